@@ -203,6 +203,33 @@ TEST_F(TetherImportTest, TheClientScreenSwitchOpensAndClosesOnlyOnAChange) {
     EXPECT_EQ(requests[1], std::pair(QStringLiteral("client"), true));
 }
 
+TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
+    ImportSettings settings = library->importSettings();
+    settings.cameraFileTypes = ImportFileTypes::Both;
+    library->setImportSettings(settings);
+    ptpCamera.setProperty(0x5004, {0x0002, 4, {2, 4, 7}});  // "NEF (RAW)"
+    ASSERT_TRUE(openPtpSession());
+    QmlHarness ui({320, 900});
+    loadTab(ui, true);
+    TetherImportState* state = rules(ui);
+    ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Raw); }));
+    EXPECT_EQ(library->importSettings().cameraFileTypes, ImportFileTypes::Raw) << "the camera's one kind is stored";
+    ui.settle();
+    EXPECT_EQ(text(ui, "fixedFileType"), "RAW");
+    EXPECT_FALSE(shown(ui, "fileTypePills"));
+    EXPECT_TRUE(state->fileTypeHintWarns());
+    EXPECT_EQ(state->fileTypeHintSymbol(), "externaldrive.badge.exclamationmark");
+
+    ptpCamera.setProperty(0x5004, {0x0002, 7, {2, 4, 7}});  // "NEF + Fine"
+    hub->refreshProperties();
+    ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Both); }));
+    ui.settle();
+    EXPECT_EQ(library->importSettings().cameraFileTypes, ImportFileTypes::Raw) << "both kinds keep the stored choice";
+    EXPECT_TRUE(shown(ui, "fileTypePills"));
+    EXPECT_EQ(ui.property("fileTypePills", "selection").toInt(), int(ImportFileTypes::Raw));
+    EXPECT_EQ(state->fileTypeHint(), "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng.");
+}
+
 TEST_F(TetherImportTest, TheLiveAlbumSummaryJoinsWhatApplies) {
     LiveGallery album;
     album.id = "g1";
