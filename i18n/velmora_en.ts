@@ -1258,10 +1258,6 @@
 <context>
     <name>EditBar</name>
     <message>
-        <source>Phiên chụp</source>
-        <translation>Session</translation>
-    </message>
-    <message>
         <source>Hoàn tác (%1)</source>
         <translation>Undo (%1)</translation>
     </message>
@@ -2556,10 +2552,6 @@
 <context>
     <name>ProjectBar</name>
     <message>
-        <source>Phiên chụp</source>
-        <translation>Session</translation>
-    </message>
-    <message>
         <source>Xuất ảnh</source>
         <translation>Export Photos</translation>
     </message>
@@ -2621,13 +2613,6 @@
     <message>
         <source>Chỉnh sửa</source>
         <translation>Edit</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectWorkspace</name>
-    <message>
-        <source>Bảng phiên chụp</source>
-        <translation>Session panel</translation>
     </message>
 </context>
 <context>
@@ -2722,6 +2707,17 @@
     <message>
         <source>Tự động</source>
         <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshRow</name>
+    <message>
+        <source>Ảnh đã tải lên mà chỉnh lại: sửa từng ảnh thì tự gửi lại khi bạn về lưới ảnh; sửa nhiều ảnh cùng lúc thì chờ bạn bấm Cập nhật. Tắt: mọi ảnh chỉnh lại đều chờ bấm Cập nhật.</source>
+        <translation>Uploaded photos edited again: edited one at a time, they are sent again when you go back to the photo grid; edited many at once, they wait until you press Update. Off: every re-edited photo waits for Update.</translation>
+    </message>
+    <message>
+        <source>Cập nhật</source>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2829,65 @@
     <message>
         <source>Ảnh lên khi bạn chọn ảnh rồi Xuất</source>
         <translation>Photos go up when you pick them and press Export</translation>
+    </message>
+</context>
+<context>
+    <name>SessionDeliverTab</name>
+    <message>
+        <source>Mở hoặc tạo một phiên chụp để giao ảnh cho khách.</source>
+        <translation>Open or create a shooting session to deliver photos to the client.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionDeliveryRows</name>
+    <message>
+        <source>Ảnh chụp xong tự lên album Nimbra; khách quét mã QR để xem và tải. Quản lý: mã QR, ngày tự xoá, mã PIN.</source>
+        <translation>Each shot goes up to the Nimbra album by itself; guests scan the QR code to view and download. Manage: QR code, auto-delete date, PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPanelView</name>
+    <message>
+        <source>Bảng phiên chụp</source>
+        <translation>Session panel</translation>
+    </message>
+    <message>
+        <source>Đã nối máy ảnh</source>
+        <translation>Camera connected</translation>
+    </message>
+    <message>
+        <source>Chưa nối máy ảnh</source>
+        <translation>Camera not connected</translation>
+    </message>
+    <message>
+        <source>Đang tải lên Nimbra</source>
+        <translation>Uploading to Nimbra</translation>
+    </message>
+    <message>
+        <source>Nimbra tạm dừng</source>
+        <translation>Nimbra paused</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPill</name>
+    <message>
+        <source>Bảng phiên chụp</source>
+        <translation>Session panel</translation>
+    </message>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTarget</name>
+    <message>
+        <source>Nhận ảnh chụp vào phiên này</source>
+        <translation>Receive shots into this session</translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3143,40 @@
     <message>
         <source>Kéo xuống cuối để đồng ý</source>
         <translation>Scroll to the end to agree</translation>
+    </message>
+</context>
+<context>
+    <name>TetherImportAdvanced</name>
+    <message>
+        <source>Chụp RAW+JPEG: “Cả hai” nhập cả hai tệp, còn lại chỉ nhập tệp đã chọn. Máy chỉ chụp một loại: nhập loại đó.</source>
+        <translation>Shooting RAW+JPEG: “Both” imports both files, the others import only the chosen file. A camera that shoots one kind: that kind is imported.</translation>
+    </message>
+    <message>
+        <source>Cả hai</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Ảnh có cả RAW và JPEG cùng tên: mặc định chỉnh trên RAW. Bật: dùng JPEG (giữ chỉnh sửa, sao, vị trí). File kia vẫn nằm nguyên trên ổ.</source>
+        <translation>Photos with both a RAW and a JPEG of the same name are edited on the RAW by default. On: the JPEG is used (edits, stars and position kept). The other file stays on the disk.</translation>
+    </message>
+    <message>
+        <source>Cửa sổ phụ: kéo sang màn hình thứ hai để khách xem ảnh vừa chụp</source>
+        <translation>A second window: drag it to a second screen so the client sees the photo just taken</translation>
+    </message>
+    <message>
+        <source>Mẫu</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>TetherImportSection</name>
+    <message>
+        <source>Chỉnh sửa tự áp cho mỗi ảnh vừa chụp: giống ảnh chụp trước đó trong phiên, hoặc một preset</source>
+        <translation>The edit applied by itself to each photo just taken: the same as the session&apos;s previous shot, or a preset</translation>
     </message>
 </context>
 <context>
@@ -9840,6 +9929,178 @@ tap Download</translation>
     <message>
         <source>Đang tạo bản xem trước </source>
         <translation>Making previews </translation>
+    </message>
+    <message>
+        <source>Tự cập nhật khi chỉnh lại</source>
+        <translation>Update when edited again</translation>
+    </message>
+    <message>
+        <source>Lưu lên Google Drive</source>
+        <translation>Save to Google Drive</translation>
+    </message>
+    <message>
+        <source>Ẩn bảng phiên chụp (Ctrl+Shift+T)</source>
+        <translation>Hide the session panel (Ctrl+Shift+T)</translation>
+    </message>
+    <message>
+        <source>Lưu vào</source>
+        <translation>Save into</translation>
+    </message>
+    <message>
+        <source>Loại tệp</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Dùng JPEG thay RAW</source>
+        <translation>Use JPEG instead of RAW</translation>
+    </message>
+    <message>
+        <source>Khi có ảnh mới</source>
+        <translation>When a new photo arrives</translation>
+    </message>
+    <message>
+        <source>Tên tệp</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Mỗi tấm chụp xong</source>
+        <translation>When each shot is done</translation>
+    </message>
+    <message>
+        <source>Ảnh mới</source>
+        <translation>New photo</translation>
+    </message>
+    <message>
+        <source>Gửi đi</source>
+        <translation>Send out</translation>
+    </message>
+    <message>
+        <source>Ảnh sẽ hiện ở đây ngay sau khi chụp</source>
+        <translation>The photo will appear here right after it is taken</translation>
+    </message>
+    <message>
+        <source>%lld ảnh đã lên</source>
+        <translation>%lld photos uploaded</translation>
+    </message>
+    <message>
+        <source>d/MM</source>
+        <translation>MM/d</translation>
+    </message>
+    <message>
+        <source>xoá %@</source>
+        <translation>deleted %@</translation>
+    </message>
+    <message>
+        <source>đang tạm dừng</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>Tạo link &amp; mã QR cho khách khi bật</source>
+        <translation>Creates a guest link &amp; QR code when turned on</translation>
+    </message>
+    <message>
+        <source>Quản lý</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>Tạo…</source>
+        <translation>Create…</translation>
+    </message>
+    <message>
+        <source>Đang tải lên · còn %lld ảnh</source>
+        <translation>Uploading · %lld photos left</translation>
+    </message>
+    <message>
+        <source>Kết nối Google khi bật</source>
+        <translation>Connects Google when turned on</translation>
+    </message>
+    <message>
+        <source>Ảnh đã chỉnh lên thư mục “Velmora/%@” · %@</source>
+        <translation>Edited photos go to the folder “Velmora/%@” · %@</translation>
+    </message>
+    <message>
+        <source>%lld ảnh chờ cập nhật</source>
+        <translation>%lld photos waiting for an update</translation>
+    </message>
+    <message>
+        <source>Sửa từng ảnh: tự gửi lại khi về lưới ảnh</source>
+        <translation>Edited one at a time: sent again when you go back to the grid</translation>
+    </message>
+    <message>
+        <source>Tắt: ảnh chỉnh lại chờ bạn bấm Cập nhật</source>
+        <translation>Off: re-edited photos wait for you to press Update</translation>
+    </message>
+    <message>
+        <source>Chưa có phiên chụp</source>
+        <translation>No shooting session yet</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp có dây đang vào “%@”</source>
+        <translation>Tethered shots are going into “%@”</translation>
+    </message>
+    <message>
+        <source>Phiên chụp mới…</source>
+        <translation>New shooting session…</translation>
+    </message>
+    <message>
+        <source>Mở thư mục trong trình quản lý tệp</source>
+        <translation>Open the folder in the file manager</translation>
+    </message>
+    <message>
+        <source>Hiện ảnh mới nhất</source>
+        <translation>Show the newest photo</translation>
+    </message>
+    <message>
+        <source>Giữ ảnh đang xem</source>
+        <translation>Keep the photo being viewed</translation>
+    </message>
+    <message>
+        <source>Chọn phiên</source>
+        <translation>Choose a session</translation>
+    </message>
+    <message>
+        <source>Máy ảnh: %@</source>
+        <translation>Camera: %@</translation>
+    </message>
+    <message>
+        <source>Máy chỉ chụp JPEG. Muốn RAW: đặt RAW+FINE trên máy.</source>
+        <translation>The camera shoots only JPEG. For RAW, set RAW+FINE on the camera.</translation>
+    </message>
+    <message>
+        <source>Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy.</source>
+        <translation>The camera shoots only RAW: originals are heavy (~25–50 MB per photo) and use much space. For JPEG, set RAW+FINE on the camera.</translation>
+    </message>
+    <message>
+        <source>RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng.</source>
+        <translation>Original RAW files are heavy (~25–50 MB per photo): much space is needed.</translation>
+    </message>
+    <message>
+        <source>%lld ảnh có cả RAW và JPEG cùng tên</source>
+        <translation>%lld photos have both a RAW and a JPEG of the same name</translation>
+    </message>
+    <message>
+        <source>Hiện ảnh mới</source>
+        <translation>Show the new photo</translation>
+    </message>
+    <message>
+        <source>Loại tệp: %@ · Tên tệp: %@</source>
+        <translation>File type: %@ · File name: %@</translation>
+    </message>
+    <message>
+        <source>↑%lld</source>
+        <translation>↑%lld</translation>
+    </message>
+    <message>
+        <source>♥ %lld</source>
+        <translation>♥ %lld</translation>
+    </message>
+    <message>
+        <source>Đã nối %@</source>
+        <translation>Connected to %@</translation>
+    </message>
+    <message>
+        <source>Bảng phiên chụp: máy ảnh, cài đặt phiên, giao khách (%@)</source>
+        <translation>Session panel: camera, session settings, client delivery (%@)</translation>
     </message>
 </context>
 <context>
