@@ -136,7 +136,7 @@ private:
     std::vector<ExportRecord> m_history;
     ExportSettings m_settings;
     // Last: destroyed first, so a render still running finishes before the rest goes.
-    DispatchQueue m_queue{"velmora.export"};
+    DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Serial, 0, DispatchQueue::Priority::Background};
 };
 
 }  // namespace velmora

@@ -1136,6 +1136,7 @@ private:
     std::vector<Uuid> m_urgentWaiting;  // newest last
     int m_loadsRunning = 0;
     std::vector<Uuid> m_loadWaiting;  // newest last
+    std::set<Uuid> m_loadsInFlight;   // the library's own loads under way (an export's read is not one)
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_loadCallbacks;
     std::shared_ptr<WorkItem> m_prefetchWork;
     void touch(const PhotoRef& photo);
@@ -1149,15 +1150,20 @@ private:
     // Declared before the queues, whose running work uses them until the queues have stopped.
     std::unique_ptr<Rendering> m_rendering;
     // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
-    DispatchQueue m_warmUpQueue{"velmora.warmup"};
-    DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
-    DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
-    DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
+    // Decoding and analysis run below the GUI thread and the uploads (the queues' background priority).
+    DispatchQueue m_warmUpQueue{"velmora.warmup", DispatchQueue::Kind::Serial, 0, DispatchQueue::Priority::Background};
+    DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent, 0,
+                                DispatchQueue::Priority::Background};
+    DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent, 0,
+                                    DispatchQueue::Priority::Background};
+    DispatchQueue m_thumbnailQueue{"velmora.thumbnails", DispatchQueue::Kind::Serial, 0,
+                                   DispatchQueue::Priority::Background};
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
     DispatchQueue m_importQueue{"velmora.import"};
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
-    DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3};
+    DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3,
+                                 DispatchQueue::Priority::Background};
     GoogleDrive* m_google = nullptr;
     mutable LiveShare* m_liveShare = nullptr;           // resolved on first use
     std::unique_ptr<CloudAlbumUploads> m_cloudUploads;  // made on first use

@@ -228,11 +228,11 @@ void Library::addFromCamera(const std::filesystem::path& url) {
         setScreen(Screen::Project);
         setViewMode(ViewMode::Edit);
     }
-    ensureLoaded(shot, true, [self = QPointer<Library>(this), shot, exportOnArrival] {
-        if (!self) return;
-        self->m_rendering->refreshThumbnail(shot, 0);
-        if (exportOnArrival) self->exportPhotos({shot}, true, false, false, false);
-    });
+    // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
+    // (an edited one loads what it needs), the export reads the file itself, and the editor loads
+    // the shot only while it is the one shown, below the uploads' priority.
+    m_rendering->refreshThumbnail(shot, 0);
+    if (exportOnArrival) exportPhotos({shot}, true, false, false, false);
     scheduleSave();
 }
 

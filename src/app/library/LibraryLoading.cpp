@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kUrgentSlots = 2;
 constexpr double kPrefetchDelay = 0.35;
+// Loads nobody waits for that are kept waiting (the neighbours of the photos shown, the shots a
+// burst moved past); older ones are dropped, so a burst leaves no backlog of shots nobody opened.
+constexpr std::size_t kIdleLoadsKept = 4;
 
 void erase(std::vector<Uuid>& list, const Uuid& id) { std::erase(list, id); }
 
@@ -44,7 +47,10 @@ void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<voi
         return;
     }
     if (then) m_loadCallbacks[photo->id].push_back(std::move(then));
-    if (photo->status().kind == Kind::Loading) {
+    // The export's own read of the file shows the photo as loading too: only the library's loads
+    // bring the proxy and run the callbacks.
+    if (m_loadsInFlight.contains(photo->id) || contains(m_loadWaiting, photo->id) ||
+        contains(m_urgentWaiting, photo->id)) {
         if (!urgent) return;
         if (contains(m_loadWaiting, photo->id)) {
             erase(m_loadWaiting, photo->id);
@@ -71,9 +77,10 @@ void Library::requestUrgent(const PhotoRef& photo) {
 
 void Library::pumpLoads() {
     using Kind = PhotoItem::Status::Kind;
+    // Whatever an export's read of the photo made of its status, the library's load still waits.
     const auto waiting = [this](const Uuid& id) -> PhotoRef {
         const PhotoRef photo = this->photo(id);
-        return photo && photo->status().kind == Kind::Loading ? photo : nullptr;
+        return photo && !(photo->status().kind == Kind::Ready && photo->proxy) ? photo : nullptr;
     };
     while (m_urgentLoads < kUrgentSlots && !m_urgentWaiting.empty()) {
         const Uuid id = m_urgentWaiting.back();
@@ -83,6 +90,13 @@ void Library::pumpLoads() {
         // Urgent slots serve what the user looks at or someone waits for; the rest waits its turn.
         if (id == m_currentID || m_loadCallbacks.contains(id)) startLoad(photo, true);
         else m_loadWaiting.push_back(id);
+    }
+    for (std::size_t idle = 0, i = m_loadWaiting.size(); i-- > 0;) {
+        const Uuid id = m_loadWaiting[i];
+        if (m_loadCallbacks.contains(id) || ++idle <= kIdleLoadsKept) continue;
+        m_loadWaiting.erase(m_loadWaiting.begin() + std::ptrdiff_t(i));
+        if (const PhotoRef photo = this->photo(id); photo && photo->status().kind == Kind::Loading)
+            photo->setStatus({Kind::Idle, {}});
     }
     while (m_urgentLoads == 0 && m_urgentWaiting.empty() && m_loadsRunning == 0 && !m_loadWaiting.empty()) {
         const Uuid id = m_loadWaiting.back();
@@ -96,6 +110,7 @@ void Library::pumpLoads() {
 
 void Library::startLoad(const PhotoRef& photo, bool urgent) {
     if (urgent) ++m_urgentLoads;
+    m_loadsInFlight.insert(photo->id);
     const std::filesystem::path url = photo->url;
     const EditRenderer* renderer = &m_rendering->renderer();
     // The queue is the library's: it stops before the library goes, so `this` outlives the work;
@@ -121,6 +136,7 @@ void Library::startLoad(const PhotoRef& photo, bool urgent) {
 void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded) {
     using Kind = PhotoItem::Status::Kind;
     --(urgent ? m_urgentLoads : m_loadsRunning);
+    m_loadsInFlight.erase(photo->id);
     if (loaded.succeeded()) {
         photo->proxy = std::move(loaded.proxy);
         photo->analysis = std::move(loaded.analysis);

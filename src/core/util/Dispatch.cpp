@@ -3,6 +3,8 @@
 #include "util/Log.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
@@ -25,9 +27,10 @@ void performGuarded(WorkItem& item, const std::string& label) {
 
 }  // namespace
 
-DispatchQueue::DispatchQueue(std::string label, Kind kind, int width)
+DispatchQueue::DispatchQueue(std::string label, Kind kind, int width, Priority priority)
     : m_label(std::move(label)),
-      m_width(kind == Kind::Serial ? 1 : std::max(1, width > 0 ? width : int(std::thread::hardware_concurrency()))) {}
+      m_width(kind == Kind::Serial ? 1 : std::max(1, width > 0 ? width : int(std::thread::hardware_concurrency()))),
+      m_priority(priority) {}
 
 DispatchQueue::~DispatchQueue() {
     {
@@ -93,6 +96,10 @@ void DispatchQueue::workerLoop() {
     // Linux thread names hold 15 characters; the end of a label is the telling part.
     const std::string name = m_label.size() > 15 ? m_label.substr(m_label.size() - 15) : m_label;
     pthread_setname_np(pthread_self(), name.c_str());
+    // Linux keeps a nice value per thread, and threads started from this one inherit it. Raising
+    // it needs no privilege; a failure leaves the thread at normal priority.
+    if (m_priority == Priority::Background)
+        (void)setpriority(PRIO_PROCESS, id_t(gettid()), getpriority(PRIO_PROCESS, id_t(gettid())) + kBackgroundNice);
 
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -31,11 +31,18 @@ private:
 // A named queue of work: serial (one item at a time, in order) or concurrent (up to `width`
 // items at once). Threads start with the first item and end with the queue; destruction
 // drops the items that have not started and waits for those that have.
+//
+// A background queue's threads, and the threads its work starts, run at a lower scheduling
+// priority: heavy decoding and analysis then never keep the GUI thread or a delivery waiting
+// for a core.
 class DispatchQueue {
 public:
     enum class Kind { Serial, Concurrent };
+    enum class Priority { Normal, Background };
+    static constexpr int kBackgroundNice = 10;  // weight 110 against 1024: a waking nice-0 thread runs at once
 
-    explicit DispatchQueue(std::string label, Kind kind = Kind::Serial, int width = 0);
+    explicit DispatchQueue(std::string label, Kind kind = Kind::Serial, int width = 0,
+                           Priority priority = Priority::Normal);
     ~DispatchQueue();
     DispatchQueue(const DispatchQueue&) = delete;
     DispatchQueue& operator=(const DispatchQueue&) = delete;
@@ -51,6 +58,7 @@ public:
 
     const std::string& label() const { return m_label; }
     int width() const { return m_width; }
+    Priority priority() const { return m_priority; }
 
 private:
     void startWorkersLocked();
@@ -58,6 +66,7 @@ private:
 
     const std::string m_label;
     const int m_width;
+    const Priority m_priority;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace velmora {
@@ -235,6 +236,60 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), std::filesystem::directory_iterator()), 1)
         << "the shot that arrived with automatic export off stays unexported";
     EXPECT_TRUE(library->exportJobs().empty()) << "never listed";
+}
+
+// The export on arrival reads the file itself: a shot nobody opens is never loaded for the editor.
+TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
+    ImportSettings settings = library->importSettings();
+    settings.autoSelect = false;
+    library->setImportSettings(settings);
+    std::filesystem::create_directories(folder / "elsewhere");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(90, 140, 200));
+    ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / "A.JPG").string()), "JPG"));
+
+    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    ASSERT_EQ(library->photoCount(), 1);
+    const PhotoRef shot = library->items().back();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shot->exportedURL().has_value(); }, 30000));
+    EXPECT_TRUE(std::filesystem::exists(*shot->exportedURL()));
+    EXPECT_FALSE(shot->proxy) << "no editor proxy for a shot nobody opened";
+}
+
+// Shots a burst moved past before their load began wait for no load at all, beyond a few that
+// are kept for going back; none of them is left marked as loading.
+TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
+    ImportSettings settings = library->importSettings();
+    settings.autoExport = false;
+    library->setImportSettings(settings);
+    std::filesystem::create_directories(folder / "elsewhere");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 90, 140));
+    constexpr int kShots = 12;
+    for (int i = 0; i < kShots; ++i) {
+        const auto file = folder / "elsewhere" / ("S" + std::to_string(i) + ".JPG");
+        ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "JPG"));
+        library->cameraFileArrived(file);  // no turn of the event loop between shots: a burst
+    }
+    ASSERT_EQ(library->photoCount(), kShots);
+    using Kind = PhotoItem::Status::Kind;
+    const auto settled = [&] {
+        return std::none_of(library->items().begin(), library->items().end(),
+                            [](const PhotoRef& shot) { return shot->status().kind == Kind::Loading; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 30000));
+    const PhotoRef newest = library->items().back();
+    EXPECT_EQ(library->currentID(), newest->id);
+    EXPECT_TRUE(newest->proxy) << "the shot shown is loaded";
+    const auto loaded = std::count_if(library->items().begin(), library->items().end(),
+                                      [](const PhotoRef& shot) { return bool(shot->proxy); });
+    EXPECT_LT(loaded, kShots / 2 + 2) << "the shots moved past are mostly never loaded";
+
+    const PhotoRef skipped = *std::find_if(library->items().begin(), library->items().end(),
+                                           [](const PhotoRef& shot) { return !shot->proxy; });
+    EXPECT_EQ(skipped->status().kind, Kind::Idle);
+    library->setCurrentID(skipped->id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(skipped->proxy); }, 30000)) << "opened, it loads";
 }
 
 TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStrokes) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -101,6 +105,25 @@ TEST(DispatchQueue, AThrowingJobFailsAloneAndSyncHandsTheExceptionToItsCaller) {
     EXPECT_THROW(queue.sync([] { throw std::runtime_error("sync"); }), std::runtime_error);
     queue.sync([&] { ran++; });
     EXPECT_EQ(ran, 2);
+}
+
+TEST(DispatchQueue, ABackgroundQueueRunsBelowItsCallerAndSoDoesWhatItStarts) {
+    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
+    const int caller = niceOfThisThread();
+    if (caller >= 19) GTEST_SKIP() << "already at the lowest priority";
+    const int expected = std::min(caller + DispatchQueue::kBackgroundNice, 19);
+
+    int normal = 0, background = 0, started = 0;
+    DispatchQueue("velmora.test.normal").sync([&] { normal = niceOfThisThread(); });
+    DispatchQueue("velmora.test.low", DispatchQueue::Kind::Concurrent, 2, DispatchQueue::Priority::Background)
+        .sync([&] {
+            background = niceOfThisThread();
+            std::thread([&] { started = niceOfThisThread(); }).join();
+        });
+    EXPECT_EQ(normal, caller);
+    EXPECT_EQ(background, expected);
+    EXPECT_EQ(started, expected) << "threads the work starts inherit the priority";
+    EXPECT_EQ(niceOfThisThread(), caller) << "the caller keeps its own";
 }
 
 }  // namespace
