@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/GoogleRecords.h"
+#include "delivery/PrintUpgrade.h"
 #include "edit/EditSettings.h"
 #include "service/Api.h"
 #include "service/AppConfig.h"
@@ -142,6 +143,10 @@ public:
     void setPrints(const std::map<std::string, std::string>& prints);
     std::optional<std::string> sentPrint(const Uuid& photo) const;
     void markChanged(const std::vector<Uuid>& photos);
+    // As LiveShare's: the prints to check, their new forms handed back, or both at once.
+    std::vector<LegacyPrint> legacyPrints(
+        const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) const;
+    void applyUpgradedPrints(const std::vector<UpgradedPrint>& upgraded);
     void upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
 
     // Upload queue (GoogleDriveQueue.cpp) ---------------------------------------------------------

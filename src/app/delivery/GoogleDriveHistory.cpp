@@ -165,20 +165,32 @@ void GoogleDrive::markChanged(const std::vector<Uuid>& photos) {
     setPrints(all);
 }
 
-void GoogleDrive::upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) {
-    auto all = prints();
-    bool changed = false;
-    for (auto& [key, value] : all) {
+std::vector<LegacyPrint> GoogleDrive::legacyPrints(
+    const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) const {
+    std::vector<LegacyPrint> legacy;
+    for (const auto& [key, value] : prints()) {
         if (value.starts_with("2:")) continue;
         const auto id = Uuid::parse(key);
         if (!id) continue;
-        const auto settings = settingsOf(*id);
-        if (!settings) continue;
-        if (!LiveShare::legacyFingerprints(*settings).contains(value)) continue;
-        value = LiveShare::fingerprint(*settings);
+        if (auto settings = settingsOf(*id)) legacy.push_back({key, value, std::move(*settings)});
+    }
+    return legacy;
+}
+
+void GoogleDrive::applyUpgradedPrints(const std::vector<UpgradedPrint>& upgraded) {
+    auto all = prints();
+    bool changed = false;
+    for (const UpgradedPrint& print : upgraded) {
+        const auto found = all.find(print.key);  // a print changed since it was read is newer
+        if (found == all.end() || found->second != print.stored) continue;
+        found->second = print.current;
         changed = true;
     }
     if (changed) setPrints(all);
+}
+
+void GoogleDrive::upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) {
+    applyUpgradedPrints(upgradedPrints(legacyPrints(settingsOf)));
 }
 
 }  // namespace velmora

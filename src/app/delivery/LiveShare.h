@@ -2,6 +2,7 @@
 
 #include "delivery/GalleryRecords.h"
 #include "delivery/LiveGallery.h"
+#include "delivery/PrintUpgrade.h"
 #include "delivery/UploadFailure.h"
 #include "delivery/UploadQueueRecords.h"
 #include "edit/EditSettings.h"
@@ -161,6 +162,12 @@ public:
     std::optional<std::string> sentPrint(const std::string& gallery, const Uuid& photo) const;
     void noteUnknownPrint(const std::string& gallery, const Uuid& photo);
     void markChanged(const std::vector<Uuid>& photos);
+    // The upgrade of prints in an earlier form, in two halves around the digests (upgradedPrints),
+    // which a caller takes on a worker: the prints to check, then their new forms handed back.
+    std::vector<LegacyPrint> legacyPrints(
+        const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) const;
+    void applyUpgradedPrints(const std::vector<UpgradedPrint>& upgraded);
+    // Both halves at once.
     void upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
     // The upgrade once per installation, recorded under "printsV2" in `defaults`.
     void upgradePrintsOnce(UserDefaults& defaults,

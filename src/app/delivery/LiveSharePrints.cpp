@@ -74,21 +74,34 @@ void LiveShare::markChanged(const std::vector<Uuid>& photos) {
     save();
 }
 
-void LiveShare::upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) {
-    bool changed = false;
-    for (auto& [key, value] : m_state.prints) {
+std::vector<LegacyPrint> LiveShare::legacyPrints(
+    const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) const {
+    std::vector<LegacyPrint> prints;
+    for (const auto& [key, value] : m_state.prints) {
         if (value.starts_with("2:") || value == "?") continue;
         const auto photo = Uuid::parse(lastPart(key));
         if (!photo) continue;
-        const auto settings = settingsOf(*photo);
-        if (!settings) continue;
-        if (!legacyFingerprints(*settings).contains(value)) continue;
-        value = fingerprint(*settings);
+        if (auto settings = settingsOf(*photo)) prints.push_back({key, value, std::move(*settings)});
+    }
+    return prints;
+}
+
+void LiveShare::applyUpgradedPrints(const std::vector<UpgradedPrint>& upgraded) {
+    bool changed = false;
+    for (const UpgradedPrint& print : upgraded) {
+        // A print sent or marked changed since it was read is newer than its upgrade.
+        const auto found = m_state.prints.find(print.key);
+        if (found == m_state.prints.end() || found->second != print.stored) continue;
+        found->second = print.current;
         changed = true;
     }
     if (!changed) return;
     Q_EMIT printsChanged();
     save();
+}
+
+void LiveShare::upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf) {
+    applyUpgradedPrints(upgradedPrints(legacyPrints(settingsOf)));
 }
 
 void LiveShare::upgradePrintsOnce(UserDefaults& defaults,

@@ -974,6 +974,7 @@ private:
     };
     void recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
                          std::uint64_t generation);
+    void upgradePrintsThenRecheck(bool anyAlbum);
     void applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
                              const std::vector<Uuid>& gone, const std::vector<Uuid>& stale);
     void endUploadRefreshWindow(std::uint64_t window);
@@ -1171,6 +1172,7 @@ private:
     std::set<Uuid> m_uploadRefreshIDs;                  // edited outside the editor in the current window
     std::uint64_t m_uploadRefreshWindow = 0;            // the newest window; an older one's end does nothing
     std::uint64_t m_recheckGeneration = 0;              // the newest recheck of every delivered photo
+    bool m_upgradingPrints = false;                     // the prints' one-time upgrade runs on a worker
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
     std::unique_ptr<ExportQueue> m_exports;

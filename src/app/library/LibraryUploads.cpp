@@ -111,10 +111,7 @@ void Library::recheckStaleUploads(const std::vector<Uuid>& ids) {
 }
 
 void Library::recheckAllStaleUploads() {
-    const auto settingsOf = [self = QPointer<Library>(this)](const Uuid& id) -> std::optional<EditSettings> {
-        const PhotoRef item = self ? self->photo(id) : nullptr;
-        return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
-    };
+    if (m_upgradingPrints) return;  // the upgrade under way starts the recheck when it ends
     std::vector<const Album*> projects;
     bool anyAlbum = false;
     for (const Album& project : albums())
@@ -122,12 +119,7 @@ void Library::recheckAllStaleUploads() {
             projects.push_back(&project);
             anyAlbum = anyAlbum || project.live || project.delivery;
         }
-    // Prints of earlier versions become today's form, once per installation.
-    if (!standardDefaults().boolean("printsV2")) {
-        if (anyAlbum) liveShare().upgradePrints(settingsOf);
-        if (m_google) m_google->upgradePrints(settingsOf);
-        standardDefaults().setBoolean("printsV2", true);
-    }
+    if (!standardDefaults().boolean("printsV2")) return upgradePrintsThenRecheck(anyAlbum);
     // Each delivered photo once, under the first project that delivers it (as uploadProject finds).
     auto delivered = std::make_shared<std::vector<DeliveredPhoto>>();
     std::unordered_set<Uuid> seen;
@@ -135,6 +127,38 @@ void Library::recheckAllStaleUploads() {
         for (const Uuid& id : project->photoIDs)
             if (seen.insert(id).second) delivered->push_back({project->id, id});
     recheckInSlices(std::move(delivered), 0, ++m_recheckGeneration);
+}
+
+// Prints of earlier versions become today's form, once per installation. The GUI thread reads
+// the prints and the photos' settings; the digests, thousands for some photos, are taken on a
+// worker and handed back. The recheck waits for them: a print still in its old form reads as stale.
+void Library::upgradePrintsThenRecheck(bool anyAlbum) {
+    m_upgradingPrints = true;
+    const auto settingsOf = [this](const Uuid& id) -> std::optional<EditSettings> {
+        const PhotoRef item = photo(id);
+        return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
+    };
+    std::vector<LegacyPrint> live = anyAlbum ? liveShare().legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
+    std::vector<LegacyPrint> drive = m_google ? m_google->legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
+    if (live.empty() && drive.empty()) {
+        m_upgradingPrints = false;
+        standardDefaults().setBoolean("printsV2", true);
+        return recheckAllStaleUploads();
+    }
+    // The queue stops before the library goes, so `this` outlives the work; what it posts back
+    // after that is dropped with the library.
+    m_recheckQueue.async([this, live = std::move(live), drive = std::move(drive)] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, live = upgradedPrints(live), drive = upgradedPrints(drive)] {
+                m_upgradingPrints = false;
+                if (!live.empty()) liveShare().applyUpgradedPrints(live);
+                if (m_google && !drive.empty()) m_google->applyUpgradedPrints(drive);
+                standardDefaults().setBoolean("printsV2", true);
+                recheckAllStaleUploads();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // The GUI thread only gathers each photo's document and sent fingerprints, a slice per turn of

@@ -163,6 +163,33 @@ TEST(EditPrints, AreNotedMarkedAndUpgraded) {
     EXPECT_TRUE(defaults.boolean("printsV2"));
 }
 
+// The upgrade's digests are taken apart from the engine and handed back later: a print sent or
+// marked changed meanwhile is newer than its upgrade and stays.
+TEST(EditPrints, AnUpgradeHandedBackLaterKeepsWhatChangedMeanwhile) {
+    const auto folder = freshDirectory("prints-later");
+    EditSettings settings;
+    const std::string legacy = *LiveShare::legacyFingerprints(settings).begin();
+    const Uuid kept = Uuid::random(), changed = Uuid::random(), resent = Uuid::random();
+    UploadQueueState state;
+    for (const Uuid& id : {kept, changed, resent}) state.prints["g1/" + id.string()] = legacy;
+    std::ofstream(folder / "q.json") << *encodeQueueFile(state);
+    LiveShare engine(LiveShare::Dependencies{folder / "q.json", folder, nullptr, [] {}, {}});
+
+    const auto read = engine.legacyPrints([&](const Uuid&) { return std::optional<EditSettings>(settings); });
+    ASSERT_EQ(read.size(), 3u);
+    const auto upgraded = upgradedPrints(read);
+    engine.markChanged({changed});
+    EditSettings brighter = settings;
+    brighter.basic.exposure = 0.5;
+    engine.rememberPrint(brighter, "g1", resent);
+    engine.applyUpgradedPrints(upgraded);
+
+    EXPECT_EQ(engine.sentPrint("g1", kept), LiveShare::fingerprint(settings));
+    EXPECT_EQ(engine.sentPrint("g1", changed), "?");
+    EXPECT_EQ(engine.sentPrint("g1", resent), LiveShare::fingerprint(brighter));
+    EXPECT_TRUE(engine.legacyPrints([&](const Uuid&) { return std::optional<EditSettings>(settings); }).empty());
+}
+
 TEST(CloudVideo, NamesTypesAndDurations) {
     EXPECT_EQ(CloudVideo::typeOf("a/CLIP.MOV"), "video/quicktime");
     EXPECT_EQ(CloudVideo::typeOf("a/x.m4v"), "video/x-m4v");

@@ -128,6 +128,46 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     EXPECT_EQ(state(2), CloudState::NotYet);
 }
 
+// Prints an earlier version stored become today's form once per installation. The recheck after
+// a load waits for that upgrade (its digests are taken off the GUI thread), so a photo whose old
+// print still matches its edits stays up; one whose edits moved on keeps its print and is stale.
+TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheRecheckJudgesThem) {
+    edit(1, 0.7);
+    const auto legacyOf = [](const EditSettings& settings) { return *LiveShare::legacyFingerprints(settings).begin(); };
+    const std::string matching = legacyOf(photos[0]->settings()), behind = legacyOf(EditSettings::neutral());
+    drive->setPrints({{id(0).string(), matching},
+                      {id(1).string(), behind},
+                      {id(2).string(), LiveShare::fingerprint(photos[2]->settings())}});
+    const std::vector<Uuid> ids{id(0), id(1), id(2)};
+    const auto reload = [&] {
+        photos.clear();
+        ASSERT_TRUE(library->saveCatalogNow());
+        library->setGoogleDrive(nullptr);
+        library = makeLibrary(fastOptions());
+        library->setGoogleDrive(drive.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
+        for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
+        library->setSource(LibrarySource::album(project));
+    };
+
+    Library::standardDefaults().remove("printsV2");
+    reload();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(Library::standardDefaults().boolean("printsV2"));
+    EXPECT_EQ(drive->sentPrint(ids[0]), LiveShare::fingerprint(photos[0]->settings()));
+    EXPECT_EQ(drive->sentPrint(ids[1]), behind);
+    EXPECT_THAT(staleInProject(), ElementsAre(ids[1]));
+
+    // Once: an old form stored after the upgrade is judged as it is.
+    auto prints = drive->prints();
+    prints[ids[0].string()] = matching;
+    drive->setPrints(prints);
+    reload();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->staleUploads().size() == 2; }, 60000));
+    EXPECT_EQ(drive->sentPrint(ids[0]), matching);
+    EXPECT_THAT(staleInProject(), UnorderedElementsAre(ids[0], ids[1]));
+}
+
 TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowsed) {
     auto prints = drive->prints();
     prints.erase(id(2).string());
