@@ -4,7 +4,9 @@
 // holding its thumbnail and view copy (p50, p95, max); the upload queue's length after each tenth
 // arrival and at the end of the burst; and the GUI thread's longest stall (a 1 ms timer's largest
 // gap) beside its busiest turn (its CPU time between two ticks, which a loaded machine cannot
-// stretch). Run: build/bench/velmora_live_road_bench (it starts the test service itself).
+// stretch), with how many gaps and how many turns passed a frame: gaps without such a turn are the
+// GUI thread waiting for a core. Run: build/bench/velmora_live_road_bench (it starts the test
+// service itself).
 
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
@@ -43,6 +45,7 @@ namespace fs = std::filesystem;
 
 constexpr int kShots = 100;
 constexpr auto kShotInterval = 500ms;
+constexpr int kFrameMs = 16;
 
 fs::path benchFolder() { return fs::path(QDir::tempPath().toStdString()) / "velmora-live-road-bench"; }
 
@@ -185,14 +188,20 @@ int run() {
 
     long long longestStall = 0;
     double busiestTurn = 0;
+    int gapsOverFrame = 0;   // gaps between ticks longer than a frame
+    int turnsOverFrame = 0;  // of them, those the GUI thread spent working rather than waiting for a core
     QElapsedTimer sinceTick;
     double cpuAtTick = threadCpuMs();
     QTimer ticks;
     ticks.setInterval(1);
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         const double cpu = threadCpuMs();
-        longestStall = std::max(longestStall, sinceTick.restart());
-        busiestTurn = std::max(busiestTurn, cpu - std::exchange(cpuAtTick, cpu));
+        const long long gap = sinceTick.restart();
+        const double turn = cpu - std::exchange(cpuAtTick, cpu);
+        longestStall = std::max(longestStall, gap);
+        busiestTurn = std::max(busiestTurn, turn);
+        if (gap > kFrameMs) ++gapsOverFrame;
+        if (turn > kFrameMs) ++turnsOverFrame;
     });
 
     std::map<std::string, long long> arrivedAt;  // by photo id
@@ -240,6 +249,8 @@ int run() {
     for (const int length : queueAtTenths) std::printf(" %d", length);
     std::printf("\nupload queue at the end of the burst: %d\n", queueAtEnd);
     std::printf("GUI thread: longest stall %lld ms, busiest turn %.1f ms of CPU\n", longestStall, busiestTurn);
+    std::printf("GUI thread: %d gaps over %d ms, %d turns over %d ms of CPU\n", gapsOverFrame, kFrameMs, turnsOverFrame,
+                kFrameMs);
     return latencies.size() == std::size_t(kShots) ? 0 : 1;
 }
 
