@@ -299,6 +299,9 @@ public:
     // Urgent loads (two at a time) go to the current photo and to callers that wait; background
     // loads (one at a time) run only while no urgent load runs or waits. Newest request first.
     void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then = {});
+    // An export's read of the file, which shows the photo as loading, ended: the library's load
+    // that callers wait for meanwhile starts now.
+    void exportReadEnded(const PhotoRef& photo);
     // Loads the photo urgently 0.35 s later if it is still current then.
     void prefetch(const PhotoRef& photo);
     // Queues the previous and the next visible photo for background loading.

@@ -129,6 +129,7 @@ public:
         const auto continuations = std::move(m_waiting[photo->id]);
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
+        m_library.exportReadEnded(photo);
     }
 
 private:

@@ -47,10 +47,9 @@ void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<voi
         return;
     }
     if (then) m_loadCallbacks[photo->id].push_back(std::move(then));
-    // The export's own read of the file shows the photo as loading too: only the library's loads
-    // bring the proxy and run the callbacks.
-    if (m_loadsInFlight.contains(photo->id) || contains(m_loadWaiting, photo->id) ||
-        contains(m_urgentWaiting, photo->id)) {
+    // Under way: the library's own load, or an export's read of the file, whose end starts the
+    // library's load for the callbacks (exportReadEnded).
+    if (photo->status().kind == Kind::Loading) {
         if (!urgent) return;
         if (contains(m_loadWaiting, photo->id)) {
             erase(m_loadWaiting, photo->id);
@@ -68,6 +67,21 @@ void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<voi
         m_loadWaiting.push_back(photo->id);
         pumpLoads();
     }
+}
+
+void Library::exportReadEnded(const PhotoRef& photo) {
+    using Kind = PhotoItem::Status::Kind;
+    const Uuid& id = photo->id;
+    if (!m_loadCallbacks.contains(id) || m_loadsInFlight.contains(id) || contains(m_loadWaiting, id) ||
+        contains(m_urgentWaiting, id))
+        return;
+    if (photo->status().kind == Kind::Ready && photo->proxy) {
+        if (const auto waiting = m_loadCallbacks.extract(id))
+            for (const auto& then : waiting.mapped()) then();
+        return;
+    }
+    photo->setStatus({Kind::Loading, {}});
+    requestUrgent(photo);  // someone waits for it
 }
 
 void Library::requestUrgent(const PhotoRef& photo) {
