@@ -59,6 +59,7 @@ std::shared_ptr<ExportJob> ExportQueue::exportPhotos(const std::vector<ExportPho
         QTimer::singleShot(kShowJobsDelay, this, [this] { m_host.showJobs(); });
     }
     if (++m_going == 1) m_host.keepAwake(true);
+    for (const auto& photo : photos) ++m_places[photo.get()];
     m_running.push_back(job);
     updateProgress();
     pump();
@@ -186,6 +187,7 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
     } else if (outcome == State::Skipped) {
         job->setTook(index, std::nullopt);
     }
+    placeEnded(photo);
     updateProgress();
     if (job->isOver()) finish(job);
     pump();
@@ -199,6 +201,7 @@ void ExportQueue::stop(ExportJob& job, std::size_t index) {
         job.setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dừng…")));
     } else if (job.state(index) == ExportJob::PhotoState::Waiting) {
         job.setState(index, ExportJob::PhotoState::Skipped);
+        if (scheduled(job)) placeEnded(job.photos()[index]);
         updateProgress();
         if (job.isOver()) finish(held(job));
     }
@@ -206,7 +209,12 @@ void ExportQueue::stop(ExportJob& job, std::size_t index) {
 }
 
 void ExportQueue::cancel(ExportJob& job) {
+    std::vector<ExportPhotoRef> skipped;
+    for (std::size_t i = 0; i < job.size(); ++i)
+        if (job.state(i) == ExportJob::PhotoState::Waiting) skipped.push_back(job.photos()[i]);
     job.skipWaiting();
+    if (scheduled(job))
+        for (const auto& photo : skipped) placeEnded(photo);
     if (job.isOver()) finish(held(job));
 }
 
@@ -221,6 +229,17 @@ std::optional<ExportQueue::Progress> ExportQueue::progress() const {
 }
 
 void ExportQueue::updateProgress() { Q_EMIT jobsChanged(); }
+
+bool ExportQueue::scheduled(const ExportJob& job) const {
+    return std::any_of(m_running.begin(), m_running.end(), [&](const auto& running) { return running.get() == &job; });
+}
+
+void ExportQueue::placeEnded(const ExportPhotoRef& photo) {
+    const auto found = m_places.find(photo.get());
+    if (found == m_places.end() || --found->second > 0) return;
+    m_places.erase(found);
+    m_host.exportsEnded(photo);
+}
 
 std::shared_ptr<ExportJob> ExportQueue::held(const ExportJob& job) const {
     for (const auto& list : {&m_running, &m_jobs})

@@ -46,6 +46,9 @@ public:
             (void)photo;
             return nullptr;
         }
+        // No unfinished job waits for the photo any more (each of its exports was written, failed or
+        // skipped): what its loads made for exports goes, so a batch keeps no photo's products.
+        virtual void exportsEnded(const ExportPhotoRef& photo) { (void)photo; }
         // The early hand-off of one written file to the cloud album; true when it was queued.
         virtual bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.
@@ -125,6 +128,11 @@ private:
     void storeHistory();
     // The scheduled or listed job behind a reference; none for a job the queue does not hold.
     std::shared_ptr<ExportJob> held(const ExportJob& job) const;
+    // Whether the job is one the queue runs (not only lists).
+    bool scheduled(const ExportJob& job) const;
+    // One place of the photo in a scheduled job ended (done, failed or skipped); after its last,
+    // the host lets go of what it made for the photo's exports.
+    void placeEnded(const ExportPhotoRef& photo);
 
     Host& m_host;
     UserDefaults& m_defaults;
@@ -132,6 +140,8 @@ private:
     std::vector<std::shared_ptr<ExportJob>> m_jobs;     // visible, unfinished, in creation order
     std::vector<std::shared_ptr<ExportJob>> m_running;  // every unfinished job: the scheduling order
     std::unordered_map<const ExportJob*, std::shared_ptr<ExportJobNames>> m_names;
+    // Per photo, its places waiting or in flight over the scheduled jobs.
+    std::unordered_map<const ExportablePhoto*, int> m_places;
     int m_going = 0;
     std::vector<ExportRecord> m_history;
     ExportSettings m_settings;

@@ -45,6 +45,7 @@ public:
             if (then) then();
             return;
         }
+        m_unwanted.erase(photo->id);
         auto& waiting = m_waiting[photo->id];
         const bool queued = !waiting.empty() || m_loading.contains(photo->id);
         if (then) waiting.push_back(std::move(then));
@@ -84,6 +85,14 @@ public:
         auto unpacked = std::move(found->second);
         m_unpacked.erase(found);
         return unpacked;
+    }
+
+    void exportsEnded(const ExportPhotoRef& exported) override {
+        const PhotoRef photo = libraryPhoto(exported);
+        std::erase_if(m_unpacked, [&](const auto& kept) { return kept.first == photo->id; });
+        // A load still running ends unkept, unless another export asks for the photo first.
+        if (m_loading.contains(photo->id)) m_unwanted.insert(photo->id);
+        forget(*photo);
     }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
@@ -129,6 +138,7 @@ public:
         const auto continuations = std::move(m_waiting[photo->id]);
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
+        if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
         m_library.exportReadEnded(photo);
     }
 
@@ -143,8 +153,20 @@ private:
         m_unpacked.emplace_back(id, std::move(unpacked));
     }
 
+    // What the export's load made goes. The analysis it lent a photo that is not shown goes too,
+    // and the photo is no longer ready: nothing of it is loaded.
+    static void forget(PhotoItem& photo) {
+        if (!photo.exportAnalysis) return;
+        if (!photo.proxy) {
+            if (photo.analysis == photo.exportAnalysis) photo.analysis.reset();
+            if (photo.status().kind == PhotoItem::Status::Kind::Ready) photo.setStatus({});
+        }
+        photo.exportAnalysis.reset();
+    }
+
     Library& m_library;
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
+    std::set<Uuid> m_unwanted;  // photos whose exports ended while their load ran
     std::set<Uuid> m_loading;
     std::deque<std::pair<Uuid, std::shared_ptr<UnpackedRaw>>> m_unpacked;  // oldest first
 };

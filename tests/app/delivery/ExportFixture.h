@@ -66,6 +66,7 @@ public:
     void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
     void countUsage(const std::string& event, long long count) override { usage[event] += count; }
     void keepAwake(bool awake) override { awakeCalls.push_back(awake); }
+    void exportsEnded(const ExportPhotoRef& photo) override { letGo.push_back(photo); }
 
     // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
     bool releaseLoad(bool fails = false);
@@ -90,6 +91,7 @@ public:
     std::vector<std::filesystem::path> revealed;
     std::map<std::string, long long> usage;
     std::vector<bool> awakeCalls;
+    std::vector<ExportPhotoRef> letGo;  // photos no job waits for any more, in order
 };
 
 class ExportFixture : public testing::Test {

@@ -166,6 +166,28 @@ TEST_F(ExportQueueTest, AFinishedJobIsRecordedInPhotoOrder) {
     EXPECT_EQ(fake(set[1]).exportedURL(), host.folder / "IMG_1_edit.jpg");
 }
 
+TEST_F(ExportQueueTest, APhotoIsLetGoOnceNoScheduledJobWaitsForIt) {
+    const auto set = photos(4);
+    failing = {"IMG_1.JPG"};
+    const auto first = queue->exportPhotos({set[0], set[1], set[2]}, {});
+    const auto second = queue->exportPhotos({set[0], set[3]}, {});
+    const auto listed = std::make_shared<ExportJob>("Chân dung", std::vector<ExportPhotoRef>{set[2]});
+    queue->list(listed);
+    queue->cancel(*listed);
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_TRUE(host.letGo.empty()) << "photo 0 still waits in the second job; a listed job holds none";
+
+    queue->cancel(*second);
+    EXPECT_THAT(host.letGo, ElementsAre(set[0], set[3])) << "skipped photos end at their skip";
+    queue->stop(*first, 2);
+    EXPECT_EQ(host.letGo.size(), 2u) << "a photo in flight ends with its render";
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(3));
+    EXPECT_THAT(host.letGo, ElementsAre(set[0], set[3], set[1], set[2])) << "failed and stopped photos end too";
+}
+
 TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
     const auto job = queue->exportPhotos(photos(1), {});
     host.releaseLoad(true);

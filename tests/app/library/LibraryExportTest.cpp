@@ -51,6 +51,34 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
     EXPECT_EQ(library->exportHistory().front().succeeded(), 1);
 }
 
+TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhotoKeepsItsOwn) {
+    writePhoto("Shoot/IMG_1.jpg");
+    writePhoto("Shoot/IMG_2.dng");
+    library->newProject(folder / "Shoot");
+    settleImport();
+    ExportSettings settings = library->exportSettings();
+    settings.folderPath = (folder / "Out").string();
+    settings.revealAfterExport = false;
+    library->setExportSettings(settings);
+    const auto photos = projectPhotos();
+    ASSERT_EQ(photos.size(), 2u);
+    bool shown = false;
+    library->ensureLoaded(photos[1], true, [&] { shown = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
+    const auto ownAnalysis = photos[1]->analysis;
+    ASSERT_NE(ownAnalysis, nullptr);
+
+    const auto job = library->exportPhotos(photos, false, false, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
+    ASSERT_EQ(job->written().size(), 2u);
+    EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
+    EXPECT_EQ(photos[0]->analysis, nullptr) << "the analysis the export lent a photo not shown goes with it";
+    EXPECT_NE(photos[0]->status().kind, PhotoItem::Status::Kind::Ready) << "nothing of it is loaded";
+    EXPECT_EQ(photos[1]->exportAnalysis, nullptr);
+    EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the shown photo keeps what its view reads";
+    EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
+}
+
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {
     desktop->chosenFolder = folder / "Delivery";
     library->chooseExportFolder();
