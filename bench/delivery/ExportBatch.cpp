@@ -86,7 +86,9 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     if (photos.empty()) return fail("no photo was imported");
     std::sort(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) { return a->url < b->url; });
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        library.setSettings(editNumber(i), photos[i], false);
+        // Set on the photo as a catalog holds it: a session's edits were made, and their thumbnails
+        // redrawn, long before its export, which is what this measures.
+        photos[i]->setSettings(editNumber(i));
         if (settingsOut) {
             // What the library keeps, which is what its export renders.
             fs::create_directories(*settingsOut);

@@ -1,6 +1,7 @@
 #include "delivery/ExportQueue.h"
 
 #include "util/Localized.h"
+#include "util/ProcessMemory.h"
 #include "util/UserDefaults.h"
 
 #include <QPointer>
@@ -146,6 +147,9 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
 
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
+        // What the photo's render left free in the heaps would otherwise stay resident, growing
+        // with the batch.
+        giveBackFreeMemory();
         QMetaObject::invokeMethod(
             this,
             [this, job, index, rendered, destination = request.destination, t0, t1] {

@@ -31,4 +31,6 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
 }
 
+void giveBackFreeMemory() { malloc_trim(0); }
+
 }  // namespace velmora

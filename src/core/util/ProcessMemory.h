@@ -20,4 +20,10 @@ std::optional<MemoryFootprint> memoryFootprint();
 // a heap gives back what lies free above 512 MB. Call once, before threads start.
 void keepFreedMemoryForReuse();
 
+// Hands the pages that lie free inside the allocator's heaps back to the kernel. Between the photos
+// of a batch the heaps of the many worker threads each keep what the last photo left free there,
+// scattered between blocks still in use, and their sum grows with every photo; the pages given
+// back cost a fault again only where the next photo writes.
+void giveBackFreeMemory();
+
 }  // namespace velmora
