@@ -4,6 +4,7 @@
 // stay under one 60 Hz frame (16 ms).
 
 #include "ScratchLibraryMain.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoListModel.h"
 
@@ -74,13 +75,13 @@ void BM_FilterAndSort(benchmark::State& state, SortKey key) {
     double libraryRefresh = 0;
     for (auto _ : state) {
         ascending = !ascending;
-        LibraryFilter filter = library.filter();
+        LibraryFilter filter = library.browsing()->filter();
         filter.minRating = ascending ? 2 : 1;
         filter.text = ascending ? "khách 1" : "";
         const auto changing = Clock::now();
-        library.setFilter(filter);
-        library.setSortKey(key);
-        library.setSortAscending(ascending);
+        library.browsing()->setFilter(filter);
+        library.browsing()->setSortKey(key);
+        library.browsing()->setSortAscending(ascending);
         const auto start = Clock::now();
         libraryRefresh += std::chrono::duration<double>(start - changing).count();
         mainThread += settle(model);

@@ -2,6 +2,7 @@
 // photos one refresh (source, blurry marks, filter, sort, stacking) must stay interactive.
 
 #include "ScratchLibraryMain.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -39,9 +40,9 @@ void fill(Library& library) {
 void BM_RefreshVisible(benchmark::State& state, SortKey key, bool ascending) {
     Library library;
     fill(library);
-    library.setFilter({.minRating = 2});
-    library.setSortKey(key);
-    library.setSortAscending(ascending);
+    library.browsing()->setFilter({.minRating = 2});
+    library.browsing()->setSortKey(key);
+    library.browsing()->setSortAscending(ascending);
     for (auto _ : state) {
         library.refreshVisible(true);
         benchmark::DoNotOptimize(library.visible().data());

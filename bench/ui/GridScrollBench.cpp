@@ -8,6 +8,7 @@
 // under its own id, so every cell that stays on screen long enough makes a real thumbnail and the
 // requests of cells scrolled past are dropped. Goals: first frame <= 300 ms, no frame > 50 ms.
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "render/kernels/KernelLibrary.h"
 
@@ -66,7 +67,7 @@ void fill(Library& library) {
     }
     library.catalog().registerPhotos(std::move(photos));
     library.setAlbums({project});
-    library.setSource(LibrarySource::album(project.id));
+    library.browsing()->setSource(LibrarySource::album(project.id));
     library.refreshVisible(false);
 }
 

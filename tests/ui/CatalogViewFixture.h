@@ -2,6 +2,7 @@
 
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
 
     // Browses an album on the project screen.
     void browse(const Uuid& album) {
-        library->setSource(LibrarySource::album(album));
+        library->browsing()->setSource(LibrarySource::album(album));
         library->setScreen(Library::Screen::Project);
     }
 

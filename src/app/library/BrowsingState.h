@@ -7,9 +7,11 @@
 
 namespace velmora {
 
+class Library;
+
 // What the grid browses and how it shows it: the source, the filter, the sort, the cell size and
-// the column count. Values only, each assignment announced (also of an equal value); the library
-// refreshes its lists after the changes that need it.
+// the column count. Each assignment is announced (also of an equal value); a new source, filter or
+// sort then refreshes the library's visible list.
 class BrowsingState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
@@ -19,11 +21,14 @@ class BrowsingState : public QObject {
     Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
 
 public:
-    using QObject::QObject;
+    // Refreshes the visible list of `library`, which outlives it.
+    explicit BrowsingState(Library& library);
 
     const LibrarySource& source() const { return m_source; }
+    // A new source moves to the default photo of its list.
     void setSource(LibrarySource source);
     const LibraryFilter& filter() const { return m_filter; }
+    // A new filter keeps the current photo when it stays visible.
     void setFilter(LibraryFilter filter);
     SortKey sortKey() const { return m_sortKey; }
     void setSortKey(SortKey key);
@@ -46,6 +51,7 @@ private:
     QString filterText() const { return QString::fromStdString(m_filter.text); }
     int minRating() const { return int(m_filter.minRating); }
 
+    Library& m_library;
     LibrarySource m_source;
     LibraryFilter m_filter;
     SortKey m_sortKey = SortKey::CaptureDate;

@@ -2,6 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
@@ -26,6 +27,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
+      m_browsing(std::make_unique<BrowsingState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_desktop(Desktop::headless()),
       m_rendering(std::make_unique<Rendering>(*this)),
@@ -48,11 +50,6 @@ Library::Library(Options options, QObject* parent)
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
-    connect(&m_browsing, &BrowsingState::sourceChanged, this, &Library::sourceChanged);
-    connect(&m_browsing, &BrowsingState::filterChanged, this, &Library::filterChanged);
-    connect(&m_browsing, &BrowsingState::sortChanged, this, &Library::sortChanged);
-    connect(&m_browsing, &BrowsingState::thumbSizeChanged, this, &Library::thumbSizeChanged);
-    connect(&m_browsing, &BrowsingState::gridColumnsChanged, this, &Library::gridColumnsChanged);
     connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &Library::saveBeforeQuit);
@@ -144,28 +141,6 @@ void Library::viewModeChangedEffect(ViewMode old) {
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
     recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
     sendStaleAuto();
-}
-
-void Library::setSource(LibrarySource source) {
-    const bool differs = source != m_browsing.source();
-    m_browsing.setSource(std::move(source));
-    if (differs) refreshVisible(false);
-}
-
-void Library::setFilter(LibraryFilter filter) {
-    const bool differs = filter != m_browsing.filter();
-    m_browsing.setFilter(std::move(filter));
-    if (differs) refreshVisible(true);
-}
-
-void Library::setSortKey(SortKey key) {
-    m_browsing.setSortKey(key);
-    refreshVisible(true);
-}
-
-void Library::setSortAscending(bool ascending) {
-    m_browsing.setSortAscending(ascending);
-    refreshVisible(true);
 }
 
 void Library::setPendingPickToEdit(bool pending) {

@@ -6,7 +6,6 @@
 #include "edit/Preset.h"
 #include "library/Album.h"
 #include "library/Browsing.h"
-#include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogWriter.h"
 #include "library/Desktop.h"
@@ -53,6 +52,7 @@
 
 namespace velmora {
 
+class BrowsingState;
 class CameraController;
 class EditToolState;
 class Rendering;
@@ -80,8 +80,6 @@ class Library : public QObject {
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
     Q_PROPERTY(bool showTether READ showTether WRITE setShowTether NOTIFY showTetherChanged)
-    Q_PROPERTY(double thumbSize READ thumbSize WRITE setThumbSize NOTIFY thumbSizeChanged)
-    Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     // The export sheet's next tab; -1 for none.
     Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
@@ -91,6 +89,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
+    Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
@@ -219,16 +218,9 @@ public:
     void setScreen(Screen screen);
     ViewMode viewMode() const { return m_viewMode; }
     void setViewMode(ViewMode mode);
-    // The values live in the browsing state; the setters here refresh `visible` after them.
-    BrowsingState* browsing() { return &m_browsing; }
-    const LibrarySource& source() const { return m_browsing.source(); }
-    void setSource(LibrarySource source);
-    const LibraryFilter& filter() const { return m_browsing.filter(); }
-    void setFilter(LibraryFilter filter);
-    SortKey sortKey() const { return m_browsing.sortKey(); }
-    void setSortKey(SortKey key);
-    bool sortAscending() const { return m_browsing.sortAscending(); }
-    void setSortAscending(bool ascending);
+    // What the grid browses and how: source, filter, sort, cell size and columns (BrowsingState.h).
+    BrowsingState* browsing() { return m_browsing.get(); }
+    const BrowsingState* browsing() const { return m_browsing.get(); }
     const std::vector<PhotoRef>& visible() const { return m_visible; }
     // The browsed photos as a list model, ordered in the background; made on first use.
     PhotoListModel* photoList();
@@ -248,11 +240,6 @@ public:
     std::string title(const LibrarySource& source) const;
     // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
     void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
-    // The grid's cell size in points and the columns it shows (arrow keys step by a row).
-    double thumbSize() const { return m_browsing.thumbSize(); }
-    void setThumbSize(double size) { m_browsing.setThumbSize(size); }
-    int gridColumns() const { return m_browsing.gridColumns(); }
-    void setGridColumns(int columns) { m_browsing.setGridColumns(columns); }
     // The next files picked for import open in the edit view (the quick edit of the home screen).
     bool pendingPickToEdit() const { return m_pendingPickToEdit; }
     void setPendingPickToEdit(bool pending);
@@ -823,9 +810,6 @@ Q_SIGNALS:
     void missingPhotosChanged();
     void screenChanged();
     void viewModeChanged();
-    void sourceChanged();
-    void filterChanged();
-    void sortChanged();
     void visibleChanged();
     void currentIDChanged();
     void selectionChanged();
@@ -861,8 +845,6 @@ Q_SIGNALS:
     void exportHistoryChanged();
     void exportSettingsChanged();
     void wizardStepRequestChanged();
-    void thumbSizeChanged();
-    void gridColumnsChanged();
     void pendingPickToEditChanged();
     void exportSheetTabChanged();
     void cameraChanged();
@@ -1074,7 +1056,7 @@ private:
 
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;
-    BrowsingState m_browsing;
+    std::unique_ptr<BrowsingState> m_browsing;
     std::vector<PhotoRef> m_visible;
     // Photos or albums changed since the last refresh of `visible`.
     bool m_visibleStale = true;

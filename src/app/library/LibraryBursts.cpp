@@ -1,5 +1,6 @@
 // Bursts: frames of one camera, lens and focal length each within a second of the previous one.
 // The grid folds them into stacks, and the sharpness scores mark the soft frames blurry.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include "analysis/Sharpness.h"
@@ -71,7 +72,7 @@ bool Library::stackBursts() { return standardDefaults().boolean("stackBursts", t
 
 std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();
-    if (!stackBursts() || sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
+    if (!stackBursts() || browsing()->sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
 
     std::vector<PhotoRef> shown;
     std::vector<PhotoRef> run;

@@ -1,5 +1,6 @@
 // Where the camera's shots go: the receiving project, or the test-shot folder before a session
 // exists; and each shot's way into the library.
+#include "library/BrowsingState.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
@@ -222,7 +223,7 @@ void Library::addFromCamera(const std::filesystem::path& url) {
     if (m_importSettings.autoSelect) {
         const bool shown =
             std::any_of(visible().begin(), visible().end(), [&](const PhotoRef& p) { return p->id == shot->id; });
-        if (!shown && activeSessionID()) setSource(LibrarySource::album(*activeSessionID()));
+        if (!shown && activeSessionID()) browsing()->setSource(LibrarySource::album(*activeSessionID()));
         setCurrentID(shot->id);
         setSelection({shot->id});
         setScreen(Screen::Project);

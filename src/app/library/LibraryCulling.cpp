@@ -1,4 +1,5 @@
 // The culling marks on the targets of an action, entering the edit view and the copy sheet.
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
@@ -16,10 +17,11 @@ namespace velmora {
 // Whether marks just set on these photos can change the visible list: who is in it, its order or
 // a stack's representative. When they cannot, a mark key spares the refresh of the whole list.
 bool Library::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
-    if (m_visibleStale || sortKey() == SortKey::Rating) return true;
+    if (m_visibleStale || browsing()->sortKey() == SortKey::Rating) return true;
     if (const Album* browsed = currentProject(); browsed && browsed->kind.isSmart()) return true;
-    LibraryFilter working = filter();
-    if (source().kind == LibrarySource::Kind::Rejected || source().kind == LibrarySource::Kind::Picks)
+    LibraryFilter working = browsing()->filter();
+    if (browsing()->source().kind == LibrarySource::Kind::Rejected ||
+        browsing()->source().kind == LibrarySource::Kind::Picks)
         working.flag = LibraryFilter::FlagFilter::All;
     for (const PhotoRef& photo : marked) {
         const bool shown = std::ranges::find(m_visible, photo) != m_visible.end();

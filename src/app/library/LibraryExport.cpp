@@ -1,6 +1,7 @@
 // The library's side of the export queue: what a job needs of the library (names, folders,
 // loading, the hand-off) and the operations the views call.
 #include "io/PictureProblem.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoLoad.h"
 
@@ -24,7 +25,7 @@ public:
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
         if (const Album* project = m_library.project(libraryPhotos(photos))) return project->name;
-        return m_library.title(m_library.source());
+        return m_library.title(m_library.browsing()->source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
@@ -196,8 +197,9 @@ void Library::chooseExportFolder() {
 }
 
 const Album* Library::project(const std::vector<PhotoRef>& photos) const {
-    if (source().kind == LibrarySource::Kind::Album)
-        if (const Album* browsed = album(source().albumID); browsed && browsed->kind.isSession()) return browsed;
+    if (browsing()->source().kind == LibrarySource::Kind::Album)
+        if (const Album* browsed = album(browsing()->source().albumID); browsed && browsed->kind.isSession())
+            return browsed;
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
     for (const Album& candidate : albums())

@@ -1,6 +1,7 @@
 // Files and folders from disk into the library: expanding folders, the RAW+JPEG question and
 // choice, copying into the project's "Goc" folder or referencing in place, and registering.
 #include "io/PictureProblem.h"
+#include "library/BrowsingState.h"
 #include "library/ImportPlacement.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
@@ -337,8 +338,8 @@ void Library::finishImportRun(ImportRun run) {
         add(ids, *run.album);  // its message gives way to the import's below
         const Album* member = album(*run.album);
         if (member && member->live && member->live->on) shareLive(imported, *member->live);
-    } else if (source().kind != LibrarySource::Kind::All) {
-        setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
+    } else if (browsing()->source().kind != LibrarySource::Kind::All) {
+        browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
     refreshVisible(true);
     setCurrentID(imported.back()->id);

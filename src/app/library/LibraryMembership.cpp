@@ -1,4 +1,5 @@
 // Album membership and the scan for photos whose files were deleted behind the library's back.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -64,7 +65,8 @@ void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     m_catalog.announce(PhotoCatalog::Change::Albums);
     setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
-    if (source().kind == LibrarySource::Kind::Album && source().albumID == albumID) refreshVisible(true);
+    if (browsing()->source().kind == LibrarySource::Kind::Album && browsing()->source().albumID == albumID)
+        refreshVisible(true);
     scheduleSave();
 }
 

@@ -1,5 +1,6 @@
 // Making, opening, deleting and revealing projects and albums, and refusing one whose folder is
 // gone from disk.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/KeyNames.h"
 #include "util/Localized.h"
@@ -57,7 +58,7 @@ bool Library::refuseMissing(const Uuid& project) {
 void Library::openProject(const Uuid& id) {
     if (refuseMissing(id)) return;
     setPendingPickToEdit(false);
-    setSource(LibrarySource::album(id));
+    browsing()->setSource(LibrarySource::album(id));
     setViewMode(ViewMode::Grid);
     setScreen(Screen::Project);
 }
@@ -86,7 +87,7 @@ void Library::newSession(const std::string& name) {
     m_catalog.albumsToChange().push_back(project);
     m_catalog.announce(PhotoCatalog::Change::Albums);
     setActiveSessionID(project.id);
-    setSource(LibrarySource::album(project.id));
+    browsing()->setSource(LibrarySource::album(project.id));
     scheduleSave();
 }
 
@@ -170,8 +171,8 @@ void Library::deleteAlbum(const Uuid& id) {
     std::erase_if(m_catalog.albumsToChange(), [&](const Album& a) { return a.id == id; });
     m_catalog.announce(PhotoCatalog::Change::Albums);
     if (activeSessionID() == id) setActiveSessionID(std::nullopt);
-    if (source().kind == LibrarySource::Kind::Album && source().albumID == id)
-        setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    if (browsing()->source().kind == LibrarySource::Kind::Album && browsing()->source().albumID == id)
+        browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     scheduleSave();
 }
 

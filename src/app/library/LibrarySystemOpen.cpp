@@ -1,4 +1,5 @@
 // Files and links the desktop hands the application.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ void Library::openFromSystem(const QList<QUrl>& urls) {
             for (const Album& project : sessions()) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
-                setSource(LibrarySource::album(project.id));
+                browsing()->setSource(LibrarySource::album(project.id));
                 setScreen(Screen::Project);
                 break;
             }

@@ -6,6 +6,7 @@
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "library/StaleProbe.h"
 #include "util/Localized.h"
 
@@ -66,7 +67,8 @@ Library::StaleTargets Library::staleTargets(const PhotoItem& photo, const Album&
 }
 
 std::optional<CloudState> Library::cloudState(const PhotoItem& photo) const {
-    const Album* project = source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
+    const Album* project =
+        browsing()->source().kind == LibrarySource::Kind::Album ? album(browsing()->source().albumID) : nullptr;
     if (!project || !project->kind.isSession() || !deliversToCloud(*project)) return std::nullopt;
     if (m_refreshingUploads.contains(photo.id)) return CloudState::Sending;
     const std::vector<LiveGallery> albums = cloudAlbums(*project);

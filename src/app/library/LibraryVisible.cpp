@@ -1,5 +1,6 @@
 // The visible photo list: what each source offers, the filter, the sort and the stacking, and
 // how the current photo and the selection follow each new list.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoOrder.h"
 #include "util/Localized.h"
@@ -61,13 +62,14 @@ std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
 void Library::refreshVisible(bool keepCurrent) {
     using Kind = LibrarySource::Kind;
     m_visibleStale = false;
-    const std::vector<PhotoRef> candidates = photos(source());
+    const std::vector<PhotoRef> candidates = photos(browsing()->source());
     markBlurryFrames(candidates);
 
-    LibraryFilter working = filter();
-    if (source().kind == Kind::Rejected || source().kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
+    LibraryFilter working = browsing()->filter();
+    if (browsing()->source().kind == Kind::Rejected || browsing()->source().kind == Kind::Picks)
+        working.flag = LibraryFilter::FlagFilter::All;
     std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
-    sortPhotos(list, sortKey(), sortAscending());
+    sortPhotos(list, browsing()->sortKey(), browsing()->sortAscending());
     list = collapseStacks(list);
 
     std::optional<std::size_t> oldPosition;
@@ -98,7 +100,8 @@ void Library::refreshVisible(bool keepCurrent) {
             if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
     }
     if (!chosen && !m_visible.empty())
-        chosen = sortAscending() || sortKey() == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
+        chosen = browsing()->sortAscending() || browsing()->sortKey() == SortKey::Name ? m_visible.back()->id
+                                                                                       : m_visible.front()->id;
 
     if (chosen != m_currentID) setCurrentID(chosen);
     assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
@@ -120,7 +123,7 @@ std::vector<Album> Library::sessions() const {
 }
 
 const Album* Library::currentProject() const {
-    return source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
+    return browsing()->source().kind == LibrarySource::Kind::Album ? album(browsing()->source().albumID) : nullptr;
 }
 
 const Album* Library::activeSession() const { return activeSessionID() ? album(*activeSessionID()) : nullptr; }

@@ -1,5 +1,6 @@
 #include "library/PhotoListModel.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoOrder.h"
 
@@ -12,8 +13,9 @@ PhotoListModel::PhotoListModel(Library& library, QObject* parent) : QAbstractLis
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(catalog, change, this, &PhotoListModel::scheduleOrdering);
-    for (const auto change : {&Library::sourceChanged, &Library::filterChanged, &Library::sortChanged})
-        connect(&m_library, change, this, &PhotoListModel::scheduleOrdering);
+    for (const auto change :
+         {&BrowsingState::sourceChanged, &BrowsingState::filterChanged, &BrowsingState::sortChanged})
+        connect(m_library.browsing(), change, this, &PhotoListModel::scheduleOrdering);
     startOrdering();
 }
 
@@ -34,14 +36,14 @@ void PhotoListModel::scheduleOrdering() {
 // Whether a photo's new row can move it in or out of the list or to another place in it.
 bool PhotoListModel::movesInOrder(const PhotoRow& before, const PhotoRow& after) const {
     using Kind = LibrarySource::Kind;
-    const LibrarySource& source = m_library.source();
+    const LibrarySource& source = m_library.browsing()->source();
     // These sources choose their photos by marks, edits or rules.
     if (source.kind != Kind::All && source.kind != Kind::Folder && source.kind != Kind::Recent &&
         source.kind != Kind::Unfiled && source.kind != Kind::Album)
         return true;
     if (const Album* album = m_library.currentProject(); album && album->kind.isSmart()) return true;
     if (m_filter.matches(before) != m_filter.matches(after)) return true;
-    switch (m_library.sortKey()) {
+    switch (m_library.browsing()->sortKey()) {
     case SortKey::CaptureDate: return before.captured != after.captured;
     case SortKey::Added: return before.added != after.added;
     case SortKey::Name: return before.name != after.name;
@@ -61,7 +63,7 @@ PhotoListModel::RowRef PhotoListModel::rowFor(PhotoItem& photo) {
 void PhotoListModel::startOrdering() {
     m_orderingQueued = false;
     setOrdering(true);
-    const LibrarySource& source = m_library.source();
+    const LibrarySource& source = m_library.browsing()->source();
     const std::vector<PhotoRef> candidates = m_library.photos(source);
     // Rows of photos that left the candidates go now and then, not on every ordering.
     if (m_cache.size() > 2 * candidates.size() + 1024) {
@@ -75,13 +77,13 @@ void PhotoListModel::startOrdering() {
     rows.reserve(candidates.size());
     for (const PhotoRef& photo : candidates) rows.push_back(rowFor(*photo));
 
-    m_filter = m_library.filter();
+    m_filter = m_library.browsing()->filter();
     // The picks and rejects lists show their flag whatever the flag filter says.
     if (source.kind == LibrarySource::Kind::Rejected || source.kind == LibrarySource::Kind::Picks)
         m_filter.flag = LibraryFilter::FlagFilter::All;
     const std::uint64_t generation = ++m_generation;
-    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = m_library.sortKey(),
-                   ascending = m_library.sortAscending()]() mutable {
+    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = m_library.browsing()->sortKey(),
+                   ascending = m_library.browsing()->sortAscending()]() mutable {
         std::erase_if(rows, [&](const RowRef& row) { return !filter.matches(*row); });
         sortPhotos(rows, key, ascending);
         std::vector<Uuid> order;

@@ -1,6 +1,7 @@
 #include "AlbumCardModel.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -45,7 +46,7 @@ void AlbumCardModel::reload() {
 
 void AlbumCardModel::browse(const QString& albumId) {
     const auto id = Uuid::parse(albumId.toStdString());
-    if (m_library && id && m_library->album(*id)) m_library->setSource(LibrarySource::album(*id));
+    if (m_library && id && m_library->album(*id)) m_library->browsing()->setSource(LibrarySource::album(*id));
 }
 
 int AlbumCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "PhotoFilters.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -19,74 +20,81 @@ Library* FilterBarState::library() const { return m_library; }
 
 void FilterBarState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::sourceChanged, &Library::filterChanged, &Library::sortChanged, &Library::visibleChanged,
-                      &Library::selectionChanged, &Library::thumbSizeChanged, &Library::albumsChanged},
+                     {&Library::visibleChanged, &Library::selectionChanged, &Library::albumsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,
+                                   &BrowsingState::sortChanged, &BrowsingState::thumbSizeChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-QString FilterBarState::title() const { return m_library ? text(m_library->title(m_library->source())) : QString(); }
+QString FilterBarState::title() const {
+    return m_library ? text(m_library->title(m_library->browsing()->source())) : QString();
+}
 
 int FilterBarState::visibleCount() const { return m_library ? int(m_library->visible().size()) : 0; }
 
 int FilterBarState::selectedCount() const { return m_library ? int(m_library->selection().size()) : 0; }
 
-QString FilterBarState::searchText() const { return m_library ? text(m_library->filter().text) : QString(); }
+QString FilterBarState::searchText() const {
+    return m_library ? text(m_library->browsing()->filter().text) : QString();
+}
 
 void FilterBarState::setSearchText(const QString& search) {
-    if (!m_library || search.toStdString() == m_library->filter().text) return;
-    LibraryFilter filter = m_library->filter();
+    if (!m_library || search.toStdString() == m_library->browsing()->filter().text) return;
+    LibraryFilter filter = m_library->browsing()->filter();
     filter.text = search.toStdString();
-    m_library->setFilter(std::move(filter));
+    m_library->browsing()->setFilter(std::move(filter));
 }
 
 QString FilterBarState::ratingLabel() const {
-    return text(PhotoFilters::ratingLabel(m_library ? m_library->filter().minRating : 0));
+    return text(PhotoFilters::ratingLabel(m_library ? m_library->browsing()->filter().minRating : 0));
 }
 
 QString FilterBarState::flagLabel() const {
-    return text(velmora::title(m_library ? m_library->filter().flag : LibraryFilter{}.flag));
+    return text(velmora::title(m_library ? m_library->browsing()->filter().flag : LibraryFilter{}.flag));
 }
 
 QString FilterBarState::stateLabel() const {
-    return text(velmora::title(m_library ? m_library->filter().state : LibraryFilter{}.state));
+    return text(velmora::title(m_library ? m_library->browsing()->filter().state : LibraryFilter{}.state));
 }
 
 int FilterBarState::labelFilter() const {
-    return m_library && m_library->filter().label ? int(*m_library->filter().label) : 0;
+    return m_library && m_library->browsing()->filter().label ? int(*m_library->browsing()->filter().label) : 0;
 }
 
-bool FilterBarState::filtered() const { return m_library && !(m_library->filter() == LibraryFilter{}); }
+bool FilterBarState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
 
 bool FilterBarState::offersBlurryReject() const {
-    return m_library && m_library->filter().state == LibraryFilter::StateFilter::Blurry &&
+    return m_library && m_library->browsing()->filter().state == LibraryFilter::StateFilter::Blurry &&
            !m_library->visible().empty();
 }
 
-QString FilterBarState::sortLabel() const { return text(velmora::title(m_library ? m_library->sortKey() : SortKey{})); }
+QString FilterBarState::sortLabel() const {
+    return text(velmora::title(m_library ? m_library->browsing()->sortKey() : SortKey{}));
+}
 
-bool FilterBarState::sortAscending() const { return !m_library || m_library->sortAscending(); }
+bool FilterBarState::sortAscending() const { return !m_library || m_library->browsing()->sortAscending(); }
 
-double FilterBarState::thumbSize() const { return m_library ? m_library->thumbSize() : 170; }
+double FilterBarState::thumbSize() const { return m_library ? m_library->browsing()->thumbSize() : 170; }
 
 void FilterBarState::setThumbSize(double size) {
     if (!m_library) return;
     const double clamped = std::clamp(size, kMinThumbSize, kMaxThumbSize);
-    if (clamped != m_library->thumbSize()) m_library->setThumbSize(clamped);
+    if (clamped != m_library->browsing()->thumbSize()) m_library->browsing()->setThumbSize(clamped);
 }
 
 void FilterBarState::toggleLabel(int value) {
     const auto label = colorLabel(value);
     if (!m_library || !label || *label == ColorLabel::None) return;
-    LibraryFilter filter = m_library->filter();
+    LibraryFilter filter = m_library->browsing()->filter();
     filter.label = filter.label == label ? std::nullopt : label;
-    m_library->setFilter(std::move(filter));
+    m_library->browsing()->setFilter(std::move(filter));
 }
 
 void FilterBarState::clearFilter() {
-    if (m_library) m_library->setFilter(LibraryFilter{});
+    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
 }
 
 void FilterBarState::selectCurrentOnly() {
@@ -138,14 +146,14 @@ MenuSections FilterBarState::sortSections() {
     std::vector<MenuItem> keys;
     for (const auto& [key, raw] : kSortKeyTexts)
         keys.push_back({.title = velmora::title(key),
-                        .checked = library.sortKey() == key,
-                        .action = [&library, key = key] { library.setSortKey(key); }});
-    const bool ascending = library.sortAscending();
+                        .checked = library.browsing()->sortKey() == key,
+                        .action = [&library, key = key] { library.browsing()->setSortKey(key); }});
+    const bool ascending = library.browsing()->sortAscending();
     return {keys,
             {{.title = ascending ? localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: mới → cũ"))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: cũ → mới")),
               .icon = "arrow.up.arrow.down",
-              .action = [&library, ascending] { library.setSortAscending(!ascending); }}}};
+              .action = [&library, ascending] { library.browsing()->setSortAscending(!ascending); }}}};
 }
 
 QVariantList FilterBarState::sortMenu() { return m_menu.build(sortSections()); }

@@ -67,7 +67,7 @@ Rectangle {
             visible: photos.count > 0
             clip: true
 
-            readonly property real cellSize: page.library ? page.library.thumbSize : 170
+            readonly property real cellSize: page.library ? page.library.browsing.thumbSize : 170
             readonly property real cellHeight: gridState.cellHeight(cellSize)
             readonly property int columnCount: gridState.columns(width, cellSize)
             readonly property real blockWidth: columnCount * (cellSize + 10) - 10

@@ -4,6 +4,7 @@
 #include "LibraryBinding.h"
 #include "PhotoDrag.h"
 #include "PhotoMenu.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -21,26 +22,27 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 Library* PhotoGridState::library() const { return m_library; }
 
 void PhotoGridState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::sourceChanged, &Library::filterChanged, &Library::pickingChanged, &Library::albumsChanged},
-            [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::pickingChanged, &Library::albumsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-bool PhotoGridState::overview() const { return m_library && m_library->source().kind == LibrarySource::Kind::Overview; }
+bool PhotoGridState::overview() const {
+    return m_library && m_library->browsing()->source().kind == LibrarySource::Kind::Overview;
+}
 
 bool PhotoGridState::picking() const { return m_library && m_library->picking(); }
 
-bool PhotoGridState::filtered() const { return m_library && !(m_library->filter() == LibraryFilter{}); }
+bool PhotoGridState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
 
 QString PhotoGridState::emptyTitle() const {
     if (!m_library) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
-    return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"), {m_library->title(m_library->source())}));
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
+                                            {m_library->title(m_library->browsing()->source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }
@@ -48,7 +50,7 @@ int PhotoGridState::columns(double width, double cellSize) { return gridColumnCo
 double PhotoGridState::cellHeight(double cellSize) { return photoCellHeight(cellSize); }
 
 void PhotoGridState::showColumns(int columns) {
-    if (m_library) m_library->setGridColumns(columns);
+    if (m_library) m_library->browsing()->setGridColumns(columns);
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
@@ -77,7 +79,7 @@ QString PhotoGridState::dragText(const QString& photoId) const {
 }
 
 void PhotoGridState::clearFilter() {
-    if (m_library) m_library->setFilter(LibraryFilter{});
+    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
 }
 
 void PhotoGridState::importPhotos() { importPickedFiles(m_library); }

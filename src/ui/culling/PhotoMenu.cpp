@@ -1,5 +1,6 @@
 #include "PhotoMenu.h"
 
+#include "library/BrowsingState.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/SettingsPart.h"
@@ -156,7 +157,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
 
 std::vector<MenuItem> removal(Library& library, const PhotoRef& photo) {
     std::vector<MenuItem> items;
-    const LibrarySource& source = library.source();
+    const LibrarySource& source = library.browsing()->source();
     if (source.kind == LibrarySource::Kind::Album)
         if (const Album* album = library.album(source.albumID); album && !album->kind.isSmart())
             items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ khỏi album")),

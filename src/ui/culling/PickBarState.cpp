@@ -1,6 +1,7 @@
 #include "PickBarState.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -10,10 +11,9 @@ namespace velmora::ui {
 Library* PickBarState::library() const { return m_library; }
 
 void PickBarState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::selectionChanged, &Library::visibleChanged, &Library::sourceChanged, &Library::albumsChanged},
-            [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::selectionChanged, &Library::visibleChanged, &Library::albumsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
@@ -37,7 +37,7 @@ MenuSections PickBarState::deleteSections() {
     // The selection on screen when the menu opened.
     const std::set<Uuid> selection = library.selection();
     std::vector<MenuItem> items;
-    const LibrarySource& source = library.source();
+    const LibrarySource& source = library.browsing()->source();
     if (source.kind == LibrarySource::Kind::Album)
         if (const Album* album = library.album(source.albumID); album && !album->kind.isSmart())
             items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ khỏi album")),

@@ -1,6 +1,7 @@
 #include "UploadBarsState.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -19,7 +20,7 @@ QString text(const char* key, std::initializer_list<std::string> values) {
 
 // The album the grid browses; none for any other source.
 const Album* browsedAlbum(const Library& library) {
-    const LibrarySource& source = library.source();
+    const LibrarySource& source = library.browsing()->source();
     return source.kind == LibrarySource::Kind::Album ? library.album(source.albumID) : nullptr;
 }
 
@@ -46,10 +47,10 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
 Library* UploadBarsState::library() const { return m_library; }
 
 void UploadBarsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::uploadsChanged, &Library::exportJobsChanged, &Library::sourceChanged,
-                      &Library::albumsChanged, &Library::itemsChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::uploadsChanged, &Library::exportJobsChanged, &Library::albumsChanged, &Library::itemsChanged},
+            {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
         return;
     m_wasFinished.reset();
     Q_EMIT libraryChanged();

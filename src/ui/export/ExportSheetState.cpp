@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/GoogleDrive.h"
 #include "edit/EditSettings.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "service/AuthManager.h"
@@ -39,8 +40,8 @@ void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::exportSettingsChanged, &Library::selectionChanged, &Library::visibleChanged,
-                      &Library::currentIDChanged, &Library::sourceChanged},
-                     refresh))
+                      &Library::currentIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, refresh))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -257,14 +258,14 @@ bool ExportSheetState::toPhotos() const { return flag(kToPhotosKey, false); }
 void ExportSheetState::setToPhotos(bool on) { setFlag(kToPhotosKey, on); }
 
 const Album* ExportSheetState::browsedProject() const {
-    if (!m_library || m_library->source().kind != LibrarySource::Kind::Album) return nullptr;
-    const Album* album = m_library->album(m_library->source().albumID);
+    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return nullptr;
+    const Album* album = m_library->album(m_library->browsing()->source().albumID);
     return album && album->kind.isSession() ? album : nullptr;
 }
 
 QString ExportSheetState::browsedAlbumName() const {
-    if (!m_library || m_library->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
-    const Album* album = m_library->album(m_library->source().albumID);
+    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
+    const Album* album = m_library->album(m_library->browsing()->source().albumID);
     return album ? text(album->name) : QStringLiteral("…");
 }
 

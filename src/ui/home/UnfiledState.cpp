@@ -5,6 +5,7 @@
 #include "HomeMenus.h"
 #include "LibraryBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -47,7 +48,7 @@ void UnfiledState::refresh() {
 
 void UnfiledState::open() {
     if (!m_library) return;
-    m_library->setSource(kUnfiled);
+    m_library->browsing()->setSource(kUnfiled);
     m_library->setViewMode(Library::ViewMode::Grid);
     m_library->setScreen(Library::Screen::Project);
 }

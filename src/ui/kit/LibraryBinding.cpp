@@ -1,5 +1,6 @@
 #include "LibraryBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
@@ -21,6 +22,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (library == held) return false;
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
+        QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
@@ -28,6 +30,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
+        for (BrowsingSignal change : parts.browsing) QObject::connect(held->browsing(), change, receiver, refresh);
         for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);

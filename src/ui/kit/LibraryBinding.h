@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 namespace velmora {
+class BrowsingState;
 class EditToolState;
 class Library;
 class Rendering;
@@ -17,12 +18,14 @@ class TrashBin;
 namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
+using BrowsingSignal = void (BrowsingState::*)();
 using EditToolSignal = void (EditToolState::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
+    std::initializer_list<BrowsingSignal> browsing;
     std::initializer_list<EditToolSignal> editTools;
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;

@@ -1,5 +1,6 @@
 #include "KeyMonitor.h"
 
+#include "library/BrowsingState.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
@@ -153,11 +154,11 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
     case Qt::Key_Left: library.step(-1); return true;
     case Qt::Key_Right: library.step(1); return true;
     case Qt::Key_Down:
-        if (!edit) return library.step(library.gridColumns()), true;
+        if (!edit) return library.step(library.browsing()->gridColumns()), true;
         if (filmstripLeft) return library.step(1), true;
         return false;
     case Qt::Key_Up:
-        if (!edit) return library.step(-library.gridColumns()), true;
+        if (!edit) return library.step(-library.browsing()->gridColumns()), true;
         if (filmstripLeft) return library.step(-1), true;
         return false;
     default: return false;

@@ -1,6 +1,7 @@
 #include "MenuCommands.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
@@ -30,9 +31,9 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    for (auto signal :
-         {&Library::currentIDChanged, &Library::sourceChanged, &Library::albumsChanged, &Library::showTetherChanged})
+    for (auto signal : {&Library::currentIDChanged, &Library::albumsChanged, &Library::showTetherChanged})
         connect(&library, signal, this, &MenuCommands::changed);
+    connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
 }
 
 bool MenuCommands::hasCurrent() const { return m_library && m_library->current(); }
@@ -88,7 +89,7 @@ void MenuCommands::editPhoto() {
 
 void MenuCommands::browse(int sourceKind) {
     if (!m_library) return;
-    m_library->setSource(LibrarySource::fixed(LibrarySource::Kind(sourceKind)));
+    m_library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind(sourceKind)));
     m_library->setViewMode(Library::ViewMode::Grid);
     m_library->setScreen(Library::Screen::Project);
 }
@@ -105,7 +106,7 @@ void MenuCommands::reject() {
 }
 
 void MenuCommands::clearFilter() {
-    if (m_library) m_library->setFilter(LibraryFilter{});  // the neutral filter
+    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});  // the neutral filter
 }
 
 void MenuCommands::previous() {
@@ -162,7 +163,7 @@ void MenuCommands::newAlbumFromSelection() {
     if (!m_library) return;
     const std::string name = "Album " + std::to_string(m_library->albums().size() + 1);
     const Album album = m_library->newAlbum(name, std::nullopt, m_library->targets());
-    m_library->setSource(LibrarySource::album(album.id));
+    m_library->browsing()->setSource(LibrarySource::album(album.id));
 }
 
 void MenuCommands::zoomFit() {

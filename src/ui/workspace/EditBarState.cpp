@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "SettingsBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 namespace velmora::ui {
@@ -28,8 +29,8 @@ void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::visibleChanged, &Library::clipboardChanged,
-                      &Library::sourceChanged, &Library::albumsChanged, &Library::itemsChanged},
-                     refresh))
+                      &Library::albumsChanged, &Library::itemsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, refresh))
         return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
@@ -37,7 +38,7 @@ void EditBarState::setLibrary(Library* library) {
 }
 
 QString EditBarState::title() const {
-    return m_library ? QString::fromStdString(m_library->title(m_library->source())) : QString();
+    return m_library ? QString::fromStdString(m_library->title(m_library->browsing()->source())) : QString();
 }
 
 QString EditBarState::positionLine() const { return m_library ? positionLine(*m_library) : QString(); }
@@ -63,7 +64,7 @@ bool EditBarState::canPaste() const { return m_library && m_library->clipboard()
 
 bool EditBarState::isProject() const {
     if (!m_library) return false;
-    const LibrarySource& source = m_library->source();
+    const LibrarySource& source = m_library->browsing()->source();
     if (source.kind != LibrarySource::Kind::Album) return false;
     const Album* album = m_library->album(source.albumID);
     return album && album->kind.isSession();

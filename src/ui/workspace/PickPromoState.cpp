@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "service/Usage.h"
 
@@ -9,7 +10,7 @@ namespace velmora::ui {
 
 bool PickPromoState::shows(const Library& library, bool dismissed) {
     if (dismissed || library.showTether()) return false;
-    const LibrarySource& source = library.source();
+    const LibrarySource& source = library.browsing()->source();
     if (source.kind != LibrarySource::Kind::Album) return false;
     const Album* project = library.album(source.albumID);
     if (!project || !project->kind.isSession()) return false;
@@ -20,10 +21,9 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
 Library* PickPromoState::library() const { return m_library; }
 
 void PickPromoState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::showTetherChanged},
-            [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::itemsChanged, &Library::albumsChanged, &Library::showTetherChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "delivery/ExportQueue.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <algorithm>
@@ -12,10 +13,9 @@ namespace velmora::ui {
 Library* ProjectBarState::library() const { return m_library; }
 
 void ProjectBarState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(
-        m_library, library, this,
-        {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::visibleChanged},
-        [this] { refresh(); });
+    const bool changed = bindLibrary(m_library, library, this,
+                                     {&Library::itemsChanged, &Library::albumsChanged, &Library::visibleChanged},
+                                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
@@ -28,7 +28,7 @@ void ProjectBarState::setLibrary(Library* library) {
 
 void ProjectBarState::refresh() {
     if (!m_library) return;
-    const LibrarySource& source = m_library->source();
+    const LibrarySource& source = m_library->browsing()->source();
     const auto photos = m_library->photos(source);
     m_title = QString::fromStdString(m_library->title(source));
     m_photoCount = int(photos.size());

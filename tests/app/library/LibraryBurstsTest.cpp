@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 
 #include <QTest>
 
@@ -64,7 +65,7 @@ TEST_F(BurstsTest, BlurryMarksCompareWithTheSharpestFrameOrTheFloor) {
     EXPECT_FALSE(undated->blurry());  // no capture date: mark left as it was
 
     undated->setBlurry(true);
-    library->setFilter({.state = LibraryFilter::StateFilter::Blurry});
+    library->browsing()->setFilter({.state = LibraryFilter::StateFilter::Blurry});
     EXPECT_EQ(library->visible().size(), 4u);  // soft, single and the stacked zeros shown as one, undated
 }
 
@@ -92,10 +93,10 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     library->toggleStack(alone->id);  // never represented a stack
     EXPECT_EQ(visibleIDs().size(), 2u);
 
-    library->setSortKey(SortKey::Name);
+    library->browsing()->setSortKey(SortKey::Name);
     EXPECT_EQ(visibleIDs().size(), 6u);
     EXPECT_TRUE(library->stacks().empty());
-    library->setSortKey(SortKey::CaptureDate);
+    library->browsing()->setSortKey(SortKey::CaptureDate);
     Library::standardDefaults().setBoolean("stackBursts", false);
     library->refreshVisible(true);
     EXPECT_EQ(visibleIDs().size(), 6u);

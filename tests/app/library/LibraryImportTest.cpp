@@ -2,6 +2,7 @@
 #include "HostileFiles.h"
 #include "ProjectFixture.h"
 
+#include "library/BrowsingState.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -140,7 +141,8 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
     for (const char* name : {"IMG_10.JPG", "IMG_9.JPG", "IMG_100.JPG"}) writePhoto(std::string("set/") + name);
     import({folder / "set"});
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_9.JPG", "IMG_10.JPG", "IMG_100.JPG"}));
-    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All)) << "browsing all, the view stays";
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All))
+        << "browsing all, the view stays";
     EXPECT_EQ(library->currentID(), library->items().back()->id);
     const std::optional<Uuid> firstBatch = library->lastImportBatch();
     ASSERT_TRUE(firstBatch);
@@ -252,7 +254,7 @@ TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
     const Album manual = library->newAlbum("Chọn", std::nullopt, {});
     library->openAlbum(manual.id);
     import({a});
-    EXPECT_EQ(library->source(), LibrarySource::album(manual.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(manual.id));
     EXPECT_EQ(library->album(manual.id)->photoIDs.size(), 1u);
 
     Album smart;
@@ -264,11 +266,11 @@ TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
     library->setAlbums(albums);
     library->openAlbum(smart.id);
     import({b});
-    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
 
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     import({c});
-    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All));
 }
 
 TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
@@ -280,7 +282,7 @@ TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
     }
     const Album* today = library->activeSession();
     ASSERT_NE(today, nullptr);
-    EXPECT_EQ(library->source(), LibrarySource::album(today->id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(today->id));
     EXPECT_EQ(memberNames(*today), std::vector<std::string>{"a.jpg"});
     EXPECT_EQ(library->items().front()->url, fs::path(*today->kind.sessionPath()) / "Goc" / "a.jpg");
 }

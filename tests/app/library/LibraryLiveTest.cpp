@@ -6,6 +6,7 @@
 #include "camera/ManualLoop.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "util/Localized.h"
 
@@ -47,7 +48,7 @@ protected:
         library->newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
-        library->setSource(LibrarySource::album(project));
+        library->browsing()->setSource(LibrarySource::album(project));
         for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
         ASSERT_EQ(photos.size(), 3u);
         ExportSettings settings = library->exportSettings();

@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "library/BrowsingState.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -27,7 +28,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_EQ(project.name, "Shoot");
     EXPECT_EQ(*project.kind.sessionPath(), (folder / "Shoot").string());
     EXPECT_EQ(memberNames(project), (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.dng"}));
-    EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_FALSE(library->activeSessionID()) << "browsing a folder project does not make it active";
     EXPECT_FALSE(fs::exists(folder / "Shoot" / "Goc")) << "a folder project creates nothing on disk";
@@ -69,7 +70,7 @@ TEST_F(LibraryProjectsTest, AFolderProjectHoldsItsPhotosWhenNoProjectIsActive) {
         settleImport();
         const Album& project = albumNamed(road.folder);
         EXPECT_EQ(memberNames(project).size(), std::string(road.folder) == "Shoot" ? 2u : 1u);
-        EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+        EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
         EXPECT_FALSE(library->activeSessionID());
     }
     EXPECT_EQ(library->albums().size(), 2u) << "no dated project";
@@ -93,7 +94,7 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne)
     settleImport();
 
     const Album& made = albumNamed("Cuoi");
-    EXPECT_EQ(library->source(), LibrarySource::album(made.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(made.id));
     EXPECT_EQ(library->activeSessionID(), active) << "camera shots still go to the project active before";
     EXPECT_EQ(memberNames(made), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_TRUE(fs::is_directory(projectsRoot() / "Cuoi" / "Goc"));
@@ -164,12 +165,12 @@ TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
     Album project = *library->album(id);
     project.photoIDs = {photo->id};
     library->setAlbums({project});
-    ASSERT_EQ(library->source(), LibrarySource::album(id));
+    ASSERT_EQ(library->browsing()->source(), LibrarySource::album(id));
 
     library->deleteAlbum(id);
     EXPECT_TRUE(library->albums().empty());
     EXPECT_FALSE(library->activeSessionID());
-    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All));
     EXPECT_EQ(library->photo(photo->id), photo) << "its photos stay in the library";
     EXPECT_TRUE(fs::is_directory(projectsRoot() / "Tiec")) << "nothing on disk is touched";
 
@@ -178,7 +179,7 @@ TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
     EXPECT_TRUE(album.kind.isManual());
     library->openAlbum(album.id);
     library->deleteAlbum(Uuid::random());
-    EXPECT_EQ(library->source(), LibrarySource::album(album.id)) << "an unknown id changes nothing";
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(album.id)) << "an unknown id changes nothing";
     EXPECT_TRUE(library->savePending());
 }
 
@@ -188,7 +189,7 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
     library->setImportSettings(settings);
     library->newShootingSession("Studio");
     EXPECT_EQ(library->activeSession()->name, "Studio");
-    EXPECT_EQ(library->source(), LibrarySource::album(*library->activeSessionID()));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
     EXPECT_FALSE(library->tetherPreset());

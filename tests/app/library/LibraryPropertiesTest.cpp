@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 
 #include <QMetaProperty>
@@ -23,13 +24,12 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
     };
     Library& lib = *library;
     const std::vector<Case> cases{
-        {&lib, "thumbSize", [&] { lib.setThumbSize(220); }, 220.0},
-        {&lib, "gridColumns", [&] { lib.setGridColumns(3); }, 3},
         {&lib, "pendingPickToEdit", [&] { lib.setPendingPickToEdit(true); }, true},
         {&lib, "exportSheetTab", [&] { lib.setExportSheetTab(Library::ExportSheetTab::Upload); }, 2},
         {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
-        {lib.browsing(), "thumbSize", [&] { lib.setThumbSize(140); }, 140.0},
-        {lib.browsing(), "minRating", [&] { lib.setFilter({.minRating = 3}); }, 3},
+        {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},
+        {lib.browsing(), "gridColumns", [&] { lib.browsing()->setGridColumns(3); }, 3},
+        {lib.browsing(), "minRating", [&] { lib.browsing()->setFilter({.minRating = 3}); }, 3},
         {lib.editTools(), "zoom", [&] { lib.editTools()->setZoom(2.5); }, 2.5},
         {lib.editTools(), "healSize", [&] { lib.editTools()->setHealSize(0.05); }, 0.05},
         {lib.editTools(), "compare", [&] { lib.editTools()->setCompare(EditToolState::CompareMode::Split); },

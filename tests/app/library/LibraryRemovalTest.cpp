@@ -1,5 +1,6 @@
 #include "TrashFixture.h"
 
+#include "library/BrowsingState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -173,7 +174,7 @@ TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
     const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
     const Uuid album = manualAlbum("Chọn", {a});
     const Uuid smart = smartAlbum("Thông minh");
-    library->setSource(LibrarySource::album(album));
+    library->browsing()->setSource(LibrarySource::album(album));
 
     library->add({a->id}, album);
     EXPECT_EQ(library->lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -118,7 +119,7 @@ TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
     EXPECT_EQ(library->selection(), ids({1}));
     EXPECT_EQ(library->selectionAnchor(), p[1]->id);
 
-    library->setSource(LibrarySource::album(Uuid::random()));
+    library->browsing()->setSource(LibrarySource::album(Uuid::random()));
     library->step(1);  // nothing visible: nothing happens
     EXPECT_FALSE(library->currentID());
 }
@@ -136,7 +137,7 @@ TEST_F(SelectionTest, TargetsAndSyncSource) {
     library->setSelectionAnchor(p[1]->id);  // not selected: the current photo
     EXPECT_EQ(library->syncSource(), p[2]);
 
-    library->setFilter({.minRating = 1});  // nothing visible
+    library->browsing()->setFilter({.minRating = 1});  // nothing visible
     EXPECT_TRUE(library->targets().empty());
 }
 
@@ -164,7 +165,7 @@ TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
     Album smart{.id = Uuid::random(), .name = "Năm sao", .kind = Album::Kind::smart({})};
     library->setAlbums({project, smart});
 
-    library->setSource(LibrarySource::album(project.id));
+    library->browsing()->setSource(LibrarySource::album(project.id));
     library->setSelection(ids({1, 3}));
     library->removeSelection();
     EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
@@ -174,7 +175,7 @@ TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
     EXPECT_TRUE(library->savePending());
 
     // A smart album's members follow its rule: the photos go (asking) to the trash instead.
-    library->setSource(LibrarySource::album(smart.id));
+    library->browsing()->setSource(LibrarySource::album(smart.id));
     library->removeSelection();
     EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
     EXPECT_EQ(library->items().size(), 9u);
@@ -185,7 +186,7 @@ TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
     library->setAlbums({project});
     library->open(p[1]);
     library->openSessionPanel(std::nullopt, project.id);
-    EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
     EXPECT_EQ(library->activeSessionID(), project.id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);

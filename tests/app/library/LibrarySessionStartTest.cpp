@@ -5,6 +5,7 @@
 #include "TestService.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -92,7 +93,7 @@ TEST_F(LibrarySessionStartTest, ABlankNameGetsTheTimestampAndTheAlbumRequestSend
     EXPECT_TRUE(active().live->full) << "the test service answers full for a full album";
     EXPECT_EQ(library->sessionReady(), active().id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source(), LibrarySource::album(active().id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id));
 
     // A PIN that is on goes right after "full".
     start("Có PIN", LiveAlbumOptions{.usePin = true, .pin = "4321"});
@@ -154,7 +155,7 @@ TEST_F(LibrarySessionStartTest, AFailedRequestLeavesTheProjectOpenWithoutAnAlbum
         EXPECT_FALSE(active().live);
         EXPECT_EQ(active().name, "Tiệc " + std::to_string(c.status));
         EXPECT_EQ(library->screen(), Library::Screen::Project);
-        EXPECT_EQ(library->source(), LibrarySource::album(active().id)) << "open and active";
+        EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id)) << "open and active";
         EXPECT_FALSE(library->sessionReady());
     }
 }

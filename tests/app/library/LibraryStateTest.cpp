@@ -1,3 +1,4 @@
+#include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
@@ -202,10 +203,10 @@ TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
     EXPECT_TRUE(Library::standardDefaults().boolean("autoPresetOff"));
     EXPECT_EQ(Library::load<ImportSettings>("importSettings"), ImportSettings{});
     EXPECT_EQ(library.presets().size(), Preset::builtIns().size());
-    EXPECT_EQ(library.filter(), LibraryFilter{});
-    EXPECT_EQ(library.source(), LibrarySource{});
-    EXPECT_EQ(library.sortKey(), SortKey::CaptureDate);
-    EXPECT_TRUE(library.sortAscending());
+    EXPECT_EQ(library.browsing()->filter(), LibraryFilter{});
+    EXPECT_EQ(library.browsing()->source(), LibrarySource{});
+    EXPECT_EQ(library.browsing()->sortKey(), SortKey::CaptureDate);
+    EXPECT_TRUE(library.browsing()->sortAscending());
 }
 
 TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {

@@ -2,6 +2,7 @@
 #include "TrashFixture.h"
 
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
 #include "library/ThumbnailStore.h"
@@ -103,7 +104,7 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
 
     EXPECT_FALSE(library->album(wedding));
     EXPECT_FALSE(library->activeSessionID());
-    EXPECT_EQ(library->source().kind, LibrarySource::Kind::All);
+    EXPECT_EQ(library->browsing()->source().kind, LibrarySource::Kind::All);
     EXPECT_TRUE(holds(shared));
     EXPECT_FALSE(holds(own));
     EXPECT_THAT(members(portraits), ElementsAre(shared->id, other->id));

@@ -3,6 +3,7 @@
 #include "../service/MemoryCredentialStore.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ protected:
         settleImport();
         project = albumNamed("Shoot").id;
         library->setGoogleDriveAuto(true, project);
-        library->setSource(LibrarySource::album(project));
+        library->browsing()->setSource(LibrarySource::album(project));
         for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
         ASSERT_EQ(photos.size(), 3u);
         connectDrive();
@@ -120,7 +121,7 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     library->setGoogleDrive(drive.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
     for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
-    library->setSource(LibrarySource::album(project));
+    library->browsing()->setSource(LibrarySource::album(project));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
     EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
     EXPECT_EQ(state(0), CloudState::Stale);
@@ -181,11 +182,11 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
     const Case cases[] = {
         {"the project", [] {}, {CloudState::Up, CloudState::Stale, CloudState::NotYet}},
         {"all photos",
-         [&] { library->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
+         [&] { library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
          {std::nullopt, std::nullopt, std::nullopt}},
         {"without Drive upload",
          [&] {
-             library->setSource(LibrarySource::album(project));
+             library->browsing()->setSource(LibrarySource::album(project));
              library->setGoogleDriveAuto(false, project);
          },
          {std::nullopt, std::nullopt, std::nullopt}},

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 
 #include <gmock/gmock.h>
 
@@ -16,12 +17,12 @@ TEST_F(VisibleTest, RejectedAndPicksSourcesIgnoreTheFlagFilter) {
     add({"c.jpg", 200});
     library->refreshVisible(false);
     EXPECT_THAT(visibleNames(), ElementsAre("b.jpg", "c.jpg"));  // rejects hidden by default
-    library->setSource(LibrarySource::fixed(Kind::Rejected));
+    library->browsing()->setSource(LibrarySource::fixed(Kind::Rejected));
     EXPECT_THAT(visibleNames(), ElementsAre("a.jpg"));
-    library->setFilter({.flag = LibraryFilter::FlagFilter::Rejected});
-    library->setSource(LibrarySource::fixed(Kind::Picks));
+    library->browsing()->setFilter({.flag = LibraryFilter::FlagFilter::Rejected});
+    library->browsing()->setSource(LibrarySource::fixed(Kind::Picks));
     EXPECT_THAT(visibleNames(), ElementsAre("b.jpg"));
-    EXPECT_EQ(library->filter().flag, LibraryFilter::FlagFilter::Rejected);
+    EXPECT_EQ(library->browsing()->filter().flag, LibraryFilter::FlagFilter::Rejected);
 }
 
 TEST_F(VisibleTest, AlbumSourcesProjectsAndUnfiled) {
@@ -32,20 +33,20 @@ TEST_F(VisibleTest, AlbumSourcesProjectsAndUnfiled) {
     Album manual{.id = Uuid::random(), .name = "Chọn", .kind = Album::Kind::manual()};
     manual.photoIDs = {b->id};
     library->setAlbums({project, manual});
-    library->setSortKey(SortKey::Added);  // all added at nearly the same time: stable order
-    library->setSortAscending(true);
+    library->browsing()->setSortKey(SortKey::Added);  // all added at nearly the same time: stable order
+    library->browsing()->setSortAscending(true);
 
     EXPECT_THAT(library->photos(LibrarySource::album(project.id)), ElementsAre(c, a));
     EXPECT_THAT(library->photos(LibrarySource::fixed(Kind::Unfiled)), ElementsAre(b));
     EXPECT_THAT(library->photos(LibrarySource::folderAt(folder.string())), ElementsAre(a, b, c));
     EXPECT_EQ(library->title(LibrarySource::album(project.id)), "Cưới");
 
-    library->setSource(LibrarySource::album(project.id));
+    library->browsing()->setSource(LibrarySource::album(project.id));
     EXPECT_EQ(library->currentProject()->id, project.id);
     EXPECT_EQ(library->visible().size(), 2u);
 
     const LibrarySource gone = LibrarySource::album(Uuid::random());
-    library->setSource(gone);
+    library->browsing()->setSource(gone);
     EXPECT_TRUE(library->visible().empty());
     EXPECT_FALSE(library->currentID());
     EXPECT_TRUE(library->selection().empty());
@@ -58,10 +59,10 @@ TEST_F(VisibleTest, RatingSortBreaksTiesByDateThenSourceOrder) {
     const PhotoRef same = add({"same.jpg", 0});
     for (const PhotoRef& p : {ten, nine, same}) p->setRating(1);
     two->setRating(2);
-    library->setSortKey(SortKey::Rating);
-    library->setSortAscending(true);
+    library->browsing()->setSortKey(SortKey::Rating);
+    library->browsing()->setSortAscending(true);
     EXPECT_THAT(visibleNames(), ElementsAre("nine.jpg", "same.jpg", "ten.jpg", "two.jpg"));
-    library->setSortAscending(false);
+    library->browsing()->setSortAscending(false);
     EXPECT_THAT(visibleNames(), ElementsAre("two.jpg", "ten.jpg", "nine.jpg", "same.jpg"));
 }
 
@@ -69,28 +70,28 @@ TEST_F(VisibleTest, NameSortReadsDigitsByValue) {
     add({"IMG_10.jpg", 0});
     add({"img_9.jpg", 100});
     add({"IMG_100.jpg", 200});
-    library->setSortKey(SortKey::Name);
-    library->setSortAscending(true);
+    library->browsing()->setSortKey(SortKey::Name);
+    library->browsing()->setSortAscending(true);
     EXPECT_THAT(visibleNames(), ElementsAre("img_9.jpg", "IMG_10.jpg", "IMG_100.jpg"));
 }
 
 TEST_F(VisibleTest, SwitchingSourceMakesTheDefaultPhotoCurrentAndOnlySelected) {
     const PhotoRef old = add({"old.jpg", 0}), newest = add({"new.jpg", 500}), mid = add({"mid.jpg", 200});
-    library->setSource(LibrarySource::fixed(Kind::Overview));
+    library->browsing()->setSource(LibrarySource::fixed(Kind::Overview));
     EXPECT_EQ(library->currentID(), newest->id);
     EXPECT_EQ(library->selection(), std::set<Uuid>{newest->id});
     EXPECT_EQ(library->selectionAnchor(), newest->id);
 
     library->setCurrentID(old->id);
-    library->setSortKey(SortKey::Name);
-    library->setSortAscending(false);  // kept: old is still visible
+    library->browsing()->setSortKey(SortKey::Name);
+    library->browsing()->setSortAscending(false);  // kept: old is still visible
     EXPECT_EQ(library->currentID(), old->id);
-    library->setSource(LibrarySource::fixed(Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(Kind::All));
     EXPECT_THAT(visibleNames(), ElementsAre("old.jpg", "new.jpg", "mid.jpg"));
     EXPECT_EQ(library->currentID(), mid->id);  // a name sort ends on the last photo either way
 
-    library->setSortKey(SortKey::CaptureDate);
-    library->setSource(LibrarySource::fixed(Kind::Overview));
+    library->browsing()->setSortKey(SortKey::CaptureDate);
+    library->browsing()->setSource(LibrarySource::fixed(Kind::Overview));
     EXPECT_EQ(library->currentID(), newest->id);  // descending: the first, again the newest
 }
 
@@ -102,20 +103,20 @@ TEST_F(VisibleTest, HidingTheCurrentPhotoMovesToItsNearestVisibleNeighbour) {
     library->setSelection({a->id, b->id, c->id});
     b->setRating(0);
     for (const PhotoRef& p : {a, c, d}) p->setRating(3);
-    library->setFilter({.minRating = 3});
+    library->browsing()->setFilter({.minRating = 3});
     EXPECT_EQ(library->currentID(), c->id);
     EXPECT_EQ(library->selection(), std::set<Uuid>{c->id});
 
-    library->setFilter({});
+    library->browsing()->setFilter({});
     library->setCurrentID(d->id);
     library->setSelection({a->id, d->id});
     d->setRating(0);
-    library->setFilter({.minRating = 3});
+    library->browsing()->setFilter({.minRating = 3});
     EXPECT_EQ(library->currentID(), c->id);
 
     library->setCurrentID(a->id);
     library->setSelection({a->id, c->id});
-    library->setSortKey(SortKey::CaptureDate);  // current stays: selection is only narrowed
+    library->browsing()->setSortKey(SortKey::CaptureDate);  // current stays: selection is only narrowed
     EXPECT_EQ(library->currentID(), a->id);
     EXPECT_EQ(library->selection(), (std::set<Uuid>{a->id, c->id}));
 }

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
     EXPECT_EQ(*first.kind.sessionPath(), (root / "Cưới-Hà Nội").string());
     EXPECT_TRUE(std::filesystem::is_directory(root / "Cưới-Hà Nội" / "Goc"));
     EXPECT_EQ(library->activeSessionID(), first.id);
-    EXPECT_EQ(library->source(), LibrarySource::album(first.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(first.id));
 
     library->newSession("Cưới/Hà Nội");
     library->newSession(" ");

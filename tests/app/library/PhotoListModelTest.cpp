@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 
+#include "library/BrowsingState.h"
 #include "library/PhotoListModel.h"
 
 #include <QSignalSpy>
@@ -54,17 +55,17 @@ TEST_F(PhotoListModelTest, FollowsTheLibrarysSourceFilterAndSort) {
     for (const Case& c : {Case{SortKey::Name, true, 0, ""}, Case{SortKey::Name, false, 0, ""},
                           Case{SortKey::Rating, false, 0, ""}, Case{SortKey::CaptureDate, false, 4, ""},
                           Case{SortKey::Added, true, 0, "IMG_1"}, Case{SortKey::CaptureDate, true, 0, "35mm"}}) {
-        library->setSortKey(c.key);
-        library->setSortAscending(c.ascending);
-        LibraryFilter filter = library->filter();
+        library->browsing()->setSortKey(c.key);
+        library->browsing()->setSortAscending(c.ascending);
+        LibraryFilter filter = library->browsing()->filter();
         filter.minRating = c.minRating;
         filter.text = c.text;
-        library->setFilter(filter);
+        library->browsing()->setFilter(filter);
         ASSERT_TRUE(waitOrdered(model));
         EXPECT_EQ(modelIDs(model), visibleIDs()) << rawValue(c.key) << " " << c.ascending << " " << c.text;
     }
 
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::Rejected));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Rejected));
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(model.count(), 1) << "the rejects list shows rejects whatever the flag filter says";
     EXPECT_EQ(model.data(model.index(0), PhotoListModel::FlagRole).toInt(), int(PhotoFlag::Reject));
@@ -96,9 +97,9 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     EXPECT_EQ(changed.count(), 1);
 
     // Under a rating filter the photo that falls below it leaves with the next ordering.
-    LibraryFilter filter = library->filter();
+    LibraryFilter filter = library->browsing()->filter();
     filter.minRating = 3;
-    library->setFilter(filter);
+    library->browsing()->setFilter(filter);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 1);
     library->setRating(1);
@@ -145,9 +146,9 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
     EXPECT_EQ(changed.front()[0].value<QModelIndex>().row(), row);
     EXPECT_EQ(reset.count(), 0);
 
-    LibraryFilter filter = library->filter();
+    LibraryFilter filter = library->browsing()->filter();
     filter.minRating = 5;
-    library->setFilter(filter);
+    library->browsing()->setFilter(filter);
     ASSERT_TRUE(waitOrdered(model));
     const auto fives = std::ranges::count_if(photos, [](const PhotoRef& p) { return p->rating() >= 5; });
     EXPECT_EQ(model.count(), fives);

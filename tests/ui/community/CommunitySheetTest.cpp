@@ -5,6 +5,7 @@
 #include "CommunitySheetState.h"
 #include "CommunityStripState.h"
 #include "account/FirstLaunchFixture.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "presets/CommunityThumbnail.h"
@@ -69,7 +70,7 @@ protected:
             picked.insert(photo->id);
         }
         library->setAlbums({project});
-        library->setSource(LibrarySource::album(project.id));
+        library->browsing()->setSource(LibrarySource::album(project.id));
         library->setScreen(Library::Screen::Project);
         library->setViewMode(Library::ViewMode::Edit);
         library->setCurrentID(project.photoIDs.front());

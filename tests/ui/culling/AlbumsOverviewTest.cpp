@@ -1,5 +1,6 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
     albums.push_back(stars);
     library->setAlbums(albums);
     library->setActiveSessionID(projectID);
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
 
     QmlHarness ui(QSize(900, 600));
     expose(ui);
@@ -54,12 +55,12 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
     ui.screenshot(QStringLiteral("culling-albums-overview"));
 
     ui.click(chosen);
-    EXPECT_EQ(library->source(), LibrarySource::album(empty.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(empty.id));
 }
 
 TEST_F(AlbumsOverviewTest, ALibraryWithoutAlbumsShowsOnlyTheProjects) {
     makeProject(2);
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
     QmlHarness ui(QSize(900, 400));
     expose(ui);
     ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));

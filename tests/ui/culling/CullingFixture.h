@@ -2,6 +2,7 @@
 
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ protected:
         }
         library->setAlbums({project});
         projectID = project.id;
-        library->setSource(LibrarySource::album(project.id));
+        library->browsing()->setSource(LibrarySource::album(project.id));
         library->setScreen(Library::Screen::Project);
         library->refreshVisible(false);
         ASSERT_EQ(library->visible().size(), std::size_t(count));

@@ -1,5 +1,6 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(FilmstripTest, HeaderCountsTheSelectionFromTwoAndFlagsAFilterThatHidesPho
 
     LibraryFilter all;
     all.flag = LibraryFilter::FlagFilter::All;
-    library->setFilter(all);
+    library->browsing()->setFilter(all);
     ui.settle();
     ASSERT_TRUE(ui.item(QStringLiteral("filmstripClearFilter"))->isVisible());
     ASSERT_TRUE(eventually([&] {
@@ -82,7 +83,7 @@ TEST_F(FilmstripTest, HeaderCountsTheSelectionFromTwoAndFlagsAFilterThatHidesPho
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filmstrip"));
     ui.click(ui.item(QStringLiteral("filmstripClearFilter")));
-    EXPECT_EQ(library->filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
 }
 
 TEST_F(FilmstripTest, VerticalCountTurnsToTheAccentWithTwoSelected) {
@@ -98,7 +99,7 @@ TEST_F(FilmstripTest, VerticalCountTurnsToTheAccentWithTwoSelected) {
     EXPECT_FALSE(ui.item(QStringLiteral("filterWarningDot"))->isVisible());
     LibraryFilter all;
     all.flag = LibraryFilter::FlagFilter::All;
-    library->setFilter(all);
+    library->browsing()->setFilter(all);
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("filterWarningDot"))->isVisible());
     ASSERT_TRUE(eventually([&] {

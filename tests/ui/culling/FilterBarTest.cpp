@@ -3,6 +3,7 @@
 #include "PhotoFilters.h"
 #include "PhotoMenu.h"
 #include "QmlHarness.h"
+#include "library/BrowsingState.h"
 #include "library/EditOperations.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,13 @@ TEST_F(FilterBarTest, SearchIgnoresDiacriticsAndReadsDAsD) {
     ui.click(ui.item(QStringLiteral("searchText")));
     ui.type(QStringLiteral("dam cuoi"));
     ui.settle();
-    EXPECT_EQ(library->filter().text, "dam cuoi");
+    EXPECT_EQ(library->browsing()->filter().text, "dam cuoi");
     EXPECT_EQ(visibleIds(), std::vector<Uuid>{photos[3]->id});
     EXPECT_TRUE(ui.item(QStringLiteral("clearFilter"))->isVisible());
 
     LibraryFilter spaces;
     spaces.text = "   ";
-    library->setFilter(spaces);
+    library->browsing()->setFilter(spaces);
     EXPECT_EQ(library->visible().size(), 5u) << "a search of only spaces matches every photo";
 }
 
@@ -74,7 +75,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     LibraryFilter blurry;
     blurry.state = LibraryFilter::StateFilter::Blurry;
     blurry.flag = LibraryFilter::FlagFilter::All;
-    library->setFilter(blurry);
+    library->browsing()->setFilter(blurry);
     ASSERT_EQ(library->visible().size(), 4u);
     QmlHarness ui(QSize(1200, 500));
     loadPage(ui);
@@ -87,7 +88,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     // With the default flag filter the rejected photos leave the list, and so does the button.
     for (int i : {0, 1, 2, 4}) photos[std::size_t(i)]->setFlag(PhotoFlag::None);
     blurry.flag = LibraryFilter::FlagFilter::NotRejected;
-    library->setFilter(blurry);
+    library->browsing()->setFilter(blurry);
     ui.settle();
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
     EXPECT_EQ(library->lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
@@ -111,23 +112,23 @@ TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {
     EXPECT_EQ(library->visible().size(), 4u);
     EXPECT_TRUE(bar->filtered());
     choose({ui::PhotoFilters::rating(*library)}, "★★★ trở lên");
-    EXPECT_EQ(library->filter().minRating, 3);
-    EXPECT_EQ(library->filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
+    EXPECT_EQ(library->browsing()->filter().minRating, 3);
+    EXPECT_EQ(library->browsing()->filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★★★+"));
     choose({ui::PhotoFilters::rating(*library)}, "Mọi đánh giá");
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★ Tất cả"));
 
     ui.click(ui.item(QStringLiteral("labelDot1")));
     ui.click(ui.item(QStringLiteral("labelDot1")));
-    EXPECT_FALSE(library->filter().label.has_value()) << "the red dot twice: no label filter";
+    EXPECT_FALSE(library->browsing()->filter().label.has_value()) << "the red dot twice: no label filter";
     ui.click(ui.item(QStringLiteral("labelDot1")));
     ui.click(ui.item(QStringLiteral("labelDot4")));
-    EXPECT_EQ(library->filter().label, ColorLabel::Blue);
+    EXPECT_EQ(library->browsing()->filter().label, ColorLabel::Blue);
     EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot1"), "opacity").toDouble(), 0.35);
     EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot4"), "opacity").toDouble(), 1.0);
 
     ui.click(ui.item(QStringLiteral("clearFilter")));
-    EXPECT_EQ(library->filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("clearFilter"))->isVisible());
 }
 
@@ -140,17 +141,17 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     const MenuSections sort = bar->sortSections();
     ASSERT_TRUE(findMenuItem(sort, "Đảo: mới → cũ"));
     choose(sort, "Đảo: mới → cũ");
-    EXPECT_FALSE(library->sortAscending());
+    EXPECT_FALSE(library->browsing()->sortAscending());
     EXPECT_TRUE(findMenuItem(bar->sortSections(), "Đảo: cũ → mới"));
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("sortButton"), "symbol").toString(), QStringLiteral("arrow.down"));
     choose(bar->sortSections(), "Tên file");
-    EXPECT_EQ(library->sortKey(), SortKey::Name);
+    EXPECT_EQ(library->browsing()->sortKey(), SortKey::Name);
 
     bar->setThumbSize(60);
-    EXPECT_EQ(library->thumbSize(), 100);
+    EXPECT_EQ(library->browsing()->thumbSize(), 100);
     bar->setThumbSize(500);
-    EXPECT_EQ(library->thumbSize(), 340);
+    EXPECT_EQ(library->browsing()->thumbSize(), 340);
 
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
     EXPECT_FALSE(Library::stackBursts());
@@ -170,7 +171,7 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     filtered.label = ColorLabel::Green;
     photos[1]->setLabel(ColorLabel::Green);
     photos[2]->setLabel(ColorLabel::Green);
-    library->setFilter(filtered);
+    library->browsing()->setFilter(filtered);
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filter-bar"));
     ui.click(ui.item(QStringLiteral("selectionChipClear")));

@@ -4,6 +4,7 @@
 #include "RowIndex.h"
 #include "ThumbnailRequests.h"
 #include "VisiblePhotoModel.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +140,10 @@ TEST_F(PhotoGridTest, WritesItsColumnCountForTheArrowKeys) {
     makeProject(3);
     QmlHarness ui(QSize(1200, 700));
     loadGrid(ui);
-    EXPECT_EQ(library->gridColumns(), 6);
-    library->setThumbSize(100);
+    EXPECT_EQ(library->browsing()->gridColumns(), 6);
+    library->browsing()->setThumbSize(100);
     ui.settle();
-    EXPECT_EQ(library->gridColumns(), 10);
+    EXPECT_EQ(library->browsing()->gridColumns(), 10);
     EXPECT_EQ(ui.item(QStringLiteral("photoGrid"))->property("columns").toInt(), 10);
 }
 
@@ -294,13 +295,13 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     makeProject(2);
     LibraryFilter fiveStars;
     fiveStars.minRating = 5;
-    library->setFilter(fiveStars);
+    library->browsing()->setFilter(fiveStars);
     ui.settle();
     EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
               QStringLiteral("Không có ảnh khớp bộ lọc"));
     ui.click(ui.item(QStringLiteral("emptyStateButton")));
     ui.settle();
-    EXPECT_EQ(library->filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
 }
 
@@ -371,7 +372,7 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     EXPECT_EQ(cellsModel->rowCount(), 2);
     tilesShowTheirRows();
 
-    library->setSortAscending(!library->sortAscending());
+    library->browsing()->setSortAscending(!library->browsing()->sortAscending());
     ui.settle();
     EXPECT_GE(cellsReset.count(), 1) << "a new order is still a reset";
     tilesShowTheirRows();

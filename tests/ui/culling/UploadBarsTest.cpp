@@ -4,6 +4,7 @@
 #include "UploadBarsState.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -191,11 +192,11 @@ TEST_F(UploadBarsTest, TheStaleRowCountsTheBrowsedAlbumsEditedPhotosNotOnTheirWa
     runOf({State::Running});
     EXPECT_EQ(bars.staleCount(), 2) << "a photo of the unfinished run is left out";
 
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     EXPECT_EQ(bars.staleCount(), 0) << "not an album";
     EXPECT_TRUE(bars.runShown()) << "the run still shows";
 
-    library->setSource(LibrarySource::album(projectID));
+    library->browsing()->setSource(LibrarySource::album(projectID));
     library->setUploadRun(std::nullopt);
     bars.updateStale();
     EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));

@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "UnfiledState.h"
 
+#include "library/BrowsingState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -204,7 +205,7 @@ TEST_F(HomeTest, CommandClicksToggleAndPlainClicksOpen) {
     state->click(text(portrait), false, false);
     EXPECT_TRUE(state->picked().isEmpty()) << "a plain click empties the picks first";
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source(), LibrarySource::album(portrait));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(portrait));
 
     // In pick mode a plain click toggles, on albums too; shift picks no range among albums.
     library->setScreen(Library::Screen::Home);
@@ -221,7 +222,7 @@ TEST_F(HomeTest, CommandClicksToggleAndPlainClicksOpen) {
 
     state->clickAlbum(text(picks), false, false);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source(), LibrarySource::album(picks));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(picks));
 }
 
 QStringList titles(const QVariantList& sections) {
@@ -391,7 +392,7 @@ TEST_F(HomeTest, CameraChipOpensTheSessionPanelOfTheActiveProject) {
     state->openCameraPanel();
     EXPECT_TRUE(library->showTether());
     EXPECT_EQ(library->sessionTab(), Library::SessionTab::Camera);
-    EXPECT_EQ(library->source(), LibrarySource::album(portrait));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(portrait));
 }
 
 TEST(CardDate, IsTheLocalDayInTheUsersLocale) {
@@ -507,7 +508,7 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     // "Mở" leaves the edit view for the grid of the unfiled photos.
     library->setViewMode(Library::ViewMode::Edit);
     unfiled.run(QStringLiteral("open"), {});
-    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::Unfiled));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Unfiled));
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
 
@@ -651,7 +652,7 @@ TEST_F(HomeViewTest, ClicksPickAndOpen) {
     ui.click(projectCards[0]);
     ui.settle();
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source().albumID,
+    EXPECT_EQ(library->browsing()->source().albumID,
               Uuid(*Uuid::parse(projectCards[0]->property("albumId").toString().toStdString())));
 }
 

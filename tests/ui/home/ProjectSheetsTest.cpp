@@ -1,6 +1,7 @@
 #include "CatalogViewFixture.h"
 #include "ProjectSheetActions.h"
 #include "QmlHarness.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(ProjectSheetsTest, AOneFolderProjectHoldsTheFolderPhotos) {
     for (const Uuid& id : project->photoIDs)
         EXPECT_EQ(library->photo(id)->url.parent_path(), folder / "Đà Lạt") << "left where they are";
     EXPECT_EQ(library->albums().size(), before + 1) << "no dated project beside it";
-    EXPECT_EQ(library->source(), LibrarySource::album(project->id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project->id));
     const std::string today = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
     EXPECT_FALSE(fs::exists(folder / "Projects" / today)) << "no empty \"Goc\" folder made elsewhere";
 }

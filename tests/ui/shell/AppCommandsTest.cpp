@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
@@ -112,7 +113,7 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("backToProject");
     EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
     trigger("recentImport");
-    EXPECT_EQ(library.source().kind, LibrarySource::Kind::Recent);
+    EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Recent);
     trigger("projectList");
     EXPECT_EQ(library.screen(), Library::Screen::Home);
 
@@ -184,8 +185,8 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     ASSERT_EQ(library.albums().size(), albumsBefore + 1);
     const Album& album = library.albums().back();
     EXPECT_EQ(album.name, "Album " + std::to_string(albumsBefore + 1));
-    EXPECT_EQ(library.source().kind, LibrarySource::Kind::Album);
-    EXPECT_EQ(library.source().albumID, album.id);
+    EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Album);
+    EXPECT_EQ(library.browsing()->source().albumID, album.id);
     EXPECT_EQ(library.visible().size(), 2u) << "the new album is browsed with its two photos";
 
     trigger("exportAndUpload");
@@ -225,7 +226,7 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
     Library& library = app->library();
     Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/Cuoi An")};
     library.setAlbums({project});
-    library.setSource(LibrarySource::album(project.id));
+    library.browsing()->setSource(LibrarySource::album(project.id));
     for (const char* name : {"manageNimbra", "sessionPanel", "deliverProject"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(find(name)->property("enabled").toBool());
@@ -278,9 +279,9 @@ TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
     Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/an")};
     Album manual{.id = Uuid::random(), .name = "Chọn", .kind = Album::Kind::manual()};
     library.setAlbums({project, manual});
-    library.setSource(LibrarySource::album(manual.id));
+    library.browsing()->setSource(LibrarySource::album(manual.id));
     EXPECT_EQ(title(), "") << "a manual album is not a project";
-    library.setSource(LibrarySource::album(project.id));
+    library.browsing()->setSource(LibrarySource::album(project.id));
     EXPECT_EQ(title(), "Tạo album && mã QR cho “Cưới An”…") << "the menu shows one '&'";
     project.live = LiveGallery{};
     library.setAlbums({project, manual});
@@ -312,7 +313,7 @@ TEST_F(AppCommandsTest, TheDeliveryTitleShowsItsAmpersandsAndCutsLongNames) {
         SCOPED_TRACE(c.why);
         Album project{.id = Uuid::random(), .name = c.name, .kind = Album::Kind::session("/tmp/p")};
         library.setAlbums({project});
-        library.setSource(LibrarySource::album(project.id));
+        library.browsing()->setSource(LibrarySource::album(project.id));
         EXPECT_EQ(item->property("text").toString(), QString::fromUtf8(c.title));
     }
 }

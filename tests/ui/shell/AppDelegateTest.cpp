@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "shell/SingleInstance.h"
 
@@ -166,7 +167,7 @@ TEST(LibraryOpenTest, AKnownPhotoOpensInItsProjectAndOtherFilesWait) {
         library.setAlbums({project});
 
         library.openFromSystem({QUrl::fromLocalFile(QString::fromStdString((folder / "known.jpg").string()))});
-        EXPECT_EQ(library.source(), LibrarySource::album(project.id));
+        EXPECT_EQ(library.browsing()->source(), LibrarySource::album(project.id));
         EXPECT_EQ(library.screen(), Library::Screen::Project);
         EXPECT_EQ(library.currentID(), known->id);
         EXPECT_EQ(library.selection(), std::set<Uuid>{known->id});

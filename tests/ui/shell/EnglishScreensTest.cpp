@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "MenuCommands.h"
 #include "ShellTesting.h"
+#include "library/BrowsingState.h"
 #include "library/Rendering.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
@@ -154,7 +155,7 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
 
     lib().newProject(makeShoot());
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 2; })) << "the folder's photos were not imported";
-    const Uuid project = lib().source().albumID;
+    const Uuid project = lib().browsing()->source().albumID;
     lib().setScreen(Library::Screen::Home);
     settle();
     expectEnglish(QStringLiteral("home"));

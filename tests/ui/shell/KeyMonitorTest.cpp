@@ -2,6 +2,7 @@
 #include "KeyMonitor.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
@@ -28,9 +29,9 @@ protected:
         Library& lib = library();
         LibraryFilter everything;
         everything.flag = LibraryFilter::FlagFilter::All;  // rejected photos stay in view
-        lib.setFilter(everything);
+        lib.browsing()->setFilter(everything);
         addPhotos(5, 600.0);  // far apart: no bursts
-        lib.setGridColumns(2);
+        lib.browsing()->setGridColumns(2);
         window()->requestActivate();
     }
 

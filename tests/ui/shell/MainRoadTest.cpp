@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "MenuCommands.h"
 #include "ShellTesting.h"
+#include "library/BrowsingState.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
 #include "workspace/RawPhotoFixture.h"
@@ -167,7 +168,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     click(photosOption);
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 3; })) << "the folder's photos were not imported";
     ASSERT_EQ(lib().screen(), Library::Screen::Project);
-    const Album* project = lib().album(lib().source().albumID);
+    const Album* project = lib().album(lib().browsing()->source().albumID);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cưới") << "the project takes the folder's name";
 
@@ -211,7 +212,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     lib().setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
-    lib().setFilter(picked);
+    lib().browsing()->setFilter(picked);
     settle();
     ASSERT_EQ(lib().visible().size(), 2u);
     screenshot("6-picked");

@@ -4,6 +4,7 @@
 #include "ShellTesting.h"
 #include "SystemOpenState.h"
 #include "WindowRequests.h"
+#include "library/BrowsingState.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +370,7 @@ TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
     EXPECT_EQ(*newest()->kind.sessionPath(), (folder / "Projects" / today().toStdString()).string())
         << "the folder on disk keeps the date name";
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source(), LibrarySource::album(newest()->id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(newest()->id));
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(imported[0].front().toLocalFile().toStdString(), dropped.string());
 }

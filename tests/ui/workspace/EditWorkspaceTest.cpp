@@ -9,6 +9,7 @@
 #include "ViewControlsState.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
 
@@ -149,7 +150,7 @@ TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     photos[0]->setFlag(PhotoFlag::Pick);
-    library->setFilter(picked);
+    library->browsing()->setFilter(picked);
     library->setCurrentID(photos[2]->id);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
 }

@@ -4,6 +4,7 @@
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "delivery/UploadStatus.h"
+#include "library/BrowsingState.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.counts);
-        library->setSource(c.source);
+        library->browsing()->setSource(c.source);
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
         EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
@@ -399,9 +400,9 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     EXPECT_TRUE(shows()) << "a project of 12 photos without a cloud album";
     EXPECT_FALSE(ui::PickPromoState::shows(*library, true)) << "dismissed";
 
-    library->setFilter({.text = "IMG_11"});
+    library->browsing()->setFilter({.text = "IMG_11"});
     EXPECT_TRUE(shows()) << "the grid filter does not count";
-    library->setFilter({});
+    library->browsing()->setFilter({});
 
     library->setShowTether(true);
     EXPECT_FALSE(shows()) << "the session panel is open";
@@ -410,7 +411,7 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     for (const LibrarySource& other :
          {LibrarySource::album(portrait), LibrarySource::album(picks), LibrarySource::album(fiveStars),
           LibrarySource::fixed(LibrarySource::Kind::All), LibrarySource::folderAt((folder / "wedding").string())}) {
-        library->setSource(other);
+        library->browsing()->setSource(other);
         EXPECT_FALSE(shows());
     }
 
