@@ -10266,15 +10266,22 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     </message>
 </context>
 <context>
-    <name>velmora::ui</name>
+    <name>velmora::ui::AlbumEditState</name>
     <message>
-        <source>Đã chọn </source>
-        <translation>Selected </translation>
+        <source>Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách. Tắt thì dữ liệu khuôn mặt bị xoá.</source>
+        <translation>Guests take a selfie and the page finds the photos they are in. The selfie never leaves the guest&apos;s phone. Turning it off deletes the face data.</translation>
     </message>
     <message>
-        <source> ảnh khách thích</source>
-        <translation> photos the client liked</translation>
+        <source>Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.</source>
+        <translation>Guests see watermarked copies, pick photos and send a request; they get full quality once you approve.</translation>
     </message>
+    <message>
+        <source>Chưa lưu được — kiểm tra mạng</source>
+        <translation>Could not save — check the network</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AlbumKeepMenu</name>
     <message>
         <source>ngày </source>
         <translation>on </translation>
@@ -10299,6 +10306,9 @@ The app opens in a few seconds; the rest runs in the background.</translation>
         <source>lâu nhất: đến ngày </source>
         <translation>longest: until </translation>
     </message>
+</context>
+<context>
+    <name>velmora::ui::AlbumSettingsSummaryModel</name>
     <message>
         <source>Tự xoá ngày </source>
         <translation>Auto-deletes on </translation>
@@ -10318,21 +10328,6 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Tìm bằng selfie: bật</source>
         <translation>Selfie search: on</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ui::AlbumEditState</name>
-    <message>
-        <source>Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách. Tắt thì dữ liệu khuôn mặt bị xoá.</source>
-        <translation>Guests take a selfie and the page finds the photos they are in. The selfie never leaves the guest&apos;s phone. Turning it off deletes the face data.</translation>
-    </message>
-    <message>
-        <source>Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.</source>
-        <translation>Guests see watermarked copies, pick photos and send a request; they get full quality once you approve.</translation>
-    </message>
-    <message>
-        <source>Chưa lưu được — kiểm tra mạng</source>
-        <translation>Could not save — check the network</translation>
     </message>
 </context>
 <context>
@@ -10523,6 +10518,14 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Đã chép link chọn ảnh — gửi cho cô dâu chú rể</source>
         <translation>Selection link copied — send it to the couple</translation>
+    </message>
+    <message>
+        <source>Đã chọn </source>
+        <translation>Selected </translation>
+    </message>
+    <message>
+        <source> ảnh khách thích</source>
+        <translation> photos the client liked</translation>
     </message>
 </context>
 <context>

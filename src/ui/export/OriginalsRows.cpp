@@ -2,7 +2,6 @@
 
 #include "delivery/OriginalsFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -32,7 +31,6 @@ QVariant OriginalsRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const OriginalsRow& row = m_rows[std::size_t(index.row())];
     const auto& match = row.result.match;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Velmora", text); };
     switch (role) {
     case NameRole: return QString::fromStdString(row.name);
     case FoundRole: return match.has_value();

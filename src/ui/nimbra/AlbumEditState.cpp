@@ -9,13 +9,12 @@
 namespace velmora::ui {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
-
 QString progressText(const char* lead, const std::map<std::string, LiveShare::PassProgress>& passes,
                      const std::string& gallery) {
     const auto found = passes.find(gallery);
     if (found == passes.end()) return {};
-    return tr(lead) + QString::number(found->second.done) + u'/' + QString::number(found->second.total);
+    return QCoreApplication::translate("Velmora", lead) + QString::number(found->second.done) + u'/' +
+           QString::number(found->second.total);
 }
 }  // namespace
 

@@ -4,27 +4,26 @@
 #include "delivery/AlbumKeep.h"
 #include "delivery/GalleryDates.h"
 
-#include <QCoreApplication>
 
 namespace velmora::ui {
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
-}  // namespace
 
 std::vector<AlbumKeepEntry> albumKeepMenu(const gallery::Remote& album, const QDateTime& now) {
     std::vector<AlbumKeepEntry> entries;
     const auto expires = gallery::serviceDate(album.expiresAt);
-    entries.push_back({expires ? tr("ngày ") + albumDate(*expires) + tr(" (giữ nguyên)") : tr("giữ nguyên"), 0});
+    entries.push_back({expires ? AlbumKeepMenu::tr("ngày ") + albumDate(*expires) + AlbumKeepMenu::tr(" (giữ nguyên)")
+                               : AlbumKeepMenu::tr("giữ nguyên"),
+                       0});
     const auto limit = album.keepUntil ? gallery::serviceDate(*album.keepUntil) : std::nullopt;
     const albumKeep::Fit fit = albumKeep::choices(
         limit ? std::optional(Date::fromUnix(double(limit->toMSecsSinceEpoch()) / 1000)) : std::nullopt,
         Date::fromUnix(double(now.toMSecsSinceEpoch()) / 1000));
     for (const int days : fit.fit)
-        entries.push_back({tr("sau ") + QString::fromStdString(albumKeep::label(days)) + tr(" tính từ hôm nay"), days});
+        entries.push_back({AlbumKeepMenu::tr("sau ") + QString::fromStdString(albumKeep::label(days)) +
+                               AlbumKeepMenu::tr(" tính từ hôm nay"),
+                           days});
     const bool sameDay = expires && limit && expires->toLocalTime().date() == limit->toLocalTime().date();
     if (fit.longest && limit && !sameDay)
-        entries.push_back({tr("lâu nhất: đến ngày ") + albumDate(*limit), *fit.longest});
+        entries.push_back({AlbumKeepMenu::tr("lâu nhất: đến ngày ") + albumDate(*limit), *fit.longest});
     return entries;
 }
 

@@ -2,14 +2,12 @@
 
 #include "delivery/GalleryDates.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
 namespace velmora::ui {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
 constexpr int kWarningDays = 7;
 }  // namespace
 
@@ -46,20 +44,23 @@ std::vector<AlbumSettingsRow> albumSettingsRows(const gallery::Remote& album,
     std::vector<AlbumSettingsRow> rows;
     if (const auto expires = gallery::serviceDate(album.expiresAt)) {
         const int days = gallery::daysLeft(album.expiresAt, now);
-        rows.push_back({QStringLiteral("calendar.badge.clock"), tr("Tự xoá ngày ") + albumDate(*expires),
+        rows.push_back({QStringLiteral("calendar.badge.clock"),
+                        AlbumSettingsSummaryModel::tr("Tự xoá ngày ") + albumDate(*expires),
                         days < kWarningDays ? Tone::Warning : Tone::Secondary});
     }
     if (album.pin)
-        rows.push_back({QStringLiteral("lock.fill"), tr("PIN ") + QString::fromStdString(*album.pin), Tone::Accent});
-    else rows.push_back({QStringLiteral("lock.open"), tr("Không có PIN"), Tone::Secondary});
+        rows.push_back({QStringLiteral("lock.fill"),
+                        AlbumSettingsSummaryModel::tr("PIN ") + QString::fromStdString(*album.pin), Tone::Accent});
+    else rows.push_back({QStringLiteral("lock.open"), AlbumSettingsSummaryModel::tr("Không có PIN"), Tone::Secondary});
     if (album.live.value_or(false)) {
         if (const auto reading = faceReading.find(album.id); reading != faceReading.end())
             rows.push_back({QStringLiteral("face.smiling"),
-                            tr("Đang đọc khuôn mặt ") + QString::number(reading->second.done) + u'/' +
-                                QString::number(reading->second.total),
+                            AlbumSettingsSummaryModel::tr("Đang đọc khuôn mặt ") +
+                                QString::number(reading->second.done) + u'/' + QString::number(reading->second.total),
                             Tone::Accent});
         else if (album.faces.value_or(false))
-            rows.push_back({QStringLiteral("face.smiling"), tr("Tìm bằng selfie: bật"), Tone::Accent});
+            rows.push_back(
+                {QStringLiteral("face.smiling"), AlbumSettingsSummaryModel::tr("Tìm bằng selfie: bật"), Tone::Accent});
     }
     return rows;
 }

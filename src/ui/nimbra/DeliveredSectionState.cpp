@@ -4,13 +4,8 @@
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
 
-#include <QCoreApplication>
 
 namespace velmora::ui {
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
-}  // namespace
 
 DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) {}
 

@@ -8,16 +8,11 @@
 #include "delivery/LiveShare.h"
 #include "service/Studio.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QStandardPaths>
 
 namespace velmora::ui {
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
-}  // namespace
 
 LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {
     connect(this, &LiveShareSectionState::changed, this, &LiveShareSectionState::redraw);

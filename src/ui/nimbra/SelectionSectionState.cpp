@@ -6,7 +6,6 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
 
@@ -28,9 +27,6 @@ QString stemKey(const std::string& name) {
     const std::filesystem::path path(name);
     return QString::fromStdString(path.stem().string()).toUpper();
 }
-
-QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
-
 }  // namespace
 
 int selectInGrid(Library& library, const Uuid& project, const std::vector<std::string>& names) {
@@ -42,7 +38,9 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     library.setViewMode(Library::ViewMode::Grid);
     library.setSelection(std::set<Uuid>(ids.begin(), ids.end()));
     library.setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
-    library.setLastMessage((tr("Đã chọn ") + QString::number(ids.size()) + tr(" ảnh khách thích")).toStdString());
+    library.setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
+                            SelectionSectionState::tr(" ảnh khách thích"))
+                               .toStdString());
     return int(ids.size());
 }
 
