@@ -134,5 +134,25 @@ TEST_F(Translations, TranslationsKeepTheirPlaceholders) {
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " translations with other placeholders, the first: " << wrong[0];
 }
 
+// lupdate files a tr() call under the class it is written in, while a home-made tr() looks the text
+// up wherever its author chose: the two drift apart and the English app shows Vietnamese. Texts
+// go through their class's own tr() or QCoreApplication::translate with a written-out context.
+TEST(TranslationCalls, NoSourceFileDefinesAStandInTr) {
+    static const QRegularExpression standIn(
+        QStringLiteral(R"((\bQString\s+tr\s*\()|(\bauto\s+tr\s*=)|(#\s*define\s+tr\b))"));
+    std::vector<std::string> found;
+    for (const auto& item : fs::recursive_directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "src")) {
+        const std::string ext = item.path().extension().string();
+        if (!item.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        QFile file(QString::fromStdString(item.path().string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << item.path();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (standIn.match(lines[i]).hasMatch())
+                found.push_back(fs::relative(item.path(), VELMORA_SOURCE_DIR).string() + ":" + std::to_string(i + 1));
+    }
+    EXPECT_TRUE(found.empty()) << found.size() << " stand-in tr() helpers, the first: " << found[0];
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,8 +1,11 @@
 #include "AlbumEditState.h"
+#include "AlbumKeepMenu.h"
+#include "AlbumSettingsSummaryModel.h"
 #include "DeliveredSectionState.h"
 #include "LinkActions.h"
 #include "LiveShareSectionState.h"
 #include "NimbraPanelFixture.h"
+#include "OriginalsRows.h"
 #include "QuotaCard.h"
 #include "SelectionSectionState.h"
 #include "SessionGuideState.h"
@@ -10,12 +13,14 @@
 #include "delivery/ClientSelection.h"
 #include "service/Studio.h"
 #include "service/Usage.h"
+#include "shell/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace velmora::test {
@@ -158,6 +163,38 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     EXPECT_TRUE(library->selection().empty());
     EXPECT_FALSE(library->currentID());
     EXPECT_EQ(library->lastMessage(), "Đã chọn 0 ảnh khách thích");
+}
+
+// The states' own texts, free functions' included, come out of the English table the way the app
+// installs it for a user who chose English.
+TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
+    for (const char* key : {AppLanguage::kChoiceKey, AppLanguage::kPreferredKey}) UserDefaults::standard().remove(key);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    const auto backToVietnamese =
+        qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
+
+    ui::selectInGrid(*library, project, {"NOT_HERE.jpg"});
+    EXPECT_EQ(library->lastMessage(), "Selected 0 photos the client liked");
+
+    gallery::Remote remote;
+    remote.id = "gl";
+    EXPECT_EQ(ui::albumKeepMenu(remote, QDateTime::currentDateTimeUtc()).front().label, QStringLiteral("unchanged"));
+    const auto rows = ui::albumSettingsRows(remote, {}, QDateTime::currentDateTimeUtc());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().text, QStringLiteral("No PIN"));
+
+    ui::OriginalsRows originals;
+    PickResult exact;
+    exact.how = PickResult::How::Exact;
+    originals.show({{"IMG_0001.jpg", exact}}, {}, {});
+    EXPECT_EQ(originals.data(originals.index(0), ui::OriginalsRows::BadgeRole).toString(), QStringLiteral("Same name"));
+
+    goLive({});
+    ui::LiveShareSectionState live;
+    live.setLibrary(library.get());
+    live.setProjectId(QString::fromStdString(project.string()));
+    live.copyGuestLink();
+    EXPECT_EQ(library->lastMessage(), "Guest link copied");
 }
 
 TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
