@@ -4,7 +4,6 @@
 #include "delivery/AlbumKeep.h"
 #include "delivery/GalleryDates.h"
 
-
 namespace velmora::ui {
 
 std::vector<AlbumKeepEntry> albumKeepMenu(const gallery::Remote& album, const QDateTime& now) {

@@ -4,7 +4,6 @@
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
 
-
 namespace velmora::ui {
 
 DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) {}
