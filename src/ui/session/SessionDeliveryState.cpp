@@ -4,6 +4,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -33,9 +34,8 @@ SessionDeliveryState::~SessionDeliveryState() {
 
 void SessionDeliveryState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged,
-                      &Library::uploadsChanged},
-                     [this] { Q_EMIT changed(); }))
+                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::uploadsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
         return;
     watch();
     Q_EMIT libraryChanged();

@@ -1,6 +1,7 @@
 #include "SessionPanelState.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -8,9 +9,8 @@ namespace velmora::ui {
 SessionPanelState::SessionPanelState(QObject* parent) : QObject(parent) {}
 
 void SessionPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
         return;
     QObject::disconnect(m_tab);
     if (m_library) m_tab = connect(m_library, &Library::sessionTabChanged, this, &SessionPanelState::tabChanged);

@@ -1,6 +1,7 @@
 #include "TetherImportState.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -39,8 +40,8 @@ TetherImportState::~TetherImportState() {
 void TetherImportState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::importSettingsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged,
-                      &Library::sourceChanged, &Library::cameraChanged},
-                     [this] { refresh(); }))
+                      &Library::cameraChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -18,9 +19,9 @@ void SessionPillState::setSelection(ClientSelection* selection) {
 
 void SessionPillState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged,
-                      &Library::showTetherChanged, &Library::cameraChanged},
-                     [this] {
+                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::showTetherChanged,
+                      &Library::cameraChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}}, [this] {
                          watchCamera();
                          Q_EMIT changed();
                      }))

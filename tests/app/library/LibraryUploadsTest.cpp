@@ -148,7 +148,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
         library->setGoogleDrive(drive.get());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
         for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
-        library->setSource(LibrarySource::album(project));
+        library->browsing()->setSource(LibrarySource::album(project));
     };
 
     Library::standardDefaults().remove("printsV2");

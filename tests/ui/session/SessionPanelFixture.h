@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "camera/PtpipCameraSim.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 
@@ -79,7 +80,7 @@ protected:
         library->setAlbums(std::move(albums));
         return album.id;
     }
-    void browse(const Uuid& project) { library->setSource(LibrarySource::album(project)); }
+    void browse(const Uuid& project) { library->browsing()->setSource(LibrarySource::album(project)); }
 
     // Opens a PTP/IP session with the simulated camera.
     bool openPtpSession() {

@@ -3,6 +3,7 @@
 #include "../nimbra/NimbraPanelFixture.h"
 #include "SessionPillState.h"
 #include "delivery/ClientSelection.h"
+#include "library/BrowsingState.h"
 #include "service/Usage.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ class SessionPillTest : public test::NimbraPanelFixture {
 protected:
     void SetUp() override {
         NimbraPanelFixture::SetUp();
-        library->setSource(LibrarySource::album(project));
+        library->browsing()->setSource(LibrarySource::album(project));
     }
 
     void goLive(bool on) {
@@ -104,7 +105,7 @@ TEST_F(SessionPillTest, CountsShowOnlyWhenThereIsSomethingToCount) {
     EXPECT_TRUE(shown("sessionPillHearts"));
     ui.screenshot(QStringLiteral("session-pill"));
 
-    library->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     ui.settle();
     EXPECT_FALSE(shown("pill")) << "placed only while a project is browsed";
 }
