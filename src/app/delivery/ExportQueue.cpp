@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace velmora {
 namespace {
@@ -173,9 +172,6 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
     const ExportJob::Took took{seconds(t1 - t0), seconds(now - t1)};
     job->setTook(index, took);
     const ExportPhotoRef& photo = job->photos()[index];
-    std::printf("EXPORT %s: prepare %lld s, render %lld s\n", photo->name().c_str(), (long long)took.prepare,
-                (long long)took.render);
-    std::fflush(stdout);
     if (const auto started = job->startedAt.find(index); started != job->startedAt.end()) {
         const double elapsed = Date::now().secondsSince2001 - started->second.secondsSince2001;
         job->photoSeconds = job->photoSeconds ? 0.4 * elapsed + 0.6 * *job->photoSeconds : elapsed;

@@ -159,6 +159,9 @@ TEST_F(LiveSharePreviewsTest, FaceDataGoesInBatchesOfEightAndNotWhileTheModelsAr
             return std::all_of(all.begin(), all.end(), [](const auto& item) { return item.value("fx", 0) == 1; });
         },
         60000));
+    // The service stores the records before it logs their request: the pass has its last reply,
+    // and so the log has the request, once the pass ends.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 30000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/facedata").size(), 2u);
     EXPECT_EQ(items()[0]["face"], QByteArray(128, 1).toBase64().toStdString());
 }
