@@ -355,11 +355,14 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     QQuickItem* button = ui.item("autoLevel");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(ui.property("levelNote", "visible").toBool());
+    // The notes in the order shown: a quick search may already have ended when the click returns.
+    QSignalSpy notes(ui.item("levelNote"), SIGNAL(textChanged(QString)));
     ui.click(button);
-    EXPECT_EQ(ui.property("levelNote", "text").toString(), QStringLiteral("Đang tìm đường chân trời…"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return ui.property("levelNote", "text").toString() == QStringLiteral("Đã cân bằng: +3.2°"); }, 30000))
         << ui.property("levelNote", "text").toString().toStdString();
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.first().first().toString(), QStringLiteral("Đang tìm đường chân trời…"));
     EXPECT_NEAR(photo->settings().crop.angle, 3.2, 1e-9);
     ui.settle();
     ui.screenshot(QStringLiteral("inspector-crop-auto-level"));
