@@ -19,6 +19,21 @@
 
 namespace velmora::test {
 
+// The client albums' view of the fixture's upload engine: its token, and none of its passes.
+class EngineLink : public UploadEngineLink {
+public:
+    // The fixture's engine, made in SetUp after this link.
+    explicit EngineLink(const std::unique_ptr<LiveShare>& engine) : m_engine(engine) {}
+    std::optional<std::string> token() override { return m_engine->token(); }
+    std::map<std::string, QDateTime> lastUpload() override { return {}; }
+    void indexFaces(const std::string&, bool) override {}
+    void makePreviews(const std::string&, bool) override {}
+    void forgetPrint(const std::string&) override {}
+
+private:
+    const std::unique_ptr<LiveShare>& m_engine;
+};
+
 // A signed-in photographer against the local test service: an upload engine of their own, and a
 // library holding the shooting session "Tiệc cưới" (no live album yet), reachable from test QML as
 // `testLibrary` and `testProject`.

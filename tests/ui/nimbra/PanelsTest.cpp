@@ -79,21 +79,6 @@ TEST(LinkActions, OpensOnlySecureLinksAndShowsThemWithoutTheirScheme) {
     EXPECT_EQ(ui::LinkActions::withoutScheme(QStringLiteral("nimbra.app/g")), QStringLiteral("nimbra.app/g"));
 }
 
-// The client albums of the fixture's photographer, on the test service.
-class EngineLink : public UploadEngineLink {
-public:
-    // The fixture's engine, made in SetUp after this link.
-    explicit EngineLink(const std::unique_ptr<LiveShare>& engine) : m_engine(engine) {}
-    std::optional<std::string> token() override { return m_engine->token(); }
-    std::map<std::string, QDateTime> lastUpload() override { return {}; }
-    void indexFaces(const std::string&, bool) override {}
-    void makePreviews(const std::string&, bool) override {}
-    void forgetPrint(const std::string&) override {}
-
-private:
-    const std::unique_ptr<LiveShare>& m_engine;
-};
-
 class ManualPicksTimer : public ui::PicksTimer {
 public:
     void after(double seconds, std::function<void()> wake) override { waits.push_back({seconds, std::move(wake)}); }
@@ -137,7 +122,7 @@ protected:
         return item;
     }
 
-    EngineLink link{engine};
+    test::EngineLink link{engine};
     UserDefaults selectionDefaults{"Velmora Panel Tests"};
     Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
     ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};

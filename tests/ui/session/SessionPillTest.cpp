@@ -11,19 +11,6 @@ namespace {
 
 using test::QmlHarness;
 
-class PillEngineLink : public UploadEngineLink {
-public:
-    explicit PillEngineLink(const std::unique_ptr<LiveShare>& engine) : m_engine(engine) {}
-    std::optional<std::string> token() override { return m_engine->token(); }
-    std::map<std::string, QDateTime> lastUpload() override { return {}; }
-    void indexFaces(const std::string&, bool) override {}
-    void makePreviews(const std::string&, bool) override {}
-    void forgetPrint(const std::string&) override {}
-
-private:
-    const std::unique_ptr<LiveShare>& m_engine;
-};
-
 class SessionPillTest : public test::NimbraPanelFixture {
 protected:
     void SetUp() override {
@@ -62,7 +49,7 @@ protected:
     ui::SessionPillState* state() { return qobject_cast<ui::SessionPillState*>(ui.object("sessionPillState")); }
     bool shown(const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
 
-    PillEngineLink link{engine};
+    test::EngineLink link{engine};
     UserDefaults selectionDefaults{"Velmora Pill Tests"};
     Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
     ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
