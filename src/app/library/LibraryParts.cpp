@@ -1,0 +1,13 @@
+#include "library/LibraryParts.h"
+
+#include "library/Library.h"
+
+namespace velmora {
+
+PhotoCatalog& catalogOf(Library& library) { return library.catalog(); }
+BrowsingState& browsingOf(Library& library) { return *library.browsing(); }
+EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
+Rendering& renderingOf(Library& library) { return *library.rendering(); }
+TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
+
+}  // namespace velmora

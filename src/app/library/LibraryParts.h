@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velmora {
+
+class BrowsingState;
+class EditToolState;
+class Library;
+class PhotoCatalog;
+class Rendering;
+class TrashBin;
+
+// The parts of a library, for code that uses parts only: reaching a part through here instead of
+// Library.h keeps that code from recompiling whenever the facade changes. Each part lives as long
+// as its library.
+PhotoCatalog& catalogOf(Library& library);
+BrowsingState& browsingOf(Library& library);
+EditToolState& editToolsOf(Library& library);
+Rendering& renderingOf(Library& library);
+TrashBin& trashBinOf(Library& library);
+
+}  // namespace velmora
