@@ -61,20 +61,22 @@ Popup {
         Repeater {
             model: trashState.rows
             delegate: TrashRowView {
-                required property var modelData
-                objectName: "trashRow-" + modelData.id
+                id: trashRow
+                required property string rowId
+                required property string symbol
+                required photoId
+                required photoPath
+                required title
+                required detail
+                required cellLabel
+                required daysLeft
+                objectName: "trashRow-" + rowId
                 width: frame.width - 32
-                icon: modelData.icon
-                photoId: modelData.photoId
-                photoPath: modelData.photoPath
-                title: modelData.title
-                detail: modelData.detail
-                cellLabel: modelData.cellLabel
-                daysLeft: modelData.daysLeft
-                check: trashState.picking ? trashState.picked.indexOf(modelData.id) >= 0 : null
-                onToggle: trashState.toggle(modelData.id)
-                onRestore: trashState.restore(modelData.id)
-                onPurge: trashState.askPurge(modelData.id)
+                icon: symbol
+                check: trashState.picking ? trashState.picked.indexOf(rowId) >= 0 : null
+                onToggle: trashState.toggle(trashRow.rowId)
+                onRestore: trashState.restore(trashRow.rowId)
+                onPurge: trashState.askPurge(trashRow.rowId)
             }
         }
     }

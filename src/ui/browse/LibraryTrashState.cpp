@@ -164,11 +164,12 @@ void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Li
 }
 
 void LibraryTrashState::refresh() {
-    m_rows.clear();
+    QVariantList rows;
     if (m_library) {
         const Date now = Date::now();
-        for (const TrashEntry& entry : m_library->trash()) m_rows.append(rowMap(trashRow(entry, *m_library, now)));
+        for (const TrashEntry& entry : m_library->trash()) rows.append(rowMap(trashRow(entry, *m_library, now)));
     }
+    m_rows.setRows(rows);
     Q_EMIT rowsChanged();
     prunePicks();
 }
@@ -177,7 +178,7 @@ void LibraryTrashState::prunePicks() {
     const std::size_t before = m_picked.size();
     std::erase_if(m_picked, [this](const Uuid& id) { return !m_library || !findEntry(*m_library, id); });
     if (m_picked.size() != before) Q_EMIT pickedChanged();
-    if (m_rows.isEmpty()) setPicking(false);
+    if (m_rows.count() == 0) setPicking(false);
 }
 
 void LibraryTrashState::leavePicking() {

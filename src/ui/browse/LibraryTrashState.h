@@ -1,12 +1,13 @@
 #pragma once
 
+#include "RowsModel.h"
+
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
 
 #include <functional>
 #include <set>
@@ -25,9 +26,9 @@ class LibraryTrashState : public QObject {
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    // One map per entry, newest first: id, title, icon, detail (with the days left), daysLeft,
+    // One row per entry, newest first: rowId, title, symbol, detail (with the days left), daysLeft,
     // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(velmora::ui::RowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
     Q_PROPERTY(bool picking READ picking WRITE setPicking NOTIFY pickingChanged)
     Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
@@ -46,8 +47,8 @@ public:
 
     Library* library() const;
     void setLibrary(Library* library);
-    QVariantList rows() const { return m_rows; }
-    bool empty() const { return m_rows.isEmpty(); }
+    RowsModel* rows() { return &m_rows; }
+    bool empty() const { return m_rows.count() == 0; }
     bool picking() const { return m_picking; }
     // Either way, the picks start empty.
     void setPicking(bool picking);
@@ -83,7 +84,10 @@ private:
     static void purgeEntries(const QPointer<LibraryTrashState>& self, Library& library, const std::set<Uuid>& ids);
 
     QPointer<Library> m_library;
-    QVariantList m_rows;
+    RowsModel m_rows{
+        {{"rowId", "id"}, {"symbol", "icon"}, "title", "detail", "daysLeft", "cellLabel", "photoId", "photoPath"},
+        QStringLiteral("id"),
+        this};
     bool m_picking = false;
     std::set<Uuid> m_picked;
     Operations m_operations;

@@ -157,13 +157,15 @@ Column {
             Repeater {
                 model: copyState.parts
                 delegate: PartRow {
-                    required property var modelData
-                    objectName: "partRow_" + modelData.part
-                    symbol: modelData.icon
-                    title: modelData.title
-                    detail: modelData.detail
-                    on: modelData.chosen
-                    onFlipped: (on) => copyState.setPart(modelData.part, on)
+                    id: partRow
+                    required property string part
+                    required symbol
+                    required title
+                    required detail
+                    required property bool chosen
+                    objectName: "partRow_" + part
+                    on: chosen
+                    onFlipped: (on) => copyState.setPart(partRow.part, on)
                 }
             }
         }
@@ -219,8 +221,11 @@ Column {
                 model: copyState.parts
                 delegate: AbstractButton {
                     id: chip
-                    required property var modelData
-                    objectName: "partChip_" + modelData.part
+                    required property string part
+                    required property string title
+                    required property string symbol
+                    required property bool chosen
+                    objectName: "partChip_" + part
                     leftPadding: sheet.touch ? 14 : 9
                     rightPadding: leftPadding
                     topPadding: 5
@@ -229,20 +234,20 @@ Column {
                     implicitHeight: Math.max(sheet.touch ? 44 : 0, chipLabel.implicitHeight + topPadding + bottomPadding)
                     background: Rectangle {
                         radius: height / 2
-                        color: chip.modelData.chosen ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
+                        color: chip.chosen ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
                         border.width: 1
-                        border.color: chip.modelData.chosen ? Theme.accent : Theme.stroke
+                        border.color: chip.chosen ? Theme.accent : Theme.stroke
                     }
                     contentItem: SymbolLabel {
                         id: chipLabel
-                        symbol: chip.modelData.chosen ? "checkmark" : chip.modelData.icon
+                        symbol: chip.chosen ? "checkmark" : chip.symbol
                         symbolSize: sheet.touch ? 15 : 11.5
-                        text: chip.modelData.title
+                        text: chip.title
                         font.family: Theme.fontFamily
                         font.pixelSize: sheet.touch ? 15 : 12
                         font.weight: Font.Medium
                     }
-                    onClicked: copyState.setPart(modelData.part, !modelData.chosen)
+                    onClicked: copyState.setPart(chip.part, !chip.chosen)
                 }
             }
         }
@@ -269,12 +274,15 @@ Column {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: Item {
             id: cell
-            required property var modelData
+            required property string photoId
+            required property string name
+            required property bool picked
+            required property bool edited
             width: picker.cellWidth
             height: picker.cellHeight
             AbstractButton {
                 id: thumb
-                objectName: "pickThumb_" + cell.modelData.name
+                objectName: "pickThumb_" + cell.name
                 anchors.centerIn: parent
                 width: cell.width - 14
                 height: width
@@ -288,13 +296,13 @@ Column {
                         objectName: "pickPicture"
                         anchors.fill: parent
                         library: sheet.library
-                        photoId: cell.modelData.id
+                        photoId: cell.photoId
                         fill: true
                         cornerRadius: 4
                     }
                     Rectangle {
                         objectName: "editedBadge"
-                        visible: cell.modelData.edited
+                        visible: cell.edited
                         x: parent.width - width - 4
                         y: 4
                         width: 20
@@ -312,20 +320,20 @@ Column {
                     Rectangle {
                         anchors.fill: parent
                         radius: 4
-                        visible: cell.modelData.picked
+                        visible: cell.picked
                         color: Qt.rgba(0, 0, 0, 0.25)
                     }
                     PickBadge {
                         objectName: "pickedBadge"
-                        visible: cell.modelData.picked
+                        visible: cell.picked
                         size: 22
                         x: parent.width - width - 6
                         y: parent.height - height - 6
                     }
                 }
-                onClicked: copyState.click(cell.modelData.id, KeyModifiers.shiftHeld())
+                onClicked: copyState.click(cell.photoId, KeyModifiers.shiftHeld())
                 ToolTip.visible: hovered
-                ToolTip.text: cell.modelData.name
+                ToolTip.text: cell.name
                 ToolTip.delay: 700
             }
         }
@@ -353,7 +361,7 @@ Column {
             objectName: "selectAllCheck"
             title: qsTr("Chọn tất cả")
             on: copyState.allPicked
-            enabled: copyState.others.length > 0
+            enabled: copyState.others.count > 0
             onFlipped: (on) => copyState.setAllPicked(on)
         }
         Check {

@@ -44,6 +44,16 @@ std::string CopySheetState::joined(const std::set<SettingsPart>& parts) {
     return text;
 }
 
+CopySheetState::CopySheetState(QObject* parent) : QObject(parent) {
+    // The rows follow every change of the sheet, in place, so the picker keeps its scroll position;
+    // only the sync sheet shows the other photos.
+    connect(this, &CopySheetState::changed, this, [this] {
+        m_partRows.setRows(partRows());
+        m_otherRows.setRows(m_sync ? otherRows() : QVariantList());
+    });
+    m_partRows.setRows(partRows());
+}
+
 Library* CopySheetState::library() const { return m_library; }
 
 void CopySheetState::setLibrary(Library* library) {
@@ -81,7 +91,7 @@ QString CopySheetState::sourceLine() const {
     return tr("Từ ảnh %1").arg(name);
 }
 
-QVariantList CopySheetState::parts() const {
+QVariantList CopySheetState::partRows() const {
     QVariantList rows;
     for (SettingsPart part : kSettingsParts) {
         rows.append(QVariantMap{{QStringLiteral("part"), text(rawValue(part))},
@@ -93,7 +103,7 @@ QVariantList CopySheetState::parts() const {
     return rows;
 }
 
-QVariantList CopySheetState::others() const {
+QVariantList CopySheetState::otherRows() const {
     QVariantList rows;
     for (const PhotoRef& photo : candidates()) {
         rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(photo->id.string())},

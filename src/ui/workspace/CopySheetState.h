@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RowsModel.h"
 #include "library/PhotoCatalog.h"
 #include "library/SettingsPart.h"
 #include "util/Uuid.h"
@@ -31,12 +32,12 @@ class CopySheetState : public QObject {
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)
     Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)
-    // Each part: {part, title, detail, icon, chosen}.
-    Q_PROPERTY(QVariantList parts READ parts NOTIFY changed)
+    // Each part: part, title, detail, symbol, chosen.
+    Q_PROPERTY(velmora::ui::RowsModel* parts READ parts CONSTANT)
     Q_PROPERTY(bool allParts READ allParts NOTIFY changed)
     Q_PROPERTY(bool anyPart READ anyPart NOTIFY changed)
-    // Each candidate: {id, name, picked, edited}, in the order of the visible list.
-    Q_PROPERTY(QVariantList others READ others NOTIFY changed)
+    // Each candidate: photoId, name, picked, edited, in the order of the visible list.
+    Q_PROPERTY(velmora::ui::RowsModel* others READ others CONSTANT)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed)
     Q_PROPERTY(bool allPicked READ allPicked NOTIFY changed)
     Q_PROPERTY(int uneditedCount READ uneditedCount NOTIFY changed)
@@ -47,7 +48,7 @@ public:
     static constexpr const char* kStoredKey = "copyParts2";
     static constexpr const char* kOlderKey = "copyParts";
 
-    using QObject::QObject;
+    explicit CopySheetState(QObject* parent = nullptr);
 
     // The stored choice, or its default from the older key; unknown names are dropped.
     static std::set<SettingsPart> storedParts();
@@ -58,10 +59,10 @@ public:
     void setLibrary(Library* library);
     bool syncMode() const { return m_sync; }
     QString sourceLine() const;
-    QVariantList parts() const;
+    RowsModel* parts() { return &m_partRows; }
     bool allParts() const { return m_parts.size() == kSettingsParts.size(); }
     bool anyPart() const { return !m_parts.empty(); }
-    QVariantList others() const;
+    RowsModel* others() { return &m_otherRows; }
     int pickedCount() const;
     bool allPicked() const;
     int uneditedCount() const;
@@ -88,6 +89,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    QVariantList partRows() const;
+    QVariantList otherRows() const;
     std::vector<PhotoRef> candidates() const;
     std::vector<PhotoRef> unedited() const;
     void remember() const;
@@ -97,6 +100,8 @@ private:
     std::set<SettingsPart> m_parts;
     std::set<Uuid> m_picked;
     std::optional<Uuid> m_anchor;
+    RowsModel m_partRows{{"part", "title", "detail", {"symbol", "icon"}, "chosen"}, QStringLiteral("part"), this};
+    RowsModel m_otherRows{{{"photoId", "id"}, "name", "picked", "edited"}, QStringLiteral("id"), this};
 };
 
 }  // namespace velmora::ui

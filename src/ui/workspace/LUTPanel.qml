@@ -64,16 +64,18 @@ Column {
         model: luts.sections
         delegate: InspectorSection {
             id: section
-            required property var modelData
-            objectName: "lutGroup_" + modelData.group
+            required property string group
+            required title
+            required property string symbol
+            required property RowsModel rows
+            objectName: "lutGroup_" + group
             width: panel.width
-            title: modelData.title
-            systemImage: modelData.symbol
+            systemImage: symbol
             Column {
                 width: parent ? parent.width : 0
                 spacing: 2
                 Text {
-                    visible: section.modelData.rows.length === 0
+                    visible: section.rows.count === 0
                     objectName: "lutEmptyHint"
                     width: parent.width
                     wrapMode: Text.WordWrap
@@ -83,25 +85,26 @@ Column {
                     font.pixelSize: 11
                 }
                 Repeater {
-                    model: section.modelData.rows
+                    model: section.rows
                     delegate: LookRow {
                         id: row
                         required property int index
-                        required property var modelData
-                        objectName: "lutRow_" + section.modelData.group + "_" + index
-                        title: modelData.title
+                        required title
+                        required property string lutId
+                        required property string preset
+                        objectName: "lutRow_" + section.group + "_" + index
                         icon: "cube"
                         tint: Theme.accent
-                        on: modelData.id === luts.currentId
-                        onClicked: luts.choose(modelData.id)
+                        on: lutId === luts.currentId
+                        onClicked: luts.choose(lutId)
                         AppContextMenu {
                             objectName: "lutMenu"
                             sections: function() {
-                                const entries = [{ title: qsTr("Áp cho ảnh đang chọn"), action: () => luts.choose(row.modelData.id) }]
-                                if (section.modelData.group === "imported")
-                                    entries.push({ title: qsTr("Chia sẻ lên cộng đồng…"), action: () => luts.shareRow(row.modelData.id) })
-                                if (row.modelData.preset !== "")
-                                    entries.push({ title: qsTr("Xóa…"), role: "destructive", action: () => luts.remove(row.modelData.preset) })
+                                const entries = [{ title: qsTr("Áp cho ảnh đang chọn"), action: () => luts.choose(row.lutId) }]
+                                if (section.group === "imported")
+                                    entries.push({ title: qsTr("Chia sẻ lên cộng đồng…"), action: () => luts.shareRow(row.lutId) })
+                                if (row.preset !== "")
+                                    entries.push({ title: qsTr("Xóa…"), role: "destructive", action: () => luts.remove(row.preset) })
                                 return [entries]
                             }
                         }

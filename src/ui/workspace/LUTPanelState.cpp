@@ -69,10 +69,7 @@ void LUTPanelState::reload() {
                 [self, choices = std::move(choices), missing, lutId]() mutable {
                     if (!self) return;
                     self->m_choices = std::move(choices);
-                    if (QVariantList sections = self->grouped(); sections != self->m_sections) {
-                        self->m_sections = std::move(sections);
-                        Q_EMIT self->sectionsChanged();
-                    }
+                    self->m_sections.setSections(self->grouped());
                     if (missing) self->m_missing.insert(lutId);
                     else self->m_missing.erase(lutId);
                     self->m_loaded = true;

@@ -2,6 +2,7 @@
 
 #include "CommunityStart.h"
 #include "LibraryBinding.h"
+#include "SectionRows.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -30,9 +31,9 @@ class LUTPanelState : public QObject {
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    // Each shown group: {group, title, symbol, rows: [{title, id, preset}]}; "mine" always. Told
-    // only when the LUTs on offer change, so choosing a LUT keeps the rows the view made.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows
+    // change in place, so choosing a LUT keeps the rows the view made.
+    Q_PROPERTY(velmora::ui::RowsModel* sections READ sections CONSTANT)
     // The id of the current photo's LUT; empty without one.
     Q_PROPERTY(QString currentId READ currentId NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
@@ -51,7 +52,9 @@ public:
 
     Library* library() const;
     void setLibrary(Library* library);
-    QVariantList sections() const { return m_sections; }
+    RowsModel* sections() { return m_sections.sections(); }
+    // The rows of a group as its model holds them, by the group's name ("imported" …).
+    QVariantList rowsOf(const QString& group) const { return m_sections.rowsOf(group); }
     QString currentId() const;
     bool loaded() const { return m_loaded; }
     bool hasLut() const;
@@ -79,7 +82,6 @@ public:
 Q_SIGNALS:
     void libraryChanged();
     void changed();
-    void sectionsChanged();
     void communityChanged();
 
 private:
@@ -94,7 +96,11 @@ private:
     CurrentPhotoWatch m_watch;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
-    QVariantList m_sections;
+    SectionRows m_sections{{"group", "title", "symbol", "rows"},
+                           QStringLiteral("group"),
+                           {"title", {"lutId", "id"}, "preset"},
+                           QStringLiteral("id"),
+                           this};
     std::set<std::string> m_missing;  // ids of current LUTs whose cube is not on this computer
     std::string m_checkedLut;         // the current LUT of the last read
     bool m_loaded = false;

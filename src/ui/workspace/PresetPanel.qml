@@ -96,17 +96,19 @@ Column {
         delegate: InspectorSection {
             id: section
             required property int index
-            required property var modelData
+            required title
+            required property string symbol
+            required property bool mine
+            required property RowsModel rows
             objectName: "presetGroup" + index
             width: panel.width
-            title: modelData.title
-            systemImage: modelData.icon
+            systemImage: symbol
             Column {
                 width: parent ? parent.width : 0
                 spacing: 2
                 Row {
                     objectName: "accountNote"
-                    visible: section.modelData.mine
+                    visible: section.mine
                     width: parent.width
                     spacing: 6
                     BusyIndicator {
@@ -150,7 +152,7 @@ Column {
                 }
                 Text {
                     objectName: "presetEmptyHint"
-                    visible: section.modelData.mine && section.modelData.rows.length === 0
+                    visible: section.mine && section.rows.count === 0
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: qsTr("Chưa có preset nào. Chỉnh một ảnh rồi bấm “Lưu” ở trên.")
@@ -159,33 +161,38 @@ Column {
                     font.pixelSize: 11
                 }
                 Repeater {
-                    model: section.modelData.rows
+                    model: section.rows
                     delegate: Item {
                         id: entry
                         required property int index
-                        required property var modelData
-                        objectName: "presetRow_" + modelData.id
+                        required property string presetId
+                        required property string title
+                        required property string symbol
+                        required property bool builtIn
+                        required property bool colorOnly
+                        required property bool onShoot
+                        objectName: "presetRow_" + presetId
                         width: parent ? parent.width : 0
                         height: renaming ? renameField.implicitHeight : row.height
-                        readonly property bool renaming: panel.renamingId === modelData.id
+                        readonly property bool renaming: panel.renamingId === presetId
                         LookRow {
                             id: row
                             visible: !entry.renaming
-                            title: entry.modelData.title
-                            icon: entry.modelData.icon
-                            tint: entry.modelData.builtIn ? Theme.warning : Theme.accent
-                            on: entry.modelData.id === presets.appliedId
+                            title: entry.title
+                            icon: entry.symbol
+                            tint: entry.builtIn ? Theme.warning : Theme.accent
+                            on: entry.presetId === presets.appliedId
                             trailing: [
                                 Text {
-                                    visible: entry.modelData.colorOnly
+                                    visible: entry.colorOnly
                                     text: qsTr("Chỉ màu")
                                     color: Theme.secondary
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 9
                                 },
                                 Rectangle {
-                                    x: entry.modelData.colorOnly ? 44 : 0
-                                    visible: entry.modelData.onShoot
+                                    x: entry.colorOnly ? 44 : 0
+                                    visible: entry.onShoot
                                     width: shootText.implicitWidth + 10
                                     height: shootText.implicitHeight + 4
                                     radius: height / 2
@@ -201,27 +208,27 @@ Column {
                                     }
                                 }
                             ]
-                            onClicked: presets.apply(entry.modelData.id)
+                            onClicked: presets.apply(entry.presetId)
                         }
                         TextField {
                             id: renameField
                             objectName: "presetRename"
                             visible: entry.renaming
                             width: parent.width
-                            onVisibleChanged: if (visible) text = entry.modelData.title
+                            onVisibleChanged: if (visible) text = entry.title
                             onAccepted: {
-                                presets.rename(entry.modelData.id, text)
+                                presets.rename(entry.presetId, text)
                                 panel.renamingId = ""
                             }
                         }
                         AppContextMenu {
                             objectName: "presetMenu"
-                            title: entry.modelData.title
+                            title: entry.title
                             sections: function() {
-                                const id = entry.modelData.id
+                                const id = entry.presetId
                                 const apply = [{ title: qsTr("Áp cho ảnh đang chọn"), icon: "checkmark.circle",
                                                  enabled: presets.hasCurrent, action: () => presets.apply(id) }]
-                                if (entry.modelData.builtIn) return [apply]
+                                if (entry.builtIn) return [apply]
                                 return [apply,
                                         [{ title: qsTr("Đổi tên"), icon: "pencil", enabled: true, action: () => panel.renamingId = id },
                                          { title: qsTr("Cập nhật từ ảnh hiện tại"), icon: "arrow.triangle.2.circlepath",

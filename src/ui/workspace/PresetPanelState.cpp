@@ -73,10 +73,7 @@ void PresetPanelState::followCurrent() {
 }
 
 void PresetPanelState::refresh() {
-    if (QVariantList sections = grouped(); sections != m_sections) {
-        m_sections = std::move(sections);
-        Q_EMIT sectionsChanged();
-    }
+    m_sections.setSections(grouped());
     Q_EMIT changed();
 }
 

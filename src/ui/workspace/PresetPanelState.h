@@ -2,6 +2,7 @@
 
 #include "CommunityStart.h"
 #include "LibraryBinding.h"
+#include "SectionRows.h"
 #include "edit/Preset.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -29,10 +30,10 @@ class PresetPanelState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
-    // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, colorOnly, onShoot}]};
-    // "Của tôi" always, the others while they hold a preset. Told only when the list changes, so
+    // Each section: title, symbol, mine and rows (presetId, title, symbol, builtIn, colorOnly,
+    // onShoot); "Của tôi" always, the others while they hold a preset. Rows change in place, so
     // editing the photo keeps the rows the view made.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    Q_PROPERTY(velmora::ui::RowsModel* sections READ sections CONSTANT)
     // The id of the preset applied to the current photo; empty without one.
     Q_PROPERTY(QString appliedId READ appliedId NOTIFY changed)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
@@ -56,7 +57,9 @@ public:
     void setLibrary(Library* library);
     AuthManager* auth() const;
     void setAuth(AuthManager* auth);
-    QVariantList sections() const { return m_sections; }
+    RowsModel* sections() { return m_sections.sections(); }
+    // The rows of a section as its model holds them, by the section's title.
+    QVariantList rowsOf(const QString& section) const { return m_sections.rowsOf(section); }
     QString appliedId() const;
     bool hasCurrent() const;
     bool presetApplied() const;
@@ -87,7 +90,6 @@ Q_SIGNALS:
     void libraryChanged();
     void authChanged();
     void changed();
-    void sectionsChanged();
     void communityChanged();
 
 private:
@@ -102,7 +104,11 @@ private:
     QPointer<PresetSync> m_sync;
     CurrentPhotoWatch m_watch;
     CommunityStart m_community;
-    QVariantList m_sections;
+    SectionRows m_sections{{"title", {"symbol", "icon"}, "mine", "rows"},
+                           QStringLiteral("title"),
+                           {{"presetId", "id"}, "title", {"symbol", "icon"}, "builtIn", "colorOnly", "onShoot"},
+                           QStringLiteral("id"),
+                           this};
 };
 
 }  // namespace velmora::ui

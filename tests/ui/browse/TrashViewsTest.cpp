@@ -389,9 +389,9 @@ TEST_F(TrashViewTest, SheetListsTheTrashNewestFirst) {
     fillTrash();
     QmlHarness ui(QSize(900, 720));
     loadSheet(ui);
-    ASSERT_EQ(state->rows().size(), int(entries.size()));
+    ASSERT_EQ(state->rows()->rowCount(), int(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i)
-        EXPECT_EQ(state->rows()[int(i)].toMap()["id"].toString(), id(entries[i]));
+        EXPECT_EQ(state->rows()->rows()[int(i)].toMap()["id"].toString(), id(entries[i]));
     EXPECT_EQ(text(ui, entries[0], "rowTitle"), QStringLiteral("Đám cưới cũ"));
     EXPECT_EQ(text(ui, entries[0], "rowDetail"), QStringLiteral("Dự án · 3 ảnh · còn 29 ngày"));
     EXPECT_EQ(text(ui, entries[5], "rowDetail"), QStringLiteral("Snapshot · còn 0 ngày"));

@@ -1,5 +1,7 @@
 #include "CommunityStart.h"
+#include "LUTPanelState.h"
 #include "QmlHarness.h"
+#include "RowsModel.h"
 #include "WorkspaceFixture.h"
 #include "analysis/PhotoAnalysis.h"
 #include "edit/LUTStore.h"
@@ -266,10 +268,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
                                                          writeIdentityCube(folder, "Ấm áp"), folder / "notes.txt"};
     ui.click(ui.item("lookAction_import"));
     const auto mineRows = [&] {
-        for (const QVariant& section : ui.property("lutState", "sections").toList())
-            if (section.toMap().value("group") == QStringLiteral("imported"))
-                return section.toMap().value("rows").toList();
-        return QVariantList();
+        return qobject_cast<ui::LUTPanelState*>(ui.object("lutState"))->rowsOf(QStringLiteral("imported"));
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return mineRows().size() == 2; }, 30000)) << mineRows().size() << " rows";
     ui.settle();
@@ -319,7 +318,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
 TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName) {
     QmlHarness ui(QSize(400, 1400));
     loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
-    const QVariantList sections = ui.property("presetState", "sections").toList();
+    const QVariantList sections = ui.property("presetState", "sections").value<ui::RowsModel*>()->rows();
     ASSERT_FALSE(sections.isEmpty());
     EXPECT_EQ(sections[0].toMap().value("title").toString(), QStringLiteral("Của tôi"));
     for (const QVariant& section : sections) {

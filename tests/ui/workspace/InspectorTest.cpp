@@ -209,7 +209,7 @@ TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {
     const auto id = [&](int i) { return QString::fromStdString(others[std::size_t(i)]->id.string()); };
     const auto picked = [&] {
         std::vector<int> on;
-        const QVariantList rows = sheet.others();
+        const QVariantList rows = sheet.others()->rows();
         for (int i = 0; i < rows.size(); ++i)
             if (rows[i].toMap()[QStringLiteral("picked")].toBool()) on.push_back(i);
         return on;
