@@ -9,6 +9,7 @@
 // service itself).
 
 #include "delivery/LiveShare.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <httplib.h>
@@ -215,7 +216,7 @@ int run() {
         const fs::path file = root / "camera" / name;
         fs::rename(root / "staging" / name, file);  // the camera's download, already on disk
         const long long arrival = nowMs();
-        library.cameraFileArrived(file);
+        library.cameraUse()->cameraFileArrived(file);
         if (!library.items().empty()) arrivedAt[library.items().back()->id.string()] = arrival;
         if (++shot % 10 == 0) queueAtTenths.push_back(engine.queueLength() + int(engine.running().size()));
         if (shot == kShots) camera.stop();

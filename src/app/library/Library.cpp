@@ -3,11 +3,13 @@
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
+#include "util/Localized.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -30,6 +32,11 @@ Library::Library(Options options, QObject* parent)
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_desktop(Desktop::headless()),
+      m_cameraUse(std::make_unique<CameraUse>(
+          *this, m_loop,
+          CameraUse::HandOvers{
+              .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
+          m_options.trialFolder)),
       m_rendering(std::make_unique<Rendering>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_catalogWriter(
@@ -76,6 +83,11 @@ UserDefaults& Library::standardDefaults() {
     return standard;
 }
 
+std::string Library::importTitle() {
+    static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
+    return text;
+}
+
 void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     restoreImportSettings();
@@ -88,9 +100,15 @@ void Library::startUp() {
     m_editTools->restoreEditTab();
     startWarmUp();
     resetImportPresetOnce();
-    applyCameraImportTypes(m_importSettings.cameraFileTypes);
+    m_cameraUse->applyCameraImportTypes(m_importSettings.cameraFileTypes);
     loadCatalog(CatalogReading::MayStream);
     if (!m_catalogLoading) catalogReady();
+}
+
+// A new active project receives the camera's shots.
+void Library::sessionChanged() {
+    const Album* active = activeSession();
+    if (active && active->kind.isSession()) m_cameraUse->routeCameraFiles();
 }
 
 // The rest of start-up, once every photo of the catalog is in.
@@ -179,7 +197,7 @@ void Library::setImportSettings(ImportSettings settings) {
     m_importSettings = std::move(settings);
     Q_EMIT importSettingsChanged();
     save(m_importSettings, "importSettings");
-    applyCameraImportTypes(m_importSettings.cameraFileTypes);
+    m_cameraUse->applyCameraImportTypes(m_importSettings.cameraFileTypes);
 }
 
 void Library::setLastMessage(std::optional<std::string> message) {

@@ -53,7 +53,7 @@
 namespace velmora {
 
 class BrowsingState;
-class CameraController;
+class CameraUse;
 class EditToolState;
 class Rendering;
 class TrashBin;
@@ -76,20 +76,17 @@ class Library : public QObject {
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
-    Q_PROPERTY(SessionTab sessionTab READ sessionTab NOTIFY sessionTabChanged)
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
-    Q_PROPERTY(bool showTether READ showTether WRITE setShowTether NOTIFY showTetherChanged)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     // The export sheet's next tab; -1 for none.
     Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
     Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
-    // The camera hub (a CameraController); null until the application hands one over.
-    Q_PROPERTY(QObject* camera READ cameraObject NOTIFY cameraChanged)
-    Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
+    Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
@@ -99,8 +96,6 @@ public:
     Q_ENUM(Screen)
     enum class ViewMode { Grid, Edit };
     Q_ENUM(ViewMode)
-    enum class SessionTab { Camera, Session, Deliver };
-    Q_ENUM(SessionTab)
 
     struct Options {
         std::chrono::milliseconds saveDelay{1000};           // debounce of scheduleSave
@@ -402,10 +397,6 @@ public:
     void backToProject();
     Q_INVOKABLE void goHome();
     void openNimbra(std::optional<std::string> album);
-    void openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project);
-    void openCameraRemote();
-    void closeCameraRemote();
-    void showFromCameraRemote(const PhotoRef& item, bool edit);
     // Takes photos out of one project or manual album; smart albums are left alone.
     void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
     // Browses a project in the grid on the project screen, unless its folder is gone.
@@ -414,15 +405,6 @@ public:
     const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
     bool showExportJobs() const { return m_showExportJobs; }
     void setShowExportJobs(bool show);
-    bool showTether() const { return m_showTether; }
-    void setShowTether(bool show);
-    SessionTab sessionTab() const { return m_sessionTab; }
-    void setSessionTab(SessionTab tab);
-    bool tetherSheetOpen() const { return m_tetherSheetOpen; }
-    void setTetherSheetOpen(bool open);
-    bool cameraRemote() const { return m_cameraRemote; }
-    void setCameraRemote(bool open);
-    bool reopenPanelAfterRemote() const { return m_reopenPanelAfterRemote; }
 
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
@@ -530,19 +512,6 @@ public:
     // The file chooser for photos and folders; `done` gets none when the user cancelled or chose
     // nothing. Returns at once.
     void pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done);
-    // Opens the shooting-session wizard at the given step; the connection step (0) is skipped
-    // while the camera is reachable (a PTP session, or the Wi-Fi remote).
-    void openSessionWizard(int step);
-    // Starts a shooting session: a new project named `named` (trimmed of spaces and tabs; blank:
-    // "Phiên chụp " and timestampName()) that becomes active and opens, the kept test shots in it,
-    // automatic Drive upload when chosen and Google is connected, and with `cloud` (and a session
-    // token) a live album. Never fails to the caller: a failed album ends in lastMessage, the
-    // project stays.
-    QCoro::Task<> startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud);
-    // The same once the wizard's sheet has gone (`wizardHandOver` later), with nobody waiting.
-    void startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud);
-    // The local time now as "dd-MM-yyyy HH'h'mm" (05-03-2025 14h07).
-    static std::string timestampName();
     // The album's cover: the photo named by coverID when held, else its first photo, else none.
     PhotoRef cover(const Album& album) const;
     // Desktop services (file chooser, file manager); tests install their own.
@@ -558,11 +527,7 @@ public:
     const Album* panelSession() const;
     // One new project per folder holding photos of no project (also offered by the home screen).
     void groupLooseIntoProjects();
-    // A wizard step asked for from outside the session wizard; the wizard takes it and clears it.
-    const std::optional<int>& wizardStepRequest() const { return m_wizardStepRequest; }
-    void setWizardStepRequest(std::optional<int> step);
-    // The session panel's tab titles, and "Nhập ảnh / thư mục…" of the import command.
-    static std::string title(SessionTab tab);
+    // "Nhập ảnh / thư mục…" of the import command.
     static std::string importTitle();
     // Undoes the current photo's edits down to `index` steps; each undone state can be redone.
     void revertHistory(int index);
@@ -623,11 +588,6 @@ public:
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
     // A user close of the Finder-open sheet clears the request.
     void setSystemOpen(std::optional<SystemOpen> request);
-    bool sessionWizard() const { return m_sessionWizard; }
-    void setSessionWizard(bool open);
-    // The project whose guest QR sheet shows, set when a session with a live album starts.
-    const std::optional<Uuid>& sessionReady() const { return m_sessionReady; }
-    void setSessionReady(std::optional<Uuid> project);
     enum class CloudAITask { Skin, Sky };
     // An AI retouch that waits for the user's consent to send the photo to the service.
     const std::optional<CloudAITask>& cloudAIConsent() const { return m_cloudAIConsent; }
@@ -635,40 +595,14 @@ public:
     // Stores the consent, clears the request and runs the waiting task; nothing without one.
     void acceptCloudAI();
     static constexpr std::string_view kCloudAIConsentKey = "cloudAIConsent";
-    // Opens the camera remote for what the camera serves now: the receiving session, else test
-    // shots. `onCreate` replaces the session wizard when a session is made of the test shots.
-    // Nothing while the remote is open.
-    void openLiveView(std::function<void()> onCreate);
     // Thumbnail renders under way.
     int thumbnailsPending() const { return m_thumbnailsPending; }
     void setThumbnailsPending(int count);
 
-    // Camera use and test shots (LibraryCamera.cpp) ----------------------------------------------------
-    enum class RemoteUse { Control, Trial };
-    CameraController* camera() const { return m_camera.get(); }
-    // Takes the camera hub: its new shots arrive at cameraFileArrived, its file types follow the
-    // import settings and its download folder the camera use and the active project.
-    void setCamera(std::unique_ptr<CameraController> camera);
-    RemoteUse remoteUse() const { return m_remoteUse; }
-    TrialShots& trial() { return m_trial; }
-    // Switches the camera to a use; a running test series ends first.
-    void beginCameraUse(RemoteUse use);
-    // The camera's new shot: one in the test-shot folder during test shots is only collected;
-    // anything else is counted and imported.
-    void cameraFileArrived(const std::filesystem::path& file);
-    // A downloaded shot into the active project: moved into its "Goc" folder, renamed when the
-    // import settings say so, given its starting settings, registered and (autoSelect) shown.
-    // File failures are silent: the photo points wherever its file really is.
-    void addFromCamera(const std::filesystem::path& file);
-    // The camera remote's "make a session of these shots": keeps them, closes the remote and then
-    // runs the action openLiveView kept, or opens the session wizard.
-    void createSessionFromTrial();
-    // Ends a running test series keeping its shots: they are imported like any other shot. For
-    // every way out that does not ask the photographer first (a remote without the test-shot
-    // question, quitting); nothing without test shots.
-    void keepTrialShots();
-    // Imports the kept test shots; the session wizard calls it once the new project is active.
-    void adoptTrialShots();
+    // The camera, its shots and test shots, the session panel, the camera remote and the session
+    // wizard (CameraUse.h).
+    CameraUse* cameraUse() { return m_cameraUse.get(); }
+    const CameraUse* cameraUse() const { return m_cameraUse.get(); }
 
     // Not a QML enum: its Nimbra would clash with the screen's.
     enum class ExportSheetTab { Running, Finished, Upload, Nimbra };
@@ -827,16 +761,10 @@ Q_SIGNALS:
     void catalogLoadingChanged();
     void nimbraSelectedChanged();
     void showExportJobsChanged();
-    void showTetherChanged();
-    void sessionTabChanged();
-    void tetherSheetOpenChanged();
-    void cameraRemoteChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
     void clipboardChanged();
     void alertChanged();
-    void sessionWizardChanged();
-    void sessionReadyChanged();
     void cloudAIConsentChanged();
     void thumbnailsPendingChanged();
     void importProgressChanged();
@@ -844,16 +772,14 @@ Q_SIGNALS:
     void exportJobsChanged();
     void exportHistoryChanged();
     void exportSettingsChanged();
-    void wizardStepRequestChanged();
     void pendingPickToEditChanged();
     void exportSheetTabChanged();
-    void cameraChanged();
-    void remoteUseChanged();
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
 
 private:
     // The parts that work on the library's catalog and queues.
+    friend class CameraUse;
     friend class EditToolState;
     friend class TrashBin;
 
@@ -895,7 +821,6 @@ private:
     void migrateLegacySessions();
     void checkMissingProjects();
     void startWarmUp();
-    void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
     void openAlbumLink(const AlbumLink& link);
 
@@ -908,12 +833,8 @@ private:
     void sendStaleAuto();
     void refreshMaskOverlay();
     void placeBodyHandles();
-    void routeCameraFiles();
-    void endCameraUse();
-    bool cameraSessionOpen() const;
     bool refuseMissing(const Uuid& project);
     void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
-    bool usingTrialShots() const;
     // Editing follow-up and the hooks of the parts that own them.
     void afterExternalChange(const PhotoRef& item);
     // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
@@ -1079,11 +1000,6 @@ private:
     std::set<Uuid> m_staleUploads;
     std::set<Uuid> m_refreshingUploads;
     std::optional<UploadRun> m_uploadRun;
-    bool m_showTether = false;
-    SessionTab m_sessionTab = SessionTab::Camera;
-    bool m_tetherSheetOpen = false;
-    bool m_cameraRemote = false;
-    bool m_reopenPanelAfterRemote = false;
 
     std::unique_ptr<EditToolState> m_editTools;
 
@@ -1094,28 +1010,17 @@ private:
     std::optional<ListKeys> m_listKeys;
     std::optional<SystemOpen> m_systemOpen;
 
-    bool m_sessionWizard = false;
-    std::optional<Uuid> m_sessionReady;
     std::optional<CloudAITask> m_cloudAIConsent;
     int m_thumbnailsPending = 0;
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;
     std::shared_ptr<Desktop> m_desktop;
-    std::optional<int> m_wizardStepRequest;
 
     std::unique_ptr<PhotoListModel> m_photoList;
 
-    // Camera use: whether the camera serves a session or takes test shots.
-    bool inReceivingSession() const;
-    EditSettings cameraShotSettings() const;
-    QObject* cameraObject() const;
-    TrialShots* trialShots() { return &m_trial; }
-    TrialShots m_trial{m_options.trialFolder};
-    RemoteUse m_remoteUse = RemoteUse::Control;
-    std::optional<bool> m_savedAutoImport;  // the camera's own choice while test shots force it on
-    std::function<void()> m_trialOnCreate;
-    std::unique_ptr<CameraController> m_camera;
+    // Holds the camera, whose new shots it adds to the catalog.
+    std::unique_ptr<CameraUse> m_cameraUse;
 
     // Photo loading.
     int m_urgentLoads = 0;

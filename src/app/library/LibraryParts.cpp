@@ -6,6 +6,7 @@ namespace velmora {
 
 PhotoCatalog& catalogOf(Library& library) { return library.catalog(); }
 BrowsingState& browsingOf(Library& library) { return *library.browsing(); }
+CameraUse& cameraUseOf(Library& library) { return *library.cameraUse(); }
 EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }

@@ -3,6 +3,7 @@
 namespace velmora {
 
 class BrowsingState;
+class CameraUse;
 class EditToolState;
 class Library;
 class PhotoCatalog;
@@ -14,6 +15,7 @@ class TrashBin;
 // as its library.
 PhotoCatalog& catalogOf(Library& library);
 BrowsingState& browsingOf(Library& library);
+CameraUse& cameraUseOf(Library& library);
 EditToolState& editToolsOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);

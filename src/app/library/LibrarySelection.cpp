@@ -1,5 +1,5 @@
 // The current photo and the selection: clicks, keys and the photos an action applies to, and
-// the main window's navigation between home, project, edit view, Nimbra and the camera panels.
+// the main window's navigation between home, project, edit view and Nimbra.
 #include "library/Library.h"
 #include "library/TrashBin.h"
 
@@ -168,82 +168,9 @@ void Library::openNimbra(std::optional<std::string> album) {
     setScreen(Screen::Nimbra);
 }
 
-void Library::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project) {
-    if (project && refuseMissing(*project)) return;
-    if (project) {
-        const Album* browsed = currentProject();
-        if (!browsed || browsed->id != *project) {
-            openProject(*project);
-            setActiveSessionID(*project);
-        }
-    }
-    if (m_viewMode != ViewMode::Grid) setViewMode(ViewMode::Grid);
-    setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
-    setShowTether(true);
-}
-
-void Library::sessionChanged() {
-    const Album* active = activeSession();
-    if (active && active->kind.isSession()) routeCameraFiles();
-}
-
-void Library::openCameraRemote() {
-    if (m_cameraRemote) return;
-    if (!m_tetherSheetOpen) {
-        setCameraRemote(true);
-        return;
-    }
-    // The sheet closes first; the remote opens once it has gone.
-    m_reopenPanelAfterRemote = true;
-    setShowTether(false);
-    later(m_options.remoteHandOver, [this] { setCameraRemote(true); });
-}
-
-void Library::closeCameraRemote() {
-    if (m_cameraRemote) setCameraRemote(false);
-    if (usingTrialShots()) endCameraUse();
-    if (!m_reopenPanelAfterRemote) return;
-    m_reopenPanelAfterRemote = false;
-    later(m_options.remoteHandOver, [this] { setShowTether(true); });
-}
-
-void Library::showFromCameraRemote(const PhotoRef& item, bool edit) {
-    m_reopenPanelAfterRemote = false;
-    setCameraRemote(false);
-    if (edit) {
-        open(item);
-        return;
-    }
-    setCurrentID(item->id);
-    assignSelection({item->id});
-    setSelectionAnchor(item->id);
-    setScreen(Screen::Project);
-    setViewMode(ViewMode::Grid);
-}
-
 void Library::setShowExportJobs(bool show) {
     m_showExportJobs = show;
     Q_EMIT showExportJobsChanged();
-}
-
-void Library::setShowTether(bool show) {
-    m_showTether = show;
-    Q_EMIT showTetherChanged();
-}
-
-void Library::setSessionTab(SessionTab tab) {
-    m_sessionTab = tab;
-    Q_EMIT sessionTabChanged();
-}
-
-void Library::setTetherSheetOpen(bool open) {
-    m_tetherSheetOpen = open;
-    Q_EMIT tetherSheetOpenChanged();
-}
-
-void Library::setCameraRemote(bool open) {
-    m_cameraRemote = open;
-    Q_EMIT cameraRemoteChanged();
 }
 
 }  // namespace velmora

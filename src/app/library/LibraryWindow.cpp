@@ -8,16 +8,6 @@ void Library::setSystemOpen(std::optional<SystemOpen> request) {
     Q_EMIT systemOpenChanged();
 }
 
-void Library::setSessionWizard(bool open) {
-    m_sessionWizard = open;
-    Q_EMIT sessionWizardChanged();
-}
-
-void Library::setSessionReady(std::optional<Uuid> project) {
-    m_sessionReady = project;
-    Q_EMIT sessionReadyChanged();
-}
-
 void Library::setCloudAIConsent(std::optional<CloudAITask> task) {
     m_cloudAIConsent = task;
     Q_EMIT cloudAIConsentChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/MainLoop.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -32,7 +33,7 @@ public:
     Library* library() const { return m_library; }
     void setLibrary(Library* library);
     bool shown() const { return m_shown; }
-    bool remoteOpen() const { return m_library && m_library->cameraRemote(); }
+    bool remoteOpen() const { return m_library && m_library->cameraUse()->cameraRemote(); }
     QString cameraName() const;
     int hideAfter() const { return m_hide.interval(); }
     void setHideAfter(int ms);

@@ -14,12 +14,13 @@ void CameraRemoteState::setLibrary(Library* library) {
     m_connections.clear();
     m_library = library;
     if (library) {
-        m_connections.push_back(connect(library, &Library::remoteUseChanged, this, &CameraRemoteState::useChanged));
         m_connections.push_back(
-            connect(&library->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
+            connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
+        m_connections.push_back(
+            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
         for (const auto signal : {&Library::itemsChanged, &Library::activeSessionIDChanged})
             m_connections.push_back(connect(library, signal, this, &CameraRemoteState::lastShotChanged));
-        if (CameraController* hub = library->camera()) {
+        if (CameraController* hub = library->cameraUse()->camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
             for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
                                       &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
@@ -118,7 +119,7 @@ void CameraRemoteState::appear() {
     startLiveViewIfOff();
     if (CameraController* hub = camera()) {
         hub->wifi().watchSettings(true);
-        m_monitor.start(&hub->liveView(), m_library->remoteUse());
+        m_monitor.start(&hub->liveView(), m_library->cameraUse()->remoteUse());
     }
 }
 
@@ -153,19 +154,19 @@ void CameraRemoteState::requestClose() {
 }
 
 void CameraRemoteState::close() {
-    if (m_library) m_library->closeCameraRemote();
+    if (m_library) m_library->cameraUse()->closeCameraRemote();
 }
 
 void CameraRemoteState::createSession() {
     setAskLeave(false);
-    if (m_library) m_library->createSessionFromTrial();
+    if (m_library) m_library->cameraUse()->createSessionFromTrial();
 }
 
 void CameraRemoteState::discardTrial() {
     setAskLeave(false);
     if (!m_library) return;
-    m_library->trial().discard();
-    m_library->closeCameraRemote();
+    m_library->cameraUse()->trial().discard();
+    m_library->cameraUse()->closeCameraRemote();
 }
 
 void CameraRemoteState::capture() {
@@ -192,17 +193,18 @@ PhotoRef CameraRemoteState::photo(const QString& id) const {
 }
 
 void CameraRemoteState::resetTools() {
-    m_monitor.setTools(MonitorTools::defaults(m_library ? m_library->remoteUse() : Library::RemoteUse::Control));
+    m_monitor.setTools(
+        MonitorTools::defaults(m_library ? m_library->cameraUse()->remoteUse() : CameraUse::RemoteUse::Control));
 }
 
 void CameraRemoteState::showInLibrary(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->showFromCameraRemote(item, false);
+    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, false);
 }
 
 void CameraRemoteState::edit(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->showFromCameraRemote(item, true);
+    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, true);
 }
 
 }  // namespace velmora::ui

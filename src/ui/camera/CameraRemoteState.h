@@ -2,6 +2,7 @@
 
 #include "MonitorEngine.h"
 #include "RecordProblemToast.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 
@@ -50,11 +51,11 @@ public:
 
     Library* library() const { return m_library; }
     void setLibrary(Library* library);
-    CameraController* camera() const { return m_library ? m_library->camera() : nullptr; }
+    CameraController* camera() const { return m_library ? m_library->cameraUse()->camera() : nullptr; }
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
-    bool trial() const { return m_library && m_library->remoteUse() == Library::RemoteUse::Trial; }
-    int trialCount() const { return m_library ? m_library->trial().count() : 0; }
+    bool trial() const { return m_library && m_library->cameraUse()->remoteUse() == CameraUse::RemoteUse::Trial; }
+    int trialCount() const { return m_library ? m_library->cameraUse()->trial().count() : 0; }
     QString lastShotId() const;
 
     const QString& picked() const { return m_picked; }

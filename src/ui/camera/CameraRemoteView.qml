@@ -242,7 +242,7 @@ Item {
         anchors.fill: parent
         active: root.remote.trialViewing !== ""
         sourceComponent: TrialShotViewer {
-            trial: root.library.trial
+            trial: root.library.cameraUse.trial
             start: root.remote.trialViewing
             onBack: root.remote.trialViewing = ""
         }

@@ -1,5 +1,7 @@
 #include "LiveViewEntry.h"
 
+#include "library/CameraUse.h"
+
 namespace velmora::ui {
 
 LiveViewEntry::LiveViewEntry(QObject* parent) : QObject(parent) {}
@@ -13,12 +15,12 @@ void LiveViewEntry::setLibrary(Library* library) {
 void LiveViewEntry::open(bool replacesWizard) {
     if (!m_library) return;
     if (!replacesWizard) {
-        m_library->openLiveView({});
+        m_library->cameraUse()->openLiveView({});
         return;
     }
-    m_library->openLiveView([self = QPointer(this), library = m_library] {
+    m_library->cameraUse()->openLiveView([self = QPointer(this), library = m_library] {
         if (self) Q_EMIT self->createRequested();
-        else if (library) library->openSessionWizard(1);
+        else if (library) library->cameraUse()->openSessionWizard(1);
     });
 }
 

@@ -53,7 +53,7 @@ MonitorEngine::MonitorEngine(QObject* parent) : QObject(parent) {
 // The work queue goes first and waits for the jobs that run, so none posts to a half-gone engine.
 MonitorEngine::~MonitorEngine() = default;
 
-void MonitorEngine::start(LiveViewFeed* feed, Library::RemoteUse use) {
+void MonitorEngine::start(LiveViewFeed* feed, CameraUse::RemoteUse use) {
     ++m_run;
     m_use = use;
     setTools(MonitorTools::load(use));

@@ -54,9 +54,9 @@ public:
     void setClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
     void setLaunch(Launch launch) { m_launch = std::move(launch); }
 
-    void start(LiveViewFeed* feed, Library::RemoteUse use);
+    void start(LiveViewFeed* feed, CameraUse::RemoteUse use);
     Q_INVOKABLE void start(velmora::LiveViewFeed* feed, bool trial) {
-        start(feed, trial ? Library::RemoteUse::Trial : Library::RemoteUse::Control);
+        start(feed, trial ? CameraUse::RemoteUse::Trial : CameraUse::RemoteUse::Control);
     }
     Q_INVOKABLE void stop();
     bool running() const { return m_feed != nullptr; }
@@ -93,7 +93,7 @@ private:
     PictureRef vectorscopeRef() const;
 
     MonitorTools m_tools;
-    Library::RemoteUse m_use = Library::RemoteUse::Control;
+    CameraUse::RemoteUse m_use = CameraUse::RemoteUse::Control;
     QPointer<LiveViewFeed> m_feed;
     QMetaObject::Connection m_frames;
     std::shared_ptr<const Bitmap> m_picture;

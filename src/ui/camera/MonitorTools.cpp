@@ -14,7 +14,7 @@ std::optional<double> MonitorTools::guideRatio(std::string_view name) {
     return std::nullopt;
 }
 
-MonitorTools MonitorTools::defaults(Library::RemoteUse) {
+MonitorTools MonitorTools::defaults(CameraUse::RemoteUse) {
     MonitorTools tools;
     // The settings file keeps a Boolean as its text; any other text counts as absent.
     const auto legacy = UserDefaults::shared().string(kLegacyHistogramKey);
@@ -22,13 +22,13 @@ MonitorTools MonitorTools::defaults(Library::RemoteUse) {
     return tools;
 }
 
-MonitorTools MonitorTools::load(Library::RemoteUse use) {
+MonitorTools MonitorTools::load(CameraUse::RemoteUse use) {
     if (const auto stored = UserDefaults::shared().json(kKey))
         if (auto decoded = json::fromJson<MonitorTools>(*stored)) return std::move(*decoded);
     return defaults(use);
 }
 
-void MonitorTools::save(Library::RemoteUse) const {
+void MonitorTools::save(CameraUse::RemoteUse) const {
     // A value that cannot be encoded (a non-finite number) leaves the stored one as it was.
     if (const auto encoded = json::toJson(*this)) UserDefaults::shared().setJson(kKey, *encoded);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Library.h"
+#include "library/CameraUse.h"
 #include "render/MonitorAids.h"
 #include "util/Fields.h"
 #include "util/Json.h"
@@ -71,10 +71,10 @@ public:
 
     // Every aid off but the histogram, which follows "remoteHistogram" when it holds a Boolean
     // and is on otherwise. Both uses get the same defaults.
-    static MonitorTools defaults(Library::RemoteUse use);
+    static MonitorTools defaults(CameraUse::RemoteUse use);
     // The stored value, or the defaults when nothing (or nothing readable) is stored. Never writes.
-    static MonitorTools load(Library::RemoteUse use);
-    void save(Library::RemoteUse use) const;
+    static MonitorTools load(CameraUse::RemoteUse use);
+    void save(CameraUse::RemoteUse use) const;
 
     MonitorAids aids() const;
     // Aids change the picture only for a LUT, false colour, zebra, peaking or a real desqueeze.

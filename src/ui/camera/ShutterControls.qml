@@ -26,7 +26,7 @@ Loader {
         Component {
             id: trialShot
             TrialLastShot {
-                trial: slot.library.trial
+                trial: slot.library.cameraUse.trial
                 onOpen: function(file) { slot.remote.trialViewing = file }
             }
         }

@@ -5,6 +5,7 @@
 #include "OnPhoto.h"
 #include "ToolOverlayChoice.h"
 
+#include "library/CameraUse.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
@@ -66,8 +67,9 @@ void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::currentIDChanged, &Library::viewModeChanged, &Library::lastMessageChanged,
-             &Library::visibleChanged, &Library::cameraChanged},
-            {.editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
+             &Library::visibleChanged},
+            {.cameraUse = {&CameraUse::cameraChanged},
+             .editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
                            &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
                            &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
              .rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}},
@@ -102,7 +104,7 @@ void CanvasState::refresh() {
 void CanvasState::followCamera() {
     QObject::disconnect(m_cameraWatch);
     m_cameraWatch = {};
-    if (CameraController* camera = m_library ? m_library->camera() : nullptr)
+    if (CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr)
         m_cameraWatch = connect(camera, &CameraController::countdownChanged, this, &CanvasState::changed);
 }
 
@@ -366,7 +368,7 @@ QString CanvasState::message() const {
 }
 
 int CanvasState::countdown() const {
-    const CameraController* camera = m_library ? m_library->camera() : nullptr;
+    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     return camera ? camera->countdown() : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "AlbumIds.h"
 #include "LibraryBinding.h"
 
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/SearchText.h"
 
@@ -211,11 +212,11 @@ void HomeState::shown() {
 
 void HomeState::openCameraPanel() {
     if (m_library && m_library->activeSessionID())
-        m_library->openSessionPanel(Library::SessionTab::Camera, m_library->activeSessionID());
+        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Camera, m_library->activeSessionID());
 }
 
 void HomeState::openLiveView() {
-    if (m_library) m_library->openLiveView({});
+    if (m_library) m_library->cameraUse()->openLiveView({});
 }
 
 }  // namespace velmora::ui

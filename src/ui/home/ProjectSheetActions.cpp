@@ -1,5 +1,6 @@
 #include "ProjectSheetActions.h"
 
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -84,7 +85,7 @@ void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& 
 }
 
 void ProjectSheetActions::openSessionWizard() const {
-    if (m_library) m_library->openSessionWizard(0);
+    if (m_library) m_library->cameraUse()->openSessionWizard(0);
 }
 
 void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {

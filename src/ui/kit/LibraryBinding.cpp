@@ -1,6 +1,7 @@
 #include "LibraryBinding.h"
 
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
@@ -23,6 +24,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
         QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->cameraUse(), nullptr, receiver, nullptr);
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
@@ -31,6 +33,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
         for (BrowsingSignal change : parts.browsing) QObject::connect(held->browsing(), change, receiver, refresh);
+        for (CameraUseSignal change : parts.cameraUse) QObject::connect(held->cameraUse(), change, receiver, refresh);
         for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);

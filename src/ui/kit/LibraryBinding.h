@@ -9,6 +9,7 @@
 
 namespace velmora {
 class BrowsingState;
+class CameraUse;
 class EditToolState;
 class Library;
 class Rendering;
@@ -19,6 +20,7 @@ namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
 using BrowsingSignal = void (BrowsingState::*)();
+using CameraUseSignal = void (CameraUse::*)();
 using EditToolSignal = void (EditToolState::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
@@ -26,6 +28,7 @@ using TrashBinSignal = void (TrashBin::*)();
 // Change signals of the library's parts.
 struct PartSignals {
     std::initializer_list<BrowsingSignal> browsing;
+    std::initializer_list<CameraUseSignal> cameraUse;
     std::initializer_list<EditToolSignal> editTools;
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;

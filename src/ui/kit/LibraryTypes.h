@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/PhotoListModel.h"
@@ -24,6 +25,13 @@ struct BrowsingStateType {
     QML_FOREIGN(velmora::BrowsingState)
     QML_NAMED_ELEMENT(BrowsingState)
     QML_UNCREATABLE("The library holds the browsing state")
+};
+
+struct CameraUseType {
+    Q_GADGET
+    QML_FOREIGN(velmora::CameraUse)
+    QML_NAMED_ELEMENT(CameraUse)
+    QML_UNCREATABLE("The library holds the camera use")
 };
 
 struct EditToolStateType {

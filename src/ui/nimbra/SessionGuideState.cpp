@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
+#include "library/CameraUse.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +74,7 @@ void SessionGuideState::refresh() {
 }
 
 void SessionGuideState::openDeliverTab() {
-    if (m_library) m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void SessionGuideState::skipCard() {

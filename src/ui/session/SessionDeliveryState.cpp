@@ -5,6 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -96,7 +97,7 @@ QString SessionDeliveryState::manageTitle() const {
 }
 
 void SessionDeliveryState::openDeliver() {
-    if (m_library) m_library->setSessionTab(Library::SessionTab::Deliver);
+    if (m_library) m_library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
 }
 
 void SessionDeliveryState::setLiveOn(bool on) {

@@ -17,7 +17,7 @@ ColumnLayout {
     required property GoogleDrive google
     required property CameraFinderFactory finders
     readonly property bool roomy: Environment.roomy
-    readonly property var tabs: [Library.Camera, Library.Session, Library.Deliver]
+    readonly property var tabs: [CameraUse.Camera, CameraUse.Session, CameraUse.Deliver]
     readonly property var phoneSymbols: ["camera", "slider.horizontal.3", "qrcode"]
 
     spacing: 0

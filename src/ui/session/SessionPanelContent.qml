@@ -27,7 +27,7 @@ ColumnLayout {
     Loader {
         objectName: "sessionCameraTabLoader"
         Layout.fillWidth: true
-        active: content.panel.tab === Library.Camera
+        active: content.panel.tab === CameraUse.Camera
         visible: active
         sourceComponent: SessionCameraTab {
             library: content.library
@@ -39,7 +39,7 @@ ColumnLayout {
     Loader {
         objectName: "sessionSessionTabLoader"
         Layout.fillWidth: true
-        active: content.panel.tab === Library.Session
+        active: content.panel.tab === CameraUse.Session
         visible: active
         sourceComponent: SessionSessionTab {
             library: content.library
@@ -49,7 +49,7 @@ ColumnLayout {
     Loader {
         objectName: "sessionDeliverTabLoader"
         Layout.fillWidth: true
-        active: content.panel.tab === Library.Deliver
+        active: content.panel.tab === CameraUse.Deliver
         visible: active
         sourceComponent: SessionDeliverTab {
             library: content.library

@@ -13,7 +13,8 @@ void SessionPanelState::setLibrary(Library* library) {
                      {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
         return;
     QObject::disconnect(m_tab);
-    if (m_library) m_tab = connect(m_library, &Library::sessionTabChanged, this, &SessionPanelState::tabChanged);
+    if (m_library)
+        m_tab = connect(m_library->cameraUse(), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
     Q_EMIT tabChanged();
@@ -51,18 +52,19 @@ QString SessionPanelState::noticeText() const {
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây đang vào “%@”"), {name}));
 }
 
-Library::SessionTab SessionPanelState::tab() const {
-    return m_library ? m_library->sessionTab() : Library::SessionTab::Camera;
+CameraUse::SessionTab SessionPanelState::tab() const {
+    return m_library ? m_library->cameraUse()->sessionTab() : CameraUse::SessionTab::Camera;
 }
 
-void SessionPanelState::setTab(Library::SessionTab tab) {
-    if (m_library) m_library->setSessionTab(tab);
+void SessionPanelState::setTab(CameraUse::SessionTab tab) {
+    if (m_library) m_library->cameraUse()->setSessionTab(tab);
 }
 
 QStringList SessionPanelState::tabTitles() const {
     QStringList titles;
-    for (const auto tab : {Library::SessionTab::Camera, Library::SessionTab::Session, Library::SessionTab::Deliver})
-        titles << QString::fromStdString(Library::title(tab));
+    for (const auto tab :
+         {CameraUse::SessionTab::Camera, CameraUse::SessionTab::Session, CameraUse::SessionTab::Deliver})
+        titles << QString::fromStdString(CameraUse::title(tab));
     return titles;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -27,7 +28,7 @@ class SessionPanelState : public QObject {
     // Shown while the panel project is not the one receiving camera shots.
     Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY changed)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
-    Q_PROPERTY(velmora::Library::SessionTab tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(velmora::CameraUse::SessionTab tab READ tab WRITE setTab NOTIFY tabChanged)
     // The tab titles in the tabs' order.
     Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
 
@@ -44,8 +45,8 @@ public:
     bool liveOn() const;
     bool noticeShown() const;
     QString noticeText() const;
-    Library::SessionTab tab() const;
-    void setTab(Library::SessionTab tab);
+    CameraUse::SessionTab tab() const;
+    void setTab(CameraUse::SessionTab tab);
     QStringList tabTitles() const;
 
     // The notice's button: the panel project receives the camera's shots from now on.

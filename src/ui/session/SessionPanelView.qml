@@ -17,7 +17,7 @@ Rectangle {
     property GoogleDrive google: null
     // The network camera finder of the camera card's Wi-Fi box.
     property CameraFinderFactory finders: null
-    readonly property CameraController camera: library.camera
+    readonly property CameraController camera: library.cameraUse.camera
     readonly property bool roomy: Environment.roomy
     signal closeRequested
 

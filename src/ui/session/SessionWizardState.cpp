@@ -1,6 +1,7 @@
 #include "SessionWizardState.h"
 
 #include "LibraryBinding.h"
+#include "library/CameraUse.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -28,12 +29,15 @@ SessionWizardState::SessionWizardState(QObject* parent) : QObject(parent) {
 }
 
 void SessionWizardState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::wizardStepRequestChanged}, [this] { takeStepRequest(); }))
+    if (!bindLibrary(m_library, library, this, {}, {.cameraUse = {&CameraUse::wizardStepRequestChanged}},
+                     [this] { takeStepRequest(); }))
         return;
     for (const auto& connection : {m_trialKept, m_trialShots, m_tokenChanges}) disconnect(connection);
     if (library) {
-        m_trialKept = connect(&library->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
-        m_trialShots = connect(&library->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
+        m_trialKept =
+            connect(&library->cameraUse()->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
+        m_trialShots =
+            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
         m_tokenChanges =
             connect(&library->liveShare(), &LiveShare::tokenChanged, this, &SessionWizardState::destinationsChanged);
     }
@@ -70,9 +74,9 @@ void SessionWizardState::askRemembered() {
 }
 
 void SessionWizardState::takeStepRequest() {
-    if (!m_showing || !m_library || !m_library->wizardStepRequest()) return;
-    const int requested = *m_library->wizardStepRequest();
-    m_library->setWizardStepRequest(std::nullopt);
+    if (!m_showing || !m_library || !m_library->cameraUse()->wizardStepRequest()) return;
+    const int requested = *m_library->cameraUse()->wizardStepRequest();
+    m_library->cameraUse()->setWizardStepRequest(std::nullopt);
     go(requested);
 }
 
@@ -89,9 +93,9 @@ QString SessionWizardState::progress() const {
 }
 
 QString SessionWizardState::trialNote() const {
-    if (!m_library || !m_library->trial().kept()) return {};
+    if (!m_library || !m_library->cameraUse()->trial().kept()) return {};
     return text(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
-        .arg(m_library->trial().count());
+        .arg(m_library->cameraUse()->trial().count());
 }
 
 bool SessionWizardState::link() const { return Library::defaults().boolean(kWiFi, false); }
@@ -146,7 +150,7 @@ void SessionWizardState::go(int step) {
 void SessionWizardState::start() {
     if (!m_library || !canStart()) return;
     setStarting(true);
-    if (CameraController* camera = m_library->camera();
+    if (CameraController* camera = m_library->cameraUse()->camera();
         camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
         camera->connect();
     const bool cloud = toCloud();
@@ -155,12 +159,12 @@ void SessionWizardState::start() {
     if (m_hasClose) {
         Q_EMIT closeRequested();
         // The library runs it: the sheet and this state are gone by then.
-        m_library->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
+        m_library->cameraUse()->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
         return;
     }
     [](QPointer<SessionWizardState> self, QPointer<Library> library, std::string name,
        std::optional<LiveAlbumOptions> options) -> QCoro::Task<> {
-        co_await library->startPhoneSession(std::move(name), std::move(options));
+        co_await library->cameraUse()->startPhoneSession(std::move(name), std::move(options));
         if (!self) co_return;
         self->setStarting(false);
         self->setName({});

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -39,9 +40,9 @@ TetherImportState::~TetherImportState() {
 
 void TetherImportState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::importSettingsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged,
-                      &Library::cameraChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
+                     {&Library::importSettingsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}, .cameraUse = {&CameraUse::cameraChanged}},
+                     [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -50,7 +51,7 @@ void TetherImportState::setLibrary(Library* library) {
 void TetherImportState::watchCamera() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);
     m_cameraConnections.clear();
-    CameraController* camera = m_library ? m_library->camera() : nullptr;
+    CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     if (!camera) return;
     const auto refresh = [this] { this->refresh(); };
     for (const auto change :
@@ -121,14 +122,14 @@ void TetherImportState::chooseSession(int row) {
     if (!m_library || row < 0) return;
     const auto projects = int(m_sessionIds.size());
     if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
-    else if (row == projects) m_library->openSessionWizard(0);
+    else if (row == projects) m_library->cameraUse()->openSessionWizard(0);
     else if (row == projects + 1) m_library->revealSession();
 }
 
 // File type ----------------------------------------------------------------------------------------
 
 std::optional<ImportFileTypes> TetherImportState::shootsTypes() const {
-    const CameraController* camera = m_library ? m_library->camera() : nullptr;
+    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     return camera ? camera->shootsFileTypes() : std::nullopt;
 }
 
@@ -173,7 +174,7 @@ QString TetherImportState::fileTypeHint() const {
             "Velmora",
             "Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy."));
     if (effectiveType() == ImportFileTypes::Jpeg) {
-        const CameraController* camera = m_library ? m_library->camera() : nullptr;
+        const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
         return camera && camera->typeFallback() ? QString::fromStdString(*camera->typeFallback()) : QString();
     }
     return text(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));

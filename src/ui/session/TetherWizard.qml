@@ -28,7 +28,7 @@ Rectangle {
         showing: frame.visible
         onCloseRequested: frame.closeRequested()
     }
-    readonly property CameraController camera: library.camera
+    readonly property CameraController camera: library.cameraUse.camera
 
     color: Theme.canvas
 

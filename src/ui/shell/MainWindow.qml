@@ -104,7 +104,7 @@ ApplicationWindow {
     // The hub's state by name for the home screen's camera row and its live view pill.
     CameraStatus {
         id: cameraStatus
-        camera: window.library.camera
+        camera: window.library.cameraUse.camera
     }
 
     Component {

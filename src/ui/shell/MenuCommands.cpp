@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
@@ -31,8 +32,9 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    for (auto signal : {&Library::currentIDChanged, &Library::albumsChanged, &Library::showTetherChanged})
+    for (auto signal : {&Library::currentIDChanged, &Library::albumsChanged})
         connect(&library, signal, this, &MenuCommands::changed);
+    connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
 }
 
@@ -51,10 +53,10 @@ QString MenuCommands::filmstripPlacement() const {
     return QString::fromStdString(Library::defaults().string("filmstripPlacement").value_or("bottom"));
 }
 
-bool MenuCommands::hasCamera() const { return m_library && m_library->camera(); }
+bool MenuCommands::hasCamera() const { return m_library && m_library->cameraUse()->camera(); }
 
 QString MenuCommands::sessionPanelTitle() const {
-    const bool shown = m_library && m_library->showTether();
+    const bool shown = m_library && m_library->cameraUse()->showTether();
     return QString::fromStdString(shown ? localized(QT_TRANSLATE_NOOP("Velmora", "Ẩn Bảng phiên chụp"))
                                         : localized(QT_TRANSLATE_NOOP("Velmora", "Hiện Bảng phiên chụp")));
 }
@@ -190,8 +192,8 @@ void MenuCommands::setCompare(int mode) {
 // capture button, with its self-timer, and cancels a running countdown.
 void MenuCommands::capture() {
     if (!m_library) return;
-    CameraController* camera = m_library->camera();
-    if (m_library->cameraRemote()) {
+    CameraController* camera = m_library->cameraUse()->camera();
+    if (m_library->cameraUse()->cameraRemote()) {
         if (camera && camera->canCapture()) camera->capture();
         return;
     }
@@ -205,17 +207,17 @@ void MenuCommands::showSettings() {
 }
 
 void MenuCommands::readCameraSettings() {
-    if (m_library && m_library->camera()) m_library->camera()->refreshProperties();
+    if (m_library && m_library->cameraUse()->camera()) m_library->cameraUse()->camera()->refreshProperties();
 }
 
 void MenuCommands::toggleSessionPanel() {
     if (!m_library) return;
-    if (m_library->showTether()) m_library->setShowTether(false);
-    else m_library->openSessionPanel(std::nullopt, std::nullopt);
+    if (m_library->cameraUse()->showTether()) m_library->cameraUse()->setShowTether(false);
+    else m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 void MenuCommands::openDelivery() {
-    if (m_library) m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }

@@ -14,6 +14,7 @@
 #include "delivery/NimbraNotifications.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
+#include "library/CameraUse.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "service/Usage.h"
@@ -78,9 +79,9 @@ VelmoraApp::VelmoraApp(Options options)
     m_google->report(m_driveUploads);
     m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
     // Downloads wait in the temporary folder until a project is active; the library moves them on.
-    m_library->setCamera(std::make_unique<CameraController>(
+    m_library->cameraUse()->setCamera(std::make_unique<CameraController>(
         paths::temporary(), options.cameraBrowser ? options.cameraBrowser() : std::unique_ptr<CameraBrowser>{}));
-    m_library->camera()->start();
+    m_library->cameraUse()->camera()->start();
     m_library->setDesktop(std::make_shared<ui::WindowedDesktop>(ui::WindowedDesktop::Options{
         .engine = m_engine.get(),
         .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); },
@@ -228,7 +229,7 @@ void VelmoraApp::restart() {
 
 void VelmoraApp::saveBeforeQuit() {
     // Test shots still in their temporary folder would be deleted by the next series.
-    m_library->keepTrialShots();
+    m_library->cameraUse()->keepTrialShots();
     // Whatever is pending or not: the catalog is written at quit.
     m_delegate->applicationWillTerminate();
 }

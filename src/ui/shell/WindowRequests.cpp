@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <QDate>
@@ -30,9 +31,10 @@ Library* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::copySheetChanged, &Library::sessionWizardChanged, &Library::sessionReadyChanged,
-                      &Library::showExportJobsChanged, &Library::cameraRemoteChanged, &Library::systemOpenChanged,
+                     {&Library::copySheetChanged, &Library::showExportJobsChanged, &Library::systemOpenChanged,
                       &Library::cloudAIConsentChanged, &Library::alertChanged, &Library::albumsChanged},
+                     {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
+                                    &CameraUse::cameraRemoteChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -44,23 +46,23 @@ int WindowRequests::copySheet() const {
     return int(*m_library->copySheet());
 }
 
-bool WindowRequests::sessionWizard() const { return m_library && m_library->sessionWizard(); }
-bool WindowRequests::sessionReady() const { return m_library && m_library->sessionReady(); }
+bool WindowRequests::sessionWizard() const { return m_library && m_library->cameraUse()->sessionWizard(); }
+bool WindowRequests::sessionReady() const { return m_library && m_library->cameraUse()->sessionReady(); }
 
 QString WindowRequests::sessionReadyTitle() const {
     if (!sessionReady()) return {};
-    const Album* project = m_library->album(*m_library->sessionReady());
+    const Album* project = m_library->album(*m_library->cameraUse()->sessionReady());
     return project ? text(project->name) : QString();
 }
 
 bool WindowRequests::sessionReadyHasLive() const {
     if (!sessionReady()) return false;
-    const Album* project = m_library->album(*m_library->sessionReady());
+    const Album* project = m_library->album(*m_library->cameraUse()->sessionReady());
     return project && project->live;
 }
 
 bool WindowRequests::exportJobs() const { return m_library && m_library->showExportJobs(); }
-bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraRemote(); }
+bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraUse()->cameraRemote(); }
 bool WindowRequests::systemOpen() const { return m_library && m_library->systemOpen(); }
 int WindowRequests::systemOpenCount() const { return systemOpen() ? int(m_library->systemOpen()->urls.size()) : 0; }
 bool WindowRequests::cloudAIConsent() const { return m_library && m_library->cloudAIConsent(); }
@@ -83,11 +85,11 @@ void WindowRequests::closeCopySheet() {
 }
 
 void WindowRequests::closeSessionWizard() {
-    if (m_library) m_library->setSessionWizard(false);
+    if (m_library) m_library->cameraUse()->setSessionWizard(false);
 }
 
 void WindowRequests::closeSessionReady() {
-    if (m_library) m_library->setSessionReady(std::nullopt);
+    if (m_library) m_library->cameraUse()->setSessionReady(std::nullopt);
 }
 
 void WindowRequests::closeExportJobs() {
@@ -98,8 +100,8 @@ void WindowRequests::closeCameraRemote() {
     if (!m_library) return;
     // The screen's own close asks about test shots first; a sheet closed any other way throws
     // nothing away.
-    m_library->keepTrialShots();
-    m_library->closeCameraRemote();
+    m_library->cameraUse()->keepTrialShots();
+    m_library->cameraUse()->closeCameraRemote();
 }
 
 void WindowRequests::closeSystemOpen() {
@@ -107,7 +109,7 @@ void WindowRequests::closeSystemOpen() {
 }
 
 void WindowRequests::openSessionWizard(int step) {
-    if (m_library) m_library->openSessionWizard(step);
+    if (m_library) m_library->cameraUse()->openSessionWizard(step);
 }
 
 void WindowRequests::acceptCloudAI() {
@@ -127,7 +129,7 @@ void WindowRequests::chooseAlertAlternative() {
 }
 
 void WindowRequests::openLiveView() {
-    if (m_library) m_library->openLiveView({});
+    if (m_library) m_library->cameraUse()->openLiveView({});
 }
 
 bool WindowRequests::guideOpensAtStart(const QStringList& arguments) const {

@@ -3,13 +3,14 @@
 #include "LibraryBinding.h"
 
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "service/Usage.h"
 
 namespace velmora::ui {
 
 bool PickPromoState::shows(const Library& library, bool dismissed) {
-    if (dismissed || library.showTether()) return false;
+    if (dismissed || library.cameraUse()->showTether()) return false;
     const LibrarySource& source = library.browsing()->source();
     if (source.kind != LibrarySource::Kind::Album) return false;
     const Album* project = library.album(source.albumID);
@@ -21,9 +22,9 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
 Library* PickPromoState::library() const { return m_library; }
 
 void PickPromoState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::itemsChanged, &Library::albumsChanged, &Library::showTetherChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}, .cameraUse = {&CameraUse::showTetherChanged}},
+                     [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -31,7 +32,7 @@ void PickPromoState::setLibrary(Library* library) {
 
 void PickPromoState::open() {
     if (!m_library) return;
-    m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+    m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
     Usage::shared().add("promo.pick.open", 1);
 }
 

@@ -109,7 +109,7 @@ Rectangle {
                 library: workspace.library
             }
             Rectangle {
-                visible: workspace.library.showTether
+                visible: workspace.library.cameraUse.showTether
                 Layout.fillHeight: true
                 implicitWidth: 1
                 color: Theme.stroke
@@ -117,7 +117,7 @@ Rectangle {
             Loader {
                 id: sessionPanelHost
                 objectName: "sessionPanel"
-                active: workspace.library.showTether && workspace.sessionPanel !== null
+                active: workspace.library.cameraUse.showTether && workspace.sessionPanel !== null
                 visible: active
                 Layout.fillHeight: true
                 Layout.preferredWidth: 320
@@ -126,7 +126,7 @@ Rectangle {
             Connections {
                 target: sessionPanelHost.item
                 ignoreUnknownSignals: true
-                function onCloseRequested() { workspace.library.showTether = false }
+                function onCloseRequested() { workspace.library.cameraUse.showTether = false }
             }
         }
     }

@@ -18,10 +18,10 @@ void SessionPillState::setSelection(ClientSelection* selection) {
 }
 
 void SessionPillState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::showTetherChanged,
-                      &Library::cameraChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] {
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged},
+                      .cameraUse = {&CameraUse::showTetherChanged, &CameraUse::cameraChanged}},
+                     [this] {
                          watchCamera();
                          Q_EMIT changed();
                      }))
@@ -37,7 +37,7 @@ void SessionPillState::watchCamera() {
     m_connections.clear();
     if (!m_library) return;
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (CameraController* camera = m_library->camera()) {
+    if (CameraController* camera = m_library->cameraUse()->camera()) {
         m_connections.push_back(connect(camera, &CameraController::sessionOpenChanged, this, refresh));
         m_connections.push_back(connect(camera, &CameraController::cameraChanged, this, refresh));
     }
@@ -51,7 +51,7 @@ bool SessionPillState::placed() const {
 }
 
 bool SessionPillState::cameraOpen() const {
-    const CameraController* camera = m_library ? m_library->camera() : nullptr;
+    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     return camera && camera->sessionOpen();
 }
 
@@ -84,7 +84,7 @@ QString SessionPillState::heartText() const {
 QString SessionPillState::toolTip() const {
     std::string camera;
     if (cameraOpen()) {
-        const std::optional<std::string> name = m_library->camera()->deviceName();
+        const std::optional<std::string> name = m_library->cameraUse()->camera()->deviceName();
         camera = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nối %@"),
                            {name && !name->empty() ? *name : localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))});
     } else {
@@ -98,11 +98,11 @@ QString SessionPillState::toolTip() const {
 
 void SessionPillState::toggle() {
     if (!m_library) return;
-    if (m_library->showTether()) {
-        m_library->setShowTether(false);
+    if (m_library->cameraUse()->showTether()) {
+        m_library->cameraUse()->setShowTether(false);
         return;
     }
-    m_library->openSessionPanel(std::nullopt, std::nullopt);
+    m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 }  // namespace velmora::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -50,7 +51,7 @@ public:
     QString pendingText() const;
     QString heartText() const;
     QString toolTip() const;
-    bool panelShown() const { return m_library && m_library->showTether(); }
+    bool panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
 
     // Hides a shown panel; otherwise opens it on the tab the library chooses.
     Q_INVOKABLE void toggle();

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/CameraUse.h"
 
 #include "TestEnvironment.h"
 #include "camera/CameraDevice.h"
@@ -98,13 +99,14 @@ protected:
         options.trialFolder = folder / "trial";
         options.trialHandOver = 10ms;
         library = makeLibrary(options);
-        library->setCamera(std::make_unique<CameraController>(folder / "downloads", std::make_unique<IdleBrowser>()));
+        library->cameraUse()->setCamera(
+            std::make_unique<CameraController>(folder / "downloads", std::make_unique<IdleBrowser>()));
         library->newSession("Tiec");
         project = *library->activeSessionID();
         goc = folder / "Projects" / "Tiec" / "Goc";
     }
 
-    CameraController& camera() { return *library->camera(); }
+    CameraController& camera() { return *library->cameraUse()->camera(); }
     // The shot is written and synced in the background; the library hears of it afterwards.
     void shoot(const std::string& name) {
         const std::string bytes = "not really a photo";
@@ -156,8 +158,8 @@ TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocBesideATakenName) {
     std::ofstream(folder / "elsewhere" / "A.JPG") << "a";
     std::ofstream(folder / "elsewhere" / "B.JPG") << "b";
     std::ofstream(goc / "B.JPG") << "already here";
-    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
-    library->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
     ASSERT_EQ(library->photoCount(), 2);
     EXPECT_EQ(library->items()[0]->url, goc / "A.JPG");
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "A.JPG"));
@@ -213,11 +215,11 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     });
 
     ASSERT_TRUE(library->importSettings().autoExport) << "on in fresh settings";
-    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
     ImportSettings settings = library->importSettings();
     settings.autoExport = false;  // switched off while A still loads: A is exported all the same
     library->setImportSettings(settings);
-    library->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
     ASSERT_EQ(library->photoCount(), 2);
     int loaded = 0;
     for (const PhotoRef& shot : library->items()) library->ensureLoaded(shot, false, [&] { ++loaded; });
@@ -248,7 +250,7 @@ TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
     picture.fill(QColor(90, 140, 200));
     ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / "A.JPG").string()), "JPG"));
 
-    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
     ASSERT_EQ(library->photoCount(), 1);
     const PhotoRef shot = library->items().back();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shot->exportedURL().has_value(); }, 30000));
@@ -269,7 +271,7 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
     for (int i = 0; i < kShots; ++i) {
         const auto file = folder / "elsewhere" / ("S" + std::to_string(i) + ".JPG");
         ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "JPG"));
-        library->cameraFileArrived(file);  // no turn of the event loop between shots: a burst
+        library->cameraUse()->cameraFileArrived(file);  // no turn of the event loop between shots: a burst
     }
     ASSERT_EQ(library->photoCount(), kShots);
     using Kind = PhotoItem::Status::Kind;
@@ -315,74 +317,75 @@ TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStr
 TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     camera().setAutoImport(false);
     library->setScreen(Library::Screen::Home);
-    library->openLiveView({});
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
-    EXPECT_TRUE(library->cameraRemote());
+    library->cameraUse()->openLiveView({});
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial)
+        << "no session receives from the home screen";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
     EXPECT_TRUE(camera().autoImport()) << "every test shot comes down";
     EXPECT_EQ(camera().downloadDirectory(), folder / "trial");
 
     shoot("T1.JPG");
     EXPECT_EQ(library->photoCount(), 0) << "a test shot is not imported";
-    ASSERT_EQ(library->trial().shots().size(), 1u);
-    const auto testShot = library->trial().shots()[0];
+    ASSERT_EQ(library->cameraUse()->trial().shots().size(), 1u);
+    const auto testShot = library->cameraUse()->trial().shots()[0];
     EXPECT_TRUE(std::filesystem::exists(testShot));
 
-    library->closeCameraRemote();
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
     EXPECT_FALSE(std::filesystem::exists(testShot)) << "unkept test shots are thrown away";
     EXPECT_EQ(camera().downloadDirectory(), goc);
 
     int made = 0;
-    library->openLiveView([&] { ++made; });
+    library->cameraUse()->openLiveView([&] { ++made; });
     shoot("T2.JPG");
     shoot("T3.JPG");
-    library->createSessionFromTrial();
-    EXPECT_FALSE(library->cameraRemote());
-    EXPECT_TRUE(library->trial().kept());
+    library->cameraUse()->createSessionFromTrial();
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->trial().kept());
     EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 30000)) << "the kept action runs instead of the wizard";
-    library->adoptTrialShots();
+    library->cameraUse()->adoptTrialShots();
     ASSERT_EQ(library->photoCount(), 2);
     EXPECT_EQ(library->items()[0]->url, goc / "T2.JPG");
     EXPECT_EQ(projectPhotos().size(), 2u);
-    EXPECT_TRUE(library->trial().shots().empty());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
 }
 
 TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
     camera().setAutoImport(false);
     library->setScreen(Library::Screen::Home);
-    library->openLiveView({});
-    library->keepTrialShots();
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no shots: the series goes on";
+    library->cameraUse()->openLiveView({});
+    library->cameraUse()->keepTrialShots();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no shots: the series goes on";
 
     shoot("T1.JPG");
-    library->keepTrialShots();
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    library->cameraUse()->keepTrialShots();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
     ASSERT_EQ(library->photoCount(), 1);
     EXPECT_EQ(library->items()[0]->url, goc / "T1.JPG");
     EXPECT_TRUE(std::filesystem::exists(goc / "T1.JPG"));
     EXPECT_EQ(projectPhotos().size(), 1u);
-    EXPECT_TRUE(library->trial().shots().empty());
-    EXPECT_FALSE(library->trial().kept());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
+    EXPECT_FALSE(library->cameraUse()->trial().kept());
 }
 
 TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     library->openProject(project);
-    library->openLiveView({});
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
-    library->openLiveView([] {});
-    library->closeCameraRemote();
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    library->cameraUse()->openLiveView({});
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
+    library->cameraUse()->openLiveView([] {});
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
 
     // Without test shots the wizard opens at its first step.
     library->setScreen(Library::Screen::Home);
-    library->openLiveView({});
-    ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
-    library->createSessionFromTrial();
-    EXPECT_FALSE(library->trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->sessionWizard(); }, 30000));
-    EXPECT_EQ(library->wizardStepRequest(), 1);
+    library->cameraUse()->openLiveView({});
+    ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
+    library->cameraUse()->createSessionFromTrial();
+    EXPECT_FALSE(library->cameraUse()->trial().kept());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->cameraUse()->sessionWizard(); }, 30000));
+    EXPECT_EQ(library->cameraUse()->wizardStepRequest(), 1);
 }
 
 }  // namespace

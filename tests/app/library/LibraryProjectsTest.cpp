@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -326,11 +327,11 @@ TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {
 }
 
 TEST_F(LibraryProjectsTest, TheSessionWizardOpensAtTheAskedStep) {
-    library->openSessionWizard(0);
-    EXPECT_TRUE(library->sessionWizard());
-    EXPECT_EQ(library->wizardStepRequest(), 0) << "no camera is connected";
-    library->openSessionWizard(2);
-    EXPECT_EQ(library->wizardStepRequest(), 2);
+    library->cameraUse()->openSessionWizard(0);
+    EXPECT_TRUE(library->cameraUse()->sessionWizard());
+    EXPECT_EQ(library->cameraUse()->wizardStepRequest(), 0) << "no camera is connected";
+    library->cameraUse()->openSessionWizard(2);
+    EXPECT_EQ(library->cameraUse()->wizardStepRequest(), 2);
 }
 
 TEST_F(LibraryProjectsTest, ThePanelShowsTheBrowsedProjectElseTheActiveOne) {
@@ -381,9 +382,9 @@ TEST_F(LibraryProjectsTest, RevertingHistoryUndoesDownToTheChosenEntry) {
 }
 
 TEST_F(LibraryProjectsTest, SessionTextsAreTheVietnameseOnes) {
-    EXPECT_EQ(Library::title(Library::SessionTab::Camera), "Máy ảnh");
-    EXPECT_EQ(Library::title(Library::SessionTab::Session), "Phiên");
-    EXPECT_EQ(Library::title(Library::SessionTab::Deliver), "Giao khách");
+    EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Camera), "Máy ảnh");
+    EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Session), "Phiên");
+    EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Deliver), "Giao khách");
     EXPECT_EQ(Library::importTitle(), "Nhập ảnh / thư mục…");
 }
 

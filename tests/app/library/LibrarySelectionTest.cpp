@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -185,16 +186,16 @@ TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
     Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
     library->setAlbums({project});
     library->open(p[1]);
-    library->openSessionPanel(std::nullopt, project.id);
+    library->cameraUse()->openSessionPanel(std::nullopt, project.id);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
     EXPECT_EQ(library->activeSessionID(), project.id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Camera);  // no camera session open
-    EXPECT_TRUE(library->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera);  // no camera session open
+    EXPECT_TRUE(library->cameraUse()->showTether());
 
-    library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver);
+    library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
     EXPECT_EQ(library->activeSessionID(), project.id);
 }
 
@@ -211,41 +212,41 @@ TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
 
 TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
     library = makeLibrary({.brushPreviewLinger = 800ms, .remoteHandOver = 450ms, .loop = &loop});
-    QSignalSpy remote(library.get(), &Library::cameraRemoteChanged);
-    library->setShowTether(true);
-    library->setTetherSheetOpen(true);
-    library->openCameraRemote();
-    EXPECT_FALSE(library->showTether());
+    QSignalSpy remote(library->cameraUse(), &CameraUse::cameraRemoteChanged);
+    library->cameraUse()->setShowTether(true);
+    library->cameraUse()->setTetherSheetOpen(true);
+    library->cameraUse()->openCameraRemote();
+    EXPECT_FALSE(library->cameraUse()->showTether());
     loop.advance(449ms);
-    EXPECT_FALSE(library->cameraRemote()) << "the sheet is still closing";
+    EXPECT_FALSE(library->cameraUse()->cameraRemote()) << "the sheet is still closing";
     loop.advance(1ms);
-    EXPECT_TRUE(library->cameraRemote());
-    library->openCameraRemote();  // already open: nothing
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
+    library->cameraUse()->openCameraRemote();  // already open: nothing
     EXPECT_EQ(remote.count(), 1);
 
-    library->closeCameraRemote();
-    EXPECT_FALSE(library->cameraRemote());
-    EXPECT_FALSE(library->showTether());
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_FALSE(library->cameraUse()->showTether());
     loop.advance(449ms);
-    EXPECT_FALSE(library->showTether()) << "the remote is still closing";
+    EXPECT_FALSE(library->cameraUse()->showTether()) << "the remote is still closing";
     loop.advance(1ms);
-    EXPECT_TRUE(library->showTether());
+    EXPECT_TRUE(library->cameraUse()->showTether());
 
     // Showing a shot from the remote drops the note: the panel does not come back.
-    library->openCameraRemote();
+    library->cameraUse()->openCameraRemote();
     loop.advance(450ms);
-    ASSERT_TRUE(library->cameraRemote());
+    ASSERT_TRUE(library->cameraUse()->cameraRemote());
     const PhotoRef shot = add({"shot.jpg", 5});
-    library->showFromCameraRemote(shot, false);
-    EXPECT_FALSE(library->reopenPanelAfterRemote());
+    library->cameraUse()->showFromCameraRemote(shot, false);
+    EXPECT_FALSE(library->cameraUse()->reopenPanelAfterRemote());
     EXPECT_EQ(library->currentID(), shot->id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     loop.advance(60s);
-    EXPECT_FALSE(library->showTether()) << "the panel does not come back";
+    EXPECT_FALSE(library->cameraUse()->showTether()) << "the panel does not come back";
 
-    library->setTetherSheetOpen(false);
-    library->openCameraRemote();  // no sheet: at once
-    EXPECT_TRUE(library->cameraRemote());
+    library->cameraUse()->setTetherSheetOpen(false);
+    library->cameraUse()->openCameraRemote();  // no sheet: at once
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
 }
 
 }  // namespace

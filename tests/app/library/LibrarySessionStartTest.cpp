@@ -1,6 +1,7 @@
 // Starting a shooting session against the local test service: the new project, the kept test
 // shots, the live album request and what a failed request leaves behind.
 #include "ProjectFixture.h"
+#include "library/CameraUse.h"
 
 #include "TestService.h"
 #include "delivery/LiveAlbumOptions.h"
@@ -57,7 +58,7 @@ protected:
     // Runs the session start to its end.
     void start(const std::string& named, std::optional<LiveAlbumOptions> cloud) {
         bool done = false;
-        QCoro::connect(library->startPhoneSession(named, cloud), library.get(), [&] { done = true; });
+        QCoro::connect(library->cameraUse()->startPhoneSession(named, cloud), library.get(), [&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
     }
     nlohmann::json galleryRequests() { return service.requests("POST", "/v1/gallery"); }
@@ -91,7 +92,7 @@ TEST_F(LibrarySessionStartTest, ABlankNameGetsTheTimestampAndTheAlbumRequestSend
     EXPECT_EQ(title, active().name) << "the album is titled as the project";
     ASSERT_TRUE(active().live);
     EXPECT_TRUE(active().live->full) << "the test service answers full for a full album";
-    EXPECT_EQ(library->sessionReady(), active().id);
+    EXPECT_EQ(library->cameraUse()->sessionReady(), active().id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id));
 
@@ -112,8 +113,8 @@ TEST_F(LibrarySessionStartTest, AReplyWithoutFullRecordsItOffAndTheKeptTestShots
                    R"({"id":"g1","link":"https://x.test/c/g1","guestLink":"https://x.test/g/g1",)"
                    R"("expiresAt":"2027-01-30T00:00:00.000Z","pin":"4321"})");
     const fs::path shot = writePhoto("trial/P1000001.JPG");
-    library->trial().append(shot);
-    library->trial().setKept(true);
+    library->cameraUse()->trial().append(shot);
+    library->cameraUse()->trial().setKept(true);
     std::set<std::pair<std::string, std::string>> queued;  // uid, album
     QObject::connect(engine.get(), &LiveShare::queueChanged, [&] {
         for (const LiveShare::Job& job : engine->queue()) queued.emplace(job.uid, job.gallery);
@@ -126,13 +127,13 @@ TEST_F(LibrarySessionStartTest, AReplyWithoutFullRecordsItOffAndTheKeptTestShots
     EXPECT_EQ(session.live->id, "g1");
     EXPECT_EQ(session.live->full, std::optional(false)) << "asked for, but the reply did not say so";
     EXPECT_EQ(session.live->pin, std::optional<std::string>("4321"));
-    EXPECT_EQ(library->sessionReady(), session.id);
+    EXPECT_EQ(library->cameraUse()->sessionReady(), session.id);
 
     // The adopted test shot is a photo of the project, handed to the live album as it stands.
     ASSERT_EQ(session.photoIDs.size(), 1u);
     const PhotoRef adopted = library->photo(session.photoIDs[0]);
     EXPECT_EQ(adopted->url.filename(), "P1000001.JPG");
-    EXPECT_TRUE(library->trial().shots().empty());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
     EXPECT_EQ(queued, (std::set<std::pair<std::string, std::string>>{{adopted->id.string(), "g1"}}))
         << "queued for the album from its own file";
 }
@@ -149,14 +150,14 @@ TEST_F(LibrarySessionStartTest, AFailedRequestLeavesTheProjectOpenWithoutAnAlbum
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         service.script("POST", "/v1/gallery", c.status, c.body);
-        library->setSessionReady(std::nullopt);
+        library->cameraUse()->setSessionReady(std::nullopt);
         start("Tiệc " + std::to_string(c.status), LiveAlbumOptions{});
         EXPECT_EQ(library->lastMessage(), c.message);
         EXPECT_FALSE(active().live);
         EXPECT_EQ(active().name, "Tiệc " + std::to_string(c.status));
         EXPECT_EQ(library->screen(), Library::Screen::Project);
         EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id)) << "open and active";
-        EXPECT_FALSE(library->sessionReady());
+        EXPECT_FALSE(library->cameraUse()->sessionReady());
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(LibrarySessionStartTest, WithoutATokenOrOptionsTheSessionStartsWithoutAnA
     EXPECT_TRUE(galleryRequests().empty());
     EXPECT_FALSE(library->lastMessage());
     EXPECT_EQ(active().name, "Không đăng nhập");
-    EXPECT_FALSE(library->sessionReady());
+    EXPECT_FALSE(library->cameraUse()->sessionReady());
     EXPECT_EQ(library->screen(), Library::Screen::Project);
 }
 

@@ -3,6 +3,7 @@
 #include "FirstLaunchFixture.h"
 #include "GateDecision.h"
 #include "MenuCommands.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "presets/PresetSync.h"
 
@@ -374,7 +375,7 @@ TEST_F(FirstLaunchWindowTest, TheGuideEndsOnItsLastPageWithoutAnEmptyWizard) {
     EXPECT_FALSE(child(window, "guideStart")->isVisible());
     click("guideDone");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->property("showGuide").toBool(); }, kConditionTimeout));
-    EXPECT_FALSE(app->library().sessionWizard()) << "no placeholder wizard";
+    EXPECT_FALSE(app->library().cameraUse()->sessionWizard()) << "no placeholder wizard";
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     Library::defaults().remove("guideSeen");
 }

@@ -2,6 +2,7 @@
 #include "CameraRemoteState.h"
 #include "MonitorEngine.h"
 #include "MonitorLUTChoices.h"
+#include "library/CameraUse.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
@@ -59,16 +60,16 @@ TEST_F(CameraEntriesTest, TheBannerFollowsConnectDisconnectAndReconnect) {
     // Hidden while the remote is open; the flag stays and it shows again when the remote closes.
     hub->wifi().disconnect();
     ASSERT_TRUE(settle([&] { return !hub->wifi().isConnected(); }));
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     ASSERT_TRUE(connectRemote());
     ui.settle();
     EXPECT_TRUE(banner->shown());
     EXPECT_FALSE(ui.item("banner")->isVisible());
-    library->closeCameraRemote();
+    library->cameraUse()->closeCameraRemote();
     ui.settle();
     EXPECT_TRUE(ui.item("banner")->isVisible());
     ui.click(ui.item("cameraBannerLiveView"));
-    EXPECT_TRUE(library->cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
     EXPECT_FALSE(banner->shown());
 }
 
@@ -104,13 +105,13 @@ TEST_F(CameraEntriesTest, TheLiveViewCardShowsTheNoteASpinnerOrTheProblem) {
     EXPECT_FALSE(ui.item("liveViewSpinner")->isVisible());
     EXPECT_TRUE(ui.item("liveViewFrame")->isVisible());
     ui.click(picture);
-    EXPECT_TRUE(library->cameraRemote()) << "the picture opens the remote";
-    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no session receives shots";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "the picture opens the remote";
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no session receives shots";
 }
 
 TEST_F(CameraEntriesTest, TheSettingsSectionAndTheRemoteEachWatchOnceWhileShown) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     const int watchers = hub->wifi().settingsWatchers();
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
@@ -156,7 +157,7 @@ public:
 
 TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut) {
     ASSERT_TRUE(connectRemote());  // without a camera the connect card lies over the panel
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     auto desktop = std::make_shared<AnsweringDesktop>();
     library->setDesktop(desktop);
     test::QmlHarness ui({1200, 800});
@@ -219,7 +220,7 @@ TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImp
 TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     test::ScopedEnvironment offline("VELMORA_API", "http://127.0.0.1:1");  // nothing answers
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
@@ -243,7 +244,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     visit([&] {
         ui.screenshot("camera-remote-community");
         ui.key(Qt::Key_Escape);
-        EXPECT_TRUE(library->cameraRemote()) << "Escape closes the browser, not the remote";
+        EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "Escape closes the browser, not the remote";
     });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "nothing brought, nothing chosen";
@@ -264,7 +265,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     visit([&] {
         ui.screenshot("camera-remote-community");
         ui.key(Qt::Key_Escape);
-        EXPECT_TRUE(library->cameraRemote()) << "Escape closes the browser, not the remote";
+        EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "Escape closes the browser, not the remote";
     });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "the LUT brought last time is not new any more";
@@ -295,20 +296,23 @@ TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
         ui.root()->setProperty("replaces", replaces);
         ASSERT_TRUE(ui.item("liveViewButton")->isEnabled()) << "the Wi-Fi remote is connected";
         ui.click(ui.item("liveViewButton"));
-        ASSERT_TRUE(library->cameraRemote());
-        ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
-        const auto shot = library->trial().folder() / "P1000002.JPG";
+        ASSERT_TRUE(library->cameraUse()->cameraRemote());
+        ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
+        const auto shot = library->cameraUse()->trial().folder() / "P1000002.JPG";
         test::writeJpegFile(shot, test::solid(300, 200, Qt::blue));
-        library->cameraFileArrived(shot);
-        library->createSessionFromTrial();
-        EXPECT_FALSE(library->cameraRemote());
+        library->cameraUse()->cameraFileArrived(shot);
+        library->cameraUse()->createSessionFromTrial();
+        EXPECT_FALSE(library->cameraUse()->cameraRemote());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return replaces ? ui.root()->property("created").toInt() == 1 : library->sessionWizard(); }, 5000));
+            [&] {
+                return replaces ? ui.root()->property("created").toInt() == 1 : library->cameraUse()->sessionWizard();
+            },
+            5000));
         EXPECT_EQ(ui.root()->property("created").toInt(), 1) << "runs once, and only for the button that asked";
-        EXPECT_EQ(library->sessionWizard(), !replaces);
-        library->setSessionWizard(false);
-        library->keepTrialShots();
-        library->beginCameraUse(Library::RemoteUse::Control);
+        EXPECT_EQ(library->cameraUse()->sessionWizard(), !replaces);
+        library->cameraUse()->setSessionWizard(false);
+        library->cameraUse()->keepTrialShots();
+        library->cameraUse()->beginCameraUse(CameraUse::RemoteUse::Control);
     }
 }
 

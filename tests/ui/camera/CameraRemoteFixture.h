@@ -8,6 +8,7 @@
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "util/UserDefaults.h"
 
@@ -39,7 +40,7 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        library->setCamera(std::move(made));
+        library->cameraUse()->setCamera(std::move(made));
     }
 
     void TearDown() override {

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "RemoteSettingsModel.h"
 #include "ScreenRowSettings.h"
+#include "library/CameraUse.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
@@ -106,7 +107,7 @@ protected:
 
 TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     const struct {
         QSize size;
         const char* layout;
@@ -146,7 +147,7 @@ TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
 
 TEST_F(CameraRemoteViewTest, AClickOpensTheValueStripUnderItsRowAndADisabledRowIgnoresClicks) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     CameraRemoteState* remote = state(ui);
@@ -173,7 +174,7 @@ TEST_F(CameraRemoteViewTest, AClickOpensTheValueStripUnderItsRowAndADisabledRowI
 
 TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     {
         test::QmlHarness ui({1200, 800});
         load(ui, QString::fromLatin1(kView));
@@ -211,7 +212,7 @@ TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
 // and closes the strip, and a stored name of no orientation reads as the default.
 TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoice) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     Library::defaults().setString("remoteOrientation", "Portrait");
     const struct {
         QSize size;
@@ -283,7 +284,7 @@ TEST_F(CameraRemoteViewTest, OverAPtpSessionTheBottomRowStartsWithTheMode) {
 
 TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndPairsItsWatches) {
     ASSERT_TRUE(connectRemote());
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     const int watchers = hub->wifi().settingsWatchers();
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
@@ -306,16 +307,16 @@ TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndP
 TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLocalCopy) {
     ASSERT_TRUE(connectRemote());
     library->setScreen(Library::Screen::Home);
-    library->openLiveView({});
-    ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
+    library->cameraUse()->openLiveView({});
+    ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_TRUE(ui.item("trialBadge")->isVisible());
 
-    const auto shot = library->trial().folder() / "P1000001.JPG";
+    const auto shot = library->cameraUse()->trial().folder() / "P1000001.JPG";
     test::writeJpegFile(shot, test::solid(300, 200, Qt::red));
-    library->cameraFileArrived(shot);
-    ASSERT_EQ(library->trial().count(), 1);
+    library->cameraUse()->cameraFileArrived(shot);
+    ASSERT_EQ(library->cameraUse()->trial().count(), 1);
     ui.settle();
     ASSERT_NE(ui.item("trialLastShotTile"), nullptr);
 
@@ -324,12 +325,12 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->property("opened").toBool() || question->property("visible").toBool());
     EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 1 ảnh này?"));
-    EXPECT_TRUE(library->cameraRemote()) << "the screen stays";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "the screen stays";
 
     ui.click(ui.item("trialDiscard"));
     EXPECT_FALSE(std::filesystem::exists(shot));
-    EXPECT_FALSE(library->cameraRemote());
-    EXPECT_EQ(library->trial().count(), 0);
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_EQ(library->cameraUse()->trial().count(), 0);
     const std::vector<std::string> queries = wifiCamera.queries();
     EXPECT_TRUE(std::none_of(queries.begin(), queries.end(), [](const std::string& q) {
         return q.find("delete") != std::string::npos;
@@ -337,8 +338,8 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
 }
 
 TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
-    library->openLiveView({});
-    library->beginCameraUse(Library::RemoteUse::Control);
+    library->cameraUse()->openLiveView({});
+    library->cameraUse()->beginCameraUse(CameraUse::RemoteUse::Control);
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_NE(ui.item("connectCard"), nullptr) << "no camera: the connect card";
@@ -347,12 +348,12 @@ TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
     EXPECT_NEAR(ui.item("shutterDisc")->opacity(), 0.25, 0.01);
     ui.screenshot("camera-remote-connect-card");
     ui.key(Qt::Key_Escape);
-    EXPECT_FALSE(library->cameraRemote());
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
 }
 
 // The toast is drawn only while it holds a problem: no empty pill over the picture.
 TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_FALSE(ui.item("recordToast")->isVisible());
@@ -370,7 +371,7 @@ TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
 // Ctrl+Return has one owner, the menu's "Chụp"; with the remote open in its modal sheet it is the
 // remote's shutter.
 TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWithout) {
-    library->openLiveView({});
+    library->cameraUse()->openLiveView({});
     MenuCommands commands(*library);
     test::QmlHarness ui({1300, 900});
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testCommands"), &commands);

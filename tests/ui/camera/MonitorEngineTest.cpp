@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = MonitorEngine::Clock;
-using Use = Library::RemoteUse;
+using Use = CameraUse::RemoteUse;
 
 // An engine on a clock the test moves and a feed of synthetic frames. Its image work waits in
 // `jobs` until the test runs it; the results come back through the event loop.

@@ -7,7 +7,7 @@
 namespace velmora::ui {
 namespace {
 
-using Use = Library::RemoteUse;
+using Use = CameraUse::RemoteUse;
 
 class MonitorToolsTest : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "HomeState.h"
 #include "QmlHarness.h"
 #include "UnfiledState.h"
+#include "library/CameraUse.h"
 
 #include "library/BrowsingState.h"
 #include "library/ThumbnailStore.h"
@@ -387,11 +388,11 @@ TEST_F(HomeTest, AnnouncementTargetsOpenTheCommunity) {
 TEST_F(HomeTest, CameraChipOpensTheSessionPanelOfTheActiveProject) {
     const auto state = homeState();
     state->openCameraPanel();
-    EXPECT_FALSE(library->showTether()) << "no active project: nothing happens";
+    EXPECT_FALSE(library->cameraUse()->showTether()) << "no active project: nothing happens";
     library->setActiveSessionID(portrait);
     state->openCameraPanel();
-    EXPECT_TRUE(library->showTether());
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Camera);
+    EXPECT_TRUE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(portrait));
 }
 
@@ -722,7 +723,7 @@ TEST_F(HomeViewTest, CameraChipFollowsTheCamera) {
     EXPECT_EQ(ui.item(activeCard, "tetherBadgeLabel")->property("text").toString(), QStringLiteral("Đang chụp"));
 
     ui.click(chip);
-    EXPECT_TRUE(library->showTether());
+    EXPECT_TRUE(library->cameraUse()->showTether());
 }
 
 TEST_F(HomeViewTest, TetherRowInThePhoneLayout) {
@@ -747,7 +748,7 @@ TEST_F(HomeViewTest, TetherRowInThePhoneLayout) {
     ui.settle();
     EXPECT_TRUE(ui.item("liveViewPill")->isVisible());
     ui.click(ui.item("liveViewPill"));
-    EXPECT_TRUE(library->cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
 
     ui.click(row, QPointF(30, row->height() / 2));
     EXPECT_EQ(ui.rootProperty("tethers").toInt(), 1);

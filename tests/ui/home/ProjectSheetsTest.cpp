@@ -2,6 +2,7 @@
 #include "ProjectSheetActions.h"
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
     ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(library->albums().size(), before);
-    EXPECT_FALSE(library->sessionWizard());
+    EXPECT_FALSE(library->cameraUse()->sessionWizard());
 }
 
 // The session wizard is not built yet: without the presenter's own session road the card is
@@ -171,7 +172,7 @@ TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard
     ui.click(ui.item("sessionOption"));
     ui.settle();
     EXPECT_TRUE(sheetOpen("newProjectSheet"));
-    EXPECT_FALSE(library->sessionWizard()) << "no empty wizard";
+    EXPECT_FALSE(library->cameraUse()->sessionWizard()) << "no empty wizard";
     EXPECT_EQ(library->albums().size(), before);
 
     loadNewProjectSheet("onSession: () => { host.sessions += 1; }");
@@ -180,7 +181,7 @@ TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard
     ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(ui.rootProperty("sessions").toInt(), 1);
-    EXPECT_FALSE(library->sessionWizard()) << "the presenter's action replaces the wizard";
+    EXPECT_FALSE(library->cameraUse()->sessionWizard()) << "the presenter's action replaces the wizard";
 }
 
 TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {

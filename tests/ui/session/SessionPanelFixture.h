@@ -10,6 +10,7 @@
 #include "camera/PtpipCameraSim.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 
@@ -45,7 +46,7 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        library->setCamera(std::move(made));
+        library->cameraUse()->setCamera(std::move(made));
         ImportSettings settings = library->importSettings();
         settings.rootFolder = (folder / "Projects").string();
         library->setImportSettings(settings);

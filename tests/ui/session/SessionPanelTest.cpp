@@ -1,6 +1,7 @@
 // The session panel's frame: its headers, the notice about where camera shots go, the two tab
 // strips bound to the library's tab and the sections each tab holds, drawn at 320 × 900.
 #include "SessionPanelFixture.h"
+#include "library/CameraUse.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(SessionPanelTest, WithoutAProjectTheHeaderSaysSoAndDeliveryOnlyHints) {
         EXPECT_EQ(shown(ui, "sessionPanelPhoneHeader"), roomy);
         EXPECT_EQ(shown(ui, "sessionPhoneTabs"), roomy);
         EXPECT_EQ(shown(ui, "sessionTabs"), !roomy);
-        library->setSessionTab(Library::SessionTab::Deliver);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
         ui.settle();
         EXPECT_TRUE(shown(ui, "deliverHint"));
         EXPECT_EQ(text(ui, "deliverHint"), "Mở hoặc tạo một phiên chụp để giao ảnh cho khách.");
@@ -86,14 +87,14 @@ TEST_F(SessionPanelTest, TheLiveDotAndStatusLineFollowTheLiveAlbum) {
 
 TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
     const struct {
-        Library::SessionTab tab;
+        CameraUse::SessionTab tab;
         const char* content;
-    } tabs[] = {{Library::SessionTab::Camera, "sessionCameraTab"},
-                {Library::SessionTab::Session, "sessionSessionTab"},
-                {Library::SessionTab::Deliver, "sessionDeliverTab"}};
+    } tabs[] = {{CameraUse::SessionTab::Camera, "sessionCameraTab"},
+                {CameraUse::SessionTab::Session, "sessionSessionTab"},
+                {CameraUse::SessionTab::Deliver, "sessionDeliverTab"}};
     for (const bool roomy : {false, true}) {
         SCOPED_TRACE(roomy ? "phone" : "desktop");
-        library->setSessionTab(Library::SessionTab::Camera);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Camera);
         QmlHarness ui({320, 900});
         loadPanel(ui, roomy);
         for (int index : {2, 1, 0}) {
@@ -102,11 +103,11 @@ TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
             QQuickItem* strip = ui.item(roomy ? "sessionPhoneTabs" : "sessionTabs");
             ui.click(ui.item(strip, button));
             ui.settle();
-            EXPECT_EQ(library->sessionTab(), tabs[index].tab);
+            EXPECT_EQ(library->cameraUse()->sessionTab(), tabs[index].tab);
             for (const auto& each : tabs)
                 EXPECT_EQ(shown(ui, each.content), each.tab == tabs[index].tab) << each.content;
         }
-        library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+        library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
         ui.settle();
         EXPECT_TRUE(shown(ui, "sessionDeliverTab")) << "a tab chosen outside the panel shows at once";
         if (roomy) EXPECT_TRUE(ui.item("sessionPhoneTab2")->property("selected").toBool());
@@ -147,13 +148,13 @@ TEST_F(SessionPanelTest, EachTabDrawsAtPanelSize) {
     QmlHarness ui({320, 900});
     loadPanel(ui);
     const struct {
-        Library::SessionTab tab;
+        CameraUse::SessionTab tab;
         const char* shot;
-    } tabs[] = {{Library::SessionTab::Camera, "session-panel-camera"},
-                {Library::SessionTab::Session, "session-panel-session"},
-                {Library::SessionTab::Deliver, "session-panel-deliver"}};
+    } tabs[] = {{CameraUse::SessionTab::Camera, "session-panel-camera"},
+                {CameraUse::SessionTab::Session, "session-panel-session"},
+                {CameraUse::SessionTab::Deliver, "session-panel-deliver"}};
     for (const auto& each : tabs) {
-        library->setSessionTab(each.tab);
+        library->cameraUse()->setSessionTab(each.tab);
         ui.settle();
         EXPECT_FALSE(ui.screenshot(QString::fromLatin1(each.shot)).isEmpty());
     }

@@ -4,6 +4,7 @@
 #include "SessionPillState.h"
 #include "delivery/ClientSelection.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "service/Usage.h"
 
 namespace velmora {
@@ -108,7 +109,7 @@ TEST_F(SessionPillTest, TheCompactCapsuleShowsOnlyTheSymbolAndTheDot) {
     for (const char* hidden : {"sessionPillTitle", "sessionPillPending", "sessionPillHearts", "sessionPillHighlight"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     const QColor closed = ui.property("sessionPillCapsule", "color").value<QColor>();
-    library->setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     ui.settle();
     EXPECT_NE(ui.property("sessionPillCapsule", "color").value<QColor>(), closed) << "the fill shows the panel";
     EXPECT_FALSE(shown("sessionPillHighlight"));
@@ -117,18 +118,19 @@ TEST_F(SessionPillTest, TheCompactCapsuleShowsOnlyTheSymbolAndTheDot) {
 TEST_F(SessionPillTest, AClickHidesAShownPanelAndOpensAHiddenOne) {
     loadPill(false);
     EXPECT_FALSE(shown("sessionPillHighlight"));
-    library->setSessionTab(Library::SessionTab::Deliver);
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
     ui.click(ui.item("pill"));
-    EXPECT_TRUE(library->showTether());
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Camera) << "no camera: the panel opens on the camera tab";
+    EXPECT_TRUE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera)
+        << "no camera: the panel opens on the camera tab";
     ui.settle();
     EXPECT_TRUE(shown("sessionPillHighlight"));
 
-    library->setSessionTab(Library::SessionTab::Deliver);
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
     const auto active = library->activeSessionID();
     ui.click(ui.item("pill"));
-    EXPECT_FALSE(library->showTether());
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver) << "hiding changes nothing else";
+    EXPECT_FALSE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver) << "hiding changes nothing else";
     EXPECT_EQ(library->activeSessionID(), active);
 }
 

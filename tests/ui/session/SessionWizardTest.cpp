@@ -10,6 +10,7 @@
 #include "camera/PtpipCameraSim.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "util/UserDefaults.h"
 
@@ -95,7 +96,7 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made_hub->wifi().setHost(wifiCamera.address());
         hub = made_hub.get();
-        library->setCamera(std::move(made_hub));
+        library->cameraUse()->setCamera(std::move(made_hub));
         hub->start();
         ImportSettings settings = library->importSettings();
         settings.rootFolder = (folder / "Projects").string();
@@ -177,9 +178,9 @@ protected:
 
 TEST_F(SessionWizardTest, TheConnectionStepIsSkippedOnlyWhileTheCameraIsReachable) {
     const auto requested = [&](int step) {
-        library->openSessionWizard(step);
-        EXPECT_TRUE(library->sessionWizard());
-        return library->wizardStepRequest().value_or(-1);
+        library->cameraUse()->openSessionWizard(step);
+        EXPECT_TRUE(library->cameraUse()->sessionWizard());
+        return library->cameraUse()->wizardStepRequest().value_or(-1);
     };
     EXPECT_EQ(requested(0), 0) << "nothing connected";
     EXPECT_EQ(requested(2), 2);
@@ -209,11 +210,11 @@ TEST_F(SessionWizardTest, TheFrameTakesStepRequestsClampsItsStepsAndClosesOnlyWi
     EXPECT_TRUE(shown(ui, "cableGuide")) << "cable by default";
     ui.screenshot(QStringLiteral("session-wizard-connect"));
 
-    library->openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "wizardTitle"), QStringLiteral("Gửi ảnh đi đâu?"));
     EXPECT_EQ(text(ui, "wizardProgress"), QStringLiteral("Bước 3/3"));
-    EXPECT_FALSE(library->wizardStepRequest()) << "taken and cleared";
+    EXPECT_FALSE(library->cameraUse()->wizardStepRequest()) << "taken and cleared";
     EXPECT_TRUE(shown(ui, "wizardStart"));
     EXPECT_FALSE(shown(ui, "wizardNext"));
 
@@ -352,7 +353,7 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
 
     QmlHarness ui({540, 700});
     load(ui);
-    library->openSessionWizard(1);
+    library->cameraUse()->openSessionWizard(1);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("fileTypesChip"), "text").toString(), QStringLiteral("Chỉ JPEG/HEIF"));
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Giống ảnh trước"))
@@ -389,7 +390,7 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     EXPECT_EQ(library->importSettings().presetID, portrait.id) << "the preset stays chosen for later";
 
     // The destinations step reminds of the choice made here.
-    library->openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "sendTimingText"), QStringLiteral("Ảnh lên khi bạn chọn ảnh rồi Xuất"));
     EXPECT_EQ(ui.property(QStringLiteral("sendTimingSymbol"), "symbol").toString(), QStringLiteral("clock"));
@@ -399,7 +400,7 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     QmlHarness ui({540, 700});
     QQuickItem* root = load(ui);
     QObject* state = wizardState(ui);
-    library->openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_TRUE(ui.property(QStringLiteral("cloudSwitch"), "checked").toBool()) << "signed in, on by default";
     EXPECT_TRUE(shown(ui, "cloudSetup"));
@@ -443,7 +444,7 @@ TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     QmlHarness ui({540, 700});
     load(ui);
     QObject* state = wizardState(ui);
-    library->openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("driveToggle"), "subtitle").toString(),
               QStringLiteral("Kết nối Google một lần khi bật"));

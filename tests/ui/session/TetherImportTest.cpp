@@ -5,6 +5,7 @@
 #include "TetherImportState.h"
 #include "WindowActions.h"
 #include "delivery/LiveGallery.h"
+#include "library/CameraUse.h"
 #include "util/UserDefaults.h"
 
 #include <QDate>
@@ -27,7 +28,7 @@ protected:
 
     QQuickItem* loadTab(QmlHarness& ui, bool advancedOpen = false) {
         UserDefaults::shared().setBoolean("advanced.sessionPanel.session", advancedOpen);
-        library->setSessionTab(Library::SessionTab::Session);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
         return loadPanel(ui);
     }
     TetherImportState* rules(QmlHarness& ui) {
@@ -133,7 +134,7 @@ TEST_F(TetherImportTest, TheSaveFolderMenuRoutesShotsIntoTheChosenProject) {
     EXPECT_EQ(hub->downloadDirectory(), projectFolder(wedding) / "Goc");
 
     state->chooseSession(1);
-    EXPECT_TRUE(library->sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
+    EXPECT_TRUE(library->cameraUse()->sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
 }
 
 TEST_F(TetherImportTest, TheJPEGRowCountsThePanelProjectsPairs) {
@@ -261,10 +262,11 @@ TEST_F(TetherImportTest, TheDeliveryRowsFollowTheProjectsAlbum) {
     EXPECT_FALSE(shown(ui, "refreshRowInAdvanced")) << "no album and no Drive upload: no re-upload row";
 
     delivery(ui)->setLiveOn(true);
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver) << "no album yet: the delivery tab makes one";
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver)
+        << "no album yet: the delivery tab makes one";
     EXPECT_FALSE(library->album(wedding)->live);
 
-    library->setSessionTab(Library::SessionTab::Session);
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
     std::vector<Album> albums = library->albums();
     albums[0].live = LiveGallery{"g1", "https://nimbra.app/a/g1", "https://nimbra.app/g/g1", "", true, false, {}};
     library->setAlbums(albums);

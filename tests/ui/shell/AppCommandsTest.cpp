@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
@@ -196,13 +197,13 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     QObject* session = find("sessionPanel");
     EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
     app->commands().toggleSessionPanel();
-    EXPECT_TRUE(library.showTether());
+    EXPECT_TRUE(library.cameraUse()->showTether());
     EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
     app->commands().toggleSessionPanel();
-    EXPECT_FALSE(library.showTether());
+    EXPECT_FALSE(library.cameraUse()->showTether());
     EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
 
-    const bool camera = library.camera() != nullptr;
+    const bool camera = library.cameraUse()->camera() != nullptr;
     EXPECT_EQ(find("capture")->property("enabled").toBool(), camera);
     EXPECT_EQ(find("readCameraSettings")->property("enabled").toBool(), camera);
     EXPECT_TRUE(find("importPhotos")->property("enabled").toBool());
@@ -236,10 +237,10 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(library.screen(), screen);
-    EXPECT_FALSE(library.showTether());
+    EXPECT_FALSE(library.cameraUse()->showTether());
 
-    ASSERT_NE(library.camera(), nullptr);
-    ASSERT_FALSE(library.camera()->canCapture());
+    ASSERT_NE(library.cameraUse()->camera(), nullptr);
+    ASSERT_FALSE(library.cameraUse()->camera()->canCapture());
     library.setLastMessage(std::nullopt);
     QTest::keyClick(app->mainWindow(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(library.lastMessage(), "Chưa kết nối máy ảnh.");
@@ -287,9 +288,9 @@ TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
     library.setAlbums({project, manual});
     EXPECT_EQ(title(), "Giao khách của “Cưới An”…");
     QMetaObject::invokeMethod(item, "triggered");  // a menu item, not an action
-    EXPECT_TRUE(library.showTether());
-    EXPECT_EQ(library.sessionTab(), Library::SessionTab::Deliver);
-    library.setShowTether(false);
+    EXPECT_TRUE(library.cameraUse()->showTether());
+    EXPECT_EQ(library.cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
+    library.cameraUse()->setShowTether(false);
     library.setAlbums({manual});
     EXPECT_EQ(title(), "") << "absent when the browsed album is gone";
 }

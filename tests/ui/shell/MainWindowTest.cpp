@@ -5,6 +5,7 @@
 #include "SystemOpenState.h"
 #include "WindowRequests.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -106,15 +107,16 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     } cases[] = {
         {"copySettingsSheet", [](Library& l) { l.setCopySheet(Library::CopySheetMode::Sync); },
          [](Library& l) { return l.copySheet().has_value(); }},
-        {"sessionWizardSheet", [](Library& l) { l.setSessionWizard(true); },
-         [](Library& l) { return l.sessionWizard(); }},
+        {"sessionWizardSheet", [](Library& l) { l.cameraUse()->setSessionWizard(true); },
+         [](Library& l) { return l.cameraUse()->sessionWizard(); }},
         {"exportJobsSheet", [](Library& l) { l.setShowExportJobs(true); },
          [](Library& l) { return l.showExportJobs(); }},
-        {"cameraRemoteSheet", [](Library& l) { l.setCameraRemote(true); }, [](Library& l) { return l.cameraRemote(); }},
+        {"cameraRemoteSheet", [](Library& l) { l.cameraUse()->setCameraRemote(true); },
+         [](Library& l) { return l.cameraUse()->cameraRemote(); }},
         {"systemOpenSheet", [](Library& l) { l.openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
          [](Library& l) { return l.systemOpen().has_value(); }},
-        {"guestQRSheet", [this](Library& l) { l.setSessionReady(wedding); },
-         [](Library& l) { return l.sessionReady().has_value(); }},
+        {"guestQRSheet", [this](Library& l) { l.cameraUse()->setSessionReady(wedding); },
+         [](Library& l) { return l.cameraUse()->sessionReady().has_value(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sheet);
@@ -159,7 +161,8 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     settle();
     ASSERT_TRUE(sheetOpen("cameraRemoteSheet"));
     ASSERT_NE(find("cameraRemoteView"), nullptr);
-    ASSERT_EQ(lib().remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
+    ASSERT_EQ(lib().cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial)
+        << "no session receives from the home screen";
     const auto sheetSize = [&] {
         settle();
         QObject* camera = sheet("cameraRemoteSheet");
@@ -170,7 +173,7 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     EXPECT_EQ(sheetSize(), QSizeF(1000, 680)) << "never below its minimum while the window holds it";
     window()->resize(1440, 900);
     EXPECT_EQ(sheetSize(), QSizeF(1200, 800));
-    CameraController& camera = *lib().camera();
+    CameraController& camera = *lib().cameraUse()->camera();
     const int photosBefore = lib().photoCount();
     for (const char* name : {"T1.JPG", "T2.JPG"}) {
         const std::string bytes = "not really a photo";
@@ -178,7 +181,7 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
         camera.save(Bytes(bytes.begin(), bytes.end()), name);
         ASSERT_TRUE(QTest::qWaitFor([&] { return camera.shotsThisSession() > before; }, 30000));
     }
-    ASSERT_EQ(lib().trial().shots().size(), 2u);
+    ASSERT_EQ(lib().cameraUse()->trial().shots().size(), 2u);
     saveScreenshot(window(), "main-camera-remote");
 
     QTest::keyClick(window(), Qt::Key_Escape);
@@ -194,9 +197,9 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     QMetaObject::invokeMethod(sheet("cameraRemoteSheet"), "close");
     settle();
     EXPECT_FALSE(sheetOpen("cameraRemoteSheet"));
-    EXPECT_FALSE(lib().cameraRemote());
+    EXPECT_FALSE(lib().cameraUse()->cameraRemote());
     EXPECT_EQ(find("cameraRemoteView"), nullptr) << "the screen goes with its sheet";
-    EXPECT_EQ(lib().remoteUse(), Library::RemoteUse::Control);
+    EXPECT_EQ(lib().cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     // The kept shots are imported on the import worker.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lib().photoCount() == photosBefore + 2 && !lib().importRunning(); }, 30000))

@@ -5,6 +5,7 @@
 #include "WorkspaceFixture.h"
 #include "delivery/UploadStatus.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     Library::defaults().setBoolean("projectShowInfo", true);
     QmlHarness ui(QSize(1440, 900));
     browse(wedding);
-    library->setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     loadWorkspace(ui);
     QQuickItem* grid = ui.item("gridView");
     QQuickItem* info = ui.item("infoPanel");
@@ -215,7 +216,7 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     ui.screenshot(QStringLiteral("workspace-grid-panels"));
 
     ui.click(ui.item("sessionPanelClose"));
-    EXPECT_FALSE(library->showTether());
+    EXPECT_FALSE(library->cameraUse()->showTether());
 
     library->setViewMode(Library::ViewMode::Edit);
     ui.settle();
@@ -404,9 +405,9 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     EXPECT_TRUE(shows()) << "the grid filter does not count";
     library->browsing()->setFilter({});
 
-    library->setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     EXPECT_FALSE(shows()) << "the session panel is open";
-    library->setShowTether(false);
+    library->cameraUse()->setShowTether(false);
 
     for (const LibrarySource& other :
          {LibrarySource::album(portrait), LibrarySource::album(picks), LibrarySource::album(fiveStars),
@@ -445,10 +446,10 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     ui.screenshot(QStringLiteral("workspace-pick-promo"));
 
     ui.click(ui.item("pickPromoOpen"));
-    EXPECT_TRUE(library->showTether());
-    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver);
+    EXPECT_TRUE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
     EXPECT_FALSE(promo->isVisible()) << "hidden while the session panel is open";
-    library->setShowTether(false);
+    library->cameraUse()->setShowTether(false);
     ui.settle();
     EXPECT_TRUE(promo->isVisible()) << "back once the panel closes without an album";
 

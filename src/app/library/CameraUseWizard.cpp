@@ -3,6 +3,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
+#include "library/CameraUse.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -24,57 +25,64 @@ std::string trimmedSpacesAndTabs(const std::string& text) {
 }  // namespace
 
 // The connection step is skipped when the camera is already reachable.
-void Library::openSessionWizard(int step) {
+void CameraUse::openSessionWizard(int step) {
     const bool reachable = m_camera && (m_camera->sessionOpen() || m_camera->wifi().isConnected());
     setWizardStepRequest(step == 0 && reachable ? 1 : step);
     setSessionWizard(true);
 }
 
-void Library::setWizardStepRequest(std::optional<int> step) {
+void CameraUse::setSessionWizard(bool open) {
+    m_sessionWizard = open;
+    Q_EMIT sessionWizardChanged();
+}
+
+void CameraUse::setWizardStepRequest(std::optional<int> step) {
     m_wizardStepRequest = step;
     Q_EMIT wizardStepRequestChanged();
 }
 
-std::string Library::timestampName() {
+void CameraUse::setSessionReady(std::optional<Uuid> project) {
+    m_sessionReady = project;
+    Q_EMIT sessionReadyChanged();
+}
+
+std::string CameraUse::timestampName() {
     return QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy HH'h'mm")).toStdString();
 }
 
-QCoro::Task<> Library::startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud) {
+QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud) {
+    Library& library = m_library;
     std::string name = trimmedSpacesAndTabs(named);
     if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
-    newSession(name);
-    if (!activeSessionID()) co_return;
-    const Uuid project = *activeSessionID();
+    library.newSession(name);
+    if (!library.activeSessionID()) co_return;
+    const Uuid project = *library.activeSessionID();
     adoptTrialShots();
-    if (defaults().boolean("autoUploadNewSessions") && m_google && m_google->tokens())
-        setGoogleDriveAuto(true, project);
-    QPointer<Library> self(this);
+    if (Library::defaults().boolean("autoUploadNewSessions") && library.m_google && library.m_google->tokens())
+        library.setGoogleDriveAuto(true, project);
+    QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && liveShare().token())
-        co_await createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces, cloud->requests, true);
+    if (cloud && library.liveShare().token())
+        co_await library.createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
+                                    cloud->requests, true);
     if (!self) co_return;
-    openProject(project);
-    if (const Album* started = album(project); started && started->live) setSessionReady(project);
+    library.openProject(project);
+    if (const Album* started = library.album(project); started && started->live) setSessionReady(project);
 }
 
-void Library::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {
-    later(m_options.wizardHandOver, [this, named = std::move(named), cloud = std::move(cloud)] {
+void CameraUse::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {
+    later(m_handOvers.wizard, [this, named = std::move(named), cloud = std::move(cloud)] {
         [[maybe_unused]] auto task = startPhoneSession(named, cloud);
     });
 }
 
-std::string Library::title(SessionTab tab) {
+std::string CameraUse::title(SessionTab tab) {
     switch (tab) {
     case SessionTab::Camera: return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh"));
     case SessionTab::Session: return localized(QT_TRANSLATE_NOOP("Velmora", "Phiên"));
     case SessionTab::Deliver: return localized(QT_TRANSLATE_NOOP("Velmora", "Giao khách"));
     }
     return {};
-}
-
-std::string Library::importTitle() {
-    static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
-    return text;
 }
 
 }  // namespace velmora

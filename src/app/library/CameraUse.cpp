@@ -1,5 +1,7 @@
 // Where the camera's shots go: the receiving project, or the test-shot folder before a session
 // exists; and each shot's way into the library.
+#include "library/CameraUse.h"
+
 #include "library/BrowsingState.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
@@ -41,131 +43,14 @@ void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& fo
     }
 }
 
-}  // namespace
-
-void Library::setCamera(std::unique_ptr<CameraController> camera) {
-    m_camera = std::move(camera);
-    if (m_camera) {
-        m_camera->onNewPhoto = [library = QPointer<Library>(this)](const std::filesystem::path& file) {
-            if (library) library->cameraFileArrived(file);
-        };
-        m_camera->onShotKept = [library = QPointer<Library>(this)](const std::filesystem::path& file,
-                                                                   const std::string& reason) {
-            if (library)
-                library->setLastMessage(localized(
-                    QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
-                    {reason, file.string()}));
-        };
-        m_camera->setImportTypes(m_importSettings.cameraFileTypes);
-        routeCameraFiles();
-    }
-    Q_EMIT cameraChanged();
-}
-
-QObject* Library::cameraObject() const { return m_camera.get(); }
-
-void Library::applyCameraImportTypes(ImportFileTypes types) {
-    if (m_camera) m_camera->setImportTypes(types);
-}
-
-bool Library::cameraSessionOpen() const { return m_camera && m_camera->sessionOpen(); }
-
-bool Library::usingTrialShots() const { return m_remoteUse == RemoteUse::Trial; }
-
-bool Library::inReceivingSession() const {
-    if (!activeSessionID() || !album(*activeSessionID())) return false;
-    if (m_showTether) return true;
-    if (m_screen != Screen::Project) return false;
-    const Album* browsed = currentProject();
-    return browsed && browsed->id == *activeSessionID();
-}
-
-void Library::openLiveView(std::function<void()> onCreate) {
-    if (m_cameraRemote) return;
-    m_trialOnCreate = std::move(onCreate);
-    beginCameraUse(inReceivingSession() ? RemoteUse::Control : RemoteUse::Trial);
-    openCameraRemote();
-}
-
-void Library::beginCameraUse(RemoteUse use) {
-    if (m_remoteUse == RemoteUse::Trial) endCameraUse();
-    m_remoteUse = use;
-    if (use == RemoteUse::Trial) {
-        if (m_camera) m_savedAutoImport = m_camera->autoImport();
-        m_trial.begin();
-        if (m_camera) m_camera->setAutoImport(true);  // every test shot comes down at once
-    }
-    Q_EMIT remoteUseChanged();
-    routeCameraFiles();
-}
-
-void Library::endCameraUse() {
-    if (const auto saved = std::exchange(m_savedAutoImport, std::nullopt); saved && m_camera)
-        m_camera->setAutoImport(*saved);
-    if (m_remoteUse == RemoteUse::Trial && !m_trial.kept()) m_trial.discard();
-    m_remoteUse = RemoteUse::Control;
-    Q_EMIT remoteUseChanged();
-    routeCameraFiles();
-}
-
-void Library::routeCameraFiles() {
-    if (!m_camera) return;
-    if (m_remoteUse == RemoteUse::Trial) {
-        m_camera->setDownloadDirectory(m_trial.folder());
-        return;
-    }
-    const Album* active = activeSession();
-    const std::string* folder = active ? active->kind.sessionPath() : nullptr;
-    if (!folder) {
-        m_camera->setDownloadDirectory(paths::temporary());
-        return;
-    }
-    const auto goc = std::filesystem::path(*folder) / "Goc";
-    std::error_code ignored;  // the camera's own save reports a folder it cannot write to
-    std::filesystem::create_directories(goc, ignored);
-    m_camera->setDownloadDirectory(goc);
-}
-
-void Library::cameraFileArrived(const std::filesystem::path& file) {
-    if (m_remoteUse == RemoteUse::Trial && standardised(file.parent_path()) == standardised(m_trial.folder())) {
-        m_trial.append(file);
-        return;
-    }
-    Usage::shared().add("tether.shot", 1);
-    addFromCamera(file);
-}
-
-void Library::createSessionFromTrial() {
-    m_trial.setKept(!m_trial.shots().empty());
-    auto action = std::exchange(m_trialOnCreate, nullptr);
-    m_reopenPanelAfterRemote = false;
-    setShowTether(false);
-    closeCameraRemote();
-    later(m_options.trialHandOver, [this, action = std::move(action)] {
-        if (action) action();
-        else openSessionWizard(1);
-    });
-}
-
-void Library::keepTrialShots() {
-    if (!usingTrialShots() || m_trial.shots().empty()) return;
-    m_trial.setKept(true);
-    endCameraUse();
-    adoptTrialShots();
-}
-
-void Library::adoptTrialShots() {
-    for (const auto& shot : m_trial.take()) addFromCamera(shot);
-}
-
 // The import preset, else the previous shot's settings without its crop, strokes and face tags.
-EditSettings Library::cameraShotSettings() const {
-    if (const auto preset = tetherPreset()) return preset->settings;
+EditSettings cameraShotSettings(const Library& library) {
+    if (const auto preset = library.tetherPreset()) return preset->settings;
     PhotoRef previous;
-    if (const Album* active = activeSession()) {
-        if (!active->photoIDs.empty()) previous = photo(active->photoIDs.back());
+    if (const Album* active = library.activeSession()) {
+        if (!active->photoIDs.empty()) previous = library.photo(active->photoIDs.back());
     } else {
-        const auto& all = items();
+        const auto& all = library.items();
         const auto last = std::find_if(all.rbegin(), all.rend(), [](const PhotoRef& p) { return p->fromCamera; });
         if (last != all.rend()) previous = *last;
     }
@@ -177,9 +62,135 @@ EditSettings Library::cameraShotSettings() const {
     return settings;
 }
 
-void Library::addFromCamera(const std::filesystem::path& url) {
+}  // namespace
+
+CameraUse::CameraUse(Library& library, MainLoop& loop, HandOvers handOvers, std::filesystem::path trialFolder)
+    : m_library(library), m_loop(loop), m_handOvers(handOvers), m_trial(std::move(trialFolder)) {}
+
+CameraUse::~CameraUse() = default;
+
+void CameraUse::later(std::chrono::milliseconds delay, std::function<void()> work) {
+    m_loop.after(delay, [self = QPointer<CameraUse>(this), work = std::move(work)] {
+        if (self) work();
+    });
+}
+
+void CameraUse::setCamera(std::unique_ptr<CameraController> camera) {
+    m_camera = std::move(camera);
+    if (m_camera) {
+        m_camera->onNewPhoto = [self = QPointer<CameraUse>(this)](const std::filesystem::path& file) {
+            if (self) self->cameraFileArrived(file);
+        };
+        m_camera->onShotKept = [self = QPointer<CameraUse>(this)](const std::filesystem::path& file,
+                                                                  const std::string& reason) {
+            if (self)
+                self->m_library.setLastMessage(localized(
+                    QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
+                    {reason, file.string()}));
+        };
+        m_camera->setImportTypes(m_library.importSettings().cameraFileTypes);
+        routeCameraFiles();
+    }
+    Q_EMIT cameraChanged();
+}
+
+void CameraUse::applyCameraImportTypes(ImportFileTypes types) {
+    if (m_camera) m_camera->setImportTypes(types);
+}
+
+bool CameraUse::cameraSessionOpen() const { return m_camera && m_camera->sessionOpen(); }
+
+bool CameraUse::inReceivingSession() const {
+    const auto& active = m_library.activeSessionID();
+    if (!active || !m_library.album(*active)) return false;
+    if (m_showTether) return true;
+    if (m_library.screen() != Library::Screen::Project) return false;
+    const Album* browsed = m_library.currentProject();
+    return browsed && browsed->id == *active;
+}
+
+void CameraUse::openLiveView(std::function<void()> onCreate) {
+    if (m_cameraRemote) return;
+    m_trialOnCreate = std::move(onCreate);
+    beginCameraUse(inReceivingSession() ? RemoteUse::Control : RemoteUse::Trial);
+    openCameraRemote();
+}
+
+void CameraUse::beginCameraUse(RemoteUse use) {
+    if (m_remoteUse == RemoteUse::Trial) endCameraUse();
+    m_remoteUse = use;
+    if (use == RemoteUse::Trial) {
+        if (m_camera) m_savedAutoImport = m_camera->autoImport();
+        m_trial.begin();
+        if (m_camera) m_camera->setAutoImport(true);  // every test shot comes down at once
+    }
+    Q_EMIT remoteUseChanged();
+    routeCameraFiles();
+}
+
+void CameraUse::endCameraUse() {
+    if (const auto saved = std::exchange(m_savedAutoImport, std::nullopt); saved && m_camera)
+        m_camera->setAutoImport(*saved);
+    if (m_remoteUse == RemoteUse::Trial && !m_trial.kept()) m_trial.discard();
+    m_remoteUse = RemoteUse::Control;
+    Q_EMIT remoteUseChanged();
+    routeCameraFiles();
+}
+
+void CameraUse::routeCameraFiles() {
+    if (!m_camera) return;
+    if (m_remoteUse == RemoteUse::Trial) {
+        m_camera->setDownloadDirectory(m_trial.folder());
+        return;
+    }
+    const Album* active = m_library.activeSession();
+    const std::string* folder = active ? active->kind.sessionPath() : nullptr;
+    if (!folder) {
+        m_camera->setDownloadDirectory(paths::temporary());
+        return;
+    }
+    const auto goc = std::filesystem::path(*folder) / "Goc";
+    std::error_code ignored;  // the camera's own save reports a folder it cannot write to
+    std::filesystem::create_directories(goc, ignored);
+    m_camera->setDownloadDirectory(goc);
+}
+
+void CameraUse::cameraFileArrived(const std::filesystem::path& file) {
+    if (m_remoteUse == RemoteUse::Trial && standardised(file.parent_path()) == standardised(m_trial.folder())) {
+        m_trial.append(file);
+        return;
+    }
+    Usage::shared().add("tether.shot", 1);
+    addFromCamera(file);
+}
+
+void CameraUse::createSessionFromTrial() {
+    m_trial.setKept(!m_trial.shots().empty());
+    auto action = std::exchange(m_trialOnCreate, nullptr);
+    m_reopenPanelAfterRemote = false;
+    setShowTether(false);
+    closeCameraRemote();
+    later(m_handOvers.trial, [this, action = std::move(action)] {
+        if (action) action();
+        else openSessionWizard(1);
+    });
+}
+
+void CameraUse::keepTrialShots() {
+    if (!usingTrialShots() || m_trial.shots().empty()) return;
+    m_trial.setKept(true);
+    endCameraUse();
+    adoptTrialShots();
+}
+
+void CameraUse::adoptTrialShots() {
+    for (const auto& shot : m_trial.take()) addFromCamera(shot);
+}
+
+void CameraUse::addFromCamera(const std::filesystem::path& url) {
+    Library& library = m_library;
     std::filesystem::path file = url;
-    if (const Album* project = ensureActiveSession())
+    if (const Album* project = library.ensureActiveSession())
         if (const std::string* folder = project->kind.sessionPath()) {
             const auto goc = std::filesystem::path(*folder) / "Goc";
             if (standardised(file.parent_path()) != standardised(goc)) {
@@ -188,53 +199,56 @@ void Library::addFromCamera(const std::filesystem::path& url) {
                 moveToFreeName(file, goc, file.filename().string());
             }
         }
-    if (m_importSettings.renameEnabled) {
-        const Album* active = activeSession();
+    if (const ImportSettings& settings = library.importSettings(); settings.renameEnabled) {
+        const Album* active = library.activeSession();
         const std::string session = active ? active->name : kNoProjectName;
-        moveToFreeName(file, file.parent_path(), m_importSettings.newName(file.filename().string(), session));
+        moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session));
         // The counter moves once per shot, whether or not the name could be given.
-        ImportSettings advanced = m_importSettings;
+        ImportSettings advanced = settings;
         ++advanced.nextNumber;
-        setImportSettings(std::move(advanced));
+        library.setImportSettings(std::move(advanced));
     }
 
-    auto shot = std::make_shared<PhotoItem>(Uuid::random(), file, cameraShotSettings(), true);
+    auto shot = std::make_shared<PhotoItem>(Uuid::random(), file, cameraShotSettings(library), true);
     shot->meta = PhotoMeta::read(file);
-    const bool followsShot = lastImportBatch() && !items().empty() && items().back()->fromCamera;
-    const Uuid batch = followsShot ? *lastImportBatch() : Uuid::random();
+    const bool followsShot =
+        library.lastImportBatch() && !library.items().empty() && library.items().back()->fromCamera;
+    const Uuid batch = followsShot ? *library.lastImportBatch() : Uuid::random();
     shot->importBatch = batch;
-    setLastImportBatch(batch);
-    registerPhoto(shot);
-    measureSharpness();
+    library.setLastImportBatch(batch);
+    library.registerPhoto(shot);
+    library.measureSharpness();
 
-    if (activeSessionID())
-        if (Album* project = m_catalog.albumToChange(*activeSessionID())) {
+    if (const auto& active = library.activeSessionID())
+        if (Album* project = library.catalog().albumToChange(*active)) {
             project->photoIDs.push_back(shot->id);
             project->touched = Date::now();
-            m_catalog.announce(PhotoCatalog::Change::Albums);
+            library.catalog().announce(PhotoCatalog::Change::Albums);
         }
     // Read once: changing the setting while the shot loads does not change what happens to it.
-    const bool exportOnArrival = m_importSettings.autoExport;
+    const bool exportOnArrival = library.importSettings().autoExport;
     if (exportOnArrival)
-        if (const Album* active = activeSession(); active && active->live && active->live->on)
-            routeLive(shot, *active->live);  // an edited shot goes after the export below
-    refreshVisible(true);
+        if (const Album* active = library.activeSession(); active && active->live && active->live->on)
+            library.routeLive(shot, *active->live);  // an edited shot goes after the export below
+    library.refreshVisible(true);
 
-    if (m_importSettings.autoSelect) {
+    if (library.importSettings().autoSelect) {
+        const auto& visible = library.visible();
         const bool shown =
-            std::any_of(visible().begin(), visible().end(), [&](const PhotoRef& p) { return p->id == shot->id; });
-        if (!shown && activeSessionID()) browsing()->setSource(LibrarySource::album(*activeSessionID()));
-        setCurrentID(shot->id);
-        setSelection({shot->id});
-        setScreen(Screen::Project);
-        setViewMode(ViewMode::Edit);
+            std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });
+        if (const auto& active = library.activeSessionID(); !shown && active)
+            library.browsing()->setSource(LibrarySource::album(*active));
+        library.setCurrentID(shot->id);
+        library.setSelection({shot->id});
+        library.setScreen(Library::Screen::Project);
+        library.setViewMode(Library::ViewMode::Edit);
     }
     // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads
     // the shot only while it is the one shown, below the uploads' priority.
-    m_rendering->refreshThumbnail(shot, 0);
-    if (exportOnArrival) exportPhotos({shot}, true, false, false, false);
-    scheduleSave();
+    library.rendering()->refreshThumbnail(shot, 0);
+    if (exportOnArrival) library.exportPhotos({shot}, true, false, false, false);
+    library.scheduleSave();
 }
 
 }  // namespace velmora

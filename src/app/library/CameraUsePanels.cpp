@@ -1,0 +1,78 @@
+// The session panel and the camera remote: which shows, on which tab, and the hand-over between
+// them (one sheet goes before the other comes).
+#include "library/CameraUse.h"
+#include "library/Library.h"
+
+namespace velmora {
+
+void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project) {
+    Library& library = m_library;
+    if (project && library.refuseMissing(*project)) return;
+    if (project) {
+        const Album* browsed = library.currentProject();
+        if (!browsed || browsed->id != *project) {
+            library.openProject(*project);
+            library.setActiveSessionID(*project);
+        }
+    }
+    if (library.viewMode() != Library::ViewMode::Grid) library.setViewMode(Library::ViewMode::Grid);
+    setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
+    setShowTether(true);
+}
+
+void CameraUse::openCameraRemote() {
+    if (m_cameraRemote) return;
+    if (!m_tetherSheetOpen) {
+        setCameraRemote(true);
+        return;
+    }
+    // The sheet closes first; the remote opens once it has gone.
+    m_reopenPanelAfterRemote = true;
+    setShowTether(false);
+    later(m_handOvers.remote, [this] { setCameraRemote(true); });
+}
+
+void CameraUse::closeCameraRemote() {
+    if (m_cameraRemote) setCameraRemote(false);
+    if (usingTrialShots()) endCameraUse();
+    if (!m_reopenPanelAfterRemote) return;
+    m_reopenPanelAfterRemote = false;
+    later(m_handOvers.remote, [this] { setShowTether(true); });
+}
+
+void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
+    Library& library = m_library;
+    m_reopenPanelAfterRemote = false;
+    setCameraRemote(false);
+    if (edit) {
+        library.open(item);
+        return;
+    }
+    library.setCurrentID(item->id);
+    library.assignSelection({item->id});
+    library.setSelectionAnchor(item->id);
+    library.setScreen(Library::Screen::Project);
+    library.setViewMode(Library::ViewMode::Grid);
+}
+
+void CameraUse::setShowTether(bool show) {
+    m_showTether = show;
+    Q_EMIT showTetherChanged();
+}
+
+void CameraUse::setSessionTab(SessionTab tab) {
+    m_sessionTab = tab;
+    Q_EMIT sessionTabChanged();
+}
+
+void CameraUse::setTetherSheetOpen(bool open) {
+    m_tetherSheetOpen = open;
+    Q_EMIT tetherSheetOpenChanged();
+}
+
+void CameraUse::setCameraRemote(bool open) {
+    m_cameraRemote = open;
+    Q_EMIT cameraRemoteChanged();
+}
+
+}  // namespace velmora
