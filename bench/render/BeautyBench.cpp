@@ -2,7 +2,8 @@
 // with the portrait sliders off, in one run: the ratio says what the beauty pass costs whatever
 // the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
 // Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
-// JPEG (decode, render, encode, metadata and file), as the app writes it.
+// JPEG (decode, render, encode, metadata and file), as the app writes it. The render alone is
+// timed on one thread too: how far it scales from one core to all of them.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
 // after a settings change, the photo's products already kept; a skin slider drag that reuses the
 // cached spot stage and a blemish slider drag that reuses the first spot pass, each against the
@@ -18,6 +19,7 @@
 #include "render/Exporter.h"
 
 #include <benchmark/benchmark.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +147,8 @@ EditSettings settings(bool beauty) {
     return s;
 }
 
-void exportPortrait(benchmark::State& state) {
+// The render of the portrait to an 8-bit bitmap, uncached, as an export renders it.
+void timePortraitRender(benchmark::State& state) {
     static const EditRenderer renderer;
     const EditSettings edit = settings(state.range(0) != 0);
     const auto renderOnce = [&] {
@@ -163,7 +166,17 @@ void exportPortrait(benchmark::State& state) {
     }
     state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+void exportPortrait(benchmark::State& state) { timePortraitRender(state); }
 BENCHMARK(exportPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same render on one thread: against the render on every core, how well the work scales.
+// On a loaded machine the other processes' share of the cores shows in the figure too.
+void exportPortraitOneCore(benchmark::State& state) {
+    tbb::task_arena oneCore(1);
+    oneCore.execute([&] { timePortraitRender(state); });
+}
+BENCHMARK(exportPortraitOneCore)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void exportPortraitFile(benchmark::State& state) {
     Exporter::Request request;
@@ -266,6 +279,12 @@ void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0)
         std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+    const double oneOff = reporter.time("exportPortraitOneCore/0"), oneOn = reporter.time("exportPortraitOneCore/1");
+    if (off > 0 && on > 0 && oneOff > 0 && oneOn > 0)
+        std::printf(
+            "exportPortrait one core / every core: beauty off %.2fx the time, every skin and eye slider at 1 "
+            "%.2fx\n",
+            oneOff / off, oneOn / on);
     const double fileOff = reporter.time("exportPortraitFile/0"), fileOn = reporter.time("exportPortraitFile/1");
     if (fileOff > 0 && fileOn > 0)
         std::printf(
