@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -70,6 +71,16 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Runs the main thread's events until `done` holds, asleep while none comes. (processEvents with a
+// time limit never waits for events: looping on it keeps a core spinning, which the CPU figures
+// would count as the export's.)
+template <typename Done>
+void runEventsUntil(const Done& done) {
+    QTimer tick;  // a look now and then, should the last change come without an event of its own
+    tick.start(100);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 int fail(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     return 1;
@@ -80,7 +91,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const auto wallAtStart = std::chrono::steady_clock::now();
     Library library;
     library.newProject(folder);
-    while (library.importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runEventsUntil([&] { return !library.importRunning(); });
 
     std::vector<PhotoRef> photos = library.items();
     if (photos.empty()) return fail("no photo was imported");
@@ -106,7 +117,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const auto wallAtExport = std::chrono::steady_clock::now();
     const auto job = library.exportPhotos(photos, false, false, false, false);
     if (!job) return fail("the export job did not start");
-    while (!job->isOver()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runEventsUntil([&] { return job->isOver(); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtStart).count();
     const double cpu = cpuSeconds() - cpuAtExport;
