@@ -118,10 +118,13 @@ int runProcess(const std::vector<std::string>& arguments) {
         return bool(decoded);
     };
     Image proxy;
+    // The as-shot white the unpack's open read, when there was one.
+    std::optional<std::optional<whitebalance::TemperatureTint>> unpackedAsShot;
     if (developBeside) {
         auto developed = ExportAnalysis::developKeepingPhotosites(input);
         if (!developed) return fail(unreadable(developed.error()));
         proxy = proxyOf(developed->picture);
+        if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
         developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings] {
             if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
             return developed.unpacked->developLast(outputSettings.longEdge);
@@ -144,7 +147,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     // What the edits need besides the analysis is read beside it: the RAW's as-shot white and,
     // when spots are to be healed, the 8-bit picture their source search reads (made only if
     // asked for otherwise: the analysis needs every core).
-    auto asShot = std::async(std::launch::async, [&] { return raw ? EditRenderer::rawAsShot(input) : std::nullopt; });
+    auto asShot = std::async(unpackedAsShot ? std::launch::deferred : std::launch::async, [&] {
+        if (unpackedAsShot) return *unpackedAsShot;
+        return raw ? EditRenderer::rawAsShot(input) : std::nullopt;
+    });
     const bool healing = options.has("--heal") || options.has("--heal-path");
     const auto picture =
         std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();

@@ -63,7 +63,7 @@ public:
             std::string problem;
             if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
                 if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
-                    analysis = ExportAnalysis::analyse(proxy, file);
+                    analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get());
                 unpacked = std::move(developed->unpacked);
             } else {
                 problem = pictureProblem(developed.error());

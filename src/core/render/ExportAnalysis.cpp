@@ -34,13 +34,19 @@ Image proxyOf(const Image& developed) {
     return Image::fromPixels(render(scaled, scaled.extent()));
 }
 
-std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file) {
+std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file,
+                                       const UnpackedRaw* unpacked) {
     const bool raw = EditRenderer::isRAW(file);
     auto analysis = PhotoAnalyzer::analyze(proxy, raw);
-    if (raw)
-        if (const auto white = EditRenderer::rawAsShot(file))
-            analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
+    if (!raw) return analysis;
+    const auto white = unpacked && unpacked->file() == file ? asShotOf(*unpacked) : EditRenderer::rawAsShot(file);
+    if (white) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     return analysis;
+}
+
+std::optional<whitebalance::TemperatureTint> asShotOf(const UnpackedRaw& unpacked) {
+    if (!unpacked.asShotWhite()) return std::nullopt;
+    return whitebalance::temperatureTint(*unpacked.asShotWhite());
 }
 
 }  // namespace velmora::ExportAnalysis

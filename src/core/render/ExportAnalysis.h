@@ -2,11 +2,13 @@
 
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
+#include "image/TemperatureTint.h"
 #include "render/RawDecode.h"
 #include "util/Error.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace velmora::ExportAnalysis {
 
@@ -33,7 +35,11 @@ Result<Development> developKeepingPhotosites(const std::filesystem::path& file);
 Image proxyOf(const Image& developed);
 
 // The analysis of the proxy, with a RAW file's as-shot white balance, which the edits of its
-// white balance start from.
-std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file);
+// white balance start from: read when `unpacked` opened the file, else from the file.
+std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file,
+                                       const UnpackedRaw* unpacked = nullptr);
+
+// EditRenderer::rawAsShot of the unpacked file, without opening it again.
+std::optional<whitebalance::TemperatureTint> asShotOf(const UnpackedRaw& unpacked);
 
 }  // namespace velmora::ExportAnalysis

@@ -314,37 +314,10 @@ std::optional<Image> developRaw(const std::filesystem::path& file, long long nee
     return std::move(*developed);
 }
 
-UnpackedRaw::UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw)
-    : m_file(std::move(file)), m_raw(std::move(raw)) {}
-UnpackedRaw::UnpackedRaw(UnpackedRaw&&) noexcept = default;
-UnpackedRaw& UnpackedRaw::operator=(UnpackedRaw&&) noexcept = default;
-UnpackedRaw::~UnpackedRaw() = default;
+namespace {
 
-Result<UnpackedRaw> UnpackedRaw::unpack(const std::filesystem::path& file) {
-    auto raw = unpackFile(file);
-    if (!raw) return tl::unexpected(raw.error());
-    return UnpackedRaw(file, std::move(*raw));
-}
-
-Result<Image> UnpackedRaw::develop(long long neededLongEdge) {
-    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
-    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::Copy);
-    if (!development) return tl::unexpected(development.error());
-    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
-}
-
-Result<Image> UnpackedRaw::developLast(long long neededLongEdge) {
-    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
-    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::InPlace);
-    m_raw.reset();  // taken by the development, or spent by its failure
-    if (!development) return tl::unexpected(development.error());
-    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
-}
-
-std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
-    const auto raw = quietLibRaw();
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
-    const auto& colour = raw->imgdata.color;
+// The as-shot white point from what opening a RAW file read (see rawAsShotWhite).
+std::optional<Chromaticity> asShotWhiteOf(const libraw_colordata_t& colour) {
     std::array<double, 3> neutral{};
     for (int c = 0; c < 3; ++c) {
         if (!(colour.cam_mul[c] > 0)) return std::nullopt;
@@ -385,6 +358,41 @@ std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
         else hi = mid;
     }
     return whiteOf(blend(first, second, (lo + hi) / 2), neutral);
+}
+
+}  // namespace
+
+UnpackedRaw::UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw)
+    : m_file(std::move(file)), m_asShotWhite(asShotWhiteOf(raw->imgdata.color)), m_raw(std::move(raw)) {}
+UnpackedRaw::UnpackedRaw(UnpackedRaw&&) noexcept = default;
+UnpackedRaw& UnpackedRaw::operator=(UnpackedRaw&&) noexcept = default;
+UnpackedRaw::~UnpackedRaw() = default;
+
+Result<UnpackedRaw> UnpackedRaw::unpack(const std::filesystem::path& file) {
+    auto raw = unpackFile(file);
+    if (!raw) return tl::unexpected(raw.error());
+    return UnpackedRaw(file, std::move(*raw));
+}
+
+Result<Image> UnpackedRaw::develop(long long neededLongEdge) {
+    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
+    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::Copy);
+    if (!development) return tl::unexpected(development.error());
+    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
+}
+
+Result<Image> UnpackedRaw::developLast(long long neededLongEdge) {
+    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
+    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::InPlace);
+    m_raw.reset();  // taken by the development, or spent by its failure
+    if (!development) return tl::unexpected(development.error());
+    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
+}
+
+std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
+    const auto raw = quietLibRaw();
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
+    return asShotWhiteOf(raw->imgdata.color);
 }
 
 }  // namespace velmora

@@ -57,6 +57,8 @@ public:
     const std::filesystem::path& file() const { return m_file; }
     // Whether a development is still to come: false once developLast ran.
     bool holdsPhotosites() const { return m_raw != nullptr; }
+    // What rawAsShotWhite gives for the file, read when it was opened for the unpack.
+    const std::optional<whitebalance::Chromaticity>& asShotWhite() const { return m_asShotWhite; }
 
     // A development copied out of LibRaw, which keeps the photosites for the next one.
     Result<Image> develop(long long neededLongEdge = 0);
@@ -67,6 +69,7 @@ public:
 private:
     UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw);
     std::filesystem::path m_file;
+    std::optional<whitebalance::Chromaticity> m_asShotWhite;
     std::unique_ptr<DevelopingLibRaw> m_raw;
 };
 

@@ -7,6 +7,7 @@
 #include "image/Render.h"
 #include "io/PictureProblem.h"
 #include "io/RawIntegrity.h"
+#include "render/ExportAnalysis.h"
 #include "render/ExportColor.h"
 #include "render/OutputEncoding.h"
 #include "render/RawDecode.h"
@@ -359,6 +360,48 @@ TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
     const auto misread = EditRenderer::rawAsShot(write(daylightOnly, "daylight-only.dng"));
     ASSERT_TRUE(misread);
     EXPECT_GT(std::abs(misread->temperature - 2856), 100);
+}
+
+// An export's analysis opens its RAW file once: the as-shot white comes from the open that
+// unpacked the photosites, as a reading of its own gives it, and the developments after it need
+// the file no more.
+TEST_F(RawFiles, AnExportsAnalysisReadsItsRawFileOnce) {
+    test::DngSpec dual;
+    dual.colorMatrix2 = dual.colorMatrix1;
+    for (int i = 0; i < 3; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 1.08;
+    const test::DngSpec single;
+    const struct {
+        const test::DngSpec& spec;
+        std::array<double, 3> light;
+        const char* why;
+    } cases[] = {{single, kIlluminantA, "one matrix"}, {dual, kIlluminantA, "two, tungsten"}, {dual, kD65, "two, D65"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::DngSpec spec = c.spec;
+        spec.asShotNeutral = test::cameraNeutral(spec.colorMatrix1, c.light);
+        const auto file = write(spec, "once.dng");
+        const auto ownReading = EditRenderer::rawAsShot(file);
+        ASSERT_TRUE(ownReading);
+        auto developed = ExportAnalysis::developKeepingPhotosites(file);
+        ASSERT_TRUE(developed && developed->unpacked);
+        std::filesystem::remove(file);
+        const auto fromUnpack = ExportAnalysis::asShotOf(*developed->unpacked);
+        ASSERT_TRUE(fromUnpack);
+        EXPECT_EQ(fromUnpack->temperature, ownReading->temperature);
+        EXPECT_EQ(fromUnpack->tint, ownReading->tint);
+        EXPECT_TRUE(developed->unpacked->developLast(0)) << "developed from the photosites, not the file";
+    }
+
+    // The analysis takes it from there.
+    const auto file = write(single, "analysed.dng");
+    const auto ownReading = EditRenderer::rawAsShot(file);
+    auto developed = ExportAnalysis::developKeepingPhotosites(file);
+    ASSERT_TRUE(ownReading && developed && developed->unpacked);
+    std::filesystem::remove(file);
+    const auto analysis =
+        ExportAnalysis::analyse(ExportAnalysis::proxyOf(developed->picture), file, developed->unpacked.get());
+    ASSERT_TRUE(analysis->rawAsShot);
+    EXPECT_EQ(analysis->rawAsShot->temperature, ownReading->temperature);
 }
 
 TEST_F(RawFiles, AsShotIsAbsentForWhatIsNotARawFile) {
