@@ -1,6 +1,6 @@
 #include "render/BayerDemosaic.h"
 
-#include "util/HugePages.h"
+#include "util/SpareMemory.h"
 
 #include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>
@@ -42,8 +42,8 @@ struct Plane {
 };
 
 // One band's planes, rows [first - kMargin, end + kMargin), columns [-kMargin, width + kMargin),
-// in one block per thread: about 16 MB for a 24 MP sensor's rows, which in small pages would
-// fault every 4 KB once in every thread.
+// in one block per thread: about 16 MB for a 24 MP sensor's rows. The blocks come from the spare
+// memory and go back to it, so the photos of a batch do not fault every thread's block in afresh.
 struct Band {
     int w = 0, h = 0;
     Plane<float> cfa, lpf, vh, pq, rgb[3];
@@ -56,15 +56,16 @@ struct Band {
         Plane<float>* planes[] = {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]};
         const std::size_t floats = std::size(planes) * n;
         const std::size_t total = floats + (n + sizeof(float) - 1) / sizeof(float);  // the colours' bytes last
-        m_block = std::make_unique_for_overwrite<float[]>(total);
-        preferHugePages(m_block.get(), total * sizeof(float));
-        for (std::size_t i = 0; i < std::size(planes); ++i) planes[i]->values = m_block.get() + i * n;
-        colour.values = reinterpret_cast<unsigned char*>(m_block.get() + floats);
+        m_block = spares::Lent();  // back to the spares before a larger one is taken
+        m_block = spares::Lent(spares::takeOrAllocate(total * sizeof(float)));
+        float* block = m_block.as<float>();
+        for (std::size_t i = 0; i < std::size(planes); ++i) planes[i]->values = block + i * n;
+        colour.values = reinterpret_cast<unsigned char*>(block + floats);
         m_capacity = n;
     }
 
 private:
-    std::unique_ptr<float[]> m_block;
+    spares::Lent m_block;
     std::size_t m_capacity = 0;
 };
 
