@@ -12,7 +12,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kMaxInFlight = 2;  // one photo renders while the next one loads
+constexpr int kMaxInFlight = 2;  // one photo renders while the next one loads, or writes its file
+constexpr int kLoadsAhead = 2;   // photos of the job loaded ahead of their turn, beside the renders
 constexpr std::chrono::milliseconds kShowJobsDelay{400};
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -127,7 +128,13 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
 
 void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
                          std::chrono::steady_clock::time_point t0) {
-    if (const auto next = job->nextWaiting()) m_host.ensureLoaded(job->photos()[*next], false, {});
+    // The next photos decode and are analysed while this one renders.
+    int ahead = 0;
+    for (std::size_t i = 0; i < job->size() && ahead < kLoadsAhead; ++i)
+        if (job->state(i) == ExportJob::PhotoState::Waiting) {
+            m_host.ensureLoaded(job->photos()[i], false, {});
+            ++ahead;
+        }
     const auto t1 = std::chrono::steady_clock::now();
     job->setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh cỡ gốc với các chỉnh sửa")));
     m_host.uploadRunChanged(*job);
@@ -142,6 +149,7 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.destination = destination;
     request.stop = job->stops[index];
     request.unpacked = m_host.takeUnpacked(photo);
+    request.pixelTurn = m_pixelTurn;
     const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
 
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {

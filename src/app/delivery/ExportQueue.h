@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -23,9 +24,9 @@ namespace velmora {
 class UserDefaults;
 
 // The export queue: turns export requests into jobs, runs their photos with at most two in
-// flight over all jobs (one rendering at a time on "velmora.export"), ends each job with its
-// history record and status line, and hands the written files on. Main thread only, but the
-// renders.
+// flight over all jobs (on "velmora.export", where one photo's pixels are made at a time while
+// the other loads or writes its file), ends each job with its history record and status line,
+// and hands the written files on. Main thread only, but the renders.
 class ExportQueue : public QObject {
     Q_OBJECT
 
@@ -145,8 +146,10 @@ private:
     int m_going = 0;
     std::vector<ExportRecord> m_history;
     ExportSettings m_settings;
+    // The renders' turn at their pixels (see Exporter::Request::pixelTurn).
+    std::shared_ptr<std::mutex> m_pixelTurn = std::make_shared<std::mutex>();
     // Last: destroyed first, so a render still running finishes before the rest goes.
-    DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Serial, 0, DispatchQueue::Priority::Background};
+    DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Concurrent, 2, DispatchQueue::Priority::Background};
 };
 
 }  // namespace velmora

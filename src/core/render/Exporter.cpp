@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace velmora::Exporter {
 
@@ -145,6 +146,41 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     return bitmap;
 }
 
+// The image's pixels for the file `to`, or why there are none.
+ExportResult<ExportBitmap> bitmapOf(const Image& image, const std::filesystem::path& to,
+                                    const ExportSettings& settings) {
+    auto bitmap = makeBitmap(image, settings);
+    note("pixels done");
+    if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
+    if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
+    return std::move(*bitmap);
+}
+
+// Encodes the bitmap with the metadata of `metadataFrom` into `to`, through a temporary file that
+// is synced before its rename and its folder after.
+ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std::filesystem::path& to,
+                                                const ExportSettings& settings,
+                                                const std::filesystem::path& metadataFrom, files::FileOps& ops) {
+    std::error_code ignored;
+    std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
+    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap.width, bitmap.height,
+                                  settings.colorSpace);
+    if (settings.format == ExportSettings::Format::Heic) {
+        bitmap.heicExif = metadata.exifBlock();
+        bitmap.heicXmp = metadata.xmpPacket();
+    }
+    TemporaryOutput temporary(ops, to);
+    if (!temporary.valid())
+        return tl::unexpected(
+            error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
+    auto written = writeExportBitmap(bitmap, settings.format, settings.quality, temporary.path());
+    if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
+    if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
+    if (auto committed = temporary.commit(to); !committed)
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, committed.error().message));
+    return to;
+}
+
 // The source at the export's size: as the caller decoded it, developed from the photosites its
 // analysis unpacked, or read from its file.
 Result<Image> decodedSource(const Request& request) {
@@ -155,10 +191,9 @@ Result<Image> decodedSource(const Request& request) {
     return EditRenderer::open(request.source, request.settings.longEdge);
 }
 
-ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
-    const auto start = Clock::now();
-    const std::string name = fileNameOf(request.source);
-    note("export start " + name);
+// The photo's pixels as the export writes them: decoded, rendered with its edits, in the file's
+// format. Everything the render made is gone when it returns, but the bitmap.
+ExportResult<ExportBitmap> exportBitmap(const Request& request, const RenderStep& render) {
     const Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
@@ -187,19 +222,36 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
          sniffPictureFormat(request.source) == PictureFormat::Png))
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
     note("export render");
+    return bitmapOf(rendered, request.destination, request.settings);
+}
+
+ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
+    const auto start = Clock::now();
+    const std::string name = fileNameOf(request.source);
+    note("export start " + name);
+    if (sameFile(request.source, request.destination))
+        return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, request.source));
+    // The pixels take every core: the photo of a batch that has them ahead of another waits for
+    // them; its file is encoded and written after its turn, beside the next photo's pixels.
+    std::unique_lock<std::mutex> turn;
+    if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
+    const auto turnStart = Clock::now();
+    auto bitmap = exportBitmap(request, render);
+    if (turn) turn.unlock();
+    if (!bitmap) return tl::unexpected(bitmap.error());
     const auto writeStart = Clock::now();
-    auto written = write(rendered, request.destination, request.settings, request.source, *request.fileOps);
+    auto written = writeBitmap(*bitmap, request.destination, request.settings, request.source, *request.fileOps);
     if (!written) return written;
     const auto end = Clock::now();
-    const Rect size = rendered.extent().integral();
     const auto memory = memoryFootprint().value_or(MemoryFootprint{});
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "export timing %s %lld×%lld: graph %lld ms · pixels + file %lld ms · total %lld ms · memory %lld MB, "
-                  "peak %lld MB",
-                  name.c_str(), (long long)size.width, (long long)size.height, milliseconds(writeStart - start),
-                  milliseconds(end - writeStart), milliseconds(end - start), (long long)(memory.current >> 20),
-                  (long long)(memory.peak >> 20));
+    std::snprintf(
+        line, sizeof line,
+        "export timing %s %d×%d: waited %lld ms · pixels %lld ms · file %lld ms · total %lld ms · memory %lld "
+        "MB, peak %lld MB",
+        name.c_str(), bitmap->width, bitmap->height, milliseconds(turnStart - start),
+        milliseconds(writeStart - turnStart), milliseconds(end - writeStart), milliseconds(end - start),
+        (long long)(memory.current >> 20), (long long)(memory.peak >> 20));
     Log::info(kLogCategory, line);
     return request.destination;
 }
@@ -261,28 +313,9 @@ ExportResult<std::filesystem::path> write(const Image& image, const std::filesys
                                           const ExportSettings& settings, const std::filesystem::path& metadataFrom,
                                           files::FileOps& ops) {
     if (sameFile(metadataFrom, to)) return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, metadataFrom));
-    std::error_code ignored;
-    std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
-    auto bitmap = makeBitmap(image, settings);
-    note("pixels done");
-    if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
-    if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
-    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height,
-                                  settings.colorSpace);
-    if (settings.format == ExportSettings::Format::Heic) {
-        bitmap->heicExif = metadata.exifBlock();
-        bitmap->heicXmp = metadata.xmpPacket();
-    }
-    TemporaryOutput temporary(ops, to);
-    if (!temporary.valid())
-        return tl::unexpected(
-            error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
-    auto written = writeExportBitmap(*bitmap, settings.format, settings.quality, temporary.path());
-    if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
-    if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
-    if (auto committed = temporary.commit(to); !committed)
-        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, committed.error().message));
-    return to;
+    auto bitmap = bitmapOf(image, to, settings);
+    if (!bitmap) return tl::unexpected(bitmap.error());
+    return writeBitmap(*bitmap, to, settings, metadataFrom, ops);
 }
 
 ExportResult<std::filesystem::path> exportPhoto(const Request& request, const RenderStep& render) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -72,7 +73,10 @@ struct Request {
     // Else the source's photosites as its analysis unpacked them, when that is kept: developed at
     // the export's size from them, once (a second attempt reads the file again).
     std::shared_ptr<UnpackedRaw> unpacked;
-    std::shared_ptr<ExportStop> stop;                    // made current on this thread for the export
+    std::shared_ptr<ExportStop> stop;  // made current on this thread for the export
+    // Exports that share a turn decode and render one at a time (each of those takes every core);
+    // one encodes and writes its file while the next renders. None: no turn is waited for.
+    std::shared_ptr<std::mutex> pixelTurn;
     files::FileOps* fileOps = &files::FileOps::posix();  // the file's sync and rename; never null
 };
 

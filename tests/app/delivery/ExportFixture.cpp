@@ -33,6 +33,9 @@ void ExportFixture::SetUp() {
     host.folder = folder / "Xuat";
     defaults = std::make_unique<UserDefaults>("export-queue-" + Uuid::random().string());
     queue = std::make_unique<ExportQueue>(host, *defaults, [this](const Exporter::Request& request) {
+        // The turn at the pixels, as the exporter takes it.
+        std::unique_lock<std::mutex> turn;
+        if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
         const int now = ++rendering;
         int most = mostRendering.load();
         while (now > most && !mostRendering.compare_exchange_weak(most, now)) {}

@@ -107,7 +107,8 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<UserDefaults> defaults;
     FakeExportHost host;
-    // The renderer: records what it renders and fails the sources listed in `failing`.
+    // The renderer: takes the pixels' turn, records what it renders and fails the sources listed
+    // in `failing`.
     std::mutex renderMutex;
     std::vector<std::string> rendered;
     std::set<std::string> failing;

@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 namespace velmora::test {
 namespace {
@@ -47,11 +50,32 @@ TEST_F(ExportQueueTest, JobsStartInOrderWithAtMostTwoPhotosInFlight) {
     std::vector<ExportPhotoRef> expected;
     for (const auto& set : sets) expected.insert(expected.end(), set.begin(), set.end());
     EXPECT_EQ(host.loadOrder, expected) << "every photo of an older job starts before any of a later one";
-    EXPECT_EQ(mostRendering.load(), 1) << "one photo renders at a time";
+    EXPECT_EQ(mostRendering.load(), 1) << "one photo's pixels at a time";
     EXPECT_TRUE(queue->jobs().empty() && queue->running().empty());
     EXPECT_EQ(queue->history().size(), 3u);
     EXPECT_EQ(host.lastMessage, "Đã xuất 5 ảnh");
     EXPECT_THAT(host.awakeCalls, ElementsAre(true, false)) << "held from the first job to the end of the last";
+}
+
+// The two photos in flight overlap: while the first encodes and writes its file (after its turn at
+// the pixels), the second takes its turn.
+TEST_F(ExportQueueTest, APhotoWritesItsFileWhileTheNextMakesItsPixels) {
+    std::promise<void> secondsTurn;
+    std::future<void> secondHadItsTurn = secondsTurn.get_future();
+    std::atomic<bool> overlapped{false};
+    ExportQueue own(host, *defaults, [&](const Exporter::Request& request) {
+        EXPECT_TRUE(request.pixelTurn);
+        if (!request.pixelTurn) return Exporter::ExportResult<std::filesystem::path>(request.destination);
+        { std::lock_guard turn(*request.pixelTurn); }
+        if (request.source.filename() == "IMG_1.JPG") secondsTurn.set_value();
+        else overlapped = secondHadItsTurn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        return Exporter::ExportResult<std::filesystem::path>(request.destination);
+    });
+    const auto job = own.exportPhotos(photos(2), {});
+    ASSERT_TRUE(host.releaseLoad() && host.releaseLoad());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
+    EXPECT_TRUE(overlapped) << "the second photo's pixels did not wait for the first one's file";
+    EXPECT_EQ(job->written().size(), 2u);
 }
 
 TEST_F(ExportQueueTest, APausedJobLetsItsInFlightPhotosFinishAndGivesTheSlotsAway) {

@@ -27,7 +27,10 @@
 #include <turbojpeg.h>
 
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <future>
+#include <mutex>
 
 namespace velmora {
 namespace {
@@ -634,6 +637,39 @@ TEST_F(ExporterTest, AnExportFromItsAnalysisUnpackWritesTheBytesOfOneFromItsFile
         EXPECT_TRUE(files::read(*written) == plainBytes);
     }
     EXPECT_EQ(renders, 2);
+}
+
+// Exports sharing a turn render one at a time, and each writes the file it would alone; the turn is
+// free again once each export ended, whatever the export's end.
+TEST_F(ExporterTest, ExportsThatShareATurnRenderOneAtATime) {
+    const fs::path source = cameraJpeg("turns.JPG", 60, 40, 1);
+    const auto alone = Exporter::exportPhoto(request(source, "alone.jpg"));
+    ASSERT_TRUE(alone);
+    const auto aloneBytes = files::read(*alone);
+    const auto turn = std::make_shared<std::mutex>();
+    std::atomic<int> rendering{0}, most{0};
+    const auto counted = [&](const Image& scaled, const Exporter::RenderInputs& inputs) {
+        const int now = ++rendering;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {}
+        Image rendered = Exporter::pipelineRender()(scaled, inputs);
+        --rendering;
+        return rendered;
+    };
+    std::vector<std::future<Exporter::ExportResult<fs::path>>> exports;
+    for (int i = 0; i < 4; ++i)
+        exports.push_back(std::async(std::launch::async, [&, i] {
+            Exporter::Request shared = request(source, "turn" + std::to_string(i) + ".jpg");
+            shared.pixelTurn = turn;
+            return Exporter::exportPhoto(shared, counted);
+        }));
+    for (auto& done : exports) {
+        const auto written = done.get();
+        ASSERT_TRUE(written) << written.error().detail;
+        EXPECT_TRUE(files::read(*written) == aloneBytes);
+    }
+    EXPECT_EQ(most.load(), 1);
+    EXPECT_TRUE(turn->try_lock()) << "given back";
+    turn->unlock();
 }
 
 }  // namespace
