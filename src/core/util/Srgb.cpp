@@ -1,7 +1,10 @@
 #include "util/Srgb.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace velmora {
 
@@ -44,16 +47,64 @@ inline std::uint8_t encodedWith(const std::array<std::uint8_t, kSteps + 1>& tabl
     return table[std::size_t(linear * kSteps + 0.5f)];
 }
 
+// Below the toe's end the curve is a straight line and reaches code 10 at most. There a code is
+// read from a fine table of cells, each far narrower than a code, that holds a code at most one
+// short of any value in the cell, and is raised by the first values of the next two codes, where
+// the formula's own rounding puts them: the very code of the formula, without a call.
+constexpr float kToeEnd = 0.0031308f;
+constexpr int kToeCodes = 10;
+constexpr int kToeCells = 4096;
+constexpr float kToeScale = kToeCells / kToeEnd;
+
+struct Toe {
+    std::array<std::uint8_t, kToeCells + 1> cells{};
+    std::array<float, kToeCodes + 2> starts{};  // of codes 1…10, then never reached
+};
+
+int toeCode(float linear) { return int(std::lround(srgbEncode(linear) * 255)); }
+
+const Toe& toe() {
+    static const Toe table = [] {
+        Toe t;
+        // Positive floats order as their bit patterns do, and the formula never falls.
+        for (int code = 1; code <= kToeCodes; ++code) {
+            std::uint32_t lo = 0, hi = std::bit_cast<std::uint32_t>(kToeEnd);
+            while (lo < hi) {
+                const std::uint32_t mid = lo + (hi - lo) / 2;
+                if (toeCode(std::bit_cast<float>(mid)) >= code) hi = mid;
+                else lo = mid + 1;
+            }
+            t.starts[std::size_t(code - 1)] = std::bit_cast<float>(lo);
+        }
+        t.starts[kToeCodes] = t.starts[kToeCodes + 1] = std::numeric_limits<float>::infinity();
+        for (int i = 0; i <= kToeCells; ++i)
+            t.cells[std::size_t(i)] = std::uint8_t(std::max(0, toeCode(float(i) / kToeScale) - 1));
+        return t;
+    }();
+    return table;
+}
+
+// encodedWith without a branch or a call: both readings are made, one is kept.
+inline std::uint8_t encodedBranchFree(const std::array<std::uint8_t, kSteps + 1>& table, const Toe& toe, float linear) {
+    const float x = linear > 0 ? (linear < 1 ? linear : 1.0f) : 0.0f;  // NaN reads as 0
+    const std::uint8_t above = table[std::size_t(x * kSteps + 0.5f)];
+    std::size_t code = toe.cells[std::size_t(std::min(x, kToeEnd) * kToeScale)];
+    code += x >= toe.starts[code] ? 1 : 0;
+    code += x >= toe.starts[code] ? 1 : 0;
+    return x < kToeEnd ? std::uint8_t(code) : above;
+}
+
 }  // namespace
 
 std::uint8_t linearToSrgb8(float linear) { return encodedWith(encodeTable(), linear); }
 
 void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out) {
     const auto& table = encodeTable();
+    const Toe& toeTable = toe();
     for (int i = 0; i < count; ++i, rgba += 4, out += 4) {
-        out[0] = encodedWith(table, rgba[0]);
-        out[1] = encodedWith(table, rgba[1]);
-        out[2] = encodedWith(table, rgba[2]);
+        out[0] = encodedBranchFree(table, toeTable, rgba[0]);
+        out[1] = encodedBranchFree(table, toeTable, rgba[1]);
+        out[2] = encodedBranchFree(table, toeTable, rgba[2]);
         out[3] = std::uint8_t(std::clamp(rgba[3], 0.0f, 1.0f) * 255 + 0.5f);
     }
 }

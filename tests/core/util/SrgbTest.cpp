@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -26,6 +27,45 @@ TEST(Srgb, EightBitEncodingRisesWithTheLightAndStaysWithinACodeOfTheCurve) {
     EXPECT_EQ(linearToSrgb8(1), 255);
     EXPECT_EQ(linearToSrgb8(7), 255);
     EXPECT_EQ(linearToSrgb8(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+// The row encoder gives linearToSrgb8's very bytes: over a dense sweep past both ends, around the
+// end of the straight toe and at each value where the toe's code steps up.
+TEST(Srgb, RowsEncodeAsSingleValuesDo) {
+    std::vector<float> values{0,
+                              -0.0f,
+                              -1,
+                              1,
+                              7,
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::denorm_min()};
+    for (int i = -1000; i < 1300000; ++i) values.push_back(float(i) / 1'000'000);
+    values.push_back(0.0031308f);
+    for (float below = 0.0031308f, above = below, i = 0; i < 64; ++i) {
+        values.push_back(below = std::nextafter(below, 0.0f));
+        values.push_back(above = std::nextafter(above, 1.0f));
+    }
+    for (int code = 1; code <= 10; ++code) {
+        // The smallest value the formula rounds to `code`, and its neighbours.
+        float lo = 0, hi = 0.0031308f;
+        for (int i = 0; i < 200; ++i) {
+            const float mid = lo + (hi - lo) / 2;
+            (std::lround(srgbEncode(mid) * 255) >= code ? hi : lo) = mid;
+        }
+        for (float x : {std::nextafter(hi, 0.0f), hi, std::nextafter(hi, 1.0f), lo, std::nextafter(lo, 0.0f)})
+            values.push_back(x);
+    }
+    std::vector<float> rgba;
+    for (const float v : values) rgba.insert(rgba.end(), {v, v, v, 1.0f});
+    std::vector<std::uint8_t> encoded(rgba.size());
+    linearRGBAToSrgb8(rgba.data(), int(values.size()), encoded.data());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(encoded[4 * i], linearToSrgb8(values[i])) << values[i];
+        ASSERT_EQ(encoded[4 * i + 2], encoded[4 * i]) << values[i];
+        ASSERT_EQ(encoded[4 * i + 3], 255);
+    }
 }
 
 }  // namespace
