@@ -1,7 +1,7 @@
 // A batch export as the export sheet runs it, without the window: the photos of a folder become a
 // project, each gets one edit of a small table (by its place in the name order), and one export
 // job writes them all at full size through the library's export queue. Prints the wall time,
-// photos per second, CPU seconds per photo and the peak resident memory.
+// photos per second, CPU seconds and page faults per photo and the peak resident memory.
 //
 //   velmora_export_batch FOLDER OUT [--settings-out DIR]
 //
@@ -71,6 +71,14 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Fresh pages the process faulted in (each costs the kernel's zeroing): a figure the machine's
+// load does not bend.
+long long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // Runs the main thread's events until `done` holds, asleep while none comes. (processEvents with a
 // time limit never waits for events: looping on it keeps a core spinning, which the CPU figures
 // would count as the export's.)
@@ -114,6 +122,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     library.setExportSettings(settings);
 
     const double cpuAtExport = cpuSeconds();
+    const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
     const auto job = library.exportPhotos(photos, false, false, false, false);
     if (!job) return fail("the export job did not start");
@@ -121,6 +130,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtStart).count();
     const double cpu = cpuSeconds() - cpuAtExport;
+    const long long faults = pageFaults() - faultsAtExport;
 
     const int written = int(job->written().size());
     const auto memory = memoryFootprint();
@@ -128,6 +138,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     std::printf("export %.2f s (%.2f s with the import), %.2f photos/s\n", wall, total, written / wall);
     std::printf("cpu %.2f s per photo (%.2f s in all, %.1f cores busy)\n", cpu / std::max(written, 1),
                 cpuSeconds() - cpuAtStart, cpu / wall);
+    std::printf("page faults %lld per photo\n", faults / std::max(written, 1));
     if (memory) std::printf("peak memory %lld MB\n", (long long)(memory->peak >> 20));
     return written == int(photos.size()) ? 0 : 1;
 }
