@@ -9,6 +9,7 @@
 // `velmora --process PHOTO OUT.jpg --settings FILE` reads, so a single export can be compared.
 
 #include "edit/Preset.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"
@@ -99,7 +100,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const auto wallAtStart = std::chrono::steady_clock::now();
     Library library;
     library.newProject(folder);
-    runEventsUntil([&] { return !library.importRunning(); });
+    runEventsUntil([&] { return !library.importer()->importRunning(); });
 
     std::vector<PhotoRef> photos = library.items();
     if (photos.empty()) return fail("no photo was imported");

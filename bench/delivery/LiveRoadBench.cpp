@@ -10,6 +10,7 @@
 
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <httplib.h>
@@ -152,7 +153,7 @@ int run() {
     waitUntil([&] { return !library.catalogLoading(); });
     std::ofstream(root / "Shoot" / "README.txt") << "bench";
     library.newProject(root / "Shoot");
-    waitUntil([&] { return !library.importRunning() && !library.albums().empty(); });
+    waitUntil([&] { return !library.importer()->importRunning() && !library.albums().empty(); });
     const auto project = std::find_if(library.albums().begin(), library.albums().end(),
                                       [](const Album& album) { return album.kind.isSession(); });
     if (project == library.albums().end()) {

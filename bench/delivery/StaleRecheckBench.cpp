@@ -7,6 +7,7 @@
 // beside it: the work that ran without a break.
 
 #include "delivery/LiveShare.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +71,7 @@ void prepare(LiveShare& engine) {
     writeShoot(shoot);
     Library library({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
     library.newProject(shoot);
-    waitUntil([&] { return !library.importRunning() && !library.items().empty(); });
+    waitUntil([&] { return !library.importer()->importRunning() && !library.items().empty(); });
     std::vector<Album> albums = library.albums();
     for (Album& album : albums) {
         if (!album.kind.isSession()) continue;

@@ -3,6 +3,7 @@
 // batches. Reported: the import's time and the main event loop's longest stall meanwhile,
 // measured by a 1 ms timer that notes the largest gap between its ticks.
 
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -70,8 +71,8 @@ void importTwoThousand(benchmark::State& state) {
 
         sinceTick.start();
         ticks.start();
-        library.importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
-        while (library.importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        library.importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
+        while (library.importer()->importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ticks.stop();
 
         state.PauseTiming();

@@ -4,6 +4,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/FileMove.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/ShotNames.h"
@@ -45,7 +46,7 @@ void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& fo
 
 // The import preset, else the previous shot's settings without its crop, strokes and face tags.
 EditSettings cameraShotSettings(const Library& library) {
-    if (const auto preset = library.tetherPreset()) return preset->settings;
+    if (const auto preset = library.importer()->tetherPreset()) return preset->settings;
     PhotoRef previous;
     if (const Album* active = library.activeSession()) {
         if (!active->photoIDs.empty()) previous = library.photo(active->photoIDs.back());
@@ -88,7 +89,7 @@ void CameraUse::setCamera(std::unique_ptr<CameraController> camera) {
                     QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
                     {reason, file.string()}));
         };
-        m_camera->setImportTypes(m_library.importSettings().cameraFileTypes);
+        m_camera->setImportTypes(m_library.importer()->importSettings().cameraFileTypes);
         routeCameraFiles();
     }
     Q_EMIT cameraChanged();
@@ -199,14 +200,14 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
                 moveToFreeName(file, goc, file.filename().string());
             }
         }
-    if (const ImportSettings& settings = library.importSettings(); settings.renameEnabled) {
+    if (const ImportSettings& settings = library.importer()->importSettings(); settings.renameEnabled) {
         const Album* active = library.activeSession();
         const std::string session = active ? active->name : kNoProjectName;
         moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session));
         // The counter moves once per shot, whether or not the name could be given.
         ImportSettings advanced = settings;
         ++advanced.nextNumber;
-        library.setImportSettings(std::move(advanced));
+        library.importer()->setImportSettings(std::move(advanced));
     }
 
     auto shot = std::make_shared<PhotoItem>(Uuid::random(), file, cameraShotSettings(library), true);
@@ -226,13 +227,13 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             library.catalog().announce(PhotoCatalog::Change::Albums);
         }
     // Read once: changing the setting while the shot loads does not change what happens to it.
-    const bool exportOnArrival = library.importSettings().autoExport;
+    const bool exportOnArrival = library.importer()->importSettings().autoExport;
     if (exportOnArrival)
         if (const Album* active = library.activeSession(); active && active->live && active->live->on)
             library.routeLive(shot, *active->live);  // an edited shot goes after the export below
     library.refreshVisible(true);
 
-    if (library.importSettings().autoSelect) {
+    if (library.importer()->importSettings().autoSelect) {
         const auto& visible = library.visible();
         const bool shown =
             std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });

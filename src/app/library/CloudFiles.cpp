@@ -3,6 +3,7 @@
 #include "delivery/CloudVideo.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
@@ -57,7 +58,7 @@ std::vector<std::filesystem::path> videos(const std::vector<std::filesystem::pat
 
 Prepared prepare(const std::vector<std::filesystem::path>& picked) {
     Prepared prepared;
-    std::vector<std::filesystem::path> files = Library::dropRAWDuplicates(Library::imageFiles(picked), false);
+    std::vector<std::filesystem::path> files = Importer::dropRAWDuplicates(Importer::imageFiles(picked), false);
     for (const auto& video : videos(picked)) {
         if (CloudVideo::size(video) <= kLargestVideo) files.push_back(video);
         else ++prepared.largeVideos;

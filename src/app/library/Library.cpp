@@ -6,6 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
+#include "library/Importer.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -17,13 +18,6 @@
 #include <utility>
 
 namespace velmora {
-namespace {
-
-// A temporary folder left behind by a test run must never become the projects folder.
-constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
-
-}  // namespace
-
 Library::Library() : Library(Options{}) {}
 
 Library::Library(Options options, QObject* parent)
@@ -39,6 +33,7 @@ Library::Library(Options options, QObject* parent)
           m_options.trialFolder)),
       m_rendering(std::make_unique<Rendering>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
+      m_importer(std::make_unique<Importer>(*this)),
       m_catalogWriter(
           [this](const CatalogWriter::Written& written) {
               QMetaObject::invokeMethod(
@@ -90,7 +85,6 @@ std::string Library::importTitle() {
 
 void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
-    restoreImportSettings();
     startExports();
     restorePresets();
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
@@ -99,8 +93,7 @@ void Library::startUp() {
     m_backgroundQueue.async([] { BuiltInLUTs::refs(); });
     m_editTools->restoreEditTab();
     startWarmUp();
-    resetImportPresetOnce();
-    m_cameraUse->applyCameraImportTypes(m_importSettings.cameraFileTypes);
+    m_cameraUse->applyCameraImportTypes(m_importer->importSettings().cameraFileTypes);
     loadCatalog(CatalogReading::MayStream);
     if (!m_catalogLoading) catalogReady();
 }
@@ -118,24 +111,10 @@ void Library::catalogReady() {
     refreshVisible(false);
 }
 
-void Library::restoreImportSettings() {
-    m_importSettings = load<ImportSettings>("importSettings").value_or(ImportSettings{});
-    if (m_importSettings.rootFolder.find(kTestRunFolderMark) != std::string::npos)
-        m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
-}
-
 void Library::restorePresets() {
     m_presets = Preset::builtIns();
     if (const auto stored = load<std::vector<Preset>>("userPresets", settingsStore()))
         m_presets.insert(m_presets.end(), stored->begin(), stored->end());
-}
-
-void Library::resetImportPresetOnce() {
-    if (standardDefaults().boolean("autoPresetOff")) return;
-    ImportSettings settings = m_importSettings;
-    settings.presetID.reset();
-    setImportSettings(std::move(settings));
-    standardDefaults().setBoolean("autoPresetOff", true);
 }
 
 void Library::setActiveSessionID(std::optional<Uuid> id) {
@@ -159,11 +138,6 @@ void Library::viewModeChangedEffect(ViewMode old) {
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
     recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
     sendStaleAuto();
-}
-
-void Library::setPendingPickToEdit(bool pending) {
-    m_pendingPickToEdit = pending;
-    Q_EMIT pendingPickToEditChanged();
 }
 
 void Library::setExportSheetTab(std::optional<ExportSheetTab> tab) {
@@ -191,13 +165,6 @@ void Library::setPicking(bool picking) {
 void Library::setSelectionAnchor(std::optional<Uuid> anchor) {
     m_selectionAnchor = anchor;
     Q_EMIT selectionAnchorChanged();
-}
-
-void Library::setImportSettings(ImportSettings settings) {
-    m_importSettings = std::move(settings);
-    Q_EMIT importSettingsChanged();
-    save(m_importSettings, "importSettings");
-    m_cameraUse->applyCameraImportTypes(m_importSettings.cameraFileTypes);
 }
 
 void Library::setLastMessage(std::optional<std::string> message) {

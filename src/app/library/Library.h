@@ -55,6 +55,7 @@ namespace velmora {
 class BrowsingState;
 class CameraUse;
 class EditToolState;
+class Importer;
 class Rendering;
 class TrashBin;
 class WorkItem;
@@ -81,13 +82,14 @@ class Library : public QObject {
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     // The export sheet's next tab; -1 for none.
     Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
-    Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
     Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
+    Q_PROPERTY(velmora::Importer* importer READ importer CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
+    Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
 
@@ -235,9 +237,6 @@ public:
     std::string title(const LibrarySource& source) const;
     // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
     void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
-    // The next files picked for import open in the edit view (the quick edit of the home screen).
-    bool pendingPickToEdit() const { return m_pendingPickToEdit; }
-    void setPendingPickToEdit(bool pending);
 
     // Selection and current photo -------------------------------------------------------------------
     const std::optional<Uuid>& currentID() const { return m_currentID; }
@@ -331,16 +330,7 @@ public:
     const std::optional<ListKeys>& listKeys() const { return m_listKeys; }
     void setListKeys(std::optional<ListKeys> keys) { m_listKeys = std::move(keys); }
 
-    // Files and links opened from the system -----------------------------------------------------------
-    // Files and folders waiting for the photographer to choose their project.
-    struct SystemOpen {
-        Uuid id;
-        QList<QUrl> urls;  // in arrival order, without duplicates
-        // The folder the files belong to: the one folder opened, else the one folder holding
-        // every file; none for files from several folders.
-        std::optional<std::filesystem::path> folder() const;
-        friend bool operator==(const SystemOpen&, const SystemOpen&) = default;
-    };
+    // Links to client albums opened from the system (LibraryAlbumLinks.cpp) -----------------------------
     struct AlbumLink {
         std::string id;
         std::optional<std::string> step;
@@ -348,26 +338,9 @@ public:
     };
     // "velmora-photo://album/ID" or "https://<webHost>/albums/ID", optionally with "?step=...".
     static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
-    // The one entry for what the system opens: album links open their album; one photo the
-    // library holds opens in the edit view; other files become the pending `systemOpen` request.
-    void openFromSystem(const QList<QUrl>& urls);
-    const std::optional<SystemOpen>& systemOpen() const { return m_systemOpen; }
-    // The open sheet's "new project": the project of the request's folder (made, without a new
-    // folder, when none has it), or a new project named `newProjectName` for files from several
-    // folders; then the files are added in place. The active project stays what it was.
-    void addSystemOpen(SystemOpen request, const std::string& newProjectName);
-    // The open sheet's existing project: opened, and the files added once its screen shows (a
-    // project whose folder is gone is refused and the request waits).
-    void addSystemOpen(SystemOpen request, const Uuid& project);
-    // Clears the request and adds its files, in place, to the open project; one photo opens.
-    void finishSystemOpen(SystemOpen request);
-    // Freshly copied originals, opened as if from the file manager a moment later.
-    void editCopied(const QList<QUrl>& files);
 
     // Settings and status -------------------------------------------------------------------------
     const std::vector<Preset>& presets() const { return m_presets; }
-    const ImportSettings& importSettings() const { return m_importSettings; }
-    void setImportSettings(ImportSettings settings);
     const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
     void setLastMessage(std::optional<std::string> message);
 
@@ -495,8 +468,6 @@ public:
     void newSession(const std::string& name);
     // Renames the album record; its folder keeps its name. Nothing for an unknown id or empty name.
     void rename(const Uuid& album, const std::string& name);
-    // Imports files and folders (searched for photos); copy: none when the caller made no choice.
-    void importFiles(const QList<QUrl>& urls, std::optional<bool> copy);
     // Opens an album of any kind for browsing, as openProject does.
     void openAlbum(const Uuid& id);
     // The folder road: opens the project that already uses the folder, or makes one named after
@@ -532,39 +503,9 @@ public:
     // Undoes the current photo's edits down to `index` steps; each undone state can be redone.
     void revertHistory(int index);
 
-    // File import (LibraryImport.cpp) ------------------------------------------------------------------
-    // Work with files that runs on a worker: how far it got.
-    struct FileProgress {
-        long long files = 0, totalFiles = 0;
-        long long bytes = 0, totalBytes = 0;
-        friend bool operator==(const FileProgress&, const FileProgress&) = default;
-    };
-    // Imports run on the import worker: the folder walk, copies and metadata reads there, the
-    // photos registered here batch by batch as they come.
-    bool importRunning() const { return m_importJobs > 0; }
-    // Of the copy and read step: files and bytes done of the whole import.
-    const std::optional<FileProgress>& importProgress() const { return m_importProgress; }
-    // Stops every import at its next file; what was imported so far stays imported.
-    void cancelImport();
-    // Folders searched recursively (hidden entries skipped) for image files; other paths are kept
-    // when their extension is an image extension, whether or not they exist.
-    static std::vector<std::filesystem::path> imageFiles(const std::vector<std::filesystem::path>& urls);
-    // Paths without extension (case kept) that name both a RAW and a non-RAW file.
-    static int rawJPEGPairs(const std::vector<std::filesystem::path>& files);
-    // One file per path without extension: the first whose RAW-ness is `preferRAW`, else the
-    // first. The order of the result is not defined.
-    static std::vector<std::filesystem::path> dropRAWDuplicates(const std::vector<std::filesystem::path>& files,
-                                                                bool preferRAW);
-    // Folder path -> names in it, listed once per caller run.
-    using FolderListings = std::unordered_map<std::string, std::vector<std::string>>;
-    // The file of the other kind (RAW or not) beside this one with the same name, case ignored.
-    static std::optional<std::filesystem::path> pairFile(const std::filesystem::path& of, FolderListings& listings);
-    // How many of the files have a partner of the other kind beside them.
-    static int pairCount(const std::vector<std::filesystem::path>& files);
-    // The import preset of new camera shots; none unless the next effect is the preset.
-    std::optional<Preset> tetherPreset() const;
-    // Switches the project's RAW+JPEG pairs to the JPEG (or RAW) file and records the choice.
-    void setPreferJPEG(bool useJPEG, const Uuid& project);
+    // Import settings, imports from disk and files opened from the system (Importer.h).
+    Importer* importer() { return m_importer.get(); }
+    const Importer* importer() const { return m_importer.get(); }
     // A question with a third answer besides confirm and cancel (the RAW+JPEG choice).
     void chooseAlertAlternative();
 
@@ -586,8 +527,6 @@ public:
     void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
 
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
-    // A user close of the Finder-open sheet clears the request.
-    void setSystemOpen(std::optional<SystemOpen> request);
     enum class CloudAITask { Skin, Sky };
     // An AI retouch that waits for the user's consent to send the photo to the service.
     const std::optional<CloudAITask>& cloudAIConsent() const { return m_cloudAIConsent; }
@@ -752,10 +691,8 @@ Q_SIGNALS:
     void presetsChanged();
     // A user preset changed: the preset sync schedules a run.
     void presetSyncRequested();
-    void importSettingsChanged();
     void lastMessageChanged();
     void copySheetChanged();
-    void systemOpenChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
     void catalogLoadingChanged();
@@ -767,12 +704,10 @@ Q_SIGNALS:
     void alertChanged();
     void cloudAIConsentChanged();
     void thumbnailsPendingChanged();
-    void importProgressChanged();
     // A job was added, ended or changed (progress, pause).
     void exportJobsChanged();
     void exportHistoryChanged();
     void exportSettingsChanged();
-    void pendingPickToEditChanged();
     void exportSheetTabChanged();
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
@@ -781,12 +716,11 @@ private:
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
     friend class EditToolState;
+    friend class Importer;
     friend class TrashBin;
 
     void startUp();
-    void restoreImportSettings();
     void restorePresets();
-    void resetImportPresetOnce();
 
     enum class CatalogReading { Whole, MayStream };
     void loadCatalog(CatalogReading reading = CatalogReading::Whole);
@@ -900,42 +834,6 @@ private:
     QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
                                     std::shared_ptr<Removals> removals);
 
-    // Projects and file import: the project a quick edit makes, and the two steps after the
-    // RAW+JPEG question.
-    std::optional<Uuid> useQuickProject();
-    // How an import goes on once its files are known.
-    struct ImportRequest {
-        std::optional<bool> copy;     // none: the import settings decide
-        std::optional<Uuid> project;  // whose "Goc" receives copies; none: the active project
-    };
-    void importInto(const QList<QUrl>& urls, ImportRequest request);
-    void importPicked(const std::vector<std::filesystem::path>& files, ImportRequest request, bool useJPEG);
-    void importResolved(const std::vector<std::filesystem::path>& files, ImportRequest request, bool openEditor);
-    void importWalked(const std::vector<std::filesystem::path>& files, int pairs, ImportRequest request);
-    // One file as the import worker left it.
-    struct ImportedFile {
-        enum class Kind { Placed, AlreadyThere, Failed, Damaged };
-        Kind kind = Kind::Failed;
-        std::filesystem::path file;
-        std::optional<PhotoMeta> meta;
-        std::string problem;  // Damaged: why, in the user's words
-    };
-    // What one import gathered so far, on the main thread.
-    struct ImportRun {
-        Uuid batch;
-        std::optional<Uuid> album;  // the browsed project or manual album the photos join
-        bool openEditor = false;
-        std::vector<PhotoRef> imported;
-        long long failures = 0;
-        long long alreadyThere = 0;
-        // Photos kept where they are but not taken in as good copies: "IMG_1.JPG (tệp bị cắt ngắn)".
-        std::vector<std::string> damaged;
-    };
-    void applyImportBatch(std::uint64_t run, std::vector<ImportedFile> batch, FileProgress progress);
-    void finishImport(std::uint64_t run);
-    void finishImportRun(ImportRun run);
-    void setImportProgress(std::optional<FileProgress> progress);
-
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -964,11 +862,6 @@ private:
     bool m_quitSaved = false;
     std::uint64_t m_reportedWrite = 0;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
-    std::map<std::uint64_t, ImportRun> m_importRuns;
-    std::uint64_t m_lastImportRun = 0;
-    int m_importJobs = 0;
-    std::optional<FileProgress> m_importProgress;
-    std::stop_source m_importCancel;
     // Asked to stop at quit; background passes check it before each file.
     std::stop_source m_stopWork;
     std::set<Uuid> m_missingProjects;
@@ -981,7 +874,6 @@ private:
     std::vector<PhotoRef> m_visible;
     // Photos or albums changed since the last refresh of `visible`.
     bool m_visibleStale = true;
-    bool m_pendingPickToEdit = false;
     std::optional<ExportSheetTab> m_exportSheetTab;
     std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
     std::unordered_map<Uuid, Uuid> m_stackKeys;
@@ -1004,11 +896,9 @@ private:
     std::unique_ptr<EditToolState> m_editTools;
 
     std::vector<Preset> m_presets;
-    ImportSettings m_importSettings;
     std::optional<std::string> m_lastMessage;
     std::optional<CopySheetMode> m_copySheet;
     std::optional<ListKeys> m_listKeys;
-    std::optional<SystemOpen> m_systemOpen;
 
     std::optional<CloudAITask> m_cloudAIConsent;
     int m_thumbnailsPending = 0;
@@ -1050,7 +940,8 @@ private:
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails", DispatchQueue::Kind::Serial, 0,
                                    DispatchQueue::Priority::Background};
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
-    DispatchQueue m_importQueue{"velmora.import"};
+    // Its worker registers imported photos through the library; it stops with it.
+    std::unique_ptr<Importer> m_importer;
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
     DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3,

@@ -2,6 +2,7 @@
 // loading, the hand-off) and the operations the views call.
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/PhotoLoad.h"
 
@@ -217,7 +218,7 @@ std::filesystem::path Library::exportFolder(const PhotoRef& photo) const {
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return std::filesystem::path(*folder) / "Xuat";
-    return std::filesystem::path(m_importSettings.rootFolder) / "Xuat";
+    return std::filesystem::path(m_importer->importSettings().rootFolder) / "Xuat";
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Sessions of the earlier product, each a folder with a "session.glintworks.json", become
 // projects when the library finds no readable catalog.
 #include "library/CatalogFile.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
@@ -36,8 +37,8 @@ std::optional<LegacySessionFile> readSessionFile(const std::filesystem::path& fo
 void Library::migrateLegacySessions() {
     std::vector<std::filesystem::path> entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(m_importSettings.rootFolder, error), end; !error && it != end;
-         it.increment(error))
+    for (std::filesystem::directory_iterator it(m_importer->importSettings().rootFolder, error), end;
+         !error && it != end; it.increment(error))
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });

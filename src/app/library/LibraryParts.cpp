@@ -1,5 +1,6 @@
 #include "library/LibraryParts.h"
 
+#include "library/Importer.h"
 #include "library/Library.h"
 
 namespace velmora {
@@ -8,6 +9,7 @@ PhotoCatalog& catalogOf(Library& library) { return library.catalog(); }
 BrowsingState& browsingOf(Library& library) { return *library.browsing(); }
 CameraUse& cameraUseOf(Library& library) { return *library.cameraUse(); }
 EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
+Importer& importerOf(Library& library) { return *library.importer(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 

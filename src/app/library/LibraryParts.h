@@ -5,6 +5,7 @@ namespace velmora {
 class BrowsingState;
 class CameraUse;
 class EditToolState;
+class Importer;
 class Library;
 class PhotoCatalog;
 class Rendering;
@@ -17,6 +18,7 @@ PhotoCatalog& catalogOf(Library& library);
 BrowsingState& browsingOf(Library& library);
 CameraUse& cameraUseOf(Library& library);
 EditToolState& editToolsOf(Library& library);
+Importer& importerOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 

@@ -1,4 +1,5 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/TrashBin.h"
 
@@ -120,10 +121,10 @@ void Library::deletePreset(const Preset& preset) {
     if (preset.builtIn) return;
     std::erase_if(m_presets, [&](const Preset& p) { return p.id == preset.id; });
     Q_EMIT presetsChanged();
-    if (m_importSettings.presetID == preset.id) {
-        ImportSettings settings = m_importSettings;
+    if (m_importer->importSettings().presetID == preset.id) {
+        ImportSettings settings = m_importer->importSettings();
         settings.presetID.reset();
-        setImportSettings(std::move(settings));
+        m_importer->setImportSettings(std::move(settings));
     }
     presetChanged(preset.id, true);
 }

@@ -1,5 +1,6 @@
 // Keeping the projects in step with the disk and with earlier catalogs: projects whose folder
 // was deleted, photos that belong to no project, and the switch to global automatic sending.
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -93,14 +94,14 @@ void Library::migrateAutoSendParent() {
     constexpr const char* kMigrated = "autoSendParentMigrated";
     if (defaults().boolean(kMigrated)) return;
     defaults().setBoolean(kMigrated, true);
-    if (m_importSettings.autoExport) return;
+    if (m_importer->importSettings().autoExport) return;
     const bool sentAutomatically = std::any_of(albums().begin(), albums().end(), [](const Album& a) {
         return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
     });
     if (!sentAutomatically) return;
-    ImportSettings settings = m_importSettings;
+    ImportSettings settings = m_importer->importSettings();
     settings.autoExport = true;
-    setImportSettings(std::move(settings));
+    m_importer->setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora

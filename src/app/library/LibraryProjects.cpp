@@ -1,6 +1,7 @@
 // Making, opening, deleting and revealing projects and albums, and refusing one whose folder is
 // gone from disk.
 #include "library/BrowsingState.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "util/KeyNames.h"
 #include "util/Localized.h"
@@ -57,7 +58,7 @@ bool Library::refuseMissing(const Uuid& project) {
 // Browsing a project leaves the active project (the one receiving camera shots) as it is.
 void Library::openProject(const Uuid& id) {
     if (refuseMissing(id)) return;
-    setPendingPickToEdit(false);
+    m_importer->setPendingPickToEdit(false);
     browsing()->setSource(LibrarySource::album(id));
     setViewMode(ViewMode::Grid);
     setScreen(Screen::Project);
@@ -73,7 +74,7 @@ void Library::newSession(const std::string& name) {
             return folder && *folder == path;
         });
     };
-    const std::filesystem::path root(m_importSettings.rootFolder);
+    const std::filesystem::path root(m_importer->importSettings().rootFolder);
     std::string folder = (root / cleaned).string();
     for (int n = 2; taken(folder); ++n) folder = (root / (cleaned + " (" + std::to_string(n) + ")")).string();
     std::error_code ignored;  // a project without its folder is marked missing later, not refused here
@@ -98,19 +99,12 @@ const Album* Library::ensureActiveSession() {
     return activeSession();
 }
 
-std::optional<Uuid> Library::useQuickProject() {
-    const std::optional<Uuid> before = activeSessionID();
-    newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
-               QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
-    return before;
-}
-
 void Library::newShootingSession(const std::string& name) {
     newSession(name);
     if (activeSessionID()) openProject(*activeSessionID());
-    ImportSettings settings = m_importSettings;
+    ImportSettings settings = m_importer->importSettings();
     settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
-    setImportSettings(std::move(settings));
+    m_importer->setImportSettings(std::move(settings));
 }
 
 // The folder's photos are referenced where they are; the active project does not change.
@@ -135,7 +129,8 @@ void Library::newProject(const std::filesystem::path& folder) {
     openProject(id);
     // Into this project by its id: no dated project is made for the import, and the photos join
     // this project wherever the user has gone meanwhile.
-    importInto({QUrl::fromLocalFile(QString::fromStdString(path))}, ImportRequest{.copy = false, .project = id});
+    m_importer->importInto({QUrl::fromLocalFile(QString::fromStdString(path))},
+                           Importer::ImportRequest{.copy = false, .project = id});
     scheduleSave();
 }
 
@@ -148,7 +143,7 @@ void Library::newProject(const std::vector<std::filesystem::path>& items, const 
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
     // The import copies into the new project by its id while it runs on.
-    importInto(urls, ImportRequest{.copy = std::nullopt, .project = activeSessionID()});
+    m_importer->importInto(urls, Importer::ImportRequest{.copy = std::nullopt, .project = activeSessionID()});
     setActiveSessionID(before);
 }
 

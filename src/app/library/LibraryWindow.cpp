@@ -3,11 +3,6 @@
 
 namespace velmora {
 
-void Library::setSystemOpen(std::optional<SystemOpen> request) {
-    m_systemOpen = std::move(request);
-    Q_EMIT systemOpenChanged();
-}
-
 void Library::setCloudAIConsent(std::optional<CloudAITask> task) {
     m_cloudAIConsent = task;
     Q_EMIT cloudAIConsentChanged();

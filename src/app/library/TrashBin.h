@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/Preset.h"
+#include "library/FileProgress.h"
 #include "library/Library.h"
 #include "library/TrashEntry.h"
 #include "util/Dispatch.h"
@@ -27,8 +28,6 @@ class TrashBin : public QObject {
     Q_OBJECT
 
 public:
-    using FileProgress = Library::FileProgress;
-
     explicit TrashBin(Library& library);
     ~TrashBin() override;
 

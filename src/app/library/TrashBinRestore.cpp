@@ -45,9 +45,9 @@ struct FilesBack {
 // asked) stays in the entry's folder, which then stays too, and its photo points there.
 FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const fs::path& entryFolder,
                         RestoreJournal& journal, files::FileOps& ops, std::stop_token stop,
-                        const std::function<void(const Library::FileProgress&)>& report) {
+                        const std::function<void(const FileProgress&)>& report) {
     FilesBack back;
-    Library::FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
+    FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
     for (const auto& [before, inTrash] : files) {
         std::error_code error;
         const auto size = fs::file_size(inTrash, error);

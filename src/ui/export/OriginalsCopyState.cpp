@@ -3,6 +3,7 @@
 #include "delivery/FileTypes.h"
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -448,7 +449,7 @@ void OriginalsCopyState::editCopied() {
     if (!result || result->photos.empty()) return;
     QList<QUrl> urls;
     for (const fs::path& photo : result->photos) urls << QUrl::fromLocalFile(QString::fromStdString(photo.string()));
-    if (m_library) m_library->editCopied(urls);
+    if (m_library) m_library->importer()->editCopied(urls);
     Q_EMIT editRequested(urls);
 }
 

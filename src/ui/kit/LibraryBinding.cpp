@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
@@ -28,6 +29,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->importer(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -37,6 +39,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);
+        for (ImporterSignal change : parts.importer) QObject::connect(held->importer(), change, receiver, refresh);
     }
     return true;
 }
@@ -57,7 +60,7 @@ void importPickedFiles(Library* library) {
                                      QList<QUrl> urls;
                                      for (const auto& path : *chosen)
                                          urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-                                     held->importFiles(urls, std::nullopt);
+                                     held->importer()->importFiles(urls, std::nullopt);
                                  });
 }
 

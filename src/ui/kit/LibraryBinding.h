@@ -11,6 +11,7 @@ namespace velmora {
 class BrowsingState;
 class CameraUse;
 class EditToolState;
+class Importer;
 class Library;
 class Rendering;
 class TrashBin;
@@ -24,6 +25,7 @@ using CameraUseSignal = void (CameraUse::*)();
 using EditToolSignal = void (EditToolState::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
+using ImporterSignal = void (Importer::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -32,6 +34,7 @@ struct PartSignals {
     std::initializer_list<EditToolSignal> editTools;
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;
+    std::initializer_list<ImporterSignal> importer;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

@@ -5,6 +5,7 @@
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
+#include "library/Importer.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -135,7 +136,7 @@ QString SelectionSectionState::copyBaseFolder() const {
     const Album* found = project();
     if (!found || !m_library) return {};
     const std::string* folder = found->kind.sessionPath();
-    return QString::fromStdString(folder ? *folder : m_library->importSettings().rootFolder);
+    return QString::fromStdString(folder ? *folder : m_library->importer()->importSettings().rootFolder);
 }
 
 void SelectionSectionState::setUpCopy(OriginalsCopyState* copy) {

@@ -7,7 +7,7 @@ namespace velmora::ui {
 ExportTimingState::ExportTimingState(QObject* parent) : QObject(parent) {}
 
 void ExportTimingState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::importSettingsChanged},
+    if (!bindLibrary(m_library, library, this, {}, {.importer = {&Importer::importSettingsChanged}},
                      [this] { Q_EMIT autoExportChanged(); }))
         return;
     Q_EMIT libraryChanged();
@@ -16,9 +16,9 @@ void ExportTimingState::setLibrary(Library* library) {
 
 void ExportTimingState::setAutoExport(bool on) {
     if (!m_library) return;
-    ImportSettings settings = m_library->importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     settings.autoExport = on;
-    m_library->setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora::ui

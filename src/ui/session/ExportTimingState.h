@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +22,7 @@ public:
 
     Library* library() const { return m_library; }
     void setLibrary(Library* library);
-    bool autoExport() const { return !m_library || m_library->importSettings().autoExport; }
+    bool autoExport() const { return !m_library || m_library->importer()->importSettings().autoExport; }
     // Stores the value even when it is the one in force.
     void setAutoExport(bool on);
 

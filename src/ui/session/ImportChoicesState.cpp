@@ -1,6 +1,7 @@
 #include "ImportChoicesState.h"
 
 #include "LibraryBinding.h"
+#include "library/Importer.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -15,21 +16,22 @@ QString sameAsPrevious() { return QString::fromStdString(localized(QT_TRANSLATE_
 ImportChoicesState::ImportChoicesState(QObject* parent) : QObject(parent) {}
 
 void ImportChoicesState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::importSettingsChanged, &Library::presetsChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::presetsChanged},
+                     {.importer = {&Importer::importSettingsChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
 }
 
 void ImportChoicesState::refresh() {
-    const ImportFileTypes current = m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    const ImportFileTypes current =
+        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     std::vector<ChoiceList::Row> types;
     for (const ImportFileTypes each : kFileTypes)
         types.push_back({QString::fromStdString(title(each)), {}, each == current});
     m_fileTypes.setRows(std::move(types));
 
-    const std::optional<Preset> preset = m_library ? m_library->tetherPreset() : std::nullopt;
+    const std::optional<Preset> preset = m_library ? m_library->importer()->tetherPreset() : std::nullopt;
     std::vector<ChoiceList::Row> effects{{sameAsPrevious(), {}, !preset}};
     if (m_library)
         for (const Preset& each : m_library->presets())
@@ -40,32 +42,32 @@ void ImportChoicesState::refresh() {
 
 QString ImportChoicesState::fileTypesTitle() const {
     return QString::fromStdString(
-        title(m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg));
+        title(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg));
 }
 
 QString ImportChoicesState::effectTitle() const {
-    const std::optional<Preset> preset = m_library ? m_library->tetherPreset() : std::nullopt;
+    const std::optional<Preset> preset = m_library ? m_library->importer()->tetherPreset() : std::nullopt;
     return preset ? QString::fromStdString(preset->name) : sameAsPrevious();
 }
 
 void ImportChoicesState::chooseFileTypes(int row) {
     if (!m_library || row < 0 || row >= int(std::size(kFileTypes))) return;
-    ImportSettings settings = m_library->importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     settings.cameraFileTypes = kFileTypes[row];
-    m_library->setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 void ImportChoicesState::chooseEffect(int row) {
     if (!m_library || row < 0 || row > int(m_library->presets().size())) return;
-    ImportSettings settings = m_library->importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     if (row == 0) {
         settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
-        m_library->setImportSettings(std::move(settings));
+        m_library->importer()->setImportSettings(std::move(settings));
         return;
     }
     settings.nextEffect = ImportSettings::NextEffect::Preset;
     settings.presetID = m_library->presets()[std::size_t(row - 1)].id;
-    m_library->setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora::ui

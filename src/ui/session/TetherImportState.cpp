@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -23,7 +24,7 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 void countInBackground(std::vector<std::filesystem::path> files, std::function<void(int)> done) {
     QThreadPool::globalInstance()->start(
         [files = std::move(files), done = std::move(done)]() mutable {
-            const int count = Library::pairCount(files);
+            const int count = Importer::pairCount(files);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [done = std::move(done), count] { done(count); }, Qt::QueuedConnection);
         },
@@ -39,9 +40,10 @@ TetherImportState::~TetherImportState() {
 }
 
 void TetherImportState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::importSettingsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}, .cameraUse = {&CameraUse::cameraChanged}},
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged},
+                      .cameraUse = {&CameraUse::cameraChanged},
+                      .importer = {&Importer::importSettingsChanged}},
                      [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
@@ -73,7 +75,7 @@ void TetherImportState::refresh() {
     sessions.push_back({text(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
     m_sessions.setRows(std::move(sessions));
 
-    const bool showsNewest = !m_library || m_library->importSettings().autoSelect;
+    const bool showsNewest = !m_library || m_library->importer()->importSettings().autoSelect;
     m_newPhoto.setRows({{text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
                         {text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
 
@@ -92,9 +94,9 @@ void TetherImportState::refresh() {
 
 void TetherImportState::write(const std::function<void(ImportSettings&)>& change) {
     if (!m_library) return;
-    ImportSettings settings = m_library->importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     change(settings);
-    m_library->setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 // Save folder -------------------------------------------------------------------------------------
@@ -136,7 +138,7 @@ std::optional<ImportFileTypes> TetherImportState::shootsTypes() const {
 ImportFileTypes TetherImportState::effectiveType() const {
     const auto shoots = shootsTypes();
     if (shoots && *shoots != ImportFileTypes::Both) return *shoots;
-    return m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    return m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
 }
 
 int TetherImportState::cameraType() const {
@@ -157,7 +159,7 @@ QString TetherImportState::fixedFileType() const {
 }
 
 int TetherImportState::storedFileType() const {
-    return int(m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
+    return int(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
 }
 
 void TetherImportState::chooseFileType(int type) {
@@ -190,7 +192,7 @@ bool TetherImportState::fileTypeHintWarns() const { return shootsTypes() == Impo
 void TetherImportState::followCamera() {
     const auto shoots = shootsTypes();
     if (!m_library || !shoots || *shoots == ImportFileTypes::Both) return;
-    if (m_library->importSettings().cameraFileTypes == *shoots) return;
+    if (m_library->importer()->importSettings().cameraFileTypes == *shoots) return;
     write([kind = *shoots](ImportSettings& settings) { settings.cameraFileTypes = kind; });
 }
 
@@ -209,7 +211,7 @@ QString TetherImportState::pairsText() const {
 }
 
 void TetherImportState::setPreferJPEG(bool on) {
-    if (const Album* project = panelProject()) m_library->setPreferJPEG(on, project->id);
+    if (const Album* project = panelProject()) m_library->importer()->setPreferJPEG(on, project->id);
 }
 
 void TetherImportState::countPairs() {
@@ -236,8 +238,9 @@ void TetherImportState::countPairs() {
 // New photo ----------------------------------------------------------------------------------------
 
 QString TetherImportState::newPhotoTitle() const {
-    return m_library && !m_library->importSettings().autoSelect ? text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
-                                                                : text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
+    return m_library && !m_library->importer()->importSettings().autoSelect
+               ? text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
+               : text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
 }
 
 void TetherImportState::chooseNewPhoto(int row) {
@@ -247,10 +250,12 @@ void TetherImportState::chooseNewPhoto(int row) {
 
 // Naming -------------------------------------------------------------------------------------------
 
-bool TetherImportState::renameEnabled() const { return m_library && m_library->importSettings().renameEnabled; }
+bool TetherImportState::renameEnabled() const {
+    return m_library && m_library->importer()->importSettings().renameEnabled;
+}
 
 QString TetherImportState::renameTemplate() const {
-    return m_library ? QString::fromStdString(m_library->importSettings().renameTemplate) : QString();
+    return m_library ? QString::fromStdString(m_library->importer()->importSettings().renameTemplate) : QString();
 }
 
 void TetherImportState::setRenameTemplate(const QString& text) {
@@ -258,7 +263,9 @@ void TetherImportState::setRenameTemplate(const QString& text) {
     write([value = text.toStdString()](ImportSettings& settings) { settings.renameTemplate = value; });
 }
 
-int TetherImportState::nextNumber() const { return m_library ? int(m_library->importSettings().nextNumber) : 1; }
+int TetherImportState::nextNumber() const {
+    return m_library ? int(m_library->importer()->importSettings().nextNumber) : 1;
+}
 
 void TetherImportState::setNextNumber(int number) {
     if (number < 0 || number == nextNumber()) return;
@@ -278,7 +285,7 @@ QString TetherImportState::exampleName() const {
     if (!renameEnabled()) return QString::fromLatin1(kExampleFile);
     const Album* active = m_library->activeSession();
     return QString::fromStdString(
-        m_library->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
+        m_library->importer()->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
 }
 
 // Renaming on and its template go in one write, so no shot is named between the two.
@@ -293,7 +300,8 @@ void TetherImportState::chooseFormat(int row) {
 }
 
 QString TetherImportState::advancedSummary() const {
-    const ImportFileTypes stored = m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    const ImportFileTypes stored =
+        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Loại tệp: %@ · Tên tệp: %@"),
                                             {title(stored), formatTitle().toStdString()}));
 }

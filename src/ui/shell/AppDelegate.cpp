@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <QFileInfo>
@@ -9,7 +10,8 @@
 namespace velmora {
 
 AppDelegate::AppDelegate(QObject* parent)
-    : AppDelegate([](Library& library, const QList<QUrl>& urls) { library.openFromSystem(urls); }, parent) {}
+    : AppDelegate([](Library& library, const QList<QUrl>& urls) { library.importer()->openFromSystem(urls); }, parent) {
+}
 
 AppDelegate::AppDelegate(Opener opener, QObject* parent) : QObject(parent), m_opener(std::move(opener)) {}
 

@@ -19,7 +19,7 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // Where received URLs go once the library exists; by default `Library::openFromSystem`.
+    // Where received URLs go once the library exists; by default `Importer::openFromSystem`.
     using Opener = std::function<void(Library&, const QList<QUrl>&)>;
 
     explicit AppDelegate(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "SystemOpenState.h"
 
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -31,8 +32,8 @@ void SystemOpenState::setName(const QString& name) {
 }
 
 void SystemOpenState::appear() {
-    if (!m_library || !m_library->systemOpen()) return;
-    const Library::SystemOpen& request = *m_library->systemOpen();
+    if (!m_library || !m_library->importer()->systemOpen()) return;
+    const Importer::SystemOpen& request = *m_library->importer()->systemOpen();
     const auto folder = request.folder();
     beginResetModel();
     m_rows.clear();
@@ -56,11 +57,12 @@ void SystemOpenState::countImages() {
     m_imageCount.reset();
     Q_EMIT countChanged();
     std::vector<std::filesystem::path> items;
-    for (const QUrl& url : m_library->systemOpen()->urls) items.emplace_back(url.toLocalFile().toStdString());
+    for (const QUrl& url : m_library->importer()->systemOpen()->urls)
+        items.emplace_back(url.toLocalFile().toStdString());
     const int run = ++m_counting;
     m_counter.cancelPending();
     m_counter.async([this, items = std::move(items), run] {
-        const int count = int(Library::imageFiles(items).size());
+        const int count = int(Importer::imageFiles(items).size());
         QMetaObject::invokeMethod(
             this,
             [this, run, count] {
@@ -73,17 +75,18 @@ void SystemOpenState::countImages() {
 }
 
 void SystemOpenState::add() {
-    if (!m_library || !m_library->systemOpen() || !canAdd()) return;
-    const Library::SystemOpen request = *m_library->systemOpen();
+    if (!m_library || !m_library->importer()->systemOpen() || !canAdd()) return;
+    const Importer::SystemOpen request = *m_library->importer()->systemOpen();
     if (m_choice.isEmpty()) {
-        m_library->addSystemOpen(request, m_name.toStdString());
+        m_library->importer()->addSystemOpen(request, m_name.toStdString());
         return;
     }
-    if (const auto project = Uuid::parse(m_choice.toStdString())) m_library->addSystemOpen(request, *project);
+    if (const auto project = Uuid::parse(m_choice.toStdString()))
+        m_library->importer()->addSystemOpen(request, *project);
 }
 
 void SystemOpenState::cancel() {
-    if (m_library) m_library->setSystemOpen(std::nullopt);
+    if (m_library) m_library->importer()->setSystemOpen(std::nullopt);
 }
 
 int SystemOpenState::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <QDate>
@@ -31,10 +32,11 @@ Library* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::copySheetChanged, &Library::showExportJobsChanged, &Library::systemOpenChanged,
-                      &Library::cloudAIConsentChanged, &Library::alertChanged, &Library::albumsChanged},
+                     {&Library::copySheetChanged, &Library::showExportJobsChanged, &Library::cloudAIConsentChanged,
+                      &Library::alertChanged, &Library::albumsChanged},
                      {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
-                                    &CameraUse::cameraRemoteChanged}},
+                                    &CameraUse::cameraRemoteChanged},
+                      .importer = {&velmora::Importer::systemOpenChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -63,8 +65,10 @@ bool WindowRequests::sessionReadyHasLive() const {
 
 bool WindowRequests::exportJobs() const { return m_library && m_library->showExportJobs(); }
 bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraUse()->cameraRemote(); }
-bool WindowRequests::systemOpen() const { return m_library && m_library->systemOpen(); }
-int WindowRequests::systemOpenCount() const { return systemOpen() ? int(m_library->systemOpen()->urls.size()) : 0; }
+bool WindowRequests::systemOpen() const { return m_library && m_library->importer()->systemOpen(); }
+int WindowRequests::systemOpenCount() const {
+    return systemOpen() ? int(m_library->importer()->systemOpen()->urls.size()) : 0;
+}
 bool WindowRequests::cloudAIConsent() const { return m_library && m_library->cloudAIConsent(); }
 bool WindowRequests::alert() const { return m_library && m_library->alert(); }
 QString WindowRequests::alertTitle() const { return alert() ? text(m_library->alert()->title) : QString(); }
@@ -105,7 +109,7 @@ void WindowRequests::closeCameraRemote() {
 }
 
 void WindowRequests::closeSystemOpen() {
-    if (m_library) m_library->setSystemOpen(std::nullopt);
+    if (m_library) m_library->importer()->setSystemOpen(std::nullopt);
 }
 
 void WindowRequests::openSessionWizard(int step) {
@@ -159,7 +163,7 @@ void WindowRequests::import(const QUrl& url) {
     if (m_importer) {
         m_importer({url}, std::nullopt);
     } else if (m_library) {
-        m_library->importFiles({url}, std::nullopt);
+        m_library->importer()->importFiles({url}, std::nullopt);
     }
 }
 

@@ -50,7 +50,7 @@ public:
 
     using QObject::QObject;
 
-    // Tests watch the imports a drop starts; by default they go to `Library::importFiles`.
+    // Tests watch the imports a drop starts; by default they go to the library importer's `importFiles`.
     using Importer = std::function<void(const QList<QUrl>&, std::optional<bool> copy)>;
     void setImporter(Importer importer) { m_importer = std::move(importer); }
 

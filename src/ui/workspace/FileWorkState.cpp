@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -18,14 +19,17 @@ QString counted(const char* key, long long done, long long total) {
 Library* FileWorkState::library() const { return m_library; }
 
 void FileWorkState::setLibrary(Library* library) {
-    if (bindLibrary(m_library, library, this, {&Library::importProgressChanged},
-                    {.trashBin = {&TrashBin::trashProgressChanged}}, [this] { Q_EMIT changed(); }))
+    if (bindLibrary(m_library, library, this, {},
+                    {.trashBin = {&TrashBin::trashProgressChanged}, .importer = {&Importer::importProgressChanged}},
+                    [this] { Q_EMIT changed(); }))
         Q_EMIT changed();
 }
 
-bool FileWorkState::importing() const { return m_library && m_library->importProgress(); }
-int FileWorkState::importDone() const { return importing() ? int(m_library->importProgress()->files) : 0; }
-int FileWorkState::importTotal() const { return importing() ? int(m_library->importProgress()->totalFiles) : 0; }
+bool FileWorkState::importing() const { return m_library && m_library->importer()->importProgress(); }
+int FileWorkState::importDone() const { return importing() ? int(m_library->importer()->importProgress()->files) : 0; }
+int FileWorkState::importTotal() const {
+    return importing() ? int(m_library->importer()->importProgress()->totalFiles) : 0;
+}
 
 QString FileWorkState::importText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang nhập %@/%@ ảnh"), importDone(), importTotal());
@@ -40,7 +44,7 @@ QString FileWorkState::moveText() const {
 }
 
 void FileWorkState::cancelImport() {
-    if (m_library) m_library->cancelImport();
+    if (m_library) m_library->importer()->cancelImport();
 }
 
 }  // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "PresetPanelState.h"
 
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
 #include "library/Rendering.h"
@@ -42,9 +43,8 @@ Library* PresetPanelState::library() const { return m_library; }
 
 void PresetPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::presetsChanged,
-                      &Library::importSettingsChanged},
-                     [this] { followCurrent(); }))
+                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::presetsChanged},
+                     {.importer = {&Importer::importSettingsChanged}}, [this] { followCurrent(); }))
         return;
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
     m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;
@@ -87,7 +87,7 @@ const Preset* PresetPanelState::find(const QString& id) const {
 QVariantList PresetPanelState::grouped() const {
     QVariantList list;
     if (!m_library) return list;
-    const auto& onShoot = m_library->importSettings().presetID;
+    const auto& onShoot = m_library->importer()->importSettings().presetID;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
         for (const Preset& preset : m_library->presets()) {

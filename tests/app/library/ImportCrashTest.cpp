@@ -6,6 +6,7 @@
 #include "FaultyFileOps.h"
 #include "ProjectFixture.h"
 
+#include "library/Importer.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 class ImportCrash : public test::ProjectFixture {
 protected:
     void importCard(Library& into) {
-        into.importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, true);
+        into.importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, true);
     }
 };
 
@@ -71,7 +72,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
             };
             Library child(options);
             importCard(child);
-            (void)QTest::qWaitFor([&] { return !child.importRunning(); }, 10000);
+            (void)QTest::qWaitFor([&] { return !child.importer()->importRunning(); }, 10000);
             return 0;
         });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
+#include "library/Importer.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
 
@@ -121,10 +122,10 @@ protected:
 };
 
 TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.renameEnabled = true;
     settings.nextNumber = 12;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     library->setScreen(Library::Screen::Home);
     EXPECT_EQ(camera().downloadDirectory(), goc) << "the active project receives the downloads";
 
@@ -137,7 +138,7 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     EXPECT_TRUE(shot->meta);
     EXPECT_EQ(projectPhotos(), std::vector{shot->id});
     EXPECT_TRUE(library->album(project)->touched);
-    EXPECT_EQ(library->importSettings().nextNumber, 13);
+    EXPECT_EQ(library->importer()->importSettings().nextNumber, 13);
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
     EXPECT_EQ(library->currentID(), shot->id);
     EXPECT_EQ(library->selection(), std::set{shot->id});
@@ -149,7 +150,7 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     shoot("IMG_0002.JPG");
     EXPECT_EQ(library->items().back()->url, goc / "Tiec_0013 (2).JPG");
     EXPECT_EQ(contents(goc / "Tiec_0013.JPG"), "someone else's") << "never overwritten";
-    EXPECT_EQ(library->importSettings().nextNumber, 14);
+    EXPECT_EQ(library->importer()->importSettings().nextNumber, 14);
     EXPECT_EQ(library->items()[0]->importBatch, library->items()[1]->importBatch) << "shots in a row share a batch";
 }
 
@@ -186,10 +187,10 @@ TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
         const Album* active = library->activeSession();
         ASSERT_TRUE(active);
         const auto projectGoc = std::filesystem::path(*active->kind.sessionPath()) / "Goc";
-        ImportSettings settings = library->importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.renameEnabled = true;
         settings.renameTemplate = c.templ;
-        library->setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
 
         shoot(c.shot);
         EXPECT_EQ(library->items().back()->url, projectGoc / c.first);
@@ -214,11 +215,11 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
             if (std::find(started.begin(), started.end(), job) == started.end()) started.push_back(job);
     });
 
-    ASSERT_TRUE(library->importSettings().autoExport) << "on in fresh settings";
+    ASSERT_TRUE(library->importer()->importSettings().autoExport) << "on in fresh settings";
     library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = false;  // switched off while A still loads: A is exported all the same
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
     ASSERT_EQ(library->photoCount(), 2);
     int loaded = 0;
@@ -242,9 +243,9 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
 
 // The export on arrival reads the file itself: a shot nobody opens is never loaded for the editor.
 TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoSelect = false;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     std::filesystem::create_directories(folder / "elsewhere");
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor(90, 140, 200));
@@ -261,9 +262,9 @@ TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
 // Shots a burst moved past before their load began wait for no load at all, beyond a few that
 // are kept for going back; none of them is left marked as loading.
 TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = false;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     std::filesystem::create_directories(folder / "elsewhere");
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor(200, 90, 140));

@@ -3,6 +3,7 @@
 #include "ProjectFixture.h"
 
 #include "library/BrowsingState.h"
+#include "library/Importer.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -22,7 +23,7 @@ protected:
     void import(const std::vector<fs::path>& paths, std::optional<bool> copy = std::nullopt) {
         QList<QUrl> urls;
         for (const auto& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        library->importFiles(urls, copy);
+        library->importer()->importFiles(urls, copy);
         settleImport();
     }
     std::vector<std::string> itemNames() const {
@@ -31,9 +32,9 @@ protected:
         return names;
     }
     void copyOnImport() {
-        ImportSettings settings = library->importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.copyOnImport = true;
-        library->setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 };
 
@@ -51,22 +52,22 @@ TEST(ImportFileRules, PairsAndDuplicatesFollowTheWholePath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(Library::rawJPEGPairs(c.files), c.pairs);
+        EXPECT_EQ(Importer::rawJPEGPairs(c.files), c.pairs);
     }
-    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.jpg", "/a/x.png"}, true), std::vector<fs::path>{"/a/x.jpg"});
-    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, true), std::vector<fs::path>{"/a/x.CR3"});
-    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, false), std::vector<fs::path>{"/a/x.JPG"});
+    EXPECT_EQ(Importer::dropRAWDuplicates({"/a/x.jpg", "/a/x.png"}, true), std::vector<fs::path>{"/a/x.jpg"});
+    EXPECT_EQ(Importer::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, true), std::vector<fs::path>{"/a/x.CR3"});
+    EXPECT_EQ(Importer::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, false), std::vector<fs::path>{"/a/x.JPG"});
 }
 
 TEST_F(LibraryImportTest, PartnersAreFoundBesideTheFileWithCaseIgnored) {
     for (const char* name : {"x.CR3", "X.JPG", "y.JPG", "y.txt", "z.cr2"}) writePhoto(std::string("pairs/") + name);
-    Library::FolderListings listings;
-    EXPECT_EQ(Library::pairFile(folder / "pairs/x.CR3", listings), folder / "pairs/X.JPG");
-    EXPECT_EQ(Library::pairFile(folder / "pairs/X.JPG", listings), folder / "pairs/x.CR3");
-    EXPECT_FALSE(Library::pairFile(folder / "pairs/y.JPG", listings)) << "a text file is no partner";
-    EXPECT_FALSE(Library::pairFile(folder / "pairs/z.cr2", listings));
-    EXPECT_FALSE(Library::pairFile(folder / "nowhere/x.CR3", listings)) << "an unreadable folder has no pairs";
-    EXPECT_EQ(Library::pairCount({folder / "pairs/x.CR3", folder / "pairs/X.JPG", folder / "pairs/y.JPG"}), 2);
+    Importer::FolderListings listings;
+    EXPECT_EQ(Importer::pairFile(folder / "pairs/x.CR3", listings), folder / "pairs/X.JPG");
+    EXPECT_EQ(Importer::pairFile(folder / "pairs/X.JPG", listings), folder / "pairs/x.CR3");
+    EXPECT_FALSE(Importer::pairFile(folder / "pairs/y.JPG", listings)) << "a text file is no partner";
+    EXPECT_FALSE(Importer::pairFile(folder / "pairs/z.cr2", listings));
+    EXPECT_FALSE(Importer::pairFile(folder / "nowhere/x.CR3", listings)) << "an unreadable folder has no pairs";
+    EXPECT_EQ(Importer::pairCount({folder / "pairs/x.CR3", folder / "pairs/X.JPG", folder / "pairs/y.JPG"}), 2);
 }
 
 TEST_F(LibraryImportTest, FoldersAreSearchedWithoutHiddenEntries) {
@@ -74,8 +75,8 @@ TEST_F(LibraryImportTest, FoldersAreSearchedWithoutHiddenEntries) {
     writePhoto("shoot/.cache/inside.jpg");
     writePhoto("shoot/sub/deep.JPG");
     ASSERT_TRUE(files::writeAtomically(folder / "shoot/notes.txt", "not a photo"));
-    EXPECT_EQ(Library::imageFiles({folder / "shoot"}), std::vector<fs::path>{folder / "shoot/sub/deep.JPG"});
-    EXPECT_EQ(Library::imageFiles({folder / "gone/IMG_1.JPG", folder / "gone/notes.txt"}),
+    EXPECT_EQ(Importer::imageFiles({folder / "shoot"}), std::vector<fs::path>{folder / "shoot/sub/deep.JPG"});
+    EXPECT_EQ(Importer::imageFiles({folder / "gone/IMG_1.JPG", folder / "gone/notes.txt"}),
               std::vector<fs::path>{folder / "gone/IMG_1.JPG"})
         << "a file is taken on its extension alone";
 }
@@ -124,7 +125,7 @@ TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
     const PhotoRef raw = library->items().front();
     raw->setRating(4);
 
-    library->setPreferJPEG(true, project);
+    library->importer()->setPreferJPEG(true, project);
     const PhotoRef switched = library->photo(raw->id);
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->url, folder / "card/IMG_1.jpg");
@@ -133,7 +134,7 @@ TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
     EXPECT_FALSE(library->photoAtPath((folder / "card/IMG_1.dng").string()));
     EXPECT_EQ(library->lastMessage(), "Đã dùng JPEG cho 1 ảnh");
 
-    library->setPreferJPEG(true, project);
+    library->importer()->setPreferJPEG(true, project);
     EXPECT_FALSE(library->lastMessage()) << "nothing left to switch";
 }
 
@@ -236,17 +237,19 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
     library = makeLibrary(options);
     library->newSession("A");
     copyOnImport();
-    library->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, std::nullopt);
+    library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))},
+                                     std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstCopied.try_wait(); }, 10000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }, 30000));
-    EXPECT_EQ(library->importProgress()->totalFiles, 20);
-    library->cancelImport();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
+        30000));
+    EXPECT_EQ(library->importer()->importProgress()->totalFiles, 20);
+    library->importer()->cancelImport();
     resume.count_down();
     settleImport();
     EXPECT_EQ(library->items().size(), 1u);
     EXPECT_EQ(library->lastMessage(), "Đã nhập 1 ảnh");
-    EXPECT_FALSE(library->importProgress());
+    EXPECT_FALSE(library->importer()->importProgress());
 }
 
 TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
@@ -291,10 +294,10 @@ TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg");
     library->newSession("P");
     const Uuid p = *library->activeSessionID();
-    library->setPendingPickToEdit(true);
+    library->importer()->setPendingPickToEdit(true);
 
     import({b, a});
-    EXPECT_FALSE(library->pendingPickToEdit());
+    EXPECT_FALSE(library->importer()->pendingPickToEdit());
     EXPECT_EQ(library->activeSessionID(), p);
     ASSERT_EQ(library->albums().size(), 2u);
     const Album& quick = library->albums().back();

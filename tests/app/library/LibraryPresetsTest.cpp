@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "edit/LUTStore.h"
+#include "library/Importer.h"
 
 #include <cmath>
 #include <fstream>
@@ -232,11 +233,11 @@ TEST_F(PresetsTest, UserPresetsAreStoredInListOrderWithoutBuiltIns) {
     EXPECT_EQ((*saved)[1].name, "Hai");
     EXPECT_EQ(library->presets()[0].name, Preset::builtIns()[0].name);
 
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.presetID = one.id;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     library->deletePreset(one);
-    EXPECT_FALSE(library->importSettings().presetID);
+    EXPECT_FALSE(library->importer()->importSettings().presetID);
     EXPECT_THAT(userPresetNames(), ElementsAre("Hai"));
     const auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     ASSERT_TRUE(tombstones);

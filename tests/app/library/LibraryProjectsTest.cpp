@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -58,9 +59,9 @@ TEST_F(LibraryProjectsTest, AFolderProjectHoldsItsPhotosWhenNoProjectIsActive) {
         {"Shoot", [&](const fs::path& f) { library->newProject(f); }, "the new-project sheet's one folder"},
         {"Opened",
          [&](const fs::path& f) {
-             library->openFromSystem({QUrl::fromLocalFile(QString::fromStdString(f.string()))});
-             ASSERT_TRUE(library->systemOpen());
-             library->addSystemOpen(*library->systemOpen(), std::string());
+             library->importer()->openFromSystem({QUrl::fromLocalFile(QString::fromStdString(f.string()))});
+             ASSERT_TRUE(library->importer()->systemOpen());
+             library->importer()->addSystemOpen(*library->importer()->systemOpen(), std::string());
          },
          "a folder opened from the file manager"},
     };
@@ -106,9 +107,9 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne)
 
 TEST_F(LibraryProjectsTest, ThePhotosRoadCopiesIntoTheNewProjectWhenImportsCopy) {
     const fs::path a = writePhoto("Picked/a.jpg");
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.copyOnImport = true;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
 
     library->newProject({a}, "Cuoi");
     settleImport();
@@ -185,15 +186,15 @@ TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
 }
 
 TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousShot) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.nextEffect = ImportSettings::NextEffect::Preset;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     library->newShootingSession("Studio");
     EXPECT_EQ(library->activeSession()->name, "Studio");
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
-    EXPECT_FALSE(library->tetherPreset());
+    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
+    EXPECT_FALSE(library->importer()->tetherPreset());
 }
 
 TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
@@ -277,9 +278,9 @@ TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {
 }
 
 TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentAutomatically) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = false;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     Album project;
     project.id = Uuid::random();
     project.name = "Drive";
@@ -290,13 +291,13 @@ TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentA
     Library::defaults().remove("autoSendParentMigrated");
 
     library = makeLibrary(fastOptions());
-    EXPECT_TRUE(library->importSettings().autoExport);
+    EXPECT_TRUE(library->importer()->importSettings().autoExport);
 
-    settings = library->importSettings();
+    settings = library->importer()->importSettings();
     settings.autoExport = false;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     library = makeLibrary(fastOptions());
-    EXPECT_FALSE(library->importSettings().autoExport) << "it never runs a second time";
+    EXPECT_FALSE(library->importer()->importSettings().autoExport) << "it never runs a second time";
 }
 
 TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {

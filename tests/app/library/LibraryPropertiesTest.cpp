@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
+#include "library/Importer.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
     };
     Library& lib = *library;
     const std::vector<Case> cases{
-        {&lib, "pendingPickToEdit", [&] { lib.setPendingPickToEdit(true); }, true},
+        {lib.importer(), "pendingPickToEdit", [&] { lib.importer()->setPendingPickToEdit(true); }, true},
         {&lib, "exportSheetTab", [&] { lib.setExportSheetTab(Library::ExportSheetTab::Upload); }, 2},
         {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},

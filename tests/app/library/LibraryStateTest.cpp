@@ -1,6 +1,7 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include "CatalogFixture.h"
@@ -199,7 +200,7 @@ TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {
 
 TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
     Library library(fast());
-    EXPECT_EQ(library.importSettings(), ImportSettings{});
+    EXPECT_EQ(library.importer()->importSettings(), ImportSettings{});
     EXPECT_TRUE(Library::standardDefaults().boolean("autoPresetOff"));
     EXPECT_EQ(Library::load<ImportSettings>("importSettings"), ImportSettings{});
     EXPECT_EQ(library.presets().size(), Preset::builtIns().size());
@@ -219,9 +220,9 @@ TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     Library::standardDefaults().setBoolean("autoPresetOff", true);
     Library::defaults().setJson("userPresets", json::Json::array({*json::toJson(Preset(Uuid::random(), "Mine", {}))}));
     Library library(fast());
-    EXPECT_EQ(library.importSettings().rootFolder, ImportSettings::defaultRootFolder());
-    EXPECT_EQ(library.importSettings().nextNumber, 42);
-    EXPECT_EQ(library.importSettings().presetID, Preset::defaultID()) << "the one-time reset already ran";
+    EXPECT_EQ(library.importer()->importSettings().rootFolder, ImportSettings::defaultRootFolder());
+    EXPECT_EQ(library.importer()->importSettings().nextNumber, 42);
+    EXPECT_EQ(library.importer()->importSettings().presetID, Preset::defaultID()) << "the one-time reset already ran";
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->rootFolder, stored.rootFolder)
         << "the cleaned value is stored only at the next change";
     EXPECT_EQ(library.presets().size(), Preset::builtIns().size() + 1);
@@ -232,7 +233,7 @@ TEST_F(LibraryTest, TheOneTimeResetDropsTheImportPreset) {
     stored.presetID = Preset::defaultID();
     Library::save(stored, "importSettings");
     Library library(fast());
-    EXPECT_FALSE(library.importSettings().presetID);
+    EXPECT_FALSE(library.importer()->importSettings().presetID);
     EXPECT_FALSE(Library::load<ImportSettings>("importSettings")->presetID);
 }
 

@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/Importer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
-    const std::filesystem::path root = library->importSettings().rootFolder;
+    const std::filesystem::path root = library->importer()->importSettings().rootFolder;
     library->newSession("  Cưới/Hà Nội\t");
     ASSERT_EQ(library->albums().size(), 1u);
     const Album first = library->albums()[0];

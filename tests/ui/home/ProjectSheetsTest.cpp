@@ -3,6 +3,7 @@
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST_F(ProjectSheetsTest, AOneFolderProjectHoldsTheFolderPhotos) {
         unsetenv("VELMORA_CATALOG");
         ui.click(ui.item("photosOption"));
         ui.settle();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->importRunning(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->importer()->importRunning(); }, 30000));
         setenv("VELMORA_CATALOG", catalog.c_str(), 1);
     }
     const Album* project = albumNamed("Đà Lạt");

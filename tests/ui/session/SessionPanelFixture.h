@@ -11,6 +11,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 
@@ -47,9 +48,9 @@ protected:
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
         library->cameraUse()->setCamera(std::move(made));
-        ImportSettings settings = library->importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        library->setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 
     void TearDown() override {

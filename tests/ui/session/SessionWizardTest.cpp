@@ -11,6 +11,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "util/UserDefaults.h"
 
@@ -98,9 +99,9 @@ protected:
         hub = made_hub.get();
         library->cameraUse()->setCamera(std::move(made_hub));
         hub->start();
-        ImportSettings settings = library->importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        library->setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 
     void TearDown() override {
@@ -346,10 +347,10 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     Preset portrait;
     portrait.name = "Chân dung";
     library->editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
-    ImportSettings stale = library->importSettings();
+    ImportSettings stale = library->importer()->importSettings();
     stale.nextEffect = ImportSettings::NextEffect::Preset;
     stale.presetID = Uuid::random();  // a preset no longer there
-    library->setImportSettings(stale);
+    library->importer()->setImportSettings(stale);
 
     QmlHarness ui({540, 700});
     load(ui);
@@ -360,17 +361,17 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
         << "a missing preset reads as the previous photo's edit";
 
     int writes = 0;
-    QObject::connect(library.get(), &Library::importSettingsChanged, [&] { ++writes; });
+    QObject::connect(library->importer(), &Importer::importSettingsChanged, [&] { ++writes; });
     ui.click(ui.item(QStringLiteral("timingAfterShoot")));
     EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(library->importSettings().autoExport);
+    EXPECT_FALSE(library->importer()->importSettings().autoExport);
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->autoExport, false) << "stored";
 
     ui.click(reveal(ui, QStringLiteral("fileTypesChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("fileTypesMenu_2")));
     EXPECT_EQ(writes, 2);
-    EXPECT_EQ(library->importSettings().cameraFileTypes, ImportFileTypes::Both);
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Both);
     EXPECT_EQ(hub->importTypes(), ImportFileTypes::Both) << "handed to the camera";
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
@@ -378,16 +379,16 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     ui.screenshot(QStringLiteral("session-wizard-timing-effects"));
     ui.click(ui.item(QStringLiteral("effectMenu_1")));
     EXPECT_EQ(writes, 3) << "the effect and the preset in one write";
-    EXPECT_EQ(library->importSettings().presetID, portrait.id);
-    EXPECT_EQ(library->importSettings().nextEffect, ImportSettings::NextEffect::Preset);
+    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id);
+    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::Preset);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Chân dung"));
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("effectMenu_0")));
-    EXPECT_EQ(library->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
-    EXPECT_EQ(library->importSettings().presetID, portrait.id) << "the preset stays chosen for later";
+    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
+    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id) << "the preset stays chosen for later";
 
     // The destinations step reminds of the choice made here.
     library->cameraUse()->openSessionWizard(2);

@@ -6,6 +6,7 @@
 #include "WindowActions.h"
 #include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "util/UserDefaults.h"
 
 #include <QDate>
@@ -76,7 +77,7 @@ TEST_F(TetherImportTest, EveryChoiceWritesTheWholeSettingsOnce) {
     QmlHarness ui({320, 900});
     loadTab(ui);
     TetherImportState* state = rules(ui);
-    QSignalSpy writes(library.get(), &Library::importSettingsChanged);
+    QSignalSpy writes(library->importer(), &Importer::importSettingsChanged);
     const auto stored = [] { return *Library::load<ImportSettings>("importSettings"); };
 
     state->chooseFormat(1);
@@ -205,16 +206,17 @@ TEST_F(TetherImportTest, TheClientScreenSwitchOpensAndClosesOnlyOnAChange) {
 }
 
 TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
-    ImportSettings settings = library->importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.cameraFileTypes = ImportFileTypes::Both;
-    library->setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     ptpCamera.setProperty(0x5004, {0x0002, 4, {2, 4, 7}});  // "NEF (RAW)"
     ASSERT_TRUE(openPtpSession());
     QmlHarness ui({320, 900});
     loadTab(ui, true);
     TetherImportState* state = rules(ui);
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Raw); }));
-    EXPECT_EQ(library->importSettings().cameraFileTypes, ImportFileTypes::Raw) << "the camera's one kind is stored";
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
+        << "the camera's one kind is stored";
     ui.settle();
     EXPECT_EQ(text(ui, "fixedFileType"), "RAW");
     EXPECT_FALSE(shown(ui, "fileTypePills"));
@@ -225,7 +227,8 @@ TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
     hub->refreshProperties();
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Both); }));
     ui.settle();
-    EXPECT_EQ(library->importSettings().cameraFileTypes, ImportFileTypes::Raw) << "both kinds keep the stored choice";
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
+        << "both kinds keep the stored choice";
     EXPECT_TRUE(shown(ui, "fileTypePills"));
     EXPECT_EQ(ui.property("fileTypePills", "selection").toInt(), int(ImportFileTypes::Raw));
     EXPECT_EQ(state->fileTypeHint(), "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng.");

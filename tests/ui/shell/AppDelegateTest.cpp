@@ -2,6 +2,7 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "shell/SingleInstance.h"
 
@@ -141,17 +142,18 @@ TEST(SingleInstanceTest, ForwardedFilesReachTheRunningLibrary) {
     const QUrl file = QUrl::fromLocalFile(QString::fromStdString((folder / "new.jpg").string()));
     ASSERT_TRUE(forwardWhileTurning(name, {file, QUrl("velmora-photo://album/abc")}));
     EXPECT_EQ(app.delegate().waitingURLs().size(), 2) << "no library yet: the URLs wait";
-    EXPECT_FALSE(app.library().systemOpen());
+    EXPECT_FALSE(app.library().importer()->systemOpen());
 
     QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(startedUp.wait(30000));
     EXPECT_TRUE(app.delegate().waitingURLs().isEmpty());
-    ASSERT_TRUE(app.library().systemOpen());
-    EXPECT_EQ(app.library().systemOpen()->urls, QList<QUrl>{file});
+    ASSERT_TRUE(app.library().importer()->systemOpen());
+    EXPECT_EQ(app.library().importer()->systemOpen()->urls, QList<QUrl>{file});
 
     ASSERT_TRUE(forwardWhileTurning(name, {file}));
-    EXPECT_EQ(app.library().systemOpen()->urls, QList<QUrl>{file}) << "a file already listed is not added twice";
+    EXPECT_EQ(app.library().importer()->systemOpen()->urls, QList<QUrl>{file})
+        << "a file already listed is not added twice";
     unsetenv("VELMORA_CATALOG");
 }
 
@@ -166,22 +168,23 @@ TEST(LibraryOpenTest, AKnownPhotoOpensInItsProjectAndOtherFilesWait) {
         project.photoIDs = {known->id};
         library.setAlbums({project});
 
-        library.openFromSystem({QUrl::fromLocalFile(QString::fromStdString((folder / "known.jpg").string()))});
+        library.importer()->openFromSystem(
+            {QUrl::fromLocalFile(QString::fromStdString((folder / "known.jpg").string()))});
         EXPECT_EQ(library.browsing()->source(), LibrarySource::album(project.id));
         EXPECT_EQ(library.screen(), Library::Screen::Project);
         EXPECT_EQ(library.currentID(), known->id);
         EXPECT_EQ(library.selection(), std::set<Uuid>{known->id});
         EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
-        EXPECT_FALSE(library.systemOpen());
+        EXPECT_FALSE(library.importer()->systemOpen());
 
         const QUrl a = QUrl::fromLocalFile("/shoot/a.jpg"), b = QUrl::fromLocalFile("/shoot/b.jpg");
-        library.openFromSystem({a, b});
-        ASSERT_TRUE(library.systemOpen());
-        const Uuid request = library.systemOpen()->id;
-        library.openFromSystem({QUrl::fromLocalFile(QString::fromStdString(folder.string()))});
-        library.openFromSystem({b});
-        EXPECT_EQ(library.systemOpen()->id, request) << "later files join the pending request";
-        EXPECT_EQ(library.systemOpen()->urls.size(), 3) << "a folder always joins; a listed file does not";
+        library.importer()->openFromSystem({a, b});
+        ASSERT_TRUE(library.importer()->systemOpen());
+        const Uuid request = library.importer()->systemOpen()->id;
+        library.importer()->openFromSystem({QUrl::fromLocalFile(QString::fromStdString(folder.string()))});
+        library.importer()->openFromSystem({b});
+        EXPECT_EQ(library.importer()->systemOpen()->id, request) << "later files join the pending request";
+        EXPECT_EQ(library.importer()->systemOpen()->urls.size(), 3) << "a folder always joins; a listed file does not";
     }
     unsetenv("VELMORA_CATALOG");
 }

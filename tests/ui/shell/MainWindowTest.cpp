@@ -6,6 +6,7 @@
 #include "WindowRequests.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,9 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
          [](Library& l) { return l.showExportJobs(); }},
         {"cameraRemoteSheet", [](Library& l) { l.cameraUse()->setCameraRemote(true); },
          [](Library& l) { return l.cameraUse()->cameraRemote(); }},
-        {"systemOpenSheet", [](Library& l) { l.openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
-         [](Library& l) { return l.systemOpen().has_value(); }},
+        {"systemOpenSheet",
+         [](Library& l) { l.importer()->openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
+         [](Library& l) { return l.importer()->systemOpen().has_value(); }},
         {"guestQRSheet", [this](Library& l) { l.cameraUse()->setSessionReady(wedding); },
          [](Library& l) { return l.cameraUse()->sessionReady().has_value(); }},
     };
@@ -201,8 +203,8 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     EXPECT_EQ(find("cameraRemoteView"), nullptr) << "the screen goes with its sheet";
     EXPECT_EQ(lib().cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     // The kept shots are imported on the import worker.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return lib().photoCount() == photosBefore + 2 && !lib().importRunning(); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return lib().photoCount() == photosBefore + 2 && !lib().importer()->importRunning(); }, 30000))
         << "the test shots are in the library";
     for (const char* name : {"T1.JPG", "T2.JPG"}) EXPECT_TRUE(std::filesystem::exists(goc / name)) << name;
     EXPECT_EQ(lib().album(*lib().activeSessionID())->photoIDs.size(), 2u);
@@ -218,7 +220,7 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     const auto url = [&](const char* name) {
         return QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
     };
-    lib().openFromSystem({url("a.jpg"), url("b.jpg")});
+    lib().importer()->openFromSystem({url("a.jpg"), url("b.jpg")});
     settle();
     ASSERT_TRUE(sheetOpen("systemOpenSheet"));
     QQuickItem* title = find("systemOpenTitle");
@@ -242,12 +244,12 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     ASSERT_NE(add, nullptr);
     QTest::mouseClick(window(), Qt::LeftButton, {}, add->mapToScene({add->width() / 2, add->height() / 2}).toPoint());
     settle();
-    EXPECT_FALSE(lib().systemOpen());
+    EXPECT_FALSE(lib().importer()->systemOpen());
     EXPECT_FALSE(sheetOpen("systemOpenSheet"));
     const Album* project = lib().currentProject();
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cuối năm");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importer()->importRunning(); }, 30000));
     EXPECT_EQ(lib().currentProject()->photoIDs.size(), 2u);
 }
 
@@ -322,9 +324,9 @@ TEST_F(MainWindowTest, APlainFirstLaunchShowsTheGuide) {
 TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     start();
     const auto raw = folder / "card" / "IMG_7.CR3", jpeg = folder / "card" / "IMG_7.JPG";
-    lib().importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
-                       QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
-                      std::nullopt);
+    lib().importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
+                                   QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
+                                  std::nullopt);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return lib().alert().has_value(); }, 30000));  // after the walk on the import worker
     settle();
@@ -336,7 +338,7 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     saveScreenshot(window(), "main-raw-jpeg-question");
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       alternative->mapToScene({alternative->width() / 2, alternative->height() / 2}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib().importer()->importRunning(); }, 30000));
     settle();
     EXPECT_FALSE(lib().alert());
     EXPECT_FALSE(sheetOpen("libraryAlert"));

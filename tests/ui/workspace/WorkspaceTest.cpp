@@ -6,6 +6,7 @@
 #include "delivery/UploadStatus.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Importer.h"
 
 #include <gtest/gtest.h>
 
@@ -272,10 +273,11 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         ASSERT_TRUE(picture.save(QString::fromStdString((card / name).string()), "JPEG"));
     const int before = library->photoCount();
-    library->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
+    library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRead.try_wait(); }, 30000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
+        30000));
     ui.settle();
     EXPECT_TRUE(ui.property("importProgress", "visible").toBool());
     EXPECT_EQ(ui.property("importProgressText", "text").toString(), QStringLiteral("Đang nhập 0/3 ảnh"));
@@ -283,7 +285,8 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
 
     ui.click(ui.item("stopImport"));
     releaseWorker();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importRunning() && !library->importProgress(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !library->importer()->importRunning() && !library->importer()->importProgress(); }, 30000));
     ui.settle();
     EXPECT_FALSE(ui.property("importProgress", "visible").toBool());
     EXPECT_EQ(library->photoCount(), before + 1) << "the photo read before the stop stays imported";

@@ -1,7 +1,10 @@
 // Files and folders from disk into the library: expanding folders, the RAW+JPEG question and
 // choice, copying into the project's "Goc" folder or referencing in place, and registering.
+#include "library/Importer.h"
+
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/ImportPlacement.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
@@ -12,6 +15,7 @@
 #include "util/Log.h"
 
 #include <QCollator>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +28,8 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kLogCategory = "import";
+// A temporary folder left behind by a test run must never become the projects folder.
+constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
 
 using Paths = std::vector<std::filesystem::path>;
 
@@ -47,9 +53,9 @@ QString pairStem(const std::filesystem::path& file) { return QString::fromStdStr
 
 }  // namespace
 
-Paths Library::imageFiles(const Paths& urls) { return pickedFiles(urls, isImage); }
+Paths Importer::imageFiles(const Paths& urls) { return pickedFiles(urls, isImage); }
 
-int Library::rawJPEGPairs(const Paths& files) {
+int Importer::rawJPEGPairs(const Paths& files) {
     int pairs = 0;
     for (const auto& [key, group] : groupedByPairKey(files)) {
         const bool raw = std::any_of(group.begin(), group.end(), [](const auto& f) { return EditRenderer::isRAW(f); });
@@ -60,7 +66,7 @@ int Library::rawJPEGPairs(const Paths& files) {
     return pairs;
 }
 
-Paths Library::dropRAWDuplicates(const Paths& files, bool preferRAW) {
+Paths Importer::dropRAWDuplicates(const Paths& files, bool preferRAW) {
     Paths kept;
     for (const auto& [key, group] : groupedByPairKey(files)) {
         const auto preferred = std::find_if(group.begin(), group.end(),
@@ -70,7 +76,7 @@ Paths Library::dropRAWDuplicates(const Paths& files, bool preferRAW) {
     return kept;
 }
 
-std::optional<std::filesystem::path> Library::pairFile(const std::filesystem::path& of, FolderListings& listings) {
+std::optional<std::filesystem::path> Importer::pairFile(const std::filesystem::path& of, FolderListings& listings) {
     const bool raw = EditRenderer::isRAW(of);
     const QString stem = pairStem(of);
     const std::filesystem::path folder = of.parent_path();
@@ -92,27 +98,60 @@ std::optional<std::filesystem::path> Library::pairFile(const std::filesystem::pa
     return std::nullopt;
 }
 
-int Library::pairCount(const Paths& files) {
+int Importer::pairCount(const Paths& files) {
     FolderListings listings;
     return int(
         std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
 }
 
-std::optional<Preset> Library::tetherPreset() const {
+Importer::Importer(Library& library) : QObject(&library), m_library(library) {
+    restoreImportSettings();
+    resetImportPresetOnce();
+}
+
+Importer::~Importer() = default;
+
+void Importer::restoreImportSettings() {
+    m_importSettings = Library::load<ImportSettings>("importSettings").value_or(ImportSettings{});
+    if (m_importSettings.rootFolder.find(kTestRunFolderMark) != std::string::npos)
+        m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
+}
+
+// Made while the library starts: nothing listens yet and the camera comes later.
+void Importer::resetImportPresetOnce() {
+    if (Library::standardDefaults().boolean("autoPresetOff")) return;
+    m_importSettings.presetID.reset();
+    Library::save(m_importSettings, "importSettings");
+    Library::standardDefaults().setBoolean("autoPresetOff", true);
+}
+
+void Importer::setImportSettings(ImportSettings settings) {
+    m_importSettings = std::move(settings);
+    Q_EMIT importSettingsChanged();
+    Library::save(m_importSettings, "importSettings");
+    m_library.cameraUse()->applyCameraImportTypes(m_importSettings.cameraFileTypes);
+}
+
+void Importer::setPendingPickToEdit(bool pending) {
+    m_pendingPickToEdit = pending;
+    Q_EMIT pendingPickToEditChanged();
+}
+
+std::optional<Preset> Importer::tetherPreset() const {
     if (m_importSettings.nextEffect != ImportSettings::NextEffect::Preset || !m_importSettings.presetID)
         return std::nullopt;
-    const auto found = std::find_if(m_presets.begin(), m_presets.end(),
+    const std::vector<Preset>& presets = m_library.presets();
+    const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&](const Preset& p) { return p.id == *m_importSettings.presetID; });
-    return found == m_presets.end() ? std::nullopt : std::optional<Preset>(*found);
+    return found == presets.end() ? std::nullopt : std::optional<Preset>(*found);
 }
 
 // Local files only: the system hands the library file URLs; anything else names no file here.
-// The folder walk runs on the import worker; the RAW+JPEG question follows on this thread.
-void Library::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
+void Importer::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
     importInto(urls, ImportRequest{.copy = copy, .project = std::nullopt});
 }
 
-void Library::importInto(const QList<QUrl>& urls, ImportRequest request) {
+void Importer::importInto(const QList<QUrl>& urls, ImportRequest request) {
     Usage::shared().add("import.photo", urls.size());
     Paths picked;
     for (const QUrl& url : urls)
@@ -131,13 +170,20 @@ void Library::importInto(const QList<QUrl>& urls, ImportRequest request) {
     });
 }
 
-void Library::importWalked(const Paths& files, int pairs, ImportRequest request) {
+std::optional<Uuid> Importer::useQuickProject() {
+    const std::optional<Uuid> before = m_library.activeSessionID();
+    m_library.newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
+                         QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
+    return before;
+}
+
+void Importer::importWalked(const Paths& files, int pairs, ImportRequest request) {
     if (pairs == 0) {
-        const Album* browsed = currentProject();
+        const Album* browsed = m_library.currentProject();
         importPicked(files, request, browsed && browsed->preferJPEG == true);
         return;
     }
-    Alert question;
+    Library::Alert question;
     question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh có cả RAW và JPEG"));
     question.message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                           "%n ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
@@ -149,10 +195,10 @@ void Library::importWalked(const Paths& files, int pairs, ImportRequest request)
     question.cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy"));
     question.confirmed = [this, files, request](const std::string&) { importPicked(files, request, false); };
     question.alternative = [this, files, request] { importPicked(files, request, true); };
-    showAlert(std::move(question));
+    m_library.showAlert(std::move(question));
 }
 
-void Library::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {
+void Importer::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {
     Paths files = dropRAWDuplicates(picked, !useJPEG);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -163,30 +209,30 @@ void Library::importPicked(const Paths& picked, ImportRequest request, bool useJ
     files.clear();
     for (auto& [name, file] : named) files.push_back(std::move(file));
 
-    const bool quickEdit = pendingPickToEdit() && !files.empty();
-    if (pendingPickToEdit()) setPendingPickToEdit(false);
+    const bool quickEdit = m_pendingPickToEdit && !files.empty();
+    if (m_pendingPickToEdit) setPendingPickToEdit(false);
     std::optional<Uuid> activeBefore;
     if (quickEdit) {
         activeBefore = useQuickProject();
-        request.project = activeSessionID();
+        request.project = m_library.activeSessionID();
     }
 
     if (rawJPEGPairs(picked) > 0) {
-        const Album* target = currentProject();
-        if (!target) target = activeSession();
+        const Album* target = m_library.currentProject();
+        if (!target) target = m_library.activeSession();
         if (target && (target->preferJPEG ? *target->preferJPEG != useJPEG : useJPEG))
             setPreferJPEG(useJPEG, target->id);
     }
     importResolved(files, request, quickEdit);
     // The import copies into the quick project by its id; camera shots go where they went before.
-    if (activeBefore) setActiveSessionID(activeBefore);
+    if (activeBefore) m_library.setActiveSessionID(activeBefore);
 }
 
-void Library::importResolved(const Paths& files, ImportRequest request, bool openEditor) {
+void Importer::importResolved(const Paths& files, ImportRequest request, bool openEditor) {
     const bool copying = request.copy.value_or(m_importSettings.copyOnImport);
     std::optional<std::filesystem::path> goc;
-    const Album* project = request.project ? album(*request.project) : nullptr;
-    if (!project) project = ensureActiveSession();
+    const Album* project = request.project ? m_library.album(*request.project) : nullptr;
+    if (!project) project = m_library.ensureActiveSession();
     if (project)
         if (const std::string* folder = project->kind.sessionPath()) goc = std::filesystem::path(*folder) / "Goc";
     if (!copying) goc.reset();
@@ -196,13 +242,14 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
     run.batch = Uuid::random();
     run.openEditor = openEditor;
     // The project the import was made for; else the browsed project or manual album.
-    if (request.project && album(*request.project)) run.album = request.project;
-    else if (const Album* browsed = currentProject(); browsed && !browsed->kind.isSmart()) run.album = browsed->id;
+    if (request.project && m_library.album(*request.project)) run.album = request.project;
+    else if (const Album* browsed = m_library.currentProject(); browsed && !browsed->kind.isSmart())
+        run.album = browsed->id;
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
 
-    m_importQueue.async([this, id, files, goc, ops = m_options.fileOps, cancel = m_importCancel.get_token(),
-                         stop = m_stopWork.get_token()] {
+    m_importQueue.async([this, id, files, goc, ops = m_library.m_options.fileOps, cancel = m_importCancel.get_token(),
+                         stop = m_library.m_stopWork.get_token()] {
         constexpr std::size_t kBatch = 50;
         constexpr auto kBatchAge = std::chrono::milliseconds(100);
         FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
@@ -251,7 +298,7 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
                 }
             if (imported.kind != ImportedFile::Kind::Failed && imported.kind != ImportedFile::Kind::Damaged)
                 imported.meta = PhotoMeta::read(imported.file);
-            passStep("import.copied");
+            m_library.passStep("import.copied");
             batch.push_back(std::move(imported));
             ++progress.files;
             progress.bytes += sizes[i];
@@ -263,7 +310,7 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
     });
 }
 
-void Library::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch, FileProgress progress) {
+void Importer::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch, FileProgress progress) {
     const auto found = m_importRuns.find(id);
     if (found == m_importRuns.end()) return;
     ImportRun& run = found->second;
@@ -278,7 +325,7 @@ void Library::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch
             continue;
         }
         if (file.kind == ImportedFile::Kind::AlreadyThere) ++run.alreadyThere;
-        if (PhotoRef known = photoAtPath(file.file.string())) {
+        if (PhotoRef known = m_library.photoAtPath(file.file.string())) {
             run.imported.push_back(std::move(known));
             continue;
         }
@@ -295,13 +342,13 @@ void Library::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch
         registering.push_back(photo);
         run.imported.push_back(std::move(photo));
     }
-    m_catalog.registerPhotos(std::move(registering));
-    passStep("import.registered");
+    m_library.catalog().registerPhotos(std::move(registering));
+    m_library.passStep("import.registered");
     setImportProgress(progress);
-    if (!batch.empty()) scheduleSave();
+    if (!batch.empty()) m_library.scheduleSave();
 }
 
-void Library::finishImport(std::uint64_t id) {
+void Importer::finishImport(std::uint64_t id) {
     --m_importJobs;
     const auto found = m_importRuns.find(id);
     if (found == m_importRuns.end()) return;
@@ -311,7 +358,8 @@ void Library::finishImport(std::uint64_t id) {
     finishImportRun(std::move(run));
 }
 
-void Library::finishImportRun(ImportRun run) {
+void Importer::finishImportRun(ImportRun run) {
+    Library& library = m_library;
     const std::vector<PhotoRef>& imported = run.imported;
     // Which photos are damaged and why: the user may still have the card.
     std::string damaged;
@@ -327,25 +375,25 @@ void Library::finishImportRun(ImportRun run) {
             message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
-        setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
+        library.setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
         return;
     }
-    setLastImportBatch(run.batch);
-    measureSharpness();
-    if (run.album && album(*run.album)) {
+    library.setLastImportBatch(run.batch);
+    library.measureSharpness();
+    if (run.album && library.album(*run.album)) {
         std::vector<Uuid> ids;
         for (const PhotoRef& photo : imported) ids.push_back(photo->id);
-        add(ids, *run.album);  // its message gives way to the import's below
-        const Album* member = album(*run.album);
-        if (member && member->live && member->live->on) shareLive(imported, *member->live);
-    } else if (browsing()->source().kind != LibrarySource::Kind::All) {
-        browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
+        library.add(ids, *run.album);  // its message gives way to the import's below
+        const Album* member = library.album(*run.album);
+        if (member && member->live && member->live->on) library.shareLive(imported, *member->live);
+    } else if (library.browsing()->source().kind != LibrarySource::Kind::All) {
+        library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
-    refreshVisible(true);
-    setCurrentID(imported.back()->id);
+    library.refreshVisible(true);
+    library.setCurrentID(imported.back()->id);
     // The current photo alone: a whole import selected would make the next rating, flag or
     // preset land on every photo of it.
-    setSelection({imported.back()->id});
+    library.setSelection({imported.back()->id});
     std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n ảnh"),
                                          imported.size() - std::size_t(run.alreadyThere));
     if (run.failures > 0)
@@ -353,22 +401,22 @@ void Library::finishImportRun(ImportRun run) {
     if (run.alreadyThere > 0)
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
     if (!damaged.empty()) message += " · " + damaged;
-    setLastMessage(message);
-    scheduleSave();
+    library.setLastMessage(message);
+    library.scheduleSave();
     if (run.openEditor) {
-        setCurrentID(imported.front()->id);
-        setSelection({imported.front()->id});
-        setScreen(Screen::Project);
-        enterEdit();
+        library.setCurrentID(imported.front()->id);
+        library.setSelection({imported.front()->id});
+        library.setScreen(Library::Screen::Project);
+        library.enterEdit();
     }
 }
 
-void Library::cancelImport() {
+void Importer::cancelImport() {
     m_importCancel.request_stop();
     m_importCancel = std::stop_source();  // later imports start afresh
 }
 
-void Library::setImportProgress(std::optional<FileProgress> progress) {
+void Importer::setImportProgress(std::optional<FileProgress> progress) {
     m_importProgress = progress;
     Q_EMIT importProgressChanged();
 }

@@ -1,21 +1,16 @@
-// Files and links the desktop hands the application.
+// Files and folders the desktop hands the application, waiting for their project.
+#include "library/Importer.h"
+
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrlQuery>
 
 #include <algorithm>
 
 namespace velmora {
 namespace {
-
-bool validAlbumID(const QString& id) {
-    if (id.isEmpty() || id.size() > 64) return false;
-    return std::all_of(id.begin(), id.end(),
-                       [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-' || c == u'_'); });
-}
 
 bool isDirectory(const QUrl& url) { return url.path().endsWith(u'/') || QFileInfo(url.toLocalFile()).isDir(); }
 
@@ -29,55 +24,31 @@ std::string trimmedName(const std::string& name) {
 
 }  // namespace
 
-std::optional<Library::AlbumLink> Library::albumLink(const QUrl& url, const std::string& webHost) {
-    const QStringList components = url.path().split(u'/', Qt::SkipEmptyParts);
-    const QString scheme = url.scheme().toLower();
-    const QString host = url.host().toLower();
-    QString id;
-    if (scheme == u"velmora-photo" && host == u"album") {
-        if (components.size() != 1) return std::nullopt;
-        id = components[0];
-    } else if (scheme == u"https" && !webHost.empty() && host == QString::fromStdString(webHost).toLower()) {
-        if (components.size() != 2 || components[0] != u"albums") return std::nullopt;
-        id = components[1];
-    } else {
-        return std::nullopt;
-    }
-    if (!validAlbumID(id)) return std::nullopt;
-    AlbumLink link{id.toStdString(), std::nullopt};
-    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-        if (name != u"step") continue;
-        link.step = value.toStdString();
-        break;
-    }
-    return link;
-}
-
-void Library::openFromSystem(const QList<QUrl>& urls) {
-    const std::string webHost = defaults().string("albumWebHost").value_or("");
+void Importer::openFromSystem(const QList<QUrl>& urls) {
+    const std::string webHost = Library::defaults().string("albumWebHost").value_or("");
     QList<QUrl> files;
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) {
             files.append(url);
-        } else if (const auto link = albumLink(url, webHost)) {
-            openAlbumLink(*link);
+        } else if (const auto link = Library::albumLink(url, webHost)) {
+            m_library.openAlbumLink(*link);
         }
     }
     if (files.isEmpty()) return;
 
     if (files.size() == 1 && !isDirectory(files[0])) {
         const QString path = QDir::cleanPath(files[0].toLocalFile());
-        if (PhotoRef known = photoAtPath(path.toStdString())) {
-            for (const Album& project : sessions()) {
+        if (PhotoRef known = m_library.photoAtPath(path.toStdString())) {
+            for (const Album& project : m_library.sessions()) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
-                browsing()->setSource(LibrarySource::album(project.id));
-                setScreen(Screen::Project);
+                m_library.browsing()->setSource(LibrarySource::album(project.id));
+                m_library.setScreen(Library::Screen::Project);
                 break;
             }
-            setCurrentID(known->id);
-            setSelection({known->id});
-            enterEdit();
+            m_library.setCurrentID(known->id);
+            m_library.setSelection({known->id});
+            m_library.enterEdit();
             return;
         }
     }
@@ -90,7 +61,7 @@ void Library::openFromSystem(const QList<QUrl>& urls) {
     Q_EMIT systemOpenChanged();
 }
 
-std::optional<std::filesystem::path> Library::SystemOpen::folder() const {
+std::optional<std::filesystem::path> Importer::SystemOpen::folder() const {
     if (urls.size() == 1 && isDirectory(urls[0])) return standardised(urls[0].toLocalFile());
     std::set<std::filesystem::path> parents;
     for (const QUrl& url : urls) parents.insert(standardised(QFileInfo(QDir::cleanPath(url.toLocalFile())).path()));
@@ -98,11 +69,11 @@ std::optional<std::filesystem::path> Library::SystemOpen::folder() const {
     return *parents.begin();
 }
 
-void Library::addSystemOpen(SystemOpen request, const std::string& newProjectName) {
-    const std::optional<Uuid> activeBefore = activeSessionID();
+void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectName) {
+    const std::optional<Uuid> activeBefore = m_library.activeSessionID();
     if (const auto folder = request.folder()) {
         const Album* known = nullptr;
-        for (const Album& album : albums()) {
+        for (const Album& album : m_library.albums()) {
             const std::string* path = album.kind.sessionPath();
             if (path && standardised(QString::fromStdString(*path)) == *folder) {
                 known = &album;
@@ -121,46 +92,51 @@ void Library::addSystemOpen(SystemOpen request, const std::string& newProjectNam
             album.kind = Album::Kind::session(folder->string());
             album.created = Date::now();
             project = album.id;
-            m_catalog.albumsToChange().push_back(std::move(album));
-            m_catalog.announce(PhotoCatalog::Change::Albums);
+            m_library.catalog().albumsToChange().push_back(std::move(album));
+            m_library.catalog().announce(PhotoCatalog::Change::Albums);
         }
-        openProject(project);
+        m_library.openProject(project);
     } else {
-        newSession(newProjectName);
-        if (activeSessionID()) openProject(*activeSessionID());
+        m_library.newSession(newProjectName);
+        if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
     }
     finishSystemOpen(std::move(request));
-    setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
+    m_library.setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
 }
 
-void Library::addSystemOpen(SystemOpen request, const Uuid& project) {
-    openProject(project);
-    if (m_screen == Screen::Project) finishSystemOpen(std::move(request));
+void Importer::addSystemOpen(SystemOpen request, const Uuid& project) {
+    m_library.openProject(project);
+    if (m_library.screen() == Library::Screen::Project) finishSystemOpen(std::move(request));
 }
 
-void Library::finishSystemOpen(SystemOpen request) {
+void Importer::finishSystemOpen(SystemOpen request) {
     setSystemOpen(std::nullopt);
     if (request.urls.size() == 1 && !isDirectory(request.urls[0])) {
         // The import finishes later, on its worker: the photo opens once it becomes current.
         const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(this, &Library::currentIDChanged, this, [this, path, connection] {
-            const PhotoRef now = current();
+        *connection = connect(&m_library, &Library::currentIDChanged, this, [this, path, connection] {
+            const PhotoRef now = m_library.current();
             if (!now || now->url.string() != path) return;
             disconnect(*connection);
-            enterEdit();
+            m_library.enterEdit();
         });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
-    const Album* project = currentProject();
+    const Album* project = m_library.currentProject();
     importInto(request.urls,
                ImportRequest{.copy = false, .project = project ? std::optional(project->id) : std::nullopt});
-    scheduleSave();
+    m_library.scheduleSave();
 }
 
-void Library::editCopied(const QList<QUrl>& files) {
+void Importer::setSystemOpen(std::optional<SystemOpen> request) {
+    m_systemOpen = std::move(request);
+    Q_EMIT systemOpenChanged();
+}
+
+void Importer::editCopied(const QList<QUrl>& files) {
     if (files.isEmpty()) return;
-    later(m_options.copiedHandOver, [this, files] { openFromSystem(files); });
+    m_library.later(m_library.m_options.copiedHandOver, [this, files] { openFromSystem(files); });
 }
 
 }  // namespace velmora

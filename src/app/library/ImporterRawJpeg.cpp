@@ -1,0 +1,61 @@
+// The RAW+JPEG choice of a project: every pair among its photos switches to the chosen file.
+#include "library/Importer.h"
+
+#include "library/Library.h"
+#include "library/Rendering.h"
+#include "library/ThumbnailStore.h"
+#include "render/EditRenderer.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+// Photos keep their ids, so album memberships need no change; a photo whose partner is already
+// a library photo of its own stays as it is.
+void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
+    Library& library = m_library;
+    PhotoCatalog& catalog = library.catalog();
+    Album* found = catalog.albumToChange(project);
+    if (!found) return;
+    found->preferJPEG = useJPEG;
+    catalog.announce(PhotoCatalog::Change::Albums);
+
+    FolderListings listings;
+    std::vector<Uuid> switched;
+    const PhotoCatalog::Batch batch(catalog);
+    for (const PhotoRef& photo : library.photos(LibrarySource::album(project))) {
+        if (photo->copyOf || EditRenderer::isRAW(photo->url) != useJPEG) continue;
+        const auto pair = pairFile(photo->url, listings);
+        if (!pair || library.photoAtPath(pair->string())) continue;
+        const Uuid original = photo->id;
+        const std::vector<PhotoRef> held = library.items();
+        for (const PhotoRef& member : held) {
+            if (member->id != original && member->copyOf != original) continue;
+            PhotoRecord record = member->record();
+            record.path = pair->string();
+            auto moved = std::make_shared<PhotoItem>(record);
+            catalog.replacePhoto(member, moved);
+            ThumbnailStore::shared().forget(moved->id);
+            library.rendering()->refreshThumbnail(moved, 0);
+            switched.push_back(moved->id);
+        }
+    }
+    if (!switched.empty()) {
+        library.recheckStaleUploads(switched);
+        const std::optional<Uuid>& currentID = library.currentID();
+        if (currentID && std::find(switched.begin(), switched.end(), *currentID) != switched.end())
+            library.currentChanged();
+        library.refreshVisible(true);
+    }
+    library.scheduleSave();
+    if (switched.empty()) {
+        library.setLastMessage(std::nullopt);
+        return;
+    }
+    library.setLastMessage(localizedCount(useJPEG ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
+                                                  : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
+                                          switched.size()));
+}
+
+}  // namespace velmora
