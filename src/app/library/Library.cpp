@@ -7,6 +7,7 @@
 #include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
 #include "library/Importer.h"
+#include "library/PhotoSnapshots.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -25,6 +26,7 @@ Library::Library(Options options, QObject* parent)
       m_options(options),
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
+      m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
           *this, m_loop,

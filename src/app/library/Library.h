@@ -56,6 +56,7 @@ class BrowsingState;
 class CameraUse;
 class EditToolState;
 class Importer;
+class PhotoSnapshots;
 class Rendering;
 class TrashBin;
 class WorkItem;
@@ -432,15 +433,8 @@ public:
     // announces it; the caller reports changes of user presets through presetChanged.
     void editPresets(const std::function<void(std::vector<Preset>&)>& change);
 
-    // Snapshots of the current photo (LibrarySnapshots.cpp) ----------------------------------------------
-    void promptSnapshot();
-    // A blank name takes the default name.
-    void addSnapshot(const std::string& name);
-    void updateSnapshot(const Uuid& id);
-    void deleteSnapshot(const Uuid& id);
-    void deleteSnapshotAsking(const Uuid& id);
-    // "Snapshot 3 · 05/03 14:07": the next number and the local time now.
-    std::string defaultSnapshotName(const PhotoItem& photo) const;
+    // Snapshots of the current photo (PhotoSnapshots.h).
+    PhotoSnapshots* snapshots() { return m_snapshots.get(); }
 
     // Questions to the photographer (LibraryAlerts.cpp) -------------------------------------------------
     // A modal question the main window shows; answering runs `confirmed` with the text field's
@@ -773,9 +767,6 @@ private:
     void afterExternalChange(const PhotoRef& item);
     // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
     void announceEdit(const PhotoRef& item, double thumbnailDelay);
-    // Changes the current photo's snapshot list and schedules the save; `change` returns false
-    // when it left the list alone.
-    void changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
     void showAlert(Alert alert);
     void noteEdited(const PhotoRef& item);  // upload engine: the uploaded copy is out of date
@@ -894,6 +885,7 @@ private:
     std::optional<UploadRun> m_uploadRun;
 
     std::unique_ptr<EditToolState> m_editTools;
+    std::unique_ptr<PhotoSnapshots> m_snapshots;
 
     std::vector<Preset> m_presets;
     std::optional<std::string> m_lastMessage;

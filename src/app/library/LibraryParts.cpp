@@ -2,6 +2,7 @@
 
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/PhotoSnapshots.h"
 
 namespace velmora {
 
@@ -10,6 +11,7 @@ BrowsingState& browsingOf(Library& library) { return *library.browsing(); }
 CameraUse& cameraUseOf(Library& library) { return *library.cameraUse(); }
 EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
 Importer& importerOf(Library& library) { return *library.importer(); }
+PhotoSnapshots& snapshotsOf(Library& library) { return *library.snapshots(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 

@@ -8,6 +8,7 @@ class EditToolState;
 class Importer;
 class Library;
 class PhotoCatalog;
+class PhotoSnapshots;
 class Rendering;
 class TrashBin;
 
@@ -19,6 +20,7 @@ BrowsingState& browsingOf(Library& library);
 CameraUse& cameraUseOf(Library& library);
 EditToolState& editToolsOf(Library& library);
 Importer& importerOf(Library& library);
+PhotoSnapshots& snapshotsOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 

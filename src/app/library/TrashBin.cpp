@@ -2,6 +2,7 @@
 // the front of the trash list, and each operation ends with an undo offer.
 #include "library/TrashBin.h"
 #include "library/FileMove.h"
+#include "library/PhotoSnapshots.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
@@ -256,7 +257,7 @@ void TrashBin::trashSnapshot(const Uuid& id) {
     entry.snapshot = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.deleteSnapshot(id);
+    m_library.snapshots()->deleteSnapshot(id);
     offerTrashUndo({made});
 }
 

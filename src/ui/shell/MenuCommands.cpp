@@ -5,6 +5,7 @@
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/PhotoSnapshots.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -148,7 +149,7 @@ void MenuCommands::createVirtualCopy() {
 }
 
 void MenuCommands::saveSnapshot() {
-    if (m_library) m_library->promptSnapshot();
+    if (m_library) m_library->snapshots()->promptSnapshot();
 }
 
 void MenuCommands::resetPhoto() {

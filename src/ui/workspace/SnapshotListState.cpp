@@ -1,6 +1,7 @@
 #include "SnapshotListState.h"
 
 #include "library/Library.h"
+#include "library/PhotoSnapshots.h"
 
 #include <QVariantMap>
 
@@ -37,7 +38,7 @@ QVariantList SnapshotListState::rows() const {
 }
 
 void SnapshotListState::save(const QString& name) {
-    if (m_library) m_library->addSnapshot(name.toStdString());
+    if (m_library) m_library->snapshots()->addSnapshot(name.toStdString());
 }
 
 void SnapshotListState::apply(const QString& id) {
@@ -53,11 +54,13 @@ void SnapshotListState::apply(const QString& id) {
 }
 
 void SnapshotListState::overwrite(const QString& id) {
-    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid) m_library->updateSnapshot(*uuid);
+    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
+        m_library->snapshots()->updateSnapshot(*uuid);
 }
 
 void SnapshotListState::remove(const QString& id) {
-    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid) m_library->deleteSnapshotAsking(*uuid);
+    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
+        m_library->snapshots()->deleteSnapshotAsking(*uuid);
 }
 
 }  // namespace velmora::ui

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "library/PhotoSnapshots.h"
 
 #include <QDateTime>
 
@@ -25,16 +26,17 @@ protected:
 TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
     const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
     open(photo);
-    library->addSnapshot(" \t ");
-    library->addSnapshot("  Ấm áp\t");
-    library->addSnapshot("");
+    library->snapshots()->addSnapshot(" \t ");
+    library->snapshots()->addSnapshot("  Ấm áp\t");
+    library->snapshots()->addSnapshot("");
     EXPECT_THAT(names(photo),
                 testing::ElementsAre("Snapshot 1 · " + localTime(), "Ấm áp", "Snapshot 3 · " + localTime()));
     EXPECT_EQ(photo->snapshots()[1].settings, photo->settings());
     EXPECT_TRUE(library->savePending());
 
-    library->deleteSnapshot(photo->snapshots()[0].id);
-    EXPECT_EQ(library->defaultSnapshotName(*photo), "Snapshot 3 · " + localTime());  // default names can repeat
+    library->snapshots()->deleteSnapshot(photo->snapshots()[0].id);
+    EXPECT_EQ(library->snapshots()->defaultSnapshotName(*photo),
+              "Snapshot 3 · " + localTime());  // default names can repeat
     ASSERT_TRUE(photo->record().snapshots);
     EXPECT_EQ(photo->record().snapshots->size(), 2u);
 }
@@ -42,13 +44,13 @@ TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
 TEST_F(SnapshotsTest, UpdateKeepsNameAndPlaceAndNeverEditsThePhoto) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    library->addSnapshot("A");
-    library->addSnapshot("B");
+    library->snapshots()->addSnapshot("A");
+    library->snapshots()->addSnapshot("B");
     const Uuid first = photo->snapshots()[0].id;
     wait(30);
     const EditSettings edited = test::editedEverywhere();
     photo->setSettings(edited);
-    library->updateSnapshot(first);
+    library->snapshots()->updateSnapshot(first);
     EXPECT_EQ(photo->snapshots()[0].name, "A");
     EXPECT_EQ(photo->snapshots()[0].date, now);
     EXPECT_EQ(photo->snapshots()[0].settings, edited);
@@ -62,24 +64,24 @@ TEST_F(SnapshotsTest, UpdateKeepsNameAndPlaceAndNeverEditsThePhoto) {
 TEST_F(SnapshotsTest, PromptAndDeleteAskBeforeActing) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    library->promptSnapshot();
+    library->snapshots()->promptSnapshot();
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Lưu snapshot");
     EXPECT_EQ(library->alert()->textField, "Snapshot 1 · " + localTime());
     library->answerAlert(true, "Trước khi đổi màu");
     EXPECT_THAT(names(photo), testing::ElementsAre("Trước khi đổi màu"));
 
-    library->deleteSnapshotAsking(Uuid::random());
+    library->snapshots()->deleteSnapshotAsking(Uuid::random());
     EXPECT_FALSE(library->alert());
-    library->deleteSnapshotAsking(photo->snapshots()[0].id);
+    library->snapshots()->deleteSnapshotAsking(photo->snapshots()[0].id);
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
     library->answerAlert(false);
     EXPECT_EQ(photo->snapshots().size(), 1u);
 
     library->setCurrentID(std::nullopt);
-    library->addSnapshot("x");
-    library->promptSnapshot();
+    library->snapshots()->addSnapshot("x");
+    library->snapshots()->promptSnapshot();
     EXPECT_FALSE(library->alert());
 }
 

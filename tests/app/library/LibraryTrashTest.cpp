@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
+#include "library/PhotoSnapshots.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -505,19 +506,19 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     EXPECT_FALSE(tombstones && tombstones->contains(preset.id.string()));
 
-    library->addSnapshot("Trước");
-    library->addSnapshot("Sau");
+    library->snapshots()->addSnapshot("Trước");
+    library->snapshots()->addSnapshot("Sau");
     const Uuid before = photo->snapshots()[0].id;
-    library->deleteSnapshotAsking(before);
+    library->snapshots()->deleteSnapshotAsking(before);
     library->answerAlert(true);
     EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
-    library->addSnapshot("Mới");
+    library->snapshots()->addSnapshot("Mới");
     undo();
     ASSERT_EQ(photo->snapshots().size(), 3u);
     EXPECT_EQ(photo->snapshots()[0].id, before) << "back at the front";
 
     // A snapshot whose photo left the library waits in the trash for it.
-    library->deleteSnapshotAsking(before);
+    library->snapshots()->deleteSnapshotAsking(before);
     library->answerAlert(true);
     const Uuid entry = newest().id;
     library->trashBin()->trashPhotos({photo->id}, false);

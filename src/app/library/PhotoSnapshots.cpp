@@ -1,4 +1,6 @@
 // Named copies of the current photo's settings.
+#include "library/PhotoSnapshots.h"
+
 #include "library/Library.h"
 #include "library/TrashBin.h"
 
@@ -19,69 +21,71 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string Library::defaultSnapshotName(const PhotoItem& photo) const {
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(m_options.clock().unixSeconds() * 1000));
+PhotoSnapshots::PhotoSnapshots(Library& library) : m_library(library) {}
+
+std::string PhotoSnapshots::defaultSnapshotName(const PhotoItem& photo) const {
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(m_library.now().unixSeconds() * 1000));
     return localized(
         QT_TRANSLATE_NOOP("Velmora", "Snapshot %lld · %@"),
         {std::to_string(photo.snapshots().size() + 1), when.toLocalTime().toString("dd/MM HH:mm").toStdString()});
 }
 
-void Library::promptSnapshot() {
-    const PhotoRef item = current();
+void PhotoSnapshots::promptSnapshot() {
+    const PhotoRef item = m_library.current();
     if (!item) return;
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
-               .message = localized(
-                   QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
-               .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
-               .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-               .textField = defaultSnapshotName(*item),
-               .warning = false,
-               .confirmed = [this](const std::string& name) { addSnapshot(name); }});
+    m_library.ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
+                   .message = localized(
+                       QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
+                   .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
+                   .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                   .textField = defaultSnapshotName(*item),
+                   .warning = false,
+                   .confirmed = [this](const std::string& name) { addSnapshot(name); }});
 }
 
-void Library::changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change) {
-    const PhotoRef item = current();
+void PhotoSnapshots::changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change) {
+    const PhotoRef item = m_library.current();
     if (!item) return;
     std::vector<Snapshot> snapshots = item->snapshots();
     if (!change(snapshots, *item)) return;
     item->setSnapshots(std::move(snapshots));
-    scheduleSave();
+    m_library.scheduleSave();
 }
 
-void Library::addSnapshot(const std::string& name) {
+void PhotoSnapshots::addSnapshot(const std::string& name) {
     changeSnapshots([&](std::vector<Snapshot>& snapshots, const PhotoItem& item) {
         std::string chosen = trimmed(name);
         if (chosen.empty()) chosen = defaultSnapshotName(item);
-        snapshots.push_back({Uuid::random(), std::move(chosen), m_options.clock(), item.settings()});
+        snapshots.push_back({Uuid::random(), std::move(chosen), m_library.now(), item.settings()});
         return true;
     });
 }
 
-void Library::updateSnapshot(const Uuid& id) {
+void PhotoSnapshots::updateSnapshot(const Uuid& id) {
     changeSnapshots([&](std::vector<Snapshot>& snapshots, const PhotoItem& item) {
         const auto found =
             std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
         if (found == snapshots.end()) return false;
         found->settings = item.settings();
-        found->date = m_options.clock();
+        found->date = m_library.now();
         return true;
     });
 }
 
-void Library::deleteSnapshot(const Uuid& id) {
+void PhotoSnapshots::deleteSnapshot(const Uuid& id) {
     changeSnapshots([&](std::vector<Snapshot>& snapshots, const PhotoItem&) {
         std::erase_if(snapshots, [&](const Snapshot& s) { return s.id == id; });
         return true;
     });
 }
 
-void Library::deleteSnapshotAsking(const Uuid& id) {
-    const PhotoRef item = current();
+void PhotoSnapshots::deleteSnapshotAsking(const Uuid& id) {
+    const PhotoRef item = m_library.current();
     if (!item) return;
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
     if (found == snapshots.end()) return;
-    showAlert(
+    m_library.ask(
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá snapshot “%@”?"), {found->name}),
          .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                     " " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh vẫn giữ chỉnh sửa hiện tại.")),
@@ -89,7 +93,7 @@ void Library::deleteSnapshotAsking(const Uuid& id) {
          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
          .textField = std::nullopt,
          .warning = true,
-         .confirmed = [this, id](const std::string&) { m_trashBin->trashSnapshot(id); }});
+         .confirmed = [this, id](const std::string&) { m_library.trashBin()->trashSnapshot(id); }});
 }
 
 }  // namespace velmora
