@@ -10,6 +10,7 @@
 
 #include "edit/Preset.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"
@@ -117,15 +118,15 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
             std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
         }
     }
-    ExportSettings settings = library.exportSettings();
+    ExportSettings settings = library.exports()->exportSettings();
     settings.folderPath = out.string();
     settings.revealAfterExport = false;
-    library.setExportSettings(settings);
+    library.exports()->setExportSettings(settings);
 
     const double cpuAtExport = cpuSeconds();
     const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
-    const auto job = library.exportPhotos(photos, false, false, false, false);
+    const auto job = library.exports()->exportPhotos(photos, false, false, false, false);
     if (!job) return fail("the export job did not start");
     runEventsUntil([&] { return job->isOver(); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();

@@ -4,6 +4,7 @@
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -59,7 +60,7 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
     const Uuid project = *library.activeSessionID();
     adoptTrialShots();
     if (Library::defaults().boolean("autoUploadNewSessions") && library.m_google && library.m_google->tokens())
-        library.setGoogleDriveAuto(true, project);
+        library.exports()->setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
     if (cloud && library.liveShare().token())

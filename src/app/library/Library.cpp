@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/Importer.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Exports.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -87,7 +89,7 @@ std::string Library::importTitle() {
 
 void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
-    startExports();
+    m_exports = std::make_unique<Exports>(*this, exportUploads());
     restorePresets();
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
@@ -104,6 +106,25 @@ void Library::startUp() {
 void Library::sessionChanged() {
     const Album* active = activeSession();
     if (active && active->kind.isSession()) m_cameraUse->routeCameraFiles();
+}
+
+// The uploads' side of finished exports.
+ExportUploads Library::exportUploads() {
+    return {
+        .sendNow = [this](const PhotoRef& photo, const std::filesystem::path& file,
+                          bool toNimbra) { return sendExportedNow(photo, file, toNimbra); },
+        .sendLive =
+            [this](const std::vector<PhotoRef>& photos,
+                   const std::vector<std::optional<std::filesystem::path>>& files) { sendExportedLive(photos, files); },
+        .refreshed = [this](const std::vector<PhotoRef>& photos) { uploadsRefreshed(photos); },
+        .jobChanged =
+            [this](const ExportJob& job) {
+                if (m_uploadRun && std::any_of(m_uploadRun->jobs.begin(), m_uploadRun->jobs.end(),
+                                               [&](const auto& held) { return held.get() == &job; }))
+                    Q_EMIT uploadsChanged();
+            },
+        .liveShare = [this]() -> LiveShare& { return liveShare(); },
+    };
 }
 
 // The rest of start-up, once every photo of the catalog is in.
@@ -140,11 +161,6 @@ void Library::viewModeChangedEffect(ViewMode old) {
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
     recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
     sendStaleAuto();
-}
-
-void Library::setExportSheetTab(std::optional<ExportSheetTab> tab) {
-    m_exportSheetTab = tab;
-    Q_EMIT exportSheetTabChanged();
 }
 
 void Library::setCurrentID(std::optional<Uuid> id) {

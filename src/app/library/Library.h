@@ -1,6 +1,5 @@
 #pragma once
 
-#include "delivery/ExportQueue.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveGallery.h"
 #include "edit/Preset.h"
@@ -57,6 +56,8 @@ class CameraUse;
 class EditToolState;
 class Importer;
 class PhotoSnapshots;
+class Exports;
+struct ExportUploads;
 class Rendering;
 class TrashBin;
 class WorkItem;
@@ -81,16 +82,16 @@ class Library : public QObject {
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
-    // The export sheet's next tab; -1 for none.
-    Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
     Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
     Q_PROPERTY(velmora::Importer* importer READ importer CONSTANT)
+    Q_PROPERTY(velmora::Exports* exports READ exports CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Importer.h")
+    Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
 
@@ -377,8 +378,6 @@ public:
     void openProject(const Uuid& id);
 
     const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
-    bool showExportJobs() const { return m_showExportJobs; }
-    void setShowExportJobs(bool show);
 
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
@@ -537,51 +536,13 @@ public:
     CameraUse* cameraUse() { return m_cameraUse.get(); }
     const CameraUse* cameraUse() const { return m_cameraUse.get(); }
 
-    // Not a QML enum: its Nimbra would clash with the screen's.
-    enum class ExportSheetTab { Running, Finished, Upload, Nimbra };
-    // The tab the export queue sheet opens on next; the sheet clears it.
-    const std::optional<ExportSheetTab>& exportSheetTab() const { return m_exportSheetTab; }
-    void setExportSheetTab(std::optional<ExportSheetTab> tab);
-    // Export jobs and their hand-off (LibraryExport.cpp) ------------------------------------------
-    ExportQueue& exports() { return *m_exports; }
-    // A new export job of the photos with the current export settings, started at once; none
-    // for an empty list. Silent jobs are never listed, counted or recorded.
-    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
-                                            bool toNimbra, bool toPhotos);
-    // The visible unfinished jobs, in creation order.
-    const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_exports->jobs(); }
-    // Lists a job made elsewhere without running it.
-    void addExportJob(std::shared_ptr<ExportJob> job) { m_exports->list(std::move(job)); }
-    using ExportProgress = ExportQueue::Progress;
-    // Summed over the visible jobs; none while there is none.
-    std::optional<ExportProgress> exportProgress() const { return m_exports->progress(); }
-    // Pauses or resumes every visible job; resuming starts waiting photos again.
-    void pauseAllExports(bool paused) { m_exports->pauseAll(paused); }
-    void resumeExport(ExportJob& job) { m_exports->resume(job); }
-    void stopExport(ExportJob& job, std::size_t index) { m_exports->stop(job, index); }
-    // Waiting photos of the job are skipped; photos in flight run to their end.
-    void cancelExport(ExportJob& job) { m_exports->cancel(job); }
-    const std::vector<ExportRecord>& exportHistory() const { return m_exports->history(); }
-    void deleteExportRecord(const Uuid& id) { m_exports->deleteRecord(id); }
-    const ExportSettings& exportSettings() const { return m_exports->settings(); }
-    void setExportSettings(ExportSettings settings) { m_exports->setSettings(std::move(settings)); }
-    // Asks the desktop for a folder; a confirmed one becomes the fixed export folder (and is
-    // stored), a cancel changes nothing.
-    void chooseExportFolder();
-    // The browsed project, else the first project holding the first photo.
-    const Album* project(const std::vector<PhotoRef>& photos) const;
-    // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.
-    std::filesystem::path exportFolder(const PhotoRef& photo) const;
-    // Where finished exports go beyond their files (LibraryHandOff.cpp): Google Photos, the
-    // project's cloud album and Google Drive, as the job asked; photos of no project go to
-    // Google under `looseAlbumID` and "Ảnh khác".
-    void afterExport(const std::vector<ExportedPhoto>& files, const std::vector<PhotoRef>& photos, bool silent,
-                     bool upload, bool toNimbra, bool toPhotos, const std::set<Uuid>& sentEarly);
-    static const Uuid& looseAlbumID();
-    // The project's automatic upload of every export to Google Drive.
-    void setGoogleDriveAuto(bool on, const Uuid& project);
-    // The Google delivery the hand-off queues files with; none: Google counts as not connected.
+    // Export jobs, their history and settings, and the hand-off of their files (Exports.h).
+    Exports* exports() { return m_exports.get(); }
+    const Exports* exports() const { return m_exports.get(); }
+    // The Google delivery that finished exports and re-uploads queue files with; none: Google
+    // counts as not connected.
     void setGoogleDrive(GoogleDrive* google) { m_google = google; }
+    GoogleDrive* googleDrive() const { return m_google; }
 
     // Delivered copies edited since and their re-sending (LibraryUploads.cpp) --------------------
     // Uploaded photos whose copy is out of date; photos being sent again. Not saved.
@@ -646,22 +607,6 @@ public:
     // Deletes the project's delivered album on the service and forgets it; tells how it went.
     QCoro::Task<> deleteOldCloudAlbum(Album project);
 
-    // Exported files sent to a cloud album (LibraryExportAlbums.cpp) ------------------------------
-    // To the project's live album, else its delivered album, made first when it has neither.
-    void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
-                      std::optional<LiveAlbumOptions> options = std::nullopt);
-    // To the project that bears the title, else to the album made for these files' folders, else to
-    // a new album made with the options. Tells in the status line; never throws.
-    QCoro::Task<> uploadExported(std::vector<std::filesystem::path> files, std::string title,
-                                 std::optional<LiveAlbumOptions> options);
-    // The album uploadExported would send these files to; none when it would make one.
-    std::optional<LiveGallery> exportUploadAlbum(const std::vector<std::filesystem::path>& files,
-                                                 const std::string& title) const;
-    // The files that can go to an album (JPEG, HEIC, PNG, TIFF that exist), in their order.
-    static std::vector<std::filesystem::path> uploadable(const std::vector<std::filesystem::path>& files);
-    // The files' folders, each once, sorted and joined by "|".
-    static std::string folderKey(const std::vector<std::filesystem::path>& files);
-
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -691,18 +636,12 @@ Q_SIGNALS:
     void catalogSaved();
     void catalogLoadingChanged();
     void nimbraSelectedChanged();
-    void showExportJobsChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
     void clipboardChanged();
     void alertChanged();
     void cloudAIConsentChanged();
     void thumbnailsPendingChanged();
-    // A job was added, ended or changed (progress, pause).
-    void exportJobsChanged();
-    void exportHistoryChanged();
-    void exportSettingsChanged();
-    void exportSheetTabChanged();
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
 
@@ -775,16 +714,14 @@ private:
     void afterCatalogWritten(std::function<void(bool written)> then);
     void passStep(std::string_view step) const;
 
-    void runCloudAI(CloudAITask task);         // editing: the AI retouch of the current photo
-    void pumpExports() { m_exports->pump(); }  // starts waiting photos, two in flight at most
-    // Hooks of the upload engine around exports (LibraryHooks.cpp).
+    void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
+    // Hooks of the upload engine around exports (LibraryLive.cpp, LibraryUploads.cpp), handed to
+    // the exports part.
+    ExportUploads exportUploads();
     bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
     void sendExportedLive(const std::vector<PhotoRef>& photos,
                           const std::vector<std::optional<std::filesystem::path>>& files);
     void uploadsRefreshed(const std::vector<PhotoRef>& photos);
-    bool awaitingExport(const Uuid& photo) const;
-    class ExportHost;
-    void startExports();
     // Marks the photos as being sent again, renders them afresh and adds them to the run.
     void startRefreshRun(const std::vector<PhotoRef>& photos);
     // Whether the project's Drive copy of the photo holds older edits than it has now.
@@ -811,16 +748,9 @@ private:
     void endUploadRefreshWindow(std::uint64_t window);
     QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
                              bool requests, bool remember);
-    QCoro::Task<> sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid project,
-                                   std::optional<LiveAlbumOptions> options);
     ClientSelection& clientAlbums() const;
     // Whether the gallery holds the photo: by its sent fingerprint or by its name's stem.
     bool knownTo(const LiveGallery& gallery, const PhotoItem& photo) const;
-    // A new album for edited photos: with options as chosen (and remembered), else 30 days, no PIN.
-    QCoro::Task<API::Reply<LiveGallery>> createEditedAlbum(std::string title, std::optional<LiveAlbumOptions> options);
-    // The first project whose name is the title, canonically equal Unicode forms alike.
-    const Album* projectTitled(const std::string& title) const;
-    void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
     struct Removals;  // the removals of one unpublish, told together
     QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
                                     std::shared_ptr<Removals> removals);
@@ -829,7 +759,6 @@ private:
     bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
 
-    int exportSheetTabValue() const { return m_exportSheetTab ? int(*m_exportSheetTab) : -1; }
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
 
     // Runs `work` on the loop after `delay`, unless the library has gone by then.
@@ -865,7 +794,6 @@ private:
     std::vector<PhotoRef> m_visible;
     // Photos or albums changed since the last refresh of `visible`.
     bool m_visibleStale = true;
-    std::optional<ExportSheetTab> m_exportSheetTab;
     std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
     std::unordered_map<Uuid, Uuid> m_stackKeys;
     std::set<Uuid> m_expandedStacks;
@@ -879,7 +807,6 @@ private:
     std::optional<Uuid> m_selectionAnchor;
 
     std::optional<std::string> m_nimbraSelected;
-    bool m_showExportJobs = false;
     std::set<Uuid> m_staleUploads;
     std::set<Uuid> m_refreshingUploads;
     std::optional<UploadRun> m_uploadRun;
@@ -947,8 +874,7 @@ private:
     std::uint64_t m_recheckGeneration = 0;              // the newest recheck of every delivered photo
     bool m_upgradingPrints = false;                     // the prints' one-time upgrade runs on a worker
     // The export queue goes before the rest of the library, while everything its jobs use is there.
-    std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
-    std::unique_ptr<ExportQueue> m_exports;
+    std::unique_ptr<Exports> m_exports;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     CatalogWriter m_catalogWriter;
 };

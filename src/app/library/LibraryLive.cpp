@@ -6,6 +6,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
+#include "library/Exports.h"
 #include "service/Usage.h"
 
 #include <QPointer>
@@ -82,7 +83,7 @@ void Library::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& 
     std::vector<PhotoRef> waiting;
     for (const PhotoRef& item : photos)
         if (item && routeLive(item, gallery)) waiting.push_back(item);
-    if (!waiting.empty()) exportPhotos(waiting, true, false, false, false);
+    if (!waiting.empty()) m_exports->exportPhotos(waiting, true, false, false, false);
 }
 
 bool Library::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
@@ -98,8 +99,6 @@ bool Library::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     engine.rememberPrint(photo->settings(), gallery.id, photo->id);
     return false;
 }
-
-bool Library::awaitingExport(const Uuid& photo) const { return liveShare().awaitingExport().contains(photo); }
 
 void Library::sendExportedLive(const std::vector<PhotoRef>& photos,
                                const std::vector<std::optional<std::filesystem::path>>& files) {
@@ -141,7 +140,7 @@ bool Library::sendExportedNow(const PhotoRef& photo, const std::filesystem::path
     sendExportedLive({photo}, {file});
     bool queued = false;
     if (toNimbra)
-        if (const Album* project = this->project({photo})) {
+        if (const Album* project = m_exports->project({photo})) {
             const auto albums = cloudAlbums(*project);
             if (!albums.empty()) {
                 const LiveGallery& gallery = albums.front();

@@ -12,6 +12,7 @@ CameraUse& cameraUseOf(Library& library) { return *library.cameraUse(); }
 EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
 Importer& importerOf(Library& library) { return *library.importer(); }
 PhotoSnapshots& snapshotsOf(Library& library) { return *library.snapshots(); }
+Exports& exportsOf(Library& library) { return *library.exports(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 

@@ -6,6 +6,7 @@ class BrowsingState;
 class CameraUse;
 class EditToolState;
 class Importer;
+class Exports;
 class Library;
 class PhotoCatalog;
 class PhotoSnapshots;
@@ -21,6 +22,7 @@ CameraUse& cameraUseOf(Library& library);
 EditToolState& editToolsOf(Library& library);
 Importer& importerOf(Library& library);
 PhotoSnapshots& snapshotsOf(Library& library);
+Exports& exportsOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 

@@ -1,5 +1,6 @@
 // The current photo and the selection: clicks, keys and the photos an action applies to, and
 // the main window's navigation between home, project, edit view and Nimbra.
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/TrashBin.h"
 
@@ -164,13 +165,8 @@ void Library::openNimbra(std::optional<std::string> album) {
         m_nimbraSelected = std::move(album);
         Q_EMIT nimbraSelectedChanged();
     }
-    setShowExportJobs(false);
+    m_exports->setShowExportJobs(false);
     setScreen(Screen::Nimbra);
-}
-
-void Library::setShowExportJobs(bool show) {
-    m_showExportJobs = show;
-    Q_EMIT showExportJobsChanged();
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/StaleProbe.h"
 #include "util/Localized.h"
 
@@ -319,7 +320,7 @@ void Library::startRefreshRun(const std::vector<PhotoRef>& photos) {
         ids.push_back(item->id);
         m_refreshingUploads.insert(item->id);
     }
-    const std::shared_ptr<ExportJob> job = exportPhotos(photos, true, false, false, false);
+    const std::shared_ptr<ExportJob> job = m_exports->exportPhotos(photos, true, false, false, false);
     if (!job) return;
     if (m_uploadRun && !uploadRunOver()) {
         UploadRun run = *m_uploadRun;
@@ -427,7 +428,7 @@ std::optional<std::string> Library::uploadRunSummary() const {
 
 void Library::stopUploadRun() {
     if (!m_uploadRun) return;
-    for (const auto& job : m_uploadRun->jobs) cancelExport(*job);
+    for (const auto& job : m_uploadRun->jobs) m_exports->cancelExport(*job);
     Q_EMIT uploadsChanged();  // skipped photos now read as stopped
 }
 

@@ -1,5 +1,6 @@
 #include "AccountState.h"
 
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "service/AuthManager.h"
 
@@ -111,7 +112,7 @@ void AccountState::deleteAccount() {
 void AccountState::openNimbra(Library* library) {
     Library* model = library;
     if (!model) return;
-    model->setShowExportJobs(false);
+    model->exports()->setShowExportJobs(false);
     model->setScreen(Library::Screen::Nimbra);
 }
 

@@ -1,6 +1,7 @@
 #include "InfoPanelState.h"
 
 #include "LibraryBinding.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -167,7 +168,7 @@ void InfoPanelState::edit() {
 }
 
 void InfoPanelState::exportTargets() {
-    if (m_library) m_library->exportPhotos(m_library->targets(), false, false, false, false);
+    if (m_library) m_library->exports()->exportPhotos(m_library->targets(), false, false, false, false);
 }
 
 QString InfoPanelState::labelHelp(int value) {

@@ -2,6 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/EditOperations.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/SettingsPart.h"
 #include "library/TrashBin.h"
@@ -107,7 +108,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), n),
                      .icon = "square.and.arrow.up",
                      .action = onTargets(library, photo, [&library] {
-                         library.exportPhotos(library.targets(), false, false, false, false);
+                         library.exports()->exportPhotos(library.targets(), false, false, false, false);
                      })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")),
                      .icon = "doc.on.doc",

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -47,10 +48,10 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
 Library* UploadBarsState::library() const { return m_library; }
 
 void UploadBarsState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::uploadsChanged, &Library::exportJobsChanged, &Library::albumsChanged, &Library::itemsChanged},
-            {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::uploadsChanged, &Library::albumsChanged, &Library::itemsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}, .exports = {&Exports::exportJobsChanged}},
+                     [this] { refresh(); }))
         return;
     m_wasFinished.reset();
     Q_EMIT libraryChanged();
@@ -87,7 +88,7 @@ void UploadBarsState::refresh() {
 void UploadBarsState::closeLater(std::vector<Uuid> ids) {
     QPointer<Library> library = m_library;
     QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
-        if (!library || library->showExportJobs()) return;
+        if (!library || library->exports()->showExportJobs()) return;
         const auto& run = library->uploadRun();
         if (!run || run->ids != ids) return;
         library->setUploadRun(std::nullopt);
@@ -127,8 +128,8 @@ QString UploadBarsState::staleTitle() const {
 
 void UploadBarsState::showDetails() {
     if (!m_library) return;
-    m_library->setExportSheetTab(Library::ExportSheetTab::Running);
-    m_library->setShowExportJobs(true);
+    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Running);
+    m_library->exports()->setShowExportJobs(true);
 }
 
 void UploadBarsState::stop() {

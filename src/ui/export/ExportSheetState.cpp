@@ -4,6 +4,7 @@
 #include "delivery/GoogleDrive.h"
 #include "edit/EditSettings.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "service/AuthManager.h"
@@ -39,9 +40,9 @@ GoogleDrive* ExportSheetState::google() const { return m_google; }
 void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
-                     {&Library::exportSettingsChanged, &Library::selectionChanged, &Library::visibleChanged,
-                      &Library::currentIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, refresh))
+                     {&Library::selectionChanged, &Library::visibleChanged, &Library::currentIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}, .exports = {&Exports::exportSettingsChanged}},
+                     refresh))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -137,20 +138,20 @@ QString sizeText(long long edge) {
 
 QString ExportSheetState::summary() const {
     if (!m_library) return {};
-    const ExportSettings& s = m_library->exportSettings();
+    const ExportSettings& s = m_library->exports()->exportSettings();
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
            text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
            text(ExportSettings::title(s.colorSpace));
 }
 
-#define VELMORA_EDIT_SETTINGS(body)                 \
-    if (!m_library) return;                         \
-    ExportSettings s = m_library->exportSettings(); \
-    const ExportSettings before = s;                \
-    body;                                           \
-    if (!(s == before)) m_library->setExportSettings(std::move(s));
+#define VELMORA_EDIT_SETTINGS(body)                            \
+    if (!m_library) return;                                    \
+    ExportSettings s = m_library->exports()->exportSettings(); \
+    const ExportSettings before = s;                           \
+    body;                                                      \
+    if (!(s == before)) m_library->exports()->setExportSettings(std::move(s));
 
-int ExportSheetState::format() const { return m_library ? int(m_library->exportSettings().format) : 0; }
+int ExportSheetState::format() const { return m_library ? int(m_library->exports()->exportSettings().format) : 0; }
 void ExportSheetState::setFormat(int format) {
     if (format < 0 || format >= int(ExportSettings::allFormats.size())) return;
     VELMORA_EDIT_SETTINGS(s.format = ExportSettings::Format(format))
@@ -164,7 +165,7 @@ bool ExportSheetState::showsQuality() const {
     const auto f = ExportSettings::Format(format());
     return f == ExportSettings::Format::Jpeg || f == ExportSettings::Format::Heic;
 }
-double ExportSheetState::quality() const { return m_library ? m_library->exportSettings().quality : 0.92; }
+double ExportSheetState::quality() const { return m_library ? m_library->exports()->exportSettings().quality : 0.92; }
 void ExportSheetState::setQuality(double quality) {
     if (!std::isfinite(quality)) return;
     VELMORA_EDIT_SETTINGS(s.quality = std::clamp(quality, 0.5, 1.0))
@@ -172,7 +173,7 @@ void ExportSheetState::setQuality(double quality) {
 int ExportSheetState::qualityNumber() const { return int(std::trunc(quality() * 100)); }
 
 int ExportSheetState::sizeIndex() const {
-    const long long edge = m_library ? m_library->exportSettings().longEdge : 0;
+    const long long edge = m_library ? m_library->exports()->exportSettings().longEdge : 0;
     for (int i = 0; i < int(std::size(kSizes)); ++i)
         if (kSizes[i] == edge) return i;
     return -1;
@@ -190,7 +191,9 @@ QStringList ExportSheetState::sizeTitles() {
     return titles;
 }
 
-int ExportSheetState::colorSpace() const { return m_library ? int(m_library->exportSettings().colorSpace) : 0; }
+int ExportSheetState::colorSpace() const {
+    return m_library ? int(m_library->exports()->exportSettings().colorSpace) : 0;
+}
 void ExportSheetState::setColorSpace(int space) {
     if (space < 0 || space >= int(ExportSettings::allColorSpaces.size())) return;
     VELMORA_EDIT_SETTINGS(s.colorSpace = ExportSettings::ColorSpace(space))
@@ -202,31 +205,37 @@ QStringList ExportSheetState::colorSpaceTitles() {
 }
 
 QString ExportSheetState::nameTemplate() const {
-    return m_library ? text(m_library->exportSettings().nameTemplate) : QString();
+    return m_library ? text(m_library->exports()->exportSettings().nameTemplate) : QString();
 }
 void ExportSheetState::setNameTemplate(const QString& value) {
     VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
 }
-bool ExportSheetState::keepMetadata() const { return !m_library || m_library->exportSettings().keepMetadata; }
+bool ExportSheetState::keepMetadata() const {
+    return !m_library || m_library->exports()->exportSettings().keepMetadata;
+}
 void ExportSheetState::setKeepMetadata(bool keep) { VELMORA_EDIT_SETTINGS(s.keepMetadata = keep) }
-bool ExportSheetState::revealAfterExport() const { return !m_library || m_library->exportSettings().revealAfterExport; }
+bool ExportSheetState::revealAfterExport() const {
+    return !m_library || m_library->exports()->exportSettings().revealAfterExport;
+}
 void ExportSheetState::setRevealAfterExport(bool reveal) { VELMORA_EDIT_SETTINGS(s.revealAfterExport = reveal) }
 void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.reset()) }
 
 #undef VELMORA_EDIT_SETTINGS
 
 void ExportSheetState::chooseFolder() {
-    if (m_library) m_library->chooseExportFolder();
+    if (m_library) m_library->exports()->chooseExportFolder();
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(m_library->exportFolder(m_library->current()).string()) : QString();
+    return m_library ? text(m_library->exports()->exportFolder(m_library->current()).string()) : QString();
 }
-bool ExportSheetState::folderFixed() const { return m_library && m_library->exportSettings().folderPath.has_value(); }
+bool ExportSheetState::folderFixed() const {
+    return m_library && m_library->exports()->exportSettings().folderPath.has_value();
+}
 
 QString ExportSheetState::advancedSummary() const {
     if (!m_library) return {};
-    const ExportSettings& s = m_library->exportSettings();
+    const ExportSettings& s = m_library->exports()->exportSettings();
     QStringList parts;
     if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(text(ExportSettings::title(s.colorSpace)));
     if (s.nameTemplate != kDefaultTemplate)
@@ -234,7 +243,7 @@ QString ExportSheetState::advancedSummary() const {
     if (!s.keepMetadata) parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
     if (s.folderPath)
         parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-                     text(m_library->exportFolder(m_library->current()).filename().string()));
+                     text(m_library->exports()->exportFolder(m_library->current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
@@ -243,7 +252,7 @@ QString ExportSheetState::example() const {
     if (!m_library) return {};
     const PhotoRef current = m_library->current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
-    return text(m_library->exportSettings().fileName(source, 1));
+    return text(m_library->exports()->exportSettings().fileName(source, 1));
 }
 
 // Delivery ----------------------------------------------------------------------------------------
@@ -348,7 +357,7 @@ void ExportSheetState::exportNow() {
         if (!self) co_return;
         self->m_exporting = false;
         if (signedIn && self->m_library)
-            self->m_library->exportPhotos(self->targets(Scope(self->m_scope)), false, drive, cloud, photos);
+            self->m_library->exports()->exportPhotos(self->targets(Scope(self->m_scope)), false, drive, cloud, photos);
         Q_EMIT self->changed();
         Q_EMIT self->finished(signedIn);
     }(self);

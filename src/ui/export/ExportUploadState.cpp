@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -45,12 +46,12 @@ void ExportUploadState::setName(QString name) {
 }
 
 bool ExportUploadState::existingAlbum() const {
-    return m_library && m_library->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
+    return m_library && m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
 }
 
 QString ExportUploadState::guestLink() const {
     if (!m_library) return {};
-    const auto album = m_library->exportUploadAlbum(paths(m_files), m_name.toStdString());
+    const auto album = m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString());
     return album ? QString::fromStdString(album->guestLink).remove(QStringLiteral("https://")) : QString();
 }
 
@@ -81,7 +82,8 @@ void ExportUploadState::start() {
     if (!canStart()) return;
     std::optional<LiveAlbumOptions> options;
     if (!existingAlbum()) options = m_options.options();
-    [[maybe_unused]] auto task = m_library->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
+    [[maybe_unused]] auto task =
+        m_library->exports()->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
     Q_EMIT started();
 }
 

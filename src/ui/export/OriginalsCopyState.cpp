@@ -4,6 +4,7 @@
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -285,7 +286,7 @@ ClientSelection::LocalFiles OriginalsCopyState::localFiles(std::vector<fs::path>
     if (!id) return local;
     const auto photos = m_library->photos(LibrarySource::album(*id));
     for (const PhotoRef& photo : photos) local[upperStem(photo->url.filename().string())] = photo->url;
-    if (!photos.empty()) skipping.push_back(m_library->exportFolder(photos.front()));
+    if (!photos.empty()) skipping.push_back(m_library->exports()->exportFolder(photos.front()));
     return local;
 }
 

@@ -4,6 +4,7 @@
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
@@ -27,6 +28,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->cameraUse(), nullptr, receiver, nullptr);
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->exports(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
         QObject::disconnect(held->importer(), nullptr, receiver, nullptr);
@@ -37,6 +39,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         for (BrowsingSignal change : parts.browsing) QObject::connect(held->browsing(), change, receiver, refresh);
         for (CameraUseSignal change : parts.cameraUse) QObject::connect(held->cameraUse(), change, receiver, refresh);
         for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);
+        for (ExportsSignal change : parts.exports) QObject::connect(held->exports(), change, receiver, refresh);
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);
         for (ImporterSignal change : parts.importer) QObject::connect(held->importer(), change, receiver, refresh);

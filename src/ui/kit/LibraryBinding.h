@@ -11,6 +11,7 @@ namespace velmora {
 class BrowsingState;
 class CameraUse;
 class EditToolState;
+class Exports;
 class Importer;
 class Library;
 class Rendering;
@@ -23,6 +24,7 @@ using LibrarySignal = void (Library::*)();
 using BrowsingSignal = void (BrowsingState::*)();
 using CameraUseSignal = void (CameraUse::*)();
 using EditToolSignal = void (EditToolState::*)();
+using ExportsSignal = void (Exports::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
 using ImporterSignal = void (Importer::*)();
@@ -32,6 +34,7 @@ struct PartSignals {
     std::initializer_list<BrowsingSignal> browsing;
     std::initializer_list<CameraUseSignal> cameraUse;
     std::initializer_list<EditToolSignal> editTools;
+    std::initializer_list<ExportsSignal> exports;
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;
     std::initializer_list<ImporterSignal> importer;

@@ -6,6 +6,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Exports.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -22,7 +23,7 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, QPointer<Library> library, Uuid project) {
     if (!google) co_return;
     const bool connected = co_await google->connectAccount(false);
-    if (connected && library) library->setGoogleDriveAuto(true, project);
+    if (connected && library) library->exports()->setGoogleDriveAuto(true, project);
 }
 
 }  // namespace
@@ -137,11 +138,11 @@ void SessionDeliveryState::setAutoUpload(bool on) {
     const Album* shown = project();
     if (!shown) return;
     if (!on) {
-        m_library->setGoogleDriveAuto(false, shown->id);
+        m_library->exports()->setGoogleDriveAuto(false, shown->id);
         return;
     }
     if (m_google && m_google->tokens()) {
-        m_library->setGoogleDriveAuto(true, shown->id);
+        m_library->exports()->setGoogleDriveAuto(true, shown->id);
         return;
     }
     signInThenUpload(m_google, m_library, shown->id);

@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
 #include "tethering/CameraController.h"
@@ -159,7 +160,7 @@ void MenuCommands::resetPhoto() {
 void MenuCommands::importPhotos() { ui::importPickedFiles(m_library); }
 
 void MenuCommands::showExportJobs() {
-    if (m_library) m_library->setShowExportJobs(true);
+    if (m_library) m_library->exports()->setShowExportJobs(true);
 }
 
 void MenuCommands::newAlbumFromSelection() {

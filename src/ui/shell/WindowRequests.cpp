@@ -4,6 +4,7 @@
 
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 
 #include <QDate>
@@ -32,10 +33,11 @@ Library* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::copySheetChanged, &Library::showExportJobsChanged, &Library::cloudAIConsentChanged,
-                      &Library::alertChanged, &Library::albumsChanged},
+                     {&Library::copySheetChanged, &Library::cloudAIConsentChanged, &Library::alertChanged,
+                      &Library::albumsChanged},
                      {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
                                     &CameraUse::cameraRemoteChanged},
+                      .exports = {&Exports::showExportJobsChanged},
                       .importer = {&velmora::Importer::systemOpenChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
@@ -63,7 +65,7 @@ bool WindowRequests::sessionReadyHasLive() const {
     return project && project->live;
 }
 
-bool WindowRequests::exportJobs() const { return m_library && m_library->showExportJobs(); }
+bool WindowRequests::exportJobs() const { return m_library && m_library->exports()->showExportJobs(); }
 bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraUse()->cameraRemote(); }
 bool WindowRequests::systemOpen() const { return m_library && m_library->importer()->systemOpen(); }
 int WindowRequests::systemOpenCount() const {
@@ -97,7 +99,7 @@ void WindowRequests::closeSessionReady() {
 }
 
 void WindowRequests::closeExportJobs() {
-    if (m_library) m_library->setShowExportJobs(false);
+    if (m_library) m_library->exports()->setShowExportJobs(false);
 }
 
 void WindowRequests::closeCameraRemote() {

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "delivery/UploadStatus.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -31,8 +32,8 @@ void ActivityState::watch(UploadStatus* status) {
 }
 
 void ActivityState::setLibrary(Library* library) {
-    bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::thumbnailsPendingChanged},
-                [this] { Q_EMIT changed(); });
+    bindLibrary(m_library, library, this, {&Library::thumbnailsPendingChanged},
+                {.exports = {&Exports::exportJobsChanged}}, [this] { Q_EMIT changed(); });
     Q_EMIT sourcesChanged();
     Q_EMIT changed();
 }
@@ -59,21 +60,23 @@ QString ActivityState::thumbnailsToolTip() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tạo xem trước %n ảnh"), thumbnailsPending()));
 }
 
-bool ActivityState::hasExportProgress() const { return m_library && m_library->exportProgress().has_value(); }
+bool ActivityState::hasExportProgress() const {
+    return m_library && m_library->exports()->exportProgress().has_value();
+}
 
 int ActivityState::exportDone() const {
-    const auto progress = m_library ? m_library->exportProgress() : std::nullopt;
+    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
     return progress ? progress->done : 0;
 }
 
 int ActivityState::exportTotal() const {
-    const auto progress = m_library ? m_library->exportProgress() : std::nullopt;
+    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
     return progress ? progress->total : 0;
 }
 
 bool ActivityState::allPaused() const {
     if (!m_library) return true;
-    const auto& jobs = m_library->exportJobs();
+    const auto& jobs = m_library->exports()->exportJobs();
     return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->paused(); });
 }
 
@@ -126,7 +129,7 @@ QString ActivityState::driveLine() const {
 QString ActivityState::driveProblem() const { return text(stateOf(m_drive).lastError.value_or("")); }
 
 void ActivityState::togglePause() {
-    if (m_library) m_library->pauseAllExports(!allPaused());
+    if (m_library) m_library->exports()->pauseAllExports(!allPaused());
 }
 
 void ActivityState::retryNimbra() {
@@ -139,13 +142,13 @@ void ActivityState::retryDrive() {
 
 void ActivityState::showHistory() {
     if (!m_library) return;
-    m_library->setExportSheetTab(Library::ExportSheetTab::Finished);
-    m_library->setShowExportJobs(true);
+    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Finished);
+    m_library->exports()->setShowExportJobs(true);
 }
 
 void ActivityState::showNimbraManager() {
     if (!m_library) return;
-    m_library->setShowExportJobs(false);
+    m_library->exports()->setShowExportJobs(false);
     m_library->setScreen(Library::Screen::Nimbra);
 }
 

@@ -4,6 +4,7 @@
 
 #include "delivery/ExportQueue.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void ProjectBarState::setLibrary(Library* library) {
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
         // An exported photo changes only itself; the queue tells when one is written.
-        connect(&m_library->exports(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
+        connect(&m_library->exports()->queue(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
     }
     Q_EMIT libraryChanged();
     refresh();

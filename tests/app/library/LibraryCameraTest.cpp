@@ -5,6 +5,7 @@
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
 
@@ -210,8 +211,8 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
         ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / name).string()), "JPG"));
     // Silent jobs are never listed: note each one as the queue starts it.
     std::vector<std::shared_ptr<ExportJob>> started;
-    QObject::connect(&library->exports(), &ExportQueue::jobsChanged, [&] {
-        for (const auto& job : library->exports().running())
+    QObject::connect(&library->exports()->queue(), &ExportQueue::jobsChanged, [&] {
+        for (const auto& job : library->exports()->queue().running())
             if (std::find(started.begin(), started.end(), job) == started.end()) started.push_back(job);
     });
 
@@ -235,10 +236,10 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     const std::filesystem::path exports = folder / "Projects" / "Tiec" / "Xuat";
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); },
                                 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports().going() == 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->queue().going() == 0; }, 30000));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), std::filesystem::directory_iterator()), 1)
         << "the shot that arrived with automatic export off stays unexported";
-    EXPECT_TRUE(library->exportJobs().empty()) << "never listed";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "never listed";
 }
 
 // The export on arrival reads the file itself: a shot nobody opens is never loaded for the editor.

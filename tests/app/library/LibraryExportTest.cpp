@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "library/Exports.h"
 
 #include <QTest>
 
@@ -30,25 +31,25 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
     writePhoto("Shoot/IMG_2.dng");
     library->newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = library->exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = true;
-    library->setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
 
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
-    library->exportPhotos({photos[0]}, false, false, false, false);
-    library->exportPhotos({photos[1]}, true, false, false, false);
+    library->exports()->exportPhotos({photos[0]}, false, false, false, false);
+    library->exports()->exportPhotos({photos[1]}, true, false, false, false);
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return library->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return library->exports()->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
 
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"), Pair(false, "Xuất ảnh")));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_1_edit.jpg"));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_2_edit.jpg"));
     EXPECT_THAT(desktop->revealed, ElementsAre(folder / "Out"))
         << "the visible job opens its folder, the silent one none";
-    EXPECT_EQ(library->exportHistory().front().succeeded(), 1);
+    EXPECT_EQ(library->exports()->exportHistory().front().succeeded(), 1);
 }
 
 TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhotoKeepsItsOwn) {
@@ -56,10 +57,10 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     writePhoto("Shoot/IMG_2.dng");
     library->newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = library->exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = false;
-    library->setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
     bool shown = false;
@@ -68,7 +69,7 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
-    const auto job = library->exportPhotos(photos, false, false, false, false);
+    const auto job = library->exports()->exportPhotos(photos, false, false, false, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
@@ -81,14 +82,14 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
 
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {
     desktop->chosenFolder = folder / "Delivery";
-    library->chooseExportFolder();
-    EXPECT_EQ(library->exportSettings().folderPath, (folder / "Delivery").string());
+    library->exports()->chooseExportFolder();
+    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
     EXPECT_EQ(ExportSettings::stored(library->defaults()).folderPath, (folder / "Delivery").string())
         << "stored at once";
 
     desktop->chosenFolder.reset();
-    library->chooseExportFolder();
-    EXPECT_EQ(library->exportSettings().folderPath, (folder / "Delivery").string());
+    library->exports()->chooseExportFolder();
+    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
 }
 
 }  // namespace

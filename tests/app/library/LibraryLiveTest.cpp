@@ -8,6 +8,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
+#include "library/Exports.h"
 #include "util/Localized.h"
 
 #include <QTest>
@@ -51,9 +52,9 @@ protected:
         library->browsing()->setSource(LibrarySource::album(project));
         for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
         ASSERT_EQ(photos.size(), 3u);
-        ExportSettings settings = library->exportSettings();
+        ExportSettings settings = library->exports()->exportSettings();
         settings.folderPath = (folder / "Out").string();
-        library->setExportSettings(settings);
+        library->exports()->setExportSettings(settings);
     }
 
     void TearDown() override {
@@ -97,12 +98,13 @@ protected:
             if (item.value("complete", false)) items[item["uid"]] = item;
         return items;
     }
-    bool allSent() { return engine->queue().empty() && library->exportJobs().empty(); }
+    bool allSent() { return engine->queue().empty() && library->exports()->exportJobs().empty(); }
     // What the engine is at, for a failed wait.
     std::string engineState() const {
         return "queued " + std::to_string(engine->queue().size()) + ", running " +
-               std::to_string(engine->running().size()) + ", exports " + std::to_string(library->exportJobs().size()) +
-               ", error " + engine->lastError().value_or("none");
+               std::to_string(engine->running().size()) + ", exports " +
+               std::to_string(library->exports()->exportJobs().size()) + ", error " +
+               engine->lastError().value_or("none");
     }
 
     test::TestService service;
@@ -175,7 +177,7 @@ TEST_F(LibraryLiveTest, AnEditOutsideTheEditorIsSentAgainFourSecondsLaterWithANe
     edit(0, 0.8);  // from the grid
     EXPECT_EQ(state(0), CloudState::Stale) << "at once";
     loop.advance(3999ms);
-    EXPECT_TRUE(library->exportJobs().empty()) << "not before the window ends";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "not before the window ends";
     loop.advance(1ms);
     EXPECT_EQ(state(0), CloudState::Sending);
     ASSERT_TRUE(library->uploadRun().has_value());
@@ -197,7 +199,7 @@ TEST_F(LibraryLiveTest, ABatchEditIsOfferedRatherThanSentAndTheUpdateSaysHowMany
 
     for (int i = 0; i < 3; ++i) edit(i, 0.3);
     loop.advance(4000ms);
-    EXPECT_TRUE(library->exportJobs().empty()) << "a batch is not sent on its own";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "a batch is not sent on its own";
     EXPECT_THAT(library->staleUploads(&shoot()), testing::ElementsAre(id(0), id(1), id(2)));
 
     library->updateStaleUploads(&shoot());
@@ -213,7 +215,7 @@ TEST_F(LibraryLiveTest, ABatchEditIsOfferedRatherThanSentAndTheUpdateSaysHowMany
 
 // A coroutine of its own, not a lambda: a lambda's captures would go with the closure while it waits.
 QCoro::Task<> uploadThenNote(Library& library, std::vector<fs::path> files, std::string title, bool& over) {
-    co_await library.uploadExported(std::move(files), std::move(title), std::nullopt);
+    co_await library.exports()->uploadExported(std::move(files), std::move(title), std::nullopt);
     over = true;
 }
 
@@ -225,7 +227,7 @@ TEST(ExportAlbumFiles, OnlyExistingPicturesAreSentAndTheirFoldersMakeOneKey) {
     const std::vector<fs::path> picked{folder / "A/one.JPG",  folder / "A/raw.CR2",  folder / "A/two.Jpeg",
                                        folder / "A/gone.jpg", folder / "A/clip.mov", folder / "A/three.TIFF",
                                        folder / "A/four.heic"};
-    EXPECT_THAT(Library::uploadable(picked), testing::ElementsAre(folder / "A/one.JPG", folder / "A/two.Jpeg",
+    EXPECT_THAT(Exports::uploadable(picked), testing::ElementsAre(folder / "A/one.JPG", folder / "A/two.Jpeg",
                                                                   folder / "A/three.TIFF", folder / "A/four.heic"));
     const struct {
         std::vector<fs::path> files;
@@ -237,7 +239,7 @@ TEST(ExportAlbumFiles, OnlyExistingPicturesAreSentAndTheirFoldersMakeOneKey) {
         {{"/a/y.jpg", "/b/x.jpg"}, "/a|/b", "the order of the files does not matter"},
         {{"/a/x.jpg"}, "/a", "one folder is its path"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Library::folderKey(c.files), c.key) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(Exports::folderKey(c.files), c.key) << c.why;
     fs::remove_all(folder);
 }
 
@@ -251,7 +253,7 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
     };
     const auto created = [&] { return service.requests("POST", "/v1/gallery").size(); };
 
-    EXPECT_EQ(library->exportUploadAlbum({a1, b1}, "Khách"), std::nullopt);
+    EXPECT_EQ(library->exports()->exportUploadAlbum({a1, b1}, "Khách"), std::nullopt);
     run({a1, b1}, "Khách");
     EXPECT_EQ(library->lastMessage(), "Đang tải 2 ảnh lên Nimbra");
     ASSERT_EQ(created(), 1u);
@@ -261,7 +263,7 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
     EXPECT_EQ(body["days"], 30);
     EXPECT_FALSE(body.contains("pin"));
     for (const char* off : {"full", "faces", "requests", "remember"}) EXPECT_EQ(body[off], false) << off;
-    const auto folderAlbum = library->exportUploadAlbum({b1, a1}, "Khách");
+    const auto folderAlbum = library->exports()->exportUploadAlbum({b1, a1}, "Khách");
     ASSERT_TRUE(folderAlbum.has_value());
 
     run({b1, a2}, "Ai đó khác");
@@ -271,12 +273,12 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
     run({a1}, "Khách");
     EXPECT_EQ(created(), 2u) << "A alone is another set of folders";
 
-    EXPECT_EQ(library->exportUploadAlbum({a1, b1}, "Shoot"), std::nullopt)
+    EXPECT_EQ(library->exports()->exportUploadAlbum({a1, b1}, "Shoot"), std::nullopt)
         << "a project without albums does not borrow the folders' album";
     run({a1, b1}, "Shoot");
     EXPECT_EQ(library->lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
     ASSERT_TRUE(shoot().delivery.has_value());
-    EXPECT_EQ(library->exportUploadAlbum({}, "Shoot"), shoot().delivery);
+    EXPECT_EQ(library->exports()->exportUploadAlbum({}, "Shoot"), shoot().delivery);
 
     run({folder / "Shoot/IMG_1.CR2", folder / "Out/A/gone.jpg"}, "Khách");
     EXPECT_EQ(library->lastMessage(), "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)");
@@ -288,7 +290,7 @@ class LibraryUnpublishTest : public LibraryLiveTest {
 protected:
     void SetUp() override {
         LibraryLiveTest::SetUp();
-        library->exportPhotos({photos[0], photos[1]}, false, false, true, false);
+        library->exports()->exportPhotos({photos[0], photos[1]}, false, false, true, false);
         ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value(); }));
         delivery = shoot().delivery->id;
         EXPECT_EQ(library->lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
@@ -347,7 +349,7 @@ class LibraryOldAlbumTest : public LibraryLiveTest {
 protected:
     void SetUp() override {
         LibraryLiveTest::SetUp();
-        library->exportPhotos({photos[0], photos[1]}, false, false, true, false);
+        library->exports()->exportPhotos({photos[0], photos[1]}, false, false, true, false);
         ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value() && allSent(); }));
         delivery = *shoot().delivery;
         auto creation = engine->create("Shoot", false, 30, std::nullopt, false, false, false);
@@ -377,7 +379,7 @@ TEST_F(LibraryOldAlbumTest, ThePhotosOnlyTheOlderAlbumKnowsMoveToTheLiveOneOnce)
 
     service.clearRequests();
     library->moveOldCloudAlbum(shoot());
-    EXPECT_TRUE(library->exportJobs().empty()) << "nothing left to move starts no run";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "nothing left to move starts no run";
 }
 
 TEST_F(LibraryOldAlbumTest, DeletingTheOlderAlbumForgetsItOnlyOnceTheServiceDidSo) {

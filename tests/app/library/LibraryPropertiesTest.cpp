@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -26,7 +27,8 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
     Library& lib = *library;
     const std::vector<Case> cases{
         {lib.importer(), "pendingPickToEdit", [&] { lib.importer()->setPendingPickToEdit(true); }, true},
-        {&lib, "exportSheetTab", [&] { lib.setExportSheetTab(Library::ExportSheetTab::Upload); }, 2},
+        {lib.exports(), "exportSheetTab", [&] { lib.exports()->setExportSheetTab(Exports::ExportSheetTab::Upload); },
+         2},
         {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},
         {lib.browsing(), "gridColumns", [&] { lib.browsing()->setGridColumns(3); }, 3},

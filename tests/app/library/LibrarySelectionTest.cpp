@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Exports.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -200,11 +201,11 @@ TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
 }
 
 TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
-    library->setShowExportJobs(true);
+    library->exports()->setShowExportJobs(true);
     library->openNimbra("album-1");
     library->openNimbra(std::nullopt);
     EXPECT_EQ(library->nimbraSelected(), "album-1");
-    EXPECT_FALSE(library->showExportJobs());
+    EXPECT_FALSE(library->exports()->showExportJobs());
     EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
     library->goHome();
     EXPECT_EQ(library->screen(), Library::Screen::Home);

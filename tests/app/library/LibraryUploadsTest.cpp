@@ -4,6 +4,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ protected:
         library->newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
-        library->setGoogleDriveAuto(true, project);
+        library->exports()->setGoogleDriveAuto(true, project);
         library->browsing()->setSource(LibrarySource::album(project));
         for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
         ASSERT_EQ(photos.size(), 3u);
@@ -49,9 +50,9 @@ protected:
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
 
-        ExportSettings settings = library->exportSettings();
+        ExportSettings settings = library->exports()->exportSettings();
         settings.folderPath = (folder / "Out").string();
-        library->setExportSettings(settings);
+        library->exports()->setExportSettings(settings);
     }
 
     void TearDown() override {
@@ -80,7 +81,8 @@ protected:
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
     std::vector<Uuid> staleInProject() const { return library->staleUploads(library->album(project)); }
     bool runOver() {
-        return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exportJobs().empty(); }, 60000);
+        return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exports()->exportJobs().empty(); },
+                               60000);
     }
 
     std::unique_ptr<UserDefaults> driveDefaults;
@@ -187,7 +189,7 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
         {"without Drive upload",
          [&] {
              library->browsing()->setSource(LibrarySource::album(project));
-             library->setGoogleDriveAuto(false, project);
+             library->exports()->setGoogleDriveAuto(false, project);
          },
          {std::nullopt, std::nullopt, std::nullopt}},
     };
@@ -228,7 +230,7 @@ TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCur
     EXPECT_TRUE(library->staleUploads().empty()) << "the new Drive prints match the edits";
     EXPECT_EQ(drive->sentPrint(id(0)), LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_TRUE(library->uploadRun()) << "an over run stays until closed or replaced";
-    EXPECT_TRUE(library->exportJobs().empty()) << "the run's export is silent";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "the run's export is silent";
 }
 
 TEST_F(LibraryUploadsTest, ARequestWhileTheRunGoesJoinsItAndOneAfterItStartsAnother) {
@@ -267,8 +269,8 @@ TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPho
     using State = ExportJob::PhotoState;
     auto older = std::make_shared<ExportJob>("a", std::vector<PhotoRef>{photos[0], photos[1], photos[2]});
     auto newer = std::make_shared<ExportJob>("b", std::vector<PhotoRef>{photos[1]});
-    library->addExportJob(older);
-    library->addExportJob(newer);
+    library->exports()->addExportJob(older);
+    library->exports()->addExportJob(newer);
     older->setState(0, State::Running);
     older->setState(1, State::Failed);
     newer->setState(0, State::Waiting);

@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 
 #include <gtest/gtest.h>
 
@@ -61,31 +62,31 @@ TEST_F(LibraryWindowTest, RenameChangesOnlyTheRecord) {
 }
 
 TEST_F(LibraryWindowTest, ExportProgressSumsJobsAndSkipsSkippedPhotos) {
-    EXPECT_EQ(library->exportProgress(), std::nullopt);
-    QSignalSpy changed(library.get(), &Library::exportJobsChanged);
+    EXPECT_EQ(library->exports()->exportProgress(), std::nullopt);
+    QSignalSpy changed(library->exports(), &Exports::exportJobsChanged);
     const auto running = job({State::Done, State::Failed, State::Running, State::Waiting});
-    library->addExportJob(running);
-    library->addExportJob(job({State::Skipped, State::Skipped}));
-    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{2, 4}));
+    library->exports()->addExportJob(running);
+    library->exports()->addExportJob(job({State::Skipped, State::Skipped}));
+    EXPECT_EQ(library->exports()->exportProgress(), (Exports::ExportProgress{2, 4}));
 
     running->setState(2, State::Done);
-    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{3, 4}));
-    library->cancelExport(*running);
+    EXPECT_EQ(library->exports()->exportProgress(), (Exports::ExportProgress{3, 4}));
+    library->exports()->cancelExport(*running);
     EXPECT_EQ(running->state(3), State::Skipped);
     // Every photo of the cancelled job is over, so it ends and leaves the list; the other job's
     // photos are all skipped and count for nothing.
-    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{0, 0}));
+    EXPECT_EQ(library->exports()->exportProgress(), (Exports::ExportProgress{0, 0}));
     EXPECT_GE(changed.count(), 4);  // each addition and each job change is announced
 }
 
 TEST_F(LibraryWindowTest, PauseAllExportsSetsEveryJob) {
     const auto a = job({State::Waiting});
     const auto b = job({State::Running});
-    library->addExportJob(a);
-    library->addExportJob(b);
-    library->pauseAllExports(true);
+    library->exports()->addExportJob(a);
+    library->exports()->addExportJob(b);
+    library->exports()->pauseAllExports(true);
     EXPECT_TRUE(a->paused() && b->paused());
-    library->pauseAllExports(false);
+    library->exports()->pauseAllExports(false);
     EXPECT_FALSE(a->paused() || b->paused());
 }
 

@@ -3,6 +3,7 @@
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,13 @@ protected:
 
     // Waits for the first export job to end and gives the number of photos its record lists.
     std::optional<std::size_t> exportedCount() const {
-        if (!eventually([&] { return library->exportJobs().empty() && !library->exportHistory().empty(); }, 60000))
+        if (!eventually(
+                [&] {
+                    return library->exports()->exportJobs().empty() && !library->exports()->exportHistory().empty();
+                },
+                60000))
             return std::nullopt;
-        return library->exportHistory().front().files.size();
+        return library->exports()->exportHistory().front().files.size();
     }
 
     // `real` photos are copies of the test photographs (cycling through them), the rest missing files.

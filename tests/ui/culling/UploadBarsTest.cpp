@@ -5,6 +5,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ protected:
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
         library->setGoogleDrive(drive.get());
-        library->setGoogleDriveAuto(true, projectID);
+        library->exports()->setGoogleDriveAuto(true, projectID);
     }
 
     void edit(int position) {
@@ -101,7 +102,7 @@ protected:
     std::shared_ptr<ExportJob> runOf(const std::vector<ExportJob::PhotoState>& states) {
         std::vector<PhotoRef> members(photos.begin(), photos.begin() + std::ptrdiff_t(states.size()));
         auto job = std::make_shared<ExportJob>("run", members);
-        library->addExportJob(job);
+        library->exports()->addExportJob(job);
         UploadRun run;
         for (std::size_t i = 0; i < states.size(); ++i) {
             job->setState(i, states[i]);
@@ -140,8 +141,8 @@ TEST_F(UploadBarsTest, TheBarsActionsReachTheLibrary) {
     EXPECT_EQ(bars.subtitle(), QStringLiteral("Đang xuất lại ảnh 3/3"));
 
     bars.showDetails();
-    EXPECT_EQ(library->exportSheetTab(), Library::ExportSheetTab::Running);
-    EXPECT_TRUE(library->showExportJobs());
+    EXPECT_EQ(library->exports()->exportSheetTab(), Exports::ExportSheetTab::Running);
+    EXPECT_TRUE(library->exports()->showExportJobs());
 
     job->setState(0, State::Done);
     ASSERT_TRUE(bars.finished());
@@ -161,7 +162,7 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
     };
     const Case cases[] = {
         {"nothing else happens", [] {}, true},
-        {"the export queue is open", [&] { library->setShowExportJobs(true); }, false},
+        {"the export queue is open", [&] { library->exports()->setShowExportJobs(true); }, false},
         {"a run of other photos started",
          [&] {
              library->setUploadRun(UploadRun{{photos[3]->id}, {}});
@@ -171,7 +172,7 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
         {"the user closed it", [&] { library->setUploadRun(std::nullopt); }, true},
     };
     for (const Case& c : cases) {
-        library->setShowExportJobs(false);
+        library->exports()->setShowExportJobs(false);
         const auto job = runOf({State::Running, State::Running});
         job->setState(0, State::Done);
         job->setState(1, State::Done);  // finished cleanly: the close is on its way
@@ -285,7 +286,7 @@ TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
         EXPECT_EQ(icon(c.position)->property("description").toString(), QString::fromUtf8(c.text));
     }
 
-    library->setGoogleDriveAuto(false, projectID);
+    library->exports()->setGoogleDriveAuto(false, projectID);
     ui.settle();
     EXPECT_FALSE(icon(0)->isVisible()) << "a project that delivers nowhere shows no cloud state";
 }

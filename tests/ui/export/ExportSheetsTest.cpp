@@ -4,6 +4,7 @@
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"
 #include "delivery/GoogleDrive.h"
+#include "library/Exports.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
@@ -39,9 +40,9 @@ protected:
         Library::save(history, "exportHistory");
         library = std::make_unique<Library>();
         const auto photos = library->photos(LibrarySource::album(wedding));
-        library->addExportJob(
+        library->exports()->addExportJob(
             std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
-        library->addExportJob(
+        library->exports()->addExportJob(
             std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
 
         googleDefaults = std::make_unique<UserDefaults>("export-views-" + Uuid::random().string());
@@ -137,9 +138,9 @@ TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTable
 
 TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
     browse(wedding);
-    ExportSettings settings = library->exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.longEdge = 2048;
-    library->setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
     QmlHarness ui(QSize(560, 640));
     exposeAll(ui);
     ui.load(QStringLiteral(R"(

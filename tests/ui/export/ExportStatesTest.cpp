@@ -8,6 +8,7 @@
 #include "delivery/ExportJob.h"
 #include "delivery/GoogleRecords.h"
 #include "delivery/LiveShare.h"
+#include "library/Exports.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +230,8 @@ TEST_F(ExportSheetStateTest, AnExportStartsOneVisibleJobOfTheScope) {
     sheet.exportNow();
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     EXPECT_TRUE(finished.at(0).at(0).toBool()) << "the sheet may close";
-    ASSERT_FALSE(library->exportJobs().empty());
-    EXPECT_EQ(library->exportJobs().back()->size(), 3u);
+    ASSERT_FALSE(library->exports()->exportJobs().empty());
+    EXPECT_EQ(library->exports()->exportJobs().back()->size(), 3u);
 }
 
 // The queue sheet's tab and layout rules over jobs and records the library lists.
@@ -243,7 +244,7 @@ protected:
     std::shared_ptr<ExportJob> listJob(const std::string& name) {
         auto job = std::make_shared<ExportJob>(
             name, std::vector<PhotoRef>{library->photos(LibrarySource::album(wedding)).at(0)});
-        library->addExportJob(job);
+        library->exports()->addExportJob(job);
         return job;
     }
 };
@@ -273,22 +274,22 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
 
     // The fixture's photos have no files: each job ends as soon as its load fails.
     const PhotoRef photo = library->photos(LibrarySource::album(wedding)).at(0);
-    library->setExportSheetTab(Library::ExportSheetTab::Nimbra);
-    library->exportPhotos({photo}, false, false, false, false);
+    library->exports()->setExportSheetTab(Exports::ExportSheetTab::Nimbra);
+    library->exports()->exportPhotos({photo}, false, false, false, false);
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Nimbra) << "a request wins even while a job runs";
-    EXPECT_FALSE(library->exportSheetTab()) << "and applies once";
+    EXPECT_FALSE(library->exports()->exportSheetTab()) << "and applies once";
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Running);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Finished) << "the last job left while its tab was shown";
     EXPECT_EQ(state.tabTitles().at(0), QStringLiteral("Đang xuất"));
     EXPECT_EQ(state.records()->rowCount(), 1) << "its record heads the finished tab";
 
-    library->exportPhotos({photo}, false, false, false, false);
+    library->exports()->exportPhotos({photo}, false, false, false, false);
     state.setTab(ExportJobsState::Upload);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Upload) << "another tab stays";
 }
 
@@ -375,7 +376,7 @@ TEST_F(ExportUploadStateTest, FilesWithAnAlbumShowItsGuestLinkAndIgnoreTheOption
     LiveGallery album;
     album.id = "u-existing";
     album.guestLink = "https://nimbra.example/g/u-existing";
-    library->liveShare().setFolder(Library::folderKey({file}), album);
+    library->liveShare().setFolder(Exports::folderKey({file}), album);
     EXPECT_TRUE(state.existingAlbum());
     EXPECT_EQ(state.guestLink(), QStringLiteral("nimbra.example/g/u-existing"));
     EXPECT_EQ(state.sheetHeight(), 300);

@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
+#include "library/Exports.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
@@ -191,7 +192,7 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     EXPECT_EQ(library.visible().size(), 2u) << "the new album is browsed with its two photos";
 
     trigger("exportAndUpload");
-    EXPECT_TRUE(library.showExportJobs());
+    EXPECT_TRUE(library.exports()->showExportJobs());
 
     // The item is disabled until the panel is built; its command and title stay ready for it.
     QObject* session = find("sessionPanel");

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/Rendering.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
@@ -204,8 +205,9 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     QQuickItem* exportButton = findItem(sheet, QStringLiteral("exportButton"));
     ASSERT_NE(exportButton, nullptr);
     click(exportButton);
-    ASSERT_TRUE(eventually([&] { return lib().exportJobs().empty() && !lib().exportHistory().empty(); }))
-        << "the export did not finish";
+    ASSERT_TRUE(eventually([&] {
+        return lib().exports()->exportJobs().empty() && !lib().exports()->exportHistory().empty();
+    })) << "the export did not finish";
     ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }));
     expectEnglish(QStringLiteral("export-queue"));
 }

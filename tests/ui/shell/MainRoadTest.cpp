@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
+#include "library/Exports.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
 #include "workspace/RawPhotoFixture.h"
@@ -235,8 +236,9 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     EXPECT_FALSE(window()->property("showExport").toBool()) << "the sheet closes once the job started";
 
     // The queue sheet opens by itself and, once the job ended, shows its record.
-    ASSERT_TRUE(eventually([&] { return lib().exportJobs().empty() && !lib().exportHistory().empty(); }))
-        << "the export did not finish";
+    ASSERT_TRUE(eventually([&] {
+        return lib().exports()->exportJobs().empty() && !lib().exports()->exportHistory().empty();
+    })) << "the export did not finish";
     ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }))
         << "the export queue sheet is not on its finished tab";
     EXPECT_EQ(find("finishedList")->property("count").toInt(), 1);
@@ -244,7 +246,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("8-finished");
 
     // Both files exist, named after their photos, and the edited one carries its exposure.
-    const ExportRecord& record = lib().exportHistory().front();
+    const ExportRecord& record = lib().exports()->exportHistory().front();
     EXPECT_EQ(record.name, "Tiệc cưới");
     ASSERT_EQ(record.files.size(), 2u);
     EXPECT_EQ(record.succeeded(), 2);

@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,8 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
          [](Library& l) { return l.copySheet().has_value(); }},
         {"sessionWizardSheet", [](Library& l) { l.cameraUse()->setSessionWizard(true); },
          [](Library& l) { return l.cameraUse()->sessionWizard(); }},
-        {"exportJobsSheet", [](Library& l) { l.setShowExportJobs(true); },
-         [](Library& l) { return l.showExportJobs(); }},
+        {"exportJobsSheet", [](Library& l) { l.exports()->setShowExportJobs(true); },
+         [](Library& l) { return l.exports()->showExportJobs(); }},
         {"cameraRemoteSheet", [](Library& l) { l.cameraUse()->setCameraRemote(true); },
          [](Library& l) { return l.cameraUse()->cameraRemote(); }},
         {"systemOpenSheet",

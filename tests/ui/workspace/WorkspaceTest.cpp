@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/Exports.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,11 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         ASSERT_TRUE(picture.save(QString::fromStdString(photo->url.string()), "JPEG"));
-        library->exportPhotos({photo}, false, false, false, false);
+        library->exports()->exportPhotos({photo}, false, false, false, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 60000));
     }
 
     const struct {
@@ -304,7 +305,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     auto job = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(4));
     job->setState(0, State::Done);
     job->setState(1, State::Running);
-    library->addExportJob(job);
+    library->exports()->addExportJob(job);
     library->setThumbnailsPending(3);
     ui.settle();
     EXPECT_TRUE(ui.property("activityProgress", "visible").toBool());
@@ -337,13 +338,13 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     EXPECT_FALSE(job->paused());
 
     ui.click(ui.item("historyButton"));
-    EXPECT_TRUE(library->showExportJobs());
-    EXPECT_EQ(library->exportSheetTab(), Library::ExportSheetTab::Finished);
+    EXPECT_TRUE(library->exports()->showExportJobs());
+    EXPECT_EQ(library->exports()->exportSheetTab(), Exports::ExportSheetTab::Finished);
     EXPECT_FALSE(ui.item("activityButton")->property("shown").toBool()) << "the popover closed";
 
     ui.click(ui.item("activityButton"));
     ui.click(ui.item("nimbraManagerButton"));
-    EXPECT_FALSE(library->showExportJobs());
+    EXPECT_FALSE(library->exports()->showExportJobs());
     EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
 }
 
@@ -391,7 +392,7 @@ TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
     // Jobs whose photos were all skipped: total 0, the bars use 1.
     auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<PhotoRef>(2));
     skipped->skipWaiting();
-    library->addExportJob(skipped);
+    library->exports()->addExportJob(skipped);
     EXPECT_TRUE(activity.hasExportProgress());
     EXPECT_EQ(activity.exportTotal(), 0);
     EXPECT_EQ(activity.progressTotal(), 1);

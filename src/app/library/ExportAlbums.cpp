@@ -3,9 +3,11 @@
 // sheet sends picked exports to the project that bears the title, else to the album made earlier
 // for the same folders, else to a new one. Every file goes with replace on: a photo the album
 // holds under the same uid is replaced, not added twice.
-#include "library/Library.h"
+#include "library/Exports.h"
 
 #include "delivery/LiveShare.h"
+#include "library/Album.h"
+#include "library/Library.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -30,7 +32,7 @@ bool sameTitle(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> Library::uploadable(const std::vector<std::filesystem::path>& files) {
+std::vector<std::filesystem::path> Exports::uploadable(const std::vector<std::filesystem::path>& files) {
     static constexpr std::array<std::string_view, 6> kSendable{".jpg", ".jpeg", ".heic", ".png", ".tif", ".tiff"};
     std::vector<std::filesystem::path> kept;
     for (const auto& file : files) {
@@ -44,7 +46,7 @@ std::vector<std::filesystem::path> Library::uploadable(const std::vector<std::fi
     return kept;
 }
 
-std::string Library::folderKey(const std::vector<std::filesystem::path>& files) {
+std::string Exports::folderKey(const std::vector<std::filesystem::path>& files) {
     std::set<std::string> folders;
     for (const auto& file : files) folders.insert(file.parent_path().string());
     std::string key;
@@ -52,24 +54,24 @@ std::string Library::folderKey(const std::vector<std::filesystem::path>& files) 
     return key;
 }
 
-const Album* Library::projectTitled(const std::string& title) const {
-    for (const Album& album : albums())
+const Album* Exports::projectTitled(const std::string& title) const {
+    for (const Album& album : m_library.albums())
         if (album.kind.isSession() && sameTitle(album.name, title)) return &album;
     return nullptr;
 }
 
-std::optional<LiveGallery> Library::exportUploadAlbum(const std::vector<std::filesystem::path>& files,
+std::optional<LiveGallery> Exports::exportUploadAlbum(const std::vector<std::filesystem::path>& files,
                                                       const std::string& title) const {
     if (const Album* project = projectTitled(title)) return project->live ? project->live : project->delivery;
-    const auto& folders = liveShare().folders();
+    const auto& folders = m_uploads.liveShare().folders();
     const auto found = folders.find(folderKey(uploadable(files)));
     if (found == folders.end()) return std::nullopt;
     return found->second;
 }
 
-QCoro::Task<API::Reply<LiveGallery>> Library::createEditedAlbum(std::string title,
+QCoro::Task<API::Reply<LiveGallery>> Exports::createEditedAlbum(std::string title,
                                                                 std::optional<LiveAlbumOptions> options) {
-    LiveShare& engine = liveShare();
+    LiveShare& engine = m_uploads.liveShare();
     if (!options) co_return co_await engine.create(std::move(title), false, 30, std::nullopt, false, false, false);
     std::optional<std::string> pin;
     if (options->usePin) pin = options->pin;
@@ -77,42 +79,43 @@ QCoro::Task<API::Reply<LiveGallery>> Library::createEditedAlbum(std::string titl
                                      options->requests, true);
 }
 
-void Library::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
+void Exports::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
                            std::optional<LiveAlbumOptions> options) {
     [[maybe_unused]] auto task = sendToNimbraTask(files, project, std::move(options));
 }
 
-QCoro::Task<> Library::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
+QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
                                         std::optional<LiveAlbumOptions> options) {
-    const Album* project = album(projectID);
+    const Album* project = m_library.album(projectID);
     if (!project || files.empty()) co_return;
     std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
     if (!gallery) {
-        QPointer<Library> self(this);
+        QPointer<Exports> self(this);
         auto creation = createEditedAlbum(project->name + kEditedAlbumSuffix, std::move(options));
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            setLastMessage(liveShare().report(created.error()));
+            m_library.setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
-        Album* found = m_catalog.albumToChange(projectID);
+        PhotoCatalog& catalog = m_library.catalog();
+        Album* found = catalog.albumToChange(projectID);
         if (!found) co_return;  // the project went meanwhile: the new album stays unused
         found->delivery = *created;
-        m_catalog.announce(PhotoCatalog::Change::Albums);
-        scheduleSave();
+        catalog.announce(PhotoCatalog::Change::Albums);
+        m_library.scheduleSave();
         gallery = *created;
     }
     queueExported(files, *gallery, true);
-    setLastMessage(
+    m_library.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
 }
 
-QCoro::Task<> Library::uploadExported(std::vector<std::filesystem::path> files, std::string title,
+QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, std::string title,
                                       std::optional<LiveAlbumOptions> options) {
     const std::vector<std::filesystem::path> kept = uploadable(files);
     if (kept.empty()) {
-        setLastMessage(
+        m_library.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
         co_return;
     }
@@ -123,35 +126,39 @@ QCoro::Task<> Library::uploadExported(std::vector<std::filesystem::path> files, 
         co_return;
     }
     const std::string key = folderKey(kept);
-    LiveShare& engine = liveShare();
+    LiveShare& engine = m_uploads.liveShare();
     std::optional<LiveGallery> gallery;
     if (const auto found = engine.folders().find(key); found != engine.folders().end()) gallery = found->second;
     if (!gallery) {
-        QPointer<Library> self(this);
+        QPointer<Exports> self(this);
         auto creation = createEditedAlbum(title + kEditedAlbumSuffix, std::move(options));
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            setLastMessage(liveShare().report(created.error()));
+            m_library.setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
-        liveShare().setFolder(key, *created);
-        liveShare().save();
+        m_uploads.liveShare().setFolder(key, *created);
+        m_uploads.liveShare().save();
         gallery = *created;
     }
     queueExported(exported, *gallery, false);
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
+    m_library.setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
 }
 
-void Library::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
-    LiveShare& engine = liveShare();
+void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
+    LiveShare& engine = m_uploads.liveShare();
     for (const ExportedPhoto& exported : files) {
         engine.enqueue(exported.file, exported.name, exported.uid, gallery.id, gallery.full.value_or(false), true,
                        false, false);
         if (!storePrints) continue;
         const auto id = Uuid::parse(exported.uid);
-        if (const PhotoRef item = id ? photo(*id) : nullptr) engine.rememberPrint(item->settings(), gallery.id, *id);
+        if (const PhotoRef item = id ? m_library.photo(*id) : nullptr)
+            engine.rememberPrint(item->settings(), gallery.id, *id);
     }
 }
+
+bool Exports::awaitingExport(const Uuid& photo) const { return m_uploads.liveShare().awaitingExport().contains(photo); }
 
 }  // namespace velmora

@@ -1,19 +1,21 @@
 // The hand-off of an export job's files to the destinations it asked for: Google Photos, the
 // project's cloud album and Google Drive.
-#include "library/Library.h"
+#include "library/Exports.h"
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/Album.h"
+#include "library/Library.h"
 #include "util/Localized.h"
 
 namespace velmora {
 
-const Uuid& Library::looseAlbumID() {
+const Uuid& Exports::looseAlbumID() {
     static const Uuid id = *Uuid::parse("5E7F1A0E-0000-4000-8000-000000000001");
     return id;
 }
 
-void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std::vector<PhotoRef>& photos, bool,
+void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std::vector<PhotoRef>& photos, bool,
                           bool upload, bool toNimbra, bool toPhotos, const std::set<Uuid>& sentEarly) {
     if (exported.empty()) return;
     std::vector<std::filesystem::path> files;
@@ -21,22 +23,24 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Album* project = this->project(photos);
     const Uuid projectID = project ? project->id : looseAlbumID();
     const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
-    const bool connected = m_google && m_google->tokens();
+    GoogleDrive* google = m_library.googleDrive();
+    const bool connected = google && google->tokens();
 
     if (toPhotos) {
-        if (connected && m_google->photosGranted()) {
-            m_google->enqueue(files, projectID, projectName, true);
-            setLastMessage(
+        if (connected && google->photosGranted()) {
+            google->enqueue(files, projectID, projectName, true);
+            m_library.setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Photos"), files.size()));
         } else {
-            setLastMessage(
+            m_library.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
         }
     }
 
     if (toNimbra) {
         if (!project) {
-            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
+            m_library.setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
         } else {
             std::vector<ExportedPhoto> kept;
             for (const ExportedPhoto& photo : exported) {
@@ -46,44 +50,45 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);
             else if (!sentEarly.empty())
-                setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"),
-                                              sentEarly.size()));
+                m_library.setLastMessage(localizedCount(
+                    QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), sentEarly.size()));
         }
     }
 
     if (!project) {
-        if (upload && connected) m_google->enqueue(files, looseAlbumID(), projectName, false);
+        if (upload && connected) google->enqueue(files, looseAlbumID(), projectName, false);
         return;
     }
     if (!upload && !project->googleDriveAuto.value_or(false)) return;
     if (!connected) {
         if (upload)
-            setLastMessage(
+            m_library.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
         return;
     }
     const Uuid id = project->id;
     const std::string name = project->name;
-    m_google->enqueue(files, id, name, false);
+    google->enqueue(files, id, name, false);
     // Only photos whose file was written: a failed one keeps its old print and stays out of date.
     std::set<std::string> written;
     for (const ExportedPhoto& file : exported) written.insert(file.uid);
-    auto prints = m_google->prints();
+    auto prints = google->prints();
     for (const PhotoRef& photo : photos)
         if (written.contains(photo->id.string()))
             prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
-    m_google->setPrints(prints);
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
+    google->setPrints(prints);
+    m_library.setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
 }
 
-void Library::setGoogleDriveAuto(bool on, const Uuid& project) {
-    auto albums = this->albums();
+void Exports::setGoogleDriveAuto(bool on, const Uuid& project) {
+    auto albums = m_library.albums();
     const auto found =
         std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
     if (found == albums.end()) return;
     found->googleDriveAuto = on;
-    setAlbums(std::move(albums));
-    scheduleSave();
+    m_library.setAlbums(std::move(albums));
+    m_library.scheduleSave();
 }
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
-// The library's side of the export queue: what a job needs of the library (names, folders,
-// loading, the hand-off) and the operations the views call.
+// The export part: what a job needs of the library (names, folders, loading, the hand-off)
+// and the operations the views call.
+#include "library/Exports.h"
+
 #include "io/PictureProblem.h"
+#include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
@@ -20,17 +23,17 @@
 
 namespace velmora {
 
-class Library::ExportHost final : public ExportQueue::Host {
+class Exports::Host final : public ExportQueue::Host {
 public:
-    explicit ExportHost(Library& library) : m_library(library) {}
+    Host(Exports& exports, Library& library) : m_exports(exports), m_library(library) {}
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
-        if (const Album* project = m_library.project(libraryPhotos(photos))) return project->name;
+        if (const Album* project = m_exports.project(libraryPhotos(photos))) return project->name;
         return m_library.title(m_library.browsing()->source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
-        return m_library.exportFolder(libraryPhoto(photo));
+        return m_exports.exportFolder(libraryPhoto(photo));
     }
 
     bool isLoaded(const ExportPhotoRef& photo) override { return isLoaded(*libraryPhoto(photo)); }
@@ -56,9 +59,9 @@ public:
         // A photo already shown stays ready while its export's analysis is made.
         if (photo->status().kind != PhotoItem::Status::Kind::Ready)
             photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
-        QPointer<Library> library(&m_library);
+        QPointer<Exports> exports(&m_exports);
         const std::filesystem::path file = photo->url;
-        (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
+        (urgent ? m_library.urgentQueue() : m_library.backgroundQueue()).async([exports, photo, file] {
             std::shared_ptr<const PhotoAnalysis> analysis;
             std::shared_ptr<UnpackedRaw> unpacked;
             std::string problem;
@@ -70,10 +73,9 @@ public:
                 problem = pictureProblem(developed.error());
             }
             QMetaObject::invokeMethod(
-                library.data(),
-                [library, photo, analysis, unpacked, problem] {
-                    if (library)
-                        static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis, unpacked, problem);
+                exports.data(),
+                [exports, photo, analysis, unpacked, problem] {
+                    if (exports) exports->m_host->loaded(photo, analysis, unpacked, problem);
                 },
                 Qt::QueuedConnection);
         });
@@ -98,29 +100,24 @@ public:
     }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
-        return m_library.sendExportedNow(libraryPhoto(photo), file, toNimbra);
+        return m_exports.m_uploads.sendNow(libraryPhoto(photo), file, toNimbra);
     }
 
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
         const auto& flags = job.flags();
         const std::vector<PhotoRef> photos = libraryPhotos(job.photos());
-        m_library.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
-        m_library.sendExportedLive(photos, job.destinations);
-        m_library.uploadsRefreshed(photos);
+        m_exports.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
+        m_exports.m_uploads.sendLive(photos, job.destinations);
+        m_exports.m_uploads.refreshed(photos);
     }
-    void uploadRunChanged(const ExportJob& job) override {
-        const auto& run = m_library.uploadRun();
-        if (run &&
-            std::any_of(run->jobs.begin(), run->jobs.end(), [&](const auto& held) { return held.get() == &job; }))
-            Q_EMIT m_library.uploadsChanged();
-    }
+    void uploadRunChanged(const ExportJob& job) override { m_exports.m_uploads.jobChanged(job); }
 
     void jobEnded() override {
-        Q_EMIT m_library.exportJobsChanged();
+        Q_EMIT m_exports.exportJobsChanged();
         m_library.scheduleSave();
     }
 
-    void showJobs() override { m_library.setShowExportJobs(true); }
+    void showJobs() override { m_exports.setShowExportJobs(true); }
     void setLastMessage(std::string message) override { m_library.setLastMessage(std::move(message)); }
     void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
@@ -166,6 +163,7 @@ private:
         photo.exportAnalysis.reset();
     }
 
+    Exports& m_exports;
     Library& m_library;
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
     std::set<Uuid> m_unwanted;  // photos whose exports ended while their load ran
@@ -173,52 +171,67 @@ private:
     std::deque<std::pair<Uuid, std::shared_ptr<UnpackedRaw>>> m_unpacked;  // oldest first
 };
 
-void Library::startExports() {
-    m_exportHost = std::make_unique<ExportHost>(*this);
-    m_exports = std::make_unique<ExportQueue>(*m_exportHost, defaults());
-    connect(m_exports.get(), &ExportQueue::jobsChanged, this, &Library::exportJobsChanged);
-    connect(m_exports.get(), &ExportQueue::historyChanged, this, &Library::exportHistoryChanged);
-    connect(m_exports.get(), &ExportQueue::settingsChanged, this, &Library::exportSettingsChanged);
+Exports::Exports(Library& library, ExportUploads uploads)
+    : m_library(library),
+      m_uploads(std::move(uploads)),
+      m_host(std::make_unique<Host>(*this, library)),
+      m_queue(std::make_unique<ExportQueue>(*m_host, Library::defaults())) {
+    connect(m_queue.get(), &ExportQueue::jobsChanged, this, &Exports::exportJobsChanged);
+    connect(m_queue.get(), &ExportQueue::historyChanged, this, &Exports::exportHistoryChanged);
+    connect(m_queue.get(), &ExportQueue::settingsChanged, this, &Exports::exportSettingsChanged);
 }
 
-std::shared_ptr<ExportJob> Library::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
+Exports::~Exports() = default;
+
+std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
                                                  bool toNimbra, bool toPhotos) {
-    return m_exports->exportPhotos({photos.begin(), photos.end()}, {silent, toGoogleDrive, toNimbra, toPhotos});
+    return m_queue->exportPhotos({photos.begin(), photos.end()}, {silent, toGoogleDrive, toNimbra, toPhotos});
 }
 
-void Library::chooseExportFolder() {
-    QPointer<Library> self(this);
-    desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
-                           [self](std::optional<std::filesystem::path> chosen) {
-                               if (!self || !chosen) return;
-                               ExportSettings settings = self->exportSettings();
-                               settings.folderPath = chosen->string();
-                               self->setExportSettings(std::move(settings));
-                           });
+void Exports::setShowExportJobs(bool show) {
+    m_showExportJobs = show;
+    Q_EMIT showExportJobsChanged();
 }
 
-const Album* Library::project(const std::vector<PhotoRef>& photos) const {
-    if (browsing()->source().kind == LibrarySource::Kind::Album)
-        if (const Album* browsed = album(browsing()->source().albumID); browsed && browsed->kind.isSession())
+void Exports::setExportSheetTab(std::optional<ExportSheetTab> tab) {
+    m_exportSheetTab = tab;
+    Q_EMIT exportSheetTabChanged();
+}
+
+void Exports::chooseExportFolder() {
+    QPointer<Exports> self(this);
+    m_library.desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
+                                     [self](std::optional<std::filesystem::path> chosen) {
+                                         if (!self || !chosen) return;
+                                         ExportSettings settings = self->exportSettings();
+                                         settings.folderPath = chosen->string();
+                                         self->setExportSettings(std::move(settings));
+                                     });
+}
+
+const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
+    const LibrarySource& source = m_library.browsing()->source();
+    if (source.kind == LibrarySource::Kind::Album)
+        if (const Album* browsed = m_library.album(source.albumID); browsed && browsed->kind.isSession())
             return browsed;
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
-    for (const Album& candidate : albums())
+    for (const Album& candidate : m_library.albums())
         if (candidate.kind.isSession() &&
             std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) != candidate.photoIDs.end())
             return &candidate;
     return nullptr;
 }
 
-std::filesystem::path Library::exportFolder(const PhotoRef& photo) const {
+std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
     if (const auto& fixed = exportSettings().folderPath) return *fixed;
     if (photo)
-        for (const Album& candidate : albums())
+        for (const Album& candidate : m_library.albums())
             if (const std::string* folder = candidate.kind.sessionPath();
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return std::filesystem::path(*folder) / "Xuat";
-    return std::filesystem::path(m_importer->importSettings().rootFolder) / "Xuat";
+    return std::filesystem::path(m_library.importer()->importSettings().rootFolder) / "Xuat";
 }
 
 }  // namespace velmora
