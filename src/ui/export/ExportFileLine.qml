@@ -7,14 +7,20 @@ import Velmora.Kit
 RowLayout {
     id: root
     property bool compact: false
-    property var line: ({})       // {name, icon, tone, path, since, expected, canStop}
+    required property string name
+    required property string icon
+    required property string tone       // "secondary", "accent", "success" or "failure"
+    required property string path       // the written file; empty: none
+    required property double since      // ms since the epoch; -1: not started
+    required property double expected   // seconds; -1: unknown
+    required property bool canStop
     signal stop
     signal reveal(string path)
 
-    readonly property color toneColor: line.tone === "accent" ? Theme.accent
-                                     : line.tone === "success" ? Theme.success
-                                     : line.tone === "failure" ? "#ff3b30"
-                                     : line.tone === "warning" ? Theme.warning : Theme.secondary
+    readonly property color toneColor: root.tone === "accent" ? Theme.accent
+                                     : root.tone === "success" ? Theme.success
+                                     : root.tone === "failure" ? "#ff3b30"
+                                     : root.tone === "warning" ? Theme.warning : Theme.secondary
 
     spacing: 8
     Layout.leftMargin: compact ? 36 : 64
@@ -23,19 +29,19 @@ RowLayout {
     Layout.bottomMargin: 3
 
     RowThumb {
-        visible: root.line.path !== ""
-        path: root.line.path
+        visible: root.path !== ""
+        path: root.path
         side: 24
     }
     Symbol {
         Layout.preferredWidth: 14
-        symbol: root.line.icon
+        symbol: root.icon
         color: root.toneColor
     }
     Text {
         objectName: "fileLineName"
         Layout.fillWidth: true
-        text: root.line.name
+        text: root.name
         elide: Text.ElideMiddle
         maximumLineCount: 1
         color: Theme.secondary
@@ -43,21 +49,21 @@ RowLayout {
         font.pixelSize: 11
     }
     PhotoBar {
-        visible: root.line.since >= 0
+        visible: root.since >= 0
         Layout.preferredWidth: 120
-        since: root.line.since
-        expected: root.line.expected
+        since: root.since
+        expected: root.expected
     }
     IconButton {
-        visible: root.line.canStop
+        visible: root.canStop
         systemImage: "stop.fill"
         help: QT_TRANSLATE_NOOP("Velmora", "Dừng ảnh này")
         onClicked: root.stop()
     }
     IconButton {
-        visible: root.line.path !== ""
+        visible: root.path !== ""
         systemImage: "magnifyingglass"
         help: QT_TRANSLATE_NOOP("Velmora", "Hiện trong trình quản lý tệp")
-        onClicked: root.reveal(root.line.path)
+        onClicked: root.reveal(root.path)
     }
 }

@@ -136,12 +136,12 @@ void ExportJobsState::stopPhoto(int row, int index) {
     m_library->exports()->stopExport(*m_jobs.job(row), std::size_t(index));
 }
 
-QVariantList ExportJobsState::jobLines(int row) const {
+std::vector<ExportFileLine> ExportJobsState::jobLines(int row) const {
     if (row < 0 || row >= m_jobs.rowCount()) return {};
     return ExportJobRows::lines(*m_jobs.job(row));
 }
 
-QVariantList ExportJobsState::recordLines(int row) const {
+std::vector<ExportFileLine> ExportJobsState::recordLines(int row) const {
     if (row < 0 || row >= m_records.rowCount()) return {};
     return ExportRecordRows::lines(m_records.record(row));
 }

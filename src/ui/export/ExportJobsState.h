@@ -81,8 +81,9 @@ public:
     Q_INVOKABLE void toggleJob(int row);
     Q_INVOKABLE void cancelJob(int row);
     Q_INVOKABLE void stopPhoto(int row, int index);
-    Q_INVOKABLE QVariantList jobLines(int row) const;
-    Q_INVOKABLE QVariantList recordLines(int row) const;
+    // The lines of an opened row; none for a row out of range.
+    std::vector<ExportFileLine> jobLines(int row) const;
+    std::vector<ExportFileLine> recordLines(int row) const;
     Q_INVOKABLE void deleteRecord(int row);
     Q_INVOKABLE void revealRecord(int row);
     // Shows the folder holding the file in the file manager.

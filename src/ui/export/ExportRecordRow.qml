@@ -83,12 +83,10 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: root.open ? root.sheet.recordLines(root.index) : []
+        model: ExportFileLines { sheet: root.sheet; row: root.index; finished: true; open: root.open }
         delegate: ExportFileLine {
-            required property var modelData
             Layout.fillWidth: true
             compact: root.sheet.compact
-            line: modelData
             onReveal: path => root.sheet.revealFile(path)
         }
     }

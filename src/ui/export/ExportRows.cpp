@@ -12,14 +12,8 @@
 namespace velmora::ui {
 namespace {
 
-QVariantMap line(const QString& name, const char* icon, const char* tone, const QString& path) {
-    return {{QStringLiteral("name"), name},
-            {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("tone"), QString::fromLatin1(tone)},
-            {QStringLiteral("path"), path},
-            {QStringLiteral("since"), -1.0},
-            {QStringLiteral("expected"), -1.0},
-            {QStringLiteral("canStop"), false}};
+ExportFileLine line(const QString& name, const char* icon, const char* tone, const QString& path) {
+    return {.name = name, .icon = QString::fromLatin1(icon), .tone = QString::fromLatin1(tone), .path = path};
 }
 
 }  // namespace
@@ -63,9 +57,10 @@ QHash<int, QByteArray> ExportJobRows::roleNames() const {
             {TotalRole, "total"}, {CountRole, "count"}, {PausedRole, "paused"}};
 }
 
-QVariantList ExportJobRows::lines(const ExportJob& job) {
+std::vector<ExportFileLine> ExportJobRows::lines(const ExportJob& job) {
     using State = ExportJob::PhotoState;
-    QVariantList lines;
+    std::vector<ExportFileLine> lines;
+    lines.reserve(job.size());
     for (std::size_t i = 0; i < job.size(); ++i) {
         const State state = job.state(i);
         const auto [icon, tone] = [state]() -> std::pair<const char*, const char*> {
@@ -79,14 +74,14 @@ QVariantList ExportJobRows::lines(const ExportJob& job) {
             return {"clock", "secondary"};
         }();
         const auto& destination = job.destinations.at(i);
-        QVariantMap entry = line(QString::fromStdString(job.photos()[i]->name()), icon, tone,
-                                 destination ? QString::fromStdString(destination->string()) : QString());
+        ExportFileLine entry = line(QString::fromStdString(job.photos()[i]->name()), icon, tone,
+                                    destination ? QString::fromStdString(destination->string()) : QString());
         if (const auto started = job.startedAt.find(i); started != job.startedAt.end()) {
-            entry[QStringLiteral("since")] = started->second.unixSeconds() * 1000;
-            entry[QStringLiteral("expected")] = job.photoSeconds.value_or(-1);
+            entry.since = started->second.unixSeconds() * 1000;
+            entry.expected = job.photoSeconds.value_or(-1);
         }
-        entry[QStringLiteral("canStop")] = state == State::Waiting || state == State::Running;
-        lines.append(entry);
+        entry.canStop = state == State::Waiting || state == State::Running;
+        lines.push_back(std::move(entry));
     }
     return lines;
 }
@@ -136,12 +131,13 @@ QHash<int, QByteArray> ExportRecordRows::roleNames() const {
             {ThumbPathRole, "thumbPath"}};
 }
 
-QVariantList ExportRecordRows::lines(const ExportRecord& record) {
-    QVariantList lines;
+std::vector<ExportFileLine> ExportRecordRows::lines(const ExportRecord& record) {
+    std::vector<ExportFileLine> lines;
+    lines.reserve(record.files.size());
     for (const auto& file : record.files)
-        lines.append(line(QString::fromStdString(file.name),
-                          file.path ? "checkmark.circle.fill" : "exclamationmark.circle.fill",
-                          file.path ? "success" : "failure", QString::fromStdString(file.path.value_or(""))));
+        lines.push_back(line(QString::fromStdString(file.name),
+                             file.path ? "checkmark.circle.fill" : "exclamationmark.circle.fill",
+                             file.path ? "success" : "failure", QString::fromStdString(file.path.value_or(""))));
     return lines;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ExportFileLines.h"
 #include "delivery/ExportRecord.h"
 
 #include <QAbstractListModel>
 #include <QString>
-#include <QVariantList>
 
 #include <memory>
 #include <vector>
@@ -34,9 +34,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // One line per photo: name, icon, tone ("secondary", "accent", "success", "failure"), path
-    // (empty: none), since (ms since the epoch, -1: none), expected (seconds, -1: none), canStop.
-    static QVariantList lines(const ExportJob& job);
+    // One line per photo: its name, state, written file, start and expected time, and whether it
+    // can still stop.
+    static std::vector<ExportFileLine> lines(const ExportJob& job);
 
 private:
     std::vector<std::shared_ptr<ExportJob>> m_jobs;
@@ -66,7 +66,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    static QVariantList lines(const ExportRecord& record);
+    static std::vector<ExportFileLine> lines(const ExportRecord& record);
 
 private:
     std::vector<ExportRecord> m_records;

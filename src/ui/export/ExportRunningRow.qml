@@ -74,13 +74,11 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: root.open ? (root.sheet.revision, root.sheet.jobLines(root.index)) : []
+        model: ExportFileLines { sheet: root.sheet; row: root.index; open: root.open }
         delegate: ExportFileLine {
-            required property var modelData
             required property int index
             Layout.fillWidth: true
             compact: root.sheet.compact
-            line: modelData
             onStop: root.sheet.stopPhoto(root.index, index)
             onReveal: path => root.sheet.revealFile(path)
         }

@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 namespace velmora::test {
 namespace {
 
@@ -102,6 +104,51 @@ TEST_F(ExportSheetsTest, TheQueueSheetOpensOnItsRunningJobsAndNarrowsBelow640Poi
     state->setProperty("tab", 2);
     ui.settle();
     ui.screenshot(QStringLiteral("export-queue-drive"));
+}
+
+// An opened row lists its job's photos or its record's files, one line each.
+TEST_F(ExportSheetsTest, AnOpenedRowListsItsPhotosOrFiles) {
+    QmlHarness ui(QSize(760, 520));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        ExportJobsSheet { library: testLibrary; google: testGoogle }
+    )"));
+    ui.settle();
+    const auto lineNames = [](QQuickItem* row) {
+        QStringList names;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QStringLiteral("fileLineName") && item->isVisible())
+                names.append(item->property("text").toString());
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(row);
+        return names;
+    };
+    const auto firstRow = [&](const char* list) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(ui.item(QString::fromLatin1(list)), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                  Q_ARG(int, 0));
+        return row;
+    };
+
+    QQuickItem* job = firstRow("runningList");
+    ASSERT_NE(job, nullptr);
+    EXPECT_TRUE(lineNames(job).isEmpty()) << "a closed row";
+    job->setProperty("open", true);
+    ui.settle();
+    const auto photos = library->photos(LibrarySource::album(wedding));
+    const QStringList shown = lineNames(job);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown.front(), QString::fromStdString(photos.front()->name()));
+
+    ui.object("exportJobsState")->setProperty("tab", 1);
+    ui.settle();
+    QQuickItem* record = firstRow("finishedList");
+    ASSERT_NE(record, nullptr);
+    record->setProperty("open", true);
+    ui.settle();
+    EXPECT_EQ(lineNames(record), (QStringList{"IMG_1_edit.jpg", "IMG_2.JPG"}));
 }
 
 TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTableUntilCancelled) {

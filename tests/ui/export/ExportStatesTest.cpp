@@ -1,4 +1,5 @@
 #include "CatalogViewFixture.h"
+#include "ExportFileLines.h"
 #include "ExportJobsState.h"
 #include "ExportSheetState.h"
 #include "ExportUploadState.h"
@@ -291,6 +292,39 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
     state.setTab(ExportJobsState::Upload);
     ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Upload) << "another tab stays";
+}
+
+// An opened row's lines follow the job in place: a photo's new state changes its line without
+// resetting the others, a closed row or a row out of range shows none.
+TEST_F(ExportJobsStateTest, AnOpenRowsLinesFollowItsJobInPlace) {
+    const auto photos = library->photos(LibrarySource::album(wedding));
+    ASSERT_GE(photos.size(), 2u);
+    auto job = std::make_shared<ExportJob>("A", std::vector<PhotoRef>{photos[0], photos[1]});
+    library->exports()->addExportJob(job);
+    ExportJobsState state;
+    state.setLibrary(library.get());
+    ui::ExportFileLines lines;
+    lines.setSheet(&state);
+    lines.setRow(0);
+    EXPECT_EQ(lines.rowCount(), 0) << "a closed row";
+    lines.setOpen(true);
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.data(lines.index(0), ui::ExportFileLines::NameRole).toString(),
+              QString::fromStdString(photos[0]->name()));
+    EXPECT_EQ(lines.lines().at(0).icon, QStringLiteral("clock"));
+    EXPECT_TRUE(lines.lines().at(1).canStop);
+
+    QSignalSpy reset(&lines, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&lines, &QAbstractItemModel::dataChanged);
+    job->setState(1, ExportJob::PhotoState::Failed);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1) << "only the line that changed";
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(lines.lines().at(1).tone, QStringLiteral("failure"));
+    EXPECT_FALSE(lines.lines().at(1).canStop);
+
+    lines.setRow(3);
+    EXPECT_EQ(lines.rowCount(), 0) << "a row out of range";
 }
 
 TEST_F(ExportJobsStateTest, UnderSixHundredFortyPointsTheLayoutIsCompact) {
