@@ -54,7 +54,6 @@ void ExportJobsState::refresh() {
     const bool running = !nothingRunning();
     if (m_wasRunning && !running && m_tab == Running) m_tab = Finished;
     m_wasRunning = running;
-    ++m_revision;
     Q_EMIT changed();
 }
 

@@ -34,7 +34,6 @@ class ExportJobsState : public QObject {
     Q_PROPERTY(bool canPauseAll READ canPauseAll NOTIFY changed)
     Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY changed)  // the Nimbra upload status
     Q_PROPERTY(QStringList nimbraLines READ nimbraLines NOTIFY changed)
-    Q_PROPERTY(int revision READ revision NOTIFY changed)  // moves with every change of a job
     Q_PROPERTY(velmora::ui::ExportJobRows* jobs READ jobs CONSTANT)
     Q_PROPERTY(velmora::ui::ExportRecordRows* records READ records CONSTANT)
     // Whether the upload-to-album sheet shows in place of the table, for the files of the record
@@ -70,7 +69,6 @@ public:
     void setNimbra(QObject* status);
     // The Nimbra uploads as the status tells them: queued, sending, sent, the last failure.
     QStringList nimbraLines() const;
-    int revision() const { return m_revision; }
     ExportJobRows* jobs() { return &m_jobs; }
     ExportRecordRows* records() { return &m_records; }
 
@@ -110,7 +108,6 @@ private:
     QPointer<UploadStatus> m_nimbra;
     int m_tab = Running;
     double m_width = 760;
-    int m_revision = 0;
     bool m_uploading = false;
     QStringList m_uploadFiles;
     QString m_uploadName;
