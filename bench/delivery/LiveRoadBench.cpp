@@ -11,6 +11,7 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/CatalogKeeper.h"
 #include "library/Library.h"
 
 #include <httplib.h>
@@ -150,7 +151,7 @@ int run() {
     LiveShare engine({root / "data" / "nimbra-queue.json", root / "data" / "tmp", nullptr, [] {}, {}});
     engine.setTokenOverride(token);
     Library library({.liveShare = &engine});
-    waitUntil([&] { return !library.catalogLoading(); });
+    waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
     std::ofstream(root / "Shoot" / "README.txt") << "bench";
     library.newProject(root / "Shoot");
     waitUntil([&] { return !library.importer()->importRunning() && !library.albums().empty(); });

@@ -8,6 +8,7 @@
 
 #include "delivery/LiveShare.h"
 #include "library/Importer.h"
+#include "library/CatalogKeeper.h"
 #include "library/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,7 @@ void prepare(LiveShare& engine) {
         for (const Uuid& id : album.photoIDs) engine.rememberPrint(older, "bench", id);
     }
     library.setAlbums(std::move(albums));
-    if (!library.saveCatalogNow()) std::abort();
+    if (!library.catalogKeeper()->saveCatalogNow()) std::abort();
     engine.flush();
 }
 
@@ -118,7 +119,7 @@ void recheckTenThousand(benchmark::State& state) {
         sinceTick.start();
         ticks.start();
         Library library({.uploadRecheckDelay = 0ms, .liveShare = &engine});
-        waitUntil([&] { return !library.catalogLoading(); });
+        waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
         phase = &recheck;
         waitUntil([&] { return library.staleUploads().size() == std::size_t(kPhotos); });
         ticks.stop();

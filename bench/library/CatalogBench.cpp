@@ -6,6 +6,7 @@
 // measured in processes of their own, started on the same file after the benchmarks.
 
 #include "library/CatalogEncoder.h"
+#include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
@@ -208,10 +209,10 @@ double peakMegabytes() {
         if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
     });
     QEventLoop loading;
-    QObject::connect(&library, &Library::catalogLoadingChanged, &loading, [&] {
-        if (!library.catalogLoading()) loading.quit();
+    QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
+        if (!library.catalogKeeper()->catalogLoading()) loading.quit();
     });
-    if (library.catalogLoading()) loading.exec();
+    if (library.catalogKeeper()->catalogLoading()) loading.exec();
     const auto edited = std::count_if(library.items().begin(), library.items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
     std::printf("%d %f %f %f %f %f\n", library.photoCount() == int(edited) && projects >= 0, projects, firstPhotos,

@@ -3,6 +3,7 @@
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/CatalogKeeper.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ private:
         }
         for (int i = 0; i < 3; ++i) portraits.photoIDs.push_back(photo("portrait", 100 + i)->id);
         writer.setAlbums({lanMinh, portraits, chosen, stars});
-        ASSERT_TRUE(writer.saveCatalogNow());
+        ASSERT_TRUE(writer.catalogKeeper()->saveCatalogNow());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/CatalogKeeper.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
 #include "library/Importer.h"
@@ -14,7 +15,6 @@
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -38,15 +38,7 @@ Library::Library(Options options, QObject* parent)
       m_rendering(std::make_unique<Rendering>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_importer(std::make_unique<Importer>(*this)),
-      m_catalogWriter(
-          [this](const CatalogWriter::Written& written) {
-              QMetaObject::invokeMethod(
-                  this,
-                  [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
-                  Qt::QueuedConnection);
-          },
-          *m_options.fileOps) {
-    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
+      m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
     connect(&m_catalog, &PhotoCatalog::albumFoldersChanged, this, &Library::albumFoldersChanged);
@@ -57,8 +49,6 @@ Library::Library(Options options, QObject* parent)
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
     connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
-    if (auto* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, &Library::saveBeforeQuit);
     startUp();
 }
 
@@ -66,7 +56,7 @@ Library::Library(Options options, QObject* parent)
 // stop at their next file, so the queues' ends do not wait for whole passes.
 Library::~Library() {
     m_stopWork.request_stop();  // a catalog still loading stops at its next run of photos
-    if (m_catalog.savePending()) saveCatalogNow();
+    if (m_catalog.savePending()) m_catalogKeeper->saveCatalogNow();
 }
 
 void Library::later(std::chrono::milliseconds delay, std::function<void()> work) {
@@ -88,7 +78,6 @@ std::string Library::importTitle() {
 }
 
 void Library::startUp() {
-    if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     m_exports = std::make_unique<Exports>(*this, exportUploads());
     restorePresets();
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
@@ -98,8 +87,7 @@ void Library::startUp() {
     m_editTools->restoreEditTab();
     startWarmUp();
     m_cameraUse->applyCameraImportTypes(m_importer->importSettings().cameraFileTypes);
-    loadCatalog(CatalogReading::MayStream);
-    if (!m_catalogLoading) catalogReady();
+    m_catalogKeeper->open();
 }
 
 // A new active project receives the camera's shots.
@@ -127,11 +115,8 @@ ExportUploads Library::exportUploads() {
     };
 }
 
-// The rest of start-up, once every photo of the catalog is in.
-void Library::catalogReady() {
-    checkMissingProjects();
-    sessionChanged();
-    refreshVisible(false);
+void Library::passStep(std::string_view step) const {
+    if (m_options.stepHook) m_options.stepHook(step);
 }
 
 void Library::restorePresets() {

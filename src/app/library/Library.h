@@ -5,8 +5,6 @@
 #include "edit/Preset.h"
 #include "library/Album.h"
 #include "library/Browsing.h"
-#include "library/CatalogLock.h"
-#include "library/CatalogWriter.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
 #include "library/EditModule.h"
@@ -53,6 +51,7 @@ namespace velmora {
 
 class BrowsingState;
 class CameraUse;
+class CatalogKeeper;
 class EditToolState;
 class Importer;
 class PhotoSnapshots;
@@ -87,8 +86,10 @@ class Library : public QObject {
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
     Q_PROPERTY(velmora::Importer* importer READ importer CONSTANT)
     Q_PROPERTY(velmora::Exports* exports READ exports CONSTANT)
+    Q_PROPERTY(velmora::CatalogKeeper* catalogKeeper READ catalogKeeper CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
+    Q_MOC_INCLUDE("library/CatalogKeeper.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Exports.h")
@@ -163,29 +164,12 @@ public:
     // The library's clock (tests step their own).
     Date now() const { return m_options.clock(); }
 
-    // Catalog store --------------------------------------------------------------------------
-    static std::filesystem::path catalogURL(const std::optional<std::string>& owner);
-    std::filesystem::path catalogURL() const { return catalogURL(m_catalogOwner); }
-    const std::optional<std::string>& catalogOwner() const { return m_catalogOwner; }
-    // Opens the owner's catalog, adopting the ownerless one when the owner has none yet.
-    void useCatalog(const std::string& owner);
-    // Writes the catalog and waits for it; false when nothing was written (the reason is in
-    // lastMessage or the log). The records are taken here; encoding and writing run on the
-    // catalog writer's thread.
-    bool saveCatalogNow();
+    // The catalog file: which owner's is open, reading, the lock, writing (CatalogKeeper.h).
+    CatalogKeeper* catalogKeeper() { return m_catalogKeeper.get(); }
+    const CatalogKeeper* catalogKeeper() const { return m_catalogKeeper.get(); }
     // Writes the catalog once, `saveDelay` after the last of a burst of calls, in the background.
     void scheduleSave() { m_catalog.scheduleSave(); }
     bool savePending() const { return m_catalog.savePending(); }
-    // Quit: stops the background work and writes the catalog once, however many quit signals come.
-    void saveBeforeQuit();
-    // Before another process takes over (the language restart): writes, waits, lets go of the
-    // catalog's lock and writes nothing more.
-    void closeCatalog();
-    // Whether this library may write its catalog: false while another process holds it.
-    bool holdsCatalog() const { return !m_busyCatalog && !m_catalogClosed; }
-    // Whether the catalog is still being read at start-up (photos arriving in runs); no save
-    // happens meanwhile, and one asked for is made once the last photo is in.
-    bool catalogLoading() const { return m_catalogLoading; }
     // The photos, albums and trash of the open catalog; the accessors below forward to it.
     PhotoCatalog& catalog() { return m_catalog; }
     const PhotoCatalog& catalog() const { return m_catalog; }
@@ -632,9 +616,6 @@ Q_SIGNALS:
     void presetSyncRequested();
     void lastMessageChanged();
     void copySheetChanged();
-    // After each catalog file written (tests and diagnostics count them).
-    void catalogSaved();
-    void catalogLoadingChanged();
     void nimbraSelectedChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
@@ -648,35 +629,13 @@ Q_SIGNALS:
 private:
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
+    friend class CatalogKeeper;
     friend class EditToolState;
     friend class Importer;
     friend class TrashBin;
 
     void startUp();
     void restorePresets();
-
-    enum class CatalogReading { Whole, MayStream };
-    void loadCatalog(CatalogReading reading = CatalogReading::Whole);
-    void streamCatalog(const std::filesystem::path& file, catalog::Access access);
-    void catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome);
-    void reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome);
-    void registerRecords(PhotoRun run);
-    // The live photos of records read from the catalog, made side by side on the calling thread
-    // and given to `home`.
-    static std::vector<PhotoRef> photoItems(PhotoRun run, QThread* home);
-    void applyCatalogHead(const CatalogFile& stored);
-    void finishCatalogLoad(const CatalogFile& stored);
-    void catalogReady();
-    // Takes this process's hold on the catalog file; a file another process holds is only read.
-    void holdCatalog(const std::filesystem::path& file);
-    bool mayWriteCatalog(const std::filesystem::path& file) const;
-    std::optional<std::uint64_t> submitCatalogSave();
-    // Tells of a finished write once, whether a waiting save or the writer's notice comes first.
-    bool reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved);
-    void switchCatalog(const std::string& owner, bool takeOwnerless);
-    void adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile);
-    void clearCatalogContent();
-    void setCatalogOwner(std::optional<std::string> owner);
 
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
     // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;
@@ -710,8 +669,6 @@ private:
     void showAlert(Alert alert);
     void noteEdited(const PhotoRef& item);  // upload engine: the uploaded copy is out of date
     void schedulePresetSync();              // preset sync with the account
-    // Saves the catalog in the background, then runs `then` with whether it was written.
-    void afterCatalogWritten(std::function<void(bool written)> then);
     void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
@@ -769,19 +726,6 @@ private:
     MainLoop& m_loop = m_options.loop ? *m_options.loop : m_qtLoop;
 
     PhotoCatalog m_catalog{m_loop, m_options.saveDelay};
-    std::optional<std::string> m_catalogOwner;
-    // A catalog file that failed to load and could not be set aside: never written over.
-    std::optional<std::filesystem::path> m_protectedCatalog;
-    // This process's hold on the catalog file; none for a file another process holds (`m_busyCatalog`).
-    std::shared_ptr<CatalogLock> m_catalogLock;
-    std::optional<std::filesystem::path> m_busyCatalog;
-    bool m_catalogClosed = false;
-    bool m_catalogLoading = false;
-    bool m_saveWhenLoaded = false;                 // a save was asked for while the catalog was loading
-    std::optional<std::string> m_ownerWhenLoaded;  // a catalog switch asked for meanwhile
-    bool m_quitSaved = false;
-    std::uint64_t m_reportedWrite = 0;
-    std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
     // Asked to stop at quit; background passes check it before each file.
     std::stop_source m_stopWork;
     std::set<Uuid> m_missingProjects;
@@ -861,7 +805,6 @@ private:
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
     // Its worker registers imported photos through the library; it stops with it.
     std::unique_ptr<Importer> m_importer;
-    DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
     DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3,
                                  DispatchQueue::Priority::Background};
@@ -876,7 +819,7 @@ private:
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<Exports> m_exports;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
-    CatalogWriter m_catalogWriter;
+    std::unique_ptr<CatalogKeeper> m_catalogKeeper;
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@ namespace velmora {
 PhotoCatalog& catalogOf(Library& library) { return library.catalog(); }
 BrowsingState& browsingOf(Library& library) { return *library.browsing(); }
 CameraUse& cameraUseOf(Library& library) { return *library.cameraUse(); }
+CatalogKeeper& catalogKeeperOf(Library& library) { return *library.catalogKeeper(); }
 EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
 Importer& importerOf(Library& library) { return *library.importer(); }
 PhotoSnapshots& snapshotsOf(Library& library) { return *library.snapshots(); }

@@ -4,6 +4,7 @@ namespace velmora {
 
 class BrowsingState;
 class CameraUse;
+class CatalogKeeper;
 class EditToolState;
 class Importer;
 class Exports;
@@ -19,6 +20,7 @@ class TrashBin;
 PhotoCatalog& catalogOf(Library& library);
 BrowsingState& browsingOf(Library& library);
 CameraUse& cameraUseOf(Library& library);
+CatalogKeeper& catalogKeeperOf(Library& library);
 EditToolState& editToolsOf(Library& library);
 Importer& importerOf(Library& library);
 PhotoSnapshots& snapshotsOf(Library& library);

@@ -1,6 +1,7 @@
 // Trashing projects, albums, photos, presets and snapshots: each becomes a restorable entry at
 // the front of the trash list, and each operation ends with an undo offer.
 #include "library/TrashBin.h"
+#include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/PhotoSnapshots.h"
 #include "library/TrashOwner.h"
@@ -155,7 +156,7 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     m_library.passStep("trash.recorded");
     if (moves.empty()) return;
     ++m_trashWorkPending;
-    m_library.afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
+    m_library.catalogKeeper()->afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
         // Restored before its save was on disk: its files never left.
         if (std::ranges::find(m_library.trash(), made, &TrashEntry::id) == m_library.trash().end()) {
             --m_trashWorkPending;
@@ -177,7 +178,7 @@ void TrashBin::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, f
     FileProgress progress{.files = 0, .totalFiles = (long long)moves.size(), .bytes = 0, .totalBytes = 0};
     setTrashProgress(progress);
     m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_library.m_stopWork.get_token(),
-                        owner = m_library.catalogURL(), ops = m_library.m_options.fileOps]() mutable {
+                        owner = m_library.catalogKeeper()->catalogURL(), ops = m_library.m_options.fileOps]() mutable {
         std::vector<long long> sizes;
         for (const auto& [before, after] : moves) {
             std::error_code error;

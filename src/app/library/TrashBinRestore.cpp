@@ -1,4 +1,5 @@
 // The undo offer of a trash operation, restoring entries and deleting them for good.
+#include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
@@ -204,9 +205,9 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
     setTrashProgress(
         FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
     m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
-                        journalFolder = restoreJournalFolder(trashFolder()), owner = m_library.catalogURL(),
-                        ops = m_library.m_options.fileOps, stop = m_library.m_stopWork.get_token(),
-                        done = std::move(done)]() mutable {
+                        journalFolder = restoreJournalFolder(trashFolder()),
+                        owner = m_library.catalogKeeper()->catalogURL(), ops = m_library.m_options.fileOps,
+                        stop = m_library.m_stopWork.get_token(), done = std::move(done)]() mutable {
         FilesBack back;
         {
             RestoreJournal journal(journalFolder, id, owner, *ops);
@@ -234,7 +235,7 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
 // failed save keeps them for the next start-up.
 void TrashBin::removeAfterSave(std::vector<std::filesystem::path> journals) {
     ++m_trashWorkPending;
-    m_library.afterCatalogWritten([this, journals = std::move(journals)](bool written) {
+    m_library.catalogKeeper()->afterCatalogWritten([this, journals = std::move(journals)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
@@ -365,7 +366,7 @@ void TrashBin::purge(const std::set<Uuid>& entries) {
     }
     m_library.passStep("purge.recorded");
     ++m_trashWorkPending;
-    m_library.afterCatalogWritten([this, folders = std::move(folders)](bool written) {
+    m_library.catalogKeeper()->afterCatalogWritten([this, folders = std::move(folders)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
@@ -392,7 +393,7 @@ void TrashBin::reconcileTrashFolder() {
     }
     ++m_trashWorkPending;
     m_trashQueue.async([this, owned = std::move(owned), named = std::move(named), folder = trashFolder(),
-                        catalogFile = m_library.catalogURL()] {
+                        catalogFile = m_library.catalogKeeper()->catalogURL()] {
         std::vector<fs::path> unowned;
         std::error_code error;
         for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {

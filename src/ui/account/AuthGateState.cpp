@@ -2,6 +2,7 @@
 
 #include "OnboardingSettings.h"
 #include "WarmUpState.h"
+#include "library/CatalogKeeper.h"
 #include "library/Library.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
@@ -113,7 +114,7 @@ void AuthGateState::bindAccount() {
     if (m_boundAccount && *m_boundAccount == id) return;
     m_boundAccount = id;
     if (id) {
-        m_library->useCatalog(*id);
+        m_library->catalogKeeper()->useCatalog(*id);
         Library::standardDefaults().setString("phoneTab", "home");
         m_library->setViewMode(Library::ViewMode::Grid);
         m_library->setScreen(Library::Screen::Home);

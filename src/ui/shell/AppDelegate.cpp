@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "library/Importer.h"
+#include "library/CatalogKeeper.h"
 #include "library/Library.h"
 
 #include <QFileInfo>
@@ -32,7 +33,7 @@ void AppDelegate::receive(const QList<QUrl>& urls) {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (m_library) m_library->saveBeforeQuit();
+    if (m_library) m_library->catalogKeeper()->saveBeforeQuit();
 }
 
 QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {

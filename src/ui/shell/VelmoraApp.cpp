@@ -15,6 +15,7 @@
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
 #include "library/CameraUse.h"
+#include "library/CatalogKeeper.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "service/Usage.h"
@@ -221,7 +222,7 @@ void VelmoraApp::launch() {
 void VelmoraApp::restart() {
     if (m_instance) m_instance->release();
     // The new process must find the catalog written and free to take.
-    m_library->closeCatalog();
+    m_library->catalogKeeper()->closeCatalog();
     if (!m_startNewProcess())
         Log::warning("shell", "The new instance did not start; start Velmora Photo again by hand");
     m_quit();

@@ -1,5 +1,6 @@
 // Catalog saves off the main thread, the one-process hold on a catalog, and quitting while
 // background passes run.
+#include "library/CatalogKeeper.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
 #include "library/CatalogWriter.h"
@@ -58,9 +59,9 @@ std::size_t storedPhotos(const std::filesystem::path& file = catalogFile()) {
 TEST_F(CatalogWrites, TheFileIsPrivateAndOneQuitWritesOnce) {
     add({"a.jpg"});
     library->scheduleSave();
-    QSignalSpy saved(library.get(), &Library::catalogSaved);
+    QSignalSpy saved(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
-    library->saveBeforeQuit();  // the application delegate's notice of the same quit
+    library->catalogKeeper()->saveBeforeQuit();  // the application delegate's notice of the same quit
     EXPECT_EQ(saved.count(), 1);
     EXPECT_FALSE(library->savePending());
     EXPECT_EQ(storedPhotos(), 1u);
@@ -69,11 +70,11 @@ TEST_F(CatalogWrites, TheFileIsPrivateAndOneQuitWritesOnce) {
 
 TEST_F(CatalogWrites, ADebouncedSaveIsWrittenInTheBackgroundAndAnnouncedOnce) {
     add({"a.jpg"});
-    QSignalSpy saved(library.get(), &Library::catalogSaved);
+    QSignalSpy saved(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
     library->scheduleSave();
     ASSERT_TRUE(saved.wait(30000));
     add({"b.jpg"});
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     // The writer's own notice of that write was posted before the wait ended: deliver it.
     QCoreApplication::processEvents();
     EXPECT_EQ(saved.count(), 2);
@@ -157,16 +158,16 @@ TEST(CatalogWriter, KeepsOnlyTheNewestWaitingSnapshotOfAFile) {
 
 TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
     add({"a.jpg"});
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     const std::string before = *files::read(catalogFile());
     const auto end = test::runInChild([&] {
         Library other(fastOptions());
-        if (other.holdsCatalog()) return 1;
+        if (other.catalogKeeper()->holdsCatalog()) return 1;
         if (!other.lastMessage() || other.lastMessage()->find(catalogFile().string()) == std::string::npos) return 2;
         if (other.items().size() != 1) return 3;  // it still shows what is there
         other.registerPhoto(
             std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
-        if (other.saveCatalogNow()) return 4;
+        if (other.catalogKeeper()->saveCatalogNow()) return 4;
         other.scheduleSave();
         return 0;  // its end must not write the pending save either
     });
@@ -179,20 +180,20 @@ TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
 
 TEST_F(CatalogWrites, ACatalogWhoseLockCannotBeMadeOpensReadOnly) {
     add({"a.jpg"});
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library.reset();
     const std::string before = *files::read(catalogFile());
     // A folder where the lock file should be: opening it fails, as a share without locks does.
     std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
     std::filesystem::create_directory(CatalogLock::lockFile(catalogFile()));
     library = makeLibrary(fastOptions());
-    EXPECT_FALSE(library->holdsCatalog());
+    EXPECT_FALSE(library->catalogKeeper()->holdsCatalog());
     ASSERT_TRUE(library->lastMessage());
     EXPECT_THAT(*library->lastMessage(), testing::HasSubstr("chỉ mở để xem"));
     EXPECT_THAT(*library->lastMessage(), testing::HasSubstr(catalogFile().string()));
     EXPECT_EQ(library->items().size(), 1u) << "it still shows what is there";
     add({"b.jpg"});
-    EXPECT_FALSE(library->saveCatalogNow());
+    EXPECT_FALSE(library->catalogKeeper()->saveCatalogNow());
     library.reset();
     EXPECT_EQ(*files::read(catalogFile()), before) << "nothing written without the lock";
     std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
@@ -220,11 +221,11 @@ TEST_F(CatalogWrites, EverySpellingOfACatalogMeetsOneLock) {
 TEST_F(CatalogWrites, HandingOverWritesThenLetsGoAndWritesNothingMore) {
     add({"a.jpg"});
     EXPECT_FALSE(lockFree(catalogFile()));
-    library->closeCatalog();
+    library->catalogKeeper()->closeCatalog();
     EXPECT_EQ(storedPhotos(), 1u);
     EXPECT_TRUE(lockFree(catalogFile())) << "the new process can take the catalog";
     add({"b.jpg"});
-    EXPECT_FALSE(library->saveCatalogNow());
+    EXPECT_FALSE(library->catalogKeeper()->saveCatalogNow());
     library->scheduleSave();
     library.reset();
     EXPECT_EQ(storedPhotos(), 1u);
@@ -248,7 +249,7 @@ TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
     library->measureSharpness();
     started.wait();
     library->checkMissingPhotos();
-    library->saveBeforeQuit();
+    library->catalogKeeper()->saveBeforeQuit();
     quit.count_down();
     library.reset();  // waits for the background queue
     EXPECT_LT(measured.load(), 100) << "the pass ended at the next file, not after every photo";

@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
 #include "ProjectFixture.h"
+#include "library/CatalogKeeper.h"
 
 #include "library/Importer.h"
 #include "util/FileIO.h"
@@ -50,7 +51,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         SCOPED_TRACE(c.why);
         library->newSession("Case " + std::to_string(++project));
         const Uuid projectID = *library->activeSessionID();
-        ASSERT_TRUE(library->saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
         std::vector<Uuid> saved;
         for (const PhotoRef& photo : library->items()) saved.push_back(photo->id);
 

@@ -1,6 +1,7 @@
 #include "library/CatalogFile.h"
 
 #include "LibraryFixture.h"
+#include "library/CatalogKeeper.h"
 
 #include <gmock/gmock.h>
 
@@ -82,7 +83,7 @@ TEST_F(LegacySessionsTest, SessionsBecomeProjectsInNameOrderAndTheLastStaysActiv
     EXPECT_GT(albums[0].created, Date{0});
 
     // Once a catalog is written, later starts read it instead.
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library = makeLibrary(fastOptions());
     EXPECT_EQ(library->albums().size(), 3u);
     EXPECT_FALSE(library->lastMessage());

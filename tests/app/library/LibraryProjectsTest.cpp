@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/CatalogKeeper.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -287,7 +288,7 @@ TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentA
     project.kind = Album::Kind::session((folder / "Drive").string());
     project.googleDriveAuto = true;
     library->setAlbums({project});
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     Library::defaults().remove("autoSendParentMigrated");
 
     library = makeLibrary(fastOptions());

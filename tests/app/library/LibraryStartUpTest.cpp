@@ -1,3 +1,4 @@
+#include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
 
@@ -100,17 +101,17 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
     std::vector<std::string> arrivals;
     QObject::connect(&library, &Library::albumsChanged, [&] { arrivals.push_back("projects"); });
     QObject::connect(&library, &Library::itemsChanged, [&] { arrivals.push_back("photos"); });
-    EXPECT_TRUE(library.catalogLoading());
+    EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     EXPECT_EQ(library.photoCount(), 0) << "start-up returned before the photos were read";
-    EXPECT_FALSE(library.saveCatalogNow()) << "nothing is saved while photos are still to come";
+    EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow()) << "nothing is saved while photos are still to come";
     ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
     EXPECT_EQ(library.albums().size(), 2u);
     library.items().front()->setRating(5);
     library.scheduleSave();
     EXPECT_EQ(files::read(file), original);
 
-    QSignalSpy saved(&library, &Library::catalogSaved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     ASSERT_FALSE(arrivals.empty());
     EXPECT_EQ(arrivals.front(), "projects");
     const auto announced = std::count(arrivals.begin(), arrivals.end(), "photos");
@@ -144,8 +145,8 @@ TEST_F(LibraryStartUpTest, QuittingWhileTheCatalogLoadsLeavesTheFileAsItWas) {
         Library library(options);
         ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
         library.items().front()->setFlag(PhotoFlag::Pick);
-        library.saveBeforeQuit();
-        EXPECT_TRUE(library.catalogLoading());
+        library.catalogKeeper()->saveBeforeQuit();
+        EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
         {
             const std::lock_guard lock(mutex);
             quitAsked = true;
@@ -190,7 +191,7 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     Library library(options);
     const std::shared_ptr<void> goesOnAnyway(nullptr, [&](void*) { letTheReaderGoOn(); });  // a failed check too
     ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() == 350; }, 10000));
-    EXPECT_TRUE(library.catalogLoading());
+    EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     const PhotoRef last = library.items().back();
     ASSERT_EQ(last->id, stored.photos.back().id);
     const auto decoded = std::count_if(library.items().begin(), library.items().end(), [](const PhotoRef& photo) {
@@ -204,7 +205,7 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     EXPECT_TRUE(library.current()->isEdited());
     EXPECT_EQ(library.current()->settings(), stored.photos.back().settings.get());
     letTheReaderGoOn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(library.photoCount(), 350);
 }
 
@@ -220,7 +221,7 @@ TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKee
     ASSERT_TRUE(files::writeAtomically(file, text));
 
     Library library(streaming());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(library.photoCount(), 0);
     EXPECT_TRUE(library.albums().empty());
     ASSERT_TRUE(library.lastMessage());

@@ -1,4 +1,5 @@
 #include "library/BrowsingState.h"
+#include "library/CatalogKeeper.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
 #include "library/Importer.h"
@@ -67,8 +68,8 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
     EXPECT_EQ(library.photoAtPath("/photos/b.jpg"), library.items()[1]);
     EXPECT_EQ(library.photoAtPath(first->url.string()), nullptr) << "a virtual copy is not indexed by path";
 
-    QSignalSpy saved(&library, &Library::catalogSaved);
-    ASSERT_TRUE(library.saveCatalogNow());
+    QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
+    ASSERT_TRUE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(json::Json::parse(*files::read(m_catalog)), stored);
 }
@@ -90,7 +91,7 @@ TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
     Library library({.saveDelay = 1000ms, .loop = &loop});
     library.registerPhoto(newPhoto("/p/a.jpg"));
     QSignalSpy due(&library.catalog(), &PhotoCatalog::saveDue);
-    QSignalSpy saved(&library, &Library::catalogSaved);
+    QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
     for (int i = 0; i < 10; ++i) {
         library.scheduleSave();
         loop.advance(200ms);
@@ -113,7 +114,7 @@ TEST_F(LibraryTest, APendingSaveIsWrittenAtQuitAndWhenTheLibraryGoes) {
         Library library(fast());
         library.registerPhoto(newPhoto("/p/a.jpg"));
         library.scheduleSave();
-        QSignalSpy saved(&library, &Library::catalogSaved);
+        QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
         QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
         EXPECT_EQ(saved.count(), 1);
         library.registerPhoto(newPhoto("/p/b.jpg"));
@@ -133,7 +134,7 @@ TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
     EXPECT_NE(library.lastMessage()->find(aside.string()), std::string::npos) << *library.lastMessage();
 
     library.registerPhoto(newPhoto("/p/new.jpg"));
-    ASSERT_TRUE(library.saveCatalogNow());
+    ASSERT_TRUE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(*files::read(aside), broken) << "the user's catalog is kept as it was";
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
 }
@@ -153,7 +154,7 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
         EXPECT_TRUE(onlyAside(m_folder).empty());
         ops.arm(test::FaultyFileOps::Fault::none);  // from here on a save could write over it
         library.registerPhoto(newPhoto("/p/new.jpg"));
-        EXPECT_FALSE(library.saveCatalogNow());
+        EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow());
         QSignalSpy due(&library.catalog(), &PhotoCatalog::saveDue);
         library.scheduleSave();
         loop.advance(200ms);  // the scheduled save's chance to write over the catalog, which it must not take
@@ -168,12 +169,12 @@ TEST_F(LibraryTest, ASaveOnAFullDiskKeepsThePreviousCatalogAndTellsTheUser) {
     options.fileOps = &ops;
     Library library(options);
     library.registerPhoto(newPhoto("/p/a.jpg"));
-    ASSERT_TRUE(library.saveCatalogNow());
+    ASSERT_TRUE(library.catalogKeeper()->saveCatalogNow());
     const auto saved = files::read(m_catalog);
 
     ops.arm(test::FaultyFileOps::Fault::diskFull, 100);
     library.registerPhoto(newPhoto("/p/b.jpg"));
-    EXPECT_FALSE(library.saveCatalogNow());
+    EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(ops.written(), 100u) << "the disk filled midway through the write";
     ASSERT_TRUE(library.lastMessage());
     EXPECT_THAT(*library.lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
@@ -184,7 +185,7 @@ TEST_F(LibraryTest, ASaveOnAFullDiskKeepsThePreviousCatalogAndTellsTheUser) {
             << "a write cut short leaves nothing behind: " << entry.path();
 
     ops.arm(test::FaultyFileOps::Fault::none);  // space again
-    EXPECT_TRUE(library.saveCatalogNow());
+    EXPECT_TRUE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 2u);
 }
 
@@ -259,69 +260,69 @@ protected:
 };
 
 TEST_F(LibraryOwnerTest, TheFirstAccountAdoptsTheOwnerlessCatalog) {
-    const auto ownerless = Library::catalogURL(std::nullopt);
+    const auto ownerless = CatalogKeeper::catalogURL(std::nullopt);
     writeCatalog(ownerless, 3);
     const std::string before = *files::read(ownerless);
     Library library(fast());
     ASSERT_EQ(library.items().size(), 3u);
     const PhotoRef shown = library.items()[0];
-    library.useCatalog("acc-1");
-    EXPECT_EQ(library.catalogOwner(), "acc-1");
+    library.catalogKeeper()->useCatalog("acc-1");
+    EXPECT_EQ(library.catalogKeeper()->catalogOwner(), "acc-1");
     EXPECT_EQ(Library::standardDefaults().string("catalogOwner"), "acc-1");
     EXPECT_FALSE(std::filesystem::exists(ownerless));
-    EXPECT_EQ(json::Json::parse(*files::read(Library::catalogURL("acc-1"))), json::Json::parse(before));
+    EXPECT_EQ(json::Json::parse(*files::read(CatalogKeeper::catalogURL("acc-1"))), json::Json::parse(before));
     EXPECT_EQ(library.items()[0], shown) << "nothing is reloaded";
 
-    library.useCatalog("acc-1");
+    library.catalogKeeper()->useCatalog("acc-1");
     EXPECT_EQ(library.items().size(), 3u) << "the same owner again does nothing";
 }
 
 TEST_F(LibraryOwnerTest, AdoptionThatCannotLockTheAccountsFileStaysOnTheOwnerlessCatalog) {
-    const auto ownerless = Library::catalogURL(std::nullopt);
+    const auto ownerless = CatalogKeeper::catalogURL(std::nullopt);
     writeCatalog(ownerless, 2);
     const std::string before = *files::read(ownerless);
     Library library(fast());
-    std::filesystem::create_directory(CatalogLock::lockFile(Library::catalogURL("acc-9")));  // no lock file there
-    library.useCatalog("acc-9");
-    EXPECT_FALSE(library.catalogOwner());
-    EXPECT_FALSE(std::filesystem::exists(Library::catalogURL("acc-9"))) << "nothing written unlocked";
+    std::filesystem::create_directory(CatalogLock::lockFile(CatalogKeeper::catalogURL("acc-9")));  // no lock file there
+    library.catalogKeeper()->useCatalog("acc-9");
+    EXPECT_FALSE(library.catalogKeeper()->catalogOwner());
+    EXPECT_FALSE(std::filesystem::exists(CatalogKeeper::catalogURL("acc-9"))) << "nothing written unlocked";
     EXPECT_EQ(*files::read(ownerless), before);
     EXPECT_EQ(library.lastMessage(), "Không chuyển được thư viện ảnh sang tài khoản; thư viện vẫn ở tệp cũ.");
 }
 
 TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {
-    writeCatalog(Library::catalogURL(std::nullopt), 2);
-    writeCatalog(Library::catalogURL("acc-2"), 5);
+    writeCatalog(CatalogKeeper::catalogURL(std::nullopt), 2);
+    writeCatalog(CatalogKeeper::catalogURL("acc-2"), 5);
     Library library(fast());
     library.setScreen(Library::Screen::Project);
     library.registerPhoto(newPhoto("/p/added-before-sign-in.jpg"));
-    library.useCatalog("acc-2");
+    library.catalogKeeper()->useCatalog("acc-2");
     EXPECT_EQ(library.items().size(), 5u);
     EXPECT_EQ(library.screen(), Library::Screen::Home);
     EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
-    EXPECT_EQ(catalog::load(Library::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
+    EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
         << "the ownerless catalog was saved, with the photo added, and kept";
 
     // Switching on to an account without a file takes over the ownerless catalog.
     library.registerPhoto(newPhoto("/p/in-acc-2.jpg"));
-    library.useCatalog("acc-3");
+    library.catalogKeeper()->useCatalog("acc-3");
     EXPECT_EQ(library.items().size(), 3u);
-    EXPECT_FALSE(std::filesystem::exists(Library::catalogURL(std::nullopt)));
-    EXPECT_EQ(catalog::load(Library::catalogURL("acc-2")).catalog->file.photos.size(), 6u);
+    EXPECT_FALSE(std::filesystem::exists(CatalogKeeper::catalogURL(std::nullopt)));
+    EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL("acc-2")).catalog->file.photos.size(), 6u);
 
     // And to one with no file at all: an empty library and a new file.
-    library.useCatalog("acc-4");
+    library.catalogKeeper()->useCatalog("acc-4");
     EXPECT_TRUE(library.items().empty());
     EXPECT_TRUE(library.trash().empty());
-    EXPECT_EQ(catalog::load(Library::catalogURL("acc-4")).state, catalog::LoadOutcome::State::Loaded);
+    EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL("acc-4")).state, catalog::LoadOutcome::State::Loaded);
 }
 
 TEST_F(LibraryOwnerTest, TheOverrideKeepsItsOneFile) {
     setenv("VELMORA_CATALOG", m_catalog.c_str(), 1);
     Library library(fast());
     library.registerPhoto(newPhoto("/p/a.jpg"));
-    library.useCatalog("acc-1");
-    EXPECT_FALSE(library.catalogOwner());
+    library.catalogKeeper()->useCatalog("acc-1");
+    EXPECT_FALSE(library.catalogKeeper()->catalogOwner());
     EXPECT_EQ(library.items().size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
 #include "library/PhotoSnapshots.h"
@@ -436,7 +437,8 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     EXPECT_EQ(content(stays->url), "stays.jpg") << "files that were not moved are never touched";
     EXPECT_FALSE(fs::exists(thumbnails.quickFile(moved->id)));
     EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
-    EXPECT_THAT(*catalog::load(library->catalogURL()).catalog->file.trash, IsEmpty()) << "saved before the delete";
+    EXPECT_THAT(*catalog::load(library->catalogKeeper()->catalogURL()).catalog->file.trash, IsEmpty())
+        << "saved before the delete";
 
     undo();  // its entry is gone
     EXPECT_FALSE(holds(stays));
@@ -453,7 +455,7 @@ TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
     expired.deletedAt = Date{now.secondsSince2001 - 30 * kDay - 60};
     kept.deletedAt = Date{now.secondsSince2001 - 30 * kDay + 60};
     library->setTrash({kept, expired});
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
     library = makeLibrary(fastOptions());
     settle();
@@ -536,7 +538,7 @@ TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
     library->trashBin()->trashPhotos({a->id}, true);
     settle();
     const Uuid entry = newest().id;
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library = makeLibrary(fastOptions());
     ASSERT_EQ(library->trash().size(), 1u);
     restore(entry);

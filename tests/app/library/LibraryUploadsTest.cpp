@@ -5,6 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/CatalogKeeper.h"
 
 #include <QTest>
 
@@ -116,12 +117,13 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     drive->setPrints(prints);                                                  // photo 3 never went up
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     photos.clear();
-    ASSERT_TRUE(library->saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library->setGoogleDrive(nullptr);
 
     library = makeLibrary(fastOptions());
     library->setGoogleDrive(drive.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
     for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
     library->browsing()->setSource(LibrarySource::album(project));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
@@ -144,11 +146,12 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     const auto reload = [&] {
         photos.clear();
-        ASSERT_TRUE(library->saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
         library->setGoogleDrive(nullptr);
         library = makeLibrary(fastOptions());
         library->setGoogleDrive(drive.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
         for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
         library->browsing()->setSource(LibrarySource::album(project));
     };

@@ -1,5 +1,6 @@
 // A child process trashes or purges and is killed (as kill -9 or a power cut would end it) at
 // one step; a library reopened on the same catalog must still account for every photo.
+#include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/RestoreJournal.h"
 #include "library/TrashBin.h"
@@ -68,7 +69,7 @@ TEST_F(TrashCrash, AKillAtAnyStepOfTrashingLosesNoPhotoAndNoRecord) {
         const std::string a = std::string(step) + "/a.jpg", b = std::string(step) + "/b.jpg";
         const PhotoRef first = photoFile(a), second = photoFile(b);
         const std::set<Uuid> ids{first->id, second->id};
-        ASSERT_TRUE(library->saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
         const auto end = killedAt(step, [&](Library& child) { child.trashBin()->trashPhotos(ids, true); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         expectAccountedFor({{first->id, a}, {second->id, b}});
@@ -84,7 +85,7 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const TrashEntry entry = library->trash().front();
         const fs::path entryFolder = TrashBin::trashFolder() / entry.id.string();
-        ASSERT_TRUE(library->saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
         const auto end = killedAt(step, [&](Library& child) { child.trashBin()->purge({entry.id}); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
@@ -122,7 +123,7 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const Uuid entry = library->trash().front().id;
         std::ofstream(place / "a.jpg") << "another";
-        ASSERT_TRUE(library->saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
         test::FaultyFileOps ops;
         ops.setAcrossVolumes(c.acrossVolumes);

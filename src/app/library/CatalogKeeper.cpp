@@ -1,5 +1,9 @@
-#include "library/CatalogStore.h"
+#include "library/CatalogKeeper.h"
+
+#include "library/CatalogLock.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoItem.h"
 #include "library/TrashBin.h"
 #include "util/Log.h"
 
@@ -24,11 +28,41 @@ std::string text(const QString& message) { return message.toStdString(); }
 
 }  // namespace
 
-std::filesystem::path Library::catalogURL(const std::optional<std::string>& owner) {
+CatalogKeeper::CatalogKeeper(Library& library)
+    : m_library(library),
+      m_catalog(library.catalog()),
+      m_catalogWriter(
+          [this](const CatalogWriter::Written& written) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
+                  Qt::QueuedConnection);
+          },
+          *library.m_options.fileOps) {
+    if (const auto owner = Library::standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
+    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
+    if (auto* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &CatalogKeeper::saveBeforeQuit);
+}
+
+CatalogKeeper::~CatalogKeeper() = default;
+
+void CatalogKeeper::open() {
+    loadCatalog(CatalogReading::MayStream);
+    if (!m_catalogLoading) catalogReady();
+}
+
+void CatalogKeeper::catalogReady() {
+    m_library.checkMissingProjects();
+    m_library.sessionChanged();
+    m_library.refreshVisible(false);
+}
+
+std::filesystem::path CatalogKeeper::catalogURL(const std::optional<std::string>& owner) {
     return catalog::catalogPath(owner);
 }
 
-void Library::useCatalog(const std::string& owner) {
+void CatalogKeeper::useCatalog(const std::string& owner) {
     if (m_catalogOwner == owner) return;
     if (catalog::hasOverride()) return;  // a run with a fixed catalog path keeps its one file
     if (m_catalogLoading) {
@@ -38,13 +72,13 @@ void Library::useCatalog(const std::string& owner) {
     switchCatalog(owner, true);
 }
 
-void Library::setCatalogOwner(std::optional<std::string> owner) {
+void CatalogKeeper::setCatalogOwner(std::optional<std::string> owner) {
     m_catalogOwner = std::move(owner);
-    if (m_catalogOwner) standardDefaults().setString("catalogOwner", *m_catalogOwner);
-    else standardDefaults().remove("catalogOwner");
+    if (m_catalogOwner) Library::standardDefaults().setString("catalogOwner", *m_catalogOwner);
+    else Library::standardDefaults().remove("catalogOwner");
 }
 
-void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
+void CatalogKeeper::switchCatalog(const std::string& owner, bool takeOwnerless) {
     const auto ownerFile = catalogURL(owner);
     const auto ownerlessFile = catalogURL(std::nullopt);
     std::error_code error;
@@ -64,14 +98,14 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
         clearCatalogContent();
         loadCatalog(CatalogReading::Whole);
     }
-    sessionChanged();
-    refreshVisible(false);
+    m_library.sessionChanged();
+    m_library.refreshVisible(false);
     saveCatalogNow();
 }
 
 // The library's content becomes the owner's catalog. The ownerless file goes only once the
 // owner's file is written and reads back; otherwise the library stays on the ownerless catalog.
-void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
+void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
     const auto ownerlessFile = catalogURL(std::nullopt);
     // The owner's file is written only under its own lock, whatever keeps the lock from being taken.
     auto ownerHold = CatalogLock::take(ownerFile);
@@ -79,9 +113,9 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
         Log::error(kLogCategory, ownerFile.string() + " cannot be locked (" +
                                      (ownerHold.problem.empty() ? "held by another process" : ownerHold.problem) +
                                      "); staying on " + ownerlessFile.string());
-        setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                        "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                        "thư viện vẫn ở tệp cũ.")));
+        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                  "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                                  "thư viện vẫn ở tệp cũ.")));
         return;
     }
     auto ownerlessHold = std::exchange(m_catalogLock, std::move(ownerHold.lock));
@@ -92,9 +126,9 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
         m_catalogLock = std::move(ownerlessHold);
-        setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                        "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                        "thư viện vẫn ở tệp cũ.")));
+        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                  "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                                  "thư viện vẫn ở tệp cũ.")));
         return;
     }
     setCatalogOwner(owner);
@@ -104,20 +138,20 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
     std::filesystem::remove(ownerlessFile, error);
 }
 
-void Library::clearCatalogContent() {
-    setCurrentID(std::nullopt);
-    assignSelection({});
-    setSelectionAnchor(std::nullopt);
+void CatalogKeeper::clearCatalogContent() {
+    m_library.setCurrentID(std::nullopt);
+    m_library.assignSelection({});
+    m_library.setSelectionAnchor(std::nullopt);
     m_catalog.clear();
-    m_loadedOrder.clear();
-    m_stacks.clear();
-    m_stackKeys.clear();
-    m_expandedStacks.clear();
-    setViewMode(ViewMode::Grid);
-    setScreen(Screen::Home);
+    m_library.m_loadedOrder.clear();
+    m_library.m_stacks.clear();
+    m_library.m_stackKeys.clear();
+    m_library.m_expandedStacks.clear();
+    m_library.setViewMode(Library::ViewMode::Grid);
+    m_library.setScreen(Library::Screen::Home);
 }
 
-void Library::holdCatalog(const std::filesystem::path& file) {
+void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
     auto taken = CatalogLock::take(file);
     m_catalogLock = std::move(taken.lock);
     m_busyCatalog.reset();
@@ -126,38 +160,39 @@ void Library::holdCatalog(const std::filesystem::path& file) {
     case CatalogLock::Outcome::Busy:
         Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
         m_busyCatalog = file;
-        setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                        "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
-                                                        "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
-                                .arg(qt(file))));
+        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                  "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
+                                                                  "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
+                                          .arg(qt(file))));
         break;
     case CatalogLock::Outcome::Unavailable:
         // Unlocked, another window could write it at the same time: read it, write nothing.
         Log::error(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); opening it read-only");
         m_busyCatalog = file;
-        setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                        "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
-                                                        "để xem, thay đổi ở đây sẽ không được lưu.")
-                                .arg(qt(file), QString::fromStdString(taken.problem))));
+        m_library.setLastMessage(
+            text(QCoreApplication::translate("Velmora",
+                                             "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
+                                             "để xem, thay đổi ở đây sẽ không được lưu.")
+                     .arg(qt(file), QString::fromStdString(taken.problem))));
         break;
     }
 }
 
-void Library::loadCatalog(CatalogReading reading) {
+void CatalogKeeper::loadCatalog(CatalogReading reading) {
     const auto file = catalogURL();
     m_protectedCatalog.reset();
     holdCatalog(file);
     const auto access = m_busyCatalog ? catalog::Access::ReadOnly : catalog::Access::Owner;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (reading == CatalogReading::MayStream && !error && size > m_options.streamCatalogAbove) {
+    if (reading == CatalogReading::MayStream && !error && size > m_library.m_options.streamCatalogAbove) {
         streamCatalog(file, access);
         return;
     }
-    auto outcome = catalog::load(file, access, *m_options.fileOps);
+    auto outcome = catalog::load(file, access, *m_library.m_options.fileOps);
     reportCatalogLoad(file, outcome);
     if (!outcome.catalog) {
-        migrateLegacySessions();
+        m_library.migrateLegacySessions();
     } else {
         const PhotoCatalog::Batch batch(m_catalog);
         CatalogFile& stored = outcome.catalog->file;
@@ -166,27 +201,27 @@ void Library::loadCatalog(CatalogReading reading) {
         finishCatalogLoad(stored);
     }
     QMetaObject::invokeMethod(
-        this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_library.measureSharpness(); }, Qt::QueuedConnection);
 }
 
 // The catalog is read on its own queue and arrives in parts: projects first, then the photos in
 // runs, so the home screen shows before the last photo is decoded. Nothing is saved until the
 // last part is in: a catalog saved halfway would lose the photos still to come.
-void Library::streamCatalog(const std::filesystem::path& file, catalog::Access access) {
+void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Access access) {
     m_catalogLoading = true;
     Q_EMIT catalogLoadingChanged();
     const auto post = [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
     };
     catalog::LoadParts parts;
-    parts.photosPerRun = m_options.catalogRunPhotos;
+    parts.photosPerRun = m_library.m_options.catalogRunPhotos;
     parts.head = [this, post](const CatalogFile& head) {
         post([=, this] {
             {
                 const PhotoCatalog::Batch batch(m_catalog);
                 applyCatalogHead(head);
             }
-            refreshVisible(false);
+            m_library.refreshVisible(false);
         });
     };
     // The photos are made on the reader's side; the main thread only lists them, every run that
@@ -196,7 +231,7 @@ void Library::streamCatalog(const std::filesystem::path& file, catalog::Access a
         std::vector<PhotoRef> photos;
     };
     const auto arrived = std::make_shared<Arrived>();
-    parts.photos = [this, post, arrived, home = thread(), hook = m_options.stepHook](PhotoRun run) {
+    parts.photos = [this, post, arrived, home = m_library.thread(), hook = m_library.m_options.stepHook](PhotoRun run) {
         std::vector<PhotoRef> photos = photoItems(std::move(run), home);
         {
             const std::lock_guard lock(arrived->mutex);
@@ -214,11 +249,11 @@ void Library::streamCatalog(const std::filesystem::path& file, catalog::Access a
                 const PhotoCatalog::Batch batch(m_catalog);
                 m_catalog.registerPhotos(std::move(waiting));
             }
-            refreshVisible(false);
+            m_library.refreshVisible(false);
         });
         if (hook) hook("catalog.run");
     };
-    m_catalogQueue.async([=, this, stop = m_stopWork.get_token(), ops = m_options.fileOps] {
+    m_catalogQueue.async([=, this, stop = m_library.m_stopWork.get_token(), ops = m_library.m_options.fileOps] {
         auto outcome = catalog::load(file, access, parts, stop, *ops);
         if (outcome.state == catalog::LoadOutcome::State::Stopped) return;
         post([this, file, outcome = std::make_shared<catalog::LoadOutcome>(std::move(outcome))] {
@@ -227,27 +262,27 @@ void Library::streamCatalog(const std::filesystem::path& file, catalog::Access a
     });
 }
 
-void Library::catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome) {
+void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome) {
     reportCatalogLoad(file, outcome);
     {
         const PhotoCatalog::Batch batch(m_catalog);
         if (!outcome.catalog) {
             m_catalog.clear();  // the runs that came before the unreadable one
-            migrateLegacySessions();
+            m_library.migrateLegacySessions();
         } else {
             finishCatalogLoad(outcome.catalog->file);
         }
     }
     m_catalogLoading = false;
     QMetaObject::invokeMethod(
-        this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_library.measureSharpness(); }, Qt::QueuedConnection);
     catalogReady();
-    if (std::exchange(m_saveWhenLoaded, false)) scheduleSave();
+    if (std::exchange(m_saveWhenLoaded, false)) m_catalog.scheduleSave();
     Q_EMIT catalogLoadingChanged();
     if (auto owner = std::exchange(m_ownerWhenLoaded, std::nullopt)) useCatalog(*owner);
 }
 
-void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome) {
+void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome) {
     switch (outcome.state) {
     case catalog::LoadOutcome::State::Missing:
     case catalog::LoadOutcome::State::Loaded:
@@ -255,33 +290,33 @@ void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
-            setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                            "Có %n mục trong thư viện ảnh không đọc được "
-                                                            "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
-                                                            nullptr, int(outcome.catalog->skipped.size()))
-                                    .arg(qt(*outcome.setAside))));
+            m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                      "Có %n mục trong thư viện ảnh không đọc được "
+                                                                      "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
+                                                                      nullptr, int(outcome.catalog->skipped.size()))
+                                              .arg(qt(*outcome.setAside))));
         }
         break;
     case catalog::LoadOutcome::State::Unreadable:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside)
-            setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                            "Không đọc được thư viện ảnh. Tệp cũ được giữ "
-                                                            "nguyên tại “%1”; thư viện bắt đầu trống.")
-                                    .arg(qt(*outcome.setAside))));
+            m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                      "Không đọc được thư viện ảnh. Tệp cũ được giữ "
+                                                                      "nguyên tại “%1”; thư viện bắt đầu trống.")
+                                              .arg(qt(*outcome.setAside))));
         break;
     }
     if (outcome.mustNotOverwrite()) {
         m_protectedCatalog = file;
-        setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                        "Không đọc được thư viện ảnh “%1” và không cất "
-                                                        "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
-                                                        "này.")
-                                .arg(qt(file))));
+        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                                  "Không đọc được thư viện ảnh “%1” và không cất "
+                                                                  "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
+                                                                  "này.")
+                                          .arg(qt(file))));
     }
 }
 
-std::vector<PhotoRef> Library::photoItems(PhotoRun run, QThread* home) {
+std::vector<PhotoRef> CatalogKeeper::photoItems(PhotoRun run, QThread* home) {
     std::vector<PhotoRef> photos(run.records.size());
     tbb::parallel_for(std::size_t(0), photos.size(), [&](std::size_t i) {
         auto record = std::make_shared<const PhotoRecord>(std::move(run.records[i]));
@@ -291,26 +326,30 @@ std::vector<PhotoRef> Library::photoItems(PhotoRun run, QThread* home) {
     return photos;
 }
 
-void Library::registerRecords(PhotoRun run) { m_catalog.registerPhotos(photoItems(std::move(run), thread())); }
+void CatalogKeeper::registerRecords(PhotoRun run) {
+    m_catalog.registerPhotos(photoItems(std::move(run), m_library.thread()));
+}
 
-void Library::applyCatalogHead(const CatalogFile& stored) {
-    setAlbums(stored.albums);
-    setAlbumFolders(stored.folders);
-    setActiveSessionID(stored.activeSessionID);
-    setLastImportBatch(stored.lastImportBatch);
+void CatalogKeeper::applyCatalogHead(const CatalogFile& stored) {
+    m_catalog.setAlbums(stored.albums);
+    m_catalog.setAlbumFolders(stored.folders);
+    m_library.setActiveSessionID(stored.activeSessionID);  // the library follows the active project
+    m_catalog.setLastImportBatch(stored.lastImportBatch);
 }
 
 // What needs every photo in place: the trash, its folder and the one-time migrations.
-void Library::finishCatalogLoad(const CatalogFile& stored) {
-    setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
-    if (!m_busyCatalog) m_trashBin->reconcileTrashFolder();  // before the purge: its entries still own their folders
-    m_trashBin->purgeExpiredTrash();
-    later(m_options.uploadRecheckDelay, [this] { recheckAllStaleUploads(); });
-    if (stored.projectsMigrated != true) groupLooseIntoProjects();
-    migrateAutoSendParent();
+void CatalogKeeper::finishCatalogLoad(const CatalogFile& stored) {
+    m_catalog.setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
+    if (!m_busyCatalog)
+        m_library.trashBin()->reconcileTrashFolder();  // before the purge: its entries still own their folders
+    m_library.trashBin()->purgeExpiredTrash();
+    m_library.later(m_library.m_options.uploadRecheckDelay,
+                    [&library = m_library] { library.recheckAllStaleUploads(); });
+    if (stored.projectsMigrated != true) m_library.groupLooseIntoProjects();
+    m_library.migrateAutoSendParent();
 }
 
-bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
+bool CatalogKeeper::mayWriteCatalog(const std::filesystem::path& file) const {
     if (m_catalogClosed) {
         Log::warning(kLogCategory, "the catalog was handed over; not saving " + file.string());
         return false;
@@ -326,7 +365,7 @@ bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
     return true;
 }
 
-std::optional<std::uint64_t> Library::submitCatalogSave() {
+std::optional<std::uint64_t> CatalogKeeper::submitCatalogSave() {
     if (m_catalogLoading) {
         m_saveWhenLoaded = true;
         Log::info(kLogCategory, "the catalog is still loading; saving once it is in");
@@ -337,19 +376,19 @@ std::optional<std::uint64_t> Library::submitCatalogSave() {
     return m_catalogWriter.submit(file, m_catalog.snapshot());
 }
 
-bool Library::saveCatalogNow() {
+bool CatalogKeeper::saveCatalogNow() {
     const auto ticket = submitCatalogSave();
     if (!ticket) return false;
     return reportCatalogWrite(*ticket, m_catalogWriter.wait(*ticket));
 }
 
-bool Library::reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved) {
+bool CatalogKeeper::reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved) {
     if (ticket <= m_reportedWrite) return saved.has_value();
     m_reportedWrite = ticket;
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
-        setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
-                                .arg(QString::fromStdString(saved.error().message))));
+        m_library.setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
+                                          .arg(QString::fromStdString(saved.error().message))));
     } else {
         if (saved->replacedNumbers > 0)
             Log::warning(kLogCategory,
@@ -367,7 +406,7 @@ bool Library::reportCatalogWrite(std::uint64_t ticket, const Result<catalog::Sav
     return saved.has_value();
 }
 
-void Library::afterCatalogWritten(std::function<void(bool written)> then) {
+void CatalogKeeper::afterCatalogWritten(std::function<void(bool written)> then) {
     const auto ticket = submitCatalogSave();
     if (!ticket) {
         then(false);
@@ -376,21 +415,17 @@ void Library::afterCatalogWritten(std::function<void(bool written)> then) {
     m_afterWrite.emplace_back(*ticket, std::move(then));
 }
 
-void Library::passStep(std::string_view step) const {
-    if (m_options.stepHook) m_options.stepHook(step);
-}
-
-void Library::saveBeforeQuit() {
-    m_stopWork.request_stop();
+void CatalogKeeper::saveBeforeQuit() {
+    m_library.m_stopWork.request_stop();
     // The application and its delegate both announce one quit: the second finds nothing new.
-    if (m_quitSaved && !savePending()) return;
+    if (m_quitSaved && !m_catalog.savePending()) return;
     m_quitSaved = true;
     m_catalog.cancelPendingSave();
     saveCatalogNow();
 }
 
-void Library::closeCatalog() {
-    m_stopWork.request_stop();
+void CatalogKeeper::closeCatalog() {
+    m_library.m_stopWork.request_stop();
     m_catalog.cancelPendingSave();
     saveCatalogNow();
     m_catalogClosed = true;
