@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "library/PhotoLoading.h"
 #include "library/TrashBin.h"
 #include "util/Log.h"
 
@@ -143,7 +144,7 @@ void CatalogKeeper::clearCatalogContent() {
     m_library.assignSelection({});
     m_library.setSelectionAnchor(std::nullopt);
     m_catalog.clear();
-    m_library.m_loadedOrder.clear();
+    m_library.loading()->forgetLoaded();
     m_library.m_stacks.clear();
     m_library.m_stackKeys.clear();
     m_library.m_expandedStacks.clear();

@@ -5,6 +5,7 @@
 #include "library/Rendering.h"
 
 #include "library/LineTilt.h"
+#include "library/PhotoLoading.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -27,20 +28,20 @@ void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) 
         done(std::nullopt);
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
-                                       renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
-                                       analysis = photo->analysis, id = photo->id, done = std::move(done)]() mutable {
-        const Image shown = renderer->display(proxy, *analysis);
-        const auto bitmap =
-            renderer->context().createBitmap(shown, shown.extent(), PixelFormat::RGBA8, ColorSpace::sRGB);
-        const std::optional<double> tilt = bitmap ? lineTilt(*bitmap) : std::nullopt;
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, id, tilt, done = std::move(done)] {
-                if (self) self->applyLevel(id, tilt, done);
-            },
-            Qt::QueuedConnection);
-    });
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
+         analysis = photo->analysis, id = photo->id, done = std::move(done)]() mutable {
+            const Image shown = renderer->display(proxy, *analysis);
+            const auto bitmap =
+                renderer->context().createBitmap(shown, shown.extent(), PixelFormat::RGBA8, ColorSpace::sRGB);
+            const std::optional<double> tilt = bitmap ? lineTilt(*bitmap) : std::nullopt;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, id, tilt, done = std::move(done)] {
+                    if (self) self->applyLevel(id, tilt, done);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,

@@ -7,6 +7,7 @@
 #include "analysis/AIResultStore.h"
 #include "analysis/AnalysisImage.h"
 #include "io/Jpeg.h"
+#include "library/PhotoLoading.h"
 #include "render/CloudAI.h"
 #include "render/EditRenderer.h"
 #include "service/Api.h"
@@ -123,7 +124,7 @@ public:
 
     // Background: the picture to send for the run's next step and its request body.
     static void prepare(EditOperations& library, Run run) {
-        library.m_library.backgroundQueue().async(
+        library.m_library.loading()->backgroundQueue().async(
             [self = QPointer<EditOperations>(&library), renderer = &library.m_library.rendering()->renderer(), run] {
                 std::optional<json::Json> body;
                 if (run->task == EditOperations::CloudAITask::Sky) {
@@ -160,7 +161,7 @@ public:
 
     // Background: the answer decoded, turned into the stored result, then recorded.
     static void keep(EditOperations& library, Run run, std::string answer) {
-        library.m_library.backgroundQueue().async(
+        library.m_library.loading()->backgroundQueue().async(
             [self = QPointer<EditOperations>(&library), run, answer = std::move(answer)] {
                 const auto ai = answerPicture(answer, run->sent.width, run->sent.height);
                 std::optional<AIResultRef> ref;

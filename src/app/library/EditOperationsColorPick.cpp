@@ -3,6 +3,7 @@
 #include "library/EditOperations.h"
 #include "library/Rendering.h"
 
+#include "library/PhotoLoading.h"
 #include "render/EditRenderer.h"
 
 #include <QPointer>
@@ -130,21 +131,22 @@ void EditOperations::pickColor(double x, double y) {
         const whitebalance::TemperatureTint shot{asShot->temperature, asShot->tint};
         const whitebalance::TemperatureTint from{settings.basic.rawTemperature.value_or(shot.temperature),
                                                  settings.basic.rawTint.value_or(shot.tint)};
-        m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), id = item->id, linear, from, shot] {
-            const auto balanced = EditRenderer::whiteBalance(linear, from, shot);
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, id, balanced] {
-                    if (!self) return;
-                    const PhotoRef now = self->m_library.current();
-                    if (!now || now->id != id) return;  // the photographer moved on
-                    EditSettings fresh = now->settings();
-                    fresh.basic.rawTemperature = balanced.temperature;
-                    fresh.basic.rawTint = balanced.tint;
-                    self->m_library.setSettings(fresh, now, true);
-                },
-                Qt::QueuedConnection);
-        });
+        m_library.loading()->backgroundQueue().async(
+            [self = QPointer<EditOperations>(this), id = item->id, linear, from, shot] {
+                const auto balanced = EditRenderer::whiteBalance(linear, from, shot);
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, id, balanced] {
+                        if (!self) return;
+                        const PhotoRef now = self->m_library.current();
+                        if (!now || now->id != id) return;  // the photographer moved on
+                        EditSettings fresh = now->settings();
+                        fresh.basic.rawTemperature = balanced.temperature;
+                        fresh.basic.rawTint = balanced.tint;
+                        self->m_library.setSettings(fresh, now, true);
+                    },
+                    Qt::QueuedConnection);
+            });
         return;
     }
     const auto balanced = EditRenderer::whiteBalance(linear, settings.basic.temperature, settings.basic.tint);
@@ -160,20 +162,20 @@ void EditOperations::refreshClipping() {
         Q_EMIT clippingImageChanged();
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
-                                       renderer = &m_library.rendering()->renderer(),
-                                       preview = m_library.rendering()->preview(), id = m_library.currentID()] {
-        std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
-        Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, id, picture = std::move(picture)] {
-                if (!self || self->m_library.currentID() != id || !self->m_showClipping) return;
-                self->m_clippingImage = picture;
-                Q_EMIT self->clippingImageChanged();
-            },
-            Qt::QueuedConnection);
-    });
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
+         preview = m_library.rendering()->preview(), id = m_library.currentID()] {
+            std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
+            Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, id, picture = std::move(picture)] {
+                    if (!self || self->m_library.currentID() != id || !self->m_showClipping) return;
+                    self->m_clippingImage = picture;
+                    Q_EMIT self->clippingImageChanged();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 }  // namespace velmora

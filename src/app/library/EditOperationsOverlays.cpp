@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
 
+#include "library/PhotoLoading.h"
 #include "render/EditRenderer.h"
 
 #include <QPointer>
@@ -72,7 +73,7 @@ void EditOperations::refreshMaskOverlay() {
     }
     LocalAdjustment full = *selected;
     full.amount = 1;  // the overlay shows the whole mask whatever its strength
-    m_library.backgroundQueue().async(
+    m_library.loading()->backgroundQueue().async(
         [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
          analysis = photo->analysis, settings = m_library.rendering()->renderSettings(*photo), full, id = photo->id] {
             auto overlay = tintedOverlay(*renderer, proxy, *analysis, settings, full);
@@ -113,7 +114,7 @@ void EditOperations::refreshVisualize() {
         Q_EMIT visualizeImageChanged();
         return;
     }
-    m_library.backgroundQueue().async(
+    m_library.loading()->backgroundQueue().async(
         [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
          preview = m_library.rendering()->preview(), level = m_healVisualizeLevel, id = m_library.currentID()] {
             auto spots = renderer->visualizeSpots(*preview, level);

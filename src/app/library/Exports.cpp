@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/PhotoLoad.h"
+#include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
@@ -61,7 +62,7 @@ public:
             photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
         QPointer<Exports> exports(&m_exports);
         const std::filesystem::path file = photo->url;
-        (urgent ? m_library.urgentQueue() : m_library.backgroundQueue()).async([exports, photo, file] {
+        (urgent ? m_library.loading()->urgentQueue() : m_library.loading()->backgroundQueue()).async([exports, photo, file] {
             std::shared_ptr<const PhotoAnalysis> analysis;
             std::shared_ptr<UnpackedRaw> unpacked;
             std::string problem;
@@ -138,7 +139,7 @@ public:
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
         if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
-        m_library.exportReadEnded(photo);
+        m_library.loading()->exportReadEnded(photo);
     }
 
 private:

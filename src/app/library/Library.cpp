@@ -10,6 +10,7 @@
 #include "library/Importer.h"
 #include "library/PhotoSnapshots.h"
 #include "library/Exports.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -36,6 +37,7 @@ Library::Library(Options options, QObject* parent)
               .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
           m_options.trialFolder)),
       m_rendering(std::make_unique<Rendering>(*this)),
+      m_loading(std::make_unique<PhotoLoading>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_importer(std::make_unique<Importer>(*this)),
       m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
@@ -83,7 +85,7 @@ void Library::startUp() {
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
     // The built-in LUTs reach the store off the main thread, before a panel asks for them.
-    m_backgroundQueue.async([] { BuiltInLUTs::refs(); });
+    m_loading->backgroundQueue().async([] { BuiltInLUTs::refs(); });
     m_editTools->restoreEditTab();
     startWarmUp();
     m_cameraUse->applyCameraImportTypes(m_importer->importSettings().cameraFileTypes);

@@ -57,10 +57,10 @@ class Importer;
 class PhotoSnapshots;
 class Exports;
 struct ExportUploads;
+class PhotoLoading;
 class Rendering;
 class TrashBin;
 class WorkItem;
-struct PhotoLoad;
 struct StaleProbe;
 class GoogleDrive;
 class LiveShare;
@@ -260,33 +260,9 @@ public:
     // How many scores the background measurement hands to the main thread at once.
     static constexpr std::size_t kSharpnessBatch = 40;
 
-    // Photo loading (LibraryLoading.cpp) -------------------------------------------------------------
-    // Decodes and analyses the photo off the main thread unless it is loaded; `then` runs once it
-    // is (before returning when it already is), after a failed load too: callers check `status`.
-    // Urgent loads (two at a time) go to the current photo and to callers that wait; background
-    // loads (one at a time) run only while no urgent load runs or waits. Newest request first.
-    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then = {});
-    // An export's read of the file, which shows the photo as loading, ended: the library's load
-    // that callers wait for meanwhile starts now.
-    void exportReadEnded(const PhotoRef& photo);
-    // Loads the photo urgently 0.35 s later if it is still current then.
-    void prefetch(const PhotoRef& photo);
-    // Queues the previous and the next visible photo for background loading.
-    void preloadNeighbours(const PhotoRef& photo);
-    // Photos holding decoded data, least recently used first; 16 at most beyond protected ones.
-    const std::vector<Uuid>& loadedOrder() const { return m_loadedOrder; }
-    static constexpr std::size_t kLoadedLimit = 16;
-    static constexpr double kProxySide = 2048;
-
-    // Engine warm-up (LibraryWarmUp.cpp) ---------------------------------------------------------------
-    // Names, file numbers and times of the model files with the build number: a change makes
-    // the next start a first setup.
-    static std::string modelsSignature();
-    // The sample edit the warm-up renders, switching on the portrait and background stages.
-    static EditSettings warmUpSettings();
-    // Prepares kernels and models in the background, writing "TIMING" lines to standard error;
-    // `report` (step title, progress 0…1) and `done` run on the main thread.
-    void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
+    // Photo loads, the decoded photos kept and the engine's warm-up (PhotoLoading.h).
+    PhotoLoading* loading() { return m_loading.get(); }
+    const PhotoLoading* loading() const { return m_loading.get(); }
 
     // What the edit canvas shows, and the edited thumbnails (Rendering.h).
     Rendering* rendering() { return m_rendering.get(); }
@@ -330,9 +306,7 @@ public:
     const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
     void setLastMessage(std::optional<std::string> message);
 
-    // Queues of the photo loads and thumbnails.
-    DispatchQueue& urgentQueue() { return m_urgentQueue; }
-    DispatchQueue& backgroundQueue() { return m_backgroundQueue; }
+    // The queue of the edited thumbnails.
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
 
     // Current photo, selection and navigation (LibrarySelection.cpp) ------------------------------
@@ -741,7 +715,6 @@ private:
     std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
     std::unordered_map<Uuid, Uuid> m_stackKeys;
     std::set<Uuid> m_expandedStacks;
-    std::vector<Uuid> m_loadedOrder;
     bool m_sharpnessRunning = false;
     SharpnessMeasure m_sharpnessMeasure;
 
@@ -775,31 +748,9 @@ private:
     // Holds the camera, whose new shots it adds to the catalog.
     std::unique_ptr<CameraUse> m_cameraUse;
 
-    // Photo loading.
-    int m_urgentLoads = 0;
-    std::vector<Uuid> m_urgentWaiting;  // newest last
-    int m_loadsRunning = 0;
-    std::vector<Uuid> m_loadWaiting;  // newest last
-    std::set<Uuid> m_loadsInFlight;   // the library's own loads under way (an export's read is not one)
-    std::unordered_map<Uuid, std::vector<std::function<void()>>> m_loadCallbacks;
-    std::shared_ptr<WorkItem> m_prefetchWork;
-    void touch(const PhotoRef& photo);
-    void requestUrgent(const PhotoRef& photo);
-    void pumpLoads();
-    void startLoad(const PhotoRef& photo, bool urgent);
-    void loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded);
-    // Runs `work` on the main thread after `delay` unless the returned item is cancelled first.
-    std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
-
     // Declared before the queues, whose running work uses them until the queues have stopped.
     std::unique_ptr<Rendering> m_rendering;
-    // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
-    // Decoding and analysis run below the GUI thread and the uploads (the queues' background priority).
-    DispatchQueue m_warmUpQueue{"velmora.warmup", DispatchQueue::Kind::Serial, 0, DispatchQueue::Priority::Background};
-    DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent, 0,
-                                DispatchQueue::Priority::Background};
-    DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent, 0,
-                                    DispatchQueue::Priority::Background};
+    std::unique_ptr<PhotoLoading> m_loading;  // its load queues stop with it
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails", DispatchQueue::Kind::Serial, 0,
                                    DispatchQueue::Priority::Background};
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it

@@ -2,6 +2,7 @@
 // The grid folds them into stacks, and the sharpness scores mark the soft frames blurry.
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 
 #include "analysis/Sharpness.h"
 
@@ -119,8 +120,8 @@ void Library::measureSharpness() {
 
     // The background task works only on its own copies; the library may be gone when it ends.
     // It stops at the next file once the library quits or goes.
-    m_backgroundQueue.async([measure = m_sharpnessMeasure, jobs = std::move(jobs), self = QPointer<Library>(this),
-                             stop = m_stopWork.get_token()] {
+    m_loading->backgroundQueue().async([measure = m_sharpnessMeasure, jobs = std::move(jobs),
+                                        self = QPointer<Library>(this), stop = m_stopWork.get_token()] {
         std::vector<std::pair<Uuid, double>> batch;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             if (stop.stop_requested()) return;

@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 
 #include "service/Usage.h"
@@ -80,7 +81,7 @@ void Library::enterEdit() {
         auto tabChosen = std::make_shared<bool>(false);
         auto watch = std::make_shared<QMetaObject::Connection>(
             connect(m_editTools.get(), &EditToolState::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
-        ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
+        m_loading->ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
             QObject::disconnect(*watch);
             if (!self) return;
             const bool stillOpening = !*tabChosen && self->viewMode() == ViewMode::Edit && self->current() == photo;

@@ -3,6 +3,9 @@
 #include "library/Library.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
+#include "library/PhotoLoading.h"
+#include "library/Rendering.h"
 
 namespace velmora {
 
@@ -16,5 +19,30 @@ void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles();
 
 void Library::schedulePresetSync() { Q_EMIT presetSyncRequested(); }  // preset sync: the account's copy
 void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
+
+// The current photo changed: the canvas and the tools start afresh, and its load (or the
+// prefetch of it) starts.
+void Library::currentChanged() {
+    m_rendering->clearForNewPhoto();
+    editTools()->setBeautyPerson(std::nullopt);  // a face index of the photo before
+
+    const PhotoRef item = current();
+    std::optional<Uuid> firstLocal, firstComponent;
+    if (item && !item->settings().local.empty()) {
+        const LocalAdjustment& first = item->settings().local.front();
+        firstLocal = first.id;
+        if (!first.components.empty()) firstComponent = first.components.front().id;
+    }
+    editTools()->setSelectedLocalID(firstLocal);
+    editTools()->setSelectedComponentID(firstComponent);
+    editTools()->setZoom(1.0);
+    editTools()->setPan({});
+    if (!item) return;
+    const bool editing = m_viewMode == ViewMode::Edit;
+    if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) m_loading->ensureLoaded(item, true);
+    else m_loading->prefetch(item);
+    m_rendering->renderPreview();
+    if (editing) m_loading->preloadNeighbours(item);
+}
 
 }  // namespace velmora

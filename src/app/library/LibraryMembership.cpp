@@ -1,6 +1,7 @@
 // Album membership and the scan for photos whose files were deleted behind the library's back.
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -31,8 +32,8 @@ void Library::checkMissingPhotos() {
     }
     // Scans run side by side on the concurrent queue and may end in any order.
     const std::uint64_t scan = ++m_missingPhotosScan;
-    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this), scan,
-                             stop = m_stopWork.get_token()] {
+    m_loading->backgroundQueue().async([files = std::move(files), copies = std::move(copies),
+                                        self = QPointer<Library>(this), scan, stop = m_stopWork.get_token()] {
         std::set<Uuid> missing;
         for (const auto& [id, url] : files) {
             if (stop.stop_requested()) return;  // quitting: a partial result would be wrong anyway

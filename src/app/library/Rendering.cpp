@@ -4,6 +4,7 @@
 #include "library/Rendering.h"
 
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
@@ -111,7 +112,7 @@ BackgroundPictures::Lookup Rendering::backgroundImage(const EditSettings& settin
                                                       std::function<void()> then) {
     const BackgroundSettings& background = settings.background;
     if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return {true, std::nullopt};
-    return m_backgrounds.find(*background.imagePath, maxSide, m_library.urgentQueue(), std::move(then));
+    return m_backgrounds.find(*background.imagePath, maxSide, m_library.loading()->urgentQueue(), std::move(then));
 }
 
 void Rendering::setRendering(bool rendering) {
@@ -130,7 +131,7 @@ void Rendering::renderPreview() {
     if (m_library.viewMode() != Library::ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
-    auto background = backgroundImage(settings, Library::kProxySide, [this] { renderPreview(); });
+    auto background = backgroundImage(settings, PhotoLoading::kProxySide, [this] { renderPreview(); });
     if (!background.ready) return;
     const bool samePhoto = m_lastPreviewRequest && m_lastPreviewRequest->first == item->id;
     const bool slow = samePhoto && EditRenderer::slowChange(m_lastPreviewRequest->second, settings);
@@ -309,7 +310,7 @@ void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     }
     m_thumbWork[item->id] = after(delaySeconds, [this, item] {
         m_library.setThumbnailsPending(m_library.thumbnailsPending() + 1);
-        m_library.ensureLoaded(item, isCurrent(item->id), [this, item] {
+        m_library.loading()->ensureLoaded(item, isCurrent(item->id), [this, item] {
             if (!item->proxy || !item->analysis)
                 return m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
             const EditSettings settings = item->settings();

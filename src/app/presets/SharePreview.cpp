@@ -1,6 +1,7 @@
 #include "presets/SharePreview.h"
 
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
 #include "render/EditRenderer.h"
@@ -53,7 +54,7 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
     QPointer<Library> held(&library);
     auto loaded = startedPromise();
     const QFuture<void> loading = loaded->future();
-    library.ensureLoaded(photo, true, [loaded] { loaded->finish(); });
+    library.loading()->ensureLoaded(photo, true, [loaded] { loaded->finish(); });
     loaded.reset();
     co_await loading;
     if (!held || !photo->proxy || !photo->analysis) co_return std::nullopt;
@@ -63,9 +64,9 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
     const QFuture<void> rendering = done->future();
     auto result = std::make_shared<std::optional<RgbImage>>();
     // The queue waits for a running render before the library (and its renderer) goes.
-    held->backgroundQueue().async([done, result, renderer = &held->rendering()->previewEngine().renderer(),
-                                   proxy = *photo->proxy, analysis = photo->analysis, settings = std::move(settings),
-                                   maxSide] {
+    held->loading()->backgroundQueue().async([done, result, renderer = &held->rendering()->previewEngine().renderer(),
+                                              proxy = *photo->proxy, analysis = photo->analysis,
+                                              settings = std::move(settings), maxSide] {
         *result = rendered(*renderer, proxy, *analysis, settings, maxSide);
         done->finish();
     });

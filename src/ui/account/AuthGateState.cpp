@@ -4,6 +4,7 @@
 #include "WarmUpState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
+#include "library/PhotoLoading.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
 
@@ -43,11 +44,11 @@ void AuthGateState::setLibrary(Library* library) {
 void AuthGateState::installWarmUp() {
     if (!m_warmUp || !m_library) return;
     QPointer<Library> library = m_library;
-    m_warmUp->setSignature(QString::fromStdString(Library::modelsSignature()));
+    m_warmUp->setSignature(QString::fromStdString(PhotoLoading::modelsSignature()));
     m_warmUp->setWork([library](WarmUpState& state) {
         if (!library) return state.done();
         QPointer<WarmUpState> shown = &state;
-        library->warmUp(
+        library->loading()->warmUp(
             [shown](const std::string& title, double progress) {
                 if (shown) shown->step(QString::fromStdString(title), progress);
             },

@@ -5,6 +5,7 @@
 #include "library/LineTilt.h"
 
 #include "library/EditOperations.h"
+#include "library/PhotoLoading.h"
 
 #include <QTest>
 
@@ -109,7 +110,7 @@ protected:
         const PhotoRef photo = addPhoto(name, std::move(settings));
         open(photo);
         bool loaded = false;
-        library->ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
         return photo;

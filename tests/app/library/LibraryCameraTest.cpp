@@ -6,6 +6,7 @@
 #include "delivery/ExportJob.h"
 #include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/PhotoLoading.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
 
@@ -224,7 +225,7 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
     ASSERT_EQ(library->photoCount(), 2);
     int loaded = 0;
-    for (const PhotoRef& shot : library->items()) library->ensureLoaded(shot, false, [&] { ++loaded; });
+    for (const PhotoRef& shot : library->items()) library->loading()->ensureLoaded(shot, false, [&] { ++loaded; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 2; }, 30000)) << "each shot's own hook ran before";
 
     ASSERT_EQ(started.size(), 1u);

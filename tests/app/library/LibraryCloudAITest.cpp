@@ -5,6 +5,7 @@
 #include "analysis/AIResultStore.h"
 
 #include "library/EditOperations.h"
+#include "library/PhotoLoading.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -44,7 +45,7 @@ protected:
         photo = addPhoto("sky.jpg", settings);
         open(photo);
         bool loaded = false;
-        library->ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
     }
@@ -191,7 +192,7 @@ TEST_F(CloudAITest, ACancelledRetouchSendsAndChangesNothing) {
     ops().makeAISky();
     ops().cancelCloudAI();
     EXPECT_FALSE(ops().cloudAIBusy());
-    library->backgroundQueue().waitUntilIdle();  // the picture is made, its hand-back posted
+    library->loading()->backgroundQueue().waitUntilIdle();  // the picture is made, its hand-back posted
     QCoreApplication::processEvents();
     EXPECT_TRUE(service.requests("POST", "/v1/ai/image").empty());
     EXPECT_FALSE(photo->settings().background.skyAI);

@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 #include "library/EditToolState.h"
+#include "library/PhotoLoading.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -193,7 +194,7 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         test::writeJpegWithExif(folder / name, test::twoColourPicture(320, 200), {});
         const PhotoRef photo = addPhoto(name);
         bool loaded = false;
-        library->ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->analysis) << "the photo did not load";
         return photo;

@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 #include "library/Exports.h"
+#include "library/PhotoLoading.h"
 
 #include <QTest>
 
@@ -64,7 +65,7 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
     bool shown = false;
-    library->ensureLoaded(photos[1], true, [&] { shown = true; });
+    library->loading()->ensureLoaded(photos[1], true, [&] { shown = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);

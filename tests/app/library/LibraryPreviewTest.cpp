@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "io/Jpeg.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 
@@ -78,7 +79,7 @@ TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     EXPECT_EQ(library->rendering()->preview()->width, 320);
     ASSERT_TRUE(library->rendering()->histogram());
     EXPECT_EQ(library->rendering()->histogram()->r.size(), 64u);
-    EXPECT_EQ(library->loadedOrder(), std::vector<Uuid>{photo->id});
+    EXPECT_EQ(library->loading()->loadedOrder(), std::vector<Uuid>{photo->id});
 }
 
 TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePreviewAndFewAreKept) {
@@ -132,13 +133,13 @@ TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
     std::ofstream(folder / "broken.jpg") << "not a picture";
     const PhotoRef photo = addPhoto("broken.jpg");
     std::vector<int> ran;
-    library->ensureLoaded(photo, true, [&] { ran.push_back(1); });
-    library->ensureLoaded(photo, false, [&] { ran.push_back(2); });
+    library->loading()->ensureLoaded(photo, true, [&] { ran.push_back(1); });
+    library->loading()->ensureLoaded(photo, false, [&] { ran.push_back(2); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 10000));
     EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "continuations run once each, in order, after a failure too";
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Failed);
     EXPECT_EQ(photo->status().message, "Không đọc được ảnh: không phải tệp ảnh hoặc định dạng chưa hỗ trợ");
-    library->ensureLoaded(photo, false);
+    library->loading()->ensureLoaded(photo, false);
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Loading) << "the next request tries again";
 }
 
@@ -147,10 +148,10 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     for (int i = 0; i < 17; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg", 1, 48, 32));
     open(photos[0]);  // the current photo stays loaded however old
     int loaded = 0;
-    for (const PhotoRef& photo : photos) library->ensureLoaded(photo, true, [&] { ++loaded; });
+    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 17; }, 60000));
     QCoreApplication::processEvents();  // results the idle workers posted arrive now
-    EXPECT_EQ(library->loadedOrder().size(), Library::kLoadedLimit);
+    EXPECT_EQ(library->loading()->loadedOrder().size(), PhotoLoading::kLoadedLimit);
     EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);
     int unloaded = 0;
     for (const PhotoRef& photo : photos) {

@@ -1,6 +1,7 @@
 #include "TrashFixture.h"
 
 #include "library/BrowsingState.h"
+#include "library/PhotoLoading.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -23,7 +24,7 @@ class RemovalTest : public test::TrashFixture {
 protected:
     void scan() {
         library->checkMissingPhotos();
-        library->backgroundQueue().waitUntilIdle();
+        library->loading()->backgroundQueue().waitUntilIdle();
         QCoreApplication::processEvents();
     }
     void setLive(const Uuid& project) {

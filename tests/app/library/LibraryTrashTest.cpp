@@ -7,6 +7,7 @@
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PhotoLoading.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -471,7 +472,7 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
     fs::remove(b->url);
     fs::remove(c->url);
     library->checkMissingPhotos();
-    library->backgroundQueue().waitUntilIdle();
+    library->loading()->backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
     ASSERT_EQ(library->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
 

@@ -11,6 +11,7 @@
 #include "io/Jpeg.h"
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -264,7 +265,7 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     library->setCurrentID(photo->id);
     library->enterEdit();
     bool loaded = false;
-    library->ensureLoaded(photo, true, [&] { loaded = true; });
+    library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return loaded && photo->fullSize.width == 2400 && library->rendering()->preview(); }, 60000));
 

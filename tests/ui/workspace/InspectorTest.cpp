@@ -6,6 +6,7 @@
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
 #include "library/EditToolState.h"
+#include "library/PhotoLoading.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -347,7 +348,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     library->setViewMode(Library::ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Crop);
     bool loaded = false;
-    library->ensureLoaded(photo, true, [&] { loaded = true; });
+    library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->proxy && photo->analysis; }, 60000));
 
     QmlHarness ui(QSize(1440, 900));

@@ -5,6 +5,7 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         library->setCurrentID(item->id);
         library->enterEdit();
         bool loaded = false;
-        library->ensureLoaded(item, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(item, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return loaded && bool(library->rendering()->preview()) && !library->rendering()->rendering(); },
             30000));

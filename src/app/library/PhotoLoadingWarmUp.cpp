@@ -1,5 +1,7 @@
 // The start-up warm-up of the image engine and the on-device models, so that the first photo
 // opened does not pay their one-time costs, and the signature that tells a first setup.
+#include "library/PhotoLoading.h"
+
 #include "library/Library.h"
 #include "library/Rendering.h"
 
@@ -9,6 +11,7 @@
 #include "analysis/ModelFiles.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
+#include "edit/Preset.h"
 #include "edit/ToneCurve.h"
 #include "image/Kernels.h"
 #include "render/EditRenderer.h"
@@ -40,7 +43,7 @@ const Uuid kSampleLook = *Uuid::parse("00000000-0000-0000-0000-000000000003");
 
 }  // namespace
 
-std::string Library::modelsSignature() {
+std::string PhotoLoading::modelsSignature() {
     std::vector<std::filesystem::path> models;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(modelFolder(), error)) models.push_back(entry.path());
@@ -55,7 +58,7 @@ std::string Library::modelsSignature() {
     return signature + QCoreApplication::applicationVersion().toStdString();
 }
 
-EditSettings Library::warmUpSettings() {
+EditSettings PhotoLoading::warmUpSettings() {
     const auto& presets = Preset::builtIns();
     const auto look = std::find_if(presets.begin(), presets.end(), [](const Preset& p) { return p.id == kSampleLook; });
     EditSettings settings = look == presets.end() ? EditSettings{} : look->settings;
@@ -81,14 +84,14 @@ EditSettings Library::warmUpSettings() {
     return settings;
 }
 
-void Library::warmUp(std::function<void(const std::string& title, double progress)> report,
-                     std::function<void()> done) {
-    QPointer<Library> self = this;
+void PhotoLoading::warmUp(std::function<void(const std::string& title, double progress)> report,
+                          std::function<void()> done) {
+    QPointer<PhotoLoading> self = this;
     const auto onMain = [self](std::function<void()> work) {
         if (self) QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
     };
     m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done),
-                         renderer = &m_rendering->renderer()]() {
+                         renderer = &m_library.rendering()->renderer()]() {
         const auto start = Clock::now();
         const auto step = [&](const char* title, double progress) {
             onMain([report, text = localized(title), progress] { report(text, progress); });

@@ -1,11 +1,11 @@
 // The photo load pipeline: which photos are decoded and analysed, in which order and how many at
 // once; the work itself on the two load queues; the bounded set of decoded photos; and what a
 // change of the current photo starts.
-#include "library/Library.h"
-#include "library/Rendering.h"
+#include "library/PhotoLoading.h"
 
-#include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/PhotoLoad.h"
+#include "library/Rendering.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -33,13 +33,17 @@ bool contains(const std::vector<Uuid>& list, const Uuid& id) {
 
 }  // namespace
 
-std::shared_ptr<WorkItem> Library::after(double delaySeconds, std::function<void()> work) {
+PhotoLoading::PhotoLoading(Library& library) : m_library(library) {}
+
+PhotoLoading::~PhotoLoading() = default;
+
+std::shared_ptr<WorkItem> PhotoLoading::after(double delaySeconds, std::function<void()> work) {
     auto item = std::make_shared<WorkItem>(std::move(work));
     QTimer::singleShot(std::chrono::milliseconds(std::llround(delaySeconds * 1000)), this, [item] { item->perform(); });
     return item;
 }
 
-void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) {
+void PhotoLoading::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) {
     using Kind = PhotoItem::Status::Kind;
     if (photo->status().kind == Kind::Ready && photo->proxy) {
         touch(photo);
@@ -69,7 +73,7 @@ void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<voi
     }
 }
 
-void Library::exportReadEnded(const PhotoRef& photo) {
+void PhotoLoading::exportReadEnded(const PhotoRef& photo) {
     using Kind = PhotoItem::Status::Kind;
     const Uuid& id = photo->id;
     if (!m_loadCallbacks.contains(id) || m_loadsInFlight.contains(id) || contains(m_loadWaiting, id) ||
@@ -84,16 +88,16 @@ void Library::exportReadEnded(const PhotoRef& photo) {
     requestUrgent(photo);  // someone waits for it
 }
 
-void Library::requestUrgent(const PhotoRef& photo) {
+void PhotoLoading::requestUrgent(const PhotoRef& photo) {
     if (m_urgentLoads < kUrgentSlots) startLoad(photo, true);
     else m_urgentWaiting.push_back(photo->id);
 }
 
-void Library::pumpLoads() {
+void PhotoLoading::pumpLoads() {
     using Kind = PhotoItem::Status::Kind;
     // Whatever an export's read of the photo made of its status, the library's load still waits.
     const auto waiting = [this](const Uuid& id) -> PhotoRef {
-        const PhotoRef photo = this->photo(id);
+        const PhotoRef photo = m_library.photo(id);
         return photo && !(photo->status().kind == Kind::Ready && photo->proxy) ? photo : nullptr;
     };
     while (m_urgentLoads < kUrgentSlots && !m_urgentWaiting.empty()) {
@@ -102,14 +106,14 @@ void Library::pumpLoads() {
         const PhotoRef photo = waiting(id);
         if (!photo) continue;
         // Urgent slots serve what the user looks at or someone waits for; the rest waits its turn.
-        if (id == m_currentID || m_loadCallbacks.contains(id)) startLoad(photo, true);
+        if (id == m_library.currentID() || m_loadCallbacks.contains(id)) startLoad(photo, true);
         else m_loadWaiting.push_back(id);
     }
     for (std::size_t idle = 0, i = m_loadWaiting.size(); i-- > 0;) {
         const Uuid id = m_loadWaiting[i];
         if (m_loadCallbacks.contains(id) || ++idle <= kIdleLoadsKept) continue;
         m_loadWaiting.erase(m_loadWaiting.begin() + std::ptrdiff_t(i));
-        if (const PhotoRef photo = this->photo(id); photo && photo->status().kind == Kind::Loading)
+        if (const PhotoRef photo = m_library.photo(id); photo && photo->status().kind == Kind::Loading)
             photo->setStatus({Kind::Idle, {}});
     }
     while (m_urgentLoads == 0 && m_urgentWaiting.empty() && m_loadsRunning == 0 && !m_loadWaiting.empty()) {
@@ -122,13 +126,13 @@ void Library::pumpLoads() {
     }
 }
 
-void Library::startLoad(const PhotoRef& photo, bool urgent) {
+void PhotoLoading::startLoad(const PhotoRef& photo, bool urgent) {
     if (urgent) ++m_urgentLoads;
     m_loadsInFlight.insert(photo->id);
     const std::filesystem::path url = photo->url;
-    const EditRenderer* renderer = &m_rendering->renderer();
-    // The queue is the library's: it stops before the library goes, so `this` outlives the work;
-    // what is posted back after that is dropped with the library.
+    const EditRenderer* renderer = &m_library.rendering()->renderer();
+    // The queue is this part's: it stops before the part goes, so `this` outlives the work;
+    // what is posted back after that is dropped with the part.
     (urgent ? m_urgentQueue : m_backgroundQueue).async([this, photo, url, renderer, urgent] {
         const auto post = [this](std::function<void()> work) {
             QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -147,7 +151,7 @@ void Library::startLoad(const PhotoRef& photo, bool urgent) {
     });
 }
 
-void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded) {
+void PhotoLoading::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded) {
     using Kind = PhotoItem::Status::Kind;
     --(urgent ? m_urgentLoads : m_loadsRunning);
     m_loadsInFlight.erase(photo->id);
@@ -158,7 +162,7 @@ void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded
         photo->before = std::move(loaded.display);
         photo->setStatus({Kind::Ready, {}});
         touch(photo);
-        if (photo->id == m_currentID) m_rendering->renderPreview();
+        if (photo->id == m_library.currentID()) m_library.rendering()->renderPreview();
     } else {
         photo->setStatus({Kind::Failed, unreadablePhoto(loaded.problem)});
     }
@@ -167,59 +171,36 @@ void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded
     pumpLoads();
 }
 
-void Library::touch(const PhotoRef& photo) {
+void PhotoLoading::touch(const PhotoRef& photo) {
     erase(m_loadedOrder, photo->id);
     m_loadedOrder.push_back(photo->id);
     for (auto it = m_loadedOrder.begin(); m_loadedOrder.size() > kLoadedLimit && it != m_loadedOrder.end();) {
         // The current photo and photos someone waits for stay, even beyond the limit.
-        if (*it == m_currentID || m_loadCallbacks.contains(*it)) {
+        if (*it == m_library.currentID() || m_loadCallbacks.contains(*it)) {
             ++it;
             continue;
         }
-        if (const PhotoRef evicted = this->photo(*it)) evicted->unload();
+        if (const PhotoRef evicted = m_library.photo(*it)) evicted->unload();
         it = m_loadedOrder.erase(it);
     }
 }
 
-void Library::currentChanged() {
-    m_rendering->clearForNewPhoto();
-    editTools()->setBeautyPerson(std::nullopt);  // a face index of the photo before
-
-    const PhotoRef item = current();
-    std::optional<Uuid> firstLocal, firstComponent;
-    if (item && !item->settings().local.empty()) {
-        const LocalAdjustment& first = item->settings().local.front();
-        firstLocal = first.id;
-        if (!first.components.empty()) firstComponent = first.components.front().id;
-    }
-    editTools()->setSelectedLocalID(firstLocal);
-    editTools()->setSelectedComponentID(firstComponent);
-    editTools()->setZoom(1.0);
-    editTools()->setPan({});
-    if (!item) return;
-    const bool editing = m_viewMode == ViewMode::Edit;
-    if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) ensureLoaded(item, true);
-    else prefetch(item);
-    m_rendering->renderPreview();
-    if (editing) preloadNeighbours(item);
-}
-
-void Library::prefetch(const PhotoRef& photo) {
+void PhotoLoading::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {
-        if (photo->id == m_currentID && photo->status().kind != PhotoItem::Status::Kind::Ready)
+        if (photo->id == m_library.currentID() && photo->status().kind != PhotoItem::Status::Kind::Ready)
             ensureLoaded(photo, true);
     });
 }
 
-void Library::preloadNeighbours(const PhotoRef& photo) {
-    const auto at =
-        std::find_if(m_visible.begin(), m_visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
-    if (at == m_visible.end()) return;
-    const auto index = std::size_t(at - m_visible.begin());
+void PhotoLoading::preloadNeighbours(const PhotoRef& photo) {
+    const std::vector<PhotoRef>& visible = m_library.visible();
+    const auto at = std::find_if(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
+    if (at == visible.end()) return;
+    const auto index = std::size_t(at - visible.begin());
     for (const std::size_t neighbour : {index - 1, index + 1}) {  // index - 1 wraps past the end for the first
-        if (neighbour >= m_visible.size()) continue;
-        const PhotoRef& near = m_visible[neighbour];
+        if (neighbour >= visible.size()) continue;
+        const PhotoRef& near = visible[neighbour];
         if (near->status().kind != PhotoItem::Status::Kind::Ready) ensureLoaded(near, false);
     }
 }

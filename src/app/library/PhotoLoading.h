@@ -1,0 +1,94 @@
+#pragma once
+
+#include "util/Dispatch.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+class Library;
+class PhotoItem;
+struct EditSettings;
+struct PhotoLoad;
+using PhotoRef = std::shared_ptr<PhotoItem>;
+
+// Which photos are decoded and analysed, in which order and how many at once, on the two load
+// queues; the bounded set of decoded photos; and the start-up warm-up of the image engine and the
+// on-device models. Main thread only.
+class PhotoLoading : public QObject {
+    Q_OBJECT
+
+public:
+    // Loads the photos of `library`, which outlives it, with its renderer.
+    explicit PhotoLoading(Library& library);
+    ~PhotoLoading() override;
+
+    // Decodes and analyses the photo off the main thread unless it is loaded; `then` runs once it
+    // is (before returning when it already is), after a failed load too: callers check `status`.
+    // Urgent loads (two at a time) go to the current photo and to callers that wait; background
+    // loads (one at a time) run only while no urgent load runs or waits. Newest request first.
+    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then = {});
+    // An export's read of the file, which shows the photo as loading, ended: the library's load
+    // that callers wait for meanwhile starts now.
+    void exportReadEnded(const PhotoRef& photo);
+    // Loads the photo urgently 0.35 s later if it is still current then.
+    void prefetch(const PhotoRef& photo);
+    // Queues the previous and the next visible photo for background loading.
+    void preloadNeighbours(const PhotoRef& photo);
+    // Photos holding decoded data, least recently used first; 16 at most beyond protected ones.
+    const std::vector<Uuid>& loadedOrder() const { return m_loadedOrder; }
+    // The catalog's photos went: none of them counts as loaded any more.
+    void forgetLoaded() { m_loadedOrder.clear(); }
+    static constexpr std::size_t kLoadedLimit = 16;
+    static constexpr double kProxySide = 2048;
+
+    // Queues of the urgent and the background photo loads; other decoding work joins the latter.
+    DispatchQueue& urgentQueue() { return m_urgentQueue; }
+    DispatchQueue& backgroundQueue() { return m_backgroundQueue; }
+
+    // Names, file numbers and times of the model files with the build number: a change makes
+    // the next start a first setup.
+    static std::string modelsSignature();
+    // The sample edit the warm-up renders, switching on the portrait and background stages.
+    static EditSettings warmUpSettings();
+    // Prepares kernels and models in the background, writing "TIMING" lines to standard error;
+    // `report` (step title, progress 0…1) and `done` run on the main thread.
+    void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
+
+private:
+    void touch(const PhotoRef& photo);
+    void requestUrgent(const PhotoRef& photo);
+    void pumpLoads();
+    void startLoad(const PhotoRef& photo, bool urgent);
+    void loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded);
+    // Runs `work` on the main thread after `delay` unless the returned item is cancelled first.
+    std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
+
+    Library& m_library;
+    int m_urgentLoads = 0;
+    std::vector<Uuid> m_urgentWaiting;  // newest last
+    int m_loadsRunning = 0;
+    std::vector<Uuid> m_loadWaiting;  // newest last
+    std::set<Uuid> m_loadsInFlight;   // the library's own loads under way (an export's read is not one)
+    std::unordered_map<Uuid, std::vector<std::function<void()>>> m_loadCallbacks;
+    std::vector<Uuid> m_loadedOrder;
+    std::shared_ptr<WorkItem> m_prefetchWork;
+    // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
+    // Decoding and analysis run below the GUI thread and the uploads (the queues' background priority).
+    DispatchQueue m_warmUpQueue{"velmora.warmup", DispatchQueue::Kind::Serial, 0, DispatchQueue::Priority::Background};
+    DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent, 0,
+                                DispatchQueue::Priority::Background};
+    DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent, 0,
+                                    DispatchQueue::Priority::Background};
+};
+
+}  // namespace velmora
