@@ -14,6 +14,7 @@ EditToolState& editToolsOf(Library& library) { return *library.editTools(); }
 Importer& importerOf(Library& library) { return *library.importer(); }
 PhotoSnapshots& snapshotsOf(Library& library) { return *library.snapshots(); }
 Exports& exportsOf(Library& library) { return *library.exports(); }
+PhotoLoading& loadingOf(Library& library) { return *library.loading(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 

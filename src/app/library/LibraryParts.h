@@ -11,6 +11,7 @@ class Exports;
 class Library;
 class PhotoCatalog;
 class PhotoSnapshots;
+class PhotoLoading;
 class Rendering;
 class TrashBin;
 
@@ -25,6 +26,7 @@ EditToolState& editToolsOf(Library& library);
 Importer& importerOf(Library& library);
 PhotoSnapshots& snapshotsOf(Library& library);
 Exports& exportsOf(Library& library);
+PhotoLoading& loadingOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 

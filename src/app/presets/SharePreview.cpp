@@ -1,6 +1,6 @@
 #include "presets/SharePreview.h"
 
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoLoading.h"
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
@@ -51,10 +51,12 @@ std::shared_ptr<QPromise<void>> startedPromise() {
 QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSettings settings, PhotoRef photo,
                                                         int maxSide) {
     if (!photo || maxSide <= 0) co_return std::nullopt;
-    QPointer<Library> held(&library);
+    // The loads go with the library, before its renders: while they are here, so are those.
+    QPointer<PhotoLoading> held(&loadingOf(library));
+    Rendering* renders = &renderingOf(library);
     auto loaded = startedPromise();
     const QFuture<void> loading = loaded->future();
-    library.loading()->ensureLoaded(photo, true, [loaded] { loaded->finish(); });
+    held->ensureLoaded(photo, true, [loaded] { loaded->finish(); });
     loaded.reset();
     co_await loading;
     if (!held || !photo->proxy || !photo->analysis) co_return std::nullopt;
@@ -64,9 +66,8 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
     const QFuture<void> rendering = done->future();
     auto result = std::make_shared<std::optional<RgbImage>>();
     // The queue waits for a running render before the library (and its renderer) goes.
-    held->loading()->backgroundQueue().async([done, result, renderer = &held->rendering()->previewEngine().renderer(),
-                                              proxy = *photo->proxy, analysis = photo->analysis,
-                                              settings = std::move(settings), maxSide] {
+    held->backgroundQueue().async([done, result, renderer = &renders->previewEngine().renderer(), proxy = *photo->proxy,
+                                   analysis = photo->analysis, settings = std::move(settings), maxSide] {
         *result = rendered(*renderer, proxy, *analysis, settings, maxSide);
         done->finish();
     });
