@@ -2,6 +2,7 @@
 // made and encoded, and the answer decoded, cut and stored, on the background queue; the main
 // thread only sends, records the results in the settings and reports.
 #include "library/EditOperations.h"
+#include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
 
 #include "analysis/AIResultStore.h"
@@ -288,8 +289,8 @@ std::optional<std::string> EditOperations::cloudAIToken(CloudAITask task) {
         m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập để dùng AI")));
         return std::nullopt;
     }
-    if (Library::defaults().boolean(std::string(Library::kCloudAIConsentKey))) return token;
-    m_library.setCloudAIConsent(task);
+    if (Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey))) return token;
+    m_library.windowRequests()->setCloudAIConsent(task);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/PhotoLoad.h"
 #include "library/PhotoLoading.h"
 

@@ -11,6 +11,7 @@
 #include "library/PhotoSnapshots.h"
 #include "library/Exports.h"
 #include "library/PhotoLoading.h"
+#include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -30,6 +31,7 @@ Library::Library(Options options, QObject* parent)
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
+      m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
           *this, m_loop,
@@ -148,6 +150,11 @@ void Library::viewModeChangedEffect(ViewMode old) {
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
     recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
     sendStaleAuto();
+}
+
+void Library::setThumbnailsPending(int count) {
+    m_thumbnailsPending = count;
+    Q_EMIT thumbnailsPendingChanged();
 }
 
 void Library::setCurrentID(std::optional<Uuid> id) {

@@ -5,6 +5,7 @@
 #include "edit/Preset.h"
 #include "library/Album.h"
 #include "library/Browsing.h"
+#include "library/CloudAITask.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
 #include "library/EditModule.h"
@@ -58,6 +59,7 @@ class PhotoSnapshots;
 class Exports;
 struct ExportUploads;
 class PhotoLoading;
+class MainWindowRequests;
 class Rendering;
 class TrashBin;
 class WorkItem;
@@ -82,6 +84,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
+    Q_PROPERTY(velmora::MainWindowRequests* windowRequests READ windowRequests CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
     Q_PROPERTY(velmora::Importer* importer READ importer CONSTANT)
@@ -93,6 +96,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Exports.h")
+    Q_MOC_INCLUDE("library/MainWindowRequests.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
 
@@ -280,17 +284,6 @@ public:
     // numbered within its family; it joins every album of the photo and becomes current.
     void createVirtualCopy();
     void enterEdit();
-    enum class CopySheetMode { Copy, Sync };
-    // A value opens the copy-settings sheet.
-    const std::optional<CopySheetMode>& copySheet() const { return m_copySheet; }
-    void setCopySheet(std::optional<CopySheetMode> mode);
-    // The Delete key of a list screen: the shown list registers itself as owner with its action.
-    struct ListKeys {
-        std::string owner;
-        std::function<void()> remove;
-    };
-    const std::optional<ListKeys>& listKeys() const { return m_listKeys; }
-    void setListKeys(std::optional<ListKeys> keys) { m_listKeys = std::move(keys); }
 
     // Links to client albums opened from the system (LibraryAlbumLinks.cpp) -----------------------------
     struct AlbumLink {
@@ -477,14 +470,10 @@ public:
     // "Gom thành dự án theo thư mục": the photos of no project, one new project per folder.
     void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
 
-    // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
-    enum class CloudAITask { Skin, Sky };
-    // An AI retouch that waits for the user's consent to send the photo to the service.
-    const std::optional<CloudAITask>& cloudAIConsent() const { return m_cloudAIConsent; }
-    void setCloudAIConsent(std::optional<CloudAITask> task);
-    // Stores the consent, clears the request and runs the waiting task; nothing without one.
-    void acceptCloudAI();
-    static constexpr std::string_view kCloudAIConsentKey = "cloudAIConsent";
+    // The sheets, panels and consent the main window presents (MainWindowRequests.h).
+    MainWindowRequests* windowRequests() { return m_windowRequests.get(); }
+    const MainWindowRequests* windowRequests() const { return m_windowRequests.get(); }
+    using CloudAITask = velmora::CloudAITask;
     // Thumbnail renders under way.
     int thumbnailsPending() const { return m_thumbnailsPending; }
     void setThumbnailsPending(int count);
@@ -589,13 +578,11 @@ Q_SIGNALS:
     // A user preset changed: the preset sync schedules a run.
     void presetSyncRequested();
     void lastMessageChanged();
-    void copySheetChanged();
     void nimbraSelectedChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
     void clipboardChanged();
     void alertChanged();
-    void cloudAIConsentChanged();
     void thumbnailsPendingChanged();
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
@@ -606,6 +593,7 @@ private:
     friend class CatalogKeeper;
     friend class EditToolState;
     friend class Importer;
+    friend class MainWindowRequests;
     friend class TrashBin;
 
     void startUp();
@@ -733,10 +721,8 @@ private:
 
     std::vector<Preset> m_presets;
     std::optional<std::string> m_lastMessage;
-    std::optional<CopySheetMode> m_copySheet;
-    std::optional<ListKeys> m_listKeys;
+    std::unique_ptr<MainWindowRequests> m_windowRequests;
 
-    std::optional<CloudAITask> m_cloudAIConsent;
     int m_thumbnailsPending = 0;
 
     EditClipboard m_clipboard;

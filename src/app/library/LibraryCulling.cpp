@@ -92,9 +92,4 @@ void Library::enterEdit() {
     }
 }
 
-void Library::setCopySheet(std::optional<CopySheetMode> mode) {
-    m_copySheet = mode;
-    Q_EMIT copySheetChanged();
-}
-
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
+#include "library/MainWindowRequests.h"
 
 namespace velmora {
 
@@ -17,5 +18,6 @@ Exports& exportsOf(Library& library) { return *library.exports(); }
 PhotoLoading& loadingOf(Library& library) { return *library.loading(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
+MainWindowRequests& windowRequestsOf(Library& library) { return *library.windowRequests(); }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@ class EditToolState;
 class Importer;
 class Exports;
 class Library;
+class MainWindowRequests;
 class PhotoCatalog;
 class PhotoSnapshots;
 class PhotoLoading;
@@ -29,5 +30,6 @@ Exports& exportsOf(Library& library);
 PhotoLoading& loadingOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
+MainWindowRequests& windowRequestsOf(Library& library);
 
 }  // namespace velmora

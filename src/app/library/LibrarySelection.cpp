@@ -2,6 +2,7 @@
 // the main window's navigation between home, project, edit view and Nimbra.
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/TrashBin.h"
 
 #include <algorithm>

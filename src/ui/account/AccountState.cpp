@@ -2,6 +2,7 @@
 
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "service/AuthManager.h"
 
 #include <qcoro/qcorotask.h>

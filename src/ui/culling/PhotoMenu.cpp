@@ -4,6 +4,7 @@
 #include "library/EditOperations.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/SettingsPart.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -86,7 +87,7 @@ void openSync(Library& library, const PhotoRef& source, const PhotoRef& other) {
     if (other) selection.insert(other->id);
     library.setSelection(std::move(selection));
     library.setSelectionAnchor(source->id);
-    library.setCopySheet(Library::CopySheetMode::Sync);
+    library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
@@ -114,7 +115,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                      .icon = "doc.on.doc",
                      .action = [&library, photo] {
                          library.select(photo, false, false);
-                         library.setCopySheet(Library::CopySheetMode::Copy);
+                         library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
                      }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép tất cả chỉnh sửa")),
                      .icon = "doc.on.doc.fill",
@@ -130,7 +131,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
              .action = [&library, photo] {
                  library.setCurrentID(photo->id);
                  library.setSelectionAnchor(photo->id);
-                 library.setCopySheet(Library::CopySheetMode::Sync);
+                 library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
              }});
         items.push_back(
             {.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ màu %n ảnh theo ảnh này"), others),

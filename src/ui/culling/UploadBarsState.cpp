@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "util/Localized.h"
 
 #include <QTimer>

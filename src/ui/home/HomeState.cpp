@@ -5,6 +5,7 @@
 
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/SearchText.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,9 @@ namespace velmora::ui {
 
 HomeState::~HomeState() {
     // A list that registered after the home screen keeps its Delete key.
-    if (m_library && m_library->listKeys() && m_library->listKeys()->owner == kKeysOwner)
-        m_library->setListKeys(std::nullopt);
+    if (m_library && m_library->windowRequests()->listKeys() &&
+        m_library->windowRequests()->listKeys()->owner == kKeysOwner)
+        m_library->windowRequests()->setListKeys(std::nullopt);
 }
 
 Library* HomeState::library() const { return m_library; }
@@ -202,10 +204,11 @@ void HomeState::setLaunchArguments(const QStringList& arguments) {
 void HomeState::shown() {
     if (m_library) {
         QPointer<HomeState> self(this);
-        m_library->setListKeys(Library::ListKeys{kKeysOwner, [self] {
-                                                     if (self && !self->m_picked.empty())
-                                                         self->deletePicked(self->picked());
-                                                 }});
+        m_library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
+                                                                                  if (self && !self->m_picked.empty())
+                                                                                      self->deletePicked(
+                                                                                          self->picked());
+                                                                              }});
     }
     if (launchArguments().contains(QString::fromLatin1(kNewProjectFlag))) setNewProject(true);
 }

@@ -6,6 +6,7 @@
 #include "library/Importer.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -32,6 +33,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
         QObject::disconnect(held->importer(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->windowRequests(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -43,6 +45,8 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);
         for (ImporterSignal change : parts.importer) QObject::connect(held->importer(), change, receiver, refresh);
+        for (WindowRequestSignal change : parts.windowRequests)
+            QObject::connect(held->windowRequests(), change, receiver, refresh);
     }
     return true;
 }

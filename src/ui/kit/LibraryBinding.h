@@ -14,6 +14,7 @@ class EditToolState;
 class Exports;
 class Importer;
 class Library;
+class MainWindowRequests;
 class Rendering;
 class TrashBin;
 }  // namespace velmora
@@ -28,6 +29,7 @@ using ExportsSignal = void (Exports::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
 using ImporterSignal = void (Importer::*)();
+using WindowRequestSignal = void (MainWindowRequests::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -38,6 +40,7 @@ struct PartSignals {
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;
     std::initializer_list<ImporterSignal> importer;
+    std::initializer_list<WindowRequestSignal> windowRequests;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

@@ -4,6 +4,7 @@
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "library/PhotoListModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,13 @@ struct EditToolStateType {
     QML_FOREIGN(velmora::EditToolState)
     QML_NAMED_ELEMENT(EditToolState)
     QML_UNCREATABLE("The library holds the edit-tool state")
+};
+
+struct MainWindowRequestsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::MainWindowRequests)
+    QML_NAMED_ELEMENT(MainWindowRequests)
+    QML_UNCREATABLE("The library holds the window's requests")
 };
 
 struct PhotoListModelType {

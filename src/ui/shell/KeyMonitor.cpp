@@ -4,6 +4,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "util/Localized.h"
 
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
         if (!project || !noSheet) return false;
         if (event.key() == Qt::Key_C) {
             if (!library->current()) return false;
-            library->setCopySheet(Library::CopySheetMode::Copy);
+            library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
             return true;
         }
         library->pasteSettings();  // no current photo needed: the paste says what it lacks
@@ -101,9 +102,9 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     if (!noModifier(event)) return false;
     if (!project) {
         const bool deleteKey = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
-        if (down && deleteKey && noSheet && library->listKeys()) {
+        if (down && deleteKey && noSheet && library->windowRequests()->listKeys()) {
             // Copied: the action may replace the registration.
-            const auto action = library->listKeys()->remove;
+            const auto action = library->windowRequests()->listKeys()->remove;
             if (action) action();
             return true;
         }

@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
+#include "library/MainWindowRequests.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -122,11 +123,11 @@ void MenuCommands::next() {
 }
 
 void MenuCommands::openCopySheet() {
-    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Copy);
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
 }
 
 void MenuCommands::openSyncSheet() {
-    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Sync);
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 void MenuCommands::undo() {

@@ -6,6 +6,7 @@
 #include "library/Importer.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -32,13 +33,13 @@ QString lastComponent(const QUrl& url) {
 Library* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::copySheetChanged, &Library::cloudAIConsentChanged, &Library::alertChanged,
-                      &Library::albumsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::alertChanged, &Library::albumsChanged},
                      {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
                                     &CameraUse::cameraRemoteChanged},
                       .exports = {&Exports::showExportJobsChanged},
-                      .importer = {&velmora::Importer::systemOpenChanged}},
+                      .importer = {&velmora::Importer::systemOpenChanged},
+                      .windowRequests = {&MainWindowRequests::copySheetChanged,
+                                         &MainWindowRequests::cloudAIConsentChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -46,8 +47,8 @@ void WindowRequests::setLibrary(Library* library) {
 }
 
 int WindowRequests::copySheet() const {
-    if (!m_library || !m_library->copySheet()) return -1;
-    return int(*m_library->copySheet());
+    if (!m_library || !m_library->windowRequests()->copySheet()) return -1;
+    return int(*m_library->windowRequests()->copySheet());
 }
 
 bool WindowRequests::sessionWizard() const { return m_library && m_library->cameraUse()->sessionWizard(); }
@@ -71,7 +72,7 @@ bool WindowRequests::systemOpen() const { return m_library && m_library->importe
 int WindowRequests::systemOpenCount() const {
     return systemOpen() ? int(m_library->importer()->systemOpen()->urls.size()) : 0;
 }
-bool WindowRequests::cloudAIConsent() const { return m_library && m_library->cloudAIConsent(); }
+bool WindowRequests::cloudAIConsent() const { return m_library && m_library->windowRequests()->cloudAIConsent(); }
 bool WindowRequests::alert() const { return m_library && m_library->alert(); }
 QString WindowRequests::alertTitle() const { return alert() ? text(m_library->alert()->title) : QString(); }
 QString WindowRequests::alertMessage() const { return alert() ? text(m_library->alert()->message) : QString(); }
@@ -87,7 +88,7 @@ QString WindowRequests::alertField() const {
 bool WindowRequests::alertWarning() const { return alert() && m_library->alert()->warning; }
 
 void WindowRequests::closeCopySheet() {
-    if (m_library) m_library->setCopySheet(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
 }
 
 void WindowRequests::closeSessionWizard() {
@@ -119,11 +120,11 @@ void WindowRequests::openSessionWizard(int step) {
 }
 
 void WindowRequests::acceptCloudAI() {
-    if (m_library) m_library->acceptCloudAI();
+    if (m_library) m_library->windowRequests()->acceptCloudAI();
 }
 
 void WindowRequests::refuseCloudAI() {
-    if (m_library) m_library->setCloudAIConsent(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCloudAIConsent(std::nullopt);
 }
 
 void WindowRequests::answerAlert(bool confirm, const QString& text) {

@@ -5,6 +5,7 @@
 #include "delivery/UploadStatus.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 
 #include <QVariantMap>
 
@@ -221,7 +222,7 @@ void CopySheetState::start() {
 }
 
 void CopySheetState::close() {
-    if (m_library) m_library->setCopySheet(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
 }
 
 }  // namespace velmora::ui

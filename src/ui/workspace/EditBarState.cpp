@@ -5,6 +5,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 
 namespace velmora::ui {
 
@@ -88,7 +89,7 @@ void EditBarState::redo() {
 }
 
 void EditBarState::openCopy() {
-    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Copy);
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
 }
 
 void EditBarState::paste() {
@@ -96,7 +97,8 @@ void EditBarState::paste() {
 }
 
 void EditBarState::openSync() {
-    if (m_library && m_library->current()) m_library->setCopySheet(Library::CopySheetMode::Sync);
+    if (m_library && m_library->current())
+        m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 }  // namespace velmora::ui

@@ -6,6 +6,7 @@
 #include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -219,7 +220,7 @@ void InspectorState::savePreset(const QString& name) {
 }
 
 void InspectorState::openSync() {
-    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Sync);
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 }  // namespace velmora::ui

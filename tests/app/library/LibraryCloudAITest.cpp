@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 #include "TestService.h"
+#include "library/MainWindowRequests.h"
 
 #include "analysis/AIResultStore.h"
 
@@ -36,7 +37,7 @@ protected:
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditingFixture::SetUp();
         AIResultStore::shared().setDirectory(folder / "AIResults");
-        Library::defaults().setBoolean(std::string(Library::kCloudAIConsentKey), true);
+        Library::defaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
         const std::string token = service.createUser("ai@example.test")["token"];
         ops().setCloudAIToken([token] { return std::optional(token); });
         writeJpegWithExif(folder / "sky.jpg", landscape(480, 320), {});
@@ -52,7 +53,7 @@ protected:
     void TearDown() override {
         EditingFixture::TearDown();
         AIResultStore::shared().setDirectory(std::nullopt);
-        Library::defaults().remove(std::string(Library::kCloudAIConsentKey));
+        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
     bool idle() {
         return QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000);
@@ -128,12 +129,12 @@ TEST_F(CloudAITest, FailuresLeaveTheSettingsWithTheirMessage) {
 }
 
 TEST_F(CloudAITest, ConsentAndSignInComeFirst) {
-    Library::defaults().remove(std::string(Library::kCloudAIConsentKey));
+    Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     ops().makeAISky();
-    EXPECT_EQ(library->cloudAIConsent(), Library::CloudAITask::Sky);
+    EXPECT_EQ(library->windowRequests()->cloudAIConsent(), Library::CloudAITask::Sky);
     EXPECT_FALSE(ops().cloudAIBusy());
-    library->acceptCloudAI();
-    EXPECT_TRUE(Library::defaults().boolean(std::string(Library::kCloudAIConsentKey)));
+    library->windowRequests()->acceptCloudAI();
+    EXPECT_TRUE(Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey)));
     EXPECT_EQ(ops().cloudAIBusy(), Library::CloudAITask::Sky) << "the waiting retouch runs";
     ASSERT_TRUE(idle());
 

@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
+#include "library/MainWindowRequests.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/MainWindowRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using State = ExportJob::PhotoState;
 class LibraryWindowTest : public LibraryFixture {
 protected:
     void TearDown() override {
-        Library::defaults().remove(std::string(Library::kCloudAIConsentKey));
+        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
         LibraryFixture::TearDown();
     }
 
@@ -91,12 +92,12 @@ TEST_F(LibraryWindowTest, PauseAllExportsSetsEveryJob) {
 }
 
 TEST_F(LibraryWindowTest, CloudAIConsentIsStoredOnlyOnAcceptance) {
-    library->acceptCloudAI();  // nothing pending: nothing stored
-    EXPECT_FALSE(Library::defaults().contains(std::string(Library::kCloudAIConsentKey)));
-    library->setCloudAIConsent(Library::CloudAITask::Sky);
-    library->acceptCloudAI();
-    EXPECT_EQ(library->cloudAIConsent(), std::nullopt);
-    EXPECT_TRUE(Library::defaults().boolean(std::string(Library::kCloudAIConsentKey)));
+    library->windowRequests()->acceptCloudAI();  // nothing pending: nothing stored
+    EXPECT_FALSE(Library::defaults().contains(std::string(MainWindowRequests::kCloudAIConsentKey)));
+    library->windowRequests()->setCloudAIConsent(Library::CloudAITask::Sky);
+    library->windowRequests()->acceptCloudAI();
+    EXPECT_EQ(library->windowRequests()->cloudAIConsent(), std::nullopt);
+    EXPECT_TRUE(Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "delivery/GoogleRecords.h"
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
+#include "library/MainWindowRequests.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "UnfiledState.h"
 #include "library/CameraUse.h"
+#include "library/MainWindowRequests.h"
 
 #include "library/BrowsingState.h"
 #include "library/ThumbnailStore.h"
@@ -343,28 +344,28 @@ TEST_F(HomeTest, DeleteKeyBelongsToTheShownHomeScreen) {
     auto state = homeState();
     state->setLaunchArguments({"velmora"});
     state->shown();
-    ASSERT_TRUE(library->listKeys());
-    EXPECT_EQ(library->listKeys()->owner, "home");
+    ASSERT_TRUE(library->windowRequests()->listKeys());
+    EXPECT_EQ(library->windowRequests()->listKeys()->owner, "home");
     EXPECT_FALSE(state->newProject());
 
-    library->listKeys()->remove();
+    library->windowRequests()->listKeys()->remove();
     EXPECT_FALSE(library->alert()) << "nothing picked: the key does nothing";
     state->clickAlbum(text(picks), false, true);
     state->clickAlbum(text(fiveStars), false, true);
-    library->listKeys()->remove();
+    library->windowRequests()->listKeys()->remove();
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa 2 album?");
     library->answerAlert(false);
 
     state.reset();
-    EXPECT_FALSE(library->listKeys()) << "removed: the registration goes with it";
+    EXPECT_FALSE(library->windowRequests()->listKeys()) << "removed: the registration goes with it";
 
     state = homeState();
     state->shown();
-    library->setListKeys(Library::ListKeys{"nimbra", [] {}});
+    library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{"nimbra", [] {}});
     state.reset();
-    ASSERT_TRUE(library->listKeys()) << "a later owner keeps its key";
-    EXPECT_EQ(library->listKeys()->owner, "nimbra");
+    ASSERT_TRUE(library->windowRequests()->listKeys()) << "a later owner keeps its key";
+    EXPECT_EQ(library->windowRequests()->listKeys()->owner, "nimbra");
 }
 
 TEST_F(HomeTest, NewProjectLaunchFlagOpensTheSheetEachTimeTheScreenShows) {

@@ -7,6 +7,7 @@
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
 #include "util/UserDefaults.h"

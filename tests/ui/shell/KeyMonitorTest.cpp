@@ -6,6 +6,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/MainWindowRequests.h"
 
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -161,11 +162,12 @@ TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
     EXPECT_EQ(library().currentID(), photos[0]->id);
 
     key(Qt::Key_C, "c", Qt::ControlModifier);
-    EXPECT_EQ(library().copySheet(), Library::CopySheetMode::Copy);
-    library().setCopySheet(std::nullopt);
+    EXPECT_EQ(library().windowRequests()->copySheet(), MainWindowRequests::CopySheetMode::Copy);
+    library().windowRequests()->setCopySheet(std::nullopt);
     library().setCurrentID(std::nullopt);
     key(Qt::Key_C, "c", Qt::ControlModifier);
-    EXPECT_EQ(library().copySheet(), std::nullopt) << "without a current photo Ctrl+C is the system's copy";
+    EXPECT_EQ(library().windowRequests()->copySheet(), std::nullopt)
+        << "without a current photo Ctrl+C is the system's copy";
 
     library().setScreen(Library::Screen::Home);
     library().setSelection({});
@@ -207,7 +209,7 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
     int runs = 0;
     key(Qt::Key_Backspace);
     EXPECT_EQ(runs, 0);
-    library().setListKeys(Library::ListKeys{"home", [&] { ++runs; }});
+    library().windowRequests()->setListKeys(MainWindowRequests::ListKeys{"home", [&] { ++runs; }});
     key(Qt::Key_Backspace);
     key(Qt::Key_Delete);
     EXPECT_EQ(runs, 2);

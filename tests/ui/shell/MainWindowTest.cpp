@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/MainWindowRequests.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
         std::function<void(Library&)> open;
         std::function<bool(Library&)> stillOpen;
     } cases[] = {
-        {"copySettingsSheet", [](Library& l) { l.setCopySheet(Library::CopySheetMode::Sync); },
+        {"copySettingsSheet", [](Library& l) { l.setCopySheet(MainWindowRequests::CopySheetMode::Sync); },
          [](Library& l) { return l.copySheet().has_value(); }},
         {"sessionWizardSheet", [](Library& l) { l.cameraUse()->setSessionWizard(true); },
          [](Library& l) { return l.cameraUse()->sessionWizard(); }},
@@ -256,16 +257,16 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
 
 TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     start();
-    lib().setCloudAIConsent(Library::CloudAITask::Skin);
+    lib().windowRequests()->setCloudAIConsent(Library::CloudAITask::Skin);
     settle();
     ASSERT_TRUE(sheetOpen("cloudAIConsentSheet"));
     requests().refuseCloudAI();  // "Không dùng"
     settle();
-    EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
+    EXPECT_EQ(lib().windowRequests()->cloudAIConsent(), std::nullopt);
     EXPECT_FALSE(Library::defaults().contains("cloudAIConsent")) << "the next retouch asks again";
     EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
 
-    lib().setCloudAIConsent(Library::CloudAITask::Sky);
+    lib().windowRequests()->setCloudAIConsent(Library::CloudAITask::Sky);
     settle();
     QQuickItem* agree = find("consent-checkmark");
     ASSERT_NE(agree, nullptr);
@@ -273,7 +274,7 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       agree->mapToScene({agree->width() / 2, agree->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
+    EXPECT_EQ(lib().windowRequests()->cloudAIConsent(), std::nullopt);
     EXPECT_TRUE(Library::defaults().boolean("cloudAIConsent"));
     EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
 }

@@ -7,6 +7,7 @@
 #include "io/Jpeg.h"
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
+#include "library/MainWindowRequests.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -191,10 +192,10 @@ TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
     sheet.setAllParts(false);
     sheet.setPart(QStringLiteral("basic"), true);
     sheet.setPart(QStringLiteral("local"), true);
-    library->setCopySheet(Library::CopySheetMode::Copy);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
     sheet.copy();
     EXPECT_EQ(Library::defaults().string(CopySheetState::kStoredKey), "basic,local");
-    EXPECT_FALSE(library->copySheet().has_value());
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
     ASSERT_TRUE(library->clipboard().has_value());
 }
 
@@ -243,7 +244,7 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
     library->setSettings(source, photos[5]);
     library->setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
     library->setSelectionAnchor(photos[5]->id);
-    library->setCopySheet(Library::CopySheetMode::Sync);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 
     CopySheetState sheet;
     sheet.setLibrary(library.get());
@@ -263,7 +264,7 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
         EXPECT_DOUBLE_EQ(photos[std::size_t(i)]->settings().beauty.clothesSmooth, 0);
     }
     EXPECT_EQ(photos[6]->settings(), untouched);
-    EXPECT_FALSE(library->copySheet().has_value());
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
 }
 
 TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
@@ -549,9 +550,9 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("ready").toBool(); }, 30000)) << "the thumbnail arrives";
     ui.settle();
     ui.screenshot(QStringLiteral("sync-sheet"));
-    library->setCopySheet(Library::CopySheetMode::Sync);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
     ui.click(ui.item("syncStart"));
-    EXPECT_FALSE(library->copySheet().has_value());
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
 }
 
 }  // namespace

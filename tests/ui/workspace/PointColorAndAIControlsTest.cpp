@@ -6,6 +6,7 @@
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
 #include "library/PhotoLoading.h"
+#include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -167,14 +168,14 @@ protected:
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditedPhotoFixture::SetUp();
         AIResultStore::shared().setDirectory(folder / "AIResults");
-        Library::defaults().setBoolean(std::string(Library::kCloudAIConsentKey), true);
+        Library::defaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
         const std::string token = service.createUser("ai@example.test")["token"];
         ops().setCloudAIToken([token] { return std::optional(token); });
     }
     void TearDown() override {
         EditedPhotoFixture::TearDown();
         AIResultStore::shared().setDirectory(std::nullopt);
-        Library::defaults().remove(std::string(Library::kCloudAIConsentKey));
+        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
 
     TestService service;

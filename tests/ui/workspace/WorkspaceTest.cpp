@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/MainWindowRequests.h"
 
 #include <gtest/gtest.h>
 

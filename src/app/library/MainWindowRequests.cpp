@@ -1,0 +1,28 @@
+// The requests the main window presents (sheets, the AI consent).
+#include "library/MainWindowRequests.h"
+
+#include "library/Library.h"
+
+namespace velmora {
+
+MainWindowRequests::MainWindowRequests(Library& library) : m_library(library) {}
+
+void MainWindowRequests::setCopySheet(std::optional<CopySheetMode> mode) {
+    m_copySheet = mode;
+    Q_EMIT copySheetChanged();
+}
+
+void MainWindowRequests::setCloudAIConsent(std::optional<CloudAITask> task) {
+    m_cloudAIConsent = task;
+    Q_EMIT cloudAIConsentChanged();
+}
+
+void MainWindowRequests::acceptCloudAI() {
+    if (!m_cloudAIConsent) return;
+    const CloudAITask task = *m_cloudAIConsent;
+    Library::defaults().setBoolean(std::string(kCloudAIConsentKey), true);
+    setCloudAIConsent(std::nullopt);
+    m_library.runCloudAI(task);
+}
+
+}  // namespace velmora
