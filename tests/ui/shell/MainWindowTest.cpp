@@ -108,8 +108,9 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
         std::function<void(Library&)> open;
         std::function<bool(Library&)> stillOpen;
     } cases[] = {
-        {"copySettingsSheet", [](Library& l) { l.setCopySheet(MainWindowRequests::CopySheetMode::Sync); },
-         [](Library& l) { return l.copySheet().has_value(); }},
+        {"copySettingsSheet",
+         [](Library& l) { l.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync); },
+         [](Library& l) { return l.windowRequests()->copySheet().has_value(); }},
         {"sessionWizardSheet", [](Library& l) { l.cameraUse()->setSessionWizard(true); },
          [](Library& l) { return l.cameraUse()->sessionWizard(); }},
         {"exportJobsSheet", [](Library& l) { l.exports()->setShowExportJobs(true); },
