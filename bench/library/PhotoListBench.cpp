@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoListModel.h"
+#include "library/SelectionState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,8 +106,8 @@ void BM_RatingChangeMainThread(benchmark::State& state) {
     settle(model);
     library.refreshVisible(false);
     const PhotoRef target = library.items()[kPhotos / 2];
-    library.setCurrentID(target->id);
-    library.setSelection({target->id});
+    library.selectionState()->setCurrentID(target->id);
+    library.selectionState()->setSelection({target->id});
     long long rating = 0;
     for (auto _ : state) {
         rating = (rating + 1) % 6;

@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "library/ShotNames.h"
 #include "service/Usage.h"
 #include "tethering/CameraController.h"
@@ -240,8 +241,8 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });
         if (const auto& active = library.activeSessionID(); !shown && active)
             library.browsing()->setSource(LibrarySource::album(*active));
-        library.setCurrentID(shot->id);
-        library.setSelection({shot->id});
+        library.selectionState()->setCurrentID(shot->id);
+        library.selectionState()->setSelection({shot->id});
         library.setScreen(Library::Screen::Project);
         library.setViewMode(Library::ViewMode::Edit);
     }

@@ -2,6 +2,7 @@
 // them (one sheet goes before the other comes).
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 namespace velmora {
 
@@ -48,9 +49,9 @@ void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
         library.open(item);
         return;
     }
-    library.setCurrentID(item->id);
-    library.assignSelection({item->id});
-    library.setSelectionAnchor(item->id);
+    library.selectionState()->setCurrentID(item->id);
+    library.selectionState()->assignSelection({item->id});
+    library.selectionState()->setSelectionAnchor(item->id);
     library.setScreen(Library::Screen::Project);
     library.setViewMode(Library::ViewMode::Grid);
 }

@@ -5,6 +5,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "util/Log.h"
 
@@ -140,9 +141,9 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
 }
 
 void CatalogKeeper::clearCatalogContent() {
-    m_library.setCurrentID(std::nullopt);
-    m_library.assignSelection({});
-    m_library.setSelectionAnchor(std::nullopt);
+    m_library.selectionState()->setCurrentID(std::nullopt);
+    m_library.selectionState()->assignSelection({});
+    m_library.selectionState()->setSelectionAnchor(std::nullopt);
     m_catalog.clear();
     m_library.loading()->forgetLoaded();
     m_library.m_stacks.clear();

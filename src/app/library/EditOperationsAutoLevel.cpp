@@ -6,6 +6,7 @@
 
 #include "library/LineTilt.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -23,7 +24,7 @@ constexpr double kAlreadyStraight = 0.05;
 }  // namespace
 
 void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !photo->proxy || !photo->analysis) {
         done(std::nullopt);
         return;
@@ -46,7 +47,7 @@ void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) 
 
 void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,
                                 const std::function<void(std::optional<double>)>& done) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->id != photo) {
         done(std::nullopt);
         return;

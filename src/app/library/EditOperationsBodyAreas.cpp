@@ -3,6 +3,7 @@
 // turned top-based here (1 − y).
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ void EditOperations::setZoomSelectedID(std::optional<Uuid> id) {
 }
 
 bool EditOperations::changeRetouch(const std::function<void(ManualRetouch&)>& change) {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return false;
     EditSettings settings = photo->settings();
     change(settings.manual);
@@ -69,7 +70,7 @@ bool EditOperations::changeRetouch(const std::function<void(ManualRetouch&)>& ch
 }
 
 void EditOperations::addHealSpot(double x, double y) {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
     const double r = m_library.editTools()->healSize();
     HealSpot spot{.x = x, .y = y, .radius = r, .feather = m_healFeather, .mode = HealSpot::Mode::AI};
@@ -84,7 +85,7 @@ void EditOperations::addHealSpot(double x, double y) {
 }
 
 void EditOperations::addHealPath(const std::vector<LiquifyStroke::Point>& stroke) {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || stroke.size() < 2) return;
     double cx = 0, cy = 0;
     for (const auto& p : stroke) cx += p.x, cy += p.y;
@@ -103,7 +104,7 @@ void EditOperations::addHealPath(const std::vector<LiquifyStroke::Point>& stroke
 }
 
 void EditOperations::refreshHealSource() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !m_healSelectedID) return;
     const auto picture = workingPicture(*photo);
     if (!picture) return;
@@ -130,7 +131,7 @@ void EditOperations::deleteSelectedSlim() {
     if (!m_slimSelectedID) return;
     const Uuid id = *m_slimSelectedID;
     changeRetouch([&](ManualRetouch& manual) { removeSelected(manual.slim, id); });
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     setSlimSelectedID(photo && !photo->settings().manual.slim.empty()
                           ? std::optional(photo->settings().manual.slim.back().id)
                           : std::nullopt);
@@ -140,14 +141,14 @@ void EditOperations::deleteSelectedZoom() {
     if (!m_zoomSelectedID) return;
     const Uuid id = *m_zoomSelectedID;
     changeRetouch([&](ManualRetouch& manual) { removeSelected(manual.zoom, id); });
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     setZoomSelectedID(photo && !photo->settings().manual.zoom.empty()
                           ? std::optional(photo->settings().manual.zoom.back().id)
                           : std::nullopt);
 }
 
 SlimArea EditOperations::defaultBodyFrame(std::optional<PointD> point) const {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     double aspect = 1;
     if (photo && photo->proxy && photo->proxy->extent().height >= 1)
         aspect = photo->proxy->extent().width / photo->proxy->extent().height;
@@ -183,7 +184,7 @@ SlimArea EditOperations::defaultBodyFrame(std::optional<PointD> point) const {
 }
 
 ZoomArea EditOperations::defaultZoomCircle() const {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     ZoomArea circle{.x = 0.5, .y = 0.45, .radius = 0.15, .amount = 0};
     if (!photo || !photo->analysis || photo->analysis->faces.empty()) return circle;
     const auto& faces = photo->analysis->faces;
@@ -197,7 +198,7 @@ ZoomArea EditOperations::defaultZoomCircle() const {
 }
 
 void EditOperations::addZoomArea(double x, double y) {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
     const double widest = widestFace(photo->analysis.get());
     const double reach = widest > 0 ? 0.9 * widest : kZoomRadiusWithoutFaces;
@@ -207,14 +208,14 @@ void EditOperations::addZoomArea(double x, double y) {
 }
 
 void EditOperations::addSlimArea(double x, double y) {
-    if (!m_library.current()) return;
+    if (!m_library.selectionState()->current()) return;
     const SlimArea area = defaultBodyFrame(PointD{x, y});
     changeRetouch([&](ManualRetouch& manual) { manual.slim.push_back(area); });
     setSlimSelectedID(area.id);
 }
 
 void EditOperations::addBodyArea() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
     const ManualRetouch& manual = photo->settings().manual;
     if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
@@ -239,7 +240,7 @@ void EditOperations::addBodyArea() {
 }
 
 void EditOperations::placeBodyHandles() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (m_library.editTools()->editTab() != EditModule::Body || !photo) return;
     const ManualRetouch& manual = photo->settings().manual;
     if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
@@ -263,7 +264,7 @@ void EditOperations::placeBodyHandles() {
 
 HeightStretch EditOperations::heightBand() const {
     const HeightStretch standard;
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return standard;
     if (photo->settings().manual.height != standard) return photo->settings().manual.height;
     const PhotoAnalysis* analysis = photo->analysis.get();

@@ -9,6 +9,7 @@
 #include "analysis/AnalysisImage.h"
 #include "io/Jpeg.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "render/CloudAI.h"
 #include "render/EditRenderer.h"
 #include "service/Api.h"
@@ -295,7 +296,7 @@ std::optional<std::string> EditOperations::cloudAIToken(CloudAITask task) {
 }
 
 void EditOperations::makeAISkin() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (m_cloudAIBusy || !photo || !photo->analysis) return;
     const auto token = cloudAIToken(CloudAITask::Skin);
     if (!token) return;
@@ -321,7 +322,7 @@ void EditOperations::makeAISkin() {
 }
 
 void EditOperations::makeAISky() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (m_cloudAIBusy || !photo || !photo->analysis || !photo->proxy) return;
     const std::int64_t style = photo->settings().background.skyStyle;
     if (style < 1) {
@@ -348,7 +349,7 @@ void EditOperations::makeAISky() {
 }
 
 void EditOperations::removeAISky() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !photo->settings().background.skyAI) return;
     EditSettings settings = photo->settings();
     settings.background.skyAI.reset();

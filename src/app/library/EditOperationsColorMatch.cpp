@@ -5,6 +5,7 @@
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -24,10 +25,10 @@ void EditOperations::setColorMatchProgress(std::optional<std::string> progress) 
 }
 
 void EditOperations::matchColorsToCurrent() {
-    const PhotoRef reference = m_library.current();
+    const PhotoRef reference = m_library.selectionState()->current();
     if (!reference) return;
     std::vector<PhotoRef> targets;
-    for (const PhotoRef& photo : m_library.selectedItems())
+    for (const PhotoRef& photo : m_library.selectionState()->selectedItems())
         if (photo->id != reference->id) targets.push_back(photo);
     if (targets.empty() || m_colorMatchProgress) return;
     auto run = std::make_shared<ColorMatchRun>(ColorMatchRun{reference, std::move(targets), {}});

@@ -4,6 +4,7 @@
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 #include <QPointer>
@@ -92,7 +93,7 @@ EditOperations::Hsv EditOperations::hsv(const Rgb& c) {
 }
 
 void EditOperations::pickColor(double x, double y) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!m_colorPick || !item) return;
     const std::optional<Rgb> sample = sampleShown(x, y);
     if (!sample) return;
@@ -138,7 +139,7 @@ void EditOperations::pickColor(double x, double y) {
                     self.data(),
                     [self, id, balanced] {
                         if (!self) return;
-                        const PhotoRef now = self->m_library.current();
+                        const PhotoRef now = self->m_library.selectionState()->current();
                         if (!now || now->id != id) return;  // the photographer moved on
                         EditSettings fresh = now->settings();
                         fresh.basic.rawTemperature = balanced.temperature;
@@ -164,13 +165,13 @@ void EditOperations::refreshClipping() {
     }
     m_library.loading()->backgroundQueue().async(
         [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
-         preview = m_library.rendering()->preview(), id = m_library.currentID()] {
+         preview = m_library.rendering()->preview(), id = m_library.selectionState()->currentID()] {
             std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
             Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || self->m_library.currentID() != id || !self->m_showClipping) return;
+                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_showClipping) return;
                     self->m_clippingImage = picture;
                     Q_EMIT self->clippingImageChanged();
                 },

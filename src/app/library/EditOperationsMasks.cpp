@@ -4,6 +4,7 @@
 
 #include "library/EditToolState.h"
 #include "library/MaskKinds.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -37,7 +38,7 @@ std::optional<Uuid> firstComponent(const LocalAdjustment& mask) {
 }  // namespace
 
 void EditOperations::addMask(MaskComponent::Kind kind) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     LocalAdjustment mask(kind);
@@ -52,7 +53,7 @@ void EditOperations::addMask(MaskComponent::Kind kind) {
 }
 
 void EditOperations::updateMask(const std::function<void(LocalAdjustment&)>& change) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
@@ -91,7 +92,7 @@ void EditOperations::updateComponent(const std::optional<Uuid>& id, const std::f
 }
 
 void EditOperations::addComponent(MaskComponent::Kind kind, MaskComponent::Op op) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     if (!findMask(settings.local, m_library.editTools()->selectedLocalID())) return;
@@ -104,7 +105,7 @@ void EditOperations::addComponent(MaskComponent::Kind kind, MaskComponent::Op op
 
 void EditOperations::removeComponent(const Uuid& component) {
     const Uuid id = component;  // the caller's may live in the settings replaced below
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     const LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
@@ -125,7 +126,7 @@ void EditOperations::removeComponent(const Uuid& component) {
 
 void EditOperations::removeMask(const Uuid& mask) {
     const Uuid id = mask;
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     std::erase_if(settings.local, [&](const LocalAdjustment& a) { return a.id == id; });
@@ -144,7 +145,7 @@ void EditOperations::removeMask(const Uuid& mask) {
 
 void EditOperations::duplicateMask(const Uuid& mask) {
     const Uuid id = mask;
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     const auto source = std::find_if(settings.local.begin(), settings.local.end(),
@@ -167,7 +168,7 @@ namespace {
 
 // Flips one flag of a mask of the current photo, as one undoable change.
 void flipMaskFlag(Library& library, const Uuid& id, bool LocalAdjustment::*flag) {
-    const PhotoRef item = library.current();
+    const PhotoRef item = library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     LocalAdjustment* found = findMask(settings.local, id);
@@ -183,12 +184,12 @@ void EditOperations::flipMaskHidden(const Uuid& id) { flipMaskFlag(m_library, id
 void EditOperations::flipMaskInvert(const Uuid& id) { flipMaskFlag(m_library, id, &LocalAdjustment::invert); }
 
 bool EditOperations::maskKindAvailable(MaskComponent::Kind kind) const {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     return velmora::maskKindAvailable(kind, item ? item->analysis.get() : nullptr);
 }
 
 bool EditOperations::maskPeopleAvailable() const {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     return item && item->analysis && item->analysis->personMask != nullptr;
 }
 
@@ -227,7 +228,7 @@ void EditOperations::chooseBackgroundImage() {
                                                  if (!std::filesystem::is_regular_file(file, ignored) ||
                                                      !EditRenderer::imageExtensions().contains(extension))
                                                      return;
-                                                 const PhotoRef item = self->m_library.current();
+                                                 const PhotoRef item = self->m_library.selectionState()->current();
                                                  if (!item) return;
                                                  EditSettings settings = item->settings();
                                                  settings.background.imagePath = file.string();

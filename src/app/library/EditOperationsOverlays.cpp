@@ -6,6 +6,7 @@
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 #include <QPointer>
@@ -58,7 +59,7 @@ void EditOperations::setMaskOverlay(Picture overlay) {
 }
 
 void EditOperations::refreshMaskOverlay() {
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     const LocalAdjustment* selected = nullptr;
     if (photo && m_library.editTools()->selectedLocalID())
         for (const LocalAdjustment& adjustment : photo->settings().local)
@@ -81,7 +82,8 @@ void EditOperations::refreshMaskOverlay() {
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, mask = full.id, picture = std::move(picture)] {
-                    if (!self || self->m_library.currentID() != id || !self->m_library.editTools()->showMask() ||
+                    if (!self || self->m_library.selectionState()->currentID() != id ||
+                        !self->m_library.editTools()->showMask() ||
                         self->m_library.editTools()->editTab() != EditModule::Local ||
                         self->m_library.editTools()->selectedLocalID() != mask)
                         return;
@@ -116,13 +118,13 @@ void EditOperations::refreshVisualize() {
     }
     m_library.loading()->backgroundQueue().async(
         [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
-         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel, id = m_library.currentID()] {
+         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel, id = m_library.selectionState()->currentID()] {
             auto spots = renderer->visualizeSpots(*preview, level);
             Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || self->m_library.currentID() != id || !self->m_healVisualize) return;
+                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_healVisualize) return;
                     self->m_visualizeImage = picture;
                     Q_EMIT self->visualizeImageChanged();
                 },

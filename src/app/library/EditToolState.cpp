@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 #include <string>
@@ -173,7 +174,7 @@ bool EditToolState::maskEditing() const { return editing() && m_editTab == EditM
 
 bool EditToolState::maskCanvasActive() const {
     if (!maskEditing() || !m_selectedLocalID || !m_selectedComponentID) return false;
-    const PhotoRef photo = m_library.current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return false;
     const auto& local = photo->settings().local;
     const auto mask =

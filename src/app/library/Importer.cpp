@@ -9,6 +9,7 @@
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -390,10 +391,10 @@ void Importer::finishImportRun(ImportRun run) {
         library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
     library.refreshVisible(true);
-    library.setCurrentID(imported.back()->id);
+    library.selectionState()->setCurrentID(imported.back()->id);
     // The current photo alone: a whole import selected would make the next rating, flag or
     // preset land on every photo of it.
-    library.setSelection({imported.back()->id});
+    library.selectionState()->setSelection({imported.back()->id});
     std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n ảnh"),
                                          imported.size() - std::size_t(run.alreadyThere));
     if (run.failures > 0)
@@ -404,8 +405,8 @@ void Importer::finishImportRun(ImportRun run) {
     library.setLastMessage(message);
     library.scheduleSave();
     if (run.openEditor) {
-        library.setCurrentID(imported.front()->id);
-        library.setSelection({imported.front()->id});
+        library.selectionState()->setCurrentID(imported.front()->id);
+        library.selectionState()->setSelection({imported.front()->id});
         library.setScreen(Library::Screen::Project);
         library.enterEdit();
     }

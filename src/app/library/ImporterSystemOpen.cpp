@@ -3,6 +3,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,8 +47,8 @@ void Importer::openFromSystem(const QList<QUrl>& urls) {
                 m_library.setScreen(Library::Screen::Project);
                 break;
             }
-            m_library.setCurrentID(known->id);
-            m_library.setSelection({known->id});
+            m_library.selectionState()->setCurrentID(known->id);
+            m_library.selectionState()->setSelection({known->id});
             m_library.enterEdit();
             return;
         }
@@ -115,8 +116,8 @@ void Importer::finishSystemOpen(SystemOpen request) {
         // The import finishes later, on its worker: the photo opens once it becomes current.
         const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(&m_library, &Library::currentIDChanged, this, [this, path, connection] {
-            const PhotoRef now = m_library.current();
+        *connection = connect(m_library.selectionState(), &SelectionState::currentIDChanged, this, [this, path, connection] {
+            const PhotoRef now = m_library.selectionState()->current();
             if (!now || now->url.string() != path) return;
             disconnect(*connection);
             m_library.enterEdit();

@@ -13,6 +13,7 @@
 #include "library/PhotoLoading.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -29,6 +30,7 @@ Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_browsing(std::make_unique<BrowsingState>(*this)),
+      m_selectionState(std::make_unique<SelectionState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
@@ -148,35 +150,14 @@ void Library::setViewMode(ViewMode mode) {
 void Library::viewModeChangedEffect(ViewMode old) {
     if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
-    recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
+    const std::optional<Uuid>& current = m_selectionState->currentID();
+    recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
     sendStaleAuto();
 }
 
 void Library::setThumbnailsPending(int count) {
     m_thumbnailsPending = count;
     Q_EMIT thumbnailsPendingChanged();
-}
-
-void Library::setCurrentID(std::optional<Uuid> id) {
-    const std::optional<Uuid> old = std::exchange(m_currentID, id);
-    Q_EMIT currentIDChanged();
-    currentIDChangedEffect(old);
-}
-
-void Library::assignSelection(std::set<Uuid> selection) {
-    m_selection = std::move(selection);
-    Q_EMIT selectionChanged();
-}
-
-void Library::setPicking(bool picking) {
-    m_picking = picking;
-    Q_EMIT pickingChanged();
-    pickingChangedEffect();
-}
-
-void Library::setSelectionAnchor(std::optional<Uuid> anchor) {
-    m_selectionAnchor = anchor;
-    Q_EMIT selectionAnchorChanged();
 }
 
 void Library::setLastMessage(std::optional<std::string> message) {

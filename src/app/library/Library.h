@@ -61,6 +61,7 @@ struct ExportUploads;
 class PhotoLoading;
 class MainWindowRequests;
 class Rendering;
+class SelectionState;
 class TrashBin;
 class WorkItem;
 struct StaleProbe;
@@ -90,6 +91,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::Importer* importer READ importer CONSTANT)
     Q_PROPERTY(velmora::Exports* exports READ exports CONSTANT)
     Q_PROPERTY(velmora::CatalogKeeper* catalogKeeper READ catalogKeeper CONSTANT)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -98,6 +100,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
     Q_MOC_INCLUDE("library/Rendering.h")
+    Q_MOC_INCLUDE("library/SelectionState.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
 
 public:
@@ -228,17 +231,9 @@ public:
     // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
     void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
 
-    // Selection and current photo -------------------------------------------------------------------
-    const std::optional<Uuid>& currentID() const { return m_currentID; }
-    void setCurrentID(std::optional<Uuid> id);
-    const std::set<Uuid>& selection() const { return m_selection; }
-    // Replaces the selection; the anchor stays when still selected, else becomes the first
-    // selected photo of the visible list (none when no selected photo is visible).
-    void setSelection(std::set<Uuid> selection);
-    bool picking() const { return m_picking; }
-    void setPicking(bool picking);
-    const std::optional<Uuid>& selectionAnchor() const { return m_selectionAnchor; }
-    void setSelectionAnchor(std::optional<Uuid> anchor);
+    // The current photo, the selection and pick mode (SelectionState.h).
+    SelectionState* selectionState() { return m_selectionState.get(); }
+    const SelectionState* selectionState() const { return m_selectionState.get(); }
 
     // Bursts and sharpness ------------------------------------------------------------------------
     // Whether two photos can be neighbours in one burst: same camera, lens and focal length,
@@ -302,23 +297,7 @@ public:
     // The queue of the edited thumbnails.
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
 
-    // Current photo, selection and navigation (LibrarySelection.cpp) ------------------------------
-    // The current photo; none when currentID names no registered photo.
-    PhotoRef current() const;
-    // The grid's and filmstrip's click: `extend` is the command key (toggle), `range` the shift
-    // key (from the current photo to the item). Menus and the phone layout pass both false.
-    void select(const PhotoRef& item, bool extend, bool range);
-    void selectAll();
-    // Moves the current photo by `offset` places in the visible list, stopping at either end.
-    void step(int offset);
-    // The visible photos that are selected, in visible order.
-    std::vector<PhotoRef> selectedItems() const;
-    // What an action applies to: the selection when it holds several photos, else the current one.
-    std::vector<PhotoRef> targets() const;
-    // The photo a settings sync copies from: the selected anchor, else the current photo.
-    PhotoRef syncSource() const;
-    // The grid's Delete: out of the browsed project or manual album, else (asking) to the trash.
-    void removeSelection();
+    // Navigation between the screens (LibraryNavigation.cpp) --------------------------------------
     void open(const PhotoRef& item);
     void backToProject();
     Q_INVOKABLE void goHome();
@@ -570,10 +549,6 @@ Q_SIGNALS:
     void screenChanged();
     void viewModeChanged();
     void visibleChanged();
-    void currentIDChanged();
-    void selectionChanged();
-    void pickingChanged();
-    void selectionAnchorChanged();
     void presetsChanged();
     // A user preset changed: the preset sync schedules a run.
     void presetSyncRequested();
@@ -594,6 +569,7 @@ private:
     friend class EditToolState;
     friend class Importer;
     friend class MainWindowRequests;
+    friend class SelectionState;
     friend class TrashBin;
 
     void startUp();
@@ -609,13 +585,10 @@ private:
     void migrateLegacySessions();
     void checkMissingProjects();
     void startWarmUp();
-    void pickingChangedEffect();
     void openAlbumLink(const AlbumLink& link);
 
-    // Change effects of the selection, navigation and edit-tool fields.
-    void currentIDChangedEffect(const std::optional<Uuid>& old);
+    // Change effect of the view mode.
     void viewModeChangedEffect(ViewMode old);
-    void assignSelection(std::set<Uuid> selection);
     // Hooks of the parts that own them (LibraryHooks.cpp).
     void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
@@ -697,6 +670,7 @@ private:
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;
     std::unique_ptr<BrowsingState> m_browsing;
+    std::unique_ptr<SelectionState> m_selectionState;
     std::vector<PhotoRef> m_visible;
     // Photos or albums changed since the last refresh of `visible`.
     bool m_visibleStale = true;
@@ -705,11 +679,6 @@ private:
     std::set<Uuid> m_expandedStacks;
     bool m_sharpnessRunning = false;
     SharpnessMeasure m_sharpnessMeasure;
-
-    std::optional<Uuid> m_currentID;
-    std::set<Uuid> m_selection;
-    bool m_picking = false;
-    std::optional<Uuid> m_selectionAnchor;
 
     std::optional<std::string> m_nimbraSelected;
     std::set<Uuid> m_staleUploads;

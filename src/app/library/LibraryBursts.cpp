@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 
 #include "analysis/Sharpness.h"
 
@@ -80,8 +81,8 @@ std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list)
     const auto flush = [&] {
         if (run.size() == 1) shown.push_back(run.front());
         if (run.size() >= 2) {
-            const auto current =
-                std::find_if(run.begin(), run.end(), [&](const PhotoRef& p) { return m_currentID == p->id; });
+            const auto current = std::find_if(
+                run.begin(), run.end(), [&](const PhotoRef& p) { return m_selectionState->currentID() == p->id; });
             PhotoRef representative = current != run.end() ? *current : run.front();
             if (current == run.end())
                 for (const PhotoRef& photo : run)

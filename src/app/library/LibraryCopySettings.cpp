@@ -1,5 +1,6 @@
 // Copy, paste and sync of settings parts, and the document rules of applying a preset.
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include "util/KeyNames.h"
 #include "util/Localized.h"
@@ -7,7 +8,7 @@
 namespace velmora {
 
 void Library::copySettings(const std::set<SettingsPart>& parts) {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     if (!item || parts.empty()) return;
     m_clipboard.set({item->settings(), parts, item->id});
     setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
@@ -28,7 +29,7 @@ void Library::pasteSettings() {
                                  {shortcutName("Ctrl+C")}));
         return;
     }
-    std::vector<PhotoRef> receivers = targets();
+    std::vector<PhotoRef> receivers = m_selectionState->targets();
     std::erase_if(receivers, [&](const PhotoRef& item) { return item->id == entry->sourceID; });
     if (receivers.empty()) {
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
@@ -41,7 +42,7 @@ void Library::pasteSettings() {
 }
 
 void Library::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
-    const PhotoRef source = syncSource();
+    const PhotoRef source = m_selectionState->syncSource();
     if (!source || parts.empty()) return;
     const EditSettings settings = source->settings();
     std::size_t count = 0;

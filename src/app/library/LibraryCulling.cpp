@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -34,7 +35,8 @@ bool Library::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
 }
 
 void Library::setFlag(PhotoFlag flag, bool advance) {
-    for (const PhotoRef& photo : targets()) photo->setFlag(photo->flag() == flag ? PhotoFlag::None : flag);
+    for (const PhotoRef& photo : m_selectionState->targets())
+        photo->setFlag(photo->flag() == flag ? PhotoFlag::None : flag);
     // The message names the request, not the outcome of each toggle.
     switch (flag) {
     case PhotoFlag::Pick: setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ chọn"))); break;
@@ -44,11 +46,12 @@ void Library::setFlag(PhotoFlag flag, bool advance) {
     refreshVisible(true);
     m_catalog.announce(PhotoCatalog::Change::Items);
     scheduleSave();
-    if (advance && m_viewMode == ViewMode::Edit && flag != PhotoFlag::None && m_selection.size() < 2) step(1);
+    if (advance && m_viewMode == ViewMode::Edit && flag != PhotoFlag::None && m_selectionState->selection().size() < 2)
+        m_selectionState->step(1);
 }
 
 void Library::setRating(long long rating) {
-    const std::vector<PhotoRef> marked = targets();
+    const std::vector<PhotoRef> marked = m_selectionState->targets();
     for (const PhotoRef& photo : marked) photo->setRating(rating);
     setLastMessage("★ " + std::to_string(rating));
     if (marksMoveVisible(marked)) refreshVisible(true);
@@ -57,7 +60,7 @@ void Library::setRating(long long rating) {
 }
 
 void Library::setLabel(ColorLabel label) {
-    const std::vector<PhotoRef> marked = targets();
+    const std::vector<PhotoRef> marked = m_selectionState->targets();
     for (const PhotoRef& photo : marked) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
     if (marksMoveVisible(marked)) refreshVisible(true);
     Q_EMIT itemsChanged();
@@ -65,7 +68,7 @@ void Library::setLabel(ColorLabel label) {
 }
 
 void Library::unflagTargets() {
-    for (const PhotoRef& photo : targets()) photo->setFlag(PhotoFlag::None);
+    for (const PhotoRef& photo : m_selectionState->targets()) photo->setFlag(PhotoFlag::None);
     refreshVisible(true);
     scheduleSave();
 }
@@ -73,7 +76,7 @@ void Library::unflagTargets() {
 void Library::enterEdit() {
     Usage::shared().add("edit.open");
     setViewMode(ViewMode::Edit);
-    if (const PhotoRef photo = current()) {
+    if (const PhotoRef photo = m_selectionState->current()) {
         QPointer<Library> self = this;
         // The portrait panel has nothing to do without a face: the editor opens on colour instead,
         // unless a tab was chosen (even the portrait one) or another photo meanwhile.
@@ -84,7 +87,8 @@ void Library::enterEdit() {
         m_loading->ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
             QObject::disconnect(*watch);
             if (!self) return;
-            const bool stillOpening = !*tabChosen && self->viewMode() == ViewMode::Edit && self->current() == photo;
+            const bool stillOpening =
+                !*tabChosen && self->viewMode() == ViewMode::Edit && self->selectionState()->current() == photo;
             if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
                 self->editTools()->setEditTab(EditModule::Color);
             self->m_rendering->renderPreview();

@@ -1,6 +1,7 @@
 // Every change of a photo's edit document, its undo history, resets and per-face overrides.
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include "util/Localized.h"
 
@@ -37,7 +38,7 @@ void Library::setSettings(const EditSettings& settings, const PhotoRef& item, bo
 }
 
 void Library::undo() {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     if (!item || item->undoStack.empty()) return;
     EditSettings previous = std::move(item->undoStack.back());
     item->undoStack.pop_back();
@@ -48,7 +49,7 @@ void Library::undo() {
 }
 
 void Library::redo() {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     if (!item || item->redoStack.empty()) return;
     EditSettings next = std::move(item->redoStack.back());
     item->redoStack.pop_back();
@@ -63,7 +64,7 @@ void Library::announceEdit(const PhotoRef& item, double thumbnailDelay) {
     noteEdited(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
-    if (item->id == m_currentID) m_rendering->renderPreview();
+    if (item->id == m_selectionState->currentID()) m_rendering->renderPreview();
     m_rendering->refreshThumbnail(item, thumbnailDelay);
     scheduleSave();
 }
@@ -86,7 +87,7 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
 }
 
 void Library::resetCurrent() {
-    for (const PhotoRef& item : targets()) {
+    for (const PhotoRef& item : m_selectionState->targets()) {
         // Per-person assignments and AI results survive a reset.
         setSettings(settingsParts::keepingTags(EditSettings::neutral(), item->settings()), item, true);
         item->presetID.reset();
@@ -95,19 +96,19 @@ void Library::resetCurrent() {
 }
 
 void Library::resetSection(const SectionReset& reset, const std::string& title) {
-    for (const PhotoRef& item : targets()) {
+    for (const PhotoRef& item : m_selectionState->targets()) {
         EditSettings settings = item->settings();
         reset.reset(settings);
         setSettings(settings, item, true);
     }
-    const std::size_t count = targets().size();
+    const std::size_t count = m_selectionState->targets().size();
     setLastMessage(count < 2
                        ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
                        : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
 }
 
 void Library::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     if (!item || !item->analysis || face < 0 || std::size_t(face) >= item->analysis->faces.size()) return;
     EditSettings settings = item->settings();
     change(settings, item->analysis->faces[std::size_t(face)].centre());

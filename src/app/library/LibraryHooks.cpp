@@ -6,11 +6,11 @@
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 namespace velmora {
 
 void Library::startWarmUp() {}                    // the gate's splash runs the warm-up (warmUp) when it shows
-void Library::pickingChangedEffect() {}           // app shell: multi-select key modifier
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 void Library::refreshMaskOverlay() {              // editing: overlay of the selected mask, once the operations exist
     if (EditOperations* operations = EditOperations::existing(*this)) operations->refreshMaskOverlay();
@@ -26,7 +26,7 @@ void Library::currentChanged() {
     m_rendering->clearForNewPhoto();
     editTools()->setBeautyPerson(std::nullopt);  // a face index of the photo before
 
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     std::optional<Uuid> firstLocal, firstComponent;
     if (item && !item->settings().local.empty()) {
         const LocalAdjustment& first = item->settings().local.front();

@@ -1,6 +1,7 @@
 #include "library/LibraryLooks.h"
 
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -39,14 +40,14 @@ void chooseAndImportPresets(Library& library, std::vector<std::string> extension
 }
 
 void chooseBackgroundImage(Library& library) {
-    const PhotoRef photo = library.current();
+    const PhotoRef photo = library.selectionState()->current();
     if (!photo) return;
     Desktop::FileChoice choice;
     choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn"));
     choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh nền"));
     library.desktop().chooseFilesOrFolders(
         choice, [held = QPointer<Library>(&library), id = photo->id](Desktop::Chosen chosen) {
-            const PhotoRef target = held ? held->current() : nullptr;
+            const PhotoRef target = held ? held->selectionState()->current() : nullptr;
             if (!chosen || chosen->size() != 1 || !target || target->id != id) return;
             const std::filesystem::path& file = chosen->front();
             if (!EditRenderer::imageExtensions().contains(lowerExtension(file))) return;

@@ -19,5 +19,6 @@ PhotoLoading& loadingOf(Library& library) { return *library.loading(); }
 Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 MainWindowRequests& windowRequestsOf(Library& library) { return *library.windowRequests(); }
+SelectionState& selectionStateOf(Library& library) { return *library.selectionState(); }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@ class PhotoCatalog;
 class PhotoSnapshots;
 class PhotoLoading;
 class Rendering;
+class SelectionState;
 class TrashBin;
 
 // The parts of a library, for code that uses parts only: reaching a part through here instead of
@@ -31,5 +32,6 @@ PhotoLoading& loadingOf(Library& library);
 Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 MainWindowRequests& windowRequestsOf(Library& library);
+SelectionState& selectionStateOf(Library& library);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 
 #include "edit/LUTStore.h"
@@ -46,7 +47,7 @@ void Library::apply(const Preset& preset) {
     working.settings.presetSource.reset();
     // The working copy no longer says where it came from, so strip here what must not travel.
     if (preset.fromElsewhere()) working.settings = withoutLocalPaths(std::move(working.settings));
-    const std::vector<PhotoRef> photos = targets();
+    const std::vector<PhotoRef> photos = m_selectionState->targets();
     for (const PhotoRef& item : photos) {
         if (!item->presetID || !item->presetBefore) item->presetBefore = item->settings();
         item->presetID = preset.id;
@@ -58,12 +59,12 @@ void Library::apply(const Preset& preset) {
 }
 
 double Library::presetAmountPercent() const {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     return item ? item->presetAmount * 100 : 100;
 }
 
 void Library::setPresetAmount(double amount) {
-    for (const PhotoRef& item : targets()) {
+    for (const PhotoRef& item : m_selectionState->targets()) {
         if (!item->presetID || !item->presetBefore) continue;
         const auto preset =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == *item->presetID; });
@@ -77,7 +78,7 @@ void Library::setPresetAmount(double amount) {
 
 void Library::removePreset() {
     std::size_t count = 0;
-    for (const PhotoRef& item : targets()) {
+    for (const PhotoRef& item : m_selectionState->targets()) {
         if (!item->presetBefore || !item->presetID) continue;
         setSettings(settingsWithoutPreset(*item), item, true);
         item->presetID.reset();
@@ -89,7 +90,7 @@ void Library::removePreset() {
 }
 
 void Library::saveCurrentAsPreset(const std::string& name) {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     if (!item) return;
     Preset preset(Uuid::random(), name, presetSettings(item->settings(), std::nullopt), false, std::nullopt,
                   std::nullopt, m_options.clock());
@@ -99,7 +100,7 @@ void Library::saveCurrentAsPreset(const std::string& name) {
 }
 
 void Library::updatePreset(const Preset& preset) {
-    const PhotoRef item = current();
+    const PhotoRef item = m_selectionState->current();
     const auto stored =
         std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
     if (!item || stored == m_presets.end() || preset.builtIn) return;

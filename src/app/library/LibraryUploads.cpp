@@ -3,6 +3,7 @@
 // fingerprint Drive delivery stores per photo; a run renders the photos afresh with a silent
 // export whose end hands the files to Drive and stores the new fingerprints.
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
@@ -237,7 +238,7 @@ void Library::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Library::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit = m_currentID == item->id && viewMode() == ViewMode::Edit;
+    const bool inEdit = m_selectionState->currentID() == item->id && viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;

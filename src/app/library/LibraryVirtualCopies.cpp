@@ -1,12 +1,13 @@
 // Virtual copies: more photos on one file, each with its own settings.
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 
 namespace velmora {
 
 void Library::createVirtualCopy() {
-    const PhotoRef original = current();
+    const PhotoRef original = m_selectionState->current();
     if (!original) return;
     const Uuid base = original->copyOf.value_or(original->id);
     long long number = 0;
@@ -36,9 +37,9 @@ void Library::createVirtualCopy() {
     });
     refreshVisible(true);
     scheduleSave();
-    setCurrentID(copy->id);
-    setSelection({copy->id});
-    setSelectionAnchor(copy->id);
+    m_selectionState->setCurrentID(copy->id);
+    m_selectionState->setSelection({copy->id});
+    m_selectionState->setSelectionAnchor(copy->id);
 }
 
 }  // namespace velmora

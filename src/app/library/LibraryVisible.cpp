@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoOrder.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -72,10 +73,12 @@ void Library::refreshVisible(bool keepCurrent) {
     sortPhotos(list, browsing()->sortKey(), browsing()->sortAscending());
     list = collapseStacks(list);
 
+    SelectionState& selection = *m_selectionState;
+    const std::optional<Uuid>& currentID = selection.currentID();
     std::optional<std::size_t> oldPosition;
-    if (m_currentID)
+    if (currentID)
         for (std::size_t i = 0; i < m_visible.size(); ++i)
-            if (m_visible[i]->id == *m_currentID) {
+            if (m_visible[i]->id == *currentID) {
                 oldPosition = i;
                 break;
             }
@@ -86,11 +89,11 @@ void Library::refreshVisible(bool keepCurrent) {
     ids.reserve(m_visible.size());
     for (const PhotoRef& photo : m_visible) ids.insert(photo->id);
     std::set<Uuid> narrowed;
-    for (const Uuid& id : m_selection)
+    for (const Uuid& id : selection.selection())
         if (ids.contains(id)) narrowed.insert(id);
-    assignSelection(std::move(narrowed));  // the anchor is left as it is
+    selection.assignSelection(std::move(narrowed));  // the anchor is left as it is
 
-    if (keepCurrent && m_currentID && ids.contains(*m_currentID)) return;
+    if (keepCurrent && currentID && ids.contains(*currentID)) return;
 
     std::optional<Uuid> chosen;
     if (keepCurrent && oldPosition) {
@@ -103,9 +106,9 @@ void Library::refreshVisible(bool keepCurrent) {
         chosen = browsing()->sortAscending() || browsing()->sortKey() == SortKey::Name ? m_visible.back()->id
                                                                                        : m_visible.front()->id;
 
-    if (chosen != m_currentID) setCurrentID(chosen);
-    assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
-    setSelectionAnchor(chosen);
+    if (chosen != currentID) selection.setCurrentID(chosen);
+    selection.assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
+    selection.setSelectionAnchor(chosen);
 }
 
 const Album* Library::album(const Uuid& id) const {

@@ -2,6 +2,7 @@
 // once; the work itself on the two load queues; the bounded set of decoded photos; and what a
 // change of the current photo starts.
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 
 #include "library/Library.h"
 #include "library/PhotoLoad.h"
@@ -106,7 +107,7 @@ void PhotoLoading::pumpLoads() {
         const PhotoRef photo = waiting(id);
         if (!photo) continue;
         // Urgent slots serve what the user looks at or someone waits for; the rest waits its turn.
-        if (id == m_library.currentID() || m_loadCallbacks.contains(id)) startLoad(photo, true);
+        if (id == m_library.selectionState()->currentID() || m_loadCallbacks.contains(id)) startLoad(photo, true);
         else m_loadWaiting.push_back(id);
     }
     for (std::size_t idle = 0, i = m_loadWaiting.size(); i-- > 0;) {
@@ -162,7 +163,7 @@ void PhotoLoading::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad l
         photo->before = std::move(loaded.display);
         photo->setStatus({Kind::Ready, {}});
         touch(photo);
-        if (photo->id == m_library.currentID()) m_library.rendering()->renderPreview();
+        if (photo->id == m_library.selectionState()->currentID()) m_library.rendering()->renderPreview();
     } else {
         photo->setStatus({Kind::Failed, unreadablePhoto(loaded.problem)});
     }
@@ -176,7 +177,7 @@ void PhotoLoading::touch(const PhotoRef& photo) {
     m_loadedOrder.push_back(photo->id);
     for (auto it = m_loadedOrder.begin(); m_loadedOrder.size() > kLoadedLimit && it != m_loadedOrder.end();) {
         // The current photo and photos someone waits for stay, even beyond the limit.
-        if (*it == m_library.currentID() || m_loadCallbacks.contains(*it)) {
+        if (*it == m_library.selectionState()->currentID() || m_loadCallbacks.contains(*it)) {
             ++it;
             continue;
         }
@@ -188,7 +189,7 @@ void PhotoLoading::touch(const PhotoRef& photo) {
 void PhotoLoading::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {
-        if (photo->id == m_library.currentID() && photo->status().kind != PhotoItem::Status::Kind::Ready)
+        if (photo->id == m_library.selectionState()->currentID() && photo->status().kind != PhotoItem::Status::Kind::Ready)
             ensureLoaded(photo, true);
     });
 }

@@ -2,6 +2,7 @@
 #include "library/PhotoSnapshots.h"
 
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 
 #include "util/Localized.h"
@@ -31,7 +32,7 @@ std::string PhotoSnapshots::defaultSnapshotName(const PhotoItem& photo) const {
 }
 
 void PhotoSnapshots::promptSnapshot() {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     m_library.ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
                    .message = localized(
@@ -44,7 +45,7 @@ void PhotoSnapshots::promptSnapshot() {
 }
 
 void PhotoSnapshots::changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     std::vector<Snapshot> snapshots = item->snapshots();
     if (!change(snapshots, *item)) return;
@@ -80,7 +81,7 @@ void PhotoSnapshots::deleteSnapshot(const Uuid& id) {
 }
 
 void PhotoSnapshots::deleteSnapshotAsking(const Uuid& id) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });

@@ -5,6 +5,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
@@ -57,7 +58,7 @@ Rendering::Rendering(Library& library)
 
 Rendering::~Rendering() = default;
 
-bool Rendering::isCurrent(const Uuid& photo) const { return m_library.currentID() == photo; }
+bool Rendering::isCurrent(const Uuid& photo) const { return m_library.selectionState()->currentID() == photo; }
 
 std::shared_ptr<WorkItem> Rendering::after(double delaySeconds, std::function<void()> work) {
     auto item = std::make_shared<WorkItem>(std::move(work));
@@ -127,7 +128,7 @@ void Rendering::setDetail(std::optional<Detail> detail) {
 }
 
 void Rendering::renderPreview() {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (m_library.viewMode() != Library::ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
@@ -198,7 +199,7 @@ void Rendering::setViewport(std::optional<Viewport> viewport) {
 
 void Rendering::scheduleDetail() {
     if (m_detailWork) m_detailWork->cancel();
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     const bool covered =
         item && m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == renderSettings(*item);
     m_detailWork = after(covered ? kCoveredDetailDelay : kDetailDelay, [this] { renderDetail(); });
@@ -216,7 +217,7 @@ void Rendering::renderDetail() {
         m_detailRendering = false;
         Q_EMIT detailRenderingChanged();
     }
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     const auto drop = [this] {
         setDetail(std::nullopt);
         releaseHeldDetail();
@@ -278,7 +279,7 @@ void Rendering::renderDetail() {
 
 void Rendering::scheduleFullRender() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!(m_library.editTools()->zoom() > kZoomedIn) || !item || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;

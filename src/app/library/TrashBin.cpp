@@ -4,6 +4,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/PhotoSnapshots.h"
+#include "library/SelectionState.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
@@ -248,7 +249,7 @@ void TrashBin::trashPreset(const Preset& preset) {
 }
 
 void TrashBin::trashSnapshot(const Uuid& id) {
-    const PhotoRef item = m_library.current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });

@@ -2,6 +2,7 @@
 
 #include "edit/LUTStore.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <set>
@@ -73,7 +74,7 @@ EditSettings withLUT(EditSettings settings, const std::optional<LUTRef>& lut) {
 }
 
 void applyLUT(Library& library, const std::optional<LUTRef>& lut) {
-    const PhotoRef photo = library.current();
+    const PhotoRef photo = library.selectionState()->current();
     if (!photo) return;
     library.setSettings(withLUT(photo->settings(), lut), photo);
 }

@@ -6,6 +6,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <cmath>
 #include <numbers>
@@ -110,7 +111,7 @@ canvas::PaneLayout CanvasPaneState::layout() const {
         in.maskEditing = lib->editTools()->maskEditing();
         in.maskCanvasActive = lib->editTools()->maskCanvasActive();
         in.zoom = lib->editTools()->zoom();
-        if (const PhotoRef item = lib->current()) {
+        if (const PhotoRef item = lib->selectionState()->current()) {
             in.crop = item->settings().crop;
             in.cropOnScreen = Rendering::keepsCropOnScreen(in.crop);
             in.fillScale = Rendering::cropFillScale(in.crop, in.picture);
@@ -205,7 +206,7 @@ void CanvasPaneState::apply(const canvas::ZoomPan& next) {
 
 double CanvasPaneState::fileWidth() const {
     const Library* lib = library();
-    const PhotoRef item = lib ? lib->current() : nullptr;
+    const PhotoRef item = lib ? lib->selectionState()->current() : nullptr;
     return item ? item->fullSize.width : 0;
 }
 
@@ -265,7 +266,7 @@ void CanvasPaneState::wheelZoom(double angle, double x, double y) {
 
 void CanvasPaneState::reportViewport() {
     Library* lib = library();
-    if (!lib || !main() || !lib->current()) return;
+    if (!lib || !main() || !lib->selectionState()->current()) return;
     const canvas::PaneLayout l = layout();
     const auto part = canvas::visiblePart(m_box, l.drawn, lib->editTools()->pan(), fileWidth(), m_displayScale);
     if (part) lib->rendering()->setViewport(Rendering::Viewport{part->rect, part->screenWidth});

@@ -10,6 +10,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
 
@@ -66,13 +67,13 @@ Library* CanvasState::library() const { return m_library; }
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
-            {&Library::currentIDChanged, &Library::viewModeChanged, &Library::lastMessageChanged,
-             &Library::visibleChanged},
+            {&Library::viewModeChanged, &Library::lastMessageChanged, &Library::visibleChanged},
             {.cameraUse = {&CameraUse::cameraChanged},
              .editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
                            &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
                            &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
-             .rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}},
+             .rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged},
+             .selectionState = {&SelectionState::currentIDChanged}},
             [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
@@ -120,7 +121,9 @@ void CanvasState::setPhoneChrome(bool phone) {
     Q_EMIT changed();
 }
 
-std::shared_ptr<PhotoItem> CanvasState::current() const { return m_library ? m_library->current() : nullptr; }
+std::shared_ptr<PhotoItem> CanvasState::current() const {
+    return m_library ? m_library->selectionState()->current() : nullptr;
+}
 
 bool CanvasState::hasCurrent() const { return bool(current()); }
 
@@ -300,7 +303,7 @@ canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow)
     in.phoneChrome = phone;
     in.barBelow = barBelow;
     if (library) {
-        const PhotoRef item = library->current();
+        const PhotoRef item = library->selectionState()->current();
         in.hasCurrent = bool(item);
         in.sideBySide = library->editTools()->compare() == EditToolState::CompareMode::SideBySide;
         in.compareOff = library->editTools()->compare() == EditToolState::CompareMode::Off;

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "presets/CommunityAPI.h"
 #include "presets/CommunityLibrary.h"
 #include "presets/CommunityStore.h"
@@ -30,9 +31,10 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
     : QObject(parent), m_item(std::move(item)), m_context(std::move(context)) {
     m_item.payload.reset();
     if (Library* library = m_context.library) {
-        for (auto signal : {&Library::screenChanged, &Library::viewModeChanged, &Library::currentIDChanged,
-                            &Library::selectionChanged})
+        for (auto signal : {&Library::screenChanged, &Library::viewModeChanged})
             connect(library, signal, this, &CommunityDetailState::targetsChanged);
+        for (auto signal : {&SelectionState::currentIDChanged, &SelectionState::selectionChanged})
+            connect(library->selectionState(), signal, this, &CommunityDetailState::targetsChanged);
     }
     if (AuthManager* auth = m_context.auth)
         connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
@@ -120,11 +122,11 @@ bool CommunityDetailState::canApply() const {
     const Library* library = m_context.library;
     if (!library || library->screen() != Library::Screen::Project || library->viewMode() != Library::ViewMode::Edit)
         return false;
-    return m_lut ? library->current() != nullptr : !library->targets().empty();
+    return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
 }
 
 QString CommunityDetailState::applyTitle() const {
-    const std::size_t count = m_context.library && !m_lut ? m_context.library->targets().size() : 0;
+    const std::size_t count = m_context.library && !m_lut ? m_context.library->selectionState()->targets().size() : 0;
     if (count < 2) return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho ảnh đang chọn"));
     return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho %lld ảnh đang chọn"), {std::to_string(count)});
 }
@@ -213,7 +215,7 @@ void CommunityDetailState::apply() {
     }
     if (!m_preset) return;
     library->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
-    const std::size_t count = library->targets().size();
+    const std::size_t count = library->selectionState()->targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),
                                {m_item.title, std::to_string(count)}));

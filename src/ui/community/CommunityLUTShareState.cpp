@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "presets/SharedPayloads.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -87,7 +88,7 @@ std::optional<EditSettings> CommunityLUTShareState::settings() const {
 }
 
 QString CommunityLUTShareState::renderKey() const {
-    const PhotoRef photo = m_context.library ? m_context.library->current() : nullptr;
+    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
     return m_source + u'-' + (photo ? QString::fromStdString(photo->id.string()) : QString()) + u'-' +
            (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }

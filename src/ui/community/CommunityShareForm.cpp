@@ -2,6 +2,7 @@
 
 #include "CommunityShareText.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
 #include "service/AppConfig.h"
@@ -17,7 +18,7 @@ CommunityShareForm::CommunityShareForm(CommunityFormContext context, QObject* pa
         connect(auth, &AuthManager::signingInChanged, this, &CommunityShareForm::accountChanged);
     }
     if (Library* library = m_context.library)
-        connect(library, &Library::currentIDChanged, this, &CommunityShareForm::sourceChanged);
+        connect(library->selectionState(), &SelectionState::currentIDChanged, this, &CommunityShareForm::sourceChanged);
     connect(this, &CommunityShareForm::titleChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::busyChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::previewChanged, this, &CommunityShareForm::canShareChanged);
@@ -69,7 +70,7 @@ void CommunityShareForm::restartPreview() {
 QCoro::Task<> CommunityShareForm::renderPreview(std::uint64_t run) {
     m_preview.reset();
     m_previewURL.reset();
-    const PhotoRef photo = m_context.library ? m_context.library->current() : nullptr;
+    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
     const auto shared = settings();
     if (!m_includePreview || !photo || !shared || !m_context.hooks.render) {
         m_rendering = false;
@@ -134,7 +135,7 @@ QCoro::Task<> CommunityShareForm::shareNow() {
     }
     if (library)
         library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
-    const PhotoRef photo = library ? library->current() : nullptr;
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
         const auto after = co_await std::move(makeAfter);

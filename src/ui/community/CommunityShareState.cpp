@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "presets/SharedPayloads.h"
 #include "util/Localized.h"
 
@@ -19,7 +20,7 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     Library* library = m_context.library;
     if (!initialPreset.isEmpty()) {
         m_source = initialPreset.toUpper();
-    } else if (library && !library->current()) {
+    } else if (library && !library->selectionState()->current()) {
         for (const Preset& p : library->presets())
             if (!p.builtIn) {
                 m_source = idText(p.id);
@@ -29,7 +30,8 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     if (const Preset* chosen = preset(m_source)) setTitle(QString::fromStdString(chosen->name));
     if (library) {
         connect(library, &Library::presetsChanged, this, &CommunityShareState::sourcesChanged);
-        connect(library, &Library::currentIDChanged, this, &CommunityShareState::sourcesChanged);
+        connect(library->selectionState(), &SelectionState::currentIDChanged, this,
+                &CommunityShareState::sourcesChanged);
     }
     sourceChanged();
 }
@@ -52,7 +54,7 @@ void CommunityShareState::choose(const QString& source) {
 
 QVariantList CommunityShareState::sources() const {
     const Library* library = m_context.library;
-    const PhotoRef photo = library ? library->current() : nullptr;
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     QVariantList rows;
     rows.append(QVariantMap{
         {QStringLiteral("value"), QString()},
@@ -72,7 +74,7 @@ QVariantList CommunityShareState::sources() const {
 
 std::optional<EditSettings> CommunityShareState::settings() const {
     if (m_source.isEmpty()) {
-        const PhotoRef photo = m_context.library ? m_context.library->current() : nullptr;
+        const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
         if (!photo) return std::nullopt;
         return photo->settings();
     }
@@ -81,7 +83,7 @@ std::optional<EditSettings> CommunityShareState::settings() const {
 }
 
 QString CommunityShareState::renderKey() const {
-    const PhotoRef photo = m_context.library ? m_context.library->current() : nullptr;
+    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
     return (m_source.isEmpty() ? QStringLiteral("photo") : m_source) + u'-' + (photo ? idText(photo->id) : QString()) +
            u'-' + (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -5,13 +5,16 @@
 #include "PhotoFilters.h"
 #include "PhotoMenu.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 Library* FilmstripState::library() const { return m_library; }
 
 void FilmstripState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged}, [this] { currentChanged(); })) return;
+    if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { currentChanged(); }))
+        return;
     m_clickedID.reset();
     Q_EMIT libraryChanged();
 }
@@ -21,11 +24,11 @@ void FilmstripState::click(const QString& photoId, bool command, bool shift) {
     const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
     if (!photo) return;
     m_clickedID = photo->id;
-    m_library->select(photo, command, shift);
+    m_library->selectionState()->select(photo, command, shift);
 }
 
 void FilmstripState::currentChanged() {
-    const std::optional<Uuid>& current = m_library->currentID();
+    const std::optional<Uuid>& current = m_library->selectionState()->currentID();
     if (!current || m_clickedID == current) return;
     m_clickedID.reset();
     Q_EMIT follow(QString::fromStdString(current->string()));
@@ -38,7 +41,7 @@ QString FilmstripState::dragText(const QString& photoId) const {
 }
 
 void FilmstripState::selectAll() {
-    if (m_library) m_library->selectAll();
+    if (m_library) m_library->selectionState()->selectAll();
 }
 
 QVariantList FilmstripState::allFiltersMenu() {

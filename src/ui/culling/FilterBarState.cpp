@@ -4,6 +4,7 @@
 #include "PhotoFilters.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -19,10 +20,10 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 Library* FilterBarState::library() const { return m_library; }
 
 void FilterBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::visibleChanged, &Library::selectionChanged, &Library::albumsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},
                      {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,
-                                   &BrowsingState::sortChanged, &BrowsingState::thumbSizeChanged}},
+                                   &BrowsingState::sortChanged, &BrowsingState::thumbSizeChanged},
+                      .selectionState = {&SelectionState::selectionChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -35,7 +36,9 @@ QString FilterBarState::title() const {
 
 int FilterBarState::visibleCount() const { return m_library ? int(m_library->visible().size()) : 0; }
 
-int FilterBarState::selectedCount() const { return m_library ? int(m_library->selection().size()) : 0; }
+int FilterBarState::selectedCount() const {
+    return m_library ? int(m_library->selectionState()->selection().size()) : 0;
+}
 
 QString FilterBarState::searchText() const {
     return m_library ? text(m_library->browsing()->filter().text) : QString();
@@ -99,7 +102,8 @@ void FilterBarState::clearFilter() {
 
 void FilterBarState::selectCurrentOnly() {
     if (!m_library) return;
-    if (const PhotoRef current = m_library->current()) m_library->select(current, false, false);
+    if (const PhotoRef current = m_library->selectionState()->current())
+        m_library->selectionState()->select(current, false, false);
 }
 
 int FilterBarState::rejectBlurry() {

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -27,12 +28,12 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 Library* InfoPanelState::library() const { return m_library; }
 
 void InfoPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::selectionChanged, &Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},
-            [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},
+                     {.selectionState = {&SelectionState::selectionChanged}}, [this] { Q_EMIT changed(); }))
         return;
-    if (m_library) connect(m_library, &Library::currentIDChanged, this, &InfoPanelState::follow);
+    if (m_library)
+        connect(m_library->selectionState(), &SelectionState::currentIDChanged, this, &InfoPanelState::follow);
     Q_EMIT libraryChanged();
     follow();
 }
@@ -40,42 +41,42 @@ void InfoPanelState::setLibrary(Library* library) {
 // The panel watches the current photo itself, so a mark set from anywhere shows at once.
 void InfoPanelState::follow() {
     QObject::disconnect(m_photoConnection);
-    if (const PhotoRef current = m_library ? m_library->current() : nullptr)
+    if (const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr)
         m_photoConnection = connect(current.get(), &PhotoItem::changed, this, &InfoPanelState::changed);
     Q_EMIT changed();
     Q_EMIT currentSwitched();
 }
 
-bool InfoPanelState::hasCurrent() const { return m_library && m_library->current(); }
+bool InfoPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 QString InfoPanelState::headerTitle() const {
-    const std::size_t selected = m_library ? m_library->selection().size() : 0;
+    const std::size_t selected = m_library ? m_library->selectionState()->selection().size() : 0;
     if (selected < 2) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thông tin ảnh")));
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đang chọn"), selected));
 }
 
 QString InfoPanelState::photoId() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     return current ? text(current->id.string()) : QString();
 }
 
 int InfoPanelState::rating() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     return current ? int(current->rating()) : 0;
 }
 
 int InfoPanelState::flag() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     return current ? int(current->flag()) : 0;
 }
 
 int InfoPanelState::label() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     return current ? int(current->label()) : 0;
 }
 
 QString InfoPanelState::keywordText() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     if (!current) return {};
     QStringList words;
     for (const std::string& word : current->keywords()) words.append(text(word));
@@ -83,7 +84,7 @@ QString InfoPanelState::keywordText() const {
 }
 
 QVariantList InfoPanelState::facts() const {
-    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     if (!current) return {};
     QVariantList rows;
     const auto add = [&rows](const char* caption, const QString& value) {
@@ -111,7 +112,7 @@ QVariantList InfoPanelState::facts() const {
 
 QVariantList InfoPanelState::albums() const {
     if (!m_library) return {};
-    const PhotoRef current = m_library->current();
+    const PhotoRef current = m_library->selectionState()->current();
     std::set<Uuid> members;
     if (current)
         for (const Album& album : m_library->albumsContaining(*current)) members.insert(album.id);
@@ -126,7 +127,7 @@ QVariantList InfoPanelState::albums() const {
     return rows;
 }
 
-int InfoPanelState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
+int InfoPanelState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
 
 QString InfoPanelState::exportTitle() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), targetCount()));
@@ -151,14 +152,14 @@ void InfoPanelState::toggleLabel(int value) {
 }
 
 void InfoPanelState::submitKeywords(const QString& keywords) {
-    if (m_library) m_library->setKeywords(keywords.toStdString(), m_library->targets());
+    if (m_library) m_library->setKeywords(keywords.toStdString(), m_library->selectionState()->targets());
 }
 
 void InfoPanelState::setInAlbum(const QString& albumId, bool member) {
     const auto id = Uuid::parse(albumId.toStdString());
     if (!m_library || !id) return;
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : m_library->targets()) ids.push_back(photo->id);
+    for (const PhotoRef& photo : m_library->selectionState()->targets()) ids.push_back(photo->id);
     if (member) m_library->add(ids, *id);
     else m_library->remove({ids.begin(), ids.end()}, *id);
 }
@@ -168,7 +169,7 @@ void InfoPanelState::edit() {
 }
 
 void InfoPanelState::exportTargets() {
-    if (m_library) m_library->exports()->exportPhotos(m_library->targets(), false, false, false, false);
+    if (m_library) m_library->exports()->exportPhotos(m_library->selectionState()->targets(), false, false, false, false);
 }
 
 QString InfoPanelState::labelHelp(int value) {

@@ -2,6 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <functional>
@@ -73,7 +74,7 @@ MenuSections all(Library& library) {
                              .action = [&library] { library.browsing()->setFilter(LibraryFilter{}); }}});
     sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")),
                          .icon = "checkmark.circle",
-                         .action = [&library] { library.selectAll(); }}});
+                         .action = [&library] { library.selectionState()->selectAll(); }}});
     return sections;
 }
 

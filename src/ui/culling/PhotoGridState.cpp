@@ -6,6 +6,7 @@
 #include "PhotoMenu.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -22,8 +23,9 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 Library* PhotoGridState::library() const { return m_library; }
 
 void PhotoGridState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::pickingChanged, &Library::albumsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged}},
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged},
+                      .selectionState = {&SelectionState::pickingChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -34,7 +36,7 @@ bool PhotoGridState::overview() const {
     return m_library && m_library->browsing()->source().kind == LibrarySource::Kind::Overview;
 }
 
-bool PhotoGridState::picking() const { return m_library && m_library->picking(); }
+bool PhotoGridState::picking() const { return m_library && m_library->selectionState()->picking(); }
 
 bool PhotoGridState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
 
@@ -54,7 +56,7 @@ void PhotoGridState::showColumns(int columns) {
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->select(photo, command, shift);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->selectionState()->select(photo, command, shift);
 }
 
 void PhotoGridState::open(const QString& photoId) {
@@ -65,7 +67,7 @@ void PhotoGridState::rate(const QString& photoId, int star) {
     const PhotoRef photo = photoOf(m_library, photoId);
     if (!photo || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
-    m_library->select(photo, false, false);
+    m_library->selectionState()->select(photo, false, false);
     m_library->setRating(rating);
 }
 

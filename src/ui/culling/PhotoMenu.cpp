@@ -5,6 +5,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -30,7 +31,8 @@ std::set<Uuid> idSet(const std::vector<PhotoRef>& photos) {
 // Makes the photo the current and only selection unless it is selected, then runs `act` on the targets.
 std::function<void()> onTargets(Library& library, const PhotoRef& photo, std::function<void()> act) {
     return [&library, photo, act = std::move(act)] {
-        if (!library.selection().contains(photo->id)) library.select(photo, false, false);
+        if (!library.selectionState()->selection().contains(photo->id))
+            library.selectionState()->select(photo, false, false);
         act();
     };
 }
@@ -66,7 +68,7 @@ std::vector<MenuItem> tagging(Library& library, const PhotoRef& photo) {
     for (const Album& album : library.albums()) {
         if (album.kind.isSmart()) continue;
         albums.push_back({.title = album.name, .action = onTargets(library, photo, [&library, id = album.id] {
-                                                   library.add(idsOf(library.targets()), id);
+                                                   library.add(idsOf(library.selectionState()->targets()), id);
                                                })});
     }
     const bool anyAlbum = !albums.empty();
@@ -85,17 +87,17 @@ std::vector<MenuItem> tagging(Library& library, const PhotoRef& photo) {
 void openSync(Library& library, const PhotoRef& source, const PhotoRef& other) {
     std::set<Uuid> selection{source->id};
     if (other) selection.insert(other->id);
-    library.setSelection(std::move(selection));
-    library.setSelectionAnchor(source->id);
+    library.selectionState()->setSelection(std::move(selection));
+    library.selectionState()->setSelectionAnchor(source->id);
     library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
-    const bool inSelection = library.selection().contains(photo->id);
-    const std::size_t n = inSelection ? library.selection().size() : 1;
+    const bool inSelection = library.selectionState()->selection().contains(photo->id);
+    const std::size_t n = inSelection ? library.selectionState()->selection().size() : 1;
     std::vector<MenuItem> items;
     if (library.viewMode() == Library::ViewMode::Edit)
-        if (const PhotoRef current = library.current()) {
+        if (const PhotoRef current = library.selectionState()->current()) {
             const bool isCurrent = current->id == photo->id;
             items.push_back({.title = isCurrent
                                           ? localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh khác…"))
@@ -109,35 +111,35 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), n),
                      .icon = "square.and.arrow.up",
                      .action = onTargets(library, photo, [&library] {
-                         library.exports()->exportPhotos(library.targets(), false, false, false, false);
+                         library.exports()->exportPhotos(library.selectionState()->targets(), false, false, false, false);
                      })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")),
                      .icon = "doc.on.doc",
                      .action = [&library, photo] {
-                         library.select(photo, false, false);
+                         library.selectionState()->select(photo, false, false);
                          library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
                      }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép tất cả chỉnh sửa")),
                      .icon = "doc.on.doc.fill",
                      .action = [&library, photo] {
-                         library.select(photo, false, false);
+                         library.selectionState()->select(photo, false, false);
                          library.copySettings({kSettingsParts.begin(), kSettingsParts.end()});
                      }});
-    if (inSelection && library.selection().size() > 1) {
-        const auto others = library.selection().size() - 1;
+    if (inSelection && library.selectionState()->selection().size() > 1) {
+        const auto others = library.selectionState()->selection().size() - 1;
         items.push_back(
             {.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ từ ảnh này sang %n ảnh…"), others),
              .icon = "arrow.triangle.2.circlepath",
              .action = [&library, photo] {
-                 library.setCurrentID(photo->id);
-                 library.setSelectionAnchor(photo->id);
+                 library.selectionState()->setCurrentID(photo->id);
+                 library.selectionState()->setSelectionAnchor(photo->id);
                  library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
              }});
         items.push_back(
             {.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ màu %n ảnh theo ảnh này"), others),
              .icon = "paintpalette",
              .action = [&library, photo] {
-                 library.setCurrentID(photo->id);
+                 library.selectionState()->setCurrentID(photo->id);
                  EditOperations::of(library).matchColorsToCurrent();
              }});
     }
@@ -151,7 +153,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")),
                      .icon = "plus.square.on.square",
                      .action = [&library, photo] {
-                         library.select(photo, false, false);
+                         library.selectionState()->select(photo, false, false);
                          library.createVirtualCopy();
                      }});
     return items;
@@ -165,18 +167,19 @@ std::vector<MenuItem> removal(Library& library, const PhotoRef& photo) {
             items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ khỏi album")),
                              .icon = "rectangle.stack.badge.minus",
                              .action = onTargets(library, photo, [&library, id = album->id] {
-                                 library.remove(idSet(library.targets()), id);
+                                 library.remove(idSet(library.selectionState()->targets()), id);
                              })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa khỏi thư viện (giữ file)…")),
                      .icon = "minus.circle",
                      .action = onTargets(library, photo, [&library] {
-                         library.trashBin()->removeFromLibraryAsking(idSet(library.targets()));
+                         library.trashBin()->removeFromLibraryAsking(idSet(library.selectionState()->targets()));
                      })});
-    items.push_back(
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")),
-         .icon = "trash",
-         .destructive = true,
-         .action = onTargets(library, photo, [&library] { library.trashBin()->trash(idSet(library.targets())); })});
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")),
+                     .icon = "trash",
+                     .destructive = true,
+                     .action = onTargets(library, photo, [&library] {
+                         library.trashBin()->trash(idSet(library.selectionState()->targets()));
+                     })});
     return items;
 }
 

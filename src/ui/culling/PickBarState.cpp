@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -11,31 +12,33 @@ namespace velmora::ui {
 Library* PickBarState::library() const { return m_library; }
 
 void PickBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::selectionChanged, &Library::visibleChanged, &Library::albumsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},
+            {.browsing = {&BrowsingState::sourceChanged}, .selectionState = {&SelectionState::selectionChanged}},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-int PickBarState::selectedCount() const { return m_library ? int(m_library->selection().size()) : 0; }
+int PickBarState::selectedCount() const { return m_library ? int(m_library->selectionState()->selection().size()) : 0; }
 
 bool PickBarState::allSelected() const {
-    return m_library && !m_library->visible().empty() && m_library->selection().size() == m_library->visible().size();
+    return m_library && !m_library->visible().empty() &&
+           m_library->selectionState()->selection().size() == m_library->visible().size();
 }
 
 void PickBarState::toggleAll(bool clear) {
     if (!m_library) return;
-    if (clear) m_library->setSelection({});
-    else m_library->selectAll();
+    if (clear) m_library->selectionState()->setSelection({});
+    else m_library->selectionState()->selectAll();
 }
 
 MenuSections PickBarState::deleteSections() {
     if (!m_library) return {};
     Library& library = *m_library;
     // The selection on screen when the menu opened.
-    const std::set<Uuid> selection = library.selection();
+    const std::set<Uuid> selection = library.selectionState()->selection();
     std::vector<MenuItem> items;
     const LibrarySource& source = library.browsing()->source();
     if (source.kind == LibrarySource::Kind::Album)

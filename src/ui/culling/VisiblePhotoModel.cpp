@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 #include <QColor>
@@ -18,8 +19,10 @@ void VisiblePhotoModel::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {})) return;
     if (m_library) {
         connect(m_library, &Library::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
-        connect(m_library, &Library::selectionChanged, this, &VisiblePhotoModel::selectionChanged);
-        connect(m_library, &Library::currentIDChanged, this, &VisiblePhotoModel::currentChanged);
+        connect(m_library->selectionState(), &SelectionState::selectionChanged, this,
+                &VisiblePhotoModel::selectionChanged);
+        connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
+                &VisiblePhotoModel::currentChanged);
         connect(m_library, &Library::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
         connect(m_library, &Library::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
         connect(m_library, &Library::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
@@ -63,8 +66,8 @@ void VisiblePhotoModel::reload() {
     m_watched.clear();
     m_rows = m_library ? m_library->visible() : std::vector<PhotoRef>{};
     indexRows();
-    m_selection = m_library ? m_library->selection() : std::set<Uuid>{};
-    m_current = m_library ? m_library->currentID() : std::nullopt;
+    m_selection = m_library ? m_library->selectionState()->selection() : std::set<Uuid>{};
+    m_current = m_library ? m_library->selectionState()->currentID() : std::nullopt;
     endResetModel();
     if (before != count()) Q_EMIT countChanged();
     Q_EMIT currentRowChanged();
@@ -96,7 +99,7 @@ void VisiblePhotoModel::visibleChanged() {
 }
 
 void VisiblePhotoModel::selectionChanged() {
-    const std::set<Uuid>& now = m_library->selection();
+    const std::set<Uuid>& now = m_library->selectionState()->selection();
     std::set<Uuid> changed;
     std::set_symmetric_difference(now.begin(), now.end(), m_selection.begin(), m_selection.end(),
                                   std::inserter(changed, changed.end()));
@@ -105,7 +108,7 @@ void VisiblePhotoModel::selectionChanged() {
 }
 
 void VisiblePhotoModel::currentChanged() {
-    const std::optional<Uuid>& now = m_library->currentID();
+    const std::optional<Uuid>& now = m_library->selectionState()->currentID();
     if (now == m_current) return;
     std::set<Uuid> changed;
     if (m_current) changed.insert(*m_current);

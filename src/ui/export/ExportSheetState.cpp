@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
@@ -40,8 +41,10 @@ GoogleDrive* ExportSheetState::google() const { return m_google; }
 void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
-                     {&Library::selectionChanged, &Library::visibleChanged, &Library::currentIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}, .exports = {&Exports::exportSettingsChanged}},
+                     {&Library::visibleChanged},
+                     {.browsing = {&BrowsingState::sourceChanged},
+                      .exports = {&Exports::exportSettingsChanged},
+                      .selectionState = {&SelectionState::selectionChanged, &SelectionState::currentIDChanged}},
                      refresh))
         return;
     Q_EMIT libraryChanged();
@@ -88,13 +91,13 @@ void ExportSheetState::setScope(int scope) {
 std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
     if (!m_library) return {};
     const auto current = [this]() -> std::vector<PhotoRef> {
-        if (PhotoRef photo = m_library->current()) return {photo};
+        if (PhotoRef photo = m_library->selectionState()->current()) return {photo};
         return {};
     };
     switch (scope) {
     case Current: return current();
     case Selected: {
-        auto selected = m_library->selectedItems();
+        auto selected = m_library->selectionState()->selectedItems();
         return selected.empty() ? current() : selected;
     }
     case Edited: {
@@ -112,7 +115,7 @@ QVariantList ExportSheetState::scopes() const {
     static const char* const labels[] = {
         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
         QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"), QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
-    const bool offerSelected = m_library && m_library->selectedItems().size() >= 2;
+    const bool offerSelected = m_library && m_library->selectionState()->selectedItems().size() >= 2;
     QVariantList list;
     for (int scope = Current; scope <= All; ++scope) {
         if (scope == Selected && !offerSelected) continue;
@@ -124,7 +127,7 @@ QVariantList ExportSheetState::scopes() const {
 }
 
 void ExportSheetState::appear() {
-    m_scope = m_library && m_library->selection().size() >= 2 ? Selected : Current;
+    m_scope = m_library && m_library->selectionState()->selection().size() >= 2 ? Selected : Current;
     Q_EMIT changed();
 }
 
@@ -227,7 +230,7 @@ void ExportSheetState::chooseFolder() {
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(m_library->exports()->exportFolder(m_library->current()).string()) : QString();
+    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string()) : QString();
 }
 bool ExportSheetState::folderFixed() const {
     return m_library && m_library->exports()->exportSettings().folderPath.has_value();
@@ -243,14 +246,14 @@ QString ExportSheetState::advancedSummary() const {
     if (!s.keepMetadata) parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
     if (s.folderPath)
         parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-                     text(m_library->exports()->exportFolder(m_library->current()).filename().string()));
+                     text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString ExportSheetState::example() const {
     if (!m_library) return {};
-    const PhotoRef current = m_library->current();
+    const PhotoRef current = m_library->selectionState()->current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
     return text(m_library->exports()->exportSettings().fileName(source, 1));
 }

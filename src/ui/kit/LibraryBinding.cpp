@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -34,6 +35,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
         QObject::disconnect(held->importer(), nullptr, receiver, nullptr);
         QObject::disconnect(held->windowRequests(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->selectionState(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -47,6 +49,8 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         for (ImporterSignal change : parts.importer) QObject::connect(held->importer(), change, receiver, refresh);
         for (WindowRequestSignal change : parts.windowRequests)
             QObject::connect(held->windowRequests(), change, receiver, refresh);
+        for (SelectionSignal change : parts.selectionState)
+            QObject::connect(held->selectionState(), change, receiver, refresh);
     }
     return true;
 }
@@ -55,7 +59,7 @@ void CurrentPhotoWatch::follow(const Library* library, QObject* receiver, const 
     QObject::disconnect(m_connection);
     m_connection = {};
     if (!library) return;
-    if (const PhotoRef photo = library->current())
+    if (const PhotoRef photo = library->selectionState()->current())
         m_connection = QObject::connect(photo.get(), &PhotoItem::changed, receiver, refresh);
 }
 

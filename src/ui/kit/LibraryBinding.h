@@ -16,6 +16,7 @@ class Importer;
 class Library;
 class MainWindowRequests;
 class Rendering;
+class SelectionState;
 class TrashBin;
 }  // namespace velmora
 
@@ -30,6 +31,7 @@ using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
 using ImporterSignal = void (Importer::*)();
 using WindowRequestSignal = void (MainWindowRequests::*)();
+using SelectionSignal = void (SelectionState::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -41,6 +43,7 @@ struct PartSignals {
     std::initializer_list<TrashBinSignal> trashBin;
     std::initializer_list<ImporterSignal> importer;
     std::initializer_list<WindowRequestSignal> windowRequests;
+    std::initializer_list<SelectionSignal> selectionState;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

@@ -6,6 +6,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 #include "library/Importer.h"
+#include "library/SelectionState.h"
 
 #include <QLocale>
 #include <QTimer>
@@ -37,8 +38,8 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     for (const PhotoRef& photo : library.photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
     library.setViewMode(Library::ViewMode::Grid);
-    library.setSelection(std::set<Uuid>(ids.begin(), ids.end()));
-    library.setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
+    library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));
+    library.selectionState()->setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
     library.setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
                             SelectionSectionState::tr(" ảnh khách thích"))
                                .toStdString());

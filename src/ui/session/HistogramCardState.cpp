@@ -2,6 +2,7 @@
 
 #include "CameraReadouts.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 namespace velmora::ui {
@@ -11,8 +12,8 @@ HistogramCardState::HistogramCardState(QObject* parent) : QObject(parent) {}
 Library* HistogramCardState::library() const { return m_library; }
 
 void HistogramCardState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -36,13 +37,13 @@ void HistogramCardState::followCurrent() {
 bool HistogramCardState::live() const { return m_camera && m_camera->liveView().on(); }
 
 QStringList HistogramCardState::facts() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (live() || !photo || !photo->meta) return {};
     return readouts::captureFacts(*photo->meta);
 }
 
 bool HistogramCardState::raw() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && EditRenderer::isRAW(photo->url);
 }
 

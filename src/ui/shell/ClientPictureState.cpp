@@ -2,13 +2,16 @@
 
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 ClientPictureState::ClientPictureState(QObject* parent) : QObject(parent) {}
 
 void ClientPictureState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged}, [this] { refresh(); })) return;
+    if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { refresh(); }))
+        return;
     QObject::disconnect(m_preview);
     if (m_library)
         m_preview = connect(m_library->rendering(), &Rendering::previewChanged, this, &ClientPictureState::refresh);
@@ -24,7 +27,7 @@ void ClientPictureState::refresh() {
 ClientPictureState::Source ClientPictureState::source() const {
     if (!m_library) return Source::None;
     if (m_library->rendering()->preview()) return Source::Preview;
-    const PhotoRef current = m_library->current();
+    const PhotoRef current = m_library->selectionState()->current();
     if (!current) return Source::None;
     if (current->before) return Source::Before;
     if (current->thumbnail()) return Source::Thumbnail;
@@ -34,8 +37,8 @@ ClientPictureState::Source ClientPictureState::source() const {
 PictureRef ClientPictureState::picture() const {
     switch (source()) {
     case Source::Preview: return PictureRef(m_library->rendering()->preview());
-    case Source::Before: return PictureRef(m_library->current()->before);
-    case Source::Thumbnail: return PictureRef(m_library->current()->thumbnail());
+    case Source::Before: return PictureRef(m_library->selectionState()->current()->before);
+    case Source::Thumbnail: return PictureRef(m_library->selectionState()->current()->thumbnail());
     case Source::None: break;
     }
     return {};

@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <QGuiApplication>
@@ -84,15 +85,15 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
 
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
-        library->selectAll();
-        library->setLastMessage(
-            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"), library->selection().size()));
+        library->selectionState()->selectAll();
+        library->setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
+                                               library->selectionState()->selection().size()));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {
         if (!project || !noSheet) return false;
         if (event.key() == Qt::Key_C) {
-            if (!library->current()) return false;
+            if (!library->selectionState()->current()) return false;
             library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
             return true;
         }
@@ -145,22 +146,22 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
         if (library.editTools()->retouchEditing()) deleteSelectedRetouch(library);
-        else library.removeSelection();
+        else library.selectionState()->removeSelection();
         return true;
     case Qt::Key_Backspace:
         // Delete never removes photos; taken even when nothing is selected, so it never reaches
         // a list behind the photo.
         deleteSelectedRetouch(library);
         return true;
-    case Qt::Key_Left: library.step(-1); return true;
-    case Qt::Key_Right: library.step(1); return true;
+    case Qt::Key_Left: library.selectionState()->step(-1); return true;
+    case Qt::Key_Right: library.selectionState()->step(1); return true;
     case Qt::Key_Down:
-        if (!edit) return library.step(library.browsing()->gridColumns()), true;
-        if (filmstripLeft) return library.step(1), true;
+        if (!edit) return library.selectionState()->step(library.browsing()->gridColumns()), true;
+        if (filmstripLeft) return library.selectionState()->step(1), true;
         return false;
     case Qt::Key_Up:
-        if (!edit) return library.step(-library.browsing()->gridColumns()), true;
-        if (filmstripLeft) return library.step(-1), true;
+        if (!edit) return library.selectionState()->step(-library.browsing()->gridColumns()), true;
+        if (filmstripLeft) return library.selectionState()->step(-1), true;
         return false;
     default: return false;
     }

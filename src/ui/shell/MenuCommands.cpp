@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -35,13 +36,13 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    for (auto signal : {&Library::currentIDChanged, &Library::albumsChanged})
-        connect(&library, signal, this, &MenuCommands::changed);
+    connect(&library, &Library::albumsChanged, this, &MenuCommands::changed);
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
+    connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
 }
 
-bool MenuCommands::hasCurrent() const { return m_library && m_library->current(); }
+bool MenuCommands::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 QString MenuCommands::deliveryTitle() const {
     if (!m_library) return {};
@@ -71,7 +72,7 @@ void MenuCommands::setFilmstripPlacement(const QString& placement) {
 }
 
 void MenuCommands::selectAll() {
-    if (m_library) m_library->selectAll();
+    if (m_library) m_library->selectionState()->selectAll();
 }
 
 void MenuCommands::showNimbra() {
@@ -115,11 +116,11 @@ void MenuCommands::clearFilter() {
 }
 
 void MenuCommands::previous() {
-    if (m_library) m_library->step(-1);
+    if (m_library) m_library->selectionState()->step(-1);
 }
 
 void MenuCommands::next() {
-    if (m_library) m_library->step(1);
+    if (m_library) m_library->selectionState()->step(1);
 }
 
 void MenuCommands::openCopySheet() {
@@ -167,7 +168,7 @@ void MenuCommands::showExportJobs() {
 void MenuCommands::newAlbumFromSelection() {
     if (!m_library) return;
     const std::string name = "Album " + std::to_string(m_library->albums().size() + 1);
-    const Album album = m_library->newAlbum(name, std::nullopt, m_library->targets());
+    const Album album = m_library->newAlbum(name, std::nullopt, m_library->selectionState()->targets());
     m_library->browsing()->setSource(LibrarySource::album(album.id));
 }
 

@@ -2,6 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 namespace {
@@ -16,8 +17,8 @@ std::optional<Library::CloudAITask> busy(Library* library) {
 Library* AIControlsState::library() const { return m_library; }
 
 void AIControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     if (m_library)
         connect(&EditOperations::of(*m_library), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);
@@ -37,12 +38,12 @@ bool AIControlsState::skyBusy() const { return busy(m_library) == Library::Cloud
 bool AIControlsState::locked() const { return busy(m_library).has_value(); }
 
 bool AIControlsState::showsStrength() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return !skinBusy() && photo && !photo->settings().beauty.extra.aiSkin.empty();
 }
 
 bool AIControlsState::skyOn() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return false;
     const BackgroundSettings& background = photo->settings().background;
     return background.skyAI && background.skyStyle != 0 && background.skyAI->style == background.skyStyle;

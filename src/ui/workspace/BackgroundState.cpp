@@ -3,6 +3,7 @@
 #include "edit/BackgroundSettings.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/SelectionState.h"
 
 #include <QFileInfo>
 
@@ -47,8 +48,8 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
 Library* BackgroundState::library() const { return m_library; }
 
 void BackgroundState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -77,14 +78,14 @@ QVariantList BackgroundState::swatches() const {
 }
 
 QString BackgroundState::imageName() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !photo->settings().background.imagePath || photo->settings().background.imagePath->empty())
         return tr("Chưa chọn ảnh");
     return QFileInfo(QString::fromStdString(*photo->settings().background.imagePath)).fileName();
 }
 
 bool BackgroundState::noPerson() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && !photo->analysis->personMask;
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -24,7 +25,9 @@ BasicPanelState::~BasicPanelState() {
 Library* BasicPanelState::library() const { return m_library; }
 
 void BasicPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::selectionChanged}, [this] { Q_EMIT changed(); })) return;
+    if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::selectionChanged}},
+                     [this] { Q_EMIT changed(); }))
+        return;
     QObject::disconnect(m_progressWatch);
     QObject::disconnect(m_pickWatch);
     if (m_library) {
@@ -37,10 +40,12 @@ void BasicPanelState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool BasicPanelState::syncShown() const { return m_library && (m_library->selection().size() >= 2 || matching()); }
+bool BasicPanelState::syncShown() const {
+    return m_library && (m_library->selectionState()->selection().size() >= 2 || matching());
+}
 
 int BasicPanelState::syncCount() const {
-    return m_library ? int(std::max<std::size_t>(m_library->selection().size(), 1) - 1) : 0;
+    return m_library ? int(std::max<std::size_t>(m_library->selectionState()->selection().size(), 1) - 1) : 0;
 }
 
 QString BasicPanelState::syncTitle() const {

@@ -3,6 +3,7 @@
 #include "edit/EditSettings.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <QCoreApplication>
 
@@ -43,8 +44,10 @@ BeautyGroupsState::BeautyGroupsState(QObject* parent) : QObject(parent), m_faces
 Library* BeautyGroupsState::library() const { return m_library; }
 
 void BeautyGroupsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     {.editTools = {&EditToolState::beautyPersonChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(
+            m_library, library, this, {&Library::itemsChanged},
+            {.editTools = {&EditToolState::beautyPersonChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+            [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -76,17 +79,17 @@ void BeautyGroupsState::refresh() {
 }
 
 const std::vector<PhotoAnalysis::Face>& BeautyGroupsState::faceList() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis ? photo->analysis->faces : PhotoAnalysis::empty().faces;
 }
 
 BeautySettings BeautyGroupsState::beauty() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings().beauty : BeautySettings{};
 }
 
 void BeautyGroupsState::store(const BeautySettings& beauty) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     settings.beauty = beauty;
@@ -100,19 +103,19 @@ QStringList BeautyGroupsState::groupTitles() const {
 }
 
 bool BeautyGroupsState::hasAnalysis() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis;
 }
 
 int BeautyGroupsState::faceCount() const { return int(faceList().size()); }
 
 bool BeautyGroupsState::fullBody() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->legSpan().has_value();
 }
 
 bool BeautyGroupsState::personFound() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->personMask;
 }
 
@@ -239,7 +242,7 @@ void BeautyGroupsState::resetGroup(int group) {
 double BeautyGroupsState::personValue(const QString& field) const {
     const int chosen = person();
     const auto member = fieldOf(field);
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (chosen < 0 || !member || !photo) return 100;
     return beauty().profile(faceList()[std::size_t(chosen)]).*member * 100;
 }

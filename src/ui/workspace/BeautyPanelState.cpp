@@ -6,6 +6,7 @@
 #include "analysis/AIRetouch.h"
 #include "edit/EditSettings.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <QCoreApplication>
 
@@ -104,8 +105,8 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 Library* BeautyPanelState::library() const { return m_library; }
 
 void BeautyPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -144,12 +145,12 @@ QStringList BeautyPanelState::faceTabs() const {
 }
 
 EditSettings BeautyPanelState::shown() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings() : EditSettings{};
 }
 
 void BeautyPanelState::writeCurrent(const std::function<void(EditSettings&)>& change) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     change(settings);
@@ -158,7 +159,7 @@ void BeautyPanelState::writeCurrent(const std::function<void(EditSettings&)>& ch
 
 void BeautyPanelState::writeTargets(const std::function<void(EditSettings&)>& change) {
     if (!m_library) return;
-    for (const PhotoRef& photo : m_library->targets()) {
+    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
         EditSettings settings = photo->settings();
         change(settings);
         m_library->setSettings(settings, photo, true);
@@ -190,7 +191,7 @@ QVariant BeautyPanelState::toneTarget() const {
 bool BeautyPanelState::toneAmountShown() const { return shown().beauty.extra.toneTarget.has_value(); }
 
 bool BeautyPanelState::handHint() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->hands.empty() &&
            photo->settings().beauty.extra.handSmooth > 0.005;
 }
@@ -279,7 +280,7 @@ QVariantList BeautyPanelState::hairTiles() const {
 bool BeautyPanelState::hairAmountShown() const { return shown().beauty.extra.hairColor.has_value(); }
 
 bool BeautyPanelState::hairHint() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && !photo->analysis->skinParse;
 }
 

@@ -5,6 +5,7 @@
 
 #include "edit/SettingsRanges.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 #include <cmath>
@@ -80,12 +81,12 @@ void ColorPanelState::setGradingView(int view) {
 Library* ColorPanelState::library() const { return m_library; }
 
 void ColorPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, [this](const Uuid& id) {
-            if (m_library->currentID() == id) Q_EMIT changed();
+            if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
         });
     }
     followCurrent();
@@ -99,40 +100,40 @@ void ColorPanelState::followCurrent() {
 }
 
 bool ColorPanelState::isRaw() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && EditRenderer::isRAW(photo->url);
 }
 
 bool ColorPanelState::hasRawControls() const {
-    return asShotOf(m_library ? m_library->current() : nullptr).has_value();
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).has_value();
 }
 
 double ColorPanelState::asShotTemperature() const {
-    return asShotOf(m_library ? m_library->current() : nullptr).value_or(Rules::AsShot{}).temperature;
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).temperature;
 }
 
 double ColorPanelState::asShotTint() const {
-    return asShotOf(m_library ? m_library->current() : nullptr).value_or(Rules::AsShot{}).tint;
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).tint;
 }
 
 QString ColorPanelState::asShotText() const {
-    const auto asShot = asShotOf(m_library ? m_library->current() : nullptr);
+    const auto asShot = asShotOf(m_library ? m_library->selectionState()->current() : nullptr);
     if (!asShot) return {};
     return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") + signedText(asShot->tint);
 }
 
 QString ColorPanelState::camera() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->meta && photo->meta->camera ? QString::fromStdString(*photo->meta->camera) : QString();
 }
 
 QString ColorPanelState::exposureText() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->meta ? QString::fromStdString(photo->meta->exposureText()) : QString();
 }
 
 QString ColorPanelState::rawModeName() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? QString::fromStdString(Rules::modeName(photo->settings().basic, *asShot)) : QString();
 }
@@ -145,20 +146,20 @@ QStringList ColorPanelState::rawPresetEntries() const {
 }
 
 double ColorPanelState::rawTemperature() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTemperature(photo->settings().basic, *asShot) : 0;
 }
 
 double ColorPanelState::rawTint() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTint(photo->settings().basic, *asShot) : 0;
 }
 
 template <class Change>
 void ColorPanelState::changeBasic(Change&& change) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     if (!asShot) return;
     EditSettings settings = photo->settings();

@@ -4,6 +4,7 @@
 
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 
 #include <QVariantMap>
 
@@ -59,10 +60,9 @@ Library* CopySheetState::library() const { return m_library; }
 
 void CopySheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::currentIDChanged, &Library::visibleChanged, &Library::selectionChanged, &Library::itemsChanged},
-            refresh))
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged, &Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
+                     refresh))
         return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
@@ -71,7 +71,7 @@ void CopySheetState::setLibrary(Library* library) {
 
 std::vector<PhotoRef> CopySheetState::candidates() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->syncSource() : m_library->current();
+    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
     std::vector<PhotoRef> others;
     for (const PhotoRef& photo : m_library->visible())
         if (!source || photo->id != source->id) others.push_back(photo);
@@ -86,9 +86,10 @@ std::vector<PhotoRef> CopySheetState::unedited() const {
 
 QString CopySheetState::sourceLine() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->syncSource() : m_library->current();
+    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
     const QString name = source ? QString::fromStdString(source->name()) : QString();
-    if (m_sync && m_library->selection().size() > 1) return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
+    if (m_sync && m_library->selectionState()->selection().size() > 1)
+        return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
     return tr("Từ ảnh %1").arg(name);
 }
 
@@ -147,7 +148,7 @@ void CopySheetState::begin(bool sync) {
     m_anchor.reset();
     if (m_library)
         for (const PhotoRef& photo : candidates())
-            if (m_library->selection().contains(photo->id)) m_picked.insert(photo->id);
+            if (m_library->selectionState()->selection().contains(photo->id)) m_picked.insert(photo->id);
     Q_EMIT changed();
 }
 

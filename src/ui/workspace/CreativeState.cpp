@@ -2,6 +2,7 @@
 
 #include "edit/Creative.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ QStringList CreativeState::shadowStyles() const { return list(LightEffect::shado
 QStringList CreativeState::skyStyles() const { return list(SkyStyle::titles()); }
 
 void CreativeState::pickLightEffect(const QString& name, int style) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto effect = std::find_if(std::begin(kEffects), std::end(kEffects),
                                      [&](const Effect& e) { return name == QLatin1String(e.name); });
     if (!photo || effect == std::end(kEffects) || style < 0 || std::size_t(style) >= effect->titles().size()) return;

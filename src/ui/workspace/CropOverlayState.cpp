@@ -2,6 +2,7 @@
 
 #include "library/CropGeometry.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 namespace {
@@ -18,7 +19,9 @@ void CropOverlayState::setLibrary(Library* library) {
         m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
         Q_EMIT changed();
     };
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+        return;
     if (m_library) connect(m_library, &Library::photoEdited, this, [this] { Q_EMIT changed(); });
     Q_EMIT libraryChanged();
     refresh();
@@ -37,7 +40,7 @@ void CropOverlayState::setHeight(double height) {
 }
 
 QRectF CropOverlayState::stored() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const CropSettings crop = photo ? photo->settings().crop : CropSettings{};
     return {crop.x * m_width, crop.y * m_height, crop.width * m_width, crop.height * m_height};
 }
@@ -45,7 +48,7 @@ QRectF CropOverlayState::stored() const {
 QRectF CropOverlayState::frame() const { return m_draft ? *m_draft : stored(); }
 
 void CropOverlayState::drag(int corner, double dx, double dy) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !(m_width > 0) || !(m_height > 0) || corner < -1 || corner > 3) return;
     if (!m_start) m_start = stored();
     const crop::FrameBounds bounds{m_width, m_height};
@@ -57,7 +60,7 @@ void CropOverlayState::drag(int corner, double dx, double dy) {
 }
 
 void CropOverlayState::finish() {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (photo && m_draft) {
         // Written into the settings as they are now, whatever changed during the drag.
         if (const auto crop = crop::committed(photo->settings().crop, toRect(*m_draft), {m_width, m_height})) {

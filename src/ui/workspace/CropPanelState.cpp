@@ -3,6 +3,7 @@
 #include "library/CropGeometry.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -36,7 +37,7 @@ const std::array<AspectChoice, 10>& aspectChoices() {
 }
 
 CropSettings shownCrop(const Library* library) {
-    const PhotoRef photo = library ? library->current() : nullptr;
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     return photo ? photo->settings().crop : CropSettings{};
 }
 
@@ -46,14 +47,16 @@ Library* CropPanelState::library() const { return m_library; }
 
 void CropPanelState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+        return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
 QVariantList CropPanelState::aspects() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const CropSettings crop = shownCrop(m_library);
     const double width = photo ? photo->fullSize.width : 0, height = photo ? photo->fullSize.height : 0;
     QVariantList rows;
@@ -73,13 +76,13 @@ bool CropPanelState::isIdentity() const { return shownCrop(m_library).isIdentity
 int CropPanelState::quarterTurns() const { return ((shownCrop(m_library).quarterTurns % 4) + 4) % 4; }
 
 double CropPanelState::photoRatio() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? crop::photoRatio(photo->fullSize.width, photo->fullSize.height) : crop::photoRatio(0, 0);
 }
 
 template <class Change>
 void CropPanelState::change(Change&& edit) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     edit(settings.crop, *photo);

@@ -6,11 +6,12 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 int EditBarState::currentPosition(const Library& library) {
-    const auto& id = library.currentID();
+    const auto& id = library.selectionState()->currentID();
     if (!id) return 0;
     const auto& visible = library.visible();
     for (std::size_t i = 0; i < visible.size(); ++i)
@@ -19,7 +20,7 @@ int EditBarState::currentPosition(const Library& library) {
 }
 
 QString EditBarState::positionLine(const Library& library) {
-    const PhotoRef photo = library.current();
+    const PhotoRef photo = library.selectionState()->current();
     const QString name = photo ? QString::fromStdString(photo->name()) : QString();
     return tr("%1 / %2").arg(currentPosition(library)).arg(library.visible().size()) + QStringLiteral(" · ") + name;
 }
@@ -28,10 +29,11 @@ Library* EditBarState::library() const { return m_library; }
 
 void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::visibleChanged, &Library::clipboardChanged,
-                      &Library::albumsChanged, &Library::itemsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, refresh))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::visibleChanged, &Library::clipboardChanged, &Library::albumsChanged, &Library::itemsChanged},
+            {.browsing = {&BrowsingState::sourceChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+            refresh))
         return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
@@ -44,20 +46,20 @@ QString EditBarState::title() const {
 
 QString EditBarState::positionLine() const { return m_library ? positionLine(*m_library) : QString(); }
 
-bool EditBarState::hasCurrent() const { return m_library && m_library->current(); }
+bool EditBarState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 bool EditBarState::autoToneOn() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->settings().basic.autoTone;
 }
 
 bool EditBarState::canUndo() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && !photo->undoStack.empty();
 }
 
 bool EditBarState::canRedo() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && !photo->redoStack.empty();
 }
 
@@ -97,7 +99,7 @@ void EditBarState::paste() {
 }
 
 void EditBarState::openSync() {
-    if (m_library && m_library->current())
+    if (m_library && m_library->selectionState()->current())
         m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/EditModuleRules.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -21,21 +22,23 @@ Library* EditHistoryState::library() const { return m_library; }
 
 void EditHistoryState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+        return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-bool EditHistoryState::hasCurrent() const { return m_library && m_library->current(); }
+bool EditHistoryState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 int EditHistoryState::presentIndex() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->undoStack.size()) : 0;
 }
 
 QVariantList EditHistoryState::rows() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return {};
     std::vector<const EditSettings*> states;
     states.reserve(photo->undoStack.size() + 1 + photo->redoStack.size());
@@ -58,7 +61,7 @@ QVariantList EditHistoryState::rows() const {
 }
 
 void EditHistoryState::activate(int index) {
-    if (!m_library || !m_library->current()) return;
+    if (!m_library || !m_library->selectionState()->current()) return;
     const int present = presentIndex();
     if (index < present) {
         m_library->revertHistory(index);

@@ -1,6 +1,7 @@
 #include "FaceThumb.h"
 
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "render/RendererContext.h"
 #include "util/Dispatch.h"
 
@@ -51,8 +52,8 @@ FaceThumb::~FaceThumb() = default;
 Library* FaceThumb::library() const { return m_library; }
 
 void FaceThumb::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -72,7 +73,7 @@ void FaceThumb::followCurrent() {
 }
 
 void FaceThumb::reload() {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     std::shared_ptr<const Bitmap> source = photo ? photo->before : nullptr;
     if (source && source == m_source) return;
     m_source = source;

@@ -7,6 +7,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -74,10 +75,10 @@ Library* InspectorState::library() const { return m_library; }
 
 void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectionChanged, &Library::presetsChanged},
-            {.editTools = {&EditToolState::bypassedModuleChanged}}, refresh))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::presetsChanged},
+                     {.editTools = {&EditToolState::bypassedModuleChanged},
+                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
+                     refresh))
         return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, refresh);
@@ -91,10 +92,10 @@ void InspectorState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool InspectorState::hasCurrent() const { return m_library && m_library->current(); }
+bool InspectorState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 QVariantList InspectorState::modules() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const EditModule open = m_library ? m_library->editTools()->editTab() : EditModule::Color;
     QVariantList tiles;
     for (EditModule module : kEditModules) {
@@ -109,13 +110,13 @@ QVariantList InspectorState::modules() const {
 }
 
 bool InspectorState::presetLinked() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID.has_value();
 }
 
 bool InspectorState::anyLinked() const {
     if (!m_library) return false;
-    for (const PhotoRef& photo : m_library->targets())
+    for (const PhotoRef& photo : m_library->selectionState()->targets())
         if (photo->presetID) return true;
     return false;
 }
@@ -133,7 +134,7 @@ QString InspectorState::editIcon() const {
 }
 
 bool InspectorState::editChanged() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && moduleChanged(m_library->editTools()->editTab(), photo->settings());
 }
 
@@ -144,7 +145,7 @@ bool InspectorState::bypassed() const {
 bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiteral("clothes")); }
 
 bool InspectorState::sectionChanged(const QString& name) const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const SectionReset* section = namedSection(name);
     if (!photo || !section) return false;
     EditSettings reset = photo->settings();
@@ -157,11 +158,13 @@ void InspectorState::resetNamedSection(const QString& name, const QString& title
         m_library->resetSection(*section, title.toStdString());
 }
 
-int InspectorState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
+int InspectorState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
 
-QString InspectorState::syncLabel() const { return syncLabel(m_library ? int(m_library->selection().size()) : 0); }
+QString InspectorState::syncLabel() const {
+    return syncLabel(m_library ? int(m_library->selectionState()->selection().size()) : 0);
+}
 
-bool InspectorState::syncProminent() const { return m_library && m_library->selection().size() > 1; }
+bool InspectorState::syncProminent() const { return m_library && m_library->selectionState()->selection().size() > 1; }
 
 QString InspectorState::proposedPresetName() const {
     return tr("Preset %1").arg(m_library ? m_library->presets().size() + 1 : 1);

@@ -5,6 +5,7 @@
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "util/Dispatch.h"
 
 #include <algorithm>
@@ -37,8 +38,8 @@ LUTPanelState::~LUTPanelState() { m_queue.reset(); }
 Library* LUTPanelState::library() const { return m_library; }
 
 void LUTPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     if (m_library) connect(m_library, &Library::presetsChanged, this, [this] { reload(); });
     followCurrent();
@@ -80,7 +81,7 @@ void LUTPanelState::reload() {
 }
 
 std::optional<LUTRef> LUTPanelState::currentLut() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings().basic.extra.lut : std::nullopt;
 }
 
@@ -149,7 +150,7 @@ void LUTPanelState::choose(const QString& id) {
 }
 
 void LUTPanelState::setAmount(double amount) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
     EditSettings settings = photo->settings();
     settings.basic.extra.lut->amount = std::clamp(amount, 0.0, 100.0);

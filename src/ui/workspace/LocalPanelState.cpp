@@ -6,6 +6,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MaskKinds.h"
+#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -89,9 +90,10 @@ const std::vector<SliderSection>& sliderSections() {
 Library* LocalPanelState::library() const { return m_library; }
 
 void LocalPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                                    &EditToolState::showMaskChanged}},
+                                    &EditToolState::showMaskChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { followCurrent(); }))
         return;
     followCurrent();
@@ -104,7 +106,7 @@ void LocalPanelState::followCurrent() {
 }
 
 const LocalAdjustment* LocalPanelState::selected() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !m_library->editTools()->selectedLocalID()) return nullptr;
     const auto& local = photo->settings().local;
     const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
@@ -130,7 +132,7 @@ const MaskComponent* shownComponent(const LocalAdjustment& mask, const std::opti
 
 QVariantList LocalPanelState::masks() const {
     QVariantList list;
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return list;
     const LocalAdjustment* sel = selected();
     const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
@@ -288,7 +290,7 @@ void LocalPanelState::addComponent(const QString& kind, const QString& op) {
 
 void LocalPanelState::selectMask(const QString& id) {
     const std::optional<Uuid> mask = idNamed(id);
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!mask || !photo) return;
     const auto& local = photo->settings().local;
     const auto found =

@@ -5,6 +5,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +31,10 @@ constexpr BoundField kFields[] = {
 Library* MaskComponentState::library() const { return m_library; }
 
 void MaskComponentState::setLibrary(Library* library) {
-    const bool fresh =
-        bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                    {.editTools = {&EditToolState::selectedLocalIDChanged}}, [this] { followCurrent(); });
+    const bool fresh = bindLibrary(
+        m_library, library, this, {&Library::itemsChanged},
+        {.editTools = {&EditToolState::selectedLocalIDChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+        [this] { followCurrent(); });
     if (!fresh) return;
     if (m_library) {
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
@@ -64,7 +66,7 @@ void MaskComponentState::setKind(const QString& kind) {
 std::optional<MaskComponent> MaskComponentState::bound() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
     const std::optional<Uuid> id = idNamed(m_componentID);
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (photo && id && m_library->editTools()->selectedLocalID()) {
         const auto& local = photo->settings().local;
         const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {

@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,10 @@ double atLeastMinRadius(double radius) {
 Library* MaskOverlayState::library() const { return m_library; }
 
 void MaskOverlayState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                                    &EditToolState::brushSizesChanged}},
+                                    &EditToolState::brushSizesChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { followCurrent(); }))
         return;
     if (m_library) {
@@ -75,7 +77,7 @@ void MaskOverlayState::setHeight(double height) {
 }
 
 std::optional<MaskComponent> MaskOverlayState::shown() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !m_library->editTools()->selectedLocalID() || !m_library->editTools()->selectedComponentID())
         return std::nullopt;
     const auto& local = photo->settings().local;

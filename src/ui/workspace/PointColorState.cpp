@@ -3,6 +3,7 @@
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ std::optional<Uuid> selectedID(Library* library) {
 const PointColor* selectedOf(Library* library) {
     const auto id = selectedID(library);
     if (!id) return nullptr;
-    const auto& points = pointsOf(library->current());
+    const auto& points = pointsOf(library->selectionState()->current());
     const auto it = std::find_if(points.begin(), points.end(), [&](const PointColor& p) { return p.id == *id; });
     return it == points.end() ? nullptr : &*it;
 }
@@ -65,8 +66,8 @@ QVariantList PointColorState::hueTrack(double hue) {
 Library* PointColorState::library() const { return m_library; }
 
 void PointColorState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     if (m_library) {
         EditOperations& operations = EditOperations::of(*m_library);
@@ -86,7 +87,7 @@ QVariantList PointColorState::swatches() const {
     QVariantList list;
     if (!m_library) return list;
     const auto selected = selectedID(m_library);
-    for (const PointColor& p : pointsOf(m_library->current()))
+    for (const PointColor& p : pointsOf(m_library->selectionState()->current()))
         list.append(
             QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
     return list;
@@ -99,7 +100,7 @@ bool PointColorState::picking() const {
 
 bool PointColorState::eyedropperEnabled() const {
     if (!m_library) return true;
-    return pointsOf(m_library->current()).size() < kMostPoints || selectedID(m_library).has_value();
+    return pointsOf(m_library->selectionState()->current()).size() < kMostPoints || selectedID(m_library).has_value();
 }
 
 bool PointColorState::hasSelection() const { return selectedOf(m_library) != nullptr; }
@@ -137,7 +138,7 @@ void PointColorState::toggleEyedropper() {
 
 void PointColorState::select(int index) {
     if (!m_library) return;
-    const auto& points = pointsOf(m_library->current());
+    const auto& points = pointsOf(m_library->selectionState()->current());
     if (index < 0 || std::size_t(index) >= points.size()) return;
     EditOperations::of(*m_library).setSelectedPointID(points[std::size_t(index)].id);
 }
@@ -147,7 +148,7 @@ void PointColorState::setField(const QString& name, double value) {
     const auto field = std::find_if(std::begin(kFields), std::end(kFields),
                                     [&](const Field& f) { return name == QLatin1String(f.name); });
     if (!selected || field == std::end(kFields) || !std::isfinite(value)) return;
-    const PhotoRef photo = m_library->current();
+    const PhotoRef photo = m_library->selectionState()->current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {
         if (p.id != selected->id) continue;
@@ -161,7 +162,7 @@ void PointColorState::removeSelected() {
     const PointColor* selected = selectedOf(m_library);
     if (!selected) return;
     const Uuid id = selected->id;
-    const PhotoRef photo = m_library->current();
+    const PhotoRef photo = m_library->selectionState()->current();
     EditSettings settings = photo->settings();
     std::erase_if(settings.basic.extra.points, [&](const PointColor& p) { return p.id == id; });
     m_library->setSettings(settings, photo);

@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "presets/PresetGroups.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
@@ -43,8 +44,10 @@ Library* PresetPanelState::library() const { return m_library; }
 
 void PresetPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::presetsChanged},
-                     {.importer = {&Importer::importSettingsChanged}}, [this] { followCurrent(); }))
+                     {&Library::itemsChanged, &Library::presetsChanged},
+                     {.importer = {&Importer::importSettingsChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
     m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;
@@ -114,14 +117,14 @@ QVariantList PresetPanelState::grouped() const {
 }
 
 QString PresetPanelState::appliedId() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID ? text(photo->presetID->string()) : QString();
 }
 
-bool PresetPanelState::hasCurrent() const { return m_library && m_library->current(); }
+bool PresetPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 bool PresetPanelState::presetApplied() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID;
 }
 

@@ -3,15 +3,15 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 Library* ProjectTabsState::library() const { return m_library; }
 
 void ProjectTabsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::viewModeChanged, &Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged, &Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
@@ -19,7 +19,7 @@ void ProjectTabsState::setLibrary(Library* library) {
 
 bool ProjectTabsState::editing() const { return m_library && m_library->viewMode() == Library::ViewMode::Edit; }
 
-bool ProjectTabsState::canEdit() const { return m_library && m_library->current(); }
+bool ProjectTabsState::canEdit() const { return m_library && m_library->selectionState()->current(); }
 
 void ProjectTabsState::showGrid() {
     if (m_library) m_library->setViewMode(Library::ViewMode::Grid);

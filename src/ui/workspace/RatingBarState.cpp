@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoMarks.h"
+#include "library/SelectionState.h"
 
 #include <QVariantMap>
 
@@ -17,8 +18,8 @@ QColor RatingBarState::color(int label) {
 Library* RatingBarState::library() const { return m_library; }
 
 void RatingBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -29,25 +30,25 @@ void RatingBarState::refresh() {
     Q_EMIT changed();
 }
 
-bool RatingBarState::hasCurrent() const { return m_library && m_library->current(); }
+bool RatingBarState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 bool RatingBarState::picked() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->flag() == PhotoFlag::Pick;
 }
 
 bool RatingBarState::rejected() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->flag() == PhotoFlag::Reject;
 }
 
 int RatingBarState::rating() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->rating()) : 0;
 }
 
 int RatingBarState::label() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->label()) : 0;
 }
 

@@ -2,15 +2,17 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 Library* RetouchToolState::library() const { return m_library; }
 
 void RetouchToolState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::retouchToolChanged, &EditToolState::brushSizesChanged,
-                                    &EditToolState::editTabChanged}},
+                                    &EditToolState::editTabChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { follow(); }))
         return;
     for (const auto& c : m_toolConnections) disconnect(c);
@@ -40,7 +42,7 @@ void RetouchToolState::follow() {
 
 void RetouchToolState::refresh() { Q_EMIT changed(); }
 
-PhotoRef RetouchToolState::photo() const { return m_library ? m_library->current() : nullptr; }
+PhotoRef RetouchToolState::photo() const { return m_library ? m_library->selectionState()->current() : nullptr; }
 
 EditOperations* RetouchToolState::operations() const { return m_library ? &EditOperations::of(*m_library) : nullptr; }
 

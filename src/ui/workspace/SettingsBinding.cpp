@@ -5,6 +5,7 @@
 #include "edit/SettingsRanges.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "util/Json.h"
 #include "util/Log.h"
 
@@ -165,12 +166,12 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
 Library* SettingsBinding::library() const { return m_library; }
 
 void SettingsBinding::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
-                     [this] { Q_EMIT valueChanged(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT valueChanged(); }))
         return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, [this](const Uuid& id) {
-            if (m_library->currentID() == id) Q_EMIT valueChanged();
+            if (m_library->selectionState()->currentID() == id) Q_EMIT valueChanged();
         });
     }
     Q_EMIT libraryChanged();
@@ -185,12 +186,12 @@ void SettingsBinding::setPath(const QString& path) {
 }
 
 QVariant SettingsBinding::value() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return read(photo ? photo->settings() : EditSettings{}, m_path).value_or(QVariant());
 }
 
 void SettingsBinding::write(const QVariant& value) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     auto settings = written(photo->settings(), m_path, value);
     if (!settings) {

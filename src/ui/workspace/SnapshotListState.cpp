@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
+#include "library/SelectionState.h"
 
 #include <QVariantMap>
 
@@ -13,8 +14,8 @@ Library* SnapshotListState::library() const { return m_library; }
 
 void SnapshotListState::setLibrary(Library* library) {
     const auto refresh = [this] { this->refresh(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::trashChanged}, refresh))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::trashChanged},
+                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
         return;
     Q_EMIT libraryChanged();
     this->refresh();
@@ -26,7 +27,7 @@ void SnapshotListState::refresh() {
 }
 
 QVariantList SnapshotListState::rows() const {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return {};
     QVariantList rows;
     for (const Snapshot& snapshot : photo->snapshots()) {
@@ -42,7 +43,7 @@ void SnapshotListState::save(const QString& name) {
 }
 
 void SnapshotListState::apply(const QString& id) {
-    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto uuid = Uuid::parse(id.toStdString());
     if (!photo || !uuid) return;
     const auto& snapshots = photo->snapshots();

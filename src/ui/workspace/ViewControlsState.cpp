@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <cmath>
 
@@ -20,24 +21,24 @@ QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPer
 Library* ViewControlsState::library() const { return m_library; }
 
 void ViewControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::viewModeChanged, &Library::itemsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged, &Library::itemsChanged},
                      {.editTools = {&EditToolState::compareChanged, &EditToolState::zoomChanged,
                                     &EditToolState::editTabChanged, &EditToolState::showBeforeChanged},
-                      .rendering = {&Rendering::viewportChanged}},
+                      .rendering = {&Rendering::viewportChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-bool ViewControlsState::hasCurrent() const { return m_library && m_library->current(); }
+bool ViewControlsState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 int ViewControlsState::compare() const { return m_library ? int(m_library->editTools()->compare()) : 0; }
 
 QString ViewControlsState::zoomText() const {
     if (!m_library) return zoomText(1.0, std::nullopt);
-    const PhotoRef photo = m_library->current();
+    const PhotoRef photo = m_library->selectionState()->current();
     const auto& viewport = m_library->rendering()->viewport();
     std::optional<double> scale;
     if (photo && viewport && photo->fullSize.width > 0) scale = viewport->screenWidth / photo->fullSize.width;

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "library/SelectionState.h"
 
 namespace velmora::test {
 
@@ -68,8 +69,8 @@ PhotoRef EditingFixture::addPhoto(const std::string& name, EditSettings settings
 void EditingFixture::select(const std::vector<PhotoRef>& photos) {
     std::set<Uuid> ids;
     for (const PhotoRef& photo : photos) ids.insert(photo->id);
-    library->setCurrentID(photos.front()->id);
-    library->setSelection(ids);
+    library->selectionState()->setCurrentID(photos.front()->id);
+    library->selectionState()->setSelection(ids);
 }
 
 }  // namespace velmora::test

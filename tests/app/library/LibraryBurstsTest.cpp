@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/SelectionState.h"
 
 #include <QTest>
 
@@ -78,11 +79,11 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     EXPECT_EQ(library->stacks().at(frames[4]->id).size(), 5u);
 
     frames[2]->setFlag(PhotoFlag::Pick);
-    library->setCurrentID(alone->id);
+    library->selectionState()->setCurrentID(alone->id);
     library->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[2]->id, alone->id));
 
-    library->setCurrentID(frames[3]->id);
+    library->selectionState()->setCurrentID(frames[3]->id);
     library->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
 
@@ -106,7 +107,7 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
 TEST_F(BurstsTest, WithoutScoresOrPicksTheFirstFrameRepresents) {
     const PhotoRef first = add({"a", 0}), second = add({"b", 0.5});
     library->refreshVisible(false);
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     library->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(first->id));
     EXPECT_EQ(library->stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));

@@ -7,6 +7,7 @@
 #include "library/Importer.h"
 #include "library/Exports.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
 
@@ -142,8 +143,8 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     EXPECT_TRUE(library->album(project)->touched);
     EXPECT_EQ(library->importer()->importSettings().nextNumber, 13);
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
-    EXPECT_EQ(library->currentID(), shot->id);
-    EXPECT_EQ(library->selection(), std::set{shot->id});
+    EXPECT_EQ(library->selectionState()->currentID(), shot->id);
+    EXPECT_EQ(library->selectionState()->selection(), std::set{shot->id});
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
 
@@ -284,7 +285,7 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
     };
     ASSERT_TRUE(QTest::qWaitFor(settled, 30000));
     const PhotoRef newest = library->items().back();
-    EXPECT_EQ(library->currentID(), newest->id);
+    EXPECT_EQ(library->selectionState()->currentID(), newest->id);
     EXPECT_TRUE(newest->proxy) << "the shot shown is loaded";
     const auto loaded = std::count_if(library->items().begin(), library->items().end(),
                                       [](const PhotoRef& shot) { return bool(shot->proxy); });
@@ -293,7 +294,7 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
     const PhotoRef skipped = *std::find_if(library->items().begin(), library->items().end(),
                                            [](const PhotoRef& shot) { return !shot->proxy; });
     EXPECT_EQ(skipped->status().kind, Kind::Idle);
-    library->setCurrentID(skipped->id);
+    library->selectionState()->setCurrentID(skipped->id);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bool(skipped->proxy); }, 30000)) << "opened, it loads";
 }
 

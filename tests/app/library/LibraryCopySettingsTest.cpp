@@ -2,6 +2,7 @@
 #include "HostileFiles.h"
 
 #include "library/EditModuleRules.h"
+#include "library/SelectionState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -119,7 +120,7 @@ TEST_F(CopySettingsTest, SyncCopiesFromTheAnchorOnceAndReportsZeroReceivers) {
     const PhotoRef a = addPhoto("a.jpg", test::editedEverywhere());
     const PhotoRef b = addPhoto("b.jpg"), c = addPhoto("c.jpg");
     select({b, a, c});
-    library->setSelectionAnchor(a->id);
+    library->selectionState()->setSelectionAnchor(a->id);
     library->sync({P::Crop}, {a, b, c});
     EXPECT_EQ(b->settings().crop.angle, 3);
     EXPECT_EQ(c->settings().crop.angle, 3);

@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
     EXPECT_TRUE(photo->redoStack.empty());
     EXPECT_TRUE(library->savePending());
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     library->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 7);
 }

@@ -4,6 +4,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
+#include "library/SelectionState.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -144,7 +145,7 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_9.JPG", "IMG_10.JPG", "IMG_100.JPG"}));
     EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All))
         << "browsing all, the view stays";
-    EXPECT_EQ(library->currentID(), library->items().back()->id);
+    EXPECT_EQ(library->selectionState()->currentID(), library->items().back()->id);
     const std::optional<Uuid> firstBatch = library->lastImportBatch();
     ASSERT_TRUE(firstBatch);
     for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->importBatch, firstBatch);
@@ -152,7 +153,8 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
 
     import({folder / "set/IMG_9.JPG", folder / "set/IMG_10.JPG"});
     EXPECT_EQ(library->items().size(), 3u);
-    EXPECT_EQ(library->selection(), std::set<Uuid>{*library->currentID()}) << "the current photo alone is selected";
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{*library->selectionState()->currentID()})
+        << "the current photo alone is selected";
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
     EXPECT_NE(library->lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
 
@@ -303,7 +305,7 @@ TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     const Album& quick = library->albums().back();
     EXPECT_TRUE(quick.name.starts_with("Chỉnh nhanh "));
     EXPECT_EQ(memberNames(quick), (std::vector<std::string>{"a.jpg", "b.jpg"}));
-    EXPECT_EQ(library->currentID(), quick.photoIDs.front());
+    EXPECT_EQ(library->selectionState()->currentID(), quick.photoIDs.front());
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
 }

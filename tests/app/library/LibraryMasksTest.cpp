@@ -2,6 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST_F(MasksTest, EveryOperationUndoesAndRedoesAsOneStep) {
 }
 
 TEST_F(MasksTest, WithoutACurrentPhotoNothingIsAdded) {
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ops().addMask(Kind::Subject);
     EXPECT_TRUE(masks().empty());
     EXPECT_EQ(library->editTools()->selectedLocalID(), std::nullopt);

@@ -4,6 +4,7 @@
 
 #include "edit/LUTStore.h"
 #include "library/Importer.h"
+#include "library/SelectionState.h"
 
 #include <cmath>
 #include <fstream>
@@ -106,7 +107,7 @@ TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
     library->removePreset();
     EXPECT_FALSE(library->lastMessage());
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     library->apply(p);
     EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
 }

@@ -3,6 +3,7 @@
 #include "library/CameraUse.h"
 #include "library/Importer.h"
 #include "library/CatalogKeeper.h"
+#include "library/SelectionState.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -371,7 +372,7 @@ TEST_F(LibraryProjectsTest, RevertingHistoryUndoesDownToTheChosenEntry) {
     const PhotoRef photo = add({"a.jpg"});
     photo->undoStack = {exposed(0), exposed(1), exposed(2)};
     photo->setSettings(exposed(3));
-    library->setCurrentID(photo->id);
+    library->selectionState()->setCurrentID(photo->id);
 
     library->revertHistory(3);
     EXPECT_EQ(photo->settings(), exposed(3)) << "the entry on screen changes nothing";

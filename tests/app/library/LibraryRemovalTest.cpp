@@ -2,6 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -146,7 +147,7 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
 
 TEST_F(RemovalTest, RemovingFromTheLibraryAskingKeepsTheFiles) {
     const PhotoRef a = photoFile("a.jpg");
-    library->removeSelection();  // nothing selected, no current photo
+    library->selectionState()->removeSelection();  // nothing selected, no current photo
     EXPECT_FALSE(library->alert());
     library->trashBin()->removeFromLibraryAsking({a->id});
     library->answerAlert(true);

@@ -3,6 +3,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -34,32 +35,32 @@ protected:
 };
 
 TEST_F(SelectionTest, ShiftClickRangesRunFromTheCurrentPhotoAndAddUp) {
-    library->select(p[3], false, false);
-    library->select(p[7], false, true);
-    EXPECT_EQ(library->selection(), ids({3, 4, 5, 6, 7}));
-    EXPECT_EQ(library->currentID(), p[7]->id);
-    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
+    library->selectionState()->select(p[3], false, false);
+    library->selectionState()->select(p[7], false, true);
+    EXPECT_EQ(library->selectionState()->selection(), ids({3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[7]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
 
-    library->select(p[1], false, true);
-    EXPECT_EQ(library->selection(), ids({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(library->currentID(), p[1]->id);
-    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
+    library->selectionState()->select(p[1], false, true);
+    EXPECT_EQ(library->selectionState()->selection(), ids({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
 }
 
 TEST_F(SelectionTest, ShiftClickWithoutACurrentPhotoIsAPlainClick) {
-    library->setCurrentID(std::nullopt);
-    library->setSelection(ids({2, 4}));
-    library->select(p[6], false, true);
-    EXPECT_EQ(library->selection(), ids({6}));
-    EXPECT_EQ(library->currentID(), p[6]->id);
-    EXPECT_EQ(library->selectionAnchor(), p[2]->id);  // selected when clicked: it stays
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->selectionState()->setSelection(ids({2, 4}));
+    library->selectionState()->select(p[6], false, true);
+    EXPECT_EQ(library->selectionState()->selection(), ids({6}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[6]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[2]->id);  // selected when clicked: it stays
 }
 
 TEST_F(SelectionTest, CommandClickToggles) {
-    library->select(p[5], false, false);
-    library->select(p[5], true, false);  // the lone selected photo stays selected
-    EXPECT_EQ(library->selection(), ids({5}));
-    EXPECT_EQ(library->currentID(), p[5]->id);
+    library->selectionState()->select(p[5], false, false);
+    library->selectionState()->select(p[5], true, false);  // the lone selected photo stays selected
+    EXPECT_EQ(library->selectionState()->selection(), ids({5}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[5]->id);
 
     const struct {
         std::set<int> selected;
@@ -76,12 +77,12 @@ TEST_F(SelectionTest, CommandClickToggles) {
         SCOPED_TRACE(c.why);
         std::set<Uuid> selected;
         for (int n : c.selected) selected.insert(p[n]->id);
-        library->setCurrentID(p[c.current]->id);
-        library->setSelection(selected);
-        library->select(p[c.clicked], true, false);
+        library->selectionState()->setCurrentID(p[c.current]->id);
+        library->selectionState()->setSelection(selected);
+        library->selectionState()->select(p[c.clicked], true, false);
         selected.erase(p[c.clicked]->id);
-        EXPECT_EQ(library->selection(), selected);
-        EXPECT_EQ(library->currentID(), p[c.wantCurrent]->id);
+        EXPECT_EQ(library->selectionState()->selection(), selected);
+        EXPECT_EQ(library->selectionState()->currentID(), p[c.wantCurrent]->id);
     }
 }
 
@@ -89,77 +90,78 @@ TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
     library->open(p[4]);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    library->select(p[6], true, false);
-    EXPECT_EQ(library->selection(), ids({4, 6}));
-    EXPECT_EQ(library->currentID(), p[4]->id);
-    library->select(p[8], false, true);
-    EXPECT_EQ(library->selection(), ids({4, 5, 6, 7, 8}));
-    EXPECT_EQ(library->currentID(), p[4]->id);
-    library->select(p[6], true, false);  // deselecting another photo leaves the edited one
-    EXPECT_EQ(library->currentID(), p[4]->id);
+    library->selectionState()->select(p[6], true, false);
+    EXPECT_EQ(library->selectionState()->selection(), ids({4, 6}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
+    library->selectionState()->select(p[8], false, true);
+    EXPECT_EQ(library->selectionState()->selection(), ids({4, 5, 6, 7, 8}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
+    library->selectionState()->select(p[6], true, false);  // deselecting another photo leaves the edited one
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
     library->backToProject();
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
-    library->select(p[9], true, false);  // in the grid the clicked photo becomes current
-    EXPECT_EQ(library->currentID(), p[9]->id);
+    library->selectionState()->select(p[9], true, false);  // in the grid the clicked photo becomes current
+    EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
     library->backToProject();
     EXPECT_EQ(library->screen(), Library::Screen::Home);
 }
 
 TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
-    library->setSelection(ids({7, 8, 9}));
-    library->step(1);  // already the last photo
-    EXPECT_EQ(library->currentID(), p[9]->id);
-    EXPECT_EQ(library->selection(), ids({9}));
-    library->step(-6);
-    EXPECT_EQ(library->currentID(), p[3]->id);
-    library->step(-100);
-    EXPECT_EQ(library->currentID(), p[1]->id);
+    library->selectionState()->setSelection(ids({7, 8, 9}));
+    library->selectionState()->step(1);  // already the last photo
+    EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
+    EXPECT_EQ(library->selectionState()->selection(), ids({9}));
+    library->selectionState()->step(-6);
+    EXPECT_EQ(library->selectionState()->currentID(), p[3]->id);
+    library->selectionState()->step(-100);
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
 
-    library->setCurrentID(std::nullopt);
-    library->step(-1);
-    EXPECT_EQ(library->currentID(), p[1]->id);
-    EXPECT_EQ(library->selection(), ids({1}));
-    EXPECT_EQ(library->selectionAnchor(), p[1]->id);
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->selectionState()->step(-1);
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
+    EXPECT_EQ(library->selectionState()->selection(), ids({1}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[1]->id);
 
     library->browsing()->setSource(LibrarySource::album(Uuid::random()));
-    library->step(1);  // nothing visible: nothing happens
-    EXPECT_FALSE(library->currentID());
+    library->selectionState()->step(1);  // nothing visible: nothing happens
+    EXPECT_FALSE(library->selectionState()->currentID());
 }
 
 TEST_F(SelectionTest, TargetsAndSyncSource) {
-    library->setCurrentID(p[2]->id);
-    library->setSelection(ids({5}));
-    EXPECT_THAT(library->targets(), ElementsAre(p[2]));  // one selected photo that is not current
-    EXPECT_EQ(library->syncSource(), p[5]);              // the anchor follows the selection
+    library->selectionState()->setCurrentID(p[2]->id);
+    library->selectionState()->setSelection(ids({5}));
+    EXPECT_THAT(library->selectionState()->targets(), ElementsAre(p[2]));  // one selected photo that is not current
+    EXPECT_EQ(library->selectionState()->syncSource(), p[5]);              // the anchor follows the selection
 
-    library->setSelection(ids({6, 3, 9}));
-    EXPECT_THAT(library->targets(), ElementsAre(p[3], p[6], p[9]));
-    library->setSelectionAnchor(p[9]->id);
-    EXPECT_EQ(library->syncSource(), p[9]);
-    library->setSelectionAnchor(p[1]->id);  // not selected: the current photo
-    EXPECT_EQ(library->syncSource(), p[2]);
+    library->selectionState()->setSelection(ids({6, 3, 9}));
+    EXPECT_THAT(library->selectionState()->targets(), ElementsAre(p[3], p[6], p[9]));
+    library->selectionState()->setSelectionAnchor(p[9]->id);
+    EXPECT_EQ(library->selectionState()->syncSource(), p[9]);
+    library->selectionState()->setSelectionAnchor(p[1]->id);  // not selected: the current photo
+    EXPECT_EQ(library->selectionState()->syncSource(), p[2]);
 
     library->browsing()->setFilter({.minRating = 1});  // nothing visible
-    EXPECT_TRUE(library->targets().empty());
+    EXPECT_TRUE(library->selectionState()->targets().empty());
 }
 
 TEST_F(SelectionTest, SelectAllAndSetSelectionKeepOrMoveTheAnchor) {
-    library->setCurrentID(p[4]->id);
-    library->setSelectionAnchor(p[1]->id);
-    library->setSelection(ids({2, 3}));
-    EXPECT_EQ(library->selectionAnchor(), p[2]->id);  // the first selected photo in visible order
-    library->setSelection(ids({3, 5}));
-    EXPECT_EQ(library->selectionAnchor(), p[3]->id);  // still selected: kept
-    library->selectAll();
-    EXPECT_EQ(library->selection().size(), 9u);
-    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
-    EXPECT_EQ(library->currentID(), p[4]->id);
+    library->selectionState()->setCurrentID(p[4]->id);
+    library->selectionState()->setSelectionAnchor(p[1]->id);
+    library->selectionState()->setSelection(ids({2, 3}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[2]->id);  // the first selected photo in visible order
+    library->selectionState()->setSelection(ids({3, 5}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);  // still selected: kept
+    library->selectionState()->selectAll();
+    EXPECT_EQ(library->selectionState()->selection().size(), 9u);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
-    library->setSelection({Uuid::random()});
-    EXPECT_FALSE(library->selectionAnchor());  // none of the selected photos is visible
-    library->selectAll();
-    EXPECT_EQ(library->selectionAnchor(), p[4]->id);  // the anchor was not selected: the current photo
+    library->selectionState()->setSelection({Uuid::random()});
+    EXPECT_FALSE(library->selectionState()->selectionAnchor());  // none of the selected photos is visible
+    library->selectionState()->selectAll();
+    EXPECT_EQ(library->selectionState()->selectionAnchor(),
+              p[4]->id);  // the anchor was not selected: the current photo
 }
 
 TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
@@ -169,17 +171,17 @@ TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
     library->setAlbums({project, smart});
 
     library->browsing()->setSource(LibrarySource::album(project.id));
-    library->setSelection(ids({1, 3}));
-    library->removeSelection();
+    library->selectionState()->setSelection(ids({1, 3}));
+    library->selectionState()->removeSelection();
     EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
     EXPECT_EQ(library->items().size(), 9u);
     EXPECT_THAT(visibleIDs(), ElementsAre(p[2]->id));
-    EXPECT_EQ(library->currentID(), p[2]->id);
+    EXPECT_EQ(library->selectionState()->currentID(), p[2]->id);
     EXPECT_TRUE(library->savePending());
 
     // A smart album's members follow its rule: the photos go (asking) to the trash instead.
     library->browsing()->setSource(LibrarySource::album(smart.id));
-    library->removeSelection();
+    library->selectionState()->removeSelection();
     EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
     EXPECT_EQ(library->items().size(), 9u);
 }
@@ -241,7 +243,7 @@ TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBa
     const PhotoRef shot = add({"shot.jpg", 5});
     library->cameraUse()->showFromCameraRemote(shot, false);
     EXPECT_FALSE(library->cameraUse()->reopenPanelAfterRemote());
-    EXPECT_EQ(library->currentID(), shot->id);
+    EXPECT_EQ(library->selectionState()->currentID(), shot->id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     loop.advance(60s);
     EXPECT_FALSE(library->cameraUse()->showTether()) << "the panel does not come back";

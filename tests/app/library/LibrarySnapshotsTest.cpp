@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 #include "library/PhotoSnapshots.h"
+#include "library/SelectionState.h"
 
 #include <QDateTime>
 
@@ -79,7 +80,7 @@ TEST_F(SnapshotsTest, PromptAndDeleteAskBeforeActing) {
     library->answerAlert(false);
     EXPECT_EQ(photo->snapshots().size(), 1u);
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     library->snapshots()->addSnapshot("x");
     library->snapshots()->promptSnapshot();
     EXPECT_FALSE(library->alert());

@@ -1,6 +1,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
@@ -199,11 +200,11 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
         return photo->storedRecord()->settings.isDecoded();
     });
     EXPECT_LE(decoded, 4) << "text until read: at most the photo each run made current";
-    library.setCurrentID(last->id);
+    library.selectionState()->setCurrentID(last->id);
     library.enterEdit();
     EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
-    EXPECT_TRUE(library.current()->isEdited());
-    EXPECT_EQ(library.current()->settings(), stored.photos.back().settings.get());
+    EXPECT_TRUE(library.selectionState()->current()->isEdited());
+    EXPECT_EQ(library.selectionState()->current()->settings(), stored.photos.back().settings.get());
     letTheReaderGoOn();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(library.photoCount(), 350);

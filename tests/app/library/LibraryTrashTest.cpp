@@ -8,6 +8,7 @@
 #include "library/FileMove.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PhotoLoading.h"
+#include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -494,7 +495,7 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
 
 TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     const PhotoRef photo = photoFile("a.jpg");
-    library->setCurrentID(photo->id);
+    library->selectionState()->setCurrentID(photo->id);
     library->saveCurrentAsPreset("Ấm");
     const Preset preset = library->presets().back();
     library->deletePresetAsking(preset);

@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/CatalogKeeper.h"
+#include "library/SelectionState.h"
 
 #include <QTest>
 
@@ -100,8 +101,8 @@ TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurre
     EXPECT_THAT(staleInProject(), ElementsAre(id(0)));
 
     edit(0, 0);  // back to the delivered edits
-    library->setCurrentID(id(0));
-    library->setCurrentID(id(1));  // leaving the photo rechecks it
+    library->selectionState()->setCurrentID(id(0));
+    library->selectionState()->setCurrentID(id(1));  // leaving the photo rechecks it
     EXPECT_EQ(state(0), CloudState::Up);
     EXPECT_TRUE(library->staleUploads().empty());
 }
@@ -205,8 +206,8 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
 TEST_F(LibraryUploadsTest, ADisconnectedDriveNeverMakesAPhotoStale) {
     edit(0, 0.5);
     drive->disconnectAccount();
-    library->setCurrentID(id(0));
-    library->setCurrentID(id(1));
+    library->selectionState()->setCurrentID(id(0));
+    library->selectionState()->setCurrentID(id(1));
     EXPECT_TRUE(library->staleUploads().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,13 @@ namespace {
 class VirtualCopyTest : public test::LibraryFixture {
 protected:
     void makeCurrent(const PhotoRef& photo) {
-        library->setCurrentID(photo->id);
-        library->setSelection({photo->id});
+        library->selectionState()->setCurrentID(photo->id);
+        library->selectionState()->setSelection({photo->id});
     }
     PhotoRef copyOf(const PhotoRef& photo) {
         makeCurrent(photo);
         library->createVirtualCopy();
-        return library->current();
+        return library->selectionState()->current();
     }
 };
 
@@ -43,8 +44,8 @@ TEST_F(VirtualCopyTest, ACopySharesTheFileAndMarksButNotTheHistory) {
     EXPECT_EQ(copy->keywords(), original->keywords());
     EXPECT_EQ(copy->added, original->added);
     EXPECT_TRUE(copy->undoStack.empty()) << "the history stays with the original";
-    EXPECT_EQ(library->selection(), std::set{copy->id});
-    EXPECT_EQ(library->selectionAnchor(), copy->id);
+    EXPECT_EQ(library->selectionState()->selection(), std::set{copy->id});
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), copy->id);
     EXPECT_EQ(library->photoAtPath(original->url.string()), original) << "the path keeps naming the original";
     EXPECT_EQ(library->album(album.id)->photoIDs, (std::vector{original->id, other->id, copy->id})) << "at the end";
     EXPECT_EQ(copy->name(), "a (bản sao 1).jpg");
@@ -61,13 +62,13 @@ TEST_F(VirtualCopyTest, NumbersGrowWithinTheFamily) {
     library->removeFromLibrary({second->id}, true);
     EXPECT_EQ(library->photoAtPath(original->url.string()), original);
     EXPECT_EQ(copyOf(original)->copyNumber, 4) << "numbers are not reused while a higher one lives";
-    library->removeFromLibrary({first->id, third->id, library->current()->id}, true);
+    library->removeFromLibrary({first->id, third->id, library->selectionState()->current()->id}, true);
     EXPECT_EQ(copyOf(original)->copyNumber, 1);
 }
 
 TEST_F(VirtualCopyTest, WithoutACurrentPhotoNothingHappens) {
     add({.name = "a.jpg", .seconds = 1});
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     library->createVirtualCopy();
     EXPECT_EQ(library->photoCount(), 1);
 }

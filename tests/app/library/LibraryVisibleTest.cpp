@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/SelectionState.h"
 
 #include <gmock/gmock.h>
 
@@ -48,9 +49,9 @@ TEST_F(VisibleTest, AlbumSourcesProjectsAndUnfiled) {
     const LibrarySource gone = LibrarySource::album(Uuid::random());
     library->browsing()->setSource(gone);
     EXPECT_TRUE(library->visible().empty());
-    EXPECT_FALSE(library->currentID());
-    EXPECT_TRUE(library->selection().empty());
-    EXPECT_FALSE(library->selectionAnchor());
+    EXPECT_FALSE(library->selectionState()->currentID());
+    EXPECT_TRUE(library->selectionState()->selection().empty());
+    EXPECT_FALSE(library->selectionState()->selectionAnchor());
     EXPECT_EQ(library->title(gone), "Album");
 }
 
@@ -78,47 +79,47 @@ TEST_F(VisibleTest, NameSortReadsDigitsByValue) {
 TEST_F(VisibleTest, SwitchingSourceMakesTheDefaultPhotoCurrentAndOnlySelected) {
     const PhotoRef old = add({"old.jpg", 0}), newest = add({"new.jpg", 500}), mid = add({"mid.jpg", 200});
     library->browsing()->setSource(LibrarySource::fixed(Kind::Overview));
-    EXPECT_EQ(library->currentID(), newest->id);
-    EXPECT_EQ(library->selection(), std::set<Uuid>{newest->id});
-    EXPECT_EQ(library->selectionAnchor(), newest->id);
+    EXPECT_EQ(library->selectionState()->currentID(), newest->id);
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{newest->id});
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), newest->id);
 
-    library->setCurrentID(old->id);
+    library->selectionState()->setCurrentID(old->id);
     library->browsing()->setSortKey(SortKey::Name);
     library->browsing()->setSortAscending(false);  // kept: old is still visible
-    EXPECT_EQ(library->currentID(), old->id);
+    EXPECT_EQ(library->selectionState()->currentID(), old->id);
     library->browsing()->setSource(LibrarySource::fixed(Kind::All));
     EXPECT_THAT(visibleNames(), ElementsAre("old.jpg", "new.jpg", "mid.jpg"));
-    EXPECT_EQ(library->currentID(), mid->id);  // a name sort ends on the last photo either way
+    EXPECT_EQ(library->selectionState()->currentID(), mid->id);  // a name sort ends on the last photo either way
 
     library->browsing()->setSortKey(SortKey::CaptureDate);
     library->browsing()->setSource(LibrarySource::fixed(Kind::Overview));
-    EXPECT_EQ(library->currentID(), newest->id);  // descending: the first, again the newest
+    EXPECT_EQ(library->selectionState()->currentID(), newest->id);  // descending: the first, again the newest
 }
 
 TEST_F(VisibleTest, HidingTheCurrentPhotoMovesToItsNearestVisibleNeighbour) {
     const PhotoRef a = add({"a.jpg", 0}), b = add({"b.jpg", 100}), c = add({"c.jpg", 200});
     const PhotoRef d = add({"d.jpg", 300});
     library->refreshVisible(false);
-    library->setCurrentID(b->id);
-    library->setSelection({a->id, b->id, c->id});
+    library->selectionState()->setCurrentID(b->id);
+    library->selectionState()->setSelection({a->id, b->id, c->id});
     b->setRating(0);
     for (const PhotoRef& p : {a, c, d}) p->setRating(3);
     library->browsing()->setFilter({.minRating = 3});
-    EXPECT_EQ(library->currentID(), c->id);
-    EXPECT_EQ(library->selection(), std::set<Uuid>{c->id});
+    EXPECT_EQ(library->selectionState()->currentID(), c->id);
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{c->id});
 
     library->browsing()->setFilter({});
-    library->setCurrentID(d->id);
-    library->setSelection({a->id, d->id});
+    library->selectionState()->setCurrentID(d->id);
+    library->selectionState()->setSelection({a->id, d->id});
     d->setRating(0);
     library->browsing()->setFilter({.minRating = 3});
-    EXPECT_EQ(library->currentID(), c->id);
+    EXPECT_EQ(library->selectionState()->currentID(), c->id);
 
-    library->setCurrentID(a->id);
-    library->setSelection({a->id, c->id});
+    library->selectionState()->setCurrentID(a->id);
+    library->selectionState()->setSelection({a->id, c->id});
     library->browsing()->setSortKey(SortKey::CaptureDate);  // current stays: selection is only narrowed
-    EXPECT_EQ(library->currentID(), a->id);
-    EXPECT_EQ(library->selection(), (std::set<Uuid>{a->id, c->id}));
+    EXPECT_EQ(library->selectionState()->currentID(), a->id);
+    EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{a->id, c->id}));
 }
 
 TEST_F(VisibleTest, ProjectsNewestFirstByTheLaterOfTouchedAndCreated) {

@@ -2,6 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/PhotoListModel.h"
+#include "library/SelectionState.h"
 
 #include <QSignalSpy>
 
@@ -77,8 +78,8 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     ASSERT_TRUE(waitOrdered(model));
     const PhotoRef target = library->items()[17];
     const int row = *model.rowOf(target->id);
-    library->setCurrentID(target->id);
-    library->setSelection({target->id});
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
@@ -135,8 +136,8 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
 
     const PhotoRef target = photos[31'337];
     const int row = *model.rowOf(target->id);
-    library->setCurrentID(target->id);
-    library->setSelection({target->id});
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     ASSERT_NE(target->rating(), 2);

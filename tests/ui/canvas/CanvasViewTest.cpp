@@ -8,6 +8,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
 
     void edit(const PhotoRef& item) {
         library->setViewMode(Library::ViewMode::Edit);
-        library->setCurrentID(item->id);
+        library->selectionState()->setCurrentID(item->id);
         library->enterEdit();
     }
 
@@ -322,7 +323,7 @@ TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) 
 }
 
 TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
-    library->setCurrentID(std::nullopt);  // the fixture catalog opens on a photo
+    library->selectionState()->setCurrentID(std::nullopt);  // the fixture catalog opens on a photo
     QmlHarness ui(QSize(800, 600));
     loadCanvas(ui);
     EXPECT_TRUE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());

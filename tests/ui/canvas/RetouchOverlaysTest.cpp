@@ -9,6 +9,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
         browse(wedding);
         photo = library->visible().front();
         library->setViewMode(Library::ViewMode::Edit);
-        library->setCurrentID(photo->id);
+        library->selectionState()->setCurrentID(photo->id);
         library->editTools()->setEditTab(EditModule::Retouch);
     }
 
@@ -382,7 +383,7 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(item);
-    library->setCurrentID(item->id);
+    library->selectionState()->setCurrentID(item->id);
     library->enterEdit();
     library->editTools()->setEditTab(EditModule::Retouch);
     library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);

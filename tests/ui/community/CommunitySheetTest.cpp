@@ -8,6 +8,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
 
@@ -73,9 +74,9 @@ protected:
         library->browsing()->setSource(LibrarySource::album(project.id));
         library->setScreen(Library::Screen::Project);
         library->setViewMode(Library::ViewMode::Edit);
-        library->setCurrentID(project.photoIDs.front());
-        library->setSelection(picked);
-        EXPECT_EQ(library->targets().size(), 3u);
+        library->selectionState()->setCurrentID(project.photoIDs.front());
+        library->selectionState()->setSelection(picked);
+        EXPECT_EQ(library->selectionState()->targets().size(), 3u);
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
         return *library;
     }
@@ -371,7 +372,8 @@ TEST_F(CommunitySheetTest, ApplyingToThreePickedPhotosTellsTheCountAndCountsOneD
     ui.click(apply);
     EXPECT_EQ(ui.property(QStringLiteral("detailMessage"), "text").toString(),
               QStringLiteral("Đã áp dụng “T” cho 3 ảnh"));
-    for (const PhotoRef& photo : photos.targets()) EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
+    for (const PhotoRef& photo : photos.selectionState()->targets())
+        EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
     // The count may already have arrived while the click was handled.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counted.isEmpty(); }, kConditionTimeout));
     EXPECT_EQ(service.requests("POST", "/v1/community/items/" + id + "/download").size(), 1u);
@@ -382,7 +384,7 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     Library& photos = editThreePhotos();
     EditSettings edited = EditSettings::neutral();
     edited.basic.exposure = 1;
-    photos.current()->setSettings(edited);
+    photos.selectionState()->current()->setSettings(edited);
     auto& state = open();
     ASSERT_TRUE(waitIdle(state));
     std::vector<std::pair<int, EditSettings>> renders;  // the long side and settings of each picture asked for

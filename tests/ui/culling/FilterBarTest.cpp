@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
 #include "library/EditOperations.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -159,11 +160,11 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
     EXPECT_TRUE(Library::stackBursts());
 
-    library->setCurrentID(id(2));
-    library->setSelection({id(2)});
+    library->selectionState()->setCurrentID(id(2));
+    library->selectionState()->setSelection({id(2)});
     ui.settle();
     EXPECT_FALSE(ui.item(QStringLiteral("selectionChip"))->isVisible()) << "one selected photo: no chip";
-    library->setSelection({id(1), id(2)});
+    library->selectionState()->setSelection({id(1), id(2)});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("selectionChip"))->isVisible());
     LibraryFilter filtered;
@@ -175,14 +176,14 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filter-bar"));
     ui.click(ui.item(QStringLiteral("selectionChipClear")));
-    EXPECT_EQ(library->selection().size(), 1u);
+    EXPECT_EQ(library->selectionState()->selection().size(), 1u);
 }
 
 TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) {
     QGuiApplication::clipboard()->clear();  // copies of earlier tests live on the system clipboard
     makeProject(8);
-    library->setSelection({id(0), id(1), id(2), id(3), id(4)});
-    library->setCurrentID(id(0));
+    library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->selectionState()->setCurrentID(id(0));
 
     const MenuSections outside = ui::photoMenu(*library, library->visible()[6]);
     EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
@@ -202,13 +203,14 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     choose(inside, "★★");
     for (int p = 0; p < 5; ++p) EXPECT_EQ(library->visible()[std::size_t(p)]->rating(), 2);
     choose(outside, "Chọn (P)");
-    EXPECT_EQ(library->selection(), std::set<Uuid>{id(6)}) << "outside the selection: the photo alone";
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{id(6)})
+        << "outside the selection: the photo alone";
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::Pick);
     choose(ui::photoMenu(*library, library->visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
     library->setViewMode(Library::ViewMode::Edit);
-    library->setCurrentID(id(6));
+    library->selectionState()->setCurrentID(id(6));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
 }
@@ -218,22 +220,22 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
 // clicked photo alone.
 TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     makeProject(8);
-    library->setSelection({id(0), id(1), id(2), id(3), id(4)});
-    library->setCurrentID(id(0));
+    library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->selectionState()->setCurrentID(id(0));
 
     choose(ui::photoMenu(*library, library->visible()[3]), "Xuất 5 ảnh");
-    EXPECT_EQ(library->selection().size(), 5u) << "inside the selection: all five";
+    EXPECT_EQ(library->selectionState()->selection().size(), 5u) << "inside the selection: all five";
     EXPECT_EQ(exportedCount(), 5u) << "one job of the five photos";
 
     choose(ui::photoMenu(*library, library->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
-    EXPECT_EQ(library->current(), photos[3]) << "the clicked photo is the reference";
-    EXPECT_EQ(library->selection().size(), 5u);
+    EXPECT_EQ(library->selectionState()->current(), photos[3]) << "the clicked photo is the reference";
+    EXPECT_EQ(library->selectionState()->selection().size(), 5u);
     EXPECT_TRUE(EditOperations::of(*library).colorMatchProgress()) << "the match started";
     EditOperations::of(*library).cancelColorMatch();
 
     choose(ui::photoMenu(*library, library->visible()[6]), "Tạo bản sao ảo");
     ASSERT_EQ(library->visible().size(), 9u);
-    const PhotoRef copy = library->current();
+    const PhotoRef copy = library->selectionState()->current();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";
     EXPECT_EQ(copy->url, photos[6]->url);

@@ -5,6 +5,7 @@
 #include "ThumbnailRequests.h"
 #include "VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -130,9 +131,9 @@ protected:
 
     // Selection, current photo and anchor as a click finds them.
     void given(std::initializer_list<int> selected, std::optional<int> current, std::optional<int> anchor) {
-        library->setSelection(ids(selected));
-        library->setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
-        library->setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
+        library->selectionState()->setSelection(ids(selected));
+        library->selectionState()->setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
+        library->selectionState()->setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
     }
 };
 
@@ -213,9 +214,11 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
         given(c.selected, c.current, c.anchor);
         ui.settle();
         ui.click(cell(ui, c.clicked), QPointF(40, 40), Qt::LeftButton, c.modifiers);
-        EXPECT_EQ(library->selection(), ids(c.wantSelected));
-        EXPECT_EQ(library->currentID(), c.wantCurrent ? std::optional<Uuid>(id(*c.wantCurrent)) : std::nullopt);
-        EXPECT_EQ(library->selectionAnchor(), c.wantAnchor ? std::optional<Uuid>(id(*c.wantAnchor)) : std::nullopt);
+        EXPECT_EQ(library->selectionState()->selection(), ids(c.wantSelected));
+        EXPECT_EQ(library->selectionState()->currentID(),
+                  c.wantCurrent ? std::optional<Uuid>(id(*c.wantCurrent)) : std::nullopt);
+        EXPECT_EQ(library->selectionState()->selectionAnchor(),
+                  c.wantAnchor ? std::optional<Uuid>(id(*c.wantAnchor)) : std::nullopt);
     }
 }
 
@@ -236,7 +239,7 @@ TEST_F(PhotoGridTest, CellsMarkCurrentAndSelectedAndStarsRateThePhotoAlone) {
     QQuickItem* stars = ui.item(cell(ui, 1), QStringLiteral("cellStars"));
     ui.click(ui.item(stars, QStringLiteral("star3")));
     EXPECT_EQ(photos[1]->rating(), 0) << "the photo's own rating clears it";
-    EXPECT_EQ(library->selection(), ids({1}));
+    EXPECT_EQ(library->selectionState()->selection(), ids({1}));
     ui.click(ui.item(stars, QStringLiteral("star5")));
     EXPECT_EQ(photos[1]->rating(), 5);
     EXPECT_EQ(photos[2]->rating(), 0) << "the other photos that were selected keep theirs";
@@ -249,7 +252,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     auto* grid = ui.item(QStringLiteral("photoGrid"));
     EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), grid->property("originY").toDouble() - 12)
         << "the first display does not scroll";
-    library->setCurrentID(id(200));
+    library->selectionState()->setCurrentID(id(200));
     ui.settle();
     const double afterDown = grid->property("contentY").toDouble();
     QQuickItem* shown = cell(ui, 200);
@@ -257,7 +260,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     EXPECT_GE(top.y(), 0);
     EXPECT_NEAR(top.y() + shown->height(), grid->height(), 12)
         << "scrolled down just far enough: its row at the bottom";
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_EQ(grid->property("contentY").toDouble(), afterDown) << "no current photo: no scroll";
     ui.item(QStringLiteral("photoGrid"));

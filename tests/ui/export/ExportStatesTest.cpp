@@ -11,6 +11,7 @@
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -159,13 +160,13 @@ TEST_F(ExportSheetStateTest, TheSummaryCountsTheScopeAndNamesTheSettings) {
 }
 
 TEST_F(ExportSheetStateTest, ScopesOfferTheSelectionOnlyWhenTwoAreSelected) {
-    library->setCurrentID(library->visible().at(0)->id);
+    library->selectionState()->setCurrentID(library->visible().at(0)->id);
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Current);
     EXPECT_EQ(sheet.scopes().size(), 3);
     EXPECT_EQ(sheet.scopes()[0].toMap()["label"], QStringLiteral("Ảnh hiện tại (1)"));
 
-    library->setSelection({library->visible().at(4)->id, library->visible().at(5)->id});
+    library->selectionState()->setSelection({library->visible().at(4)->id, library->visible().at(5)->id});
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Selected) << "two selected: the sheet opens on them";
     EXPECT_EQ(sheet.scopes().size(), 4);
@@ -201,7 +202,7 @@ TEST_F(ExportSheetStateTest, TheExportButtonFollowsTheDeliveryChoice) {
         EXPECT_EQ(sheet.buttonOpacity(), 1.0);
     }
 
-    library->setCurrentID(std::nullopt);  // browsing made the latest photo current
+    library->selectionState()->setCurrentID(std::nullopt);  // browsing made the latest photo current
     sheet.setScope(ExportSheetState::Current);
     EXPECT_EQ(sheet.buttonTitle(), QStringLiteral("Xuất & gửi lên 0 ảnh"));
     EXPECT_FALSE(sheet.buttonEnabled());
@@ -212,7 +213,7 @@ TEST_F(ExportSheetStateTest, TheExportButtonFollowsTheDeliveryChoice) {
 }
 
 TEST_F(ExportSheetStateTest, AdvancedSummaryAndExampleName) {
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(sheet.advancedSummary(), QStringLiteral("Hệ màu, tên file, EXIF, thư mục"));
     EXPECT_EQ(sheet.example(), QStringLiteral("P1000123_edit.jpg")) << "no current photo";
     sheet.setColorSpace(1);

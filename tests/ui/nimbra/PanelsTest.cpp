@@ -11,6 +11,7 @@
 #include "SessionGuideState.h"
 #include "StudioSectionState.h"
 #include "delivery/ClientSelection.h"
+#include "library/SelectionState.h"
 #include "service/Studio.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
@@ -137,16 +138,16 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     library->setViewMode(Library::ViewMode::Edit);
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
-    EXPECT_EQ(library->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
-    EXPECT_EQ(library->currentID(), raw->id) << "the first match in the project's order";
+    EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
+    EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
     EXPECT_EQ(library->lastMessage(), "Đã chọn 2 ảnh khách thích");
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
-    EXPECT_EQ(library->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
     EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
-    EXPECT_TRUE(library->selection().empty());
-    EXPECT_FALSE(library->currentID());
+    EXPECT_TRUE(library->selectionState()->selection().empty());
+    EXPECT_FALSE(library->selectionState()->currentID());
     EXPECT_EQ(library->lastMessage(), "Đã chọn 0 ảnh khách thích");
 }
 

@@ -5,6 +5,7 @@
 #include "CameraTabFixture.h"
 #include "TestEnvironment.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <cstdlib>
 
@@ -193,7 +194,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh"));
     EXPECT_FALSE(shown(ui, "histogramRawBadge"));
 
-    library->setCurrentID(jpeg->id);
+    library->selectionState()->setCurrentID(jpeg->id);
     ui.settle();
     EXPECT_FALSE(shown(ui, "histogramSummaryNote"));
     QStringList facts;
@@ -203,7 +204,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(ui.item(QStringLiteral("histogramChart"))->height(), 86);
     ui.screenshot(QStringLiteral("session-histogram-card"));
 
-    library->setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ui.settle();
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh")) << "a photo without capture facts";
     EXPECT_TRUE(shown(ui, "histogramRawBadge"));

@@ -8,6 +8,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
 #include "util/UserDefaults.h"
@@ -28,7 +29,7 @@ protected:
         ShellFixture::SetUp();
         if (HasFatalFailure()) return;
         addPhotos(3, std::nullopt);
-        app->library().setSelection({});
+        app->library().selectionState()->setSelection({});
         app->mainWindow()->requestActivate();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app->mainWindow()));
     }
@@ -105,12 +106,12 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
 TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     Library& library = app->library();
     trigger("selectAllPhotos");
-    EXPECT_EQ(library.selection().size(), 3u);
-    library.setSelection({photos[0]->id});
+    EXPECT_EQ(library.selectionState()->selection().size(), 3u);
+    library.selectionState()->setSelection({photos[0]->id});
     trigger("pickFlag");
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
     trigger("nextPhoto");
-    EXPECT_EQ(library.currentID(), photos[1]->id);
+    EXPECT_EQ(library.selectionState()->currentID(), photos[1]->id);
     trigger("editPhoto");
     EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
     trigger("backToProject");
@@ -120,16 +121,16 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("projectList");
     EXPECT_EQ(library.screen(), Library::Screen::Home);
 
-    library.setCurrentID(photos[0]->id);
-    library.setSelection({photos[0]->id});
+    library.selectionState()->setCurrentID(photos[0]->id);
+    library.selectionState()->setSelection({photos[0]->id});
     trigger("virtualCopy");
     ASSERT_EQ(library.photoCount(), 4);
-    EXPECT_EQ(library.current()->copyOf, photos[0]->id);
+    EXPECT_EQ(library.selectionState()->current()->copyOf, photos[0]->id);
     trigger("copyAllEdits");
     ASSERT_TRUE(library.clipboard());
     EXPECT_EQ(library.clipboard()->parts.size(), kSettingsParts.size());
-    library.setCurrentID(photos[1]->id);
-    library.setSelection({photos[1]->id});
+    library.selectionState()->setCurrentID(photos[1]->id);
+    library.selectionState()->setSelection({photos[1]->id});
     EditSettings brighter = photos[1]->settings();
     brighter.basic.exposure = 1;
     library.setSettings(brighter, photos[1]);
@@ -183,7 +184,7 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::Off);
 
     const size_t albumsBefore = library.albums().size();
-    library.setSelection({photos[0]->id, photos[2]->id});
+    library.selectionState()->setSelection({photos[0]->id, photos[2]->id});
     trigger("newAlbumFromSelection");
     ASSERT_EQ(library.albums().size(), albumsBefore + 1);
     const Album& album = library.albums().back();
@@ -214,7 +215,7 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
 TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     Library& library = app->library();
     QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A selects every photo";
+    EXPECT_EQ(library.selectionState()->selection().size(), 3u) << "Ctrl+Alt+A selects every photo";
     QTest::keyClick(app->mainWindow(), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::Split);
     QTest::keyClick(app->mainWindow(), Qt::Key_Equal, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 #include "shell/SingleInstance.h"
 
 #include <QLocalSocket>
@@ -172,8 +173,8 @@ TEST(LibraryOpenTest, AKnownPhotoOpensInItsProjectAndOtherFilesWait) {
             {QUrl::fromLocalFile(QString::fromStdString((folder / "known.jpg").string()))});
         EXPECT_EQ(library.browsing()->source(), LibrarySource::album(project.id));
         EXPECT_EQ(library.screen(), Library::Screen::Project);
-        EXPECT_EQ(library.currentID(), known->id);
-        EXPECT_EQ(library.selection(), std::set<Uuid>{known->id});
+        EXPECT_EQ(library.selectionState()->currentID(), known->id);
+        EXPECT_EQ(library.selectionState()->selection(), std::set<Uuid>{known->id});
         EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
         EXPECT_FALSE(library.importer()->systemOpen());
 

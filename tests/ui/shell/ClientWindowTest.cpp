@@ -3,6 +3,7 @@
 #include "ClientPictureState.h"
 #include "ShellTesting.h"
 #include "WindowActions.h"
+#include "library/SelectionState.h"
 #include "util/UserDefaults.h"
 
 #include <QTest>
@@ -33,7 +34,7 @@ TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
 
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), "/nowhere/A.JPG", EditSettings::neutral(), false);
     library.registerPhoto(photo);
-    library.setCurrentID(photo->id);
+    library.selectionState()->setCurrentID(photo->id);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None) << "a current photo with no image yet";
     EXPECT_TRUE(state.picture().empty());
 
@@ -48,7 +49,7 @@ TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
     EXPECT_EQ(state.source(), ClientPictureState::Source::Before) << "the unedited image before the thumbnail";
     EXPECT_EQ(state.picture().width(), 60);
 
-    library.setCurrentID(std::nullopt);
+    library.selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None);
 }
 

@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
 
@@ -168,8 +169,8 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("grid"));
 
     // The editor, module by module, each with its sections opened.
-    lib().setCurrentID(lib().visible().front()->id);
-    lib().setSelection({lib().visible().front()->id});
+    lib().selectionState()->setCurrentID(lib().visible().front()->id);
+    lib().selectionState()->setSelection({lib().visible().front()->id});
     lib().setViewMode(Library::ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     const auto tiles = moduleTiles(window()->contentItem());

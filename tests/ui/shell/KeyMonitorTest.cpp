@@ -7,6 +7,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -65,7 +66,7 @@ protected:
 
     int currentIndex() {
         for (std::size_t i = 0; i < photos.size(); ++i)
-            if (library().currentID() == photos[i]->id) return int(i);
+            if (library().selectionState()->currentID() == photos[i]->id) return int(i);
         return -1;
     }
     std::string message() { return library().lastMessage().value_or(""); }
@@ -104,19 +105,19 @@ TEST_F(KeyMonitorTest, MarkKeysChangeTheCurrentPhoto) {
 }
 
 TEST_F(KeyMonitorTest, FlagsApplyToASelectionAndAdvanceOnlyInTheEditView) {
-    library().setSelection({photos[1]->id, photos[2]->id});
+    library().selectionState()->setSelection({photos[1]->id, photos[2]->id});
     letter('p');
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::None) << "the current photo is not a target of a selection";
     EXPECT_EQ(photos[1]->flag(), PhotoFlag::Pick);
     EXPECT_EQ(photos[2]->flag(), PhotoFlag::Pick);
 
-    library().setSelection({photos[0]->id});
+    library().selectionState()->setSelection({photos[0]->id});
     letter('e');
     EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
     letter('x');
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Reject);
     EXPECT_EQ(currentIndex(), 1) << "the edit view moves on to the next photo";
-    EXPECT_EQ(library().selection(), std::set<Uuid>{photos[1]->id});
+    EXPECT_EQ(library().selectionState()->selection(), std::set<Uuid>{photos[1]->id});
 }
 
 TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
@@ -132,7 +133,7 @@ TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
     EXPECT_EQ(currentIndex(), 4) << "and stops at the last photo";
     key(Qt::Key_Up);
     EXPECT_EQ(currentIndex(), 2);
-    EXPECT_EQ(library().selection(), std::set<Uuid>{photos[2]->id});
+    EXPECT_EQ(library().selectionState()->selection(), std::set<Uuid>{photos[2]->id});
 
     key(Qt::Key_Return);
     EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
@@ -157,22 +158,23 @@ TEST_F(KeyMonitorTest, NavigationKeysMoveBetweenEditGridAndHome) {
 
 TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
     key(Qt::Key_A, "a", Qt::ControlModifier);
-    EXPECT_EQ(library().selection().size(), 5u);
+    EXPECT_EQ(library().selectionState()->selection().size(), 5u);
     EXPECT_EQ(message(), "Đã chọn 5 ảnh");
-    EXPECT_EQ(library().currentID(), photos[0]->id);
+    EXPECT_EQ(library().selectionState()->currentID(), photos[0]->id);
 
     key(Qt::Key_C, "c", Qt::ControlModifier);
     EXPECT_EQ(library().windowRequests()->copySheet(), MainWindowRequests::CopySheetMode::Copy);
     library().windowRequests()->setCopySheet(std::nullopt);
-    library().setCurrentID(std::nullopt);
+    library().selectionState()->setCurrentID(std::nullopt);
     key(Qt::Key_C, "c", Qt::ControlModifier);
     EXPECT_EQ(library().windowRequests()->copySheet(), std::nullopt)
         << "without a current photo Ctrl+C is the system's copy";
 
     library().setScreen(Library::Screen::Home);
-    library().setSelection({});
+    library().selectionState()->setSelection({});
     key(Qt::Key_A, "a", Qt::ControlModifier);
-    EXPECT_TRUE(library().selection().empty()) << "on the home screen Ctrl+A belongs to the focused control";
+    EXPECT_TRUE(library().selectionState()->selection().empty())
+        << "on the home screen Ctrl+A belongs to the focused control";
 }
 
 TEST_F(KeyMonitorTest, KeysWithModifiersPassThrough) {
@@ -274,8 +276,8 @@ TEST_F(KeyMonitorTest, CommandVPastesTheCopiedSettings) {
     brighter.basic.exposure = 1;
     library().setSettings(brighter, photos[0]);
     library().copySettings({SettingsPart::Basic});
-    library().setCurrentID(photos[1]->id);
-    library().setSelection({photos[1]->id});
+    library().selectionState()->setCurrentID(photos[1]->id);
+    library().selectionState()->setSelection({photos[1]->id});
     key(Qt::Key_V, "v", Qt::ControlModifier);
     EXPECT_EQ(photos[1]->settings().basic.exposure, 1);
 }
@@ -296,7 +298,7 @@ TEST_F(KeyMonitorTest, NothingFiresWhileATextFieldHasFocus) {
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
     EXPECT_EQ(photos[0]->rating(), 0);
     EXPECT_EQ(currentIndex(), 0);
-    EXPECT_EQ(library().selection().size(), 1u);
+    EXPECT_EQ(library().selectionState()->selection().size(), 1u);
     EXPECT_EQ(item->property("text").toString(), "p") << "typed, deleted and selected in the field itself";
 
     item->setFocus(false);
@@ -321,7 +323,7 @@ TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
     EXPECT_EQ(photos[0]->rating(), 0);
     EXPECT_EQ(currentIndex(), 0);
-    EXPECT_EQ(library().selection().size(), 1u);
+    EXPECT_EQ(library().selectionState()->selection().size(), 1u);
     EXPECT_FALSE(library().editTools()->showBefore());
 
     QMetaObject::invokeMethod(sheet.get(), "close");

@@ -5,6 +5,7 @@
 #include "library/Exports.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 #include "workspace/RawPhotoFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
     ASSERT_TRUE(eventually([&] { return lib().viewMode() == Library::ViewMode::Edit; }));
-    EXPECT_EQ(lib().current(), second);
+    EXPECT_EQ(lib().selectionState()->current(), second);
     ASSERT_TRUE(eventually([&] {
         return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering() && canvasBrightness() > 0;
     }));
@@ -209,7 +210,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     const PhotoRef raw = lib().visible().at(2);
     const PhotoRef first = lib().visible().at(0);
     lib().setViewMode(Library::ViewMode::Grid);
-    lib().setSelection({second->id, raw->id});
+    lib().selectionState()->setSelection({second->id, raw->id});
     lib().setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;

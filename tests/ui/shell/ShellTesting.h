@@ -5,6 +5,7 @@
 #include "VelmoraApp.h"
 #include "camera/CameraDevice.h"
 #include "library/Library.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,8 @@ protected:
         }
         library.refreshVisible(false);
         library.setScreen(Library::Screen::Project);
-        library.setCurrentID(photos[0]->id);
-        library.setSelection({photos[0]->id});
+        library.selectionState()->setCurrentID(photos[0]->id);
+        library.selectionState()->setSelection({photos[0]->id});
     }
 
     std::filesystem::path folder;

@@ -8,6 +8,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void loadPanel(QmlHarness& ui) {
@@ -58,10 +59,10 @@ protected:
 
     // The four photos 2 to 5, the last of them current.
     void selectFour() {
-        library->select(photos[2], false, false);
-        for (int i : {3, 4, 5}) library->select(photos[std::size_t(i)], true, false);
-        ASSERT_EQ(library->targets().size(), 4u);
-        ASSERT_EQ(library->current(), photos[5]);
+        library->selectionState()->select(photos[2], false, false);
+        for (int i : {3, 4, 5}) library->selectionState()->select(photos[std::size_t(i)], true, false);
+        ASSERT_EQ(library->selectionState()->targets().size(), 4u);
+        ASSERT_EQ(library->selectionState()->current(), photos[5]);
     }
 
     const EditSettings& settings(std::size_t photo = 5) const { return photos[photo]->settings(); }
@@ -391,7 +392,7 @@ TEST_F(BeautyPanelTest, HairAndHandHintsNeedAnAnalysisThatMissesThem) {
     EXPECT_FALSE(state.hairAmountShown());
     EXPECT_EQ(settings().beauty.extra.hairColorAmount, 0.6) << "kept for the next colour";
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(onTiles(state.finishTiles()), QStringList{QStringLiteral("finish0")}) << "no photo: a new document";
     state.pickCatchlight(3);
     state.pickFinish(2);  // nothing to write to

@@ -6,6 +6,7 @@
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void TearDown() override {
@@ -72,7 +73,7 @@ protected:
 
 TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
     const PhotoRef raw = rawPhoto("DSC_0042.NEF", PhotoAnalysis::AsShot{4650, 7});
-    library->setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ColorPanelState colour;
     colour.setLibrary(library.get());
     ASSERT_TRUE(colour.hasRawControls());
@@ -99,12 +100,12 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
 
     // No as-shot value, or no RAW file: the relative sliders, and the kelvin writes go nowhere.
     const PhotoRef unknown = rawPhoto("DSC_0043.NEF", std::nullopt);
-    library->setCurrentID(unknown->id);
+    library->selectionState()->setCurrentID(unknown->id);
     EXPECT_TRUE(colour.isRaw());
     EXPECT_FALSE(colour.hasRawControls());
     colour.chooseRawPreset(0);
     EXPECT_FALSE(unknown->settings().basic.rawTemperature);
-    library->setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     EXPECT_FALSE(colour.isRaw());
     EXPECT_FALSE(colour.hasRawControls());
 }
@@ -118,7 +119,7 @@ TEST_F(ColourPanelsTest, ColourModuleShowsTheKelvinControlsOfARawPhoto) {
     EXPECT_TRUE(ui.property("relativeWhiteBalance", "visible").toBool()) << "a JPEG";
     EXPECT_FALSE(ui.property("rawWhiteBalance", "visible").toBool());
 
-    library->setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ui.settle();
     EXPECT_TRUE(ui.property("rawWhiteBalance", "visible").toBool());
     EXPECT_FALSE(ui.property("relativeWhiteBalance", "visible").toBool());
@@ -138,7 +139,7 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
 
     library->setViewMode(Library::ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
-    library->setCurrentID(item->id);
+    library->selectionState()->setCurrentID(item->id);
     library->enterEdit();
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
@@ -279,11 +280,11 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
                              inspector: inspector; library: testLibrary })"));
     EXPECT_FALSE(ui.property("rawLensNote", "visible").toBool()) << "a JPEG";
     for (const char* name : {"DSC_1.NEF", "DSC_2.nef"}) {
-        library->setCurrentID(rawPhoto(name, std::nullopt)->id);
+        library->selectionState()->setCurrentID(rawPhoto(name, std::nullopt)->id);
         ui.settle();
         EXPECT_TRUE(ui.property("rawLensNote", "visible").toBool()) << name;
     }
-    library->setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     ui.settle();
 
     const struct {
@@ -324,11 +325,11 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     loadSections(
         ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
     const auto shown = [&](const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); };
-    library->setSelection({photos[5]->id});
+    library->selectionState()->setSelection({photos[5]->id});
     ui.settle();
     EXPECT_FALSE(shown("colorSyncBlock")) << "one photo has nothing to match";
 
-    library->setSelection({photos[4]->id, photos[5]->id, photos[6]->id});
+    library->selectionState()->setSelection({photos[4]->id, photos[5]->id, photos[6]->id});
     ui.settle();
     ASSERT_TRUE(shown("colorSyncBlock"));
     EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 2 ảnh theo ảnh này"));
@@ -347,7 +348,7 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     ASSERT_TRUE(shown("colorSyncProgress"));
     EXPECT_EQ(ui.property("colorSyncProgress", "text").toString(), QString::fromStdString(*ops.colorMatchProgress()));
 
-    library->setSelection({photos[5]->id});
+    library->selectionState()->setSelection({photos[5]->id});
     ui.settle();
     EXPECT_TRUE(shown("colorSyncBlock")) << "a running match keeps its block";
     EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 0 ảnh theo ảnh này"));

@@ -6,6 +6,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/LUTStore.h"
 #include "library/Desktop.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     // The panel alone, in a panel-wide column.

@@ -13,6 +13,7 @@
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->setCurrentID(photos[2]->id);
+        library->selectionState()->setCurrentID(photos[2]->id);
     }
 
     void TearDown() override {
@@ -56,7 +57,7 @@ protected:
     void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
 
     EditSettings exposed(double exposure) const {
-        EditSettings settings = library->current()->settings();
+        EditSettings settings = library->selectionState()->current()->settings();
         settings.basic.exposure = exposure;
         return settings;
     }
@@ -69,11 +70,11 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     SettingsBinding binding;
     binding.setPath(QStringLiteral("/basic/exposure"));
     binding.setLibrary(library.get());
-    EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->current()->settings().basic.exposure);
+    EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->selectionState()->current()->settings().basic.exposure);
 
     // Made while photo 2 was current, used after photo 5 became current: it writes photo 5.
     const EditSettings before2 = photos[2]->settings();
-    library->setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     binding.write(1.25);
     EXPECT_DOUBLE_EQ(photos[5]->settings().basic.exposure, 1.25);
     EXPECT_EQ(photos[2]->settings(), before2);
@@ -108,7 +109,7 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
 }
 
 TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     SettingsBinding binding;
     binding.setLibrary(library.get());
     binding.setPath(QStringLiteral("/basic/autoTone"));
@@ -143,16 +144,16 @@ TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
 
 TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("3 / 12 · IMG_2.JPG"));
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 12 · "));
 
     // A current photo the filter hides keeps its name at position 0.
-    library->setCurrentID(photos[2]->id);
+    library->selectionState()->setCurrentID(photos[2]->id);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     photos[0]->setFlag(PhotoFlag::Pick);
     library->browsing()->setFilter(picked);
-    library->setCurrentID(photos[2]->id);
+    library->selectionState()->setCurrentID(photos[2]->id);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
 }
 
@@ -262,7 +263,7 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(photo);
     library->editTools()->setEditTab(EditModule::Color);
-    library->setCurrentID(photo->id);
+    library->selectionState()->setCurrentID(photo->id);
     library->enterEdit();
     bool loaded = false;
     library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
@@ -338,8 +339,8 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.setLibrary(library.get());
     photos[2]->setRating(3);
     photos[3]->setRating(5);
-    library->setSelection({photos[2]->id, photos[3]->id});
-    library->setCurrentID(photos[2]->id);
+    library->selectionState()->setSelection({photos[2]->id, photos[3]->id});
+    library->selectionState()->setCurrentID(photos[2]->id);
 
     marks.star(3);
     EXPECT_EQ(photos[2]->rating(), 0);
@@ -352,7 +353,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.pick();
     EXPECT_EQ(photos[2]->flag(), PhotoFlag::None);
     EXPECT_EQ(photos[3]->flag(), PhotoFlag::Pick);
-    EXPECT_EQ(library->currentID(), photos[2]->id);
+    EXPECT_EQ(library->selectionState()->currentID(), photos[2]->id);
 
     marks.chooseLabel(int(ColorLabel::Green));
     EXPECT_EQ(marks.label(), int(ColorLabel::Green));
@@ -399,7 +400,7 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
 
     // The editor tab needs a current photo.
     library->setViewMode(Library::ViewMode::Grid);
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
     ui.click(ui.item("editorTab"));

@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
 #include "library/MainWindowRequests.h"
+#include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void TearDown() override {
@@ -71,7 +72,7 @@ TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
     EXPECT_TRUE(tile(inspector, "crop")[QStringLiteral("changed")].toBool());
     EXPECT_FALSE(tile(inspector, "local")[QStringLiteral("changed")].toBool());
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_FALSE(inspector.hasCurrent());
     EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("changed")].toBool());
 }
@@ -202,8 +203,8 @@ TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
 TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {
     CopySheetState sheet;
     sheet.setLibrary(library.get());
-    library->setSelection({photos[5]->id});
-    library->setSelectionAnchor(photos[5]->id);
+    library->selectionState()->setSelection({photos[5]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
     sheet.begin(true);
     // `others` leaves out the sync source (photo 5): positions below are in that list.
     std::vector<PhotoRef> others = photos;
@@ -242,8 +243,8 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
     source.crop.x = 0.3;
     source.beauty.clothesSmooth = 0.6;
     library->setSettings(source, photos[5]);
-    library->setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
-    library->setSelectionAnchor(photos[5]->id);
+    library->selectionState()->setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
     library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 
     CopySheetState sheet;
@@ -270,7 +271,7 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
 TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
     CopySheetState sheet;
     sheet.setLibrary(library.get());
-    library->setSelection({});
+    library->selectionState()->setSelection({});
     sheet.begin(true);
     // The fixture's first three wedding photos are edited; 11 candidates without the source.
     EXPECT_EQ(sheet.uneditedCount(), 8);
@@ -318,7 +319,7 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
         << "the panel starts under the header, where the histogram was";
     ui.screenshot(QStringLiteral("inspector-crop-panel"));
 
-    library->setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_TRUE(ui.property("inspectorEmpty", "visible").toBool());
 }
@@ -345,7 +346,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     ASSERT_TRUE(jpeg::writeFile(tiltedLines(640, 480, 3.2), file, 95));
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(photo);
-    library->setCurrentID(photo->id);
+    library->selectionState()->setCurrentID(photo->id);
     library->setViewMode(Library::ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Crop);
     bool loaded = false;
@@ -524,8 +525,8 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     std::filesystem::create_directories(photos[6]->url.parent_path());
     ASSERT_TRUE(jpeg::writeFile(tiltedLines(96, 64, 10), photos[6]->url, 90));
     library->setViewMode(Library::ViewMode::Edit);
-    library->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
-    library->setSelectionAnchor(photos[5]->id);
+    library->selectionState()->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
     ui.load(R"(

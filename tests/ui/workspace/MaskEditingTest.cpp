@@ -7,6 +7,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
         browse(wedding);
         ASSERT_FALSE(library->visible().empty());
         photo = library->visible().front();
-        library->setCurrentID(photo->id);
+        library->selectionState()->setCurrentID(photo->id);
         overlay.setLibrary(library.get());
         overlay.setWidth(kWidth);
         overlay.setHeight(kHeight);
@@ -527,7 +528,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
                                             EditSettings::neutral(), false);
     library->registerPhoto(item);
     library->setViewMode(Library::ViewMode::Edit);
-    library->setCurrentID(item->id);
+    library->selectionState()->setCurrentID(item->id);
     library->enterEdit();
     library->editTools()->setEditTab(EditModule::Local);
     photo = item;

@@ -8,6 +8,7 @@
 #include "library/PhotoLoading.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, settings, false);
         library->registerPhoto(item);
         library->setViewMode(Library::ViewMode::Edit);
-        library->setCurrentID(item->id);
+        library->selectionState()->setCurrentID(item->id);
         library->enterEdit();
         bool loaded = false;
         library->loading()->ensureLoaded(item, true, [&] { loaded = true; });

@@ -5,6 +5,7 @@
 #include "RetouchPanelState.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
         browse(wedding);
         photo = library->visible().front();
         library->setViewMode(Library::ViewMode::Edit);
-        library->setCurrentID(photo->id);
+        library->selectionState()->setCurrentID(photo->id);
     }
 
     template <class State>

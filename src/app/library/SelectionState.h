@@ -1,0 +1,77 @@
+#pragma once
+
+#include "library/PhotoItem.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+class Library;
+
+// The current photo, the selection with its anchor, and pick mode: what the grid's and the
+// filmstrip's clicks and keys choose, and the photos an action applies to. Each assignment is
+// announced (also of an equal value); leaving a photo sets off its follow-up in the library.
+class SelectionState : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the visible list and the photos of `library`, which outlives it.
+    explicit SelectionState(Library& library);
+
+    const std::optional<Uuid>& currentID() const { return m_currentID; }
+    void setCurrentID(std::optional<Uuid> id);
+    // The current photo; none when currentID names no registered photo.
+    PhotoRef current() const;
+    const std::set<Uuid>& selection() const { return m_selection; }
+    // Replaces the selection; the anchor stays when still selected, else becomes the first
+    // selected photo of the visible list (none when no selected photo is visible).
+    void setSelection(std::set<Uuid> selection);
+    bool picking() const { return m_picking; }
+    void setPicking(bool picking);
+    const std::optional<Uuid>& selectionAnchor() const { return m_selectionAnchor; }
+    void setSelectionAnchor(std::optional<Uuid> anchor);
+
+    // The grid's and filmstrip's click: `extend` is the command key (toggle), `range` the shift
+    // key (from the current photo to the item). Menus and the phone layout pass both false.
+    void select(const PhotoRef& item, bool extend, bool range);
+    void selectAll();
+    // Moves the current photo by `offset` places in the visible list, stopping at either end.
+    void step(int offset);
+    // The visible photos that are selected, in visible order.
+    std::vector<PhotoRef> selectedItems() const;
+    // What an action applies to: the selection when it holds several photos, else the current one.
+    std::vector<PhotoRef> targets() const;
+    // The photo a settings sync copies from: the selected anchor, else the current photo.
+    PhotoRef syncSource() const;
+    // The grid's Delete: out of the browsed project or manual album, else (asking) to the trash.
+    void removeSelection();
+
+Q_SIGNALS:
+    void currentIDChanged();
+    void selectionChanged();
+    void pickingChanged();
+    void selectionAnchorChanged();
+
+private:
+    // The library narrows the selection to a new visible list without moving the anchor.
+    friend class Library;
+    friend class CameraUse;
+    friend class CatalogKeeper;
+
+    void assignSelection(std::set<Uuid> selection);
+    void currentIDChangedEffect(const std::optional<Uuid>& old);
+    void pickingChangedEffect();
+
+    Library& m_library;
+    std::optional<Uuid> m_currentID;
+    std::set<Uuid> m_selection;
+    bool m_picking = false;
+    std::optional<Uuid> m_selectionAnchor;
+};
+
+}  // namespace velmora
