@@ -20,5 +20,9 @@ Rendering& renderingOf(Library& library) { return *library.rendering(); }
 TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 MainWindowRequests& windowRequestsOf(Library& library) { return *library.windowRequests(); }
 SelectionState& selectionStateOf(Library& library) { return *library.selectionState(); }
+const PhotoCatalog& catalogOf(const Library& library) { return library.catalog(); }
+const EditToolState& editToolsOf(const Library& library) { return *library.editTools(); }
+const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
+const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 
 }  // namespace velmora

@@ -33,5 +33,9 @@ Rendering& renderingOf(Library& library);
 TrashBin& trashBinOf(Library& library);
 MainWindowRequests& windowRequestsOf(Library& library);
 SelectionState& selectionStateOf(Library& library);
+const PhotoCatalog& catalogOf(const Library& library);
+const EditToolState& editToolsOf(const Library& library);
+const Rendering& renderingOf(const Library& library);
+const SelectionState& selectionStateOf(const Library& library);
 
 }  // namespace velmora

@@ -1,12 +1,12 @@
 #include "BeforePress.h"
 
 #include "library/EditToolState.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 
 namespace velmora::ui {
 
 BeforePress::~BeforePress() {
-    if (m_pressed && m_library) m_library->editTools()->setShowBefore(false);
+    if (m_pressed && m_library) editToolsOf(*m_library).setShowBefore(false);
 }
 
 Library* BeforePress::library() const { return m_library; }
@@ -15,21 +15,21 @@ void BeforePress::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;
     release();
-    m_library = typed;
+    m_library.hold(typed);
     Q_EMIT libraryChanged();
 }
 
 void BeforePress::press() {
     if (m_pressed || !m_library) return;
     m_pressed = true;
-    m_library->editTools()->setShowBefore(true);
+    editToolsOf(*m_library).setShowBefore(true);
     Q_EMIT pressedChanged();
 }
 
 void BeforePress::release() {
     if (!m_pressed) return;
     m_pressed = false;
-    if (m_library) m_library->editTools()->setShowBefore(false);
+    if (m_library) editToolsOf(*m_library).setShowBefore(false);
     Q_EMIT pressedChanged();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "library/Library.h"
+#include "HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 
 namespace velmora {
 class Library;
@@ -16,6 +15,7 @@ namespace velmora::ui {
 // and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
 class BeforePress : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -37,7 +37,7 @@ Q_SIGNALS:
     void pressedChanged();
 
 private:
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     bool m_pressed = false;
 };
 

@@ -139,7 +139,7 @@ private:
     double fileWidth() const;
 
     QPointer<CanvasState> m_canvas;
-    QPointer<Library> m_watched;
+    HeldLibrary m_watched;
     int m_role = 0;
     SizeD m_box;
     double m_inset = 0;

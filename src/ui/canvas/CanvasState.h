@@ -1,14 +1,13 @@
 #pragma once
 
 #include "CanvasPicture.h"
+#include "HeldLibrary.h"
 #include "LibraryBinding.h"
 #include "MessageLinger.h"
 #include "ZoomPan.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QVariant>
@@ -30,6 +29,7 @@ namespace velmora::ui {
 // (CanvasPaneState) lay the pictures out; QML only draws what this says.
 class CanvasState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
@@ -190,7 +190,7 @@ private:
     void followCamera();
     std::shared_ptr<PhotoItem> current() const;
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     CurrentPhotoWatch m_photoWatch;
     QMetaObject::Connection m_cameraWatch;
     std::vector<QMetaObject::Connection> m_operationsWatch;

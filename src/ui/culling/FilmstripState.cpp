@@ -4,7 +4,8 @@
 #include "PhotoDrag.h"
 #include "PhotoFilters.h"
 #include "PhotoMenu.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -21,14 +22,14 @@ void FilmstripState::setLibrary(Library* library) {
 
 void FilmstripState::click(const QString& photoId, bool command, bool shift) {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
     if (!photo) return;
     m_clickedID = photo->id;
-    m_library->selectionState()->select(photo, command, shift);
+    selectionStateOf(*m_library).select(photo, command, shift);
 }
 
 void FilmstripState::currentChanged() {
-    const std::optional<Uuid>& current = m_library->selectionState()->currentID();
+    const std::optional<Uuid>& current = selectionStateOf(*m_library).currentID();
     if (!current || m_clickedID == current) return;
     m_clickedID.reset();
     Q_EMIT follow(QString::fromStdString(current->string()));
@@ -36,12 +37,12 @@ void FilmstripState::currentChanged() {
 
 QString FilmstripState::dragText(const QString& photoId) const {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
     return photo ? photoDragText(*m_library, *photo) : QString();
 }
 
 void FilmstripState::selectAll() {
-    if (m_library) m_library->selectionState()->selectAll();
+    if (m_library) selectionStateOf(*m_library).selectAll();
 }
 
 QVariantList FilmstripState::allFiltersMenu() {
@@ -62,7 +63,7 @@ QVariantList FilmstripState::stateMenu() {
 
 QVariantList FilmstripState::photoMenu(const QString& photoId) {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
     return photo ? m_menu.build(ui::photoMenu(*m_library, photo)) : QVariantList();
 }
 

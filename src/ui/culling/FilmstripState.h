@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CullingMenu.h"
+#include "HeldLibrary.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 
 #include <optional>
@@ -49,7 +49,7 @@ Q_SIGNALS:
 private:
     void currentChanged();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     std::optional<Uuid> m_clickedID;
     BuiltMenu m_menu;
 };

@@ -1,7 +1,8 @@
 #include "PhotoPicture.h"
 
 #include "RgbQImage.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,7 @@ Library* PhotoPicture::library() const { return m_library; }
 void PhotoPicture::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;
-    m_library = typed;
+    m_library.hold(typed);
     Q_EMIT libraryChanged();
     rebind();
 }
@@ -76,7 +77,7 @@ void PhotoPicture::rebind() {
     cancelRequest();
     QObject::disconnect(m_photoConnection);
     const auto id = Uuid::parse(m_photoId.toStdString());
-    m_photo = m_library && id ? m_library->photo(*id) : nullptr;
+    m_photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
     m_shownEdited.reset();
     m_source.reset();
     m_image = QImage();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "ThumbnailRequests.h"
 #include "library/PhotoCatalog.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QMetaObject>
-#include <QPointer>
 #include <QQuickPaintedItem>
 
 #include <memory>
@@ -73,7 +73,7 @@ private:
     void cancelRequest();
     void show(const Thumbnail& picture);
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QString m_photoId;
     PhotoRef m_photo;
     QMetaObject::Connection m_photoConnection;

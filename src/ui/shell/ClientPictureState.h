@@ -1,12 +1,15 @@
 #pragma once
 
 #include "CanvasPicture.h"
+#include "HeldLibrary.h"
 #include "LibraryBinding.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
+
+namespace velmora {
+class Library;
+}
 
 namespace velmora::ui {
 
@@ -14,6 +17,7 @@ namespace velmora::ui {
 // image, else its thumbnail; empty while none of them is there.
 class ClientPictureState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -36,7 +40,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QMetaObject::Connection m_preview;
     CurrentPhotoWatch m_current;
 };

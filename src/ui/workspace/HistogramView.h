@@ -1,9 +1,9 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "library/PreviewHistogram.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
 #include <QPolygonF>
 #include <QQuickPaintedItem>
 
@@ -49,7 +49,7 @@ Q_SIGNALS:
     void histogramChanged();
 
 private:
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     int m_channel = -1;
     std::optional<Histogram> m_histogram;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LibraryBinding.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <initializer_list>
+
+namespace velmora::ui {
+
+// A view's hold on the library that needs only the library's declaration, where reading a
+// QPointer<Library> needs the whole class: code that reaches the library's parts through
+// LibraryParts.h need not include the facade. Null once the library has gone.
+class HeldLibrary {
+public:
+    Library* get() const { return m_guard ? m_library : nullptr; }
+    operator Library*() const { return get(); }
+    Library* operator->() const { return get(); }
+    void hold(Library* library);
+
+private:
+    QPointer<QObject> m_guard;
+    Library* m_library = nullptr;
+};
+
+// bindLibrary for a view that holds its library so.
+bool bindLibrary(HeldLibrary& held, Library* library, QObject* receiver, std::initializer_list<LibrarySignal> changes,
+                 const std::function<void()>& refresh);
+bool bindLibrary(HeldLibrary& held, Library* library, QObject* receiver, std::initializer_list<LibrarySignal> changes,
+                 PartSignals parts, const std::function<void()>& refresh);
+
+}  // namespace velmora::ui
