@@ -13,6 +13,7 @@
 #include "library/Importer.h"
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -163,7 +164,7 @@ int run() {
     }
     const Uuid projectID = project->id;
     library.setActiveSessionID(projectID);
-    library.startLive(projectID, false, 30, std::nullopt, false, false, false);
+    library.uploads()->startLive(projectID, false, 30, std::nullopt, false, false, false);
     waitUntil([&] { return library.album(projectID) && library.album(projectID)->live; }, 60s);
     if (!library.album(projectID)->live) {
         std::fprintf(stderr, "the live album was not made: %s\n", library.lastMessage().value_or("").c_str());

@@ -10,6 +10,7 @@
 #include "library/Importer.h"
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,7 +122,7 @@ void recheckTenThousand(benchmark::State& state) {
         Library library({.uploadRecheckDelay = 0ms, .liveShare = &engine});
         waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
         phase = &recheck;
-        waitUntil([&] { return library.staleUploads().size() == std::size_t(kPhotos); });
+        waitUntil([&] { return library.uploads()->staleUploads().size() == std::size_t(kPhotos); });
         ticks.stop();
 
         state.PauseTiming();
@@ -129,7 +130,7 @@ void recheckTenThousand(benchmark::State& state) {
         state.counters["load_gui_cpu_ms"] = load.busiest;
         state.counters["recheck_stall_ms"] = double(recheck.longest);
         state.counters["recheck_gui_cpu_ms"] = recheck.busiest;
-        state.counters["photos"] = double(library.staleUploads().size());
+        state.counters["photos"] = double(library.uploads()->staleUploads().size());
         state.ResumeTiming();
     }
 }

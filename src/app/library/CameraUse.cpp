@@ -10,6 +10,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/ShotNames.h"
+#include "library/Uploads.h"
 #include "service/Usage.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -232,7 +233,7 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     const bool exportOnArrival = library.importer()->importSettings().autoExport;
     if (exportOnArrival)
         if (const Album* active = library.activeSession(); active && active->live && active->live->on)
-            library.routeLive(shot, *active->live);  // an edited shot goes after the export below
+            library.uploads()->routeLive(shot, *active->live);  // an edited shot goes after the export below
     library.refreshVisible(true);
 
     if (library.importer()->importSettings().autoSelect) {

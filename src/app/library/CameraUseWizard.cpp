@@ -6,6 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -59,13 +60,14 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
     if (!library.activeSessionID()) co_return;
     const Uuid project = *library.activeSessionID();
     adoptTrialShots();
-    if (Library::defaults().boolean("autoUploadNewSessions") && library.m_google && library.m_google->tokens())
+    if (Library::defaults().boolean("autoUploadNewSessions") && library.uploads()->googleDrive() &&
+        library.uploads()->googleDrive()->tokens())
         library.exports()->setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && library.liveShare().token())
-        co_await library.createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
-                                    cloud->requests, true);
+    if (cloud && library.uploads()->liveShare().token())
+        co_await library.uploads()->createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
+                                               cloud->requests, true);
     if (!self) co_return;
     library.openProject(project);
     if (const Album* started = library.album(project); started && started->live) setSessionReady(project);

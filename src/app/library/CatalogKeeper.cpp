@@ -7,6 +7,7 @@
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "util/Log.h"
 
 #include <QCoreApplication>
@@ -346,9 +347,9 @@ void CatalogKeeper::finishCatalogLoad(const CatalogFile& stored) {
         m_library.trashBin()->reconcileTrashFolder();  // before the purge: its entries still own their folders
     m_library.trashBin()->purgeExpiredTrash();
     m_library.later(m_library.m_options.uploadRecheckDelay,
-                    [&library = m_library] { library.recheckAllStaleUploads(); });
+                    [&library = m_library] { library.uploads()->recheckAllStaleUploads(); });
     if (stored.projectsMigrated != true) m_library.groupLooseIntoProjects();
-    m_library.migrateAutoSendParent();
+    m_library.uploads()->migrateAutoSendParent();
 }
 
 bool CatalogKeeper::mayWriteCatalog(const std::filesystem::path& file) const {

@@ -8,6 +8,7 @@
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -23,7 +24,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Album* project = this->project(photos);
     const Uuid projectID = project ? project->id : looseAlbumID();
     const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
-    GoogleDrive* google = m_library.googleDrive();
+    GoogleDrive* google = m_library.uploads()->googleDrive();
     const bool connected = google && google->tokens();
 
     if (toPhotos) {

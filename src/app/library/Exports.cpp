@@ -12,6 +12,7 @@
 #include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
+#include "library/Uploads.h"
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "service/Usage.h"

@@ -10,6 +10,7 @@
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 #include "render/EditRenderer.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -386,7 +387,7 @@ void Importer::finishImportRun(ImportRun run) {
         for (const PhotoRef& photo : imported) ids.push_back(photo->id);
         library.add(ids, *run.album);  // its message gives way to the import's below
         const Album* member = library.album(*run.album);
-        if (member && member->live && member->live->on) library.shareLive(imported, *member->live);
+        if (member && member->live && member->live->on) library.uploads()->shareLive(imported, *member->live);
     } else if (library.browsing()->source().kind != LibrarySource::Kind::All) {
         library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }

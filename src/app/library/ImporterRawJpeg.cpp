@@ -3,6 +3,7 @@
 
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Uploads.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "render/EditRenderer.h"
@@ -43,7 +44,7 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
         }
     }
     if (!switched.empty()) {
-        library.recheckStaleUploads(switched);
+        library.uploads()->recheckStaleUploads(switched);
         const std::optional<Uuid>& currentID = library.selectionState()->currentID();
         if (currentID && std::find(switched.begin(), switched.end(), *currentID) != switched.end())
             library.currentChanged();

@@ -5,7 +5,6 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
-#include "library/CloudAlbumUploads.h"
 #include "library/EditToolState.h"
 #include "library/Importer.h"
 #include "library/PhotoSnapshots.h"
@@ -15,6 +14,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -43,6 +43,8 @@ Library::Library(Options options, QObject* parent)
       m_rendering(std::make_unique<Rendering>(*this)),
       m_loading(std::make_unique<PhotoLoading>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
+      m_uploads(std::make_unique<Uploads>(
+          *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
       m_importer(std::make_unique<Importer>(*this)),
       m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
@@ -106,18 +108,20 @@ void Library::sessionChanged() {
 ExportUploads Library::exportUploads() {
     return {
         .sendNow = [this](const PhotoRef& photo, const std::filesystem::path& file,
-                          bool toNimbra) { return sendExportedNow(photo, file, toNimbra); },
-        .sendLive =
-            [this](const std::vector<PhotoRef>& photos,
-                   const std::vector<std::optional<std::filesystem::path>>& files) { sendExportedLive(photos, files); },
-        .refreshed = [this](const std::vector<PhotoRef>& photos) { uploadsRefreshed(photos); },
+                          bool toNimbra) { return m_uploads->sendExportedNow(photo, file, toNimbra); },
+        .sendLive = [this](const std::vector<PhotoRef>& photos,
+                           const std::vector<std::optional<std::filesystem::path>>& files) {
+            m_uploads->sendExportedLive(photos, files);
+        },
+        .refreshed = [this](const std::vector<PhotoRef>& photos) { m_uploads->uploadsRefreshed(photos); },
         .jobChanged =
             [this](const ExportJob& job) {
-                if (m_uploadRun && std::any_of(m_uploadRun->jobs.begin(), m_uploadRun->jobs.end(),
-                                               [&](const auto& held) { return held.get() == &job; }))
-                    Q_EMIT uploadsChanged();
+                const auto& run = m_uploads->uploadRun();
+                if (run && std::any_of(run->jobs.begin(), run->jobs.end(),
+                                       [&](const auto& held) { return held.get() == &job; }))
+                    Q_EMIT m_uploads->uploadsChanged();
             },
-        .liveShare = [this]() -> LiveShare& { return liveShare(); },
+        .liveShare = [this]() -> LiveShare& { return m_uploads->liveShare(); },
     };
 }
 
@@ -151,8 +155,8 @@ void Library::viewModeChangedEffect(ViewMode old) {
     if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
     const std::optional<Uuid>& current = m_selectionState->currentID();
-    recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
-    sendStaleAuto();
+    m_uploads->recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
+    m_uploads->sendStaleAuto();
 }
 
 void Library::setThumbnailsPending(int count) {

@@ -17,7 +17,6 @@
 #include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
 #include "library/TrialShots.h"
-#include "library/UploadRun.h"
 #include "service/Api.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
@@ -63,13 +62,11 @@ class MainWindowRequests;
 class Rendering;
 class SelectionState;
 class TrashBin;
+class Uploads;
 class WorkItem;
-struct StaleProbe;
-class GoogleDrive;
 class LiveShare;
 class ClientSelection;
 struct LiveAlbumOptions;
-class CloudAlbumUploads;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -92,6 +89,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::Exports* exports READ exports CONSTANT)
     Q_PROPERTY(velmora::CatalogKeeper* catalogKeeper READ catalogKeeper CONSTANT)
     Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState CONSTANT)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -102,6 +100,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/SelectionState.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
+    Q_MOC_INCLUDE("library/Uploads.h")
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -307,7 +306,6 @@ public:
     // Browses a project in the grid on the project screen, unless its folder is gone.
     void openProject(const Uuid& id);
 
-    const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
 
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
@@ -465,73 +463,10 @@ public:
     // Export jobs, their history and settings, and the hand-off of their files (Exports.h).
     Exports* exports() { return m_exports.get(); }
     const Exports* exports() const { return m_exports.get(); }
-    // The Google delivery that finished exports and re-uploads queue files with; none: Google
-    // counts as not connected.
-    void setGoogleDrive(GoogleDrive* google) { m_google = google; }
-    GoogleDrive* googleDrive() const { return m_google; }
 
-    // Delivered copies edited since and their re-sending (LibraryUploads.cpp) --------------------
-    // Uploaded photos whose copy is out of date; photos being sent again. Not saved.
-    const std::set<Uuid>& staleUploads() const { return m_staleUploads; }
-    const std::set<Uuid>& refreshingUploads() const { return m_refreshingUploads; }
-    // The current re-upload run; it stays after it is over until the next takes its place or the
-    // user closes it (none).
-    const std::optional<UploadRun>& uploadRun() const { return m_uploadRun; }
-    void setUploadRun(std::optional<UploadRun> run);
-    // The photo's state in the browsed project's cloud copies; none unless a project that
-    // delivers to the cloud is browsed.
-    std::optional<CloudState> cloudState(const PhotoItem& photo) const;
-    // The album's stale photos in its order, without those being sent again.
-    std::vector<Uuid> staleUploads(const Album* album) const;
-    // Sends the album's stale photos again through a re-upload run and says so.
-    void updateStaleUploads(const Album* album);
-    // Starts or extends a run with the photos whose copies are out of date; the others are
-    // only rechecked.
-    void refreshUploads(const std::vector<Uuid>& ids);
-    RefreshStage refreshStage(const Uuid& id) const;
-    // The stages of the run's photos in its order, worked out in one pass; empty without a run.
-    std::vector<RefreshStage> refreshStages() const;
-    // No run, or every photo of it done, failed or stopped.
-    bool uploadRunOver() const;
-    // "Đang cập nhật lên cloud · done/all" while a run is not over; none otherwise.
-    std::optional<std::string> uploadRunSummary() const;
-    // Cancels the run's export jobs: waiting photos are skipped, those in flight finish.
-    void stopUploadRun();
-    // The project that delivers the photo: the first holding it with a cloud album or automatic
-    // Drive upload, else the first holding it.
-    const Album* uploadProject(const Uuid& photo) const;
-    // Whether the photo went up to a cloud album of the project, or to its Drive. With `edited`, a
-    // photo found in an album only by its name is marked there as rendered from unknown settings.
-    bool wentUp(const Uuid& photo, const Album& project, bool edited = false) const;
-    // Sends the project's stale photos again on its own from now on (true), or only when asked.
-    void setAutoRefreshUploads(bool on, const Uuid& project);
-
-    // The live album of a project (LibraryLive.cpp) ----------------------------------------------
-    LiveShare& liveShare() const;
-    // Creates the project's live album and sends the project's photos to it; a failure is told
-    // in the status line.
-    void startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces, bool requests,
-                   bool remember);
-    // Switches live delivery; switching on sends what the album is missing.
-    void setLive(bool on, const Uuid& project);
-    // Unedited photos go as they are at once; edited ones after one silent export.
-    void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);
-    // One photo for the gallery: true when it waits for its export.
-    bool routeLive(const PhotoRef& photo, const LiveGallery& gallery);
-    // The project's cloud albums that are set, live first.
-    static std::vector<LiveGallery> cloudAlbums(const Album& project);
-
-    // Cloud albums beside the projects' own (LibraryCloudAlbums.cpp) -------------------------------
-    // Albums from picked files and the name clashes they left, kept across restarts.
-    CloudAlbumUploads& cloudUploads();
-    // Clears a gallery deleted on the service from the projects, the folder albums and the clashes.
-    void forgetLive(const std::string& gallery);
-    // The project's photos its delivered album knows and its live album does not, in order.
-    std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) const;
-    // Sends those photos to the live album in a re-upload run (those in a run already stay out).
-    void moveOldCloudAlbum(const Album& project);
-    // Deletes the project's delivered album on the service and forgets it; tells how it went.
-    QCoro::Task<> deleteOldCloudAlbum(Album project);
+    // The cloud albums, their live delivery and the copies sent again (Uploads.h).
+    Uploads* uploads() { return m_uploads.get(); }
+    const Uploads* uploads() const { return m_uploads.get(); }
 
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
@@ -553,14 +488,11 @@ Q_SIGNALS:
     // A user preset changed: the preset sync schedules a run.
     void presetSyncRequested();
     void lastMessageChanged();
-    void nimbraSelectedChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
     void clipboardChanged();
     void alertChanged();
     void thumbnailsPendingChanged();
-    // The stale set, the photos being sent again, or the run or one of its jobs changed.
-    void uploadsChanged();
 
 private:
     // The parts that work on the library's catalog and queues.
@@ -571,6 +503,7 @@ private:
     friend class MainWindowRequests;
     friend class SelectionState;
     friend class TrashBin;
+    friend class Uploads;
 
     void startUp();
     void restorePresets();
@@ -580,8 +513,6 @@ private:
     // those parts fill them.
     void sessionChanged();
     void currentChanged();
-    void recheckAllStaleUploads();
-    void migrateAutoSendParent();
     void migrateLegacySessions();
     void checkMissingProjects();
     void startWarmUp();
@@ -590,62 +521,21 @@ private:
     // Change effect of the view mode.
     void viewModeChangedEffect(ViewMode old);
     // Hooks of the parts that own them (LibraryHooks.cpp).
-    void recheckStaleUploads(const std::vector<Uuid>& ids);
-    void sendStaleAuto();
     void refreshMaskOverlay();
     void placeBodyHandles();
     bool refuseMissing(const Uuid& project);
-    void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
     // Editing follow-up and the hooks of the parts that own them.
     void afterExternalChange(const PhotoRef& item);
     // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
     void announceEdit(const PhotoRef& item, double thumbnailDelay);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
     void showAlert(Alert alert);
-    void noteEdited(const PhotoRef& item);  // upload engine: the uploaded copy is out of date
-    void schedulePresetSync();              // preset sync with the account
+    void schedulePresetSync();  // preset sync with the account
     void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
-    // Hooks of the upload engine around exports (LibraryLive.cpp, LibraryUploads.cpp), handed to
-    // the exports part.
+    // Hooks of the upload engine around exports, handed to the exports part.
     ExportUploads exportUploads();
-    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
-    void sendExportedLive(const std::vector<PhotoRef>& photos,
-                          const std::vector<std::optional<std::filesystem::path>>& files);
-    void uploadsRefreshed(const std::vector<PhotoRef>& photos);
-    // Marks the photos as being sent again, renders them afresh and adds them to the run.
-    void startRefreshRun(const std::vector<PhotoRef>& photos);
-    // Whether the project's Drive copy of the photo holds older edits than it has now.
-    bool driveStale(const PhotoItem& photo, const Album& project) const;
-    RefreshStage stageAfterExport(const Uuid& id) const;
-    // The albums of the project whose copy of the photo is older than its edits, and whether its
-    // Drive copy is.
-    struct StaleTargets {
-        std::vector<LiveGallery> albums;
-        bool drive = false;
-    };
-    StaleTargets staleTargets(const PhotoItem& photo, const Album& project) const;
-    void noteEditedOutside(const Uuid& id);
-    static constexpr std::size_t kRecheckSlice = 500;
-    struct DeliveredPhoto {
-        Uuid project;
-        Uuid photo;
-    };
-    void recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
-                         std::uint64_t generation);
-    void upgradePrintsThenRecheck(bool anyAlbum);
-    void applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
-                             const std::vector<Uuid>& gone, const std::vector<Uuid>& stale);
-    void endUploadRefreshWindow(std::uint64_t window);
-    QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
-                             bool requests, bool remember);
-    ClientSelection& clientAlbums() const;
-    // Whether the gallery holds the photo: by its sent fingerprint or by its name's stem.
-    bool knownTo(const LiveGallery& gallery, const PhotoItem& photo) const;
-    struct Removals;  // the removals of one unpublish, told together
-    QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
-                                    std::shared_ptr<Removals> removals);
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
@@ -680,10 +570,6 @@ private:
     bool m_sharpnessRunning = false;
     SharpnessMeasure m_sharpnessMeasure;
 
-    std::optional<std::string> m_nimbraSelected;
-    std::set<Uuid> m_staleUploads;
-    std::set<Uuid> m_refreshingUploads;
-    std::optional<UploadRun> m_uploadRun;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<PhotoSnapshots> m_snapshots;
@@ -711,17 +597,8 @@ private:
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
     // Its worker registers imported photos through the library; it stops with it.
     std::unique_ptr<Importer> m_importer;
-    // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
-    DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3,
-                                 DispatchQueue::Priority::Background};
-    GoogleDrive* m_google = nullptr;
-    mutable LiveShare* m_liveShare = nullptr;           // resolved on first use
-    std::unique_ptr<CloudAlbumUploads> m_cloudUploads;  // made on first use
-    std::set<Uuid> m_staleAuto;                         // stale photos the project's automatic update may send
-    std::set<Uuid> m_uploadRefreshIDs;                  // edited outside the editor in the current window
-    std::uint64_t m_uploadRefreshWindow = 0;            // the newest window; an older one's end does nothing
-    std::uint64_t m_recheckGeneration = 0;              // the newest recheck of every delivered photo
-    bool m_upgradingPrints = false;                     // the prints' one-time upgrade runs on a worker
+    // Before the export queue, whose jobs hand their files to it until the queue has gone.
+    std::unique_ptr<Uploads> m_uploads;
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<Exports> m_exports;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.

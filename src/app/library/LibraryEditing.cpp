@@ -3,6 +3,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void Library::redo() {
 void Library::afterExternalChange(const PhotoRef& item) { announceEdit(item, kThumbnailDelayExternal); }
 
 void Library::announceEdit(const PhotoRef& item, double thumbnailDelay) {
-    noteEdited(item);
+    m_uploads->noteEdited(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
     if (item->id == m_selectionState->currentID()) m_rendering->renderPreview();

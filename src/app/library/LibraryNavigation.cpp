@@ -2,13 +2,14 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 
 namespace velmora {
 
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     Album* it = m_catalog.albumToChange(fromAlbum);
     if (!it || it->kind.isSmart()) return;
-    if (it->kind.isSession()) unpublish(ids, {fromAlbum});
+    if (it->kind.isSession()) m_uploads->unpublish(ids, {fromAlbum});
     std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
     m_catalog.announce(PhotoCatalog::Change::Albums);
     refreshVisible(true);
@@ -34,10 +35,7 @@ void Library::goHome() {
 }
 
 void Library::openNimbra(std::optional<std::string> album) {
-    if (album) {
-        m_nimbraSelected = std::move(album);
-        Q_EMIT nimbraSelectedChanged();
-    }
+    if (album) m_uploads->setNimbraSelected(std::move(album));
     m_exports->setShowExportJobs(false);
     setScreen(Screen::Nimbra);
 }

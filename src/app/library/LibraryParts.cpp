@@ -24,5 +24,6 @@ const PhotoCatalog& catalogOf(const Library& library) { return library.catalog()
 const EditToolState& editToolsOf(const Library& library) { return *library.editTools(); }
 const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
+Uploads& uploadsOf(Library& library) { return *library.uploads(); }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@ class PhotoLoading;
 class Rendering;
 class SelectionState;
 class TrashBin;
+class Uploads;
 
 // The parts of a library, for code that uses parts only: reaching a part through here instead of
 // Library.h keeps that code from recompiling whenever the facade changes. Each part lives as long
@@ -37,5 +38,6 @@ const PhotoCatalog& catalogOf(const Library& library);
 const EditToolState& editToolsOf(const Library& library);
 const Rendering& renderingOf(const Library& library);
 const SelectionState& selectionStateOf(const Library& library);
+Uploads& uploadsOf(Library& library);
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
 // Keeping the projects in step with the disk and with earlier catalogs: projects whose folder
-// was deleted, photos that belong to no project, and the switch to global automatic sending.
+// was deleted and photos that belong to no project.
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "util/Localized.h"
@@ -87,21 +87,6 @@ void Library::groupLooseIntoProjects() {
                                       {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
     }
     scheduleSave();
-}
-
-// Runs once per settings store, whatever its outcome.
-void Library::migrateAutoSendParent() {
-    constexpr const char* kMigrated = "autoSendParentMigrated";
-    if (defaults().boolean(kMigrated)) return;
-    defaults().setBoolean(kMigrated, true);
-    if (m_importer->importSettings().autoExport) return;
-    const bool sentAutomatically = std::any_of(albums().begin(), albums().end(), [](const Album& a) {
-        return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
-    });
-    if (!sentAutomatically) return;
-    ImportSettings settings = m_importer->importSettings();
-    settings.autoExport = true;
-    m_importer->setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora

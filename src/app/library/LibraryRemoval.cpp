@@ -1,6 +1,7 @@
 // Removing photos from the library and every album; their files stay.
 #include "library/Library.h"
 #include "library/ThumbnailStore.h"
+#include "library/Uploads.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ void Library::removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud) {
     if (!keepCloud) {
         std::vector<Uuid> every;
         for (const Album& a : albums()) every.push_back(a.id);
-        unpublish(ids, every);
+        m_uploads->unpublish(ids, every);
     }
     const PhotoCatalog::Batch batch(m_catalog);
     m_catalog.removePhotos(ids);

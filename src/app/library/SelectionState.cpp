@@ -3,6 +3,7 @@
 
 #include "library/Library.h"
 #include "library/TrashBin.h"
+#include "library/Uploads.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,7 +31,7 @@ void SelectionState::setCurrentID(std::optional<Uuid> id) {
 void SelectionState::currentIDChangedEffect(const std::optional<Uuid>& old) {
     if (old == m_currentID) return;
     // Leaving a photo is when an edit may have made its uploaded copies outdated.
-    if (old) m_library.recheckStaleUploads({*old});
+    if (old) m_library.uploads()->recheckStaleUploads({*old});
     m_library.currentChanged();
 }
 

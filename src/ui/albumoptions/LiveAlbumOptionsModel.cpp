@@ -2,6 +2,7 @@
 
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 
 namespace velmora::ui {
 
@@ -36,7 +37,7 @@ void LiveAlbumOptionsModel::reset(LiveAlbumOptions options) {
 }
 
 void LiveAlbumOptionsModel::loadRemembered(Library* library) {
-    if (library) loadRemembered(library->liveShare());
+    if (library) loadRemembered(library->uploads()->liveShare());
 }
 
 void LiveAlbumOptionsModel::loadRemembered(LiveShare& engine) {

@@ -5,6 +5,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QTimer>
@@ -49,9 +50,10 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
 Library* UploadBarsState::library() const { return m_library; }
 
 void UploadBarsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::uploadsChanged, &Library::albumsChanged, &Library::itemsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}, .exports = {&Exports::exportJobsChanged}},
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::itemsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged},
+                      .exports = {&Exports::exportJobsChanged},
+                      .uploads = {&Uploads::uploadsChanged}},
                      [this] { refresh(); }))
         return;
     m_wasFinished.reset();
@@ -59,26 +61,27 @@ void UploadBarsState::setLibrary(Library* library) {
     refresh();
 }
 
-bool UploadBarsState::runShown() const { return m_library && m_library->uploadRun().has_value(); }
+bool UploadBarsState::runShown() const { return m_library && m_library->uploads()->uploadRun().has_value(); }
 
 void UploadBarsState::refresh() {
-    m_counts = m_library ? count(m_library->refreshStages()) : Counts{};
+    m_counts = m_library ? count(m_library->uploads()->refreshStages()) : Counts{};
     m_look = describe(m_counts);
     m_staleCount = 0;
     if (m_library) {
-        const std::vector<Uuid> candidates = m_library->staleUploads(browsedAlbum(*m_library));
+        const std::vector<Uuid> candidates = m_library->uploads()->staleUploads(browsedAlbum(*m_library));
         std::set<Uuid> running;
-        if (const auto& run = m_library->uploadRun(); run && !finished())
+        if (const auto& run = m_library->uploads()->uploadRun(); run && !finished())
             running.insert(run->ids.begin(), run->ids.end());
         m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
-            return !m_library->refreshingUploads().contains(id) && !running.contains(id);
+            return !m_library->uploads()->refreshingUploads().contains(id) && !running.contains(id);
         }));
     }
     if (!runShown()) {
         m_wasFinished.reset();
     } else {
         const bool now = finished();
-        if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0) closeLater(m_library->uploadRun()->ids);
+        if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0)
+            closeLater(m_library->uploads()->uploadRun()->ids);
         m_wasFinished = now;
     }
     Q_EMIT changed();
@@ -90,9 +93,9 @@ void UploadBarsState::closeLater(std::vector<Uuid> ids) {
     QPointer<Library> library = m_library;
     QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
         if (!library || library->exports()->showExportJobs()) return;
-        const auto& run = library->uploadRun();
+        const auto& run = library->uploads()->uploadRun();
         if (!run || run->ids != ids) return;
-        library->setUploadRun(std::nullopt);
+        library->uploads()->setUploadRun(std::nullopt);
     });
 }
 
@@ -134,15 +137,15 @@ void UploadBarsState::showDetails() {
 }
 
 void UploadBarsState::stop() {
-    if (m_library) m_library->stopUploadRun();
+    if (m_library) m_library->uploads()->stopUploadRun();
 }
 
 void UploadBarsState::close() {
-    if (m_library) m_library->setUploadRun(std::nullopt);
+    if (m_library) m_library->uploads()->setUploadRun(std::nullopt);
 }
 
 void UploadBarsState::updateStale() {
-    if (m_library) m_library->updateStaleUploads(browsedAlbum(*m_library));
+    if (m_library) m_library->uploads()->updateStaleUploads(browsedAlbum(*m_library));
 }
 
 }  // namespace velmora::ui

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 #include "render/EditRenderer.h"
 
 #include <QColor>
@@ -24,7 +25,7 @@ void VisiblePhotoModel::setLibrary(Library* library) {
         connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
                 &VisiblePhotoModel::currentChanged);
         connect(m_library, &Library::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
-        connect(m_library, &Library::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
+        connect(m_library->uploads(), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
         connect(m_library, &Library::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
     }
     Q_EMIT libraryChanged();
@@ -223,7 +224,7 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case CurrentRole: return m_current == p.id;
     case SelectedRole: return m_selection.contains(p.id);
     case CloudStateRole: {
-        const auto state = m_library ? m_library->cloudState(p) : std::nullopt;
+        const auto state = m_library ? m_library->uploads()->cloudState(p) : std::nullopt;
         return state ? int(*state) : -1;
     }
     }

@@ -5,6 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -28,7 +29,7 @@ Library* ExportUploadState::library() const { return m_library; }
 void ExportUploadState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::albumsChanged}, [this] { Q_EMIT changed(); })) return;
     if (m_library)
-        connect(&m_library->liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
+        connect(&m_library->uploads()->liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
                 Qt::UniqueConnection);
     Q_EMIT changed();
 }
@@ -65,7 +66,7 @@ QString ExportUploadState::newAlbumTitle() const {
         localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@ · Ảnh đã chỉnh”"), {m_name.toStdString()}));
 }
 
-bool ExportUploadState::signedIn() const { return m_library && m_library->liveShare().token().has_value(); }
+bool ExportUploadState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 

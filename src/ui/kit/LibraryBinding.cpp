@@ -10,6 +10,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QUrl>
@@ -36,6 +37,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->importer(), nullptr, receiver, nullptr);
         QObject::disconnect(held->windowRequests(), nullptr, receiver, nullptr);
         QObject::disconnect(held->selectionState(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->uploads(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -51,6 +53,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
             QObject::connect(held->windowRequests(), change, receiver, refresh);
         for (SelectionSignal change : parts.selectionState)
             QObject::connect(held->selectionState(), change, receiver, refresh);
+        for (UploadsSignal change : parts.uploads) QObject::connect(held->uploads(), change, receiver, refresh);
     }
     return true;
 }

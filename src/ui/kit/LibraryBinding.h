@@ -18,6 +18,7 @@ class MainWindowRequests;
 class Rendering;
 class SelectionState;
 class TrashBin;
+class Uploads;
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -32,6 +33,7 @@ using TrashBinSignal = void (TrashBin::*)();
 using ImporterSignal = void (Importer::*)();
 using WindowRequestSignal = void (MainWindowRequests::*)();
 using SelectionSignal = void (SelectionState::*)();
+using UploadsSignal = void (Uploads::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -44,6 +46,7 @@ struct PartSignals {
     std::initializer_list<ImporterSignal> importer;
     std::initializer_list<WindowRequestSignal> windowRequests;
     std::initializer_list<SelectionSignal> selectionState;
+    std::initializer_list<UploadsSignal> uploads;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

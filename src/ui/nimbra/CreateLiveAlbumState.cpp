@@ -1,10 +1,7 @@
 #include "CreateLiveAlbumState.h"
 
-#include "delivery/LiveShare.h"
 #include "library/Library.h"
-#include "service/Usage.h"
-
-#include <algorithm>
+#include "library/Uploads.h"
 
 namespace velmora::ui {
 
@@ -42,37 +39,13 @@ void CreateLiveAlbumState::create() {
     [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, QPointer<Library> library, Uuid project,
                                     LiveAlbumOptions options) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await createLiveAlbum(library, project, options);
+        if (library)
+            co_await library->uploads()->createLive(project, options.full, options.days, options.pinToSend(),
+                                                    options.faces, options.requests, true);
         if (!*alive) co_return;
         self->setCreating(false);
         Q_EMIT self->finished();
     }(this, m_library, *project, m_options.options());
-}
-
-QCoro::Task<> createLiveAlbum(QPointer<Library> library, Uuid project, LiveAlbumOptions options) {
-    const Album* found = library ? library->album(project) : nullptr;
-    if (!found) co_return;               // the project went: nothing is sent
-    Usage::shared().add("nimbra.live");  // before the token check: a refused attempt counts too
-    LiveShare& engine = library->liveShare();
-    auto created = co_await engine.create(found->name, options.full, options.days, options.pinToSend(), options.faces,
-                                          options.requests, true);
-    if (!library) co_return;
-    if (!created) {
-        library->setLastMessage(engine.report(created.error()));
-        co_return;
-    }
-    // The project may have gone while the album was made: the album then stays unused.
-    std::vector<Album> albums = library->albums();
-    const auto target = std::ranges::find(albums, project, &Album::id);
-    if (target == albums.end()) co_return;
-    target->live = *created;
-    const std::vector<Uuid> ids = target->photoIDs;
-    library->setAlbums(std::move(albums));
-    library->scheduleSave();
-    std::vector<PhotoRef> photos;
-    for (const Uuid& id : ids)
-        if (PhotoRef item = library->photo(id)) photos.push_back(std::move(item));
-    library->shareLive(photos, *created);
 }
 
 }  // namespace velmora::ui

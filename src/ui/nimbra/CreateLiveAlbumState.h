@@ -61,9 +61,4 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
-// Creates the project's live album with the options, records it in the project and sends the
-// project's photos to it; a failure is told in the status line. Nothing happens for a project the
-// library no longer has.
-QCoro::Task<> createLiveAlbum(QPointer<Library> library, Uuid project, LiveAlbumOptions options);
-
 }  // namespace velmora::ui

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
+#include "library/Uploads.h"
 
 namespace velmora::ui {
 
@@ -11,14 +12,15 @@ DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) 
 DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
 
 void DeliveredSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::uploadsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged}, {.uploads = {&Uploads::uploadsChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     for (const auto& watch : m_watches) QObject::disconnect(watch);
     m_watches.clear();
     if (m_library)
         for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
-            m_watches.push_back(connect(&m_library->liveShare(), signal, this, &DeliveredSectionState::changed));
+            m_watches.push_back(
+                connect(&m_library->uploads()->liveShare(), signal, this, &DeliveredSectionState::changed));
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -46,7 +48,7 @@ DeliveredSectionState::Shown DeliveredSectionState::shown() const {
 
 QString DeliveredSectionState::counts() const {
     if (!delivery()) return {};
-    const LiveShare& engine = m_library->liveShare();
+    const LiveShare& engine = m_library->uploads()->liveShare();
     QString text = QString::number(oldCount()) + tr(" ảnh đã lên");
     if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
         text += QStringLiteral(" · ") + QString::number(waiting) + tr(" ảnh đang chờ");
@@ -55,7 +57,7 @@ QString DeliveredSectionState::counts() const {
 
 int DeliveredSectionState::oldCount() const {
     if (!delivery()) return 0;
-    const auto& sent = m_library->liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(delivery()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
@@ -66,7 +68,7 @@ QString DeliveredSectionState::guestLink() const {
 
 std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
     if (shown() != Shown::Old) return {};
-    return m_library->photosOnlyInOldAlbum(*project());
+    return m_library->uploads()->photosOnlyInOldAlbum(*project());
 }
 
 int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
@@ -74,9 +76,9 @@ int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size());
 bool DeliveredSectionState::moving() const {
     if (shown() != Shown::Old) return false;
     for (const Uuid& id : oldOnlyPhotos())
-        if (m_library->refreshingUploads().contains(id)) return true;
-    if (!m_library->uploadRunOver()) return true;
-    return m_library->liveShare().pending(project()->live->id) > 0;
+        if (m_library->uploads()->refreshingUploads().contains(id)) return true;
+    if (!m_library->uploads()->uploadRunOver()) return true;
+    return m_library->uploads()->liveShare().pending(project()->live->id) > 0;
 }
 
 void DeliveredSectionState::copyGuestLink() {
@@ -94,14 +96,14 @@ void DeliveredSectionState::copySelectionLink() {
 void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
 
 void DeliveredSectionState::moveToLiveAlbum() {
-    if (shown() == Shown::Old) m_library->moveOldCloudAlbum(*project());
+    if (shown() == Shown::Old) m_library->uploads()->moveOldCloudAlbum(*project());
 }
 
 void DeliveredSectionState::deleteOldAlbum() {
     if (shown() != Shown::Old) return;
     [[maybe_unused]] auto task = [](DeliveredSectionState* self, Library& library, Album project) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await library.deleteOldCloudAlbum(std::move(project));
+        co_await library.uploads()->deleteOldCloudAlbum(std::move(project));
         if (*alive) Q_EMIT self->deleted();
     }(this, *m_library, *project());
 }

@@ -6,6 +6,7 @@
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/Uploads.h"
 #include "service/Studio.h"
 
 #include <QDesktopServices>
@@ -36,9 +37,8 @@ void LiveShareSectionState::setStudio(Studio* studio) {
 }
 
 void LiveShareSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::uploadsChanged, &Library::itemsChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::itemsChanged},
+                     {.uploads = {&Uploads::uploadsChanged}}, [this] { Q_EMIT changed(); }))
         return;
     watchEngine();
     Q_EMIT libraryChanged();
@@ -50,7 +50,7 @@ void LiveShareSectionState::watchEngine() {
     m_watches.clear();
     if (!m_library) return;
     const auto redraw = [this] { Q_EMIT changed(); };
-    LiveShare& engine = m_library->liveShare();
+    LiveShare& engine = m_library->uploads()->liveShare();
     for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged, &LiveShare::usageChanged,
                         &LiveShare::lastErrorChanged, &LiveShare::blockedChanged})
         m_watches.push_back(connect(&engine, signal, this, redraw));
@@ -85,7 +85,7 @@ const gallery::Remote* LiveShareSectionState::remote() const {
 }
 
 LiveShareSectionState::Stage LiveShareSectionState::stage() const {
-    if (!m_library || !m_library->liveShare().token()) return Stage::SignedOut;
+    if (!m_library || !m_library->uploads()->liveShare().token()) return Stage::SignedOut;
     const Album* found = project();
     if (!found || !found->kind.isSession()) return Stage::NoSession;
     return found->live ? Stage::Live : Stage::NoAlbum;
@@ -106,22 +106,28 @@ QString LiveShareSectionState::selectionLink() const {
 
 int LiveShareSectionState::sent() const {
     if (!live()) return 0;
-    const auto& sent = m_library->liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(live()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
 
-int LiveShareSectionState::pending() const { return live() ? m_library->liveShare().pending(live()->id) : 0; }
+int LiveShareSectionState::pending() const {
+    return live() ? m_library->uploads()->liveShare().pending(live()->id) : 0;
+}
 
-int LiveShareSectionState::stale() const { return live() ? int(m_library->staleUploads(project()).size()) : 0; }
+int LiveShareSectionState::stale() const {
+    return live() ? int(m_library->uploads()->staleUploads(project()).size()) : 0;
+}
 
 QString LiveShareSectionState::runSummary() const {
     if (!m_library) return {};
-    const auto summary = m_library->uploadRunSummary();
+    const auto summary = m_library->uploads()->uploadRunSummary();
     return summary ? QString::fromStdString(*summary) : QString();
 }
 
-bool LiveShareSectionState::blocked() const { return live() && m_library->liveShare().blocked().contains(live()->id); }
+bool LiveShareSectionState::blocked() const {
+    return live() && m_library->uploads()->liveShare().blocked().contains(live()->id);
+}
 
 // The album's settings as the service has them, else as this app created it.
 QString LiveShareSectionState::pin() const {
@@ -144,20 +150,20 @@ QString LiveShareSectionState::studio() const {
 
 QuotaCard LiveShareSectionState::quota() const {
     if (!m_library) return {};
-    return QuotaCard::of(m_library->liveShare().usage(), live() != nullptr);
+    return QuotaCard::of(m_library->uploads()->liveShare().usage(), live() != nullptr);
 }
 
 QString LiveShareSectionState::quotaText() const {
-    if (!m_library || !m_library->liveShare().usage()) return {};
-    const NimbraUsage& usage = *m_library->liveShare().usage();
+    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
     const QLocale locale;
     return tr("Nimbra: ") + locale.toString(qlonglong(usage.used)) + QStringLiteral(" / ") +
            locale.toString(qlonglong(usage.max)) + tr(" ảnh");
 }
 
 QString LiveShareSectionState::quotaFullText() const {
-    if (!m_library || !m_library->liveShare().usage()) return {};
-    const NimbraUsage& usage = *m_library->liveShare().usage();
+    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
     if (!usage.fullBytes || !usage.fullMax || *usage.fullMax < 1) return {};
     const QLocale locale;
     return tr("Full size") + QStringLiteral(": ") + locale.formattedDataSize(*usage.fullBytes) + QStringLiteral(" / ") +
@@ -166,7 +172,7 @@ QString LiveShareSectionState::quotaFullText() const {
 
 QString LiveShareSectionState::lastError() const {
     if (!m_library) return {};
-    const auto& error = m_library->liveShare().lastError();
+    const auto& error = m_library->uploads()->liveShare().lastError();
     return error ? QString::fromStdString(*error) : QString();
 }
 
@@ -181,16 +187,16 @@ void LiveShareSectionState::start() {
     if (!m_library) return;
     m_started = true;
     // Giving the engine its account again also starts what is queued.
-    m_library->liveShare().pump();
+    m_library->uploads()->liveShare().pump();
     m_refreshed = galleryId();
     [[maybe_unused]] auto task = selection().refreshGalleries();
 }
 
 void LiveShareSectionState::redraw() {
     const gallery::Remote* album = remote();
-    m_summary.show(
-        album ? albumSettingsRows(*album, m_library->liveShare().faceReading(), QDateTime::currentDateTimeUtc())
-              : std::vector<AlbumSettingsRow>());
+    m_summary.show(album ? albumSettingsRows(*album, m_library->uploads()->liveShare().faceReading(),
+                                             QDateTime::currentDateTimeUtc())
+                         : std::vector<AlbumSettingsRow>());
     refreshFor(galleryId());
 }
 
@@ -202,16 +208,16 @@ void LiveShareSectionState::refreshFor(const QString& gallery) {
 
 void LiveShareSectionState::editAlbum(AlbumEditState* sheet) {
     if (const gallery::Remote* album = remote(); album && sheet)
-        sheet->begin(*album, selection(), m_library->liveShare());
+        sheet->begin(*album, selection(), m_library->uploads()->liveShare());
 }
 
 void LiveShareSectionState::setLive(bool on) {
     const Album* found = project();
-    if (found && found->live) m_library->setLive(on, found->id);
+    if (found && found->live) m_library->uploads()->setLive(on, found->id);
 }
 
 void LiveShareSectionState::updateStale() {
-    if (const Album* found = project()) m_library->updateStaleUploads(found);
+    if (const Album* found = project()) m_library->uploads()->updateStaleUploads(found);
 }
 
 void LiveShareSectionState::copyGuestLink() {
@@ -228,7 +234,7 @@ void LiveShareSectionState::copyLink(const QString& link) {
 void LiveShareSectionState::openLink(const QString& link) { LinkActions::open(link); }
 
 void LiveShareSectionState::retry() {
-    if (m_library) m_library->liveShare().retry();
+    if (m_library) m_library->uploads()->liveShare().retry();
 }
 
 QRCardFields LiveShareSectionState::card() const {

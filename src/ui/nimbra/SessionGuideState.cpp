@@ -4,6 +4,7 @@
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/Uploads.h"
 
 #include <QCoreApplication>
 
@@ -40,7 +41,8 @@ void SessionGuideState::setLibrary(Library* library) {
     if (!changed) return;
     QObject::disconnect(m_sent);
     if (m_library)
-        m_sent = connect(&m_library->liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
+        m_sent =
+            connect(&m_library->uploads()->liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -65,7 +67,7 @@ void SessionGuideState::refresh() {
     m_project = project ? std::optional(*project) : std::nullopt;
     m_steps.clear();
     if (m_project) {
-        const LiveShare& engine = m_library->liveShare();
+        const LiveShare& engine = m_library->uploads()->liveShare();
         m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen}, engine, Library::defaults());
     }
     m_current = currentStep(m_steps);

@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -35,9 +36,9 @@ SessionDeliveryState::~SessionDeliveryState() {
 }
 
 void SessionDeliveryState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::uploadsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
+                     {.browsing = {&BrowsingState::sourceChanged}, .uploads = {&Uploads::uploadsChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     watch();
     Q_EMIT libraryChanged();
@@ -58,7 +59,8 @@ void SessionDeliveryState::watch() {
     m_connections.clear();
     const auto refresh = [this] { Q_EMIT changed(); };
     if (m_google) m_connections.push_back(connect(m_google, &GoogleDrive::changed, this, refresh));
-    if (m_library) m_connections.push_back(connect(&m_library->liveShare(), &LiveShare::sentChanged, this, refresh));
+    if (m_library)
+        m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::sentChanged, this, refresh));
 }
 
 // Nimbra -------------------------------------------------------------------------------------------
@@ -88,7 +90,7 @@ QString SessionDeliveryState::summary(const LiveGallery& album, long long sent) 
 QString SessionDeliveryState::nimbraSubtitle() const {
     if (!hasLive()) return text(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
     const LiveGallery& album = *project()->live;
-    const auto& sent = m_library->liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(album.id);
     return summary(album, found == sent.end() ? 0 : found->second);
 }
@@ -104,7 +106,7 @@ void SessionDeliveryState::openDeliver() {
 void SessionDeliveryState::setLiveOn(bool on) {
     const Album* shown = project();
     if (!shown) return;
-    if (shown->live) m_library->setLive(on, shown->id);
+    if (shown->live) m_library->uploads()->setLive(on, shown->id);
     else if (on) openDeliver();
 }
 
@@ -157,12 +159,12 @@ bool SessionDeliveryState::refreshApplies() const {
 
 int SessionDeliveryState::staleCount() const {
     const Album* shown = project();
-    return shown ? int(m_library->staleUploads(shown).size()) : 0;
+    return shown ? int(m_library->uploads()->staleUploads(shown).size()) : 0;
 }
 
 QString SessionDeliveryState::refreshSubtitle() const {
     if (!m_library) return {};
-    if (const auto run = m_library->uploadRunSummary()) return QString::fromStdString(*run);
+    if (const auto run = m_library->uploads()->uploadRunSummary()) return QString::fromStdString(*run);
     if (const int waiting = staleCount(); waiting > 0)
         return QString::fromStdString(
             localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chờ cập nhật"), {std::to_string(waiting)}));
@@ -176,11 +178,11 @@ bool SessionDeliveryState::autoRefresh() const {
 }
 
 void SessionDeliveryState::setAutoRefresh(bool on) {
-    if (const Album* shown = project()) m_library->setAutoRefreshUploads(on, shown->id);
+    if (const Album* shown = project()) m_library->uploads()->setAutoRefreshUploads(on, shown->id);
 }
 
 void SessionDeliveryState::updateStale() {
-    if (const Album* shown = project()) m_library->updateStaleUploads(shown);
+    if (const Album* shown = project()) m_library->uploads()->updateStaleUploads(shown);
 }
 
 }  // namespace velmora::ui

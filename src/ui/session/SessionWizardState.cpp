@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/CameraUse.h"
+#include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -38,8 +39,8 @@ void SessionWizardState::setLibrary(Library* library) {
             connect(&library->cameraUse()->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
         m_trialShots =
             connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
-        m_tokenChanges =
-            connect(&library->liveShare(), &LiveShare::tokenChanged, this, &SessionWizardState::destinationsChanged);
+        m_tokenChanges = connect(&library->uploads()->liveShare(), &LiveShare::tokenChanged, this,
+                                 &SessionWizardState::destinationsChanged);
     }
     Q_EMIT libraryChanged();
     Q_EMIT trialChanged();
@@ -67,10 +68,10 @@ void SessionWizardState::setShowing(bool showing) {
 
 void SessionWizardState::askRemembered() {
     if (!m_showing || !m_library) return;
-    const std::optional<std::string> token = m_library->liveShare().token();
+    const std::optional<std::string> token = m_library->uploads()->liveShare().token();
     if (!token || token == m_rememberedFor) return;
     m_rememberedFor = token;
-    m_options.loadRemembered(m_library->liveShare());
+    m_options.loadRemembered(m_library->uploads()->liveShare());
 }
 
 void SessionWizardState::takeStepRequest() {
@@ -112,7 +113,7 @@ void SessionWizardState::setCloudDefault(bool on) {
     Q_EMIT destinationsChanged();
 }
 
-bool SessionWizardState::signedIn() const { return m_library && m_library->liveShare().token().has_value(); }
+bool SessionWizardState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
 bool SessionWizardState::autoUpload() const {
     return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);

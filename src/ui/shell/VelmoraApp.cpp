@@ -18,6 +18,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/Uploads.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
@@ -72,7 +73,7 @@ VelmoraApp::VelmoraApp(Options options)
         m_engine.get(), &QQmlEngine::quit, this, [this] { m_quit(); }, Qt::QueuedConnection);
     connect(
         m_engine.get(), &QQmlEngine::exit, this, [this](int) { m_quit(); }, Qt::QueuedConnection);
-    m_library->setGoogleDrive(m_google.get());
+    m_library->uploads()->setGoogleDrive(m_google.get());
     LiveShare::shared().setAuth(m_auth.get());
     EditOperations::of(*m_library).setCloudAIToken([auth = QPointer<AuthManager>(m_auth.get())] {
         return auth ? auth->sessionToken() : std::nullopt;

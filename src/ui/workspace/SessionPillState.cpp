@@ -4,6 +4,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -41,7 +42,7 @@ void SessionPillState::watchCamera() {
         m_connections.push_back(connect(camera, &CameraController::sessionOpenChanged, this, refresh));
         m_connections.push_back(connect(camera, &CameraController::cameraChanged, this, refresh));
     }
-    m_connections.push_back(connect(&m_library->liveShare(), &LiveShare::queueChanged, this, refresh));
+    m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, refresh));
     if (m_selection) m_connections.push_back(connect(m_selection, &ClientSelection::detailsChanged, this, refresh));
 }
 
@@ -66,7 +67,7 @@ bool SessionPillState::liveOn() const { return live() && live()->on; }
 
 QString SessionPillState::pendingText() const {
     const LiveGallery* album = live();
-    const int waiting = album ? m_library->liveShare().pending(album->id) : 0;
+    const int waiting = album ? m_library->uploads()->liveShare().pending(album->id) : 0;
     if (waiting < 1) return {};
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "↑%lld"), {std::to_string(waiting)}));
 }

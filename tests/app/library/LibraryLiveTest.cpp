@@ -9,6 +9,7 @@
 #include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QTest>
@@ -82,11 +83,13 @@ protected:
         library->setSettings(settings, photos[std::size_t(position)]);
     }
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
-    std::optional<CloudState> state(int position) const { return library->cloudState(*photos[std::size_t(position)]); }
+    std::optional<CloudState> state(int position) const {
+        return library->uploads()->cloudState(*photos[std::size_t(position)]);
+    }
     const Album& shoot() const { return *library->album(project); }
 
     std::string goLive() {
-        library->startLive(project, false, 30, std::nullopt, false, false, false);
+        library->uploads()->startLive(project, false, 30, std::nullopt, false, false, false);
         EXPECT_TRUE(waitFor([&] { return shoot().live.has_value(); }));
         return shoot().live ? shoot().live->id : std::string();
     }
@@ -145,8 +148,8 @@ TEST_F(LibraryLiveTest, UneditedPhotosGoUpAtOnceAndAnEditedOneAfterItsSilentExpo
     }
 
     // Switched off and on again, the album receives nothing twice.
-    library->setLive(false, project);
-    library->setLive(true, project);
+    library->uploads()->setLive(false, project);
+    library->uploads()->setLive(true, project);
     EXPECT_TRUE(waitFor([&] { return allSent(); }));
     EXPECT_EQ(held(album).size(), 3u);
 }
@@ -172,7 +175,7 @@ TEST_F(LibraryLiveTest, AnEditOutsideTheEditorIsSentAgainFourSecondsLaterWithANe
     const std::string album = goLive();
     ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 3; }));
     const auto before = engine->sentPrint(album, id(0));
-    library->setAutoRefreshUploads(true, project);
+    library->uploads()->setAutoRefreshUploads(true, project);
 
     edit(0, 0.8);  // from the grid
     EXPECT_EQ(state(0), CloudState::Stale) << "at once";
@@ -180,36 +183,36 @@ TEST_F(LibraryLiveTest, AnEditOutsideTheEditorIsSentAgainFourSecondsLaterWithANe
     EXPECT_TRUE(library->exports()->exportJobs().empty()) << "not before the window ends";
     loop.advance(1ms);
     EXPECT_EQ(state(0), CloudState::Sending);
-    ASSERT_TRUE(library->uploadRun().has_value());
+    ASSERT_TRUE(library->uploads()->uploadRun().has_value());
 
     ASSERT_TRUE(waitFor([&] { return allSent() && held(album)[id(0).string()].value("r", false); }));
     const auto after = engine->sentPrint(album, id(0));
     EXPECT_NE(after, before);
     EXPECT_EQ(after, LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_TRUE(waitFor([&] { return state(0) == CloudState::Up; }));
-    EXPECT_TRUE(library->staleUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty());
     EXPECT_EQ(held(album).size(), 3u) << "replaced, not added";
-    EXPECT_FALSE(library->uploadRunSummary().has_value()) << "the run is over";
+    EXPECT_FALSE(library->uploads()->uploadRunSummary().has_value()) << "the run is over";
 }
 
 TEST_F(LibraryLiveTest, ABatchEditIsOfferedRatherThanSentAndTheUpdateSaysHowMany) {
     const std::string album = goLive();
     ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 3; }));
-    library->setAutoRefreshUploads(true, project);
+    library->uploads()->setAutoRefreshUploads(true, project);
 
     for (int i = 0; i < 3; ++i) edit(i, 0.3);
     loop.advance(4000ms);
     EXPECT_TRUE(library->exports()->exportJobs().empty()) << "a batch is not sent on its own";
-    EXPECT_THAT(library->staleUploads(&shoot()), testing::ElementsAre(id(0), id(1), id(2)));
+    EXPECT_THAT(library->uploads()->staleUploads(&shoot()), testing::ElementsAre(id(0), id(1), id(2)));
 
-    library->updateStaleUploads(&shoot());
+    library->uploads()->updateStaleUploads(&shoot());
     EXPECT_EQ(library->lastMessage(), "Đang cập nhật 3 ảnh đã chỉnh lại");
-    ASSERT_TRUE(library->uploadRunSummary().has_value());
-    EXPECT_EQ(*library->uploadRunSummary(), "Đang cập nhật lên cloud · 0/3");
-    ASSERT_TRUE(waitFor([&] { return allSent() && library->uploadRunOver(); }));
+    ASSERT_TRUE(library->uploads()->uploadRunSummary().has_value());
+    EXPECT_EQ(*library->uploads()->uploadRunSummary(), "Đang cập nhật lên cloud · 0/3");
+    ASSERT_TRUE(waitFor([&] { return allSent() && library->uploads()->uploadRunOver(); }));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(state(i), CloudState::Up) << i;
     library->setLastMessage(std::nullopt);
-    library->updateStaleUploads(&shoot());  // nothing stale: no message of its own
+    library->uploads()->updateStaleUploads(&shoot());  // nothing stale: no message of its own
     EXPECT_FALSE(library->lastMessage().has_value());
 }
 
@@ -368,24 +371,24 @@ protected:
 
 TEST_F(LibraryOldAlbumTest, ThePhotosOnlyTheOlderAlbumKnowsMoveToTheLiveOneOnce) {
     engine->rememberPrint(photos[1]->settings(), live.id, id(1));  // the live album knows it already
-    EXPECT_THAT(library->photosOnlyInOldAlbum(shoot()), testing::ElementsAre(id(0)));
+    EXPECT_THAT(library->uploads()->photosOnlyInOldAlbum(shoot()), testing::ElementsAre(id(0)));
 
-    library->moveOldCloudAlbum(shoot());
-    ASSERT_TRUE(waitFor([&] { return allSent() && library->uploadRunOver() && held(live.id).size() == 1; }))
+    library->uploads()->moveOldCloudAlbum(shoot());
+    ASSERT_TRUE(waitFor([&] { return allSent() && library->uploads()->uploadRunOver() && held(live.id).size() == 1; }))
         << engineState();
     EXPECT_TRUE(held(live.id).contains(id(0).string()));
     EXPECT_EQ(held(delivery.id).size(), 2u) << "the older album keeps its photos";
-    EXPECT_TRUE(library->photosOnlyInOldAlbum(shoot()).empty());
+    EXPECT_TRUE(library->uploads()->photosOnlyInOldAlbum(shoot()).empty());
 
     service.clearRequests();
-    library->moveOldCloudAlbum(shoot());
+    library->uploads()->moveOldCloudAlbum(shoot());
     EXPECT_TRUE(library->exports()->exportJobs().empty()) << "nothing left to move starts no run";
 }
 
 TEST_F(LibraryOldAlbumTest, DeletingTheOlderAlbumForgetsItOnlyOnceTheServiceDidSo) {
     const auto deleteOld = [&] {
         library->setLastMessage(std::nullopt);
-        auto deleting = library->deleteOldCloudAlbum(shoot());
+        auto deleting = library->uploads()->deleteOldCloudAlbum(shoot());
         QCoro::waitFor(deleting);
     };
     const std::string path = "/v1/gallery/" + delivery.id + "/delete";
@@ -421,17 +424,17 @@ TEST_F(LibraryOldAlbumTest, ForgettingAGalleryClearsItFromEveryProjectFolderAlbu
     const fs::path pick = folder / "queue" / "tmp" / "IMG_9.jpg";
     fs::create_directories(pick.parent_path());
     std::ofstream(pick) << "x";
-    library->cloudUploads().conflicts().record(
+    library->uploads()->cloudUploads().conflicts().record(
         delivery.id,
         {CloudConflict{CloudFile{pick, "IMG_9.jpg", true, std::nullopt}, {1, "IMG_9.jpg", "UID", std::nullopt}}});
 
-    library->forgetLive(delivery.id);
+    library->uploads()->forgetLive(delivery.id);
     EXPECT_FALSE(shoot().delivery.has_value());
     EXPECT_EQ(shoot().live, live);
     EXPECT_FALSE(library->album(other.id)->live.has_value());
     EXPECT_FALSE(engine->folders().contains("/exports/a"));
     EXPECT_TRUE(engine->folders().contains("/exports/b"));
-    EXPECT_FALSE(library->cloudUploads().conflicts().conflicts().contains(delivery.id));
+    EXPECT_FALSE(library->uploads()->cloudUploads().conflicts().conflicts().contains(delivery.id));
     EXPECT_FALSE(fs::exists(pick)) << "the pick was the app's own copy";
 }
 
@@ -443,8 +446,8 @@ TEST_F(LibraryLiveTest, ANewAlbumFromPickedFilesTakesTheOptionsAndADatedNameWhen
     options.pin = "4821";
     options.faces = true;
     const QDateTime when(QDate(2025, 3, 5), QTime(14, 30));
-    auto creation =
-        library->cloudUploads().create({CloudFile{one, "IMG_1.jpg", false, std::nullopt}}, "", options, when);
+    auto creation = library->uploads()->cloudUploads().create({CloudFile{one, "IMG_1.jpg", false, std::nullopt}}, "",
+                                                              options, when);
     const std::optional<std::string> album = QCoro::waitFor(creation);
     ASSERT_TRUE(album.has_value());
     const auto body = nlohmann::json::parse(service.requests("POST", "/v1/gallery").at(0)["body"].get<std::string>());
@@ -455,7 +458,7 @@ TEST_F(LibraryLiveTest, ANewAlbumFromPickedFilesTakesTheOptionsAndADatedNameWhen
     EXPECT_EQ(body["remember"], true);
     ASSERT_TRUE(waitFor([&] { return allSent() && held(*album).size() == 1; })) << engineState();
 
-    auto none = library->cloudUploads().create({}, "Trống", options, when);
+    auto none = library->uploads()->cloudUploads().create({}, "Trống", options, when);
     EXPECT_EQ(QCoro::waitFor(none), std::nullopt);
     EXPECT_EQ(service.requests("POST", "/v1/gallery").size(), 1u) << "no files, no album";
 }

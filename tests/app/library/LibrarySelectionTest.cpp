@@ -4,6 +4,7 @@
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -207,7 +208,7 @@ TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
     library->exports()->setShowExportJobs(true);
     library->openNimbra("album-1");
     library->openNimbra(std::nullopt);
-    EXPECT_EQ(library->nimbraSelected(), "album-1");
+    EXPECT_EQ(library->uploads()->nimbraSelected(), "album-1");
     EXPECT_FALSE(library->exports()->showExportJobs());
     EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
     library->goHome();

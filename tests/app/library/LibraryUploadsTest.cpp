@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "library/CatalogKeeper.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 
 #include <QTest>
 
@@ -37,7 +38,7 @@ protected:
         dependencies.openURL = [](const QUrl&) { return false; };
         dependencies.retryWait = std::chrono::milliseconds(20);
         drive = std::make_unique<GoogleDrive>(std::move(dependencies));
-        library->setGoogleDrive(drive.get());
+        library->uploads()->setGoogleDrive(drive.get());
 
         for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
         library->newProject(folder / "Shoot");
@@ -61,7 +62,7 @@ protected:
         // Drive's run ends once its jobs have used their tries; ending the test earlier would leave
         // its requests suspended for good.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !drive->running(); }, 60000));
-        library->setGoogleDrive(nullptr);
+        library->uploads()->setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();
         for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey})
@@ -79,12 +80,14 @@ protected:
         settings.basic.exposure = exposure;
         library->setSettings(settings, photos[std::size_t(position)]);
     }
-    std::optional<CloudState> state(int position) const { return library->cloudState(*photos[std::size_t(position)]); }
+    std::optional<CloudState> state(int position) const {
+        return library->uploads()->cloudState(*photos[std::size_t(position)]);
+    }
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
-    std::vector<Uuid> staleInProject() const { return library->staleUploads(library->album(project)); }
+    std::vector<Uuid> staleInProject() const { return library->uploads()->staleUploads(library->album(project)); }
     bool runOver() {
-        return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exports()->exportJobs().empty(); },
-                               60000);
+        return QTest::qWaitFor(
+            [&] { return library->uploads()->uploadRunOver() && library->exports()->exportJobs().empty(); }, 60000);
     }
 
     std::unique_ptr<UserDefaults> driveDefaults;
@@ -104,7 +107,7 @@ TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurre
     library->selectionState()->setCurrentID(id(0));
     library->selectionState()->setCurrentID(id(1));  // leaving the photo rechecks it
     EXPECT_EQ(state(0), CloudState::Up);
-    EXPECT_TRUE(library->staleUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty());
 }
 
 // The recheck after a load judges each delivered photo by the fingerprint of its stored edits,
@@ -119,15 +122,15 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     photos.clear();
     ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
-    library->setGoogleDrive(nullptr);
+    library->uploads()->setGoogleDrive(nullptr);
 
     library = makeLibrary(fastOptions());
-    library->setGoogleDrive(drive.get());
+    library->uploads()->setGoogleDrive(drive.get());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
     for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
     library->browsing()->setSource(LibrarySource::album(project));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
     EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
     EXPECT_EQ(state(0), CloudState::Stale);
     EXPECT_EQ(state(1), CloudState::Up);
@@ -148,9 +151,9 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     const auto reload = [&] {
         photos.clear();
         ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
-        library->setGoogleDrive(nullptr);
+        library->uploads()->setGoogleDrive(nullptr);
         library = makeLibrary(fastOptions());
-        library->setGoogleDrive(drive.get());
+        library->uploads()->setGoogleDrive(drive.get());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
         for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
@@ -159,7 +162,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
 
     Library::standardDefaults().remove("printsV2");
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
     EXPECT_TRUE(Library::standardDefaults().boolean("printsV2"));
     EXPECT_EQ(drive->sentPrint(ids[0]), LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_EQ(drive->sentPrint(ids[1]), behind);
@@ -170,7 +173,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     prints[ids[0].string()] = matching;
     drive->setPrints(prints);
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->staleUploads().size() == 2; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->uploads()->staleUploads().size() == 2; }, 60000));
     EXPECT_EQ(drive->sentPrint(ids[0]), matching);
     EXPECT_THAT(staleInProject(), UnorderedElementsAre(ids[0], ids[1]));
 }
@@ -208,7 +211,7 @@ TEST_F(LibraryUploadsTest, ADisconnectedDriveNeverMakesAPhotoStale) {
     drive->disconnectAccount();
     library->selectionState()->setCurrentID(id(0));
     library->selectionState()->setCurrentID(id(1));
-    EXPECT_TRUE(library->staleUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty());
 }
 
 TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCurrent) {
@@ -216,42 +219,43 @@ TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCur
     edit(2, -0.5);
     ASSERT_THAT(staleInProject(), ElementsAre(id(0), id(2)));
 
-    library->updateStaleUploads(library->album(project));
+    library->uploads()->updateStaleUploads(library->album(project));
     EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
-    ASSERT_TRUE(library->uploadRun());
-    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(0), id(2)));
-    EXPECT_THAT(library->refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(2)));
+    EXPECT_THAT(library->uploads()->refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
     EXPECT_EQ(state(0), CloudState::Sending);
     EXPECT_TRUE(staleInProject().empty()) << "photos being sent are not offered";
-    EXPECT_FALSE(library->uploadRunOver());
+    EXPECT_FALSE(library->uploads()->uploadRunOver());
 
-    library->refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
-    EXPECT_EQ(library->uploadRun()->jobs.size(), 1u) << "nothing new to send";
+    library->uploads()->refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
+    EXPECT_EQ(library->uploads()->uploadRun()->jobs.size(), 1u) << "nothing new to send";
 
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
-    EXPECT_TRUE(library->refreshingUploads().empty());
-    EXPECT_TRUE(library->staleUploads().empty()) << "the new Drive prints match the edits";
+    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
+    EXPECT_TRUE(library->uploads()->refreshingUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty()) << "the new Drive prints match the edits";
     EXPECT_EQ(drive->sentPrint(id(0)), LiveShare::fingerprint(photos[0]->settings()));
-    EXPECT_TRUE(library->uploadRun()) << "an over run stays until closed or replaced";
+    EXPECT_TRUE(library->uploads()->uploadRun()) << "an over run stays until closed or replaced";
     EXPECT_TRUE(library->exports()->exportJobs().empty()) << "the run's export is silent";
 }
 
 TEST_F(LibraryUploadsTest, ARequestWhileTheRunGoesJoinsItAndOneAfterItStartsAnother) {
     edit(0, 0.5);
     edit(1, 0.5);
-    library->refreshUploads({id(0)});
-    library->refreshUploads({id(0), id(1)});
-    ASSERT_TRUE(library->uploadRun());
-    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(0), id(1)));
-    ASSERT_EQ(library->uploadRun()->jobs.size(), 2u);
-    EXPECT_THAT(library->uploadRun()->jobs[1]->photos(), ElementsAre(photos[1])) << "id(0) was on its way already";
+    library->uploads()->refreshUploads({id(0)});
+    library->uploads()->refreshUploads({id(0), id(1)});
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(1)));
+    ASSERT_EQ(library->uploads()->uploadRun()->jobs.size(), 2u);
+    EXPECT_THAT(library->uploads()->uploadRun()->jobs[1]->photos(), ElementsAre(photos[1]))
+        << "id(0) was on its way already";
     ASSERT_TRUE(runOver());
 
     edit(2, 1);
-    library->refreshUploads({id(2)});
-    ASSERT_TRUE(library->uploadRun());
-    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(2))) << "a new run";
+    library->uploads()->refreshUploads({id(2)});
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(2))) << "a new run";
     ASSERT_TRUE(runOver());
 }
 
@@ -260,11 +264,11 @@ TEST_F(LibraryUploadsTest, APhotoWhoseExportFailsKeepsItsOldPrintAndStaysStale) 
     edit(1, 0.5);
     const std::string oldPrint = *drive->sentPrint(id(1));
     fs::remove(photos[1]->url);
-    library->updateStaleUploads(library->album(project));
+    library->uploads()->updateStaleUploads(library->album(project));
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
+    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
     EXPECT_EQ(drive->sentPrint(id(1)), oldPrint);
-    EXPECT_THAT(library->staleUploads(), ElementsAre(id(1)));
+    EXPECT_THAT(library->uploads()->staleUploads(), ElementsAre(id(1)));
     EXPECT_THAT(staleInProject(), ElementsAre(id(1))) << "offered again";
 }
 
@@ -278,25 +282,25 @@ TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPho
     older->setState(0, State::Running);
     older->setState(1, State::Failed);
     newer->setState(0, State::Waiting);
-    library->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
-    EXPECT_THAT(library->refreshStages(),
+    library->uploads()->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
+    EXPECT_THAT(library->uploads()->refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
-    EXPECT_EQ(library->refreshStage(id(1)), RefreshStage::Waiting);
+    EXPECT_EQ(library->uploads()->refreshStage(id(1)), RefreshStage::Waiting);
 
-    library->stopUploadRun();
-    EXPECT_THAT(library->refreshStages(),
+    library->uploads()->stopUploadRun();
+    EXPECT_THAT(library->uploads()->refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
         << "the photo in flight goes on";
-    EXPECT_FALSE(library->uploadRunOver());
+    EXPECT_FALSE(library->uploads()->uploadRunOver());
     older->setState(0, State::Done);
-    EXPECT_EQ(library->refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
+    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
     edit(0, 2);
-    EXPECT_EQ(library->refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
-    EXPECT_TRUE(library->uploadRunOver());
+    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
+    EXPECT_TRUE(library->uploads()->uploadRunOver());
 
-    library->setUploadRun(std::nullopt);
-    EXPECT_TRUE(library->uploadRunOver());
-    EXPECT_TRUE(library->refreshStages().empty());
+    library->uploads()->setUploadRun(std::nullopt);
+    EXPECT_TRUE(library->uploads()->uploadRunOver());
+    EXPECT_TRUE(library->uploads()->refreshStages().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"
+#include "library/Uploads.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
     }
 
     void TearDown() override {
-        library->setGoogleDrive(nullptr);
+        library->uploads()->setGoogleDrive(nullptr);
         if (driveDefaults)
             for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey}) driveDefaults->remove(key);
         CullingFixture::TearDown();
@@ -89,7 +90,7 @@ protected:
         std::map<std::string, std::string> prints;
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
-        library->setGoogleDrive(drive.get());
+        library->uploads()->setGoogleDrive(drive.get());
         library->exports()->setGoogleDriveAuto(true, projectID);
     }
 
@@ -111,7 +112,7 @@ protected:
             run.ids.push_back(photos[i]->id);
         }
         run.jobs.push_back(job);
-        library->setUploadRun(run);
+        library->uploads()->setUploadRun(run);
         return job;
     }
 
@@ -149,9 +150,9 @@ TEST_F(UploadBarsTest, TheBarsActionsReachTheLibrary) {
     ASSERT_TRUE(bars.finished());
     EXPECT_EQ(bars.title(), QStringLiteral("Đã cập nhật 1/3 ảnh lên cloud"));
     ASSERT_TRUE(drained());
-    EXPECT_TRUE(library->uploadRun()) << "a run with stopped photos is closed by the user only";
+    EXPECT_TRUE(library->uploads()->uploadRun()) << "a run with stopped photos is closed by the user only";
     bars.close();
-    EXPECT_FALSE(library->uploadRun());
+    EXPECT_FALSE(library->uploads()->uploadRun());
     EXPECT_FALSE(bars.runShown());
 }
 
@@ -166,11 +167,12 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
         {"the export queue is open", [&] { library->exports()->setShowExportJobs(true); }, false},
         {"a run of other photos started",
          [&] {
-             library->setUploadRun(UploadRun{{photos[3]->id}, {}});
+             library->uploads()->setUploadRun(UploadRun{{photos[3]->id}, {}});
          },
          false},
-        {"a run of the same photos started", [&] { library->setUploadRun(UploadRun{*library->uploadRun()}); }, true},
-        {"the user closed it", [&] { library->setUploadRun(std::nullopt); }, true},
+        {"a run of the same photos started",
+         [&] { library->uploads()->setUploadRun(UploadRun{*library->uploads()->uploadRun()}); }, true},
+        {"the user closed it", [&] { library->uploads()->setUploadRun(std::nullopt); }, true},
     };
     for (const Case& c : cases) {
         library->exports()->setShowExportJobs(false);
@@ -179,7 +181,7 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
         job->setState(1, State::Done);  // finished cleanly: the close is on its way
         c.meanwhile();
         ASSERT_TRUE(drained());
-        EXPECT_EQ(!library->uploadRun(), c.closed) << c.what;
+        EXPECT_EQ(!library->uploads()->uploadRun(), c.closed) << c.what;
     }
 }
 
@@ -199,10 +201,10 @@ TEST_F(UploadBarsTest, TheStaleRowCountsTheBrowsedAlbumsEditedPhotosNotOnTheirWa
     EXPECT_TRUE(bars.runShown()) << "the run still shows";
 
     library->browsing()->setSource(LibrarySource::album(projectID));
-    library->setUploadRun(std::nullopt);
+    library->uploads()->setUploadRun(std::nullopt);
     bars.updateStale();
     EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));
-    EXPECT_EQ(library->refreshingUploads().size(), 3u);
+    EXPECT_EQ(library->uploads()->refreshingUploads().size(), 3u);
     EXPECT_EQ(bars.staleCount(), 0) << "all three are being sent again";
     EXPECT_EQ(bars.subtitle(), QStringLiteral("Đang xuất lại ảnh 1/3"));
 }
@@ -247,12 +249,12 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
     ui.screenshot(QStringLiteral("culling-upload-bars"));
     ui.click(ui.item(QStringLiteral("runClose")));
     ui.settle();
-    EXPECT_FALSE(library->uploadRun());
+    EXPECT_FALSE(library->uploads()->uploadRun());
     EXPECT_FALSE(ui.item(QStringLiteral("uploadRunBar"))->isVisible());
 
     ui.click(ui.item(QStringLiteral("staleUpdate")));
-    ASSERT_TRUE(library->uploadRun()) << "the stale photo went into a new run";
-    EXPECT_EQ(library->uploadRun()->ids, std::vector<Uuid>{photos[1]->id});
+    ASSERT_TRUE(library->uploads()->uploadRun()) << "the stale photo went into a new run";
+    EXPECT_EQ(library->uploads()->uploadRun()->ids, std::vector<Uuid>{photos[1]->id});
 }
 
 TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
@@ -267,7 +269,7 @@ TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
     ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
     ui.settle();
     // Read before the event loop runs again: the photo's file is missing, so its export soon fails.
-    library->refreshUploads({photos[1]->id});
+    library->uploads()->refreshUploads({photos[1]->id});
     const auto icon = [&](int position) {
         return ui.item(ui.item(QStringLiteral("photoCell%1").arg(position)), QStringLiteral("cloudStateIcon"));
     };

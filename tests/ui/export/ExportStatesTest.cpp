@@ -12,6 +12,7 @@
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -366,7 +367,7 @@ protected:
         state.setName(QStringLiteral("Khách"));
     }
     void TearDown() override {
-        library->liveShare().setTokenOverride(std::nullopt);
+        library->uploads()->liveShare().setTokenOverride(std::nullopt);
         CatalogViewFixture::TearDown();
     }
     std::filesystem::path file;
@@ -376,7 +377,7 @@ protected:
 TEST_F(ExportUploadStateTest, StartNeedsASignInFilesAndForANewAlbumAPinOfFourToSixDigits) {
     EXPECT_FALSE(state.signedIn());
     EXPECT_FALSE(state.canStart()) << "without a token nothing can be made";
-    library->liveShare().setTokenOverride("token");
+    library->uploads()->liveShare().setTokenOverride("token");
     EXPECT_FALSE(state.existingAlbum());
     EXPECT_EQ(state.sheetHeight(), 620);
     EXPECT_EQ(state.newAlbumTitle(), QStringLiteral("Album mới “Khách · Ảnh đã chỉnh”"));
@@ -408,18 +409,18 @@ TEST_F(ExportUploadStateTest, StartNeedsASignInFilesAndForANewAlbumAPinOfFourToS
 }
 
 TEST_F(ExportUploadStateTest, FilesWithAnAlbumShowItsGuestLinkAndIgnoreTheOptions) {
-    library->liveShare().setTokenOverride("token");
+    library->uploads()->liveShare().setTokenOverride("token");
     LiveGallery album;
     album.id = "u-existing";
     album.guestLink = "https://nimbra.example/g/u-existing";
-    library->liveShare().setFolder(Exports::folderKey({file}), album);
+    library->uploads()->liveShare().setFolder(Exports::folderKey({file}), album);
     EXPECT_TRUE(state.existingAlbum());
     EXPECT_EQ(state.guestLink(), QStringLiteral("nimbra.example/g/u-existing"));
     EXPECT_EQ(state.sheetHeight(), 300);
     state.setUsePin(true);
     state.setPin(QStringLiteral("12"));
     EXPECT_TRUE(state.canStart()) << "an existing album takes no options";
-    library->liveShare().forget("u-existing");
+    library->uploads()->liveShare().forget("u-existing");
 }
 
 // The same sheet against the test service, signed in: the new album's options as the form holds
@@ -429,7 +430,8 @@ protected:
     void SetUp() override {
         ExportUploadStateTest::SetUp();
         ASSERT_TRUE(service.running());
-        library->liveShare().setTokenOverride(service.createUser("studio@example.test")["token"].get<std::string>());
+        library->uploads()->liveShare().setTokenOverride(
+            service.createUser("studio@example.test")["token"].get<std::string>());
     }
     // The body of the service's n-th create request, once it came.
     nlohmann::json created(std::size_t n) {

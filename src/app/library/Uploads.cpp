@@ -2,13 +2,16 @@
 // Copies on Google Drive (the project's automatic Drive upload) are tracked by the edit
 // fingerprint Drive delivery stores per photo; a run renders the photos afresh with a silent
 // export whose end hands the files to Drive and stores the new fingerprints.
-#include "library/Library.h"
+#include "library/Uploads.h"
 #include "library/SelectionState.h"
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/CloudAlbumUploads.h"
+#include "library/Importer.h"
+#include "library/Library.h"
 #include "library/StaleProbe.h"
 #include "util/Localized.h"
 
@@ -30,14 +33,39 @@ bool holds(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.
 
 }  // namespace
 
-void Library::setUploadRun(std::optional<UploadRun> run) {
+Uploads::Uploads(Library& library, Options options) : m_library(library), m_options(options) {}
+
+Uploads::~Uploads() = default;
+
+void Uploads::setNimbraSelected(std::optional<std::string> album) {
+    m_nimbraSelected = std::move(album);
+    Q_EMIT nimbraSelectedChanged();
+}
+
+// Runs once per settings store, whatever its outcome.
+void Uploads::migrateAutoSendParent() {
+    constexpr const char* kMigrated = "autoSendParentMigrated";
+    if (Library::defaults().boolean(kMigrated)) return;
+    Library::defaults().setBoolean(kMigrated, true);
+    if (m_library.importer()->importSettings().autoExport) return;
+    const auto& albums = m_library.albums();
+    const bool sentAutomatically = std::any_of(albums.begin(), albums.end(), [](const Album& a) {
+        return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
+    });
+    if (!sentAutomatically) return;
+    ImportSettings settings = m_library.importer()->importSettings();
+    settings.autoExport = true;
+    m_library.importer()->setImportSettings(std::move(settings));
+}
+
+void Uploads::setUploadRun(std::optional<UploadRun> run) {
     m_uploadRun = std::move(run);
     Q_EMIT uploadsChanged();
 }
 
-const Album* Library::uploadProject(const Uuid& photo) const {
+const Album* Uploads::uploadProject(const Uuid& photo) const {
     const Album* first = nullptr;
-    for (const Album& album : albums()) {
+    for (const Album& album : m_library.albums()) {
         if (!album.kind.isSession() || !holds(album.photoIDs, photo)) continue;
         if (deliversToCloud(album)) return &album;
         if (!first) first = &album;
@@ -45,13 +73,13 @@ const Album* Library::uploadProject(const Uuid& photo) const {
     return first;
 }
 
-bool Library::driveStale(const PhotoItem& photo, const Album& project) const {
+bool Uploads::driveStale(const PhotoItem& photo, const Album& project) const {
     if (!project.googleDriveAuto.value_or(false) || !m_google || !m_google->tokens()) return false;
     const auto sent = m_google->sentPrint(photo.id);
     return sent && *sent != LiveShare::fingerprint(photo.settings());
 }
 
-Library::StaleTargets Library::staleTargets(const PhotoItem& photo, const Album& project) const {
+Uploads::StaleTargets Uploads::staleTargets(const PhotoItem& photo, const Album& project) const {
     StaleTargets targets;
     const std::vector<LiveGallery> albums = cloudAlbums(project);
     std::optional<std::string> current;
@@ -68,9 +96,10 @@ Library::StaleTargets Library::staleTargets(const PhotoItem& photo, const Album&
     return targets;
 }
 
-std::optional<CloudState> Library::cloudState(const PhotoItem& photo) const {
-    const Album* project =
-        browsing()->source().kind == LibrarySource::Kind::Album ? album(browsing()->source().albumID) : nullptr;
+std::optional<CloudState> Uploads::cloudState(const PhotoItem& photo) const {
+    const Album* project = m_library.browsing()->source().kind == LibrarySource::Kind::Album
+                               ? m_library.album(m_library.browsing()->source().albumID)
+                               : nullptr;
     if (!project || !project->kind.isSession() || !deliversToCloud(*project)) return std::nullopt;
     if (m_refreshingUploads.contains(photo.id)) return CloudState::Sending;
     const std::vector<LiveGallery> albums = cloudAlbums(*project);
@@ -87,7 +116,7 @@ std::optional<CloudState> Library::cloudState(const PhotoItem& photo) const {
     return wentUp(photo.id, *project) ? CloudState::Up : CloudState::NotYet;
 }
 
-std::vector<Uuid> Library::staleUploads(const Album* album) const {
+std::vector<Uuid> Uploads::staleUploads(const Album* album) const {
     std::vector<Uuid> ids;
     if (!album || m_staleUploads.empty()) return ids;
     for (const Uuid& id : album->photoIDs)
@@ -95,10 +124,10 @@ std::vector<Uuid> Library::staleUploads(const Album* album) const {
     return ids;
 }
 
-void Library::recheckStaleUploads(const std::vector<Uuid>& ids) {
+void Uploads::recheckStaleUploads(const std::vector<Uuid>& ids) {
     std::set<Uuid> stale = m_staleUploads;
     for (const Uuid& id : ids) {
-        const PhotoRef item = photo(id);
+        const PhotoRef item = m_library.photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
         if (!project) {
             stale.erase(id);
@@ -114,16 +143,16 @@ void Library::recheckStaleUploads(const std::vector<Uuid>& ids) {
     Q_EMIT uploadsChanged();
 }
 
-void Library::recheckAllStaleUploads() {
+void Uploads::recheckAllStaleUploads() {
     if (m_upgradingPrints) return;  // the upgrade under way starts the recheck when it ends
     std::vector<const Album*> projects;
     bool anyAlbum = false;
-    for (const Album& project : albums())
+    for (const Album& project : m_library.albums())
         if (project.kind.isSession() && deliversToCloud(project)) {
             projects.push_back(&project);
             anyAlbum = anyAlbum || project.live || project.delivery;
         }
-    if (!standardDefaults().boolean("printsV2")) return upgradePrintsThenRecheck(anyAlbum);
+    if (!Library::standardDefaults().boolean("printsV2")) return upgradePrintsThenRecheck(anyAlbum);
     // Each delivered photo once, under the first project that delivers it (as uploadProject finds).
     auto delivered = std::make_shared<std::vector<DeliveredPhoto>>();
     std::unordered_set<Uuid> seen;
@@ -136,17 +165,17 @@ void Library::recheckAllStaleUploads() {
 // Prints of earlier versions become today's form, once per installation. The GUI thread reads
 // the prints and the photos' settings; the digests, thousands for some photos, are taken on a
 // worker and handed back. The recheck waits for them: a print still in its old form reads as stale.
-void Library::upgradePrintsThenRecheck(bool anyAlbum) {
+void Uploads::upgradePrintsThenRecheck(bool anyAlbum) {
     m_upgradingPrints = true;
     const auto settingsOf = [this](const Uuid& id) -> std::optional<EditSettings> {
-        const PhotoRef item = photo(id);
+        const PhotoRef item = m_library.photo(id);
         return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
     };
     std::vector<LegacyPrint> live = anyAlbum ? liveShare().legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
     std::vector<LegacyPrint> drive = m_google ? m_google->legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
     if (live.empty() && drive.empty()) {
         m_upgradingPrints = false;
-        standardDefaults().setBoolean("printsV2", true);
+        Library::standardDefaults().setBoolean("printsV2", true);
         return recheckAllStaleUploads();
     }
     // The queue stops before the library goes, so `this` outlives the work; what it posts back
@@ -158,7 +187,7 @@ void Library::upgradePrintsThenRecheck(bool anyAlbum) {
                 m_upgradingPrints = false;
                 if (!live.empty()) liveShare().applyUpgradedPrints(live);
                 if (m_google && !drive.empty()) m_google->applyUpgradedPrints(drive);
-                standardDefaults().setBoolean("printsV2", true);
+                Library::standardDefaults().setBoolean("printsV2", true);
                 recheckAllStaleUploads();
             },
             Qt::QueuedConnection);
@@ -168,7 +197,7 @@ void Library::upgradePrintsThenRecheck(bool anyAlbum) {
 // The GUI thread only gathers each photo's document and sent fingerprints, a slice per turn of
 // the loop; the fingerprints, which decode and hash every document, are taken on a worker.
 // A newer recheck supersedes the one under way.
-void Library::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
+void Uploads::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
                               std::uint64_t generation) {
     if (generation != m_recheckGeneration) return;
     const std::size_t to = std::min(delivered->size(), from + kRecheckSlice);
@@ -180,11 +209,11 @@ void Library::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
     for (std::size_t i = from; i < to; ++i) {
         const DeliveredPhoto& entry = (*delivered)[i];
         if (!project || project->id != entry.project) {
-            project = album(entry.project);
+            project = m_library.album(entry.project);
             galleries = project ? cloudAlbums(*project) : std::vector<LiveGallery>{};
             drive = project && project->googleDriveAuto.value_or(false) && m_google && m_google->tokens();
         }
-        const PhotoRef item = project ? photo(entry.photo) : nullptr;
+        const PhotoRef item = project ? m_library.photo(entry.photo) : nullptr;
         if (!item) {
             gone.push_back(entry.photo);
             continue;
@@ -197,8 +226,8 @@ void Library::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
         probes.push_back(std::move(probe));
     }
     if (!probes.empty() || !gone.empty())
-        m_recheckQueue.async([self = QPointer<Library>(this), probes = std::move(probes), gone = std::move(gone),
-                              generation, stop = m_stopWork.get_token()]() mutable {
+        m_recheckQueue.async([self = QPointer<Uploads>(this), probes = std::move(probes), gone = std::move(gone),
+                              generation, stop = m_library.m_stopWork.get_token()]() mutable {
             if (stop.stop_requested()) return;
             std::vector<Uuid> stale = staleAmong(probes);
             QMetaObject::invokeMethod(
@@ -209,11 +238,11 @@ void Library::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
                 Qt::QueuedConnection);
         });
     if (to >= delivered->size()) return;
-    later(std::chrono::milliseconds(0),
-          [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
+    m_library.later(std::chrono::milliseconds(0),
+                    [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
 }
 
-void Library::applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
+void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
                                   const std::vector<Uuid>& gone, const std::vector<Uuid>& stale) {
     if (generation != m_recheckGeneration) return;
     const std::unordered_set<Uuid> behind(stale.begin(), stale.end());
@@ -229,16 +258,16 @@ void Library::applyStaleJudgement(std::uint64_t generation, const std::vector<St
     for (const Uuid& id : gone) judge(id, false);
     for (const StaleProbe& probe : probes) {
         // Edited since it was gathered: its own edit rechecks it.
-        const PhotoRef item = photo(probe.id);
+        const PhotoRef item = m_library.photo(probe.id);
         if (!item || !(item->storedSettings() == probe.settings)) continue;
         judge(probe.id, behind.contains(probe.id));
     }
     if (changed) Q_EMIT uploadsChanged();
 }
 
-void Library::noteEdited(const PhotoRef& item) {
+void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit = m_selectionState->currentID() == item->id && viewMode() == ViewMode::Edit;
+    const bool inEdit = m_library.selectionState()->currentID() == item->id && m_library.viewMode() == Library::ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;
@@ -251,13 +280,13 @@ void Library::noteEdited(const PhotoRef& item) {
     else noteEditedOutside(item->id);
 }
 
-void Library::noteEditedOutside(const Uuid& id) {
+void Uploads::noteEditedOutside(const Uuid& id) {
     m_uploadRefreshIDs.insert(id);
     const std::uint64_t window = ++m_uploadRefreshWindow;  // an earlier window's end does nothing
-    later(m_options.uploadRefreshWindow, [this, window] { endUploadRefreshWindow(window); });
+    m_library.later(m_options.refreshWindow, [this, window] { endUploadRefreshWindow(window); });
 }
 
-void Library::endUploadRefreshWindow(std::uint64_t window) {
+void Uploads::endUploadRefreshWindow(std::uint64_t window) {
     if (window != m_uploadRefreshWindow) return;
     const std::set<Uuid> edited = std::exchange(m_uploadRefreshIDs, {});
     recheckStaleUploads(std::vector<Uuid>(edited.begin(), edited.end()));
@@ -270,8 +299,8 @@ void Library::endUploadRefreshWindow(std::uint64_t window) {
     sendStaleAuto();
 }
 
-void Library::sendStaleAuto() {
-    if (viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
+void Uploads::sendStaleAuto() {
+    if (m_library.viewMode() == Library::ViewMode::Edit || m_staleAuto.empty()) return;
     std::vector<Uuid> selected;
     for (const Uuid& id : m_staleAuto) {
         const Album* project = uploadProject(id);
@@ -281,30 +310,31 @@ void Library::sendStaleAuto() {
     refreshUploads(selected);
 }
 
-void Library::setAutoRefreshUploads(bool on, const Uuid& project) {
-    Album* found = m_catalog.albumToChange(project);
+void Uploads::setAutoRefreshUploads(bool on, const Uuid& project) {
+    Album* found = m_library.catalog().albumToChange(project);
     if (!found) return;
     found->autoRefreshUploads = on;
-    m_catalog.announce(PhotoCatalog::Change::Albums);
-    scheduleSave();
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.scheduleSave();
     if (!on) return;
-    for (const Uuid& id : staleUploads(album(project))) m_staleAuto.insert(id);
+    for (const Uuid& id : staleUploads(m_library.album(project))) m_staleAuto.insert(id);
     sendStaleAuto();
 }
 
-void Library::updateStaleUploads(const Album* album) {
+void Uploads::updateStaleUploads(const Album* album) {
     const std::vector<Uuid> ids = staleUploads(album);
     if (ids.empty()) return;
     for (const Uuid& id : ids) m_staleAuto.erase(id);
     refreshUploads(ids);
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
+    m_library.setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
 
-void Library::refreshUploads(const std::vector<Uuid>& ids) {
+void Uploads::refreshUploads(const std::vector<Uuid>& ids) {
     std::vector<PhotoRef> sending;
     for (const Uuid& id : ids) {
         if (m_refreshingUploads.contains(id)) continue;
-        const PhotoRef item = photo(id);
+        const PhotoRef item = m_library.photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
         if (!project) continue;
         const StaleTargets targets = staleTargets(*item, *project);
@@ -315,13 +345,13 @@ void Library::refreshUploads(const std::vector<Uuid>& ids) {
     else startRefreshRun(sending);
 }
 
-void Library::startRefreshRun(const std::vector<PhotoRef>& photos) {
+void Uploads::startRefreshRun(const std::vector<PhotoRef>& photos) {
     std::vector<Uuid> ids;
     for (const PhotoRef& item : photos) {
         ids.push_back(item->id);
         m_refreshingUploads.insert(item->id);
     }
-    const std::shared_ptr<ExportJob> job = m_exports->exportPhotos(photos, true, false, false, false);
+    const std::shared_ptr<ExportJob> job = m_library.exports()->exportPhotos(photos, true, false, false, false);
     if (!job) return;
     if (m_uploadRun && !uploadRunOver()) {
         UploadRun run = *m_uploadRun;
@@ -334,7 +364,7 @@ void Library::startRefreshRun(const std::vector<PhotoRef>& photos) {
     }
 }
 
-void Library::uploadsRefreshed(const std::vector<PhotoRef>& photos) {
+void Uploads::uploadsRefreshed(const std::vector<PhotoRef>& photos) {
     std::vector<Uuid> recheck;
     bool left = false;
     for (const PhotoRef& item : photos) {
@@ -366,8 +396,8 @@ bool isFinal(RefreshStage stage) {
 }  // namespace
 
 // Once its file is written, a photo is judged by the copies it went to.
-RefreshStage Library::stageAfterExport(const Uuid& id) const {
-    const PhotoRef item = photo(id);
+RefreshStage Uploads::stageAfterExport(const Uuid& id) const {
+    const PhotoRef item = m_library.photo(id);
     const auto state = item ? cloudState(*item) : std::nullopt;
     if (!state) return RefreshStage::Done;
     switch (*state) {
@@ -379,7 +409,7 @@ RefreshStage Library::stageAfterExport(const Uuid& id) const {
     return RefreshStage::Done;
 }
 
-RefreshStage Library::refreshStage(const Uuid& id) const {
+RefreshStage Uploads::refreshStage(const Uuid& id) const {
     if (m_uploadRun)
         for (auto job = m_uploadRun->jobs.rbegin(); job != m_uploadRun->jobs.rend(); ++job) {
             const auto& photos = (*job)->photos();
@@ -393,7 +423,7 @@ RefreshStage Library::refreshStage(const Uuid& id) const {
     return stageAfterExport(id);
 }
 
-std::vector<RefreshStage> Library::refreshStages() const {
+std::vector<RefreshStage> Uploads::refreshStages() const {
     std::vector<RefreshStage> stages;
     if (!m_uploadRun) return stages;
     // The state at each photo's first position in the newest job holding it, in one pass.
@@ -413,12 +443,12 @@ std::vector<RefreshStage> Library::refreshStages() const {
     return stages;
 }
 
-bool Library::uploadRunOver() const {
+bool Uploads::uploadRunOver() const {
     const std::vector<RefreshStage> stages = refreshStages();
     return std::all_of(stages.begin(), stages.end(), isFinal);
 }
 
-std::optional<std::string> Library::uploadRunSummary() const {
+std::optional<std::string> Uploads::uploadRunSummary() const {
     if (!m_uploadRun) return std::nullopt;
     const std::vector<RefreshStage> stages = refreshStages();
     if (std::all_of(stages.begin(), stages.end(), isFinal)) return std::nullopt;
@@ -427,9 +457,9 @@ std::optional<std::string> Library::uploadRunSummary() const {
                      {std::to_string(done), std::to_string(stages.size())});
 }
 
-void Library::stopUploadRun() {
+void Uploads::stopUploadRun() {
     if (!m_uploadRun) return;
-    for (const auto& job : m_uploadRun->jobs) m_exports->cancelExport(*job);
+    for (const auto& job : m_uploadRun->jobs) m_library.exports()->cancelExport(*job);
     Q_EMIT uploadsChanged();  // skipped photos now read as stopped
 }
 

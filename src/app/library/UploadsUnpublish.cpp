@@ -1,5 +1,7 @@
 // Taking photos off a project's cloud albums when they leave the project or the library. The
 // confirmation waits for the service: it is shown only once every album concerned removed them.
+#include "library/Uploads.h"
+
 #include "library/Library.h"
 
 #include "delivery/ClientSelection.h"
@@ -13,17 +15,17 @@
 namespace velmora {
 
 // The removals of one call, told together once the last has answered.
-struct Library::Removals {
+struct Uploads::Removals {
     int pending = 0;
     bool failed = false;
 };
 
-void Library::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albumIDs) {
+void Uploads::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albumIDs) {
     if (ids.empty()) return;
     auto removals = std::make_shared<Removals>();
     std::vector<std::pair<std::vector<std::string>, std::string>> requests;
     for (const Uuid& albumID : albumIDs) {
-        const Album* project = album(albumID);
+        const Album* project = m_library.album(albumID);
         if (!project || !project->kind.isSession()) continue;
         std::set<std::string> uids;
         for (const Uuid& id : project->photoIDs)
@@ -44,7 +46,7 @@ void Library::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
     }
     if (requests.empty()) return;
     removals->pending = int(requests.size());
-    QPointer<Library> self(this);
+    QPointer<Uploads> self(this);
     for (auto& [uids, gallery] : requests) {
         // A job of these photos that is uploading now would put a photo back after the removal: the
         // removal goes once it has finished, and what it left queued goes first.
@@ -69,9 +71,9 @@ void Library::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
     }
 }
 
-QCoro::Task<> Library::removeFromGallery(std::vector<std::string> uids, std::string gallery,
+QCoro::Task<> Uploads::removeFromGallery(std::vector<std::string> uids, std::string gallery,
                                          std::shared_ptr<Removals> removals) {
-    QPointer<Library> self(this);
+    QPointer<Uploads> self(this);
     ClientSelection& albums = clientAlbums();
     const bool signedIn = liveShare().token().has_value();
     auto removal = albums.removePhotos(std::move(uids), std::move(gallery));
@@ -79,10 +81,11 @@ QCoro::Task<> Library::removeFromGallery(std::vector<std::string> uids, std::str
     if (!self) co_return;
     removals->failed = removals->failed || !removed;
     if (--removals->pending > 0) co_return;
-    if (!removals->failed) setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
+    if (!removals->failed) m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
     else if (!signedIn)
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
-    else setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
+        m_library.setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
+    else m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // Cloud albums beside the projects' own: albums made from picked files, and a project's two
 // albums brought down to one. A project that got its live album after its delivered one offers to
 // send the photos only the older album holds to the live one, and to delete the older album.
+#include "library/Uploads.h"
+
 #include "library/Library.h"
 
 #include "delivery/ClientSelection.h"
@@ -13,75 +15,76 @@
 
 namespace velmora {
 
-ClientSelection& Library::clientAlbums() const {
+ClientSelection& Uploads::clientAlbums() const {
     return m_options.clientSelection ? *m_options.clientSelection : ClientSelection::shared();
 }
 
-CloudAlbumUploads& Library::cloudUploads() {
+CloudAlbumUploads& Uploads::cloudUploads() {
     if (!m_cloudUploads)
-        m_cloudUploads = std::make_unique<CloudAlbumUploads>(CloudAlbumUploads::Dependencies{
-            liveShare(), clientAlbums(), defaults(), [this](std::string text) { setLastMessage(std::move(text)); }});
+        m_cloudUploads = std::make_unique<CloudAlbumUploads>(
+            CloudAlbumUploads::Dependencies{liveShare(), clientAlbums(), Library::defaults(),
+                                            [this](std::string text) { m_library.setLastMessage(std::move(text)); }});
     return *m_cloudUploads;
 }
 
-void Library::forgetLive(const std::string& gallery) {
+void Uploads::forgetLive(const std::string& gallery) {
     Album* found = nullptr;
     bool changed = false;
-    for (const Album& album : albums()) {
+    for (const Album& album : m_library.albums()) {
         if (!((album.live && album.live->id == gallery) || (album.delivery && album.delivery->id == gallery))) continue;
-        if (!(found = m_catalog.albumToChange(album.id))) continue;
+        if (!(found = m_library.catalog().albumToChange(album.id))) continue;
         if (found->live && found->live->id == gallery) found->live.reset();
         if (found->delivery && found->delivery->id == gallery) found->delivery.reset();
         changed = true;
     }
-    if (changed) m_catalog.announce(PhotoCatalog::Change::Albums);
+    if (changed) m_library.catalog().announce(PhotoCatalog::Change::Albums);
     liveShare().forget(gallery);
     cloudUploads().conflicts().forget(gallery);
-    scheduleSave();
+    m_library.scheduleSave();
 }
 
-bool Library::knownTo(const LiveGallery& gallery, const PhotoItem& photo) const {
+bool Uploads::knownTo(const LiveGallery& gallery, const PhotoItem& photo) const {
     LiveShare& engine = liveShare();
     if (engine.sentPrint(gallery.id, photo.id)) return true;
     const auto stems = engine.stems().find(gallery.id);
     return stems != engine.stems().end() && stems->second.contains(uploadStem(photo.name()));
 }
 
-std::vector<Uuid> Library::photosOnlyInOldAlbum(const Album& project) const {
+std::vector<Uuid> Uploads::photosOnlyInOldAlbum(const Album& project) const {
     std::vector<Uuid> ids;
     if (!project.live || !project.delivery) return ids;
     for (const Uuid& id : project.photoIDs) {
-        const PhotoRef item = photo(id);
+        const PhotoRef item = m_library.photo(id);
         if (item && knownTo(*project.delivery, *item) && !knownTo(*project.live, *item)) ids.push_back(id);
     }
     return ids;
 }
 
-void Library::moveOldCloudAlbum(const Album& project) {
+void Uploads::moveOldCloudAlbum(const Album& project) {
     if (!project.live) return;
     const LiveGallery live = *project.live;
     std::vector<PhotoRef> photos;
     for (const Uuid& id : photosOnlyInOldAlbum(project))
         if (!m_refreshingUploads.contains(id))
-            if (PhotoRef item = photo(id)) photos.push_back(std::move(item));
+            if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
     if (photos.empty()) return;
     for (const PhotoRef& item : photos) liveShare().refreshTargets()[item->id] = {live};
     startRefreshRun(photos);
 }
 
-QCoro::Task<> Library::deleteOldCloudAlbum(Album project) {
+QCoro::Task<> Uploads::deleteOldCloudAlbum(Album project) {
     if (!project.delivery) co_return;
     const std::string gallery = project.delivery->id;
-    QPointer<Library> self(this);
+    QPointer<Uploads> self(this);
     auto deleting = clientAlbums().deleteGalleries({gallery});
     const std::set<std::string> deleted = co_await deleting;
     if (!self) co_return;
     if (!deleted.contains(gallery)) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không xoá được album cũ, thử lại sau")));
+        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không xoá được album cũ, thử lại sau")));
         co_return;
     }
     forgetLive(gallery);
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá album cũ, dự án còn một album Nimbra")));
+    m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá album cũ, dự án còn một album Nimbra")));
 }
 
 }  // namespace velmora

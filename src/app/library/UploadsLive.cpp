@@ -1,6 +1,8 @@
 // The live album of a project: creating it, switching it, and routing each photo to it. Unedited
 // photos go up from their own file at once; edited ones wait for a silent export and go up from
 // the exported file as soon as it is written.
+#include "library/Uploads.h"
+
 #include "library/Library.h"
 
 #include "delivery/GoogleDrive.h"
@@ -15,78 +17,78 @@
 
 namespace velmora {
 
-LiveShare& Library::liveShare() const {
+LiveShare& Uploads::liveShare() const {
     if (!m_liveShare) {
         m_liveShare = m_options.liveShare ? m_options.liveShare : &LiveShare::shared();
         // The grid's cloud states follow the queue: a job that went up or was dropped changes them.
-        auto* self = const_cast<Library*>(this);
-        connect(m_liveShare, &LiveShare::queueChanged, self, &Library::uploadsChanged);
-        connect(m_liveShare, &LiveShare::printsChanged, self, &Library::uploadsChanged);
+        auto* self = const_cast<Uploads*>(this);
+        connect(m_liveShare, &LiveShare::queueChanged, self, &Uploads::uploadsChanged);
+        connect(m_liveShare, &LiveShare::printsChanged, self, &Uploads::uploadsChanged);
     }
     return *m_liveShare;
 }
 
-std::vector<LiveGallery> Library::cloudAlbums(const Album& project) {
+std::vector<LiveGallery> Uploads::cloudAlbums(const Album& project) {
     std::vector<LiveGallery> albums;
     if (project.live) albums.push_back(*project.live);
     if (project.delivery) albums.push_back(*project.delivery);
     return albums;
 }
 
-void Library::startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces,
+void Uploads::startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces,
                         bool requests, bool remember) {
     [[maybe_unused]] auto task = createLive(project, full, days, std::move(pin), faces, requests, remember);
 }
 
-QCoro::Task<> Library::createLive(Uuid projectID, bool full, int days, std::optional<std::string> pin, bool faces,
+QCoro::Task<> Uploads::createLive(Uuid projectID, bool full, int days, std::optional<std::string> pin, bool faces,
                                   bool requests, bool remember) {
-    const Album* project = album(projectID);
+    const Album* project = m_library.album(projectID);
     if (!project) co_return;
     Usage::shared().add("nimbra.live");
-    QPointer<Library> self(this);
+    QPointer<Uploads> self(this);
     LiveShare& engine = liveShare();
     auto creation = engine.create(project->name, full, days, std::move(pin), faces, requests, remember);
     auto created = co_await creation;
     if (!self) co_return;
     if (!created) {
-        setLastMessage(engine.report(created.error()));
+        m_library.setLastMessage(engine.report(created.error()));
         co_return;
     }
-    Album* found = m_catalog.albumToChange(projectID);
+    Album* found = m_library.catalog().albumToChange(projectID);
     if (!found) co_return;  // the project went while the album was made: the album stays unused
     found->live = *created;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_catalog.announce(PhotoCatalog::Change::Albums);
-    scheduleSave();
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.scheduleSave();
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
     shareLive(photos, *created);
 }
 
-void Library::setLive(bool on, const Uuid& project) {
-    Album* found = m_catalog.albumToChange(project);
+void Uploads::setLive(bool on, const Uuid& project) {
+    Album* found = m_library.catalog().albumToChange(project);
     if (!found || !found->live) return;
     found->live->on = on;
     const LiveGallery gallery = *found->live;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_catalog.announce(PhotoCatalog::Change::Albums);
-    scheduleSave();
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.scheduleSave();
     if (!on) return;  // queued jobs keep going; new photos are no longer routed
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
     shareLive(photos, gallery);
 }
 
-void Library::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery) {
+void Uploads::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery) {
     std::vector<PhotoRef> waiting;
     for (const PhotoRef& item : photos)
         if (item && routeLive(item, gallery)) waiting.push_back(item);
-    if (!waiting.empty()) m_exports->exportPhotos(waiting, true, false, false, false);
+    if (!waiting.empty()) m_library.exports()->exportPhotos(waiting, true, false, false, false);
 }
 
-bool Library::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
+bool Uploads::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     LiveShare& engine = liveShare();
     if (photo->isEdited()) {
         engine.awaitingExport()[photo->id] = gallery;
@@ -100,7 +102,9 @@ bool Library::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     return false;
 }
 
-void Library::sendExportedLive(const std::vector<PhotoRef>& photos,
+bool Uploads::awaitingExport(const Uuid& photo) const { return liveShare().awaitingExport().contains(photo); }
+
+void Uploads::sendExportedLive(const std::vector<PhotoRef>& photos,
                                const std::vector<std::optional<std::filesystem::path>>& files) {
     LiveShare& engine = liveShare();
     const std::size_t pairs = std::min(photos.size(), files.size());
@@ -134,13 +138,13 @@ void Library::sendExportedLive(const std::vector<PhotoRef>& photos,
     if (changed) Q_EMIT uploadsChanged();
 }
 
-bool Library::sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) {
+bool Uploads::sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) {
     LiveShare& engine = liveShare();
     const bool had = engine.refreshTargets().contains(photo->id);
     sendExportedLive({photo}, {file});
     bool queued = false;
     if (toNimbra)
-        if (const Album* project = m_exports->project({photo})) {
+        if (const Album* project = m_library.exports()->project({photo})) {
             const auto albums = cloudAlbums(*project);
             if (!albums.empty()) {
                 const LiveGallery& gallery = albums.front();
@@ -157,12 +161,12 @@ bool Library::sendExportedNow(const PhotoRef& photo, const std::filesystem::path
     return queued;
 }
 
-bool Library::wentUp(const Uuid& photo, const Album& project, bool edited) const {
+bool Uploads::wentUp(const Uuid& photo, const Album& project, bool edited) const {
     bool up = false;
     const std::vector<LiveGallery> albums = cloudAlbums(project);
     if (!albums.empty()) {
         LiveShare& engine = liveShare();
-        const PhotoRef item = this->photo(photo);
+        const PhotoRef item = m_library.photo(photo);
         const std::string stem = item ? uploadStem(item->name()) : std::string();
         for (const LiveGallery& gallery : albums) {
             if (engine.refused(gallery.id, photo.string())) continue;  // never went up there
