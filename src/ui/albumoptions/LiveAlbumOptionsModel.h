@@ -1,7 +1,6 @@
 #pragma once
 
 #include "delivery/LiveAlbumOptions.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -11,8 +10,9 @@
 #include <memory>
 
 namespace velmora {
+class Library;
 class LiveShare;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 
@@ -20,6 +20,7 @@ namespace velmora::ui {
 // them once they arrive, unless the user has touched the form by then: what was typed is kept.
 class LiveAlbumOptionsModel : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool full READ full WRITE setFull NOTIFY changed)
     Q_PROPERTY(int days READ days WRITE setDays NOTIFY changed)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LiveAlbumOptionsModel.h"
-#include "library/Library.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,6 +12,10 @@
 
 #include <memory>
 
+namespace velmora {
+class Library;
+}
+
 namespace velmora::ui {
 
 // The live album creation form of a project: its options, started from the account's remembered
@@ -20,6 +23,7 @@ namespace velmora::ui {
 // failure in the status line.
 class CreateLiveAlbumState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectIdChanged REQUIRED)

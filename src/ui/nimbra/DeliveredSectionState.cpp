@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 
 namespace velmora::ui {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "library/Library.h"
+#include "library/Album.h"
+#include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -12,12 +13,17 @@
 #include <memory>
 #include <vector>
 
+namespace velmora {
+class Library;
+}
+
 namespace velmora::ui {
 
 // A project's album of edited photos: on its own, its counts and links; beside a live album, the
 // older album whose photos move into the live one before it is deleted, through the library.
 class DeliveredSectionState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)

@@ -6,6 +6,7 @@
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
 

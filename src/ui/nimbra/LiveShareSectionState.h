@@ -3,7 +3,7 @@
 #include "AlbumSettingsSummaryModel.h"
 #include "QRCard.h"
 #include "QuotaCard.h"
-#include "library/Library.h"
+#include "library/Album.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,7 +16,11 @@
 
 namespace velmora {
 class ClientSelection;
+class Library;
 class Studio;
+namespace gallery {
+struct Remote;
+}
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -28,6 +32,7 @@ class AlbumEditState;
 // library or the upload engine, or a saved QR card.
 class LiveShareSectionState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)

@@ -4,6 +4,7 @@
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "SessionGuideSteps.h"
-#include "library/Library.h"
+#include "library/Album.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
+
+namespace velmora {
+class Library;
+}
 
 namespace velmora::ui {
 
@@ -13,6 +17,7 @@ namespace velmora::ui {
 // engine, the camera and the marks other panels leave; the first step not done is the current one.
 class SessionGuideState : public QAbstractListModel {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     // The camera hub's session: the host binds it.

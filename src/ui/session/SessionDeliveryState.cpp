@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -64,6 +65,8 @@ void SessionDeliveryState::watch() {
 }
 
 // Nimbra -------------------------------------------------------------------------------------------
+
+const Album* SessionDeliveryState::project() const { return m_library ? m_library->panelSession() : nullptr; }
 
 bool SessionDeliveryState::hasLive() const {
     const Album* shown = project();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "delivery/GoogleDrive.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -12,8 +11,10 @@
 #include <vector>
 
 namespace velmora {
+struct Album;
+class Library;
 struct LiveGallery;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 
@@ -21,6 +22,7 @@ namespace velmora::ui {
 // the re-upload of photos edited again after they went up.
 class SessionDeliveryState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY libraryChanged)
@@ -85,7 +87,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    const Album* project() const { return m_library ? m_library->panelSession() : nullptr; }
+    const Album* project() const;
     bool refreshApplies() const;
     void watch();
 

@@ -4,6 +4,8 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -45,6 +47,8 @@ void SessionPillState::watchCamera() {
     m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, refresh));
     if (m_selection) m_connections.push_back(connect(m_selection, &ClientSelection::detailsChanged, this, refresh));
 }
+
+bool SessionPillState::panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
 
 bool SessionPillState::placed() const {
     const Album* browsed = m_library ? m_library->currentProject() : nullptr;

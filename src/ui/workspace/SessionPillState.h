@@ -1,8 +1,5 @@
 #pragma once
 
-#include "library/CameraUse.h"
-#include "library/Library.h"
-
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
@@ -13,7 +10,9 @@
 
 namespace velmora {
 class ClientSelection;
-}
+class Library;
+struct LiveGallery;
+}  // namespace velmora
 
 namespace velmora::ui {
 
@@ -22,6 +21,7 @@ namespace velmora::ui {
 // shown. A click shows or hides the panel.
 class SessionPillState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     // The bars place the pill only while they browse a project.
@@ -51,7 +51,7 @@ public:
     QString pendingText() const;
     QString heartText() const;
     QString toolTip() const;
-    bool panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
+    bool panelShown() const;
 
     // Hides a shown panel; otherwise opens it on the tab the library chooses.
     Q_INVOKABLE void toggle();
