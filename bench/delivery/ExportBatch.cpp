@@ -9,8 +9,8 @@
 // `velmora --process PHOTO OUT.jpg --settings FILE` reads, so a single export can be compared.
 
 #include "edit/Preset.h"
-#include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"

@@ -10,8 +10,8 @@
 
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
-#include "library/Importer.h"
 #include "library/CatalogKeeper.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
 

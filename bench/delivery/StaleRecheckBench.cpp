@@ -7,8 +7,8 @@
 // beside it: the work that ran without a break.
 
 #include "delivery/LiveShare.h"
-#include "library/Importer.h"
 #include "library/CatalogKeeper.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
 

@@ -118,7 +118,8 @@ void EditOperations::refreshVisualize() {
     }
     m_library.loading()->backgroundQueue().async(
         [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
-         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel, id = m_library.selectionState()->currentID()] {
+         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel,
+         id = m_library.selectionState()->currentID()] {
             auto spots = renderer->visualizeSpots(*preview, level);
             Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
             QMetaObject::invokeMethod(

@@ -64,24 +64,25 @@ public:
             photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
         QPointer<Exports> exports(&m_exports);
         const std::filesystem::path file = photo->url;
-        (urgent ? m_library.loading()->urgentQueue() : m_library.loading()->backgroundQueue()).async([exports, photo, file] {
-            std::shared_ptr<const PhotoAnalysis> analysis;
-            std::shared_ptr<UnpackedRaw> unpacked;
-            std::string problem;
-            if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
-                if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
-                    analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get());
-                unpacked = std::move(developed->unpacked);
-            } else {
-                problem = pictureProblem(developed.error());
-            }
-            QMetaObject::invokeMethod(
-                exports.data(),
-                [exports, photo, analysis, unpacked, problem] {
-                    if (exports) exports->m_host->loaded(photo, analysis, unpacked, problem);
-                },
-                Qt::QueuedConnection);
-        });
+        (urgent ? m_library.loading()->urgentQueue() : m_library.loading()->backgroundQueue())
+            .async([exports, photo, file] {
+                std::shared_ptr<const PhotoAnalysis> analysis;
+                std::shared_ptr<UnpackedRaw> unpacked;
+                std::string problem;
+                if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
+                    if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
+                        analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get());
+                    unpacked = std::move(developed->unpacked);
+                } else {
+                    problem = pictureProblem(developed.error());
+                }
+                QMetaObject::invokeMethod(
+                    exports.data(),
+                    [exports, photo, analysis, unpacked, problem] {
+                        if (exports) exports->m_host->loaded(photo, analysis, unpacked, problem);
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 
     std::shared_ptr<UnpackedRaw> takeUnpacked(const ExportPhotoRef& exported) override {

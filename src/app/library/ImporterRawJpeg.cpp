@@ -3,9 +3,9 @@
 
 #include "library/Library.h"
 #include "library/Rendering.h"
-#include "library/Uploads.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
+#include "library/Uploads.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 

@@ -116,12 +116,13 @@ void Importer::finishSystemOpen(SystemOpen request) {
         // The import finishes later, on its worker: the photo opens once it becomes current.
         const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(m_library.selectionState(), &SelectionState::currentIDChanged, this, [this, path, connection] {
-            const PhotoRef now = m_library.selectionState()->current();
-            if (!now || now->url.string() != path) return;
-            disconnect(*connection);
-            m_library.enterEdit();
-        });
+        *connection =
+            connect(m_library.selectionState(), &SelectionState::currentIDChanged, this, [this, path, connection] {
+                const PhotoRef now = m_library.selectionState()->current();
+                if (!now || now->url.string() != path) return;
+                disconnect(*connection);
+                m_library.enterEdit();
+            });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
     const Album* project = m_library.currentProject();

@@ -6,11 +6,11 @@
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/EditToolState.h"
-#include "library/Importer.h"
-#include "library/PhotoSnapshots.h"
 #include "library/Exports.h"
-#include "library/PhotoLoading.h"
+#include "library/Importer.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoLoading.h"
+#include "library/PhotoSnapshots.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -109,10 +109,11 @@ ExportUploads Library::exportUploads() {
     return {
         .sendNow = [this](const PhotoRef& photo, const std::filesystem::path& file,
                           bool toNimbra) { return m_uploads->sendExportedNow(photo, file, toNimbra); },
-        .sendLive = [this](const std::vector<PhotoRef>& photos,
-                           const std::vector<std::optional<std::filesystem::path>>& files) {
-            m_uploads->sendExportedLive(photos, files);
-        },
+        .sendLive =
+            [this](const std::vector<PhotoRef>& photos,
+                   const std::vector<std::optional<std::filesystem::path>>& files) {
+                m_uploads->sendExportedLive(photos, files);
+            },
         .refreshed = [this](const std::vector<PhotoRef>& photos) { m_uploads->uploadsRefreshed(photos); },
         .jobChanged =
             [this](const ExportJob& job) {

@@ -306,7 +306,6 @@ public:
     // Browses a project in the grid on the project screen, unless its folder is gone.
     void openProject(const Uuid& id);
 
-
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
     const EditToolState* editTools() const { return m_editTools.get(); }
@@ -569,7 +568,6 @@ private:
     std::set<Uuid> m_expandedStacks;
     bool m_sharpnessRunning = false;
     SharpnessMeasure m_sharpnessMeasure;
-
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<PhotoSnapshots> m_snapshots;

@@ -2,8 +2,8 @@
 
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/PhotoSnapshots.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoSnapshots.h"
 
 namespace velmora {
 

@@ -189,7 +189,8 @@ void PhotoLoading::touch(const PhotoRef& photo) {
 void PhotoLoading::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {
-        if (photo->id == m_library.selectionState()->currentID() && photo->status().kind != PhotoItem::Status::Kind::Ready)
+        if (photo->id == m_library.selectionState()->currentID() &&
+            photo->status().kind != PhotoItem::Status::Kind::Ready)
             ensureLoaded(photo, true);
     });
 }

@@ -8,8 +8,8 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
-#include "library/Exports.h"
 #include "library/CloudAlbumUploads.h"
+#include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/StaleProbe.h"
@@ -267,7 +267,8 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit = m_library.selectionState()->currentID() == item->id && m_library.viewMode() == Library::ViewMode::Edit;
+    const bool inEdit =
+        m_library.selectionState()->currentID() == item->id && m_library.viewMode() == Library::ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;

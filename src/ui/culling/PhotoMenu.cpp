@@ -111,7 +111,8 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), n),
                      .icon = "square.and.arrow.up",
                      .action = onTargets(library, photo, [&library] {
-                         library.exports()->exportPhotos(library.selectionState()->targets(), false, false, false, false);
+                         library.exports()->exportPhotos(library.selectionState()->targets(), false, false, false,
+                                                         false);
                      })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")),
                      .icon = "doc.on.doc",

@@ -40,8 +40,7 @@ GoogleDrive* ExportSheetState::google() const { return m_google; }
 
 void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::visibleChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
                      {.browsing = {&BrowsingState::sourceChanged},
                       .exports = {&Exports::exportSettingsChanged},
                       .selectionState = {&SelectionState::selectionChanged, &SelectionState::currentIDChanged}},
@@ -230,7 +229,8 @@ void ExportSheetState::chooseFolder() {
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string()) : QString();
+    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string())
+                     : QString();
 }
 bool ExportSheetState::folderFixed() const {
     return m_library && m_library->exports()->exportSettings().folderPath.has_value();
@@ -245,8 +245,9 @@ QString ExportSheetState::advancedSummary() const {
         parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Tên file"))) + ": " + text(s.nameTemplate));
     if (!s.keepMetadata) parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
     if (s.folderPath)
-        parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-                     text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
+        parts.append(
+            text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
+            text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }

@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
 
-#include "library/Importer.h"
 #include "library/CatalogKeeper.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 
 #include <QFileInfo>

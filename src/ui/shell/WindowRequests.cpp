@@ -3,8 +3,8 @@
 #include "LibraryBinding.h"
 
 #include "library/CameraUse.h"
-#include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 
@@ -33,14 +33,14 @@ QString lastComponent(const QUrl& url) {
 Library* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::alertChanged, &Library::albumsChanged},
-                     {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
-                                    &CameraUse::cameraRemoteChanged},
-                      .exports = {&Exports::showExportJobsChanged},
-                      .importer = {&velmora::Importer::systemOpenChanged},
-                      .windowRequests = {&MainWindowRequests::copySheetChanged,
-                                         &MainWindowRequests::cloudAIConsentChanged}},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this, {&Library::alertChanged, &Library::albumsChanged},
+            {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
+                           &CameraUse::cameraRemoteChanged},
+             .exports = {&Exports::showExportJobsChanged},
+             .importer = {&velmora::Importer::systemOpenChanged},
+             .windowRequests = {&MainWindowRequests::copySheetChanged, &MainWindowRequests::cloudAIConsentChanged}},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

@@ -43,11 +43,10 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
 Library* PresetPanelState::library() const { return m_library; }
 
 void PresetPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::itemsChanged, &Library::presetsChanged},
-                     {.importer = {&Importer::importSettingsChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(
+            m_library, library, this, {&Library::itemsChanged, &Library::presetsChanged},
+            {.importer = {&Importer::importSettingsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+            [this] { followCurrent(); }))
         return;
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
     m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;

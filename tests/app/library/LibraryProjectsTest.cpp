@@ -1,8 +1,8 @@
 #include "ProjectFixture.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Importer.h"
 #include "library/CatalogKeeper.h"
+#include "library/Importer.h"
 #include "library/SelectionState.h"
 
 #include <QDateTime>

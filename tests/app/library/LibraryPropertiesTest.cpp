@@ -1,8 +1,8 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
-#include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 
 #include <QMetaProperty>

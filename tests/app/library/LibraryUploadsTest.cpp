@@ -4,8 +4,8 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
-#include "library/Exports.h"
 #include "library/CatalogKeeper.h"
+#include "library/Exports.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 

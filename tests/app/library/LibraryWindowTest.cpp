@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
-#include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 
 #include <gtest/gtest.h>

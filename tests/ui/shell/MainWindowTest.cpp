@@ -6,8 +6,8 @@
 #include "WindowRequests.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Importer.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 #include "tethering/CameraController.h"
 

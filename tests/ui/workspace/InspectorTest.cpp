@@ -6,8 +6,8 @@
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
 #include "library/EditToolState.h"
-#include "library/PhotoLoading.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 

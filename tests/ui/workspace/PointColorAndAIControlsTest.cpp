@@ -5,8 +5,8 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
-#include "library/PhotoLoading.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
