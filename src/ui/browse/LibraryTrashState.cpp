@@ -48,8 +48,6 @@ Library::Alert purgeQuestion(std::string title, std::string message, std::string
 
 }  // namespace
 
-Library* LibraryTrashState::library() const { return m_library; }
-
 void LibraryTrashState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::trashChanged, &Library::itemsChanged}, [this] { refresh(); }))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "RowsModel.h"
 
 #include "util/Uuid.h"
@@ -21,11 +22,10 @@ namespace velmora::ui {
 // The local trash sheet's rows and its own state: picking several entries, the picks, and the
 // questions it asks (through the library's alert) before deleting for good. Restoring is never
 // asked. Ids cross to QML as upper-case UUID strings.
-class LibraryTrashState : public QObject {
+class LibraryTrashState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // One row per entry, newest first: rowId, title, symbol, detail (with the days left), daysLeft,
     // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).
     Q_PROPERTY(velmora::ui::RowsModel* rows READ rows CONSTANT)
@@ -35,7 +35,7 @@ class LibraryTrashState : public QObject {
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY pickedChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // How the sheet restores and deletes for good; by default the library's `restore` and
     // `purge`. Tests watch the calls through their own.
@@ -45,8 +45,7 @@ public:
     };
     void setOperations(Operations operations) { m_operations = std::move(operations); }
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     RowsModel* rows() { return &m_rows; }
     bool empty() const { return m_rows.count() == 0; }
     bool picking() const { return m_picking; }
@@ -69,7 +68,6 @@ public:
     Q_INVOKABLE void askEmptyAll();
 
 Q_SIGNALS:
-    void libraryChanged();
     void rowsChanged();
     void pickingChanged();
     void pickedChanged();
@@ -83,7 +81,6 @@ private:
     // Runs after an approved question; the sheet may be gone by then.
     static void purgeEntries(const QPointer<LibraryTrashState>& self, Library& library, const std::set<Uuid>& ids);
 
-    QPointer<Library> m_library;
     RowsModel m_rows{
         {{"rowId", "id"}, {"symbol", "icon"}, "title", "detail", "daysLeft", "cellLabel", "photoId", "photoPath"},
         QStringLiteral("id"),

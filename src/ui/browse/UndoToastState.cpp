@@ -7,7 +7,7 @@
 
 namespace velmora::ui {
 
-UndoToastState::UndoToastState(QObject* parent) : QObject(parent) { setLoop(nullptr); }
+UndoToastState::UndoToastState(QObject* parent) : LibraryView(parent) { setLoop(nullptr); }
 
 UndoToastState::~UndoToastState() {
     if (m_timer->isActive()) withdrawTimedOffer();
@@ -19,8 +19,6 @@ void UndoToastState::setLoop(MainLoop* loop) {
                                           [this] { withdrawTimedOffer(); });
     if (wasTiming) m_timer->start();
 }
-
-Library* UndoToastState::library() const { return m_library; }
 
 void UndoToastState::setLibrary(Library* library) {
     QPointer<Library> previous = m_library;

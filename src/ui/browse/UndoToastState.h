@@ -1,12 +1,12 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "camera/LoopTimer.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -21,11 +21,10 @@ namespace velmora::ui {
 // The undo toast's timing and button: shows the library's undo offer and withdraws it
 // `withdrawDelay` after it appeared, unless another offer took its place. Taken off the screen
 // while its offer still stands, it withdraws the offer at once.
-class UndoToastState : public QObject {
+class UndoToastState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString offerId READ offerId NOTIFY changed)
@@ -37,8 +36,7 @@ public:
     explicit UndoToastState(QObject* parent = nullptr);
     ~UndoToastState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool shown() const;
     QString message() const;
     QString offerId() const;
@@ -52,7 +50,6 @@ public:
     Q_INVOKABLE void undo();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void withdrawDelayChanged();
 
@@ -61,7 +58,6 @@ private:
     // Clears the library's offer while it is still the one the timer was started for.
     void withdrawTimedOffer();
 
-    QPointer<Library> m_library;
     std::optional<Uuid> m_timedOffer;
     int m_withdrawDelay = kShownFor;
     QtMainLoop m_qtLoop{this};

@@ -8,7 +8,7 @@ namespace velmora::ui {
 
 using namespace std::chrono_literals;
 
-CameraBannerState::CameraBannerState(QObject* parent) : QObject(parent) {
+CameraBannerState::CameraBannerState(QObject* parent) : LibraryView(parent) {
     m_hide.setSingleShot(true);
     m_hide.setInterval(10s);
     connect(&m_hide, &QTimer::timeout, this, [this] { setShown(false); });

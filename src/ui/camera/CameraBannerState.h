@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "camera/MainLoop.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
@@ -7,7 +8,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <vector>
@@ -18,10 +18,9 @@ namespace velmora::ui {
 // down `hideAfter` (10 s) later or at once when it disconnects; a reconnect restarts the count.
 // A camera already connected when the banner is made brings none. The view draws it only while
 // the camera remote is closed; `shown` does not change for that.
-class CameraBannerState : public QObject {
+class CameraBannerState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool remoteOpen READ remoteOpen NOTIFY remoteOpenChanged)
     Q_PROPERTY(QString cameraName READ cameraName NOTIFY shownChanged)
@@ -30,8 +29,7 @@ class CameraBannerState : public QObject {
 public:
     explicit CameraBannerState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool shown() const { return m_shown; }
     bool remoteOpen() const { return m_library && m_library->cameraUse()->cameraRemote(); }
     QString cameraName() const;
@@ -48,7 +46,6 @@ public:
     Q_INVOKABLE void openLiveView();
 
 Q_SIGNALS:
-    void libraryChanged();
     void shownChanged();
     void remoteOpenChanged();
     void hideAfterChanged();
@@ -58,7 +55,6 @@ private:
     void connectionMayHaveChanged();
     void setShown(bool shown);
 
-    QPointer<Library> m_library;
     std::vector<QMetaObject::Connection> m_connections;
     bool m_connected = false;
     bool m_shown = false;

@@ -4,7 +4,7 @@
 
 namespace velmora::ui {
 
-CameraRemoteState::CameraRemoteState(QObject* parent) : QObject(parent) {}
+CameraRemoteState::CameraRemoteState(QObject* parent) : LibraryView(parent) {}
 
 CameraRemoteState::~CameraRemoteState() { disappear(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "MonitorEngine.h"
 #include "RecordProblemToast.h"
 #include "library/CameraUse.h"
@@ -9,7 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 #include <vector>
 
@@ -19,10 +19,9 @@ namespace velmora::ui {
 // question), its stored layout, and its life on screen. Appearing starts live view when it was
 // off and adds one settings watcher; going away undoes exactly what appearing did, also when the
 // screen is destroyed without saying so.
-class CameraRemoteState : public QObject {
+class CameraRemoteState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY libraryChanged)
     Q_PROPERTY(velmora::ui::MonitorEngine* monitor READ monitor CONSTANT)
     Q_PROPERTY(velmora::ui::RecordProblemToast* toast READ toast CONSTANT)
@@ -49,8 +48,7 @@ public:
     explicit CameraRemoteState(QObject* parent = nullptr);
     ~CameraRemoteState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     CameraController* camera() const { return m_library ? m_library->cameraUse()->camera() : nullptr; }
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
@@ -105,7 +103,6 @@ public:
     void setToastInterval(std::chrono::milliseconds interval) { m_toast.setInterval(interval); }
 
 Q_SIGNALS:
-    void libraryChanged();
     void useChanged();
     void lastShotChanged();
     void pickedChanged();
@@ -120,7 +117,6 @@ private:
     void startLiveViewIfOff();
     PhotoRef photo(const QString& id) const;
 
-    QPointer<Library> m_library;
     std::vector<QMetaObject::Connection> m_connections;
     MonitorEngine m_monitor;
     RecordProblemToast m_toast;

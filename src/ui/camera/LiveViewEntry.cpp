@@ -4,13 +4,7 @@
 
 namespace velmora::ui {
 
-LiveViewEntry::LiveViewEntry(QObject* parent) : QObject(parent) {}
-
-void LiveViewEntry::setLibrary(Library* library) {
-    if (library == m_library) return;
-    m_library = library;
-    Q_EMIT libraryChanged();
-}
+LiveViewEntry::LiveViewEntry(QObject* parent) : LibraryView(parent) {}
 
 void LiveViewEntry::open(bool replacesWizard) {
     if (!m_library) return;

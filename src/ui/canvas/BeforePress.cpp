@@ -9,8 +9,6 @@ BeforePress::~BeforePress() {
     if (m_pressed && m_library) editToolsOf(*m_library).setShowBefore(false);
 }
 
-Library* BeforePress::library() const { return m_library; }
-
 void BeforePress::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;

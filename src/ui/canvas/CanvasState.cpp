@@ -39,7 +39,7 @@ QEasingCurve easeOut() {
 }  // namespace
 
 CanvasState::CanvasState(QObject* parent)
-    : QObject(parent), m_linger([this](const QString& text) {
+    : LibraryView(parent), m_linger([this](const QString& text) {
           if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
               m_library->setLastMessage(std::nullopt);
       }) {
@@ -61,8 +61,6 @@ CanvasState::~CanvasState() {
     QObject::disconnect(m_cameraWatch);
     for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
 }
-
-Library* CanvasState::library() const { return m_library; }
 
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CanvasPicture.h"
-#include "HeldLibrary.h"
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "MessageLinger.h"
 #include "ZoomPan.h"
 
@@ -27,11 +27,10 @@ namespace velmora::ui {
 // What the editor canvas shows, read from the library and the current photo: which pictures,
 // the before/after modes, the layers over the photo, the chrome and its texts. The panes
 // (CanvasPaneState) lay the pictures out; QML only draws what this says.
-class CanvasState : public QObject {
+class CanvasState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
     // the before button stays in that bar.
     Q_PROPERTY(bool barBelow READ barBelow WRITE setBarBelow NOTIFY changed)
@@ -96,8 +95,7 @@ public:
     explicit CanvasState(QObject* parent = nullptr);
     ~CanvasState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     Library* model() const { return m_library; }
     bool barBelow() const { return m_barBelow; }
     void setBarBelow(bool below);
@@ -180,7 +178,6 @@ public:
     MessageLinger& messageLinger() { return m_linger; }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void splitChanged();
     void zoomEaseChanged();
@@ -190,7 +187,6 @@ private:
     void followCamera();
     std::shared_ptr<PhotoItem> current() const;
 
-    HeldLibrary m_library;
     CurrentPhotoWatch m_photoWatch;
     QMetaObject::Connection m_cameraWatch;
     std::vector<QMetaObject::Connection> m_operationsWatch;

@@ -31,7 +31,7 @@ QVariantMap entry(const QString& title, const QString& icon, const QString& comm
 }  // namespace
 
 CommunitySheetState::CommunitySheetState(QObject* parent)
-    : QObject(parent), m_store(std::make_unique<CommunityStore>()) {
+    : LibraryView(parent), m_store(std::make_unique<CommunityStore>()) {
     m_search.setSingleShot(true);
     m_search.setInterval(kSearchDelayMs);
     connect(&m_search, &QTimer::timeout, this, [this] {
@@ -78,12 +78,6 @@ CommunitySheetState::CommunitySheetState(QObject* parent)
 }
 
 CommunitySheetState::~CommunitySheetState() = default;
-
-void CommunitySheetState::setLibrary(Library* library) {
-    if (library == m_library) return;
-    m_library = library;
-    Q_EMIT libraryChanged();
-}
 
 void CommunitySheetState::setAuth(AuthManager* auth) {
     if (auth == m_auth) return;

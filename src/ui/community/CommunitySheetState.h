@@ -5,6 +5,7 @@
 #include "CommunityLUTShareState.h"
 #include "CommunityShareState.h"
 #include "CommunityStart.h"
+#include "LibraryView.h"
 #include "library/Library.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
@@ -24,10 +25,9 @@ namespace velmora::ui {
 // The community sheet's rules: its own store, the screen on show (browse, one item's detail, a
 // share form), the debounced search, select mode with its picks, the cards' menus, deleting and
 // reporting, and the short notice over the grid. QML draws what it says.
-class CommunitySheetState : public QObject {
+class CommunitySheetState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(velmora::CommunityStore* store READ store CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
@@ -54,8 +54,6 @@ public:
     explicit CommunitySheetState(QObject* parent = nullptr);
     ~CommunitySheetState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
     AuthManager* auth() const { return m_auth; }
     void setAuth(AuthManager* auth);
     CommunityStore* store() const { return m_store.get(); }
@@ -99,7 +97,6 @@ public:
     void showNotice(const QString& text);
 
 Q_SIGNALS:
-    void libraryChanged();
     void authChanged();
     void screenChanged();
     void detailChanged();
@@ -127,7 +124,6 @@ private:
     QCoro::Task<> runReport(std::string id, std::string reason, std::string token);
 
     std::unique_ptr<CommunityStore> m_store;
-    QPointer<Library> m_library;
     QPointer<AuthManager> m_auth;
     CommunityHooks m_hooks;
     Screen m_screen = Screen::Browse;

@@ -10,8 +10,6 @@
 
 namespace velmora::ui {
 
-Library* FilmstripState::library() const { return m_library; }
-
 void FilmstripState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::currentIDChanged}},
                      [this] { currentChanged(); }))

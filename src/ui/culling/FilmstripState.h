@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CullingMenu.h"
-#include "HeldLibrary.h"
+#include "LibraryView.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,17 +19,15 @@ namespace velmora::ui {
 // The filmstrip's clicks and filter menus, and when it follows the current photo: a change to
 // the photo last clicked in this strip leaves the strip where it is; any other change (arrow
 // keys, the grid, a culling key) asks to centre the new current photo.
-class FilmstripState : public QObject {
+class FilmstripState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     Q_INVOKABLE void click(const QString& photoId, bool command, bool shift);
     Q_INVOKABLE void selectAll();
@@ -42,14 +40,12 @@ public:
     Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
 
 Q_SIGNALS:
-    void libraryChanged();
     // Centre the thumb of this photo.
     void follow(const QString& photoId);
 
 private:
     void currentChanged();
 
-    HeldLibrary m_library;
     std::optional<Uuid> m_clickedID;
     BuiltMenu m_menu;
 };

@@ -17,8 +17,6 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Library* FilterBarState::library() const { return m_library; }
-
 void FilterBarState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},
                      {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CullingMenu.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -17,11 +17,10 @@ namespace velmora::ui {
 // The bar above the grid: the source's title and counts, the controls that decide which photos
 // show and how (search, stars, flag, colour label, edit state, burst stacking, sort, cell size)
 // and the one-click rejection of blurry photos. Every value lives in the library.
-class FilterBarState : public QObject {
+class FilterBarState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
@@ -42,10 +41,9 @@ public:
     static constexpr double kMinThumbSize = 100;
     static constexpr double kMaxThumbSize = 340;
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString title() const;
     int visibleCount() const;
     int selectedCount() const;
@@ -81,11 +79,9 @@ public:
     MenuSections sortSections();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
     BuiltMenu m_menu;
 };
 

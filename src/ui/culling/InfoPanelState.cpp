@@ -25,8 +25,6 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 
 }  // namespace
 
-Library* InfoPanelState::library() const { return m_library; }
-
 void InfoPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},

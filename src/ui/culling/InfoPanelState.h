@@ -3,9 +3,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -16,11 +16,10 @@ namespace velmora::ui {
 
 // The column beside the grid: the current photo's marks, keywords, albums and facts. Every
 // control shows the current photo's value and every change applies to the library's targets.
-class InfoPanelState : public QObject {
+class InfoPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
     Q_PROPERTY(QString photoId READ photoId NOTIFY changed)
@@ -38,10 +37,9 @@ class InfoPanelState : public QObject {
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const;
     QString headerTitle() const;
     QString photoId() const;
@@ -68,7 +66,6 @@ public:
     Q_INVOKABLE static QString labelHelp(int label);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     // Another photo became current: the keyword field drops what was typed.
     void currentSwitched();
@@ -76,7 +73,6 @@ Q_SIGNALS:
 private:
     void follow();
 
-    QPointer<Library> m_library;
     QMetaObject::Connection m_photoConnection;
 };
 

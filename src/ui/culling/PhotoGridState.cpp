@@ -20,8 +20,6 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 
 }  // namespace
 
-Library* PhotoGridState::library() const { return m_library; }
-
 void PhotoGridState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::albumsChanged},
                      {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged},

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CullingMenu.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace velmora {
@@ -15,11 +15,10 @@ namespace velmora::ui {
 
 // What the grid page asks of the library: its column count, the clicks, double clicks, drags and
 // star clicks of its cells, the burst stacks, and which empty state shows.
-class PhotoGridState : public QObject {
+class PhotoGridState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The browsed source is the albums overview: the page shows it instead of the grid.
     Q_PROPERTY(bool overview READ overview NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
@@ -28,10 +27,9 @@ class PhotoGridState : public QObject {
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool overview() const;
     bool picking() const;
     bool filtered() const;
@@ -57,11 +55,9 @@ public:
     Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
     BuiltMenu m_menu;
 };
 

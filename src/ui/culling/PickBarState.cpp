@@ -9,8 +9,6 @@
 
 namespace velmora::ui {
 
-Library* PickBarState::library() const { return m_library; }
-
 void PickBarState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},

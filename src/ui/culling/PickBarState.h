@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CullingMenu.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 
 namespace velmora {
@@ -15,20 +15,18 @@ namespace velmora::ui {
 
 // The action bar of pick mode: the selection's size, select all or none, and the ways to take
 // the selected photos away (out of the browsed album, out of the library, with their files).
-class PickBarState : public QObject {
+class PickBarState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     // Every visible photo is selected (and at least one is visible): the toggle clears.
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     int selectedCount() const;
     bool allSelected() const;
 
@@ -39,11 +37,9 @@ public:
     Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
     BuiltMenu m_menu;
 };
 

@@ -47,8 +47,6 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
     return counts;
 }
 
-Library* UploadBarsState::library() const { return m_library; }
-
 void UploadBarsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::itemsChanged},
                      {.browsing = {&BrowsingState::sourceChanged},

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "library/UploadRun.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -22,11 +22,10 @@ namespace velmora::ui {
 // album's photos edited after their upload with the action that sends them again. Everything is
 // derived from the library on each change; the only thing kept is whether the run had finished,
 // so that a clean finish closes the bar after `closeDelay`.
-class UploadBarsState : public QObject {
+class UploadBarsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool runShown READ runShown NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
@@ -68,10 +67,9 @@ public:
     };
     static Look describe(const Counts& counts);
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     // How long a cleanly finished run stays; tests shorten it.
     void setCloseDelay(std::chrono::milliseconds delay) { m_closeDelay = delay; }
 
@@ -98,14 +96,12 @@ public:
     Q_INVOKABLE void updateStale();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
     void closeLater(std::vector<Uuid> ids);
 
-    QPointer<Library> m_library;
     Counts m_counts;
     Look m_look;
     int m_staleCount = 0;

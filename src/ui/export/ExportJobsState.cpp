@@ -15,10 +15,8 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 }  // namespace
 
-ExportJobsState::ExportJobsState(QObject* parent) : QObject(parent) {}
+ExportJobsState::ExportJobsState(QObject* parent) : LibraryView(parent) {}
 ExportJobsState::~ExportJobsState() = default;
-
-Library* ExportJobsState::library() const { return m_library; }
 
 void ExportJobsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {},

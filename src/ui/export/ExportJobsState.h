@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportRows.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -17,11 +18,10 @@ namespace velmora::ui {
 // The export queue sheet's state: the tab it shows (chosen when it opens, moved to the finished
 // tab when the last job leaves it), the compact layout under 640 points, the tab titles, the
 // running jobs and the history as rows, and the row actions, each one call on the library.
-class ExportJobsState : public QObject {
+class ExportJobsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
@@ -50,8 +50,7 @@ public:
     explicit ExportJobsState(QObject* parent = nullptr);
     ~ExportJobsState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -98,13 +97,11 @@ public:
     QString uploadName() const { return m_uploadName; }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     QPointer<UploadStatus> m_nimbra;
     int m_tab = Running;
     double m_width = 760;

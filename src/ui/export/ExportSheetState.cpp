@@ -31,10 +31,9 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ExportSheetState::ExportSheetState(QObject* parent) : QObject(parent) {}
+ExportSheetState::ExportSheetState(QObject* parent) : LibraryView(parent) {}
 ExportSheetState::~ExportSheetState() = default;
 
-Library* ExportSheetState::library() const { return m_library; }
 QObject* ExportSheetState::auth() const { return m_auth; }
 GoogleDrive* ExportSheetState::google() const { return m_google; }
 

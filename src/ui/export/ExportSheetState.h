@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include "LibraryView.h"
 
 #include <memory>
 #include <vector>
@@ -26,12 +27,11 @@ namespace velmora::ui {
 // summary and example name, the delivery switches (user defaults shared by every sheet), their
 // subtitles, the export button, and the export itself with a Google sign-in first when a Google
 // destination needs one. The settings are the library's, edited in place; QML only draws.
-class ExportSheetState : public QObject {
+class ExportSheetState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY changed)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY changed)
@@ -76,8 +76,7 @@ public:
     explicit ExportSheetState(QObject* parent = nullptr);
     ~ExportSheetState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QObject* auth() const;
     void setAuth(QObject* auth);
     GoogleDrive* google() const;
@@ -145,7 +144,6 @@ public:
     Q_INVOKABLE void exportNow();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void finished(bool exported);
 
@@ -158,7 +156,6 @@ private:
     QString browsedAlbumName() const;
     QString accountLabel() const;
 
-    QPointer<Library> m_library;
     QPointer<AuthManager> m_auth;
     QPointer<GoogleDrive> m_google;
     UserDefaults* m_defaults = nullptr;

@@ -21,8 +21,6 @@ HomeState::~HomeState() {
         m_library->windowRequests()->setListKeys(std::nullopt);
 }
 
-Library* HomeState::library() const { return m_library; }
-
 void HomeState::setLibrary(Library* library) {
     const bool changed = bindLibrary(
         m_library, library, this,

@@ -2,12 +2,12 @@
 
 #include "AlbumListModel.h"
 #include "CommunityStart.h"
+#include "LibraryView.h"
 #include "library/HomeSort.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -26,11 +26,10 @@ namespace velmora::ui {
 // (clicks with Shift and Command, the anchor, pick mode), the cards' context menus, deleting what
 // is picked, the Delete key and the sheets the screen opens. QML only draws what it says.
 // Album ids cross to QML as upper-case UUID texts.
-class HomeState : public QObject {
+class HomeState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)
     Q_PROPERTY(QStringList sortTitles READ sortTitles CONSTANT)
@@ -59,11 +58,10 @@ public:
     static constexpr const char* kKeysOwner = "home";
     static constexpr const char* kNewProjectFlag = "--new-project";
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
     ~HomeState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     QString search() const { return m_search; }
     void setSearch(const QString& search);
@@ -128,7 +126,6 @@ public:
     Q_INVOKABLE void openLiveView();
 
 Q_SIGNALS:
-    void libraryChanged();
     void searchChanged();
     void sortChanged();
     void listsChanged();
@@ -144,7 +141,6 @@ private:
     void togglePick(const Uuid& id);
     void confirmDeletion(const std::set<Uuid>& projects, const std::vector<Uuid>& albums, const QStringList& ids);
 
-    QPointer<Library> m_library;
     QString m_search;
     HomeSort m_sort = storedHomeSort();
     QStringList m_projectIds;

@@ -41,8 +41,6 @@ bool ProjectSheetActions::isSingleFolder(const std::vector<std::filesystem::path
     return std::filesystem::is_directory(items.front(), unreadable);
 }
 
-Library* ProjectSheetActions::library() const { return m_library; }
-
 void ProjectSheetActions::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;

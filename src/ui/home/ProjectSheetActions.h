@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
+#include "LibraryView.h"
 
 #include <filesystem>
 #include <vector>
@@ -17,14 +17,13 @@ namespace velmora::ui {
 
 // What the new-project and rename sheets hand to the library. The sheets keep only the typed
 // text; the names, the choice of road and the library calls are here.
-class ProjectSheetActions : public QObject {
+class ProjectSheetActions : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // "<prefix> dd-MM-yyyy HHhmm" in the local time zone.
     static QString autoName(const QString& prefix, const QDateTime& now);
@@ -34,8 +33,7 @@ public:
     // flag that cannot be read counts as not a folder.
     static bool isSingleFolder(const std::vector<std::filesystem::path>& items);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     Q_INVOKABLE QString autoName(const QString& prefix) const;
     Q_INVOKABLE QString chosenName(const QString& typed, const QString& fallbackPrefix) const;
@@ -51,11 +49,9 @@ public:
     Q_INVOKABLE void rename(const QString& albumId, const QString& name) const;
 
 Q_SIGNALS:
-    void libraryChanged();
     void photosChosen(const QStringList& chosen);
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

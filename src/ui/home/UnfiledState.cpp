@@ -17,8 +17,6 @@ const LibrarySource kUnfiled = LibrarySource::fixed(LibrarySource::Kind::Unfiled
 
 }  // namespace
 
-Library* UnfiledState::library() const { return m_library; }
-
 void UnfiledState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
                      [this] { refresh(); }))

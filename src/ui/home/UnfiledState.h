@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -19,20 +19,18 @@ namespace velmora::ui {
 
 // The card of the photos that belong to no project: their count, the quick thumbnail of the
 // first one, opening them in the workspace, grouping them into projects and trashing them.
-class UnfiledState : public QObject {
+class UnfiledState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)
     Q_PROPERTY(QImage cover READ cover NOTIFY coverChanged)
     Q_PROPERTY(bool hasCover READ hasCover NOTIFY coverChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     int photoCount() const { return int(m_photos.size()); }
     QImage cover() const { return m_cover; }
     bool hasCover() const { return !m_cover.isNull(); }
@@ -44,7 +42,6 @@ public:
     Q_INVOKABLE void run(const QString& command, const QStringList& ids);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void coverChanged();
 
@@ -52,7 +49,6 @@ private:
     void refresh();
     void askToTrash(const QStringList& ids);
 
-    QPointer<Library> m_library;
     std::vector<Uuid> m_photos;
     QImage m_cover;
     std::optional<Uuid> m_coverKey;

@@ -18,7 +18,16 @@ public:
     Library* get() const { return m_guard ? m_library : nullptr; }
     operator Library*() const { return get(); }
     Library* operator->() const { return get(); }
+    // A guard of its own for work that outlives this call; instantiated where Library is complete.
+    template <class T = Library>
+    operator QPointer<T>() const {
+        return QPointer<T>(get());
+    }
     void hold(Library* library);
+    HeldLibrary& operator=(Library* library) {
+        hold(library);
+        return *this;
+    }
 
 private:
     QPointer<QObject> m_guard;

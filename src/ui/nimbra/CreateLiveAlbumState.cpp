@@ -5,17 +5,11 @@
 
 namespace velmora::ui {
 
-CreateLiveAlbumState::CreateLiveAlbumState(QObject* parent) : QObject(parent) {
+CreateLiveAlbumState::CreateLiveAlbumState(QObject* parent) : LibraryView(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &CreateLiveAlbumState::canCreateChanged);
 }
 
 CreateLiveAlbumState::~CreateLiveAlbumState() { *m_alive = false; }
-
-void CreateLiveAlbumState::setLibrary(Library* library) {
-    if (library == m_library) return;
-    m_library = library;
-    Q_EMIT libraryChanged();
-}
 
 void CreateLiveAlbumState::setProjectId(const QString& id) {
     if (id == m_projectId) return;

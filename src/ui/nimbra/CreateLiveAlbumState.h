@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "LiveAlbumOptionsModel.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -21,7 +21,7 @@ namespace velmora::ui {
 // The live album creation form of a project: its options, started from the account's remembered
 // ones, and the one create call. The library records the new album in the project and tells a
 // failure in the status line.
-class CreateLiveAlbumState : public QObject {
+class CreateLiveAlbumState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -35,8 +35,6 @@ public:
     explicit CreateLiveAlbumState(QObject* parent = nullptr);
     ~CreateLiveAlbumState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
     LiveAlbumOptionsModel* options() { return &m_options; }
@@ -48,7 +46,6 @@ public:
     Q_INVOKABLE void create();
 
 Q_SIGNALS:
-    void libraryChanged();
     void projectIdChanged();
     void creatingChanged();
     void canCreateChanged();
@@ -58,7 +55,6 @@ Q_SIGNALS:
 private:
     void setCreating(bool creating);
 
-    QPointer<Library> m_library;
     QString m_projectId;
     LiveAlbumOptionsModel m_options;
     bool m_creating = false;

@@ -8,7 +8,7 @@
 
 namespace velmora::ui {
 
-DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) {}
+DeliveredSectionState::DeliveredSectionState(QObject* parent) : LibraryView(parent) {}
 
 DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
 

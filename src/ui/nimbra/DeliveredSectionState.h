@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "library/Album.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -21,7 +21,7 @@ namespace velmora::ui {
 
 // A project's album of edited photos: on its own, its counts and links; beside a live album, the
 // older album whose photos move into the live one before it is deleted, through the library.
-class DeliveredSectionState : public QObject {
+class DeliveredSectionState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -41,8 +41,7 @@ public:
     explicit DeliveredSectionState(QObject* parent = nullptr);
     ~DeliveredSectionState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
 
@@ -61,7 +60,6 @@ public:
     Q_INVOKABLE void deleteOldAlbum();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void deleted();
 
@@ -70,7 +68,6 @@ private:
     const LiveGallery* delivery() const;
     std::vector<Uuid> oldOnlyPhotos() const;
 
-    QPointer<Library> m_library;
     std::vector<QMetaObject::Connection> m_watches;
     QString m_projectId;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

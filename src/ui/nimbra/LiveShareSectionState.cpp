@@ -16,7 +16,7 @@
 
 namespace velmora::ui {
 
-LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {
+LiveShareSectionState::LiveShareSectionState(QObject* parent) : LibraryView(parent) {
     connect(this, &LiveShareSectionState::changed, this, &LiveShareSectionState::redraw);
 }
 

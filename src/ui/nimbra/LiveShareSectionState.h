@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlbumSettingsSummaryModel.h"
+#include "LibraryView.h"
 #include "QRCard.h"
 #include "QuotaCard.h"
 #include "library/Album.h"
@@ -30,7 +31,7 @@ class AlbumEditState;
 // The live album panel of a project: which of its four states shows, the live album's counts and
 // links, the account's storage card and the last upload error. Every action is one call on the
 // library or the upload engine, or a saved QR card.
-class LiveShareSectionState : public QObject {
+class LiveShareSectionState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -77,8 +78,7 @@ public:
     // Opens a saved card; by default with the desktop's application for its type.
     void setOpener(std::function<void(const QUrl&)> open) { m_open = std::move(open); }
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
 
@@ -130,7 +130,6 @@ public:
     QRCardFields card() const;
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
@@ -144,7 +143,6 @@ private:
     // The album list again when the live album is another than the one last asked for.
     void refreshFor(const QString& gallery);
 
-    QPointer<Library> m_library;
     QPointer<ClientSelection> m_selection;
     QPointer<Studio> m_studio;
     std::vector<QMetaObject::Connection> m_watches;

@@ -46,7 +46,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     return int(ids.size());
 }
 
-SelectionSectionState::SelectionSectionState(QObject* parent) : QObject(parent) {}
+SelectionSectionState::SelectionSectionState(QObject* parent) : LibraryView(parent) {}
 
 SelectionSectionState::~SelectionSectionState() { *m_alive = false; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "OriginalsCopyState.h"
 #include "library/Library.h"
 
@@ -34,7 +35,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
 // The couple's picks of a project's live album: how many they hearted, when they sent them, their
 // note; copies the selection link and selects the picks in the grid. While `active` (on screen)
 // the picks are loaded at once and again every 15 seconds.
-class SelectionSectionState : public QObject {
+class SelectionSectionState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -59,8 +60,7 @@ public:
     void setSelection(ClientSelection* selection);
     void setTimer(PicksTimer* timer);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
     bool active() const { return m_active; }
@@ -87,7 +87,6 @@ public:
     static QString submittedLine(const std::optional<std::string>& submittedAt);
 
 Q_SIGNALS:
-    void libraryChanged();
     void projectChanged();
     void activeChanged();
     void changed();
@@ -99,7 +98,6 @@ private:
     void restartLoop();
     void load(std::uint64_t generation);
 
-    QPointer<Library> m_library;
     QPointer<ClientSelection> m_selection;
     PicksTimer* m_timer = nullptr;
     std::unique_ptr<PicksTimer> m_ownTimer;

@@ -4,7 +4,7 @@
 
 namespace velmora::ui {
 
-ExportTimingState::ExportTimingState(QObject* parent) : QObject(parent) {}
+ExportTimingState::ExportTimingState(QObject* parent) : LibraryView(parent) {}
 
 void ExportTimingState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.importer = {&Importer::importSettingsChanged}},

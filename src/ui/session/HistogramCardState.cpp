@@ -7,9 +7,7 @@
 
 namespace velmora::ui {
 
-HistogramCardState::HistogramCardState(QObject* parent) : QObject(parent) {}
-
-Library* HistogramCardState::library() const { return m_library; }
+HistogramCardState::HistogramCardState(QObject* parent) : LibraryView(parent) {}
 
 void HistogramCardState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},

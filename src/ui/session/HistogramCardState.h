@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -18,11 +19,10 @@ namespace velmora::ui {
 // What the histogram card's summary line says: "Live view" while the camera streams, else the
 // current photo's capture facts, else nothing (the view says "Chưa có ảnh"); and whether the
 // current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
-class HistogramCardState : public QObject {
+class HistogramCardState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(bool live READ live NOTIFY changed)
     Q_PROPERTY(QStringList facts READ facts NOTIFY changed)
@@ -32,8 +32,7 @@ class HistogramCardState : public QObject {
 public:
     explicit HistogramCardState(QObject* parent = nullptr);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     CameraController* camera() const { return m_camera; }
     void setCamera(CameraController* camera);
 
@@ -43,14 +42,12 @@ public:
     LiveViewFeed* liveFeed() const { return live() ? &m_camera->liveView() : nullptr; }
 
 Q_SIGNALS:
-    void libraryChanged();
     void cameraChanged();
     void changed();
 
 private:
     void followCurrent();
 
-    QPointer<Library> m_library;
     QPointer<CameraController> m_camera;
     QMetaObject::Connection m_liveConnection;
     CurrentPhotoWatch m_watch;

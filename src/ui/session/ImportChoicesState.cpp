@@ -13,7 +13,7 @@ QString sameAsPrevious() { return QString::fromStdString(localized(QT_TRANSLATE_
 
 }  // namespace
 
-ImportChoicesState::ImportChoicesState(QObject* parent) : QObject(parent) {}
+ImportChoicesState::ImportChoicesState(QObject* parent) : LibraryView(parent) {}
 
 void ImportChoicesState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::presetsChanged},

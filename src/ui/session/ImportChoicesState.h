@@ -1,21 +1,20 @@
 #pragma once
 
 #include "ChoiceList.h"
+#include "LibraryView.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace velmora::ui {
 
 // The camera files a session takes in and the edit each new shot gets, as two menus over the
 // library's import settings. Every choice writes the whole settings value back at once.
-class ImportChoicesState : public QObject {
+class ImportChoicesState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // "Chỉ JPEG/HEIF", "Chỉ RAW", "RAW + JPEG", the current one checked.
     Q_PROPERTY(velmora::ui::ChoiceList* fileTypes READ fileTypes CONSTANT)
     Q_PROPERTY(QString fileTypesTitle READ fileTypesTitle NOTIFY changed)
@@ -26,8 +25,7 @@ class ImportChoicesState : public QObject {
 public:
     explicit ImportChoicesState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     ChoiceList* fileTypes() { return &m_fileTypes; }
     ChoiceList* effects() { return &m_effects; }
     QString fileTypesTitle() const;
@@ -39,13 +37,11 @@ public:
     Q_INVOKABLE void chooseEffect(int row);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     ChoiceList m_fileTypes;
     ChoiceList m_effects;
 };

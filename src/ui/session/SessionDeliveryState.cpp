@@ -30,7 +30,7 @@ QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, QPointer<Library> l
 
 }  // namespace
 
-SessionDeliveryState::SessionDeliveryState(QObject* parent) : QObject(parent) {}
+SessionDeliveryState::SessionDeliveryState(QObject* parent) : LibraryView(parent) {}
 
 SessionDeliveryState::~SessionDeliveryState() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "delivery/GoogleDrive.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +21,7 @@ namespace velmora::ui {
 
 // The delivery rows of the session panel for its project: the live Nimbra album, Google Drive and
 // the re-upload of photos edited again after they went up.
-class SessionDeliveryState : public QObject {
+class SessionDeliveryState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -48,8 +49,7 @@ public:
     explicit SessionDeliveryState(QObject* parent = nullptr);
     ~SessionDeliveryState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     GoogleDrive* google() const { return m_google; }
     void setGoogle(GoogleDrive* google);
 
@@ -83,7 +83,6 @@ public:
     static QString summary(const LiveGallery& album, long long sent);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
@@ -91,7 +90,6 @@ private:
     bool refreshApplies() const;
     void watch();
 
-    QPointer<Library> m_library;
     QPointer<GoogleDrive> m_google;
     std::vector<QMetaObject::Connection> m_connections;
 };

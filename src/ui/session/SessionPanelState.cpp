@@ -6,7 +6,7 @@
 
 namespace velmora::ui {
 
-SessionPanelState::SessionPanelState(QObject* parent) : QObject(parent) {}
+SessionPanelState::SessionPanelState(QObject* parent) : LibraryView(parent) {}
 
 void SessionPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},

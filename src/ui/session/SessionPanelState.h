@@ -1,11 +1,11 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +14,7 @@ namespace velmora::ui {
 // What the session panel's frame shows of the library: the project it is about (the browsed
 // project, else the active one) with its live album, the selected tab, and the notice shown while
 // camera shots go into another project.
-class SessionPanelState : public QObject {
+class SessionPanelState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -35,8 +35,7 @@ class SessionPanelState : public QObject {
 public:
     explicit SessionPanelState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     bool hasProject() const { return project() != nullptr; }
     QString projectId() const;
@@ -53,14 +52,12 @@ public:
     Q_INVOKABLE void receiveShots();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void tabChanged();
 
 private:
     const Album* project() const { return m_library ? m_library->panelSession() : nullptr; }
 
-    QPointer<Library> m_library;
     QMetaObject::Connection m_tab;
 };
 

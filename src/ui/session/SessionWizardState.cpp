@@ -21,7 +21,7 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 }  // namespace
 
-SessionWizardState::SessionWizardState(QObject* parent) : QObject(parent) {
+SessionWizardState::SessionWizardState(QObject* parent) : LibraryView(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &SessionWizardState::optionsChanged);
     connect(this, &SessionWizardState::destinationsChanged, this, &SessionWizardState::askRemembered);
     for (const auto signal : {&SessionWizardState::destinationsChanged, &SessionWizardState::optionsChanged,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "LiveAlbumOptionsModel.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
@@ -15,10 +16,9 @@ namespace velmora::ui {
 // The session wizard's own state: the step shown, the stored choices of where photos go and how
 // the camera connects, the session name and album options, and the start. Steps ask the library,
 // the Google connection and the library's upload engine through it; it keeps nothing they publish.
-class SessionWizardState : public QObject {
+class SessionWizardState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY googleChanged)
     // Hosted as a sheet with a close action (the main window), else as a page.
     Q_PROPERTY(bool hasClose MEMBER m_hasClose NOTIFY hasCloseChanged)
@@ -47,8 +47,7 @@ public:
 
     explicit SessionWizardState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     GoogleDrive* google() const { return m_google; }
     void setGoogle(GoogleDrive* google);
     bool showing() const { return m_showing; }
@@ -84,7 +83,6 @@ public:
     Q_INVOKABLE void setAutoUpload(bool on);
 
 Q_SIGNALS:
-    void libraryChanged();
     void googleChanged();
     void hasCloseChanged();
     void showingChanged();
@@ -104,7 +102,6 @@ private:
     void askRemembered();
     void setStarting(bool starting);
 
-    QPointer<Library> m_library;
     QPointer<GoogleDrive> m_google;
     QMetaObject::Connection m_googleChanges, m_tokenChanges, m_trialKept, m_trialShots;
     bool m_hasClose = false;

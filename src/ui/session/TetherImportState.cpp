@@ -33,7 +33,7 @@ void countInBackground(std::vector<std::filesystem::path> files, std::function<v
 
 }  // namespace
 
-TetherImportState::TetherImportState(QObject* parent) : QObject(parent), m_pairCounter(countInBackground) {}
+TetherImportState::TetherImportState(QObject* parent) : LibraryView(parent), m_pairCounter(countInBackground) {}
 
 TetherImportState::~TetherImportState() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);

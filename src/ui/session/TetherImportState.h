@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ChoiceList.h"
+#include "LibraryView.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace velmora::ui {
 // RAW+JPEG camera come in, the project's JPEG-instead-of-RAW switch with its pair count, what the
 // photo view does when a shot arrives, and how files are named. Every control reads the import
 // settings, changes one field and writes the whole value back through the library.
-class TetherImportState : public QObject {
+class TetherImportState : public LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -66,8 +66,7 @@ public:
     explicit TetherImportState(QObject* parent = nullptr);
     ~TetherImportState() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     // Tests hold a count back to change the project meanwhile.
     void setPairCounter(PairCounter counter) { m_pairCounter = std::move(counter); }
 
@@ -115,7 +114,6 @@ public:
     QString advancedSummary() const;
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
@@ -126,7 +124,6 @@ private:
     ImportFileTypes effectiveType() const;
     void write(const std::function<void(ImportSettings&)>& change);
 
-    QPointer<Library> m_library;
     std::vector<QMetaObject::Connection> m_cameraConnections;
     ChoiceList m_sessions;
     std::vector<Uuid> m_sessionIds;

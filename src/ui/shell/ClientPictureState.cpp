@@ -7,7 +7,7 @@
 
 namespace velmora::ui {
 
-ClientPictureState::ClientPictureState(QObject* parent) : QObject(parent) {}
+ClientPictureState::ClientPictureState(QObject* parent) : LibraryView(parent) {}
 
 void ClientPictureState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::currentIDChanged}},

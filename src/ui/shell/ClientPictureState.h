@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CanvasPicture.h"
-#include "HeldLibrary.h"
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // The picture of the client window: the current photo's rendered preview, else its unedited
 // image, else its thumbnail; empty while none of them is there.
-class ClientPictureState : public QObject {
+class ClientPictureState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -28,19 +28,16 @@ public:
 
     explicit ClientPictureState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     PictureRef picture() const;
     Source source() const;
 
 Q_SIGNALS:
-    void libraryChanged();
     void pictureChanged();
 
 private:
     void refresh();
 
-    HeldLibrary m_library;
     QMetaObject::Connection m_preview;
     CurrentPhotoWatch m_current;
 };

@@ -6,12 +6,10 @@
 namespace velmora::ui {
 
 StatusLineState::StatusLineState(QObject* parent)
-    : QObject(parent), m_linger([this](const QString& text) {
+    : LibraryView(parent), m_linger([this](const QString& text) {
           if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
               m_library->setLastMessage(std::nullopt);
       }) {}
-
-Library* StatusLineState::library() const { return m_library; }
 
 void StatusLineState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,

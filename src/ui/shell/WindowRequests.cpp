@@ -30,8 +30,6 @@ QString lastComponent(const QUrl& url) {
 
 }  // namespace
 
-Library* WindowRequests::library() const { return m_library; }
-
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this, {&Library::alertChanged, &Library::albumsChanged},

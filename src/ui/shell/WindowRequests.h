@@ -3,10 +3,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include "LibraryView.h"
 
 #include <functional>
 #include <optional>
@@ -20,11 +20,10 @@ namespace velmora::ui {
 // What the main window presents for the library: the sheets that a library property opens, the
 // cloud-AI consent request and the library's questions. A sheet lives while its property holds a
 // value; a user close writes the property back. It also handles files dropped on the window.
-class WindowRequests : public QObject {
+class WindowRequests : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int copySheet READ copySheet NOTIFY changed)  // -1 none, 0 copy, 1 sync
     Q_PROPERTY(bool sessionWizard READ sessionWizard NOTIFY changed)
     Q_PROPERTY(bool sessionReady READ sessionReady NOTIFY changed)
@@ -48,14 +47,13 @@ class WindowRequests : public QObject {
 public:
     static constexpr const char* kGuideSeenKey = "guideSeen";
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // Tests watch the imports a drop starts; by default they go to the library importer's `importFiles`.
     using Importer = std::function<void(const QList<QUrl>&, std::optional<bool> copy)>;
     void setImporter(Importer importer) { m_importer = std::move(importer); }
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
 
     int copySheet() const;
     bool sessionWizard() const;
@@ -106,13 +104,11 @@ public:
     Q_INVOKABLE void drop(const QList<QUrl>& urls);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void import(const QUrl& url);
 
-    QPointer<Library> m_library;
     Importer m_importer;
 };
 

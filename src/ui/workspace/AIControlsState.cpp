@@ -14,8 +14,6 @@ std::optional<Library::CloudAITask> busy(Library* library) {
 
 }  // namespace
 
-Library* AIControlsState::library() const { return m_library; }
-
 void AIControlsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))

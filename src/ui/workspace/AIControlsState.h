@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 
 namespace velmora {
 class Library;
@@ -14,11 +14,10 @@ namespace velmora::ui {
 
 // The switches of the retouching that runs on the service: AI skin smoothing and its strength,
 // and the AI sky of the chosen style. Both lock while either task runs.
-class AIControlsState : public QObject {
+class AIControlsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
     Q_PROPERTY(bool skyBusy READ skyBusy NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -28,10 +27,9 @@ class AIControlsState : public QObject {
     Q_PROPERTY(bool skyOn READ skyOn NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool skinBusy() const;
     bool skyBusy() const;
     bool locked() const;
@@ -42,13 +40,11 @@ public:
     Q_INVOKABLE void setSkyOn(bool on);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void followCurrent();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
 };
 

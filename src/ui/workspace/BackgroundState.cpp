@@ -45,8 +45,6 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
     return true;
 }
 
-Library* BackgroundState::library() const { return m_library; }
-
 void BackgroundState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))

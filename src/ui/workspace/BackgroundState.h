@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -16,11 +16,10 @@ namespace velmora::ui {
 
 // What the background panel shows beyond its bound fields: the modes with their titles and
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
-class BackgroundState : public QObject {
+class BackgroundState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each: {mode (the stored text), title, symbol}, in the stored order.
     Q_PROPERTY(QVariantList modes READ modes CONSTANT)
     // Each an array of red, green, blue (sRGB 0…1).
@@ -30,13 +29,12 @@ class BackgroundState : public QObject {
     Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QVariantList modes() const;
     QVariantList swatches() const;
     QString imageName() const;
@@ -45,13 +43,11 @@ public:
     Q_INVOKABLE void chooseImage();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void followCurrent();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
 };
 

@@ -22,8 +22,6 @@ BasicPanelState::~BasicPanelState() {
     QObject::disconnect(m_pickWatch);
 }
 
-Library* BasicPanelState::library() const { return m_library; }
-
 void BasicPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::selectionChanged}},
                      [this] { Q_EMIT changed(); }))

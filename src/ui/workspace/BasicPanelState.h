@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -14,11 +14,10 @@ namespace velmora::ui {
 
 // The basic panel's ties to the editing operations: the colour sync block, which brings the
 // other selected photos in line with the current one, and the white-balance eyedropper.
-class BasicPanelState : public QObject {
+class BasicPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // From the second selected photo on, and while a match runs even if the selection shrank.
     Q_PROPERTY(bool syncShown READ syncShown NOTIFY changed)
     // The selected photos other than the current one, never below 0.
@@ -30,11 +29,10 @@ class BasicPanelState : public QObject {
     Q_PROPERTY(bool whiteBalancePicking READ whiteBalancePicking NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
     ~BasicPanelState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool syncShown() const;
     int syncCount() const;
     QString syncTitle() const;
@@ -50,11 +48,9 @@ public:
     Q_INVOKABLE void toggleWhiteBalancePick();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
     QMetaObject::Connection m_progressWatch;
     QMetaObject::Connection m_pickWatch;
 };

@@ -39,9 +39,7 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 
 }  // namespace
 
-BeautyGroupsState::BeautyGroupsState(QObject* parent) : QObject(parent), m_faces(this) {}
-
-Library* BeautyGroupsState::library() const { return m_library; }
+BeautyGroupsState::BeautyGroupsState(QObject* parent) : LibraryView(parent), m_faces(this) {}
 
 void BeautyGroupsState::setLibrary(Library* library) {
     if (!bindLibrary(

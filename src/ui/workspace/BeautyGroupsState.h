@@ -2,10 +2,10 @@
 
 #include "FaceRowModel.h"
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -20,11 +20,10 @@ namespace velmora::ui {
 // chosen face. Groups are indices into the group order (woman, man, child, elder woman, elder
 // man); -1 is everybody. Strengths are shown ×100. Every write is one undo step on the current
 // photo; without one, reads give a new document's values and writes do nothing.
-class BeautyGroupsState : public QObject {
+class BeautyGroupsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)
     Q_PROPERTY(FaceRowModel* faces READ faces CONSTANT)
@@ -46,8 +45,7 @@ class BeautyGroupsState : public QObject {
 public:
     explicit BeautyGroupsState(QObject* parent = nullptr);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     int group() const { return m_group; }
     void setGroup(int group);
     FaceRowModel* faces() { return &m_faces; }
@@ -87,7 +85,6 @@ public:
     Q_INVOKABLE void done();
 
 Q_SIGNALS:
-    void libraryChanged();
     void groupChanged();
     void changed();
     void groupPicked(int group);
@@ -99,7 +96,6 @@ private:
     BeautySettings beauty() const;
     void store(const BeautySettings& beauty);
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     FaceRowModel m_faces;
     int m_group = -1;

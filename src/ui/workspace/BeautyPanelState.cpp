@@ -102,8 +102,6 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 
 }  // namespace
 
-Library* BeautyPanelState::library() const { return m_library; }
-
 void BeautyPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -21,11 +21,10 @@ namespace velmora::ui {
 // that is on, the conditional rows and hints, and the picks that write more than one field or go
 // to every target. Tiles are maps {id, label, on, none, artKey, art}. Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
-class BeautyPanelState : public QObject {
+class BeautyPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // -1: everybody; else the index of the group in the card's group order.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)
     Q_PROPERTY(int faceTab READ faceTab WRITE setFaceTab NOTIFY viewStateChanged)
@@ -57,10 +56,9 @@ class BeautyPanelState : public QObject {
     Q_PROPERTY(bool hairHint READ hairHint NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     int group() const { return m_group; }
     void setGroup(int group);
     int faceTab() const { return m_faceTab; }
@@ -107,7 +105,6 @@ public:
     Q_INVOKABLE void pickStyle(const QString& list, int index);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void viewStateChanged();
 
@@ -117,7 +114,6 @@ private:
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     int m_group = -1;
     int m_faceTab = 0;

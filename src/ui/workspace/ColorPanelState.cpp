@@ -78,8 +78,6 @@ void ColorPanelState::setGradingView(int view) {
     Q_EMIT gradingViewChanged();
 }
 
-Library* ColorPanelState::library() const { return m_library; }
-
 void ColorPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))

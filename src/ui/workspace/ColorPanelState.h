@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -18,11 +18,10 @@ namespace velmora::ui {
 // What the colour module's panels show of the current photo beyond its edit: whether it is a RAW
 // file, its as-shot white balance once analysed, its capture summary; and the RAW white-balance
 // menu and sliders, which write kelvin and tint with undo.
-class ColorPanelState : public QObject {
+class ColorPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
     // A RAW photo whose analysis gave its as-shot white balance: the kelvin controls show.
     Q_PROPERTY(bool hasRawControls READ hasRawControls NOTIFY changed)
@@ -47,7 +46,7 @@ class ColorPanelState : public QObject {
 public:
     static constexpr const char* kGradingViewKey = "colorGradingView";
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // The kelvin slider's text: the integer part, cut toward zero, and " K".
     Q_INVOKABLE static QString kelvinText(double kelvin);
@@ -60,8 +59,7 @@ public:
     Q_INVOKABLE static QVariantList curvePreset(int index);
     Q_INVOKABLE static QVariantList identityCurve();
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool isRaw() const;
     bool hasRawControls() const;
     double asShotTemperature() const;
@@ -86,7 +84,6 @@ public:
     Q_INVOKABLE void setRawTint(double tint);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void gradingViewChanged();
 
@@ -95,7 +92,6 @@ private:
     void changeBasic(Change&& change);
     void followCurrent();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
 };
 

@@ -46,7 +46,7 @@ std::string CopySheetState::joined(const std::set<SettingsPart>& parts) {
     return text;
 }
 
-CopySheetState::CopySheetState(QObject* parent) : QObject(parent) {
+CopySheetState::CopySheetState(QObject* parent) : LibraryView(parent) {
     // The rows follow every change of the sheet, in place, so the picker keeps its scroll position;
     // only the sync sheet shows the other photos.
     connect(this, &CopySheetState::changed, this, [this] {
@@ -55,8 +55,6 @@ CopySheetState::CopySheetState(QObject* parent) : QObject(parent) {
     });
     m_partRows.setRows(partRows());
 }
-
-Library* CopySheetState::library() const { return m_library; }
 
 void CopySheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "RowsModel.h"
 #include "library/PhotoCatalog.h"
 #include "library/SettingsPart.h"
@@ -7,7 +8,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -25,11 +25,10 @@ namespace velmora::ui {
 // The copy and sync settings sheet: which parts of the edit travel (remembered as "copyParts2",
 // written only when a copy or sync starts) and, in sync mode, the photos that receive them,
 // picked by click and Shift-click ranges from an anchor.
-class CopySheetState : public QObject {
+class CopySheetState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)
     Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)
     // Each part: part, title, detail, symbol, chosen.
@@ -55,8 +54,7 @@ public:
     // Raw names sorted as text and joined by ",".
     static std::string joined(const std::set<SettingsPart>& parts);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool syncMode() const { return m_sync; }
     QString sourceLine() const;
     RowsModel* parts() { return &m_partRows; }
@@ -85,7 +83,6 @@ public:
     Q_INVOKABLE void close();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
@@ -95,7 +92,6 @@ private:
     std::vector<PhotoRef> unedited() const;
     void remember() const;
 
-    QPointer<Library> m_library;
     bool m_sync = false;
     std::set<SettingsPart> m_parts;
     std::set<Uuid> m_picked;

@@ -27,15 +27,6 @@ const Effect kEffects[] = {{"flash", &BasicExtras::flashStyle, &BasicExtras::fla
 
 }  // namespace
 
-Library* CreativeState::library() const { return m_library; }
-
-void CreativeState::setLibrary(Library* library) {
-    Library* held = library;
-    if (held == m_library) return;
-    m_library = held;
-    Q_EMIT libraryChanged();
-}
-
 QStringList CreativeState::flashStyles() const { return list(LightEffect::flashStyles()); }
 QStringList CreativeState::sunStyles() const { return list(LightEffect::sunStyles()); }
 QStringList CreativeState::shadowStyles() const { return list(LightEffect::shadowStyles()); }

@@ -2,8 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -12,11 +12,10 @@ class Library;
 namespace velmora::ui {
 
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
-class CreativeState : public QObject {
+class CreativeState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
     Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)
     Q_PROPERTY(QStringList shadowStyles READ shadowStyles CONSTANT)
@@ -26,10 +25,8 @@ public:
     // The level a light effect takes when it is switched on from (nearly) zero.
     static constexpr double kStartAmount = 60;
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
     QStringList flashStyles() const;
     QStringList sunStyles() const;
     QStringList shadowStyles() const;
@@ -41,10 +38,8 @@ public:
     Q_INVOKABLE void pickLightEffect(const QString& effect, int style);
 
 Q_SIGNALS:
-    void libraryChanged();
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

@@ -12,8 +12,6 @@ QRectF toQRect(const RectD& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
 
-Library* CropOverlayState::library() const { return m_library; }
-
 void CropOverlayState::setLibrary(Library* library) {
     const auto refresh = [this] {
         m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QRectF>
 
 #include <optional>
@@ -17,11 +17,10 @@ namespace velmora::ui {
 
 // The crop frame over the drawn photo of `width` × `height` points: a drag moves the frame or
 // resizes it by a corner as a draft; only the end of the drag writes the photo's crop, once.
-class CropOverlayState : public QObject {
+class CropOverlayState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
     // The shown frame in points: the draft while a drag runs, else the stored crop.
@@ -29,10 +28,9 @@ class CropOverlayState : public QObject {
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }
@@ -46,13 +44,11 @@ public:
     Q_INVOKABLE void finish();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     QRectF stored() const;
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_photo;
     double m_width = 0;
     double m_height = 0;

@@ -43,8 +43,6 @@ CropSettings shownCrop(const Library* library) {
 
 }  // namespace
 
-Library* CropPanelState::library() const { return m_library; }
-
 void CropPanelState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -16,11 +16,10 @@ namespace velmora::ui {
 
 // The crop module's panel: the ten aspect choices, quarter turns, flips, the transform reset and
 // the full reset of the current photo's crop. Sliders bind their own fields (SettingsBinding).
-class CropPanelState : public QObject {
+class CropPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each choice: {label, selected}, in the panel's order.
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY changed)
     Q_PROPERTY(bool flipH READ flipH NOTIFY changed)
@@ -35,10 +34,9 @@ class CropPanelState : public QObject {
     Q_PROPERTY(QString levelNote READ levelNote NOTIFY levelNoteChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QVariantList aspects() const;
     bool flipH() const;
     bool flipV() const;
@@ -60,7 +58,6 @@ public:
     Q_INVOKABLE void autoLevel();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void levelNoteChanged();
 
@@ -70,7 +67,6 @@ private:
 
     void setLevelNote(const QString& note);
 
-    QPointer<Library> m_library;
     QString m_levelNote;
 };
 

@@ -25,8 +25,6 @@ QString EditBarState::positionLine(const Library& library) {
     return tr("%1 / %2").arg(currentPosition(library)).arg(library.visible().size()) + QStringLiteral(" · ") + name;
 }
 
-Library* EditBarState::library() const { return m_library; }
-
 void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(

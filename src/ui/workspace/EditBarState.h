@@ -2,8 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -13,11 +13,10 @@ namespace velmora::ui {
 
 // What the toolbar of the edit mode shows and does: the source title, "3 / 12 · IMG_2.JPG",
 // auto tone, undo and redo, copy, paste and sync. Everything is derived anew on each change.
-class EditBarState : public QObject {
+class EditBarState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString positionLine READ positionLine NOTIFY changed)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
@@ -28,14 +27,13 @@ class EditBarState : public QObject {
     Q_PROPERTY(bool isProject READ isProject NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // 1 + the current photo's index in the visible list; 0 when it is not there.
     static int currentPosition(const Library& library);
     static QString positionLine(const Library& library);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString title() const;
     QString positionLine() const;
     bool hasCurrent() const;
@@ -54,11 +52,9 @@ public:
     Q_INVOKABLE void openSync();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

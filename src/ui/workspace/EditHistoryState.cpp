@@ -18,8 +18,6 @@ QString EditHistoryState::label(const EditSettings& before, const EditSettings& 
     return titles.isEmpty() ? tr("Chỉnh sửa") : titles.join(QStringLiteral(", "));
 }
 
-Library* EditHistoryState::library() const { return m_library; }
-
 void EditHistoryState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},

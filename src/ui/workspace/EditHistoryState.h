@@ -1,10 +1,10 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "edit/EditSettings.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -16,25 +16,23 @@ namespace velmora::ui {
 
 // The edit history of the current photo as rows: its undo list (oldest first), the present
 // settings, then its redo list from the next redo on. Clicking a row walks undo or redo to it.
-class EditHistoryState : public QObject {
+class EditHistoryState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each row: {label, place}; place is -1 before the present state, 0 the present, 1 after it.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(int presentIndex READ presentIndex NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // The label of the step from `before` to `after`: the titles of the modules it touched,
     // in rail order, or "Chỉnh sửa" when none.
     static QString label(const EditSettings& before, const EditSettings& after);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const;
     QVariantList rows() const;
     int presentIndex() const;
@@ -45,11 +43,9 @@ public:
     Q_INVOKABLE void resetToOriginal();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

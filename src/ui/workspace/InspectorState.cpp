@@ -61,7 +61,7 @@ QString text(std::string_view value) { return QString::fromUtf8(value.data(), qs
 }  // namespace
 
 InspectorState::InspectorState(QObject* parent)
-    : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
+    : LibraryView(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
 }
 
@@ -70,8 +70,6 @@ QString InspectorState::uiLevel() const { return QString::fromStdString(Onboardi
 QString InspectorState::syncLabel(int selected) {
     return selected < 2 ? tr("Đồng bộ") : tr("Đồng bộ %1").arg(selected - 1);
 }
-
-Library* InspectorState::library() const { return m_library; }
 
 void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };

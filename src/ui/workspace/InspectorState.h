@@ -2,9 +2,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -15,11 +15,10 @@ namespace velmora::ui {
 // The inspector's frame: the module rail with its change dots, the open module or the preset
 // list ("railPresets"), hold-to-bypass, unlinking presets, module resets and the footer's
 // reset, save-preset and sync actions.
-class InspectorState : public QObject {
+class InspectorState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each tile: {module, icon, label, title, changed, selected}, in rail order.
     Q_PROPERTY(QVariantList modules READ modules NOTIFY changed)
@@ -47,8 +46,7 @@ public:
     // "Đồng bộ" below two selected photos, else "Đồng bộ " and the number of the others.
     static QString syncLabel(int selected);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const;
     QVariantList modules() const;
     bool presetsOpen() const { return m_presetsOpen; }
@@ -87,14 +85,12 @@ public:
     Q_INVOKABLE void openSync();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void uiLevelChanged();
 
 private:
     void setPresetsOpen(bool open);
 
-    QPointer<Library> m_library;
     bool m_presetsOpen = false;
 };
 

@@ -30,12 +30,10 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 }  // namespace
 
 LUTPanelState::LUTPanelState(QObject* parent)
-    : QObject(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
+    : LibraryView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
 
 // The queue goes first: it waits for a running read, whose answer then finds no receiver.
 LUTPanelState::~LUTPanelState() { m_queue.reset(); }
-
-Library* LUTPanelState::library() const { return m_library; }
 
 void LUTPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},

@@ -2,12 +2,12 @@
 
 #include "CommunityStart.h"
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "SectionRows.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -26,11 +26,10 @@ namespace velmora::ui {
 // The LUT module: the LUTs on offer in their groups, the current photo's LUT and its strength,
 // the import of ".cube" files and the requests for the community sheet. The choices and whether
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
-class LUTPanelState : public QObject {
+class LUTPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows
     // change in place, so choosing a LUT keeps the rows the view made.
     Q_PROPERTY(velmora::ui::RowsModel* sections READ sections CONSTANT)
@@ -50,8 +49,7 @@ public:
     explicit LUTPanelState(QObject* parent = nullptr);
     ~LUTPanelState() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     RowsModel* sections() { return m_sections.sections(); }
     // The rows of a group as its model holds them, by the group's name ("imported" …).
     QVariantList rowsOf(const QString& group) const { return m_sections.rowsOf(group); }
@@ -80,7 +78,6 @@ public:
     Q_INVOKABLE void closeCommunity();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void communityChanged();
 
@@ -92,7 +89,6 @@ private:
     QVariantList grouped() const;
     void showCommunity(CommunityStart start);
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;

@@ -87,8 +87,6 @@ const std::vector<SliderSection>& sliderSections() {
 
 }  // namespace
 
-Library* LocalPanelState::library() const { return m_library; }
-
 void LocalPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,

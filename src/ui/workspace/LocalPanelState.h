@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -20,11 +20,10 @@ namespace velmora::ui {
 // and its shown component, the kinds that can be made, and the mask's values. Holds no state of
 // its own; every action is a library operation with undo. Shared by the desktop panel and the
 // phone list.
-class LocalPanelState : public QObject {
+class LocalPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
     // hidden, invert, adjusted, components}; a component: {id, kind, title, symbol, op, opTitle,
     // opSymbol, first, selected, invert}.
@@ -53,10 +52,9 @@ class LocalPanelState : public QObject {
     Q_PROPERTY(QVariantList operations READ operations CONSTANT)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QVariantList masks() const;
     QVariantList mainKinds() const;
     QVariantList peopleKinds() const;
@@ -90,14 +88,12 @@ public:
     Q_INVOKABLE void resetAdjustments();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void followCurrent();
     const LocalAdjustment* selected() const;
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
 };
 

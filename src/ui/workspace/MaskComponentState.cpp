@@ -28,8 +28,6 @@ constexpr BoundField kFields[] = {
 
 }  // namespace
 
-Library* MaskComponentState::library() const { return m_library; }
-
 void MaskComponentState::setLibrary(Library* library) {
     const bool fresh = bindLibrary(
         m_library, library, this, {&Library::itemsChanged},

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -22,11 +22,10 @@ namespace velmora::ui {
 // id in the selected mask of the current photo (a new component of `kind` when there is none, so
 // a vanished component shows defaults), and every write is a library component update with undo,
 // which changes nothing when the component is gone. Also the library's mask brush.
-class MaskComponentState : public QObject {
+class MaskComponentState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     // The bound fields by name: feather, radiusX, radiusY, range, lumLow, lumHigh, lumFeather
@@ -44,10 +43,9 @@ class MaskComponentState : public QObject {
     Q_PROPERTY(bool brushErase READ brushErase WRITE setBrushErase NOTIFY brushChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString componentID() const { return m_componentID; }
     void setComponentID(const QString& id);
     QString kind() const { return m_kind; }
@@ -78,7 +76,6 @@ public:
     Q_INVOKABLE static QString brushText(double shown);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void brushChanged();
 
@@ -88,7 +85,6 @@ private:
     std::optional<MaskComponent> bound() const;
     void update(const std::function<void(MaskComponent&)>& change);
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     QString m_componentID;
     QString m_kind;

@@ -32,8 +32,6 @@ double atLeastMinRadius(double radius) {
 
 }  // namespace
 
-Library* MaskOverlayState::library() const { return m_library; }
-
 void MaskOverlayState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "edit/MaskComponent.h"
 #include "util/Geometry.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -25,11 +25,10 @@ namespace velmora::ui {
 // brush strokes, gradient drawing and handle drags, colour samples and the Alt or middle-button
 // pan. Every change is a component update of the library with undo, written during the drag, so
 // one continuous drag is one undo step by the library's grouping. The view draws what this says.
-class MaskOverlayState : public QObject {
+class MaskOverlayState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
     // "brush", "linear", "radial" or "color"; empty when the overlay shows nothing and takes no input.
@@ -53,7 +52,7 @@ class MaskOverlayState : public QObject {
     Q_PROPERTY(QVariantList samples READ samples NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // Handles of the gradients, as the view names them.
     enum class Handle {
@@ -73,8 +72,7 @@ public:
     static constexpr double kClickSlop = 4;    // points under which a colour drag is a click
     static constexpr int kMaxSamples = 5;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }
@@ -108,7 +106,6 @@ public:
     Q_INVOKABLE void removeSample(int index);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
     void pointerChanged();
     void liveChanged();
@@ -129,7 +126,6 @@ private:
     void paint(const MaskComponent& component, PointD p);
     void setHover(std::optional<QPointF> point);
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     double m_width = 0;
     double m_height = 0;

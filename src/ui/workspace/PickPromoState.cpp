@@ -19,8 +19,6 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
     return library.photos(source).size() >= std::size_t(kMinimumPhotos);
 }
 
-Library* PickPromoState::library() const { return m_library; }
-
 void PickPromoState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
                      {.browsing = {&BrowsingState::sourceChanged}, .cameraUse = {&CameraUse::showTetherChanged}},

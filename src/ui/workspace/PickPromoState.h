@@ -2,7 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -12,24 +12,22 @@ namespace velmora::ui {
 
 // The card above the grid that suggests a client pick link for a project of ten or more photos
 // without a cloud album. "Để sau" puts it away for every project, for good ("pickPromoDismissed").
-class PickPromoState : public QObject {
+class PickPromoState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
     static constexpr const char* kDismissedKey = "pickPromoDismissed";
     static constexpr int kMinimumPhotos = 10;  // "more than 9" over the whole project, not the filtered grid
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // Whether the card shows for the library's state and the stored dismissal.
     static bool shows(const Library& library, bool dismissed);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool shown() const { return m_shown; }
 
     // "Tạo link chọn ảnh": the session panel on its client-delivery tab for the browsed project.
@@ -38,13 +36,11 @@ public:
     Q_INVOKABLE void dismiss();
 
 Q_SIGNALS:
-    void libraryChanged();
     void shownChanged();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     bool m_shown = false;
 };
 

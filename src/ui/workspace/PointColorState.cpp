@@ -63,8 +63,6 @@ QVariantList PointColorState::hueTrack(double hue) {
     return colours;
 }
 
-Library* PointColorState::library() const { return m_library; }
-
 void PointColorState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))

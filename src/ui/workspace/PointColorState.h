@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -18,11 +18,10 @@ namespace velmora::ui {
 // The colour mixer's point colours: the eyedropper, one swatch per picked colour of the current
 // photo, and the shifts and range of the selected one. Writes replace the photo's list with undo;
 // the selection and the armed eyedropper live in the library.
-class PointColorState : public QObject {
+class PointColorState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each swatch: {color, selected}, in list order.
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
@@ -36,13 +35,12 @@ class PointColorState : public QObject {
     Q_PROPERTY(QVariantList hueTrack READ hueTrack NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // The picked hue in the middle, the hues 0.08 of a turn away on either side at the ends.
     static QVariantList hueTrack(double hue);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QVariantList swatches() const;
     bool picking() const;
     bool eyedropperEnabled() const;
@@ -63,13 +61,11 @@ public:
     Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void followCurrent();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
 };
 

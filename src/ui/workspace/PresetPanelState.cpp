@@ -40,8 +40,6 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
     return typed.isEmpty() ? QStringLiteral("Preset ") + QString::number(presetCount + 1) : typed;
 }
 
-Library* PresetPanelState::library() const { return m_library; }
-
 void PresetPanelState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this, {&Library::itemsChanged, &Library::presetsChanged},

@@ -2,6 +2,7 @@
 
 #include "CommunityStart.h"
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "SectionRows.h"
 #include "edit/Preset.h"
 
@@ -23,12 +24,11 @@ namespace velmora::ui {
 // The preset module: every preset in its group, the applied one and its amount, saving the
 // current edit under a typed name, renaming, the XMP import, the account note and the requests
 // for the community sheet.
-class PresetPanelState : public QObject {
+class PresetPanelState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     // Each section: title, symbol, mine and rows (presetId, title, symbol, builtIn, colorOnly,
     // onShoot); "Của tôi" always, the others while they hold a preset. Rows change in place, so
@@ -48,13 +48,12 @@ class PresetPanelState : public QObject {
     Q_PROPERTY(velmora::ui::CommunityStart community READ community NOTIFY communityChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // The typed name as it stands, or "Preset " and the number of presets plus one.
     static QString savedName(const QString& typed, qsizetype presetCount);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     AuthManager* auth() const;
     void setAuth(AuthManager* auth);
     RowsModel* sections() { return m_sections.sections(); }
@@ -87,7 +86,6 @@ public:
     Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
-    void libraryChanged();
     void authChanged();
     void changed();
     void communityChanged();
@@ -99,7 +97,6 @@ private:
     QVariantList grouped() const;
     const Preset* find(const QString& id) const;
 
-    QPointer<Library> m_library;
     QPointer<AuthManager> m_auth;
     QPointer<PresetSync> m_sync;
     CurrentPhotoWatch m_watch;

@@ -11,8 +11,6 @@
 
 namespace velmora::ui {
 
-Library* ProjectBarState::library() const { return m_library; }
-
 void ProjectBarState::setLibrary(Library* library) {
     const bool changed = bindLibrary(m_library, library, this,
                                      {&Library::itemsChanged, &Library::albumsChanged, &Library::visibleChanged},

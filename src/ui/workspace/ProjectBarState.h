@@ -2,8 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -14,11 +14,10 @@ namespace velmora::ui {
 // What the project bar shows of the browsed source: its title, its photo, edited and exported
 // counts, and whether it is a project (which gets the session pill). Derived anew whenever the
 // library announces a change.
-class ProjectBarState : public QObject {
+class ProjectBarState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)
     Q_PROPERTY(int editedCount READ editedCount NOTIFY changed)
@@ -26,10 +25,9 @@ class ProjectBarState : public QObject {
     Q_PROPERTY(bool isProject READ isProject NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString title() const { return m_title; }
     int photoCount() const { return m_photoCount; }
     int editedCount() const { return m_editedCount; }
@@ -37,13 +35,11 @@ public:
     bool isProject() const { return m_isProject; }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     QString m_title;
     int m_photoCount = 0;
     int m_editedCount = 0;

@@ -7,8 +7,6 @@
 
 namespace velmora::ui {
 
-Library* ProjectTabsState::library() const { return m_library; }
-
 void ProjectTabsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged, &Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT changed(); }))

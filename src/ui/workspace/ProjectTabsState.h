@@ -2,7 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
+#include "LibraryView.h"
 
 namespace velmora {
 class Library;
@@ -11,19 +11,17 @@ class Library;
 namespace velmora::ui {
 
 // The switch between the photo grid and the editor; the editor needs a current photo.
-class ProjectTabsState : public QObject {
+class ProjectTabsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool editing() const;
     bool canEdit() const;
 
@@ -31,11 +29,9 @@ public:
     Q_INVOKABLE void showEditor();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

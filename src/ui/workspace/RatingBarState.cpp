@@ -15,8 +15,6 @@ QColor RatingBarState::color(int label) {
     return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.opacity));
 }
 
-Library* RatingBarState::library() const { return m_library; }
-
 void RatingBarState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { refresh(); }))

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -17,11 +17,10 @@ namespace velmora::ui {
 
 // The culling controls under the canvas: pick, reject, five stars and the colour label. They
 // show the current photo and apply to the library's targets.
-class RatingBarState : public QObject {
+class RatingBarState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(bool picked READ picked NOTIFY changed)
     Q_PROPERTY(bool rejected READ rejected NOTIFY changed)
@@ -33,12 +32,11 @@ class RatingBarState : public QObject {
     Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     static QColor color(int label);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const;
     bool picked() const;
     bool rejected() const;
@@ -56,13 +54,11 @@ public:
     Q_INVOKABLE void chooseLabel(int label);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_photo;
 };
 

@@ -6,8 +6,6 @@
 
 namespace velmora::ui {
 
-Library* RetouchToolState::library() const { return m_library; }
-
 void RetouchToolState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::retouchToolChanged, &EditToolState::brushSizesChanged,

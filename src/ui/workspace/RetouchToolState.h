@@ -1,12 +1,12 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <utility>
@@ -21,21 +21,18 @@ namespace velmora::ui {
 // What the retouch and body tools (their panels and their on-image overlays) share: the library,
 // the current photo's manual retouch layer, the tool state, and `changed` after every change of
 // any of them. Without a current photo reads give an empty layer and writes do nothing.
-class RetouchToolState : public QObject {
+class RetouchToolState : public LibraryView {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const { return photo() != nullptr; }
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 protected:
@@ -54,7 +51,6 @@ protected:
 private:
     void follow();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_photo;
     std::vector<QMetaObject::Connection> m_toolConnections;
 };

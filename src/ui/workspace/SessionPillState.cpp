@@ -12,7 +12,7 @@
 
 namespace velmora::ui {
 
-SessionPillState::SessionPillState(QObject* parent) : QObject(parent), m_selection(&ClientSelection::shared()) {}
+SessionPillState::SessionPillState(QObject* parent) : LibraryView(parent), m_selection(&ClientSelection::shared()) {}
 
 void SessionPillState::setSelection(ClientSelection* selection) {
     m_selection = selection;

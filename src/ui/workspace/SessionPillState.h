@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include "LibraryView.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace velmora::ui {
 // What the session pill of the project bars shows: the camera connection, the panel project's
 // live album with its waiting uploads and the client's hearts, and whether the session panel is
 // shown. A click shows or hides the panel.
-class SessionPillState : public QObject {
+class SessionPillState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
@@ -39,8 +40,7 @@ class SessionPillState : public QObject {
 public:
     explicit SessionPillState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     // The client albums whose hearts are counted; the shared ones unless a test gives its own.
     void setSelection(ClientSelection* selection);
 
@@ -57,14 +57,12 @@ public:
     Q_INVOKABLE void toggle();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     const LiveGallery* live() const;
     void watchCamera();
 
-    QPointer<Library> m_library;
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_connections;
 };

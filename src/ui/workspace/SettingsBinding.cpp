@@ -163,8 +163,6 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
     return std::move(*result);
 }
 
-Library* SettingsBinding::library() const { return m_library; }
-
 void SettingsBinding::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT valueChanged(); }))

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "LibraryView.h"
 #include "edit/EditSettings.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -21,16 +21,15 @@ namespace velmora::ui {
 // current photo as it changes; with no current photo they give the field of a new document and
 // writes are dropped. Every write is one `Library::setSettings` with undo, so grouping, render and
 // save follow from there.
-class SettingsBinding : public QObject {
+class SettingsBinding : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value WRITE write NOTIFY valueChanged)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // The field at `path` of the document; none when the path names nothing there.
     static std::optional<QVariant> read(const EditSettings& settings, const QString& path);
@@ -39,8 +38,7 @@ public:
     static std::optional<EditSettings> written(const EditSettings& settings, const QString& path,
                                                const QVariant& value);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QString path() const { return m_path; }
     void setPath(const QString& path);
     QVariant value() const;
@@ -50,12 +48,10 @@ public:
     Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
-    void libraryChanged();
     void pathChanged();
     void valueChanged();
 
 private:
-    QPointer<Library> m_library;
     QString m_path;
 };
 

@@ -10,8 +10,6 @@
 
 namespace velmora::ui {
 
-Library* SnapshotListState::library() const { return m_library; }
-
 void SnapshotListState::setLibrary(Library* library) {
     const auto refresh = [this] { this->refresh(); };
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::trashChanged},

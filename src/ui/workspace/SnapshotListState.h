@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -16,19 +16,17 @@ namespace velmora::ui {
 
 // The current photo's snapshots: saving the present edit under a name, applying one as an
 // ordinary undoable edit, overwriting one with the present edit and deleting one (asking first).
-class SnapshotListState : public QObject {
+class SnapshotListState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     QVariantList rows() const;
 
     // A blank name takes the default "Snapshot N · dd/MM HH:mm".
@@ -38,13 +36,11 @@ public:
     Q_INVOKABLE void remove(const QString& id);
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
     void refresh();
 
-    QPointer<Library> m_library;
     CurrentPhotoWatch m_photo;
 };
 

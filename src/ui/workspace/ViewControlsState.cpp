@@ -18,8 +18,6 @@ QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPer
     return QString::number(static_cast<long long>(std::trunc(scale * 100 + 1e-4))) + QStringLiteral("%");
 }
 
-Library* ViewControlsState::library() const { return m_library; }
-
 void ViewControlsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged, &Library::itemsChanged},
                      {.editTools = {&EditToolState::compareChanged, &EditToolState::zoomChanged,

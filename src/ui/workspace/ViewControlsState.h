@@ -2,8 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include "LibraryView.h"
 
 #include <optional>
 
@@ -15,11 +15,10 @@ namespace velmora::ui {
 
 // The row under the canvas: before/after compare modes, zoom steps of 1.5 around the centre and
 // the zoom text ("Vừa", "100%" where one pixel of the photo file covers one screen pixel).
-class ViewControlsState : public QObject {
+class ViewControlsState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(int compare READ compare NOTIFY changed)
     Q_PROPERTY(QString zoomText READ zoomText NOTIFY changed)
@@ -30,15 +29,14 @@ class ViewControlsState : public QObject {
 public:
     static constexpr double kZoomStep = 1.5;
 
-    using QObject::QObject;
+    using LibraryView::LibraryView;
 
     // "Vừa" up to zoom 1.001, else the whole percent (truncated) and "%" of the screen pixels one
     // file pixel covers: `screenPerFilePixel` (device pixels per file pixel as the canvas draws
     // the photo now); without it, the zoom itself.
     static QString zoomText(double zoom, std::optional<double> screenPerFilePixel);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    void setLibrary(Library* library) override;
     bool hasCurrent() const;
     int compare() const;
     QString zoomText() const;
@@ -53,11 +51,9 @@ public:
     Q_INVOKABLE void fit();
 
 Q_SIGNALS:
-    void libraryChanged();
     void changed();
 
 private:
-    QPointer<Library> m_library;
 };
 
 }  // namespace velmora::ui

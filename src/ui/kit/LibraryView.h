@@ -1,0 +1,37 @@
+#pragma once
+
+#include "HeldLibrary.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// What a view's state has in common: the app's library that QML hands it. A state binds to the
+// library's changes in its own `setLibrary` (usually through bindLibrary on `m_library`) and
+// announces the new library with `libraryChanged`.
+class LibraryView : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
+    QML_ANONYMOUS
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+
+public:
+    using QObject::QObject;
+
+    Library* library() const { return m_library.get(); }
+    // Holds the library and announces it when it is another one.
+    virtual void setLibrary(Library* library);
+
+Q_SIGNALS:
+    void libraryChanged();
+
+protected:
+    HeldLibrary m_library;
+};
+
+}  // namespace velmora::ui
