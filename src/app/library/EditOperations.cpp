@@ -1,4 +1,5 @@
 #include "library/EditOperations.h"
+#include "library/Library.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Library.h"
+#include "library/CloudAITask.h"
 #include "library/Rendering.h"
 
 #include <QObject>
@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class Library;
+
 // The editing operations on the current photo beyond plain settings changes: auto level, masks
 // and their components, heal spots and body areas, the mask, heal and clipping overlays, the
 // colour picker, colour match and the server AI retouch. Every settings change goes through the
@@ -24,7 +26,7 @@ class EditOperations : public QObject {
 
 public:
     using Picture = Rendering::Picture;
-    using CloudAITask = Library::CloudAITask;
+    using CloudAITask = velmora::CloudAITask;
 
     // The library's operations, made on first use.
     static EditOperations& of(Library& library);

@@ -2,6 +2,7 @@
 // the crop angle with undo. No horizon detector is at hand on this platform, so the line
 // detector alone decides.
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/LineTilt.h"

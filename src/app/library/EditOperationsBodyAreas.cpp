@@ -3,6 +3,7 @@
 // turned top-based here (1 − y).
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>

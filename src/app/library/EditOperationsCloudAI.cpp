@@ -2,6 +2,7 @@
 // made and encoded, and the answer decoded, cut and stored, on the background queue; the main
 // thread only sends, records the results in the settings and reports.
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
 

@@ -2,6 +2,7 @@
 // faces (or centres) meet the current photo's measured colour. Renders run on the background
 // queue, one at a time; every decision and settings change happens here on the main thread.
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"

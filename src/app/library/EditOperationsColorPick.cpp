@@ -1,6 +1,7 @@
 // The eyedropper of the edit canvas (white balance or a point colour from the shown preview) and
 // the clipping warning drawn over the preview.
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"

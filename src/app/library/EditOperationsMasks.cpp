@@ -3,6 +3,7 @@
 #include "library/EditOperations.h"
 
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"

@@ -3,6 +3,7 @@
 // when the photo or the switches changed meanwhile.
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"

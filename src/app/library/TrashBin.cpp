@@ -3,6 +3,7 @@
 #include "library/TrashBin.h"
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
+#include "library/Library.h"
 #include "library/PhotoSnapshots.h"
 #include "library/SelectionState.h"
 #include "library/TrashOwner.h"

@@ -2,7 +2,6 @@
 
 #include "edit/Preset.h"
 #include "library/FileProgress.h"
-#include "library/Library.h"
 #include "library/TrashEntry.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
@@ -19,6 +18,8 @@
 #include <vector>
 
 namespace velmora {
+
+class Library;
 
 // The library's trash: projects, albums, photos, presets and snapshots become restorable entries
 // at the front of the trash list, each operation ends with an undo offer, and the files of trashed

@@ -1,4 +1,5 @@
 // The questions asked before projects, albums and photos go to the trash.
+#include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 

@@ -1,6 +1,7 @@
 // The undo offer of a trash operation, restoring entries and deleting them for good.
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
+#include "library/Library.h"
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
