@@ -154,7 +154,79 @@ public:
     }
 
 private:
+    // Stage 2 in three runs, each kept in a keyed render for the slider steps after it: the
+    // wrinkle steps (retouch, creases, lifts), tone evening, then dark circles, shine and skin tone.
+    // A step resumes after the last run whose sliders it left as they were.
     Image skinStage(Image current) {
+        const std::optional<std::string> afterWrinkles = stepKey("2w", false), afterEvening = stepKey("2e", true);
+        if (const auto evened = keptStep(afterEvening)) {
+            current = *evened;
+        } else {
+            if (const auto wrinkled = keptStep(afterWrinkles)) current = *wrinkled;
+            else current = keepStep(afterWrinkles, wrinkleSteps(current));
+            current = keepStep(afterEvening, evenTone(current));
+        }
+        m_last = current;
+        if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
+        if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
+        if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
+            current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
+        checkpoint(current);
+        return current;
+    }
+
+    // The key of a run of stage 2 ending in a checkpoint: the stage's input, the sliders of the
+    // wrinkle steps and the smoothing (with tone evening, its amount too) and the rectangle the
+    // checkpoints cover. Absent unless the render is keyed and holds exact checkpoints.
+    std::optional<std::string> stepKey(const char* name, bool evening) const {
+        if (!m_stage1Key || !m_exact || !m_skinWork) return std::nullopt;
+        std::vector<double> print{
+            s.eyeBags,    s.crowsFeet, s.foreheadLines,  s.smileLines,       s.extra.smileLinesR.value_or(-9),
+            s.neckLines,  s.armpit,    s.extra.glabella, s.extra.mouthLines, s.skinSmooth,
+            s.skinTexture};
+        if (evening) print.push_back(s.evenTone);
+        const Rect& r = *m_skinWork;
+        append(print, {r.x, r.y, r.width, r.height});
+        return *m_stage1Key + "|" + name + "|" + stageFingerprint(print);
+    }
+
+    // A kept run's checkpoint over this render's stage input: its pixels, or nothing when it left
+    // the input as it was.
+    std::optional<Image> keptStep(const std::optional<std::string>& key) const {
+        if (!key) return std::nullopt;
+        const auto pixels = r.stages().get(*key);
+        if (!pixels) return std::nullopt;
+        if (pixels->isEmpty()) return m_stage2Input;
+        return Image(std::make_shared<InsetNode>(m_stage2Input, *pixels, *m_skinWork));
+    }
+
+    // Keeps a run's checkpoint under `key`: only the pixels it holds over the input.
+    Image keepStep(const std::optional<std::string>& key, const Image& current) {
+        if (!key) return current;
+        if (current.node() == m_stage2Input.node()) {
+            r.stages().put(*key, Image());
+            return current;
+        }
+        const auto* inset = dynamic_cast<const InsetNode*>(current.node());
+        if (inset && inset->inputs()[0].node() == m_stage2Input.node() && inset->rect() == *m_skinWork)
+            r.stages().put(*key, inset->inputs()[1]);
+        return current;
+    }
+
+    Image evenTone(Image current) {
+        if (s.evenTone > 0.01) {
+            const PhotoAnalysis& a = v.analysis;
+            const Rect& e = v.extent;
+            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e),
+                                                      s.evenTone, v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
+            current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
+            checkpoint(current);
+        }
+        return current;
+    }
+
+    // The retouch, the crease dodges and the lifts, which read the wrinkle zones.
+    Image wrinkleSteps(Image current) {
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
         std::optional<Rect> zoneBounds;
@@ -202,17 +274,6 @@ private:
         }
         current = beauty::lift(current, a.neckMask, v.skinS, v.skinW, s.neckLines * 0.85, 2.6 * v.faceW, v.skinBounds);
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
-        checkpoint(current);
-        if (s.evenTone > 0.01) {
-            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e),
-                                                      s.evenTone, v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
-            current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
-            checkpoint(current);
-        }
-        if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
-        if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
-        if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
-            current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
         checkpoint(current);
         return current;
     }

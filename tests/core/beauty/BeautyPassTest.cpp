@@ -273,8 +273,9 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
 }
 
 // A preview keeps what no slider changes (the held skin masks, the wrinkle zones, the retouch's
-// band split) and each slider step reads it: every step gives the very pixels a fresh renderer
-// gives for the same settings, and the spot stage is never redone.
+// band split) and each slider step reads it, and resumes the skin stage after the last run of
+// steps whose sliders it left alone: every step gives the very pixels a fresh renderer gives for
+// the same settings, and the spot stage is never redone.
 TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
     Portrait p;
     p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide, [](int x, int top) {
@@ -292,20 +293,35 @@ TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
     const std::string key = "photo";
     const EditRenderer dragged;
     (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
-    const auto steps = {
-        std::function<void()>([&] { s.skinSmooth = 0.7; }),  std::function<void()>([&] { s.skinSmooth = 0.35; }),
-        std::function<void()>([&] { s.skinTexture = 0.9; }), std::function<void()>([&] { s.eyeBags = 0.3; }),
-        std::function<void()>([&] { s.shine = 0.9; }),       std::function<void()>([&] { edit.basic.exposure = 0.3; })};
-    for (const auto& step : steps) {
+    // Which runs of the skin stage a step makes again: the wrinkle steps, tone evening.
+    const auto runsKept = [&](const char* run) {
+        const auto keys = dragged.stages().keys();
+        return std::count_if(keys.begin(), keys.end(),
+                             [&](const std::string& k) { return k.find(run) != std::string::npos; });
+    };
+    const struct {
+        std::function<void()> step;
+        bool wrinkles, evening;
+    } steps[] = {{[&] { s.skinSmooth = 0.7; }, true, true},    {[&] { s.skinSmooth = 0.35; }, true, true},
+                 {[&] { s.skinTexture = 0.9; }, true, true},   {[&] { s.eyeBags = 0.3; }, true, true},
+                 {[&] { s.shine = 0.9; }, false, false},       {[&] { s.evenTone = 0.8; }, false, true},
+                 {[&] { s.darkCircles = 0.7; }, false, false}, {[&] { s.skinBrighten = 0; }, false, false},
+                 {[&] { s.evenTone = 0; }, false, true},       {[&] { s.skinSmooth = 0.5; }, true, true},
+                 {[&] { s.evenTone = 0.8; }, false, true},     {[&] { edit.basic.exposure = 0.3; }, true, true}};
+    for (const auto& [step, wrinkles, evening] : steps) {
         step();
+        const auto wrinklesBefore = runsKept("|2w|"), eveningBefore = runsKept("|2e|");
         test::MemHookLabels hook;
         const PixelBuffer kept = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
         // A new exposure is a new input: the spots are found again on it, and nothing kept is stale.
         EXPECT_EQ(countOf(hook.labels(), "blemishes") > 0, edit.basic.exposure != 0);
+        EXPECT_EQ(runsKept("|2w|") > wrinklesBefore, wrinkles) << "the wrinkle steps";
+        EXPECT_EQ(runsKept("|2e|") > eveningBefore, evening) << "tone evening";
         const EditRenderer fresh;
         EXPECT_EQ(
             test::firstDifference(kept, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)), "")
-            << s.skinSmooth << " " << s.skinTexture << " " << s.eyeBags << " " << s.shine;
+            << s.skinSmooth << " " << s.skinTexture << " " << s.eyeBags << " " << s.shine << " " << s.evenTone << " "
+            << s.darkCircles << " " << s.skinBrighten;
     }
     const auto keys = dragged.stages().keys();
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
