@@ -51,7 +51,8 @@ double grainNormalisation(double gamma) {
     return 1 / squares;
 }
 
-SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, const Rect& rect) {
+SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, const Rect& rect,
+                            const std::optional<Rect>& lit) {
     const Kernels& k = Kernels::shared();
     SkinBandSplit split;
     const double sigmaF = std::max(0.5, 0.003 * fw), sigmaM = std::max(0.9, 0.015 * fw),
@@ -64,13 +65,17 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     const Image g = k.color("toGamma").apply(rect, {image});
     split.fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
     const Image m = mask.cropped(rect);
+    // Weighted by the mask, the statistics' inputs are clear where it is: computed only where it
+    // can be lit, so the photo's gamma values and their fine blur are worked out only around it.
+    const Image clear = Image::constant({0, 0, 0, 0}).cropped(rect);
+    const auto onMask = [&](const Image& weighted) { return lit ? within(clear, weighted, *lit) : weighted; };
 
     // Level 1: the middle base and the local statistics.
-    const Image P1 = down(k.color("premultiplyByMask").apply(rect, {g, m}), L1);
+    const Image P1 = down(onMask(k.color("premultiplyByMask").apply(rect, {g, m})), L1);
     const Rect E1 = P1.extent();
     const Image A1 = blur(P1, s1, E1);
     const Image mean1 = up(k.color("maskedMean").apply(E1, {A1}), L1, rect);
-    const Image moments = k.color("packMoments").apply(rect, {g, split.fine, m, mean1});
+    const Image moments = onMask(k.color("packMoments").apply(rect, {g, split.fine, m, mean1}));
     const Image B1 = blur(down(moments, L1), s1, E1);
     const Image coef1 = blur(k.color("gfCoef").apply(E1, {A1, B1, P1, 0.0049f}), s1, E1);
     split.final1 = k.color("gfFinal").apply(E1, {coef1, A1});
@@ -174,7 +179,9 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         if (r.key)
             key = *r.key + "|bands|" + std::to_string(&scale - scales.data()) + "|" + rectText(rect) + "|" +
                   rectText(shown) + "|" + std::to_string(fw);
-        const SkinBandSplit split = keptSplit(skinBandSplit(image, r.skinBase, fw, rect), r.store, key, shown);
+        const SkinBandSplit split =
+            keptSplit(skinBandSplit(image, r.skinBase, fw, rect, r.lit ? std::optional(shown) : std::nullopt), r.store,
+                      key, shown);
         const Image band =
             within(image, recombinedBands(image, split, ctrl, rect, p).cropped(rect).compositedOver(image), shown);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))

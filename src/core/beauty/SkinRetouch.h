@@ -25,7 +25,7 @@ struct SkinRetouch {
     // image and skinBase; absent: made for this render alone.
     ImageStore* store = nullptr;
     std::optional<std::string> key;
-    std::optional<Rect> lit;  // where skin and skinW can be lit; absent: anywhere
+    std::optional<Rect> lit;  // where skinBase, skin and skinW can be lit; absent: anywhere
 };
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& retouch);
@@ -37,7 +37,8 @@ double grainNormalisation(double gamma);
 
 // One face-size level's split of the skin into bands over `rect`: the guided-filter bases and
 // statistics, the fine blur, the grain and the strand map. They depend on the image and the mask
-// alone, so every smoothing or texture amount reads the same split.
+// alone, so every smoothing or texture amount reads the same split. `lit`: where the mask can be
+// lit (absent: anywhere); the statistics are computed only there.
 struct SkinBandSplit {
     Image fine;              // the gamma image lightly blurred, over rect
     Image final1, stats1;    // middle base and local statistics, at level L1
@@ -47,7 +48,8 @@ struct SkinBandSplit {
     double sigmaM = 0;     // the middle band's scale, pixels
     float grainScale = 1;  // gives the blurred grain unit deviation
 };
-SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double faceWidth, const Rect& rect);
+SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double faceWidth, const Rect& rect,
+                            const std::optional<Rect>& lit = std::nullopt);
 // The split recombined with the smoothing controls (skin, wrinkle and zone strengths in `ctrl`).
 Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect,
                       float4 params);

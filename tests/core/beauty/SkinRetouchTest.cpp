@@ -124,9 +124,9 @@ TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChan
     EXPECT_EQ(beauty::retouchSkin(p.image, p.analysis, r).node(), p.image.node());
 }
 
-// The bands change a pixel only where the skin is lit: recombined only within the skin's bounds
-// (the level's rectangle reaching well past them), the retouch gives the very same pixels, and
-// kept in a store its split gives them again.
+// The bands change a pixel only where the skin is lit: recombined, and their statistics computed,
+// only within the skin's bounds (the level's rectangle reaching well past them), the retouch gives
+// the very same pixels, and kept in a store its split gives them again.
 TEST(SkinRetouch, KeptToWhereTheSkinIsLitAndKeptInAStoreItGivesTheSamePixels) {
     test::Portrait p;
     addTexture(p);
