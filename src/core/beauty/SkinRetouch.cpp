@@ -153,7 +153,10 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
     const Rect E = image.extent();
     const double W = E.width, H = E.height;
     const Image zones = r.zones ? *r.zones : black(E);
-    const Image ctrl = colorKernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
+    Image ctrl = colorKernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
+    // Clear of skin the controls ask for nothing: only there are they worked out, for the wide
+    // blur that reads them over each level's whole rectangle.
+    if (r.lit) ctrl = within(Image::constant({0, 0, 0, 1}).cropped(E), ctrl, *r.lit);
     const float4 p = bandParameters(r.texture);
 
     std::vector<PhotoAnalysis::SkinScale> scales = analysis.skinScales;

@@ -134,10 +134,23 @@ TEST(SkinRetouch, KeptToWhereTheSkinIsLitAndKeptInAStoreItGivesTheSamePixels) {
     const Image skin = *PhotoAnalysis::mask(p.analysis.skinMask, extent);
     const auto lit = beauty::maskBounds(p.analysis.skinMask, 0, extent);
     ASSERT_TRUE(lit);
+    // A wrinkle zone across the under-eyes, as the wrinkle sliders give it.
+    const Image zones = *PhotoAnalysis::mask(
+        test::maskOf(test::Portrait::kSide, test::Portrait::kSide,
+                     [](int x, int top) { return top > 92 && top < 112 && test::Portrait::inSkin(x, top); }),
+        extent);
+    for (const auto& zone : {std::optional<Image>(), std::optional(zones)}) {
+        beauty::SkinRetouch whole{skin, skin, skin, zone, 0.8, 0.3, 140};
+        beauty::SkinRetouch keptToSkin = whole;
+        keptToSkin.lit = lit;
+        EXPECT_EQ(test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, whole), extent),
+                                        render(beauty::retouchSkin(p.image, p.analysis, keptToSkin), extent)),
+                  "")
+            << (zone ? "with" : "without") << " a wrinkle zone";
+    }
     beauty::SkinRetouch r{skin, skin, skin, std::nullopt, 0.8, 0.3, 140};
     const PixelBuffer whole = render(beauty::retouchSkin(p.image, p.analysis, r), extent);
     r.lit = lit;
-    EXPECT_EQ(test::firstDifference(whole, render(beauty::retouchSkin(p.image, p.analysis, r), extent)), "");
     StageCache store;
     r.store = &store, r.key = "photo";
     for (int pass = 0; pass < 2; ++pass)
