@@ -12,6 +12,7 @@
 #include "edit/LUTStore.h"
 #include "image/Render.h"
 #include "io/PictureProblem.h"
+#include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "render/Exporter.h"
@@ -91,6 +92,23 @@ ExportSettings exportSettings(const std::filesystem::path& output, const Process
     return settings;
 }
 
+// How far the analysis goes for the edits the options make: as far as they read, and the whole
+// way for the options that read the analysis itself (a person's profile or tags, the AI skin
+// exchange, the reports and dumps).
+AnalysisDepth analysisDepthOf(const ProcessOptions& options) {
+    for (const char* readsAnalysis : {"--person", "--tag", "--ai-skin", "--ai-skin-crop", "--verbose", "--dump-masks",
+                                      "--debug-skin", "--dump-local", "--bench"})
+        if (options.has(readsAnalysis)) return AnalysisDepth::People;
+    // The edits as they will be made, without an analysis: what matters here is what they switch on.
+    EditSettings settings;
+    const HealSourceFinder unsearched = [](const std::vector<LiquifyStroke::Point>&, double,
+                                           LiquifyStroke::Point centre) { return centre; };
+    const ProcessContext context{PhotoAnalysis::empty(), unsearched, [](const std::string&) {}};
+    if (!applyEditOptions(options, context, settings)) return AnalysisDepth::People;  // reported below
+    applyZero(options, settings);
+    return analysisDepthFor(settings);
+}
+
 }  // namespace
 
 int runProcess(const std::vector<std::string>& arguments) {
@@ -102,10 +120,12 @@ int runProcess(const std::vector<std::string>& arguments) {
     // One decode serves the proxy, the analysis and the export; an output at most half the
     // sensor's size is developed at half size.
     const ExportSettings outputSettings = exportSettings(output, options);
-    // The analysis models load while the file decodes: neither needs the other.
-    auto detectorsLoaded = std::async(std::launch::async, [] { (void)Detectors::installed(); });
+    // The analysis models the edits need load while the file decodes: neither needs the other.
+    const AnalysisDepth depth = analysisDepthOf(options);
+    const auto loading = depth == AnalysisDepth::Picture ? std::launch::deferred : std::launch::async;
+    auto detectorsLoaded = std::async(loading, [depth] { return Detectors::installed(depth); });
     // Their first runs too, without the analysis waiting for them to start.
-    auto detectorsWarmed = std::async(std::launch::async, [] { Detectors::installed().warmUp(); });
+    auto detectorsWarmed = std::async(loading, [depth] { Detectors::installed(depth).warmUp(); });
     const bool raw = EditRenderer::isRAW(input);
     // A RAW developed larger than the proxy is the longest wait of the run: one unpack serves the
     // proxy, from its half-size development, and the full development, which runs beside the
@@ -154,10 +174,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool healing = options.has("--heal") || options.has("--heal-path");
     const auto picture =
         std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
-    detectorsLoaded.get();
+    const Detectors detectors = detectorsLoaded.get();
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
-    const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
+    const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw, depth, detectors);
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");
     if (const auto folder = options.value("--dump-masks"))

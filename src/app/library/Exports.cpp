@@ -13,6 +13,7 @@
 
 #include "analysis/PhotoAnalyzer.h"
 #include "library/Uploads.h"
+#include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "service/Usage.h"
@@ -41,7 +42,8 @@ public:
 
     bool isLoaded(const ExportPhotoRef& photo) override { return isLoaded(*libraryPhoto(photo)); }
     static bool isLoaded(const PhotoItem& photo) {
-        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.exportAnalysis;
+        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.exportAnalysis &&
+               covers(photo.exportAnalysis->depth, analysisDepthFor(photo.settings()));
     }
 
     // Decodes and analyses the photo as a single export of it does, once however many ask, so a
@@ -64,14 +66,16 @@ public:
             photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
         QPointer<Exports> exports(&m_exports);
         const std::filesystem::path file = photo->url;
+        // Only as far as its edits read: a plain edit runs no detector.
+        const AnalysisDepth depth = analysisDepthFor(photo->settings());
         (urgent ? m_library.loading()->urgentQueue() : m_library.loading()->backgroundQueue())
-            .async([exports, photo, file] {
+            .async([exports, photo, file, depth] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
                 std::shared_ptr<UnpackedRaw> unpacked;
                 std::string problem;
                 if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
                     if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
-                        analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get());
+                        analysis = ExportAnalysis::analyse(proxy, file, developed->unpacked.get(), depth);
                     unpacked = std::move(developed->unpacked);
                 } else {
                     problem = pictureProblem(developed.error());
@@ -132,7 +136,8 @@ public:
         m_loading.erase(photo->id);
         if (analysis && unpacked) keep(photo->id, std::move(unpacked));
         if (analysis) {
-            if (!photo->analysis) photo->analysis = analysis;
+            // Views read every product: they are lent a whole analysis only.
+            if (!photo->analysis && analysis->depth == AnalysisDepth::People) photo->analysis = analysis;
             photo->exportAnalysis = std::move(analysis);
             photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
         } else {

@@ -16,23 +16,45 @@ std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) co
     return faceRectangles(whole);
 }
 
+namespace {
+
+// Each model of the installation loads once, when an analysis first needs it; a model asked for
+// from several threads at once loads once.
+std::shared_ptr<const FaceDetector> installedFaces() {
+    // The converted mesh model when it is installed; dlib's face detector otherwise.
+    static const std::shared_ptr<const FaceDetector> faces = []() -> std::shared_ptr<const FaceDetector> {
+        if (auto mesh = MeshFaceDetector::load()) return mesh;
+        return DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName);
+    }();
+    return faces;
+}
+
+}  // namespace
+
 const Detectors& Detectors::installed() {
-    // The converted models when they are installed; dlib's face detector otherwise. People
-    // instances have no model: the analysis keeps the one mask of everybody.
-    // Each model reads and converts its own file: they load side by side.
+    // People instances have no model: the analysis keeps the one mask of everybody. Each model
+    // reads and converts its own file: they load side by side.
     static const Detectors detectors = [] {
-        Detectors d;
         auto bodies = std::async(std::launch::async, [] { return ModelBodyPoseDetector::load(); });
         auto hands = std::async(std::launch::async, [] { return ModelHandPoseDetector::load(); });
         auto people = std::async(std::launch::async, [] { return SegmentationPersonSegmenter::load(); });
-        if (auto mesh = MeshFaceDetector::load()) d.faces = std::move(mesh);
-        else d.faces = DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName);
+        Detectors d;
+        d.faces = installedFaces();
         d.bodies = bodies.get();
         d.hands = hands.get();
         d.people = people.get();
         return d;
     }();
     return detectors;
+}
+
+Detectors Detectors::installed(AnalysisDepth depth) {
+    switch (depth) {
+    case AnalysisDepth::Picture: return {};
+    case AnalysisDepth::Faces: return {.faces = installedFaces()};
+    case AnalysisDepth::People: break;
+    }
+    return installed();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisDepth.h"
 #include "analysis/Bitmap8.h"
 #include "util/Geometry.h"
 
@@ -109,10 +110,16 @@ struct Detectors {
 
     // The ones this installation has: dlib's face detector when its model is found.
     static const Detectors& installed();
+    // The ones an analysis to `depth` runs, their models loaded now if they were not yet: none for
+    // the picture alone, the face detector alone for faces.
+    static Detectors installed(AnalysisDepth depth);
     // Runs every request once on small grey pictures, side by side. A model's first run sets it
     // up and costs as much as several later ones: a caller with a photo on its way pays that
     // while the photo decodes. A request made meanwhile waits for the model's first run to end.
     void warmUp() const;
 };
+
+// The detectors an analysis to a depth runs; empty stands for Detectors::installed(depth).
+using DetectorSource = std::function<Detectors(AnalysisDepth)>;
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisDepth.h"
 #include "analysis/Bitmap8.h"
 #include "image/Image.h"
 #include "util/Geometry.h"
@@ -200,6 +201,9 @@ public:
     double headroom = 1;              // 99.9th percentile of the brightest channel, at least 1
     std::optional<AsShot> rawAsShot;  // set by the photo loader
     bool sceneLinear = false;
+    // What the analyzer was asked for; a record made otherwise counts as complete (nothing of it is
+    // to be computed again).
+    AnalysisDepth depth = AnalysisDepth::People;
     ObjectSerial serial;
 
 private:

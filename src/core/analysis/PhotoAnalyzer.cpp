@@ -196,9 +196,18 @@ const std::vector<std::string>& stageNames() {
 }
 
 std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, const Detectors& detectors) {
+    return analyze(image, sceneLinear, AnalysisDepth::People, detectors);
+}
+
+std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, AnalysisDepth depth,
+                                       const Detectors& given) {
     auto record = std::make_shared<PhotoAnalysis>();
     record->sceneLinear = sceneLinear;
+    record->depth = depth;
     record->headroom = measureHeadroom(image);
+    if (depth == AnalysisDepth::Picture) return record;
+    const bool people = depth == AnalysisDepth::People;
+    const Detectors detectors = people ? given : Detectors{.faces = given.faces};
 
     const Image working = sceneLinear ? image.applyColor("rawLook") : image;
     const Rect extent = working.extent();
@@ -221,6 +230,11 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     timer.lap(kSmallFaces);
 
     for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
+    if (!people) {
+        record->autoTone = computeAutoTone(analysisImage, record->faces);
+        timer.lap(kAutoTone);
+        return record;
+    }
     const bool personSeen = !F.empty() || !vision.bodies.empty() || !vision.hands.empty();
     if (vision.segmentation && (personSeen || !detectors.people->needsPersonEvidence()))
         keepPersonMask(*record, stretchedMask(*vision.segmentation, W, H), 0.01);

@@ -24,6 +24,10 @@ const std::vector<std::string>& stageNames();
 // detecting). Synchronous and safe on several threads; never fails: missing results keep defaults.
 std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear,
                                        const Detectors& detectors = Detectors::installed());
+// The same to `depth` only: the detectors beyond it do not run, and what they would give keeps its
+// defaults; what it does compute is what the whole analysis gives.
+std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, AnalysisDepth depth,
+                                       const Detectors& detectors);
 
 // Analyses a uniform mid-grey 384 × 512 picture once and discards the result, so the first real
 // photo does not pay the first-use costs.

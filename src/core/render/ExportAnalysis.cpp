@@ -35,13 +35,28 @@ Image proxyOf(const Image& developed) {
 }
 
 std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file,
-                                       const UnpackedRaw* unpacked) {
+                                       const UnpackedRaw* unpacked, AnalysisDepth depth,
+                                       const DetectorSource& detectors) {
     const bool raw = EditRenderer::isRAW(file);
-    auto analysis = PhotoAnalyzer::analyze(proxy, raw);
+    // The picture alone needs no detector: none is asked for, none loads.
+    const Detectors used = depth == AnalysisDepth::Picture ? Detectors{}
+                           : detectors                     ? detectors(depth)
+                                                           : Detectors::installed(depth);
+    auto analysis = PhotoAnalyzer::analyze(proxy, raw, depth, used);
     if (!raw) return analysis;
     const auto white = unpacked && unpacked->file() == file ? asShotOf(*unpacked) : EditRenderer::rawAsShot(file);
     if (white) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     return analysis;
+}
+
+Result<std::shared_ptr<PhotoAnalysis>> analyseAgain(const std::filesystem::path& file, UnpackedRaw* unpacked,
+                                                    AnalysisDepth depth, const DetectorSource& detectors) {
+    const bool fromPhotosites = unpacked && unpacked->holdsPhotosites() && unpacked->file() == file;
+    Result<Image> developed = fromPhotosites ? unpacked->develop(kAnyHalfSize) : develop(file);
+    if (!developed) return tl::unexpected(developed.error());
+    const Image proxy = proxyOf(*developed);
+    if (proxy.isEmpty()) return failure("the picture is empty");
+    return analyse(proxy, file, fromPhotosites ? unpacked : nullptr, depth, detectors);
 }
 
 std::optional<whitebalance::TemperatureTint> asShotOf(const UnpackedRaw& unpacked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
 #include "image/TemperatureTint.h"
@@ -34,10 +35,18 @@ Result<Development> developKeepingPhotosites(const std::filesystem::path& file);
 // development is.
 Image proxyOf(const Image& developed);
 
-// The analysis of the proxy, with a RAW file's as-shot white balance, which the edits of its
-// white balance start from: read when `unpacked` opened the file, else from the file.
+// The analysis of the proxy to `depth`, with a RAW file's as-shot white balance, which the edits
+// of its white balance start from: read when `unpacked` opened the file, else from the file.
 std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file,
-                                       const UnpackedRaw* unpacked = nullptr);
+                                       const UnpackedRaw* unpacked = nullptr,
+                                       AnalysisDepth depth = AnalysisDepth::People,
+                                       const DetectorSource& detectors = {});
+
+// The analysis of the file to `depth` made afresh from the same development as the first: from
+// `unpacked` while it holds the file's photosites (they stay for the export's own development),
+// else from the file. Fails as the development does.
+Result<std::shared_ptr<PhotoAnalysis>> analyseAgain(const std::filesystem::path& file, UnpackedRaw* unpacked,
+                                                    AnalysisDepth depth, const DetectorSource& detectors = {});
 
 // EditRenderer::rawAsShot of the unpacked file, without opening it again.
 std::optional<whitebalance::TemperatureTint> asShotOf(const UnpackedRaw& unpacked);

@@ -5,7 +5,9 @@
 #include "image/Render.h"
 #include "io/PictureFile.h"
 #include "io/PictureProblem.h"
+#include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
+#include "render/ExportAnalysis.h"
 #include "render/ExportBackground.h"
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
@@ -193,7 +195,21 @@ Result<Image> decodedSource(const Request& request) {
 
 // The photo's pixels as the export writes them: decoded, rendered with its edits, in the file's
 // format. Everything the render made is gone when it returns, but the bitmap.
+// The request's analysis, or when the edits read more of it than it holds (they changed since
+// it was made), one made again to their depth: never a render with a product missing.
+ExportResult<std::shared_ptr<const PhotoAnalysis>> analysisFor(const Request& request, const EditSettings& edits) {
+    const AnalysisDepth needed = analysisDepthFor(edits);
+    if (covers(request.analysis->depth, needed)) return request.analysis;
+    auto again = ExportAnalysis::analyseAgain(request.source, request.unpacked.get(), needed, request.detectors);
+    if (!again) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, again.error().message));
+    return std::shared_ptr<const PhotoAnalysis>(std::move(*again));
+}
+
 ExportResult<ExportBitmap> exportBitmap(const Request& request, const RenderStep& render) {
+    // Settings made in memory (not read from a file) may still hold anything.
+    const EditSettings edits = clampedToRanges(request.edits);
+    const auto analysis = analysisFor(request, edits);
+    if (!analysis) return tl::unexpected(analysis.error());
     const Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
@@ -201,15 +217,13 @@ ExportResult<ExportBitmap> exportBitmap(const Request& request, const RenderStep
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
     if (scaled.node() != decoded->node()) scaled = scaled.materialized();
-    // Settings made in memory (not read from a file) may still hold anything.
-    const EditSettings edits = clampedToRanges(request.edits);
     std::optional<Image> background = request.backgroundImage;
     if (!background) {
         auto decoded = backgroundPicture(edits.background, scaled.extent());
         if (!decoded) return tl::unexpected(decoded.error());
         background = std::move(*decoded);
     }
-    Image rendered = render(scaled, RenderInputs{*request.analysis, edits, background});
+    Image rendered = render(scaled, RenderInputs{**analysis, edits, background});
     // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
     if (const long long edge = request.settings.longEdge; edge > 0) {
         const Rect e = rendered.extent();

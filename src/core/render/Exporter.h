@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "image/Image.h"
@@ -61,7 +62,9 @@ const RenderStep& pipelineRender();
 
 struct Request {
     std::filesystem::path source;
-    std::shared_ptr<const PhotoAnalysis> analysis = std::make_shared<const PhotoAnalysis>();  // never null
+    // Never null. One made to less depth than the edits read is made again, to theirs, before the render.
+    std::shared_ptr<const PhotoAnalysis> analysis = std::make_shared<const PhotoAnalysis>();
+    DetectorSource detectors;  // what that analysis runs; empty: the installed models
     EditSettings edits;
     ExportSettings settings;
     std::filesystem::path destination;  // the file to write; its folder is created
