@@ -36,10 +36,10 @@ namespace {
 using namespace velmora;
 namespace fs = std::filesystem;
 
-// The edits a wedding's photos get: the imported look, an exposure change, a built-in preset, a
-// crop, and a heal spot.
+// The edits a wedding's photos get: the imported look (the settings an import gives a photo), an
+// exposure change, a built-in preset, a crop, and a heal spot.
 EditSettings editNumber(std::size_t index) {
-    EditSettings settings;
+    EditSettings settings = EditSettings::neutral();
     switch (index % 5) {
     case 1: settings.basic.exposure = 0.7; break;
     case 2:
