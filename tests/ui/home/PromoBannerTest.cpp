@@ -136,6 +136,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !fetching(); }, 30000)) << "a picture fetch never ended";
         ui.settle();
     }
+    // As settleMedia, once the service has had the card's request for the path: before it, a
+    // fetch not yet under way would pass for one already answered.
+    void settleMedia(const std::string& path, std::size_t requests) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return service.requests("GET", path).size() >= requests; }, 30000))
+            << "the picture was never asked for";
+        settleMedia();
+    }
 
     UserDefaults defaults{"Velmora Promo Banner Tests"};
     std::unique_ptr<PromoStore> store;
@@ -194,7 +201,7 @@ TEST_F(PromoBannerTest, PictureShowsOnlyAfterAWholeDecodedReply) {
         promo["media"] = {{"type", "image"}, {"url", path}, {"w", 1600}, {"h", 400}};
         publish(Json::array({promo}));
         loadBanners();
-        settleMedia();
+        settleMedia(path, 1);
         EXPECT_EQ(card()->isVisible(), c.shown);
         EXPECT_EQ(bannerHeight() > 0, c.shown);
         const auto seen = answeredEvents();
