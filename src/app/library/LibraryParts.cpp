@@ -26,4 +26,8 @@ const Rendering& renderingOf(const Library& library) { return *library.rendering
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
 
+void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
+    library.setSettings(settings, photo, recordUndo);
+}
+
 }  // namespace velmora

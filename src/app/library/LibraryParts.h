@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace velmora {
 
 class BrowsingState;
+struct EditSettings;
+class PhotoItem;
+using PhotoRef = std::shared_ptr<PhotoItem>;
 class CameraUse;
 class CatalogKeeper;
 class EditToolState;
@@ -39,5 +44,8 @@ const EditToolState& editToolsOf(const Library& library);
 const Rendering& renderingOf(const Library& library);
 const SelectionState& selectionStateOf(const Library& library);
 Uploads& uploadsOf(Library& library);
+
+// A photo's new settings through the library's undo history (Library::setSettings).
+void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);
 
 }  // namespace velmora

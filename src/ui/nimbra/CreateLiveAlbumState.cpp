@@ -1,6 +1,6 @@
 #include "CreateLiveAlbumState.h"
 
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/Uploads.h"
 
 namespace velmora::ui {
@@ -34,7 +34,7 @@ void CreateLiveAlbumState::create() {
                                     LiveAlbumOptions options) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
         if (library)
-            co_await library->uploads()->createLive(project, options.full, options.days, options.pinToSend(),
+            co_await uploadsOf(*library).createLive(project, options.full, options.days, options.pinToSend(),
                                                     options.faces, options.requests, true);
         if (!*alive) co_return;
         self->setCreating(false);
