@@ -124,8 +124,6 @@ public:
     void uploadsRefreshed(const std::vector<PhotoRef>& photos);
     // Where a photo whose file is written stands, judged by the copies it went to.
     RefreshStage stageAfterExport(const Uuid& id) const;
-    // Whether a live album waits for the photo's export.
-    bool awaitingExport(const Uuid& photo) const;
 
     // Cloud albums beside the projects' own --------------------------------------------------------
     // Albums from picked files and the name clashes they left, kept across restarts.

@@ -102,8 +102,6 @@ bool Uploads::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     return false;
 }
 
-bool Uploads::awaitingExport(const Uuid& photo) const { return liveShare().awaitingExport().contains(photo); }
-
 void Uploads::sendExportedLive(const std::vector<PhotoRef>& photos,
                                const std::vector<std::optional<std::filesystem::path>>& files) {
     LiveShare& engine = liveShare();
