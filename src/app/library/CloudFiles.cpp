@@ -9,7 +9,6 @@
 #include "library/PickedFiles.h"
 #include "util/UserDefaults.h"
 
-#include <QCollator>
 #include <QUrl>
 
 #include <algorithm>
@@ -63,13 +62,8 @@ Prepared prepare(const std::vector<std::filesystem::path>& picked) {
         if (CloudVideo::size(video) <= kLargestVideo) files.push_back(video);
         else ++prepared.largeVideos;
     }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QString, std::filesystem::path>> named;
-    for (auto& file : files) named.emplace_back(QString::fromStdString(file.filename().string()), std::move(file));
-    std::stable_sort(named.begin(), named.end(),
-                     [&](const auto& a, const auto& b) { return naturalCompare(collator, a.first, b.first) < 0; });
-    for (const auto& [name, file] : named)
+    sortByFileName(files);
+    for (const auto& file : files)
         prepared.files.push_back({file, file.filename().string(), false, LiveShare::fingerprint(file)});
     return prepared;
 }

@@ -16,7 +16,6 @@
 #include "util/Localized.h"
 #include "util/Log.h"
 
-#include <QCollator>
 #include <QDateTime>
 
 #include <algorithm>
@@ -202,14 +201,7 @@ void Importer::importWalked(const Paths& files, int pairs, ImportRequest request
 
 void Importer::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {
     Paths files = dropRAWDuplicates(picked, !useJPEG);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QString, std::filesystem::path>> named;
-    for (auto& file : files) named.emplace_back(QString::fromStdString(file.filename().string()), std::move(file));
-    std::stable_sort(named.begin(), named.end(),
-                     [&](const auto& a, const auto& b) { return naturalCompare(collator, a.first, b.first) < 0; });
-    files.clear();
-    for (auto& [name, file] : named) files.push_back(std::move(file));
+    sortByFileName(files);
 
     const bool quickEdit = m_pendingPickToEdit && !files.empty();
     if (m_pendingPickToEdit) setPendingPickToEdit(false);

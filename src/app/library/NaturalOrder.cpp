@@ -2,6 +2,9 @@
 
 #include <QCollator>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 int naturalCompare(const QCollator& collator, const QString& a, const QString& b) {
@@ -25,6 +28,18 @@ int naturalCompare(const QCollator& collator, const QString& a, const QString& b
         j = endB;
     }
     return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+}
+
+void sortByFileName(std::vector<std::filesystem::path>& files) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QString, std::filesystem::path>> named;
+    named.reserve(files.size());
+    for (auto& file : files) named.emplace_back(QString::fromStdString(file.filename().string()), std::move(file));
+    std::stable_sort(named.begin(), named.end(),
+                     [&](const auto& a, const auto& b) { return naturalCompare(collator, a.first, b.first) < 0; });
+    files.clear();
+    for (auto& [name, file] : named) files.push_back(std::move(file));
 }
 
 }  // namespace velmora
