@@ -1,5 +1,6 @@
 #include "CreateLiveAlbumState.h"
 
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"
 

@@ -2,6 +2,7 @@
 
 #include "library/CatalogKeeper.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 
 #include <QFileInfo>

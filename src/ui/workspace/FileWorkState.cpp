@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
