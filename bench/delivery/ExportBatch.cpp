@@ -12,6 +12,7 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"
 #include "util/ProcessMemory.h"
@@ -100,7 +101,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const double cpuAtStart = cpuSeconds();
     const auto wallAtStart = std::chrono::steady_clock::now();
     Library library;
-    library.newProject(folder);
+    library.projects()->newProject(folder);
     runEventsUntil([&] { return !library.importer()->importRunning(); });
 
     std::vector<PhotoRef> photos = library.items();

@@ -11,8 +11,10 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 
 #include <httplib.h>
@@ -154,7 +156,7 @@ int run() {
     Library library({.liveShare = &engine});
     waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
     std::ofstream(root / "Shoot" / "README.txt") << "bench";
-    library.newProject(root / "Shoot");
+    library.projects()->newProject(root / "Shoot");
     waitUntil([&] { return !library.importer()->importRunning() && !library.albums().empty(); });
     const auto project = std::find_if(library.albums().begin(), library.albums().end(),
                                       [](const Album& album) { return album.kind.isSession(); });

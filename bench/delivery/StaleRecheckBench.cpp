@@ -6,10 +6,13 @@
 // GUI thread waiting for a core, so the largest GUI-thread CPU time between two ticks is printed
 // beside it: the work that ran without a break.
 
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/CatalogKeeper.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 
 #include <benchmark/benchmark.h>
@@ -72,7 +75,7 @@ void prepare(LiveShare& engine) {
     const fs::path shoot = benchFolder() / "Shoot";
     writeShoot(shoot);
     Library library({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
-    library.newProject(shoot);
+    library.projects()->newProject(shoot);
     waitUntil([&] { return !library.importer()->importRunning() && !library.items().empty(); });
     std::vector<Album> albums = library.albums();
     for (Album& album : albums) {

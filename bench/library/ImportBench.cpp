@@ -3,8 +3,10 @@
 // batches. Reported: the import's time and the main event loop's longest stall meanwhile,
 // measured by a 1 ms timer that notes the largest gap between its ticks.
 
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +62,7 @@ void importTwoThousand(benchmark::State& state) {
         settings.copyOnImport = true;
         Library::save(settings, "importSettings");
         Library library;
-        library.newSession("Bench");
+        library.projects()->newSession("Bench");
 
         qint64 longestStall = 0;
         QElapsedTimer sinceTick;

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
+#include "library/ImportSettings.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,10 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/FileMove.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/ShotNames.h"
@@ -194,7 +196,7 @@ void CameraUse::adoptTrialShots() {
 void CameraUse::addFromCamera(const std::filesystem::path& url) {
     Library& library = m_library;
     std::filesystem::path file = url;
-    if (const Album* project = library.ensureActiveSession())
+    if (const Album* project = library.projects()->ensureActiveSession())
         if (const std::string* folder = project->kind.sessionPath()) {
             const auto goc = std::filesystem::path(*folder) / "Goc";
             if (standardised(file.parent_path()) != standardised(goc)) {

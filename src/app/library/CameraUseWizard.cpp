@@ -6,12 +6,15 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
 #include <QPointer>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 namespace {
@@ -56,7 +59,7 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
     Library& library = m_library;
     std::string name = trimmedSpacesAndTabs(named);
     if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
-    library.newSession(name);
+    library.projects()->newSession(name);
     if (!library.activeSessionID()) co_return;
     const Uuid project = *library.activeSessionID();
     adoptTrialShots();

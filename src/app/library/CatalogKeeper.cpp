@@ -5,8 +5,10 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 #include "library/Uploads.h"
 #include "util/Log.h"
 
@@ -348,7 +350,7 @@ void CatalogKeeper::finishCatalogLoad(const CatalogFile& stored) {
     m_library.trashBin()->purgeExpiredTrash();
     m_library.later(m_library.m_options.uploadRecheckDelay,
                     [&library = m_library] { library.uploads()->recheckAllStaleUploads(); });
-    if (stored.projectsMigrated != true) m_library.groupLooseIntoProjects();
+    if (stored.projectsMigrated != true) m_library.projects()->groupLooseIntoProjects();
     m_library.uploads()->migrateAutoSendParent();
 }
 

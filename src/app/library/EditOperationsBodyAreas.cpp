@@ -1,6 +1,7 @@
 // Heal spots, slim and zoom areas and the height band of the current photo: placed from clicks,
 // strokes and the photo's analysis, selected and deleted. Analysis heights are bottom-based and
 // turned top-based here (1 − y).
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"

@@ -6,6 +6,7 @@
 #include "library/Library.h"
 #include "library/Rendering.h"
 
+#include "library/EditModule.h"
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"

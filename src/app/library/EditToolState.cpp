@@ -1,5 +1,6 @@
 #include "library/EditToolState.h"
 
+#include "library/EditModule.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"

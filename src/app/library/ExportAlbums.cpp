@@ -5,10 +5,13 @@
 // holds under the same uid is replaced, not added twice.
 #include "library/Exports.h"
 
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
+#include "service/Api.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 

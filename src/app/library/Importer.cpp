@@ -6,9 +6,11 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/ImportPlacement.h"
+#include "library/ImportSettings.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 #include "render/EditRenderer.h"
@@ -173,8 +175,8 @@ void Importer::importInto(const QList<QUrl>& urls, ImportRequest request) {
 
 std::optional<Uuid> Importer::useQuickProject() {
     const std::optional<Uuid> before = m_library.activeSessionID();
-    m_library.newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
-                         QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
+    m_library.projects()->newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
+                                     QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
     return before;
 }
 
@@ -226,7 +228,7 @@ void Importer::importResolved(const Paths& files, ImportRequest request, bool op
     const bool copying = request.copy.value_or(m_importSettings.copyOnImport);
     std::optional<std::filesystem::path> goc;
     const Album* project = request.project ? m_library.album(*request.project) : nullptr;
-    if (!project) project = m_library.ensureActiveSession();
+    if (!project) project = m_library.projects()->ensureActiveSession();
     if (project)
         if (const std::string* folder = project->kind.sessionPath()) goc = std::filesystem::path(*folder) / "Goc";
     if (!copying) goc.reset();

@@ -3,6 +3,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectNa
         }
         m_library.openProject(project);
     } else {
-        m_library.newSession(newProjectName);
+        m_library.projects()->newSession(newProjectName);
         if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
     }
     finishSystemOpen(std::move(request));

@@ -11,11 +11,13 @@
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
+#include "util/KeyNames.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -33,6 +35,7 @@ Library::Library(Options options, QObject* parent)
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
+      m_projects(std::make_unique<Projects>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -84,6 +87,22 @@ std::string Library::importTitle() {
     static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
     return text;
 }
+
+void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done) {
+    Desktop::FileChoice choice;
+    choice.prompt = prompt;
+    choice.videos = videos;
+    choice.message =
+        localized(videos ? QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, video, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)")
+                         : QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)"),
+                  {keyName("Ctrl")});
+    m_desktop->chooseFilesOrFolders(choice, [done = std::move(done)](Desktop::Chosen chosen) {
+        if (chosen && chosen->empty()) chosen.reset();
+        done(std::move(chosen));
+    });
+}
+
+void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
 
 void Library::startUp() {
     m_exports = std::make_unique<Exports>(*this, exportUploads());

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "delivery/LiveAlbumOptions.h"
-#include "delivery/LiveGallery.h"
 #include "edit/Preset.h"
 #include "library/Album.h"
+#include "library/AlbumLink.h"
 #include "library/Browsing.h"
 #include "library/CloudAITask.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
-#include "library/EditModule.h"
-#include "library/ImportSettings.h"
+#include "library/LibraryAlert.h"
+#include "library/LibraryOptions.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
-#include "library/SectionReset.h"
 #include "library/SettingsPart.h"
-#include "library/TrashEntry.h"
-#include "library/TrialShots.h"
-#include "service/Api.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -25,19 +20,13 @@
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
-
-#include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -58,15 +47,13 @@ class PhotoSnapshots;
 class Exports;
 struct ExportUploads;
 class PhotoLoading;
+class Projects;
 class MainWindowRequests;
 class Rendering;
 class SelectionState;
+struct SectionReset;
 class TrashBin;
 class Uploads;
-class WorkItem;
-class LiveShare;
-class ClientSelection;
-struct LiveAlbumOptions;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -108,38 +95,7 @@ public:
     enum class ViewMode { Grid, Edit };
     Q_ENUM(ViewMode)
 
-    struct Options {
-        std::chrono::milliseconds saveDelay{1000};           // debounce of scheduleSave
-        std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
-        std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
-        std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
-        // Times the delays above and the hand-overs below; none: the Qt event loop. Tests pass a
-        // loop whose clock they move, which must outlive the library.
-        MainLoop* loop = nullptr;
-        std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
-        // Called at the named points of trash, purge and import ("trash.saved", ...), from
-        // whichever thread reaches them; tests end a child process there.
-        std::function<void(std::string_view step)> stepHook;
-        files::FileOps* fileOps = &files::FileOps::posix();  // catalog, trash and import writes; outlives the library
-        std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
-        std::chrono::milliseconds trialHandOver{500};   // the remote closes, then the session wizard opens
-        std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
-        std::chrono::milliseconds wizardHandOver{450};  // the session wizard closes, then the session starts
-        // A catalog file larger than this is read in the background at start-up, projects first
-        // (bytes; about 1,000 edited photos, which decode within a frame).
-        std::uintmax_t streamCatalogAbove = 4 << 20;
-        std::size_t catalogRunPhotos = 5'000;  // photos per run of such a read
-        // The settings store of this library's user presets, their tombstones and community
-        // downloads; none: defaults(). Tests give two libraries a store each.
-        UserDefaults* defaults = nullptr;
-        // The upload engine of the cloud albums; none: LiveShare::shared(). Outlives the library.
-        LiveShare* liveShare = nullptr;
-        // The client albums that take photos off the service; none: ClientSelection::shared().
-        ClientSelection* clientSelection = nullptr;
-        // After an edit made outside the editor, how long the library waits for more before it
-        // rechecks (and perhaps resends) the edited photos.
-        std::chrono::milliseconds uploadRefreshWindow{4000};
-    };
+    using Options = LibraryOptions;
 
     Library();
     explicit Library(Options options, QObject* parent = nullptr);
@@ -280,11 +236,7 @@ public:
     void enterEdit();
 
     // Links to client albums opened from the system (LibraryAlbumLinks.cpp) -----------------------------
-    struct AlbumLink {
-        std::string id;
-        std::optional<std::string> step;
-        friend bool operator==(const AlbumLink&, const AlbumLink&) = default;
-    };
+    using AlbumLink = velmora::AlbumLink;
     // "velmora-photo://album/ID" or "https://<webHost>/albums/ID", optionally with "?step=...".
     static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
 
@@ -363,61 +315,22 @@ public:
     PhotoSnapshots* snapshots() { return m_snapshots.get(); }
 
     // Questions to the photographer (LibraryAlerts.cpp) -------------------------------------------------
-    // A modal question the main window shows; answering runs `confirmed` with the text field's
-    // content when the first button was chosen.
-    struct Alert {
-        std::string title;
-        std::string message;
-        std::string confirmButton;
-        std::string cancelButton;
-        std::optional<std::string> textField;  // an editable text with this initial content
-        bool warning = false;
-        std::function<void(const std::string& text)> confirmed;
-        std::optional<std::string> alternativeButton;  // a third answer, between confirm and cancel
-        std::function<void()> alternative;
-    };
+    // A modal question the main window shows (LibraryAlert.h).
+    using Alert = LibraryAlert;
     const std::optional<Alert>& alert() const { return m_alert; }
     void answerAlert(bool confirm, const std::string& text = {});
     // A view's question (the home screen's and the trash sheets'), shown like the library's own.
     void ask(Alert alert) { showAlert(std::move(alert)); }
 
-    // Projects the main window makes (LibraryProjects.cpp) --------------------------------------------
-    // A new project folder under the import root ("Phien" for a blank name, " (2)", " (3)", ...
-    // when a project already has the folder), with its "Goc" subfolder; it becomes the active
-    // project and the browsed source.
-    void newSession(const std::string& name);
-    // Renames the album record; its folder keeps its name. Nothing for an unknown id or empty name.
-    void rename(const Uuid& album, const std::string& name);
-    // Opens an album of any kind for browsing, as openProject does.
-    void openAlbum(const Uuid& id);
-    // The folder road: opens the project that already uses the folder, or makes one named after
-    // it; then imports the folder's photos without copying them.
-    void newProject(const std::filesystem::path& folder);
-    // The photos road: a new project named `name` receives the chosen files and folders; the active
-    // project (where tethered shots go) stays what it was.
-    void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
-    // Removes the album; the active project and the browsed source let go of it.
-    void deleteAlbum(const Uuid& id);
-    // Shows the project's folder in the file manager (the active project when none is given).
-    void revealSession(const std::optional<Album>& album = std::nullopt);
+    // The projects and albums the main window makes, opens, renames, deletes and reveals (Projects.h).
+    Projects* projects() { return m_projects.get(); }
+    const Projects* projects() const { return m_projects.get(); }
     // The file chooser for photos and folders; `done` gets none when the user cancelled or chose
     // nothing. Returns at once.
     void pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done);
-    // The album's cover: the photo named by coverID when held, else its first photo, else none.
-    PhotoRef cover(const Album& album) const;
     // Desktop services (file chooser, file manager); tests install their own.
     Desktop& desktop() const { return *m_desktop; }
     void setDesktop(std::shared_ptr<Desktop> desktop);
-    // A new project (as newSession) that stays active and shown; new shots inherit the previous shot.
-    void newShootingSession(const std::string& name);
-    // A manual album; a blank name becomes "Album mới" (a name of spaces stays as it is).
-    Album newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos);
-    // The active project; without one (and without a catalog override) a new one named by today.
-    const Album* ensureActiveSession();
-    // The project the session panel shows: the browsed project, else the active one.
-    const Album* panelSession() const;
-    // One new project per folder holding photos of no project (also offered by the home screen).
-    void groupLooseIntoProjects();
     // "Nhập ảnh / thư mục…" of the import command.
     static std::string importTitle();
     // Undoes the current photo's edits down to `index` steps; each undone state can be redone.
@@ -441,10 +354,6 @@ public:
     void add(const std::vector<Uuid>& ids, const Uuid& album);
     // The projects and manual albums that list the photo, in album order.
     std::vector<Album> albumsContaining(const PhotoItem& photo) const;
-
-    // What the home screen asks of the library beyond the calls above ---------------------------------
-    // "Gom thành dự án theo thư mục": the photos of no project, one new project per folder.
-    void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
 
     // The sheets, panels and consent the main window presents (MainWindowRequests.h).
     MainWindowRequests* windowRequests() { return m_windowRequests.get(); }
@@ -571,6 +480,7 @@ private:
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<PhotoSnapshots> m_snapshots;
+    std::unique_ptr<Projects> m_projects;
 
     std::vector<Preset> m_presets;
     std::optional<std::string> m_lastMessage;

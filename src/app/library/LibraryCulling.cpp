@@ -6,6 +6,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
+#include "library/EditModule.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
 

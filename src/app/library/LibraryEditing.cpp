@@ -3,6 +3,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
+#include "library/SectionReset.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 

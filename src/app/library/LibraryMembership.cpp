@@ -71,13 +71,6 @@ void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     scheduleSave();
 }
 
-PhotoRef Library::cover(const Album& album) const {
-    if (album.coverID)
-        if (PhotoRef chosen = photo(*album.coverID)) return chosen;
-    const std::vector<PhotoRef> members = photos(LibrarySource::album(album.id));
-    return members.empty() ? nullptr : members.front();
-}
-
 std::vector<Album> Library::albumsContaining(const PhotoItem& item) const {
     std::vector<Album> holding;
     for (const Album& a : albums())

@@ -1,10 +1,32 @@
 // The main window's navigation between home, project, edit view and Nimbra.
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
+#include "util/Localized.h"
 
 namespace velmora {
+
+bool Library::refuseMissing(const Uuid& project) {
+    const Album* found = album(project);
+    if (!found || !m_missingProjects.contains(project)) return false;
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                               "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
+                                               "để bỏ khỏi danh sách."),
+                             {found->name}));
+    return true;
+}
+
+// Browsing a project leaves the active project (the one receiving camera shots) as it is.
+void Library::openProject(const Uuid& id) {
+    if (refuseMissing(id)) return;
+    m_importer->setPendingPickToEdit(false);
+    browsing()->setSource(LibrarySource::album(id));
+    setViewMode(ViewMode::Grid);
+    setScreen(Screen::Project);
+}
 
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     Album* it = m_catalog.albumToChange(fromAlbum);

@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Projects.h"
 
 namespace velmora {
 
@@ -25,6 +26,8 @@ const EditToolState& editToolsOf(const Library& library) { return *library.editT
 const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
+Projects& projectsOf(Library& library) { return *library.projects(); }
+const Projects& projectsOf(const Library& library) { return *library.projects(); }
 
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
     library.setSettings(settings, photo, recordUndo);

@@ -18,6 +18,7 @@ class MainWindowRequests;
 class PhotoCatalog;
 class PhotoSnapshots;
 class PhotoLoading;
+class Projects;
 class Rendering;
 class SelectionState;
 class TrashBin;
@@ -44,6 +45,8 @@ const EditToolState& editToolsOf(const Library& library);
 const Rendering& renderingOf(const Library& library);
 const SelectionState& selectionStateOf(const Library& library);
 Uploads& uploadsOf(Library& library);
+Projects& projectsOf(Library& library);
+const Projects& projectsOf(const Library& library);
 
 // A photo's new settings through the library's undo history (Library::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

@@ -6,6 +6,7 @@
 
 #include "edit/LUTStore.h"
 #include "edit/XMPPreset.h"
+#include "library/ImportSettings.h"
 #include "service/Usage.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"

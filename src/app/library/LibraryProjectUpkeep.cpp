@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -15,10 +13,6 @@ namespace {
 bool existsOnDisk(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
-}
-
-Date captureTime(const PhotoItem& photo) {
-    return photo.meta && photo.meta->captureDate ? *photo.meta->captureDate : photo.added;
 }
 
 }  // namespace
@@ -53,40 +47,6 @@ void Library::checkMissingProjects() {
     const Album* browsed = currentProject();
     if (browsed && missing.contains(browsed->id) && m_screen == Screen::Project) goHome();
     setLastMessage(message);
-}
-
-// One project per folder holding loose photos; a "Goc" folder is named after its parent.
-void Library::groupLooseIntoProjects() {
-    std::unordered_set<Uuid> inProjects;
-    for (const Album& album : albums())
-        if (album.kind.isSession()) inProjects.insert(album.photoIDs.begin(), album.photoIDs.end());
-    std::map<std::string, std::vector<PhotoRef>> byFolder;  // ordered by folder path
-    std::size_t loose = 0;
-    for (const PhotoRef& photo : items()) {
-        if (inProjects.contains(photo->id)) continue;
-        byFolder[photo->url.parent_path().string()].push_back(photo);
-        ++loose;
-    }
-    for (auto& [folder, photos] : byFolder) {
-        std::stable_sort(photos.begin(), photos.end(),
-                         [](const PhotoRef& a, const PhotoRef& b) { return captureTime(*a) < captureTime(*b); });
-        const std::filesystem::path path(folder);
-        Album project;
-        project.id = Uuid::random();
-        project.name = (path.filename() == "Goc" ? path.parent_path() : path).filename().string();
-        project.kind = Album::Kind::session(folder);
-        for (const PhotoRef& photo : photos) project.photoIDs.push_back(photo->id);
-        project.created = (*std::min_element(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) {
-                              return a->added < b->added;
-                          }))->added;
-        m_catalog.albumsToChange().push_back(std::move(project));
-    }
-    if (!byFolder.empty()) {
-        m_catalog.announce(PhotoCatalog::Change::Albums);
-        setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
-                                      {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
-    }
-    scheduleSave();
 }
 
 }  // namespace velmora

@@ -5,12 +5,15 @@
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
+#include "library/TrashEntry.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 namespace velmora {
@@ -74,7 +77,7 @@ void TrashBin::trashProjects(const std::set<Uuid>& ids) {
         entry.memberships = memberships(m_library.albums(), own, project.id);
         made.push_back(entry.id);
         addToTrash(std::move(entry));
-        m_library.deleteAlbum(project.id);
+        m_library.projects()->deleteAlbum(project.id);
         m_library.removeFromLibrary(own, true);
     }
     if (made.empty()) return;
@@ -90,7 +93,7 @@ void TrashBin::trashAlbum(const Uuid& id) {
     entry.album = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.deleteAlbum(id);
+    m_library.projects()->deleteAlbum(id);
     offerTrashUndo({made});
 }
 

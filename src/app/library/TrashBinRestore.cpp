@@ -5,6 +5,7 @@
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Log.h"

@@ -6,10 +6,12 @@
 #include "library/SelectionState.h"
 
 #include "delivery/GoogleDrive.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/StaleProbe.h"

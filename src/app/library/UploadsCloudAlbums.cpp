@@ -6,12 +6,15 @@
 #include "library/Library.h"
 
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
 #include "library/CloudAlbumUploads.h"
 #include "util/Localized.h"
 
 #include <QPointer>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include "library/Library.h"
 
 #include "delivery/GoogleDrive.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
 #include "library/Exports.h"
@@ -14,6 +15,8 @@
 #include <QPointer>
 
 #include <algorithm>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 

@@ -5,12 +5,15 @@
 #include "library/Library.h"
 
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "util/Localized.h"
 
 #include <QPointer>
 
 #include <memory>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 

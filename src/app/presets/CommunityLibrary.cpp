@@ -4,12 +4,16 @@
 #include "library/Library.h"
 #include "presets/CommunityAPI.h"
 #include "presets/LUTChoices.h"
+#include "service/Api.h"
 #include "util/Localized.h"
 
 #include <QNetworkReply>
 #include <QPointer>
 
 #include <algorithm>
+#include <map>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::community {
 namespace {

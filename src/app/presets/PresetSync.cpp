@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 
 #include "library/Library.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>

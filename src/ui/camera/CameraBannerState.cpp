@@ -3,6 +3,7 @@
 #include "tethering/CameraController.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace velmora::ui {
 

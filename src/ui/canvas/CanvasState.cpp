@@ -6,6 +6,7 @@
 #include "ToolOverlayChoice.h"
 
 #include "library/CameraUse.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"

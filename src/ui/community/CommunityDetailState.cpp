@@ -6,6 +6,7 @@
 #include "presets/CommunityAPI.h"
 #include "presets/CommunityLibrary.h"
 #include "presets/CommunityStore.h"
+#include "service/Api.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 
@@ -14,6 +15,8 @@
 #include <QUrl>
 
 #include <cmath>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 namespace {

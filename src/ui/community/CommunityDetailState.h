@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 
 // One community item's detail: its payload loaded from the service, like, apply, save, delete

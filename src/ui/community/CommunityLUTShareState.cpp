@@ -11,6 +11,8 @@
 
 #include <QVariantMap>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 
 // The LUT share form: one of the user's own imported LUTs (not shipped, not from the community)

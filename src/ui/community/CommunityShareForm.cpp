@@ -5,9 +5,12 @@
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
+#include "service/Api.h"
 #include "service/AppConfig.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 
 // What the preset and LUT share forms have in common: the typed texts, the preview of the

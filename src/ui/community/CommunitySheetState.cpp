@@ -9,9 +9,12 @@
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 namespace {

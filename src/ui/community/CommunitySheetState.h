@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 
 // The community sheet's rules: its own store, the screen on show (browse, one item's detail, a

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -80,7 +81,7 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
     }
     case ActiveRole: return m_library->activeSessionID() == album->id;
     case CoverIdRole: {
-        const PhotoRef cover = m_library->cover(*album);
+        const PhotoRef cover = m_library->projects()->cover(*album);
         return cover ? QString::fromStdString(cover->id.string()) : QString();
     }
     }

@@ -4,6 +4,7 @@
 #include "delivery/GoogleDrive.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QLocale>
@@ -241,7 +242,7 @@ QString GoogleDriveState::coverPath(const QString& title) const {
     if (!m_library) return {};
     for (const Album& album : m_library->albums()) {
         if (!album.kind.isSession() || text(album.name) != title) continue;
-        const PhotoRef cover = m_library->cover(album);
+        const PhotoRef cover = m_library->projects()->cover(album);
         return cover ? text(cover->url.string()) : QString();
     }
     return {};

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::ui {
 namespace fs = std::filesystem;
 namespace {

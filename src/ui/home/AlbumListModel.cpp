@@ -3,6 +3,7 @@
 #include "CoverPicture.h"
 
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/ThumbnailStore.h"
 #include "util/Localized.h"
 
@@ -100,7 +101,7 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
 // The last picture stays while a new one loads; an answer for an older key is dropped.
 void AlbumListModel::loadCover(std::size_t row) {
     const Album* album = m_library ? m_library->album(m_ids[row]) : nullptr;
-    const PhotoRef photo = album ? m_library->cover(*album) : nullptr;
+    const PhotoRef photo = album ? m_library->projects()->cover(*album) : nullptr;
     if (!photo) {
         if (m_covers[row].isNull()) return;
         m_covers[row] = {};

@@ -6,6 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Projects.h"
 #include "library/SearchText.h"
 
 #include <QCoreApplication>
@@ -140,7 +141,7 @@ void HomeState::clickAlbum(const QString& text, bool shift, bool command) {
     if (!id || !m_library) return;
     if (!m_picking && !command && !shift) {
         setPicked({}, m_anchor);
-        m_library->openAlbum(*id);
+        m_library->projects()->openAlbum(*id);
     } else {
         togglePick(*id);
     }

@@ -4,7 +4,9 @@
 #include "HomeState.h"
 
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -106,7 +108,7 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     } else if (command == QStringLiteral("tether")) {
         m_library->setActiveSessionID(*id);  // which points the camera at the project
     } else if (command == QStringLiteral("reveal")) {
-        if (const Album* album = m_library->album(*id)) m_library->revealSession(*album);
+        if (const Album* album = m_library->album(*id)) m_library->projects()->revealSession(*album);
     } else if (command == QStringLiteral("deleteProject")) {
         m_library->trashBin()->deleteProjectsAsking({*id});
     } else if (command == QStringLiteral("deleteAlbum")) {

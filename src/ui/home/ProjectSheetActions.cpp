@@ -2,6 +2,7 @@
 
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QLocale>
@@ -73,11 +74,11 @@ void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& 
     if (!m_library || chosen.isEmpty()) return;
     const auto items = paths(chosen);
     if (isSingleFolder(items)) {
-        m_library->newProject(items.front());
+        m_library->projects()->newProject(items.front());
         return;
     }
     // The name is taken now, at creation, not when the sheet was drawn.
-    m_library->newProject(
+    m_library->projects()->newProject(
         items,
         chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
 }
@@ -88,7 +89,7 @@ void ProjectSheetActions::openSessionWizard() const {
 
 void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {
     if (!m_library) return;
-    if (const auto id = Uuid::parse(albumId.toStdString())) m_library->rename(*id, name.toStdString());
+    if (const auto id = Uuid::parse(albumId.toStdString())) m_library->projects()->rename(*id, name.toStdString());
 }
 
 }  // namespace velmora::ui

@@ -7,6 +7,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -72,7 +73,7 @@ QVariantList UnfiledState::menu() const {
 void UnfiledState::run(const QString& command, const QStringList& ids) {
     if (!m_library) return;
     if (command == QStringLiteral("open")) open();
-    else if (command == QStringLiteral("group")) m_library->groupUnfiledIntoProjects();
+    else if (command == QStringLiteral("group")) m_library->projects()->groupUnfiledIntoProjects();
     else if (command == QStringLiteral("trash")) askToTrash(ids);
 }
 

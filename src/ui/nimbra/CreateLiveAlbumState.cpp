@@ -1,8 +1,11 @@
 #include "CreateLiveAlbumState.h"
 
+#include "delivery/LiveAlbumOptions.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 

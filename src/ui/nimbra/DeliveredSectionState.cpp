@@ -2,9 +2,12 @@
 
 #include "LibraryBinding.h"
 #include "LinkActions.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 

@@ -5,6 +5,7 @@
 #include "LinkActions.h"
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
 #include "library/Uploads.h"

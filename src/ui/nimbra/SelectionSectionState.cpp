@@ -5,6 +5,7 @@
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
+#include "delivery/LiveGallery.h"
 #include "library/Importer.h"
 #include "library/SelectionState.h"
 
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <set>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 

@@ -2,6 +2,7 @@
 
 #include "LibraryView.h"
 #include "OriginalsCopyState.h"
+#include "delivery/LiveGallery.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,7 @@
 #include "ExportTimingState.h"
 
 #include "LibraryBinding.h"
+#include "library/ImportSettings.h"
 
 namespace velmora::ui {
 

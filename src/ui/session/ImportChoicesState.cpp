@@ -1,6 +1,7 @@
 #include "ImportChoicesState.h"
 
 #include "LibraryBinding.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "util/Localized.h"
 

@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -15,6 +16,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 namespace {
@@ -66,7 +69,9 @@ void SessionDeliveryState::watch() {
 
 // Nimbra -------------------------------------------------------------------------------------------
 
-const Album* SessionDeliveryState::project() const { return m_library ? m_library->panelSession() : nullptr; }
+const Album* SessionDeliveryState::project() const {
+    return m_library ? m_library->projects()->panelSession() : nullptr;
+}
 
 bool SessionDeliveryState::hasLive() const {
     const Album* shown = project();

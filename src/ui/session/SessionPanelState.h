@@ -3,6 +3,7 @@
 #include "LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -56,7 +57,7 @@ Q_SIGNALS:
     void tabChanged();
 
 private:
-    const Album* project() const { return m_library ? m_library->panelSession() : nullptr; }
+    const Album* project() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
 
     QMetaObject::Connection m_tab;
 };

@@ -1,6 +1,7 @@
 #include "SessionWizardState.h"
 
 #include "LibraryBinding.h"
+#include "delivery/LiveAlbumOptions.h"
 #include "library/CameraUse.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
@@ -9,6 +10,8 @@
 #include <QCoro/QCoroTask>
 
 #include <algorithm>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::ui {
 namespace {

@@ -3,8 +3,10 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/PhotoItem.h"
+#include "library/Projects.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -125,7 +127,7 @@ void TetherImportState::chooseSession(int row) {
     const auto projects = int(m_sessionIds.size());
     if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
     else if (row == projects) m_library->cameraUse()->openSessionWizard(0);
-    else if (row == projects + 1) m_library->revealSession();
+    else if (row == projects + 1) m_library->projects()->revealSession();
 }
 
 // File type ----------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -168,7 +169,7 @@ void MenuCommands::showExportJobs() {
 void MenuCommands::newAlbumFromSelection() {
     if (!m_library) return;
     const std::string name = "Album " + std::to_string(m_library->albums().size() + 1);
-    const Album album = m_library->newAlbum(name, std::nullopt, m_library->selectionState()->targets());
+    const Album album = m_library->projects()->newAlbum(name, std::nullopt, m_library->selectionState()->targets());
     m_library->browsing()->setSource(LibrarySource::album(album.id));
 }
 

@@ -7,6 +7,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Projects.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -148,13 +149,13 @@ void WindowRequests::guideClosed() { Library::defaults().setBoolean(kGuideSeenKe
 void WindowRequests::drop(const QList<QUrl>& urls) {
     if (!m_library) return;
     if (m_library->screen() == Library::Screen::Home) {
-        m_library->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
+        m_library->projects()->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
         const std::optional<Uuid> project = m_library->activeSessionID();
         if (project) m_library->openProject(*project);
         // Named by the project this drop made, never by whatever is browsed when the name is known.
         if (project && urls.size() == 1 && !urls.front().isEmpty() && isFolder(urls.front()) &&
             m_library->album(*project))
-            m_library->rename(*project, lastComponent(urls.front()).toStdString());
+            m_library->projects()->rename(*project, lastComponent(urls.front()).toStdString());
     }
     for (const QUrl& url : urls) import(url);
 }

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"

@@ -3,10 +3,12 @@
 #include "LibraryBinding.h"
 #include "OnboardingSettings.h"
 
+#include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/SectionReset.h"
 #include "library/SelectionState.h"
 
 #include <QTimer>

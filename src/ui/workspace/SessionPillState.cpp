@@ -2,10 +2,12 @@
 
 #include "LibraryBinding.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -61,7 +63,7 @@ bool SessionPillState::cameraOpen() const {
 }
 
 const LiveGallery* SessionPillState::live() const {
-    const Album* project = m_library ? m_library->panelSession() : nullptr;
+    const Album* project = m_library ? m_library->projects()->panelSession() : nullptr;
     return project && project->live ? &*project->live : nullptr;
 }
 

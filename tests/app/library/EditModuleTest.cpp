@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/SectionReset.h"
 

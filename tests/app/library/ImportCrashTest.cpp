@@ -8,6 +8,7 @@
 #include "library/CatalogKeeper.h"
 
 #include "library/Importer.h"
+#include "library/Projects.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -49,7 +50,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
     int project = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->newSession("Case " + std::to_string(++project));
+        library->projects()->newSession("Case " + std::to_string(++project));
         const Uuid projectID = *library->activeSessionID();
         ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
         std::vector<Uuid> saved;

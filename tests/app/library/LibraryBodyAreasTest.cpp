@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 

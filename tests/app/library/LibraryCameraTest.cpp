@@ -5,8 +5,10 @@
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
 #include "library/Exports.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/PhotoLoading.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
@@ -105,7 +107,7 @@ protected:
         library = makeLibrary(options);
         library->cameraUse()->setCamera(
             std::make_unique<CameraController>(folder / "downloads", std::make_unique<IdleBrowser>()));
-        library->newSession("Tiec");
+        library->projects()->newSession("Tiec");
         project = *library->activeSessionID();
         goc = folder / "Projects" / "Tiec" / "Goc";
     }
@@ -186,7 +188,7 @@ TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->newSession(c.session);
+        library->projects()->newSession(c.session);
         const Album* active = library->activeSession();
         ASSERT_TRUE(active);
         const auto projectGoc = std::filesystem::path(*active->kind.sessionPath()) / "Goc";

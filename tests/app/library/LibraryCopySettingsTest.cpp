@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "HostileFiles.h"
 
+#include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/SelectionState.h"
 

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/EditModule.h"
 #include "library/EditToolState.h"
 
 #include <QSignalSpy>

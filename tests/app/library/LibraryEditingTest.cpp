@@ -1,7 +1,9 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
+#include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
+#include "library/SectionReset.h"
 #include "library/SelectionState.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "library/Exports.h"
 #include "library/PhotoLoading.h"
+#include "library/Projects.h"
 
 #include <QTest>
 
@@ -30,7 +31,7 @@ protected:
 TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWritesTheFiles) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    library->newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
     ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();
@@ -56,7 +57,7 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
 TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhotoKeepsItsOwn) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    library->newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
     ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();

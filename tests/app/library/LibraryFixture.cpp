@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
+#include "library/ImportSettings.h"
 
 #include <cstdlib>
 

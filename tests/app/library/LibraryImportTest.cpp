@@ -3,7 +3,9 @@
 #include "ProjectFixture.h"
 
 #include "library/BrowsingState.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "util/FileIO.h"
 
@@ -86,7 +88,7 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
     writePhoto("card/IMG_1.dng");
     writePhoto("card/IMG_1.JPG");
     writePhoto("card/IMG_2.JPG");
-    library->newSession("Tiec");
+    library->projects()->newSession("Tiec");
     const Uuid project = *library->activeSessionID();
 
     import({folder / "card"});
@@ -120,7 +122,7 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
 TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
     writePhoto("card/IMG_1.dng");
     writePhoto("card/IMG_1.jpg");
-    library->newSession("Tiec");
+    library->projects()->newSession("Tiec");
     const Uuid project = *library->activeSessionID();
     import({folder / "card/IMG_1.dng"});
     const PhotoRef raw = library->items().front();
@@ -164,9 +166,9 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
 
 TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) writePhoto(std::string("card/") + name);
-    library->newSession("A");
+    library->projects()->newSession("A");
     const Uuid a = *library->activeSessionID();
-    library->newSession("B");
+    library->projects()->newSession("B");
     const Uuid b = *library->activeSessionID();
     library->setActiveSessionID(a);
     library->openProject(b);
@@ -197,7 +199,7 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
     ASSERT_TRUE(test::writeDng(spec, folder / "whole.dng"));
     const std::string raw = *files::read(folder / "whole.dng");
     test::writeBytes(folder / "card/cut.dng", raw.substr(0, raw.size() / 2));
-    library->newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
     EXPECT_EQ(library->lastMessage(),
@@ -216,7 +218,7 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
 
 TEST_F(LibraryImportTest, TheSameFileCopiedAgainIsAlreadyThereAndNotAddedTwice) {
     for (const char* name : {"a.jpg", "b.jpg"}) writePhoto(std::string("card/") + name);
-    library->newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
@@ -237,7 +239,7 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
         resume.wait();
     };
     library = makeLibrary(options);
-    library->newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
     library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))},
                                      std::nullopt);
@@ -256,8 +258,8 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
 
 TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg"), c = writePhoto("card/c.jpg");
-    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
-    library->openAlbum(manual.id);
+    const Album manual = library->projects()->newAlbum("Chọn", std::nullopt, {});
+    library->projects()->openAlbum(manual.id);
     import({a});
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(manual.id));
     EXPECT_EQ(library->album(manual.id)->photoIDs.size(), 1u);
@@ -269,7 +271,7 @@ TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
     std::vector<Album> albums = library->albums();
     albums.push_back(smart);
     library->setAlbums(albums);
-    library->openAlbum(smart.id);
+    library->projects()->openAlbum(smart.id);
     import({b});
     EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
 
@@ -294,7 +296,7 @@ TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
 
 TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg");
-    library->newSession("P");
+    library->projects()->newSession("P");
     const Uuid p = *library->activeSessionID();
     library->importer()->setPendingPickToEdit(true);
 

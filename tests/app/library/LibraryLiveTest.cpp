@@ -5,19 +5,25 @@
 #include "TestService.h"
 #include "camera/ManualLoop.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
+#include "library/Projects.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <QTest>
 
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 namespace {
@@ -47,7 +53,7 @@ protected:
         library->setDesktop(desktop);
 
         for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
-        library->newProject(folder / "Shoot");
+        library->projects()->newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
         library->browsing()->setSource(LibrarySource::album(project));
@@ -409,7 +415,7 @@ TEST_F(LibraryOldAlbumTest, DeletingTheOlderAlbumForgetsItOnlyOnceTheServiceDidS
 
 TEST_F(LibraryOldAlbumTest, ForgettingAGalleryClearsItFromEveryProjectFolderAlbumAndConflict) {
     // Another project whose live album is this project's delivered one.
-    library->newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     std::vector<Album> albums = library->albums();
     Album other = albums.front();
     other.id = Uuid::random();

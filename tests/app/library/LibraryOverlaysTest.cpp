@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"

@@ -3,11 +3,13 @@
 #include "TestEnvironment.h"
 
 #include "edit/LUTStore.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/SelectionState.h"
 
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 

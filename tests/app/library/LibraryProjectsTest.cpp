@@ -2,7 +2,9 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 
 #include <QDateTime>
@@ -24,7 +26,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/raw/IMG_3.dng");
 
-    library->newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
 
     ASSERT_EQ(library->albums().size(), 1u);
@@ -38,7 +40,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_FALSE(fs::exists(folder / "Shoot" / "Goc")) << "a folder project creates nothing on disk";
 
     library->goHome();
-    library->newProject(folder / "Shoot" / "raw" / ".." / "");
+    library->projects()->newProject(folder / "Shoot" / "raw" / ".." / "");
     settleImport();
     EXPECT_EQ(library->albums().size(), 1u) << "the same folder, written another way";
     EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
@@ -58,7 +60,7 @@ TEST_F(LibraryProjectsTest, AFolderProjectHoldsItsPhotosWhenNoProjectIsActive) {
         std::function<void(const fs::path&)> make;
         const char* why;
     } roads[] = {
-        {"Shoot", [&](const fs::path& f) { library->newProject(f); }, "the new-project sheet's one folder"},
+        {"Shoot", [&](const fs::path& f) { library->projects()->newProject(f); }, "the new-project sheet's one folder"},
         {"Opened",
          [&](const fs::path& f) {
              library->importer()->openFromSystem({QUrl::fromLocalFile(QString::fromStdString(f.string()))});
@@ -83,7 +85,7 @@ TEST_F(LibraryProjectsTest, AFolderProjectHoldsItsPhotosWhenNoProjectIsActive) {
 
 TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {
     fs::create_directories(folder / "Empty");
-    library->newProject(folder / "Empty");
+    library->projects()->newProject(folder / "Empty");
     settleImport();
     ASSERT_EQ(library->albums().size(), 1u);
     EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
@@ -91,10 +93,10 @@ TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {
 
 TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne) {
     const fs::path a = writePhoto("Picked/a.jpg"), b = writePhoto("Picked/b.jpg");
-    library->newSession("Tiec");
+    library->projects()->newSession("Tiec");
     const Uuid active = *library->activeSessionID();
 
-    library->newProject({a, b}, "Cuoi");
+    library->projects()->newProject({a, b}, "Cuoi");
     settleImport();
 
     const Album& made = albumNamed("Cuoi");
@@ -113,7 +115,7 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadCopiesIntoTheNewProjectWhenImportsCopy)
     settings.copyOnImport = true;
     library->importer()->setImportSettings(settings);
 
-    library->newProject({a}, "Cuoi");
+    library->projects()->newProject({a}, "Cuoi");
     settleImport();
 
     EXPECT_FALSE(library->activeSessionID()) << "with no project active before, none is active afterwards";
@@ -140,7 +142,7 @@ TEST_F(LibraryProjectsTest, ProjectNamesNeverClimbOutOfOrHideInTheProjectsFolder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->newSession(c.name);
+        library->projects()->newSession(c.name);
         const Album* active = library->activeSession();
         ASSERT_NE(active, nullptr);
         EXPECT_EQ(active->name, c.folder);
@@ -153,36 +155,36 @@ TEST_F(LibraryProjectsTest, ProjectNamesNeverClimbOutOfOrHideInTheProjectsFolder
 }
 
 TEST_F(LibraryProjectsTest, ASameNameGetsACounterUntilTheProjectIsDeleted) {
-    library->newSession("Phien");
+    library->projects()->newSession("Phien");
     const Uuid first = *library->activeSessionID();
-    library->newSession("Phien");
+    library->projects()->newSession("Phien");
     EXPECT_EQ(library->activeSession()->name, "Phien (2)");
-    library->deleteAlbum(first);
-    library->newSession("Phien");
+    library->projects()->deleteAlbum(first);
+    library->projects()->newSession("Phien");
     EXPECT_EQ(library->activeSession()->name, "Phien") << "a folder of no project is taken over";
 }
 
 TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
     const PhotoRef photo = add({"a.jpg"});
-    library->newSession("Tiec");
+    library->projects()->newSession("Tiec");
     const Uuid id = *library->activeSessionID();
     Album project = *library->album(id);
     project.photoIDs = {photo->id};
     library->setAlbums({project});
     ASSERT_EQ(library->browsing()->source(), LibrarySource::album(id));
 
-    library->deleteAlbum(id);
+    library->projects()->deleteAlbum(id);
     EXPECT_TRUE(library->albums().empty());
     EXPECT_FALSE(library->activeSessionID());
     EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All));
     EXPECT_EQ(library->photo(photo->id), photo) << "its photos stay in the library";
     EXPECT_TRUE(fs::is_directory(projectsRoot() / "Tiec")) << "nothing on disk is touched";
 
-    const Album album = library->newAlbum("", std::nullopt, {photo});
+    const Album album = library->projects()->newAlbum("", std::nullopt, {photo});
     EXPECT_EQ(album.name, "Album mới");
     EXPECT_TRUE(album.kind.isManual());
-    library->openAlbum(album.id);
-    library->deleteAlbum(Uuid::random());
+    library->projects()->openAlbum(album.id);
+    library->projects()->deleteAlbum(Uuid::random());
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(album.id)) << "an unknown id changes nothing";
     EXPECT_TRUE(library->savePending());
 }
@@ -191,7 +193,7 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
     ImportSettings settings = library->importer()->importSettings();
     settings.nextEffect = ImportSettings::NextEffect::Preset;
     library->importer()->setImportSettings(settings);
-    library->newShootingSession("Studio");
+    library->projects()->newShootingSession("Studio");
     EXPECT_EQ(library->activeSession()->name, "Studio");
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
     EXPECT_EQ(library->screen(), Library::Screen::Project);
@@ -200,9 +202,9 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
 }
 
 TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
-    library->newSession("A");
+    library->projects()->newSession("A");
     const Uuid a = *library->activeSessionID();
-    library->newSession("B");
+    library->projects()->newSession("B");
     const Uuid b = *library->activeSessionID();
     library->openProject(b);
     library->setLastMessage(std::nullopt);
@@ -261,7 +263,7 @@ TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {
     manual.photoIDs = {early->id};
     library->setAlbums({project, manual});
 
-    library->groupLooseIntoProjects();
+    library->projects()->groupLooseIntoProjects();
     ASSERT_EQ(library->albums().size(), 4u);
     const Album& a = library->albums()[2];
     const Album& b = library->albums()[3];
@@ -274,7 +276,7 @@ TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {
     EXPECT_EQ(library->lastMessage(), "Đã gom 4 ảnh thành 2 dự án theo thư mục");
 
     library->setLastMessage(std::nullopt);
-    library->groupLooseIntoProjects();
+    library->projects()->groupLooseIntoProjects();
     EXPECT_EQ(library->albums().size(), 4u);
     EXPECT_FALSE(library->lastMessage());
 }
@@ -303,12 +305,12 @@ TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentA
 }
 
 TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {
-    library->revealSession();
+    library->projects()->revealSession();
     EXPECT_TRUE(desktop->revealed.empty()) << "no project, nothing shown";
-    library->newSession("Tiec");
-    library->revealSession();
-    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
-    library->revealSession(manual);
+    library->projects()->newSession("Tiec");
+    library->projects()->revealSession();
+    const Album manual = library->projects()->newAlbum("Chọn", std::nullopt, {});
+    library->projects()->revealSession(manual);
     EXPECT_EQ(desktop->revealed, std::vector<fs::path>{projectsRoot() / "Tiec"});
 
     const auto pick = [&](const std::string& prompt, bool videos) {
@@ -338,27 +340,27 @@ TEST_F(LibraryProjectsTest, TheSessionWizardOpensAtTheAskedStep) {
 }
 
 TEST_F(LibraryProjectsTest, ThePanelShowsTheBrowsedProjectElseTheActiveOne) {
-    EXPECT_EQ(library->panelSession(), nullptr);
-    library->newSession("A");
+    EXPECT_EQ(library->projects()->panelSession(), nullptr);
+    library->projects()->newSession("A");
     const Uuid a = *library->activeSessionID();
-    library->newSession("B");
+    library->projects()->newSession("B");
     library->openProject(a);
-    EXPECT_EQ(library->panelSession()->name, "A");
-    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
-    library->openAlbum(manual.id);
-    EXPECT_EQ(library->panelSession()->name, "B");
+    EXPECT_EQ(library->projects()->panelSession()->name, "A");
+    const Album manual = library->projects()->newAlbum("Chọn", std::nullopt, {});
+    library->projects()->openAlbum(manual.id);
+    EXPECT_EQ(library->projects()->panelSession()->name, "B");
 }
 
 TEST_F(LibraryProjectsTest, ADatedProjectIsMadeOnlyWithoutACatalogOverride) {
-    EXPECT_EQ(library->ensureActiveSession(), nullptr);
+    EXPECT_EQ(library->projects()->ensureActiveSession(), nullptr);
     EXPECT_TRUE(library->albums().empty());
     const std::string today = QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString();
     {
         DatedProjects dated;
-        ASSERT_NE(library->ensureActiveSession(), nullptr);
-        EXPECT_EQ(library->ensureActiveSession()->name, today) << "the active project is kept";
+        ASSERT_NE(library->projects()->ensureActiveSession(), nullptr);
+        EXPECT_EQ(library->projects()->ensureActiveSession()->name, today) << "the active project is kept";
         library->setActiveSessionID(std::nullopt);
-        EXPECT_EQ(library->ensureActiveSession()->name, today + " (2)");
+        EXPECT_EQ(library->projects()->ensureActiveSession()->name, today + " (2)");
     }
     EXPECT_EQ(library->albums().size(), 2u);
 }

@@ -1,10 +1,13 @@
 #include "TrashFixture.h"
 
+#include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/PhotoLoading.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -208,11 +211,11 @@ TEST_F(RemovalTest, CoverAndAlbumsContaining) {
     std::vector<Album> albums = library->albums();
     albums[0].coverID = b->id;
     library->setAlbums(albums);
-    EXPECT_EQ(library->cover(*library->album(trip)), b);
+    EXPECT_EQ(library->projects()->cover(*library->album(trip)), b);
     library->removeFromLibrary({b->id}, true);
-    EXPECT_EQ(library->cover(*library->album(trip)), a) << "a removed cover falls back to the first photo";
-    EXPECT_EQ(library->cover(*library->album(empty)), nullptr);
-    EXPECT_EQ(library->cover(*library->album(smart)), a) << "a smart album's first match";
+    EXPECT_EQ(library->projects()->cover(*library->album(trip)), a) << "a removed cover falls back to the first photo";
+    EXPECT_EQ(library->projects()->cover(*library->album(empty)), nullptr);
+    EXPECT_EQ(library->projects()->cover(*library->album(smart)), a) << "a smart album's first match";
 }
 
 TEST_F(RemovalTest, RemovingPhotosKeepsTheOriginalsPathAndDropsThumbnailsOnlyWithTheCloud) {

@@ -17,6 +17,8 @@
 
 #include <regex>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora {
 namespace {
 

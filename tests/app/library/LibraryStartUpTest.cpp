@@ -5,6 +5,7 @@
 
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
+#include "library/ImportSettings.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 

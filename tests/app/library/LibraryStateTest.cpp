@@ -9,6 +9,7 @@
 #include "FaultyFileOps.h"
 #include "TestEnvironment.h"
 #include "camera/ManualLoop.h"
+#include "library/ImportSettings.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 

@@ -11,6 +11,7 @@
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <map>
 
 namespace velmora {
 namespace {

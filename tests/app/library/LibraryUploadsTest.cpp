@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Exports.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 
@@ -13,6 +14,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace velmora {
 namespace {
@@ -41,7 +44,7 @@ protected:
         library->uploads()->setGoogleDrive(drive.get());
 
         for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
-        library->newProject(folder / "Shoot");
+        library->projects()->newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
         library->exports()->setGoogleDriveAuto(true, project);

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/Projects.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST_F(VirtualCopyTest, ACopySharesTheFileAndMarksButNotTheHistory) {
     original->setRating(4);
     original->setLabel(ColorLabel::Green);
     original->setKeywords({"cô dâu"});
-    const Album album = library->newAlbum("Chọn", std::nullopt, {original, other});
+    const Album album = library->projects()->newAlbum("Chọn", std::nullopt, {original, other});
     library->refreshVisible(false);
 
     const PhotoRef copy = copyOf(original);

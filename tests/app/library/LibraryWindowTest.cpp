@@ -3,6 +3,7 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
+#include "library/Projects.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
 
 TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
     const std::filesystem::path root = library->importer()->importSettings().rootFolder;
-    library->newSession("  Cưới/Hà Nội\t");
+    library->projects()->newSession("  Cưới/Hà Nội\t");
     ASSERT_EQ(library->albums().size(), 1u);
     const Album first = library->albums()[0];
     EXPECT_EQ(first.name, "Cưới-Hà Nội");
@@ -42,8 +43,8 @@ TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
     EXPECT_EQ(library->activeSessionID(), first.id);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(first.id));
 
-    library->newSession("Cưới/Hà Nội");
-    library->newSession(" ");
+    library->projects()->newSession("Cưới/Hà Nội");
+    library->projects()->newSession(" ");
     ASSERT_EQ(library->albums().size(), 3u);
     EXPECT_EQ(library->albums()[1].name, "Cưới-Hà Nội (2)");
     EXPECT_EQ(library->albums()[2].name, "Phien");
@@ -51,12 +52,12 @@ TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
 }
 
 TEST_F(LibraryWindowTest, RenameChangesOnlyTheRecord) {
-    library->newSession("2026-12-16");
+    library->projects()->newSession("2026-12-16");
     const Album made = library->albums()[0];
-    library->rename(made.id, "");
-    library->rename(Uuid::random(), "Khác");
+    library->projects()->rename(made.id, "");
+    library->projects()->rename(Uuid::random(), "Khác");
     EXPECT_EQ(library->albums()[0].name, "2026-12-16");
-    library->rename(made.id, "Lễ cưới");
+    library->projects()->rename(made.id, "Lễ cưới");
     EXPECT_EQ(library->albums()[0].name, "Lễ cưới");
     EXPECT_EQ(library->albums()[0].kind, made.kind);  // the folder keeps its name
     EXPECT_TRUE(library->savePending());

@@ -8,6 +8,7 @@
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
 #include "TrashFixture.h"
+#include "library/TrashEntry.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora::test {
 
 // One signed-in account on the local test service, and the machines that sync with it: each a

@@ -4,8 +4,11 @@
 
 #include "AccountFixture.h"
 #include "LUTFixture.h"
+#include "service/Api.h"
 
 #include <gtest/gtest.h>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora {
 namespace {

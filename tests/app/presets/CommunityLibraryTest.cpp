@@ -11,6 +11,10 @@
 
 #include <QTest>
 
+#include <qcoro/qcorotask.h>
+
+#include <map>
+
 namespace velmora::test {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <qcoro/qcorotask.h>
+
 namespace velmora {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "UndoToastState.h"
 #include "camera/ManualLoop.h"
 #include "library/TrashBin.h"
+#include "library/TrashEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "ColorPickLayer.h"
 #include "QmlHarness.h"
 #include "ZoomPan.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"

@@ -6,6 +6,7 @@
 #include "SlimOverlayState.h"
 #include "ToolOverlayChoice.h"
 #include "ZoomOverlayState.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"

@@ -19,6 +19,10 @@
 #include <QQmlContext>
 #include <QTest>
 
+#include <qcoro/qcorotask.h>
+
+#include <map>
+
 namespace velmora::test {
 namespace {
 

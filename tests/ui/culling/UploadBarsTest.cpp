@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <map>
+
 namespace velmora::test {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "TestService.h"
 #include "delivery/ExportJob.h"
 #include "delivery/GoogleRecords.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
 #include "library/MainWindowRequests.h"

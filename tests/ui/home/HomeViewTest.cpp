@@ -8,6 +8,7 @@
 #include "library/MainWindowRequests.h"
 
 #include "library/BrowsingState.h"
+#include "library/Projects.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -445,7 +446,7 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
     EXPECT_EQ(card->photoCount, 2);
 
     // Renaming shows on the card with the next refresh.
-    library->rename(picks, "Chọn lọc cho cô dâu");
+    library->projects()->rename(picks, "Chọn lọc cho cô dâu");
     EXPECT_EQ(cardOf(*state, picks)->name, QStringLiteral("Chọn lọc cho cô dâu"));
 }
 

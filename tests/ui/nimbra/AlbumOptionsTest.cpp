@@ -2,6 +2,7 @@
 #include "EqualRowsGrid.h"
 #include "NimbraPanelFixture.h"
 #include "QmlHarness.h"
+#include "delivery/LiveGallery.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 

@@ -11,7 +11,9 @@
 #include "SessionGuideState.h"
 #include "StudioSectionState.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "library/SelectionState.h"
+#include "service/Api.h"
 #include "service/Studio.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
@@ -23,6 +25,8 @@
 #include <QQmlContext>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <qcoro/qcorotask.h>
 
 namespace velmora::test {
 namespace {

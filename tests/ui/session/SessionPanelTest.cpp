@@ -1,6 +1,7 @@
 // The session panel's frame: its headers, the notice about where camera shots go, the two tab
 // strips bound to the library's tab and the sections each tab holds, drawn at 320 × 900.
 #include "SessionPanelFixture.h"
+#include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
 
 namespace velmora {

@@ -3,6 +3,7 @@
 #include "../nimbra/NimbraPanelFixture.h"
 #include "SessionPillState.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "service/Usage.h"

@@ -11,6 +11,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "util/UserDefaults.h"

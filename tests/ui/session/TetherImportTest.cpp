@@ -6,6 +6,7 @@
 #include "WindowActions.h"
 #include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "util/UserDefaults.h"
 

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"

@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace velmora::test {
@@ -155,7 +157,7 @@ protected:
 TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("home-empty"));
 
-    lib().newProject(makeShoot());
+    lib().projects()->newProject(makeShoot());
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 2; })) << "the folder's photos were not imported";
     const Uuid project = lib().browsing()->source().albumID;
     lib().setScreen(Library::Screen::Home);

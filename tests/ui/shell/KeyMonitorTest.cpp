@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"

@@ -9,6 +9,7 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
+#include "library/Projects.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
 // other shot.
 TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem) {
     start();
-    lib().newSession("Tiec");
+    lib().projects()->newSession("Tiec");
     const auto goc = folder / "Projects" / "Tiec" / "Goc";
     lib().goHome();
     settle();

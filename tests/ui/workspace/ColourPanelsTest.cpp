@@ -4,6 +4,7 @@
 #include "RawPhotoFixture.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/SelectionState.h"

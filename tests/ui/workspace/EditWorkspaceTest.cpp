@@ -10,6 +10,7 @@
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
 #include "library/BrowsingState.h"
+#include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"

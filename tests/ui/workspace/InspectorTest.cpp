@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"

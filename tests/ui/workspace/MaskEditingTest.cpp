@@ -4,6 +4,7 @@
 #include "MaskOverlayState.h"
 #include "QmlHarness.h"
 #include "analysis/PhotoAnalysis.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Rendering.h"

@@ -3,6 +3,7 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
 #include "RetouchPanelState.h"
+#include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/SelectionState.h"

@@ -3,6 +3,7 @@
 #include "PickPromoState.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/UploadStatus.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

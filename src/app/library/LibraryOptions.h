@@ -1,0 +1,56 @@
+#pragma once
+
+#include "library/TrialShots.h"
+#include "util/Date.h"
+#include "util/FileOps.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace velmora {
+
+class ClientSelection;
+class LiveShare;
+class MainLoop;
+class UserDefaults;
+
+// How a library times its work and what it works through; tests replace the clock, the loop,
+// the file operations and the stores.
+struct LibraryOptions {
+    std::chrono::milliseconds saveDelay{1000};           // debounce of scheduleSave
+    std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
+    std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
+    std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
+    // Times the delays above and the hand-overs below; none: the Qt event loop. Tests pass a
+    // loop whose clock they move, which must outlive the library.
+    MainLoop* loop = nullptr;
+    std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
+    // Called at the named points of trash, purge and import ("trash.saved", ...), from
+    // whichever thread reaches them; tests end a child process there.
+    std::function<void(std::string_view step)> stepHook;
+    files::FileOps* fileOps = &files::FileOps::posix();  // catalog, trash and import writes; outlives the library
+    std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
+    std::chrono::milliseconds trialHandOver{500};   // the remote closes, then the session wizard opens
+    std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
+    std::chrono::milliseconds wizardHandOver{450};  // the session wizard closes, then the session starts
+    // A catalog file larger than this is read in the background at start-up, projects first
+    // (bytes; about 1,000 edited photos, which decode within a frame).
+    std::uintmax_t streamCatalogAbove = 4 << 20;
+    std::size_t catalogRunPhotos = 5'000;  // photos per run of such a read
+    // The settings store of this library's user presets, their tombstones and community
+    // downloads; none: defaults(). Tests give two libraries a store each.
+    UserDefaults* defaults = nullptr;
+    // The upload engine of the cloud albums; none: LiveShare::shared(). Outlives the library.
+    LiveShare* liveShare = nullptr;
+    // The client albums that take photos off the service; none: ClientSelection::shared().
+    ClientSelection* clientSelection = nullptr;
+    // After an edit made outside the editor, how long the library waits for more before it
+    // rechecks (and perhaps resends) the edited photos.
+    std::chrono::milliseconds uploadRefreshWindow{4000};
+};
+
+}  // namespace velmora

@@ -1,0 +1,234 @@
+// Making, opening, deleting and revealing projects and albums, and grouping the photos of no
+// project into projects by folder.
+#include "library/Projects.h"
+
+#include "library/BrowsingState.h"
+#include "library/ImportSettings.h"
+#include "library/Importer.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <unordered_set>
+
+namespace velmora {
+namespace {
+
+// The folder name a project name gives. Besides the trimming and the "/" of every name, a name
+// must not climb out of the projects folder or hide: control characters become spaces and
+// leading dots go, so ".", ".." and ".x" never reach the disk as typed.
+std::string projectFolderName(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    text.replace(u'/', u'-');
+    const auto trimmed = [](QString s) {
+        qsizetype first = 0, last = s.size();
+        while (first < last && s[first] == u' ') ++first;
+        while (last > first && s[last - 1] == u' ') --last;
+        return s.mid(first, last - first);
+    };
+    text = trimmed(text);
+    while (text.startsWith(u'.')) text = trimmed(text.mid(1));
+    return text.isEmpty() ? std::string("Phien") : text.toStdString();
+}
+
+// The folder as one path: absolute, without "." and ".." steps or a trailing separator.
+std::string standardized(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::path path = std::filesystem::absolute(folder, ignored).lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+    return path.string();
+}
+
+Date captureTime(const PhotoItem& photo) {
+    return photo.meta && photo.meta->captureDate ? *photo.meta->captureDate : photo.added;
+}
+
+}  // namespace
+
+Projects::Projects(Library& library) : m_library(library) {}
+
+void Projects::openAlbum(const Uuid& id) { m_library.openProject(id); }
+
+void Projects::newSession(const std::string& name) {
+    const std::string cleaned = projectFolderName(name);
+    const auto& albums = m_library.albums();
+    const auto taken = [&](const std::string& path) {
+        return std::any_of(albums.begin(), albums.end(), [&](const Album& a) {
+            const std::string* folder = a.kind.sessionPath();
+            return folder && *folder == path;
+        });
+    };
+    const std::filesystem::path root(m_library.importer()->importSettings().rootFolder);
+    std::string folder = (root / cleaned).string();
+    for (int n = 2; taken(folder); ++n) folder = (root / (cleaned + " (" + std::to_string(n) + ")")).string();
+    std::error_code ignored;  // a project without its folder is marked missing later, not refused here
+    std::filesystem::create_directories(std::filesystem::path(folder) / "Goc", ignored);
+
+    Album project;
+    project.id = Uuid::random();
+    project.name = std::filesystem::path(folder).filename().string();
+    project.kind = Album::Kind::session(folder);
+    project.created = Date::now();
+    m_library.catalog().albumsToChange().push_back(project);
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.setActiveSessionID(project.id);
+    m_library.browsing()->setSource(LibrarySource::album(project.id));
+    m_library.scheduleSave();
+}
+
+const Album* Projects::ensureActiveSession() {
+    if (const Album* active = m_library.activeSession()) return active;
+    if (std::getenv("VELMORA_CATALOG")) return nullptr;  // runs on a given catalog make no projects
+    newSession(QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString());
+    return m_library.activeSession();
+}
+
+void Projects::newShootingSession(const std::string& name) {
+    newSession(name);
+    if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
+    Importer& importer = *m_library.importer();
+    ImportSettings settings = importer.importSettings();
+    settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
+    importer.setImportSettings(std::move(settings));
+}
+
+// The folder's photos are referenced where they are; the active project does not change.
+void Projects::newProject(const std::filesystem::path& folder) {
+    const std::string path = standardized(folder);
+    const auto& albums = m_library.albums();
+    const auto existing = std::find_if(albums.begin(), albums.end(), [&](const Album& a) {
+        const std::string* projectFolder = a.kind.sessionPath();
+        return projectFolder && standardized(*projectFolder) == path;
+    });
+    Uuid id;
+    if (existing != albums.end()) {
+        id = existing->id;
+    } else {
+        Album project;
+        project.id = id = Uuid::random();
+        project.name = std::filesystem::path(path).filename().string();
+        project.kind = Album::Kind::session(path);
+        project.created = Date::now();
+        m_library.catalog().albumsToChange().push_back(std::move(project));
+        m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    }
+    m_library.openProject(id);
+    // Into this project by its id: no dated project is made for the import, and the photos join
+    // this project wherever the user has gone meanwhile.
+    m_library.importer()->importInto({QUrl::fromLocalFile(QString::fromStdString(path))},
+                                     Importer::ImportRequest{.copy = false, .project = id});
+    m_library.scheduleSave();
+}
+
+// The new project is shown and receives the files, while camera shots keep going to the project
+// that was active before (none when none was).
+void Projects::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
+    const std::optional<Uuid> before = m_library.activeSessionID();
+    newSession(name);
+    if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
+    QList<QUrl> urls;
+    for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
+    // The import copies into the new project by its id while it runs on.
+    m_library.importer()->importInto(
+        urls, Importer::ImportRequest{.copy = std::nullopt, .project = m_library.activeSessionID()});
+    m_library.setActiveSessionID(before);
+}
+
+Album Projects::newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos) {
+    Album album;
+    album.id = Uuid::random();
+    album.name = name.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Album mới")) : name;
+    album.kind = Album::Kind::manual();
+    for (const PhotoRef& photo : photos) album.photoIDs.push_back(photo->id);
+    album.parentID = parent;
+    album.created = Date::now();
+    m_library.catalog().albumsToChange().push_back(album);
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.scheduleSave();
+    return album;
+}
+
+// The record goes; its photos stay in the library and nothing on disk is touched.
+void Projects::deleteAlbum(const Uuid& id) {
+    std::erase_if(m_library.catalog().albumsToChange(), [&](const Album& a) { return a.id == id; });
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    if (m_library.activeSessionID() == id) m_library.setActiveSessionID(std::nullopt);
+    BrowsingState& browsing = *m_library.browsing();
+    if (browsing.source().kind == LibrarySource::Kind::Album && browsing.source().albumID == id)
+        browsing.setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    m_library.scheduleSave();
+}
+
+void Projects::rename(const Uuid& album, const std::string& name) {
+    Album* it = m_library.catalog().albumToChange(album);
+    if (!it || name.empty()) return;
+    it->name = name;
+    m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    m_library.scheduleSave();
+}
+
+void Projects::revealSession(const std::optional<Album>& album) {
+    const Album* active = m_library.activeSession();
+    const std::optional<Album> project = album ? album : (active ? std::optional<Album>(*active) : std::nullopt);
+    if (!project) return;
+    if (const std::string* folder = project->kind.sessionPath()) m_library.desktop().reveal(*folder);
+}
+
+const Album* Projects::panelSession() const {
+    const Album* browsed = m_library.currentProject();
+    return browsed && browsed->kind.isSession() ? browsed : m_library.activeSession();
+}
+
+// One project per folder holding loose photos; a "Goc" folder is named after its parent.
+void Projects::groupLooseIntoProjects() {
+    std::unordered_set<Uuid> inProjects;
+    for (const Album& album : m_library.albums())
+        if (album.kind.isSession()) inProjects.insert(album.photoIDs.begin(), album.photoIDs.end());
+    std::map<std::string, std::vector<PhotoRef>> byFolder;  // ordered by folder path
+    std::size_t loose = 0;
+    for (const PhotoRef& photo : m_library.items()) {
+        if (inProjects.contains(photo->id)) continue;
+        byFolder[photo->url.parent_path().string()].push_back(photo);
+        ++loose;
+    }
+    for (auto& [folder, photos] : byFolder) {
+        std::stable_sort(photos.begin(), photos.end(),
+                         [](const PhotoRef& a, const PhotoRef& b) { return captureTime(*a) < captureTime(*b); });
+        const std::filesystem::path path(folder);
+        Album project;
+        project.id = Uuid::random();
+        project.name = (path.filename() == "Goc" ? path.parent_path() : path).filename().string();
+        project.kind = Album::Kind::session(folder);
+        for (const PhotoRef& photo : photos) project.photoIDs.push_back(photo->id);
+        project.created = (*std::min_element(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) {
+                              return a->added < b->added;
+                          }))->added;
+        m_library.catalog().albumsToChange().push_back(std::move(project));
+    }
+    if (!byFolder.empty()) {
+        m_library.catalog().announce(PhotoCatalog::Change::Albums);
+        m_library.setLastMessage(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
+                           {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
+    }
+    m_library.scheduleSave();
+}
+
+PhotoRef Projects::cover(const Album& album) const {
+    if (album.coverID)
+        if (PhotoRef chosen = m_library.photo(*album.coverID)) return chosen;
+    const std::vector<PhotoRef> members = m_library.photos(LibrarySource::album(album.id));
+    return members.empty() ? nullptr : members.front();
+}
+
+}  // namespace velmora

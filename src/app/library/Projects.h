@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/Album.h"
+#include "library/PhotoItem.h"
+#include "util/Uuid.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Library;
+
+// The projects and albums the main window and the home screen make, open, rename, delete and
+// reveal, with the catalog's upkeep of loose photos and album covers.
+class Projects {
+public:
+    // Works on the catalog, the browsed source and the imports of `library`, which outlives it.
+    explicit Projects(Library& library);
+
+    // A new project folder under the import root ("Phien" for a blank name, " (2)", " (3)", ...
+    // when a project already has the folder), with its "Goc" subfolder; it becomes the active
+    // project and the browsed source.
+    void newSession(const std::string& name);
+    // A new project (as newSession) that stays active and shown; new shots inherit the previous shot.
+    void newShootingSession(const std::string& name);
+    // Renames the album record; its folder keeps its name. Nothing for an unknown id or empty name.
+    void rename(const Uuid& album, const std::string& name);
+    // Opens an album of any kind for browsing, as openProject does.
+    void openAlbum(const Uuid& id);
+    // The folder road: opens the project that already uses the folder, or makes one named after
+    // it; then imports the folder's photos without copying them.
+    void newProject(const std::filesystem::path& folder);
+    // The photos road: a new project named `name` receives the chosen files and folders; the active
+    // project (where tethered shots go) stays what it was.
+    void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // Removes the album; the active project and the browsed source let go of it.
+    void deleteAlbum(const Uuid& id);
+    // Shows the project's folder in the file manager (the active project when none is given).
+    void revealSession(const std::optional<Album>& album = std::nullopt);
+    // A manual album; a blank name becomes "Album mới" (a name of spaces stays as it is).
+    Album newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos);
+    // The active project; without one (and without a catalog override) a new one named by today.
+    const Album* ensureActiveSession();
+    // The project the session panel shows: the browsed project, else the active one.
+    const Album* panelSession() const;
+    // One new project per folder holding photos of no project (also offered by the home screen).
+    void groupLooseIntoProjects();
+    // "Gom thành dự án theo thư mục" of the home screen: the photos of no project, one new
+    // project per folder.
+    void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
+    // The album's cover: the photo named by coverID when held, else its first photo, else none.
+    PhotoRef cover(const Album& album) const;
+
+private:
+    Library& m_library;
+};
+
+}  // namespace velmora
