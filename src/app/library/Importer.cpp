@@ -10,6 +10,7 @@
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
+#include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
@@ -143,7 +144,7 @@ void Importer::setPendingPickToEdit(bool pending) {
 std::optional<Preset> Importer::tetherPreset() const {
     if (m_importSettings.nextEffect != ImportSettings::NextEffect::Preset || !m_importSettings.presetID)
         return std::nullopt;
-    const std::vector<Preset>& presets = m_library.presets();
+    const std::vector<Preset>& presets = m_library.presetUse()->presets();
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&](const Preset& p) { return p.id == *m_importSettings.presetID; });
     return found == presets.end() ? std::nullopt : std::optional<Preset>(*found);

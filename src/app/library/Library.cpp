@@ -11,6 +11,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -36,6 +37,7 @@ Library::Library(Options options, QObject* parent)
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_projects(std::make_unique<Projects>(*this)),
+      m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -59,7 +61,6 @@ Library::Library(Options options, QObject* parent)
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
-    connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     startUp();
 }
 
@@ -106,7 +107,7 @@ void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::mo
 
 void Library::startUp() {
     m_exports = std::make_unique<Exports>(*this, exportUploads());
-    restorePresets();
+    m_presetUse->restorePresets();
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
     // The built-in LUTs reach the store off the main thread, before a panel asks for them.
@@ -147,12 +148,6 @@ ExportUploads Library::exportUploads() {
 
 void Library::passStep(std::string_view step) const {
     if (m_options.stepHook) m_options.stepHook(step);
-}
-
-void Library::restorePresets() {
-    m_presets = Preset::builtIns();
-    if (const auto stored = load<std::vector<Preset>>("userPresets", settingsStore()))
-        m_presets.insert(m_presets.end(), stored->begin(), stored->end());
 }
 
 void Library::setActiveSessionID(std::optional<Uuid> id) {

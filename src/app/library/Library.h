@@ -1,18 +1,15 @@
 #pragma once
 
-#include "edit/Preset.h"
 #include "library/Album.h"
 #include "library/AlbumLink.h"
 #include "library/Browsing.h"
 #include "library/CloudAITask.h"
 #include "library/Desktop.h"
-#include "library/EditClipboard.h"
 #include "library/LibraryAlert.h"
 #include "library/LibraryOptions.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
-#include "library/SettingsPart.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -47,6 +44,7 @@ class PhotoSnapshots;
 class Exports;
 struct ExportUploads;
 class PhotoLoading;
+class PresetUse;
 class Projects;
 class MainWindowRequests;
 class Rendering;
@@ -77,6 +75,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::CatalogKeeper* catalogKeeper READ catalogKeeper CONSTANT)
     Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState CONSTANT)
     Q_PROPERTY(velmora::Uploads* uploads READ uploads CONSTANT)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -84,6 +83,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
+    Q_MOC_INCLUDE("library/PresetUse.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/SelectionState.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
@@ -241,7 +241,6 @@ public:
     static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
 
     // Settings and status -------------------------------------------------------------------------
-    const std::vector<Preset>& presets() const { return m_presets; }
     const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
     void setLastMessage(std::optional<std::string> message);
 
@@ -279,37 +278,9 @@ public:
     // Marks the projects holding these photos as used now, at most once a minute each.
     void touchProjects(const std::vector<Uuid>& ids);
 
-    // Copy, paste and sync of settings parts (LibraryCopySettings.cpp) -------------------------------
-    // The last copy, kept on the system clipboard: the whole document, the parts a paste takes
-    // and the photo it came from.
-    std::optional<EditClipboard::Entry> clipboard() const { return m_clipboard.entry().value_or(std::nullopt); }
-    void copySettings(const std::set<SettingsPart>& parts);
-    void pasteSettings();
-    void sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos);
-    // The photo's settings with a preset applied, and with its linked preset taken out.
-    EditSettings settingsApplying(const Preset& preset, const PhotoItem& photo) const;
-    EditSettings settingsWithoutPreset(const PhotoItem& photo) const;
-
-    // Presets on photos (LibraryPresets.cpp) -------------------------------------------------------
-    void apply(const Preset& preset);
-    // The current photo's preset strength in percent; 100 without a current photo.
-    double presetAmountPercent() const;
-    void setPresetAmountPercent(double percent) { setPresetAmount(percent / 100); }
-    void setPresetAmount(double amount);
-    void removePreset();
-    void saveCurrentAsPreset(const std::string& name);
-    void updatePreset(const Preset& preset);
-    void renamePreset(const Preset& preset, const std::string& name);
-    void deletePreset(const Preset& preset);
-    void deletePresetAsking(const Preset& preset);
-    // `.cube` files become LUT presets, other files are read as XMP presets.
-    void importPresets(const std::vector<std::filesystem::path>& files);
-    void saveUserPresets() const;
-    // After every change of a user preset: its change date or tombstone, the stored list, the sync.
-    void presetChanged(const Uuid& id, bool deleted);
-    // Changes the preset list in place (the preset sync and community downloads do), then
-    // announces it; the caller reports changes of user presets through presetChanged.
-    void editPresets(const std::function<void(std::vector<Preset>&)>& change);
+    // The presets, applying them to photos, and the copy, paste and sync of settings (PresetUse.h).
+    PresetUse* presetUse() { return m_presetUse.get(); }
+    const PresetUse* presetUse() const { return m_presetUse.get(); }
 
     // Snapshots of the current photo (PhotoSnapshots.h).
     PhotoSnapshots* snapshots() { return m_snapshots.get(); }
@@ -392,13 +363,9 @@ Q_SIGNALS:
     void screenChanged();
     void viewModeChanged();
     void visibleChanged();
-    void presetsChanged();
-    // A user preset changed: the preset sync schedules a run.
-    void presetSyncRequested();
     void lastMessageChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
-    void clipboardChanged();
     void alertChanged();
     void thumbnailsPendingChanged();
 
@@ -414,7 +381,6 @@ private:
     friend class Uploads;
 
     void startUp();
-    void restorePresets();
 
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
     // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;
@@ -438,7 +404,6 @@ private:
     void announceEdit(const PhotoRef& item, double thumbnailDelay);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
     void showAlert(Alert alert);
-    void schedulePresetSync();  // preset sync with the account
     void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
@@ -481,14 +446,13 @@ private:
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<PhotoSnapshots> m_snapshots;
     std::unique_ptr<Projects> m_projects;
+    std::unique_ptr<PresetUse> m_presetUse;
 
-    std::vector<Preset> m_presets;
     std::optional<std::string> m_lastMessage;
     std::unique_ptr<MainWindowRequests> m_windowRequests;
 
     int m_thumbnailsPending = 0;
 
-    EditClipboard m_clipboard;
     std::optional<Alert> m_alert;
     std::shared_ptr<Desktop> m_desktop;
 

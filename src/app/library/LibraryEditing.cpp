@@ -4,6 +4,7 @@
 #include "library/SelectionState.h"
 
 #include "library/SectionReset.h"
+#include "library/SettingsPart.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 

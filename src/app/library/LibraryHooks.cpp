@@ -17,7 +17,6 @@ void Library::refreshMaskOverlay() {              // editing: overlay of the sel
 }
 void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles(); }  // editing: body handles
 
-void Library::schedulePresetSync() { Q_EMIT presetSyncRequested(); }  // preset sync: the account's copy
 void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
 
 // The current photo changed: the canvas and the tools start afresh, and its load (or the

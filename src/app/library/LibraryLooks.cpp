@@ -1,6 +1,7 @@
 #include "library/LibraryLooks.h"
 
 #include "library/Library.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -35,7 +36,7 @@ void chooseAndImportPresets(Library& library, std::vector<std::string> extension
             for (const auto& file : *chosen)
                 if (std::find(extensions.begin(), extensions.end(), lowerExtension(file)) != extensions.end())
                     files.push_back(file);
-            if (!files.empty()) held->importPresets(files);
+            if (!files.empty()) held->presetUse()->importPresets(files);
         });
 }
 

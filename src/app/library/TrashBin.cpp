@@ -5,6 +5,7 @@
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/TrashEntry.h"
@@ -247,7 +248,7 @@ void TrashBin::trashPreset(const Preset& preset) {
     entry.preset = preset;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.deletePreset(preset);
+    m_library.presetUse()->deletePreset(preset);
     m_library.scheduleSave();
     offerTrashUndo({made});
 }

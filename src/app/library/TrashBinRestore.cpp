@@ -2,6 +2,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/PresetUse.h"
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
@@ -284,19 +285,21 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
         }
         break;
     case TrashEntry::Kind::Photos: break;
-    case TrashEntry::Kind::Preset:
-        if (entry.preset && std::none_of(m_library.m_presets.begin(), m_library.m_presets.end(),
+    case TrashEntry::Kind::Preset: {
+        PresetUse& presets = *m_library.presetUse();
+        if (entry.preset && std::none_of(presets.m_presets.begin(), presets.m_presets.end(),
                                          [&](const Preset& p) { return p.id == entry.preset->id; })) {
-            m_library.m_presets.push_back(*entry.preset);
-            Q_EMIT m_library.presetsChanged();
+            presets.m_presets.push_back(*entry.preset);
+            Q_EMIT presets.presetsChanged();
             auto tombstones =
                 Library::load<std::map<std::string, double>>("presetTombstones", m_library.settingsStore())
                     .value_or(std::map<std::string, double>{});
             tombstones.erase(entry.preset->id.string());
             Library::save(tombstones, "presetTombstones", m_library.settingsStore());
-            m_library.presetChanged(entry.preset->id, false);
+            presets.presetChanged(entry.preset->id, false);
         }
         break;
+    }
     case TrashEntry::Kind::Snapshot:
         if (entry.photoID && entry.snapshot)
             if (const PhotoRef owner = m_library.photo(*entry.photoID)) {

@@ -2,6 +2,7 @@
 
 #include "edit/LUTStore.h"
 #include "library/Library.h"
+#include "library/PresetUse.h"
 #include "presets/CommunityAPI.h"
 #include "presets/LUTChoices.h"
 #include "service/Api.h"
@@ -41,8 +42,8 @@ const Preset* findPreset(const std::vector<Preset>& presets, const auto& matches
 Preset addPreset(Library& library, const std::string& name, EditSettings settings, std::optional<Preset::Kind> kind) {
     settings.presetSource = "community";
     Preset preset(Uuid::random(), name, std::move(settings), false, kind, std::nullopt, library.now());
-    library.editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
-    library.presetChanged(preset.id, false);
+    library.presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
+    library.presetUse()->presetChanged(preset.id, false);
     return preset;
 }
 
@@ -62,7 +63,7 @@ std::string uniqueName(const std::vector<Preset>& presets, const std::string& ti
 }
 
 std::optional<Preset> downloaded(const Library& library, const CommunityItem& item) {
-    const auto& presets = library.presets();
+    const auto& presets = library.presetUse()->presets();
     const Downloads downloads = storedDownloads(library);
     if (const auto entry = downloads.find(item.id); entry != downloads.end())
         if (const Preset* preset = findPreset(presets, [&](const Preset& p) { return p.id.string() == entry->second; }))
@@ -108,14 +109,15 @@ Saved saveCommunityPreset(Library& library, const SharedPresetPayload& payload, 
                           const std::optional<std::string>& communityID) {
     EditSettings settings = payload.settingsInstallingLUT();
     settings.presetSource = "community";
-    if (const Preset* same = findPreset(library.presets(), [&](const Preset& p) { return p.settings == settings; })) {
+    if (const Preset* same =
+            findPreset(library.presetUse()->presets(), [&](const Preset& p) { return p.settings == settings; })) {
         const Preset existing = *same;
         noteDownload(library, communityID, existing);
         library.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Preset “%@” đã có trong mục Preset"), {existing.name}));
         return {existing.name, false};
     }
-    const std::string name = uniqueName(library.presets(), title);
+    const std::string name = uniqueName(library.presetUse()->presets(), title);
     const Preset preset = addPreset(library, name, std::move(settings), std::nullopt);
     noteDownload(library, communityID, preset);
     library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu preset “%@”"), {name}));
@@ -129,7 +131,7 @@ Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const 
         library.setLastMessage(unreadableLUT());
         return {title, false};
     }
-    if (const Preset* same = findPreset(library.presets(), [&](const Preset& p) {
+    if (const Preset* same = findPreset(library.presetUse()->presets(), [&](const Preset& p) {
             const auto lut = p.lutOnly();
             return lut && lut->id == installed->id;
         })) {
@@ -139,7 +141,7 @@ Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const 
             localized(QT_TRANSLATE_NOOP("Velmora", "LUT “%@” đã có trong mục LUT màu"), {existing.name}));
         return {existing.name, false};
     }
-    const std::string name = uniqueName(library.presets(), title);
+    const std::string name = uniqueName(library.presetUse()->presets(), title);
     EditSettings settings;
     settings.basic.extra.lut = LUTRef{installed->id, name, 100};
     const Preset preset = addPreset(library, name, std::move(settings), Preset::Kind::Color);

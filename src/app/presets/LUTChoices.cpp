@@ -1,6 +1,7 @@
 #include "presets/LUTChoices.h"
 
 #include "edit/LUTStore.h"
+#include "edit/Preset.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"

@@ -2,6 +2,7 @@
 
 #include "camera/MainLoop.h"
 #include "library/Library.h"
+#include "library/PresetUse.h"
 #include "presets/PresetLUTSync.h"
 #include "presets/PresetTime.h"
 #include "service/Api.h"
@@ -56,7 +57,7 @@ PresetSync& PresetSync::of(Library& library) {
 }
 
 PresetSync::PresetSync(Library& library, Options options) : QObject(&library), m_library(library), m_options(options) {
-    connect(&library, &Library::presetSyncRequested, this, &PresetSync::schedule);
+    connect(library.presetUse(), &PresetUse::presetSyncRequested, this, &PresetSync::schedule);
 }
 
 PresetSync::~PresetSync() {
@@ -108,21 +109,21 @@ QCoro::Task<bool> PresetSync::run() {
     if (!self) co_return false;
     if (!listed) co_return fail(API::describe(listed.error()));
 
-    std::vector<Preset> presets = m_library.presets();
+    std::vector<Preset> presets = m_library.presetUse()->presets();
     PresetMergeOutcome outcome = mergePresets(presets, listed->presets, tombstones());
     if (outcome.presetsChanged)
-        m_library.editPresets([&presets](std::vector<Preset>& stored) { stored = std::move(presets); });
+        m_library.presetUse()->editPresets([&presets](std::vector<Preset>& stored) { stored = std::move(presets); });
     PresetTombstones settled = outcome.settled;
     const bool sent = co_await sendAll(*token, outcome, settled);
     if (!self) co_return false;
     if (!sent) co_return false;
 
     finishSettled(settled);
-    m_library.saveUserPresets();
-    auto lutSync = syncPresetLUTs(lutsInUse(m_library.presets()), *token);
+    m_library.presetUse()->saveUserPresets();
+    auto lutSync = syncPresetLUTs(lutsInUse(m_library.presetUse()->presets()), *token);
     const bool gotLUTs = co_await std::move(lutSync);
     if (!self) co_return false;
-    if (gotLUTs) Q_EMIT m_library.presetsChanged();  // the LUT choices read the store again
+    if (gotLUTs) Q_EMIT m_library.presetUse()->presetsChanged();  // the LUT choices read the store again
     const std::string time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
     setNote(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đồng bộ với tài khoản lúc %@"), {time}));
     setSyncing(false);
@@ -136,7 +137,7 @@ QCoro::Task<bool> PresetSync::sendAll(const std::string& token, PresetMergeOutco
     for (Preset& preset : outcome.uploads) {
         if (!preset.updatedAt) {
             preset.updatedAt = m_library.now();
-            m_library.editPresets([&preset](std::vector<Preset>& stored) {
+            m_library.presetUse()->editPresets([&preset](std::vector<Preset>& stored) {
                 const auto same =
                     std::find_if(stored.begin(), stored.end(), [&](const Preset& p) { return p.id == preset.id; });
                 if (same != stored.end()) same->updatedAt = preset.updatedAt;

@@ -2,6 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "library/PresetUse.h"
 #include "util/Dispatch.h"
 #include "util/Localized.h"
 
@@ -21,7 +22,8 @@ void MonitorLUTChoices::setLibrary(Library* library) {
     if (library == m_library) return;
     disconnect(m_presets);
     m_library = library;
-    if (library) m_presets = connect(library, &Library::presetsChanged, this, &MonitorLUTChoices::reload);
+    if (library)
+        m_presets = connect(library->presetUse(), &PresetUse::presetsChanged, this, &MonitorLUTChoices::reload);
     reload();
     Q_EMIT libraryChanged();
 }
@@ -30,7 +32,7 @@ void MonitorLUTChoices::setLibrary(Library* library) {
 void MonitorLUTChoices::reload() {
     if (!m_library) return;
     const int generation = ++m_generation;
-    m_queue->async([self = QPointer(this), presets = m_library->presets(), generation] {
+    m_queue->async([self = QPointer(this), presets = m_library->presetUse()->presets(), generation] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         QMetaObject::invokeMethod(
             self.data(),
@@ -87,26 +89,27 @@ void MonitorLUTChoices::importCubes() {
 
 void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& files) {
     if (!m_library) return;
-    std::vector<Preset> before = m_library->presets();
-    m_library->importPresets(files);  // reports its own result
+    std::vector<Preset> before = m_library->presetUse()->presets();
+    m_library->presetUse()->importPresets(files);  // reports its own result
     // The LUTs on offer before and after, read together: the list shown may still be loading, and
     // a newer read may overtake this one; the new LUT is named from this read all the same.
     const int generation = ++m_generation;
-    m_queue->async([self = QPointer(this), before = std::move(before), after = m_library->presets(), generation] {
-        std::set<std::string> old;
-        for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
-            old.insert(choice.ref.id);
-        auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
-        auto fresh = firstNew(choices, old);
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, choices = std::move(choices), fresh = std::move(fresh), generation]() mutable {
-                if (!self) return;
-                self->loaded(std::move(choices), generation);
-                if (fresh) Q_EMIT self->imported(*fresh);
-            },
-            Qt::QueuedConnection);
-    });
+    m_queue->async(
+        [self = QPointer(this), before = std::move(before), after = m_library->presetUse()->presets(), generation] {
+            std::set<std::string> old;
+            for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
+                old.insert(choice.ref.id);
+            auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
+            auto fresh = firstNew(choices, old);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, choices = std::move(choices), fresh = std::move(fresh), generation]() mutable {
+                    if (!self) return;
+                    self->loaded(std::move(choices), generation);
+                    if (fresh) Q_EMIT self->imported(*fresh);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void MonitorLUTChoices::openCommunity() {

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityAPI.h"
 #include "presets/CommunityLibrary.h"
@@ -217,7 +218,7 @@ void CommunityDetailState::apply() {
         return;
     }
     if (!m_preset) return;
-    library->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
+    library->presetUse()->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
     const std::size_t count = library->selectionState()->targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommunityHooks.h"
+#include "edit/Preset.h"
 #include "presets/CommunityItem.h"
 #include "presets/SharedPayloads.h"
 

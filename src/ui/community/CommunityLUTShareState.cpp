@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "presets/SharedPayloads.h"
 #include "service/OffMainThread.h"
@@ -36,7 +37,7 @@ std::vector<LUTChoice> CommunityLUTShareState::own(const std::vector<LUTChoice>&
 }
 
 QCoro::Task<> CommunityLUTShareState::loadChoices() {
-    std::vector<Preset> presets = m_context.library ? m_context.library->presets() : std::vector<Preset>{};
+    std::vector<Preset> presets = m_context.library ? m_context.library->presetUse()->presets() : std::vector<Preset>{};
     QPointer<CommunityLUTShareState> self(this);
     auto future = offMainThread([presets = std::move(presets)] {
         return lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());  // reads the store's files

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "presets/SharedPayloads.h"
 #include "util/Localized.h"
@@ -21,7 +22,7 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     if (!initialPreset.isEmpty()) {
         m_source = initialPreset.toUpper();
     } else if (library && !library->selectionState()->current()) {
-        for (const Preset& p : library->presets())
+        for (const Preset& p : library->presetUse()->presets())
             if (!p.builtIn) {
                 m_source = idText(p.id);
                 break;
@@ -29,7 +30,7 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     }
     if (const Preset* chosen = preset(m_source)) setTitle(QString::fromStdString(chosen->name));
     if (library) {
-        connect(library, &Library::presetsChanged, this, &CommunityShareState::sourcesChanged);
+        connect(library->presetUse(), &PresetUse::presetsChanged, this, &CommunityShareState::sourcesChanged);
         connect(library->selectionState(), &SelectionState::currentIDChanged, this,
                 &CommunityShareState::sourcesChanged);
     }
@@ -38,7 +39,7 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
 
 const Preset* CommunityShareState::preset(const QString& id) const {
     if (id.isEmpty() || !m_context.library) return nullptr;
-    for (const Preset& p : m_context.library->presets())
+    for (const Preset& p : m_context.library->presetUse()->presets())
         if (idText(p.id) == id) return &p;
     return nullptr;
 }
@@ -63,7 +64,7 @@ QVariantList CommunityShareState::sources() const {
                      localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh sửa của ảnh đang chọn (%@)"), {photo->name()}))
                : QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn (chưa chọn ảnh)")))}});
     if (!library) return rows;
-    for (const Preset& p : library->presets())
+    for (const Preset& p : library->presetUse()->presets())
         if (!p.builtIn)
             rows.append(
                 QVariantMap{{QStringLiteral("value"), idText(p.id)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommunityShareForm.h"
+#include "edit/Preset.h"
 
 #include <QVariantList>
 

@@ -3,6 +3,7 @@
 #include "CommunityDetailState.h"
 #include "CommunityLUTShareState.h"
 #include "CommunityShareState.h"
+#include "edit/Preset.h"
 #include "library/Library.h"
 #include "presets/CommunityAPI.h"
 #include "presets/SharePreview.h"

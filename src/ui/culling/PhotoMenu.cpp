@@ -5,6 +5,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 #include "library/TrashBin.h"
@@ -124,7 +125,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                      .icon = "doc.on.doc.fill",
                      .action = [&library, photo] {
                          library.selectionState()->select(photo, false, false);
-                         library.copySettings({kSettingsParts.begin(), kSettingsParts.end()});
+                         library.presetUse()->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
                      }});
     if (inSelection && library.selectionState()->selection().size() > 1) {
         const auto others = library.selectionState()->selection().size() - 1;
@@ -146,8 +147,8 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     }
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Dán chỉnh sửa cho %n ảnh"), n),
                      .icon = "doc.on.clipboard",
-                     .enabled = library.clipboard().has_value(),
-                     .action = onTargets(library, photo, [&library] { library.pasteSettings(); })});
+                     .enabled = library.presetUse()->clipboard().has_value(),
+                     .action = onTargets(library, photo, [&library] { library.presetUse()->pasteSettings(); })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt lại chỉnh sửa")),
                      .icon = "arrow.counterclockwise",
                      .action = onTargets(library, photo, [&library] { library.resetCurrent(); })});

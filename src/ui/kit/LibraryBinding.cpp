@@ -7,6 +7,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -38,6 +39,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->windowRequests(), nullptr, receiver, nullptr);
         QObject::disconnect(held->selectionState(), nullptr, receiver, nullptr);
         QObject::disconnect(held->uploads(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->presetUse(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -54,6 +56,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         for (SelectionSignal change : parts.selectionState)
             QObject::connect(held->selectionState(), change, receiver, refresh);
         for (UploadsSignal change : parts.uploads) QObject::connect(held->uploads(), change, receiver, refresh);
+        for (PresetUseSignal change : parts.presetUse) QObject::connect(held->presetUse(), change, receiver, refresh);
     }
     return true;
 }

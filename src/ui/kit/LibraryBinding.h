@@ -15,6 +15,7 @@ class Exports;
 class Importer;
 class Library;
 class MainWindowRequests;
+class PresetUse;
 class Rendering;
 class SelectionState;
 class TrashBin;
@@ -34,6 +35,7 @@ using ImporterSignal = void (Importer::*)();
 using WindowRequestSignal = void (MainWindowRequests::*)();
 using SelectionSignal = void (SelectionState::*)();
 using UploadsSignal = void (Uploads::*)();
+using PresetUseSignal = void (PresetUse::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -47,6 +49,7 @@ struct PartSignals {
     std::initializer_list<WindowRequestSignal> windowRequests;
     std::initializer_list<SelectionSignal> selectionState;
     std::initializer_list<UploadsSignal> uploads;
+    std::initializer_list<PresetUseSignal> presetUse;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

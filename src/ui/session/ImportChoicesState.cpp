@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/PresetUse.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -17,8 +18,9 @@ QString sameAsPrevious() { return QString::fromStdString(localized(QT_TRANSLATE_
 ImportChoicesState::ImportChoicesState(QObject* parent) : LibraryView(parent) {}
 
 void ImportChoicesState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::presetsChanged},
-                     {.importer = {&Importer::importSettingsChanged}}, [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.importer = {&Importer::importSettingsChanged}, .presetUse = {&PresetUse::presetsChanged}},
+                     [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -35,7 +37,7 @@ void ImportChoicesState::refresh() {
     const std::optional<Preset> preset = m_library ? m_library->importer()->tetherPreset() : std::nullopt;
     std::vector<ChoiceList::Row> effects{{sameAsPrevious(), {}, !preset}};
     if (m_library)
-        for (const Preset& each : m_library->presets())
+        for (const Preset& each : m_library->presetUse()->presets())
             effects.push_back({QString::fromStdString(each.name), {}, preset && preset->id == each.id});
     m_effects.setRows(std::move(effects));
     Q_EMIT changed();
@@ -59,7 +61,7 @@ void ImportChoicesState::chooseFileTypes(int row) {
 }
 
 void ImportChoicesState::chooseEffect(int row) {
-    if (!m_library || row < 0 || row > int(m_library->presets().size())) return;
+    if (!m_library || row < 0 || row > int(m_library->presetUse()->presets().size())) return;
     ImportSettings settings = m_library->importer()->importSettings();
     if (row == 0) {
         settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
@@ -67,7 +69,7 @@ void ImportChoicesState::chooseEffect(int row) {
         return;
     }
     settings.nextEffect = ImportSettings::NextEffect::Preset;
-    settings.presetID = m_library->presets()[std::size_t(row - 1)].id;
+    settings.presetID = m_library->presetUse()->presets()[std::size_t(row - 1)].id;
     m_library->importer()->setImportSettings(std::move(settings));
 }
 

@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -97,7 +98,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
             library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
             return true;
         }
-        library->pasteSettings();  // no current photo needed: the paste says what it lacks
+        library->presetUse()->pasteSettings();  // no current photo needed: the paste says what it lacks
         return true;
     }
     if (!noModifier(event)) return false;

@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "tethering/CameraController.h"
@@ -141,11 +142,11 @@ void MenuCommands::redo() {
 }
 
 void MenuCommands::copyAllSettings() {
-    if (m_library) m_library->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
+    if (m_library) m_library->presetUse()->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
 }
 
 void MenuCommands::pasteSettings() {
-    if (m_library) m_library->pasteSettings();
+    if (m_library) m_library->presetUse()->pasteSettings();
 }
 
 void MenuCommands::createVirtualCopy() {

@@ -4,6 +4,7 @@
 
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 #include <QVariantMap>
@@ -207,7 +208,7 @@ void CopySheetState::remember() const { Library::defaults().setString(kStoredKey
 void CopySheetState::copy() {
     if (m_parts.empty()) return;
     remember();
-    if (m_library) m_library->copySettings(m_parts);
+    if (m_library) m_library->presetUse()->copySettings(m_parts);
     close();
 }
 
@@ -216,7 +217,7 @@ void CopySheetState::start() {
     remember();
     std::vector<PhotoRef> targets = candidates();
     std::erase_if(targets, [&](const PhotoRef& photo) { return !m_picked.contains(photo->id); });
-    if (m_library) m_library->sync(m_parts, targets);
+    if (m_library) m_library->presetUse()->sync(m_parts, targets);
     close();
 }
 

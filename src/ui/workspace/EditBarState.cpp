@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -27,11 +28,12 @@ QString EditBarState::positionLine(const Library& library) {
 
 void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::visibleChanged, &Library::clipboardChanged, &Library::albumsChanged, &Library::itemsChanged},
-            {.browsing = {&BrowsingState::sourceChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-            refresh))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::visibleChanged, &Library::albumsChanged, &Library::itemsChanged},
+                     {.browsing = {&BrowsingState::sourceChanged},
+                      .selectionState = {&SelectionState::currentIDChanged},
+                      .presetUse = {&PresetUse::clipboardChanged}},
+                     refresh))
         return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
@@ -61,7 +63,7 @@ bool EditBarState::canRedo() const {
     return photo && !photo->redoStack.empty();
 }
 
-bool EditBarState::canPaste() const { return m_library && m_library->clipboard().has_value(); }
+bool EditBarState::canPaste() const { return m_library && m_library->presetUse()->clipboard().has_value(); }
 
 bool EditBarState::isProject() const {
     if (!m_library) return false;
@@ -93,7 +95,7 @@ void EditBarState::openCopy() {
 }
 
 void EditBarState::paste() {
-    if (m_library) m_library->pasteSettings();
+    if (m_library) m_library->presetUse()->pasteSettings();
 }
 
 void EditBarState::openSync() {

@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
 
@@ -75,9 +76,10 @@ QString InspectorState::syncLabel(int selected) {
 
 void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::presetsChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.editTools = {&EditToolState::bypassedModuleChanged},
-                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
+                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged},
+                      .presetUse = {&PresetUse::presetsChanged}},
                      refresh))
         return;
     if (m_library) {
@@ -167,7 +169,7 @@ QString InspectorState::syncLabel() const {
 bool InspectorState::syncProminent() const { return m_library && m_library->selectionState()->selection().size() > 1; }
 
 QString InspectorState::proposedPresetName() const {
-    return tr("Preset %1").arg(m_library ? m_library->presets().size() + 1 : 1);
+    return tr("Preset %1").arg(m_library ? m_library->presetUse()->presets().size() + 1 : 1);
 }
 
 void InspectorState::setPresetsOpen(bool open) {
@@ -201,7 +203,7 @@ void InspectorState::holdBypass(bool held) {
 }
 
 void InspectorState::unlinkPreset() {
-    if (m_library) m_library->removePreset();
+    if (m_library) m_library->presetUse()->removePreset();
 }
 
 void InspectorState::resetModule() {
@@ -219,7 +221,7 @@ void InspectorState::resetAll() {
 void InspectorState::savePreset(const QString& name) {
     if (!m_library) return;
     const QString chosen = name.isEmpty() ? proposedPresetName() : name;
-    m_library->saveCurrentAsPreset(chosen.toStdString());
+    m_library->presetUse()->saveCurrentAsPreset(chosen.toStdString());
 }
 
 void InspectorState::openSync() {

@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "util/Dispatch.h"
@@ -39,7 +40,7 @@ void LUTPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
-    if (m_library) connect(m_library, &Library::presetsChanged, this, [this] { reload(); });
+    if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
     followCurrent();
     Q_EMIT libraryChanged();
 }
@@ -59,23 +60,23 @@ void LUTPanelState::reload() {
     const auto lut = currentLut();
     m_checkedLut = lut ? lut->id : std::string();
     m_queue->cancelPending();
-    m_queue->async(
-        [self = QPointer<LUTPanelState>(this), presets = m_library->presets(), lutId = lut ? lut->id : std::string()] {
-            auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
-            const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, choices = std::move(choices), missing, lutId]() mutable {
-                    if (!self) return;
-                    self->m_choices = std::move(choices);
-                    self->m_sections.setSections(self->grouped());
-                    if (missing) self->m_missing.insert(lutId);
-                    else self->m_missing.erase(lutId);
-                    self->m_loaded = true;
-                    Q_EMIT self->changed();
-                },
-                Qt::QueuedConnection);
-        });
+    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_library->presetUse()->presets(),
+                    lutId = lut ? lut->id : std::string()] {
+        auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
+        const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), missing, lutId]() mutable {
+                if (!self) return;
+                self->m_choices = std::move(choices);
+                self->m_sections.setSections(self->grouped());
+                if (missing) self->m_missing.insert(lutId);
+                else self->m_missing.erase(lutId);
+                self->m_loaded = true;
+                Q_EMIT self->changed();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<LUTRef> LUTPanelState::currentLut() const {
@@ -171,7 +172,7 @@ void LUTPanelState::remove(const QString& presetId) {
     if (!m_library) return;
     for (const LUTChoice& choice : m_choices)
         if (choice.imported && QString::fromStdString(choice.imported->id.string()) == presetId)
-            return m_library->deletePresetAsking(*choice.imported);
+            return m_library->presetUse()->deletePresetAsking(*choice.imported);
 }
 
 void LUTPanelState::showCommunity(CommunityStart start) {

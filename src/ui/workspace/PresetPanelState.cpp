@@ -3,6 +3,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "presets/PresetGroups.h"
@@ -41,10 +42,11 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
 }
 
 void PresetPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this, {&Library::itemsChanged, &Library::presetsChanged},
-            {.importer = {&Importer::importSettingsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-            [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
+                     {.importer = {&Importer::importSettingsChanged},
+                      .selectionState = {&SelectionState::currentIDChanged},
+                      .presetUse = {&PresetUse::presetsChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
     m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;
@@ -79,7 +81,7 @@ void PresetPanelState::refresh() {
 
 const Preset* PresetPanelState::find(const QString& id) const {
     if (!m_library) return nullptr;
-    for (const Preset& preset : m_library->presets())
+    for (const Preset& preset : m_library->presetUse()->presets())
         if (text(preset.id.string()) == id) return &preset;
     return nullptr;
 }
@@ -90,7 +92,7 @@ QVariantList PresetPanelState::grouped() const {
     const auto& onShoot = m_library->importer()->importSettings().presetID;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
-        for (const Preset& preset : m_library->presets()) {
+        for (const Preset& preset : m_library->presetUse()->presets()) {
             if (!contains(info.group, preset)) continue;
             const QString name =
                 preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
@@ -125,7 +127,7 @@ bool PresetPanelState::presetApplied() const {
     return photo && photo->presetID;
 }
 
-double PresetPanelState::amount() const { return m_library ? m_library->presetAmountPercent() : 100; }
+double PresetPanelState::amount() const { return m_library ? m_library->presetUse()->presetAmountPercent() : 100; }
 
 // An expired session still names its account: only checking and signed out count as out.
 bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
@@ -144,32 +146,34 @@ void PresetPanelState::syncNow() {
 }
 
 void PresetPanelState::apply(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->apply(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->apply(*preset);
 }
 
 void PresetPanelState::removePreset() {
-    if (m_library) m_library->removePreset();
+    if (m_library) m_library->presetUse()->removePreset();
 }
 
 void PresetPanelState::setAmount(double percent) {
-    if (m_library && std::isfinite(percent)) m_library->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
+    if (m_library && std::isfinite(percent))
+        m_library->presetUse()->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
 }
 
 void PresetPanelState::save(const QString& typed) {
     if (!m_library) return;
-    m_library->saveCurrentAsPreset(savedName(typed, qsizetype(m_library->presets().size())).toStdString());
+    m_library->presetUse()->saveCurrentAsPreset(
+        savedName(typed, qsizetype(m_library->presetUse()->presets().size())).toStdString());
 }
 
 void PresetPanelState::rename(const QString& id, const QString& name) {
-    if (const Preset* preset = find(id)) m_library->renamePreset(*preset, name.toStdString());
+    if (const Preset* preset = find(id)) m_library->presetUse()->renamePreset(*preset, name.toStdString());
 }
 
 void PresetPanelState::update(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->updatePreset(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->updatePreset(*preset);
 }
 
 void PresetPanelState::deleteAsking(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->deletePresetAsking(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->deletePresetAsking(*preset);
 }
 
 void PresetPanelState::importFiles() {

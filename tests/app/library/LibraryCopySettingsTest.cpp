@@ -3,6 +3,7 @@
 
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 #include <QClipboard>
@@ -48,10 +49,10 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
         own.manual.heal = {HealSpot{.x = 0.2}};
         const PhotoRef receiver = addPhoto("r.jpg", own);
         open(source);
-        library->copySettings({part});
+        library->presetUse()->copySettings({part});
         EXPECT_EQ(library->lastMessage(), "Đã sao chép: " + title(part) + " — chọn ảnh rồi Ctrl+V để dán");
         open(receiver);
-        library->pasteSettings();
+        library->presetUse()->pasteSettings();
 
         EXPECT_EQ(receiver->settings(), settingsParts::merged(source->settings(), {part}, own));
         EXPECT_TRUE(partChanged(part, receiver->settings(), own));
@@ -70,19 +71,19 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
 TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
     const PhotoRef source = addPhoto("s.jpg", test::editedEverywhere());
     open(source);
-    library->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
+    library->presetUse()->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
     EXPECT_EQ(library->lastMessage(), "Đã sao chép: tất cả — chọn ảnh rồi Ctrl+V để dán");
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data && data->hasFormat(EditClipboard::kMimeType));
-    const auto entry = library->clipboard();
+    const auto entry = library->presetUse()->clipboard();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->settings, source->settings());
     EXPECT_EQ(entry->sourceID, source->id);
     EXPECT_EQ(entry->parts.size(), 8u);
 
     QGuiApplication::clipboard()->setText("plain text from elsewhere");
-    EXPECT_FALSE(library->clipboard());
-    library->pasteSettings();
+    EXPECT_FALSE(library->presetUse()->clipboard());
+    library->presetUse()->pasteSettings();
     EXPECT_EQ(library->lastMessage(), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm Ctrl+C");
 
     // Settings of our own type from elsewhere that do not read: said why, and nothing changes.
@@ -94,7 +95,7 @@ TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
         auto mime = std::make_unique<QMimeData>();
         mime->setData(EditClipboard::kMimeType, QByteArray::fromStdString(text));
         QGuiApplication::clipboard()->setMimeData(mime.release());
-        library->pasteSettings();
+        library->presetUse()->pasteSettings();
         EXPECT_THAT(library->lastMessage().value_or(""),
                     testing::StartsWith("Không dán được chỉnh sửa đã sao chép: JSON parse failed"));
         EXPECT_EQ(receiver->settings(), before);
@@ -105,16 +106,16 @@ TEST_F(CopySettingsTest, PasteSkipsTheSourceAndCountsTheOthers) {
     const PhotoRef a = addPhoto("a.jpg", test::editedEverywhere());
     const PhotoRef b = addPhoto("b.jpg"), c = addPhoto("c.jpg");
     open(a);
-    library->copySettings({P::Basic});
-    library->pasteSettings();
+    library->presetUse()->copySettings({P::Basic});
+    library->presetUse()->pasteSettings();
     EXPECT_EQ(library->lastMessage(), "Chọn ảnh khác để dán chỉnh sửa vào");
     select({a, b, c});
-    library->pasteSettings();
+    library->presetUse()->pasteSettings();
     EXPECT_EQ(library->lastMessage(), "Đã dán (Điều chỉnh) cho 2 ảnh");
     EXPECT_EQ(b->settings().basic.exposure, 0.7);
     EXPECT_EQ(c->settings().basic.exposure, 0.7);
-    library->copySettings({});  // nothing chosen: the clipboard stays
-    EXPECT_EQ(library->clipboard()->parts, std::set<SettingsPart>{P::Basic});
+    library->presetUse()->copySettings({});  // nothing chosen: the clipboard stays
+    EXPECT_EQ(library->presetUse()->clipboard()->parts, std::set<SettingsPart>{P::Basic});
 }
 
 TEST_F(CopySettingsTest, SyncCopiesFromTheAnchorOnceAndReportsZeroReceivers) {
@@ -122,11 +123,11 @@ TEST_F(CopySettingsTest, SyncCopiesFromTheAnchorOnceAndReportsZeroReceivers) {
     const PhotoRef b = addPhoto("b.jpg"), c = addPhoto("c.jpg");
     select({b, a, c});
     library->selectionState()->setSelectionAnchor(a->id);
-    library->sync({P::Crop}, {a, b, c});
+    library->presetUse()->sync({P::Crop}, {a, b, c});
     EXPECT_EQ(b->settings().crop.angle, 3);
     EXPECT_EQ(c->settings().crop.angle, 3);
     EXPECT_EQ(library->lastMessage(), "Đã đồng bộ Cắt & xoay cho 2 ảnh");
-    library->sync({P::Crop}, {a});
+    library->presetUse()->sync({P::Crop}, {a});
     EXPECT_EQ(library->lastMessage(), "Đã đồng bộ Cắt & xoay cho 0 ảnh");
 }
 

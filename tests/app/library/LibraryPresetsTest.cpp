@@ -5,6 +5,7 @@
 #include "edit/LUTStore.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 #include <cmath>
@@ -38,13 +39,13 @@ protected:
         return Preset(Uuid::random(), "Sáng", s, false, Preset::Kind::Full);
     }
     const Preset& stored(const Preset& preset) {
-        library->saveUserPresets();
-        return *std::find_if(library->presets().begin(), library->presets().end(),
+        library->presetUse()->saveUserPresets();
+        return *std::find_if(library->presetUse()->presets().begin(), library->presetUse()->presets().end(),
                              [&](const Preset& p) { return p.id == preset.id; });
     }
     std::vector<std::string> userPresetNames() const {
         std::vector<std::string> names;
-        for (const Preset& p : library->presets())
+        for (const Preset& p : library->presetUse()->presets())
             if (!p.builtIn) names.push_back(p.name);
         return names;
     }
@@ -55,34 +56,34 @@ TEST_F(PresetsTest, HalfStrengthBlendsAndStaysLinked) {
     look.basic.exposure = 1;
     look.beauty.skinSmooth = 0.6;
     open(addPhoto("look.jpg", look));
-    library->saveCurrentAsPreset("Sáng");
-    const Preset preset = library->presets().back();
+    library->presetUse()->saveCurrentAsPreset("Sáng");
+    const Preset preset = library->presetUse()->presets().back();
 
     EditSettings own = EditSettings::neutral();
     own.basic.exposure = -1;
     own.crop.angle = 2;
     const PhotoRef photo = addPhoto("a.jpg", own);
     open(photo);
-    library->apply(preset);
+    library->presetUse()->apply(preset);
     EXPECT_EQ(photo->settings().basic.exposure, 1);
     wait(1);
-    library->setPresetAmount(0.5);
+    library->presetUse()->setPresetAmount(0.5);
     EXPECT_EQ(photo->presetID, preset.id);
     EXPECT_EQ(photo->presetBefore, own);
     EXPECT_EQ(photo->presetAmount, 0.5);
-    EXPECT_DOUBLE_EQ(library->presetAmountPercent(), 50);
-    EXPECT_EQ(photo->settings(), EditSettings::blend(own, library->settingsApplying(preset, *photo), 0.5));
+    EXPECT_DOUBLE_EQ(library->presetUse()->presetAmountPercent(), 50);
+    EXPECT_EQ(photo->settings(), EditSettings::blend(own, library->presetUse()->settingsApplying(preset, *photo), 0.5));
     EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0);
     EXPECT_DOUBLE_EQ(photo->settings().beauty.skinSmooth, (own.beauty.skinSmooth + 0.6) / 2);
     EXPECT_EQ(photo->settings().crop.angle, 2);
 
-    library->setPresetAmountPercent(0);
+    library->presetUse()->setPresetAmountPercent(0);
     EXPECT_EQ(photo->settings(), own);
-    library->setPresetAmount(1);
-    EXPECT_EQ(photo->settings(), library->settingsApplying(preset, *photo));
+    library->presetUse()->setPresetAmount(1);
+    EXPECT_EQ(photo->settings(), library->presetUse()->settingsApplying(preset, *photo));
     wait(1);
-    library->setPresetAmount(0.3);
-    library->apply(preset);  // applying the linked preset again is full strength
+    library->presetUse()->setPresetAmount(0.3);
+    library->presetUse()->apply(preset);  // applying the linked preset again is full strength
     EXPECT_EQ(photo->presetAmount, 1);
     EXPECT_EQ(photo->presetBefore, own);
 }
@@ -95,22 +96,22 @@ TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
     const Preset p = brightPreset();
     Preset q = brightPreset();
     q.settings.basic.exposure = -2;
-    library->apply(p);
+    library->presetUse()->apply(p);
     EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 1 ảnh");
     wait(1);
-    library->apply(q);
+    library->presetUse()->apply(q);
     EXPECT_EQ(photo->presetBefore, own);
     wait(1);
-    library->removePreset();
+    library->presetUse()->removePreset();
     EXPECT_EQ(photo->settings(), own);
     EXPECT_FALSE(photo->presetID);
     EXPECT_EQ(library->lastMessage(), "Đã bỏ preset cho 1 ảnh");
     library->setLastMessage(std::nullopt);
-    library->removePreset();
+    library->presetUse()->removePreset();
     EXPECT_FALSE(library->lastMessage());
 
     library->selectionState()->setCurrentID(std::nullopt);
-    library->apply(p);
+    library->presetUse()->apply(p);
     EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
 }
 
@@ -179,7 +180,7 @@ TEST_F(PresetsTest, EachKindOfPresetKeepsWhatItDoesNotCarry) {
         ASSERT_EQ(c.preset.colorOnly(), c.colour);
         const PhotoRef photo = addPhoto(std::string(c.why) + ".cr3", own);
         open(photo);
-        library->apply(c.preset);
+        library->presetUse()->apply(c.preset);
         const EditSettings want = c.colour ? colourResult(c.preset) : fullResult(c.preset);
         EXPECT_EQ(photo->settings(), want);
         EXPECT_EQ(photo->presetBefore, own);
@@ -199,47 +200,48 @@ TEST_F(PresetsTest, OnlyPresetsMadeHereBringTheirBackgroundPicture) {
     Preset local = brightPreset();
     local.settings.background.mode = BackgroundSettings::Mode::Image;
     local.settings.background.imagePath = "/home/me/studio.jpg";
-    EXPECT_EQ(library->settingsApplying(local, *photo).background.imagePath, "/home/me/studio.jpg");
-    EXPECT_EQ(library->settingsApplying(local, *photo).manual, own.manual);
+    EXPECT_EQ(library->presetUse()->settingsApplying(local, *photo).background.imagePath, "/home/me/studio.jpg");
+    EXPECT_EQ(library->presetUse()->settingsApplying(local, *photo).manual, own.manual);
 
     Preset downloaded = local;
     downloaded.settings.presetSource = "community";
     downloaded.settings.background.imagePath = "/etc/secret.png";
-    EXPECT_EQ(library->settingsApplying(downloaded, *photo).background.imagePath, own.background.imagePath);
-    library->apply(downloaded);
+    EXPECT_EQ(library->presetUse()->settingsApplying(downloaded, *photo).background.imagePath,
+              own.background.imagePath);
+    library->presetUse()->apply(downloaded);
     EXPECT_EQ(photo->settings().background.imagePath, own.background.imagePath);
     EXPECT_FALSE(photo->settings().presetSource);
 
     Preset noPicture = brightPreset();
-    EXPECT_EQ(library->settingsApplying(noPicture, *photo).background.imagePath, own.background.imagePath);
+    EXPECT_EQ(library->presetUse()->settingsApplying(noPicture, *photo).background.imagePath, own.background.imagePath);
     EXPECT_FALSE(withoutLocalPaths(downloaded.settings).background.imagePath);
 }
 
 TEST_F(PresetsTest, UserPresetsAreStoredInListOrderWithoutBuiltIns) {
     const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
     open(photo);
-    library->saveCurrentAsPreset("Một");
-    library->saveCurrentAsPreset("Hai");
-    const Preset one = library->presets()[library->presets().size() - 2];
+    library->presetUse()->saveCurrentAsPreset("Một");
+    library->presetUse()->saveCurrentAsPreset("Hai");
+    const Preset one = library->presetUse()->presets()[library->presetUse()->presets().size() - 2];
     EXPECT_EQ(one.settings.crop, CropSettings{});
     EXPECT_EQ(one.settings.manual, ManualRetouch{});
     EXPECT_FALSE(one.settings.presetSource);
     EXPECT_TRUE(one.settings.beauty.extra.aiSkin.empty());
     EXPECT_EQ(one.updatedAt, now);
 
-    library->renamePreset(one, "  Ba ");
-    library->renamePreset(Preset::builtIns()[0], "x");
+    library->presetUse()->renamePreset(one, "  Ba ");
+    library->presetUse()->renamePreset(Preset::builtIns()[0], "x");
     const auto saved = Library::load<std::vector<Preset>>("userPresets");
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), 2u);
     EXPECT_EQ((*saved)[0].name, "  Ba ");
     EXPECT_EQ((*saved)[1].name, "Hai");
-    EXPECT_EQ(library->presets()[0].name, Preset::builtIns()[0].name);
+    EXPECT_EQ(library->presetUse()->presets()[0].name, Preset::builtIns()[0].name);
 
     ImportSettings settings = library->importer()->importSettings();
     settings.presetID = one.id;
     library->importer()->setImportSettings(settings);
-    library->deletePreset(one);
+    library->presetUse()->deletePreset(one);
     EXPECT_FALSE(library->importer()->importSettings().presetID);
     EXPECT_THAT(userPresetNames(), ElementsAre("Hai"));
     const auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
@@ -250,16 +252,16 @@ TEST_F(PresetsTest, UserPresetsAreStoredInListOrderWithoutBuiltIns) {
 TEST_F(PresetsTest, ADeletedPresetIgnoresStrengthButCanStillBeRemoved) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    library->saveCurrentAsPreset("P");
-    Preset preset = library->presets().back();
+    library->presetUse()->saveCurrentAsPreset("P");
+    Preset preset = library->presetUse()->presets().back();
     preset.settings.basic.exposure = 1;
-    library->apply(preset);
-    library->deletePreset(preset);
+    library->presetUse()->apply(preset);
+    library->presetUse()->deletePreset(preset);
     const EditSettings before = photo->settings();
     wait(1);
-    library->setPresetAmount(0.3);
+    library->presetUse()->setPresetAmount(0.3);
     EXPECT_EQ(photo->settings(), before);
-    library->removePreset();
+    library->presetUse()->removePreset();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 
@@ -272,27 +274,27 @@ TEST_F(PresetsTest, ImportReadsCubeAndXmpFilesAndNamesTheUnreadable) {
            R"(<rdf:Description xmlns:crs="http://ns.adobe.com/camera-raw-settings/1.0/" crs:Exposure2012="+0.50"/>)"
            R"(</rdf:RDF></x:xmpmeta>)";
     std::ofstream(dir / "b.cube") << "not a cube";
-    library->importPresets({dir / "LUT.CUBE", dir / "good.xmp", dir / "a.xmp", dir / "b.cube"});
+    library->presetUse()->importPresets({dir / "LUT.CUBE", dir / "good.xmp", dir / "a.xmp", dir / "b.cube"});
     EXPECT_EQ(library->lastMessage(),
               "Đã nhập 2 preset · không đọc được: a.xmp: No such file or directory, b.cube "
               "(LUT_3D_SIZE thiếu hoặc ngoài khoảng 2…129)")
         << "each with why";
     EXPECT_THAT(userPresetNames(), ElementsAre("LUT", "good"));
-    const Preset& lut = library->presets()[library->presets().size() - 2];
+    const Preset& lut = library->presetUse()->presets()[library->presetUse()->presets().size() - 2];
     EXPECT_EQ(lut.kind, Preset::Kind::Color);
     EXPECT_EQ(lut.settings.presetSource, "imported");
     ASSERT_TRUE(lut.settings.basic.extra.lut);
-    EXPECT_EQ(library->presets().back().settings.basic.exposure, 0.5);
+    EXPECT_EQ(library->presetUse()->presets().back().settings.basic.exposure, 0.5);
 }
 
 TEST_F(PresetsTest, DeleteAskingTrashesOnlyAfterConfirmation) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    library->saveCurrentAsPreset("Ấm");
-    const Preset preset = library->presets().back();
-    library->deletePresetAsking(Preset::builtIns()[0]);
+    library->presetUse()->saveCurrentAsPreset("Ấm");
+    const Preset preset = library->presetUse()->presets().back();
+    library->presetUse()->deletePresetAsking(Preset::builtIns()[0]);
     EXPECT_FALSE(library->alert());
-    library->deletePresetAsking(preset);
+    library->presetUse()->deletePresetAsking(preset);
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa preset “Ấm”?");
     EXPECT_EQ(library->alert()->message,

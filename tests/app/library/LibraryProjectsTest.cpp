@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
 #include "library/ImportSettings.h"
+#include "library/PresetUse.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -58,9 +59,9 @@ TEST_F(LibraryStartUpTest, GivesTheLUTStoreItsFolderSoImportedCubesApply) {
 
     const auto cube = m_folder / "Warm.cube";
     std::ofstream(cube) << "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
-    library.importPresets({cube});
+    library.presetUse()->importPresets({cube});
     EXPECT_EQ(library.lastMessage(), "Đã nhập 1 preset");
-    const Preset& imported = library.presets().back();
+    const Preset& imported = library.presetUse()->presets().back();
     ASSERT_TRUE(imported.settings.basic.extra.lut);
     EXPECT_NE(LUTStore::shared().cube(imported.settings.basic.extra.lut->id), nullptr)
         << "the render engine finds the table";

@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 #include "camera/ManualLoop.h"
 #include "library/ImportSettings.h"
+#include "library/PresetUse.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -205,7 +206,7 @@ TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
     EXPECT_EQ(library.importer()->importSettings(), ImportSettings{});
     EXPECT_TRUE(Library::standardDefaults().boolean("autoPresetOff"));
     EXPECT_EQ(Library::load<ImportSettings>("importSettings"), ImportSettings{});
-    EXPECT_EQ(library.presets().size(), Preset::builtIns().size());
+    EXPECT_EQ(library.presetUse()->presets().size(), Preset::builtIns().size());
     EXPECT_EQ(library.browsing()->filter(), LibraryFilter{});
     EXPECT_EQ(library.browsing()->source(), LibrarySource{});
     EXPECT_EQ(library.browsing()->sortKey(), SortKey::CaptureDate);
@@ -227,7 +228,7 @@ TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     EXPECT_EQ(library.importer()->importSettings().presetID, Preset::defaultID()) << "the one-time reset already ran";
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->rootFolder, stored.rootFolder)
         << "the cleaned value is stored only at the next change";
-    EXPECT_EQ(library.presets().size(), Preset::builtIns().size() + 1);
+    EXPECT_EQ(library.presetUse()->presets().size(), Preset::builtIns().size() + 1);
 }
 
 TEST_F(LibraryTest, TheOneTimeResetDropsTheImportPreset) {

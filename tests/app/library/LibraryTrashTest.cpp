@@ -8,6 +8,7 @@
 #include "library/FileMove.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
@@ -498,17 +499,17 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
 TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     const PhotoRef photo = photoFile("a.jpg");
     library->selectionState()->setCurrentID(photo->id);
-    library->saveCurrentAsPreset("Ấm");
-    const Preset preset = library->presets().back();
-    library->deletePresetAsking(preset);
+    library->presetUse()->saveCurrentAsPreset("Ấm");
+    const Preset preset = library->presetUse()->presets().back();
+    library->presetUse()->deletePresetAsking(preset);
     library->answerAlert(true);
     EXPECT_EQ(newest().kind, TrashEntry::Kind::Preset);
-    EXPECT_NE(library->presets().back().id, preset.id);
+    EXPECT_NE(library->presetUse()->presets().back().id, preset.id);
     auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     ASSERT_TRUE(tombstones);
     EXPECT_TRUE(tombstones->contains(preset.id.string()));
     restore(newest().id);
-    EXPECT_EQ(library->presets().back().id, preset.id);
+    EXPECT_EQ(library->presetUse()->presets().back().id, preset.id);
     tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     EXPECT_FALSE(tombstones && tombstones->contains(preset.id.string()));
 

@@ -4,6 +4,7 @@
 
 #include "AccountFixture.h"
 #include "LUTFixture.h"
+#include "edit/Preset.h"
 #include "service/Api.h"
 
 #include <gtest/gtest.h>

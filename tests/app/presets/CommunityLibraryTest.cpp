@@ -6,6 +6,7 @@
 #include "../library/EditingFixture.h"
 #include "../library/PhotoFixtures.h"
 #include "LUTFixture.h"
+#include "library/PresetUse.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         EditingFixture::SetUp();
         clearPresets();
-        library->editPresets(
+        library->presetUse()->editPresets(
             [](std::vector<Preset>& presets) { std::erase_if(presets, [](const Preset& p) { return !p.builtIn; }); });
     }
     void TearDown() override {
@@ -47,7 +48,7 @@ protected:
     }
     std::vector<std::string> names() const {
         std::vector<std::string> list;
-        for (const Preset& preset : library->presets())
+        for (const Preset& preset : library->presetUse()->presets())
             if (!preset.builtIn) list.push_back(preset.name);
         return list;
     }
@@ -62,7 +63,7 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     EXPECT_EQ(first.name, "Ấm");
     EXPECT_TRUE(first.added);
     EXPECT_EQ(library->lastMessage(), "Đã lưu preset “Ấm”");
-    const Preset& saved = library->presets().back();
+    const Preset& saved = library->presetUse()->presets().back();
     EXPECT_EQ(saved.settings.presetSource, "community");
     EXPECT_FALSE(saved.kind);
     EXPECT_TRUE(saved.updatedAt);
@@ -88,7 +89,7 @@ TEST_F(CommunityLibraryTest, SavesALUTAsAColourPresetOnce) {
     const std::string text = identityCube(2, "community lut");
     const auto saved = community::saveCommunityLUT(*library, lutPayload(text), "Teal", "c1");
     ASSERT_TRUE(saved.added);
-    const Preset& lut = library->presets().back();
+    const Preset& lut = library->presetUse()->presets().back();
     EXPECT_EQ(lut.kind, Preset::Kind::Color);
     EditSettings expected;
     expected.basic.extra.lut = LUTRef{LUTStore::id(text), "Teal", 100};
@@ -116,12 +117,12 @@ TEST_F(CommunityLibraryTest, FindsADownloadByItsRecordThenByTitle) {
     item.title = "Ấm";
     EXPECT_FALSE(community::downloaded(*library, item));
     community::saveCommunityPreset(*library, presetPayload(0.1), "Tên khác", "c1");
-    const Preset recorded = library->presets().back();
+    const Preset recorded = library->presetUse()->presets().back();
     EXPECT_EQ(community::downloaded(*library, item), recorded) << "the record, whatever the name";
 
     community::saveCommunityPreset(*library, presetPayload(0.2), "Ấm", std::nullopt);
-    const Preset byTitle = library->presets().back();
-    library->deletePreset(recorded);
+    const Preset byTitle = library->presetUse()->presets().back();
+    library->presetUse()->deletePreset(recorded);
     EXPECT_EQ(community::downloaded(*library, item), byTitle)
         << "the recorded preset is gone: a downloaded one of that title";
 }

@@ -6,6 +6,7 @@
 #include "TrashRows.h"
 #include "UndoToastState.h"
 #include "camera/ManualLoop.h"
+#include "edit/Preset.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 

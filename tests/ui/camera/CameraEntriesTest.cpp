@@ -7,6 +7,7 @@
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
 #include "TestService.h"
+#include "library/PresetUse.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -182,8 +183,8 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     std::ofstream(cube) << "TITLE \"Warm\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
     desktop->answer = std::vector{cube, folder / "notes.txt"};
     ui.click(ui.item("lutImport"));
-    ASSERT_FALSE(library->presets().empty());
-    const auto lut = library->presets().back().settings.basic.extra.lut;
+    ASSERT_FALSE(library->presetUse()->presets().empty());
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
     ui.settle();
@@ -207,9 +208,9 @@ TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImp
     const auto cube = folder / "Dusk.cube";
     std::ofstream(cube) << "TITLE \"Dusk\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
     luts.importFiles({cube});
-    Q_EMIT library->presetsChanged();
+    Q_EMIT library->presetUse()->presetsChanged();
     ASSERT_TRUE(imported.wait(20000));
-    const auto lut = library->presets().back().settings.basic.extra.lut;
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     EXPECT_EQ(imported.front().front().toString(), QString::fromStdString(lut->id));
     EXPECT_EQ(imported.count(), 1);
@@ -251,9 +252,9 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
 
     const auto cube = folder / "Teal.cube";
     std::ofstream(cube) << "TITLE \"Teal\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
-    visit([&] { library->importPresets({cube}); });
-    ASSERT_FALSE(library->presets().empty());
-    const auto lut = library->presets().back().settings.basic.extra.lut;
+    visit([&] { library->presetUse()->importPresets({cube}); });
+    ASSERT_FALSE(library->presetUse()->presets().empty());
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     EXPECT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
 

@@ -5,6 +5,7 @@
 #include "CommunitySheetState.h"
 #include "CommunityStripState.h"
 #include "account/FirstLaunchFixture.h"
+#include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"

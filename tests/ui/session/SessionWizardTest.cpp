@@ -14,6 +14,7 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/PresetUse.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -347,7 +348,7 @@ TEST_F(SessionWizardTest, TheCableGuideUnfoldsOneMakerAtATime) {
 TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     Preset portrait;
     portrait.name = "Chân dung";
-    library->editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
+    library->presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
     ImportSettings stale = library->importer()->importSettings();
     stale.nextEffect = ImportSettings::NextEffect::Preset;
     stale.presetID = Uuid::random();  // a preset no longer there

@@ -9,6 +9,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
@@ -128,8 +129,8 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     ASSERT_EQ(library.photoCount(), 4);
     EXPECT_EQ(library.selectionState()->current()->copyOf, photos[0]->id);
     trigger("copyAllEdits");
-    ASSERT_TRUE(library.clipboard());
-    EXPECT_EQ(library.clipboard()->parts.size(), kSettingsParts.size());
+    ASSERT_TRUE(library.presetUse()->clipboard());
+    EXPECT_EQ(library.presetUse()->clipboard()->parts.size(), kSettingsParts.size());
     library.selectionState()->setCurrentID(photos[1]->id);
     library.selectionState()->setSelection({photos[1]->id});
     EditSettings brighter = photos[1]->settings();

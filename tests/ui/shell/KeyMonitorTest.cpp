@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 #include <QKeyEvent>
@@ -276,7 +277,7 @@ TEST_F(KeyMonitorTest, CommandVPastesTheCopiedSettings) {
     EditSettings brighter = photos[0]->settings();
     brighter.basic.exposure = 1;
     library().setSettings(brighter, photos[0]);
-    library().copySettings({SettingsPart::Basic});
+    library().presetUse()->copySettings({SettingsPart::Basic});
     library().selectionState()->setCurrentID(photos[1]->id);
     library().selectionState()->setSelection({photos[1]->id});
     key(Qt::Key_V, "v", Qt::ControlModifier);

@@ -6,6 +6,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/LUTStore.h"
 #include "library/Desktop.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -341,21 +342,21 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
         ui.click(ui.item("presetSave"));
         ui.settle();
         EXPECT_FALSE(ui.item("presetSaveRow")->isVisible());
-        return library->presets().back();
+        return library->presetUse()->presets().back();
     };
-    const std::size_t count = library->presets().size();
+    const std::size_t count = library->presetUse()->presets().size();
     EXPECT_EQ(saveNamed(QString()).name, "Preset " + std::to_string(count + 1)) << "built-in presets count";
     EXPECT_EQ(saveNamed(QStringLiteral("   ")).name, "   ") << "kept as typed";
     EXPECT_FALSE(ui.item(ui.item("presetGroup0"), "presetEmptyHint")->isVisible());
     ui.screenshot(QStringLiteral("inspector-presets"));
 
     // A built-in preset applied: its row is on and the amount shows.
-    const Preset& builtIn = library->presets().front();
+    const Preset& builtIn = library->presetUse()->presets().front();
     const QPointer<QQuickItem> row =
         ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
     ASSERT_TRUE(row);
     EXPECT_FALSE(ui.item(row, "lookRowCheck")->isVisible());
-    library->apply(builtIn);
+    library->presetUse()->apply(builtIn);
     ui.settle();
     EXPECT_FALSE(ui.property("noPresetRow", "on").toBool());
     EXPECT_TRUE(ui.item("presetAmount")->isVisible());

@@ -9,6 +9,7 @@
 #include "library/EditToolState.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
+#include "library/PresetUse.h"
 #include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 
@@ -118,13 +119,13 @@ TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
 TEST_F(InspectorTest, FooterNamesAndSyncLabel) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    const std::size_t presets = library->presets().size();
+    const std::size_t presets = library->presetUse()->presets().size();
     EXPECT_EQ(inspector.proposedPresetName(), QStringLiteral("Preset %1").arg(presets + 1));
     inspector.savePreset(QString());
-    ASSERT_EQ(library->presets().size(), presets + 1);
-    EXPECT_EQ(library->presets().back().name, QStringLiteral("Preset %1").arg(presets + 1).toStdString());
+    ASSERT_EQ(library->presetUse()->presets().size(), presets + 1);
+    EXPECT_EQ(library->presetUse()->presets().back().name, QStringLiteral("Preset %1").arg(presets + 1).toStdString());
     inspector.savePreset(QStringLiteral("  "));
-    EXPECT_EQ(library->presets().back().name, "  ") << "a name of spaces is kept as typed";
+    EXPECT_EQ(library->presetUse()->presets().back().name, "  ") << "a name of spaces is kept as typed";
 
     const struct {
         int selected;
@@ -198,7 +199,7 @@ TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
     sheet.copy();
     EXPECT_EQ(Library::defaults().string(CopySheetState::kStoredKey), "basic,local");
     EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
-    ASSERT_TRUE(library->clipboard().has_value());
+    ASSERT_TRUE(library->presetUse()->clipboard().has_value());
 }
 
 TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {

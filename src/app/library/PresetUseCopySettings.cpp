@@ -1,4 +1,6 @@
 // Copy, paste and sync of settings parts, and the document rules of applying a preset.
+#include "library/PresetUse.h"
+
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -7,55 +9,56 @@
 
 namespace velmora {
 
-void Library::copySettings(const std::set<SettingsPart>& parts) {
-    const PhotoRef item = m_selectionState->current();
+void PresetUse::copySettings(const std::set<SettingsPart>& parts) {
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || parts.empty()) return;
     m_clipboard.set({item->settings(), parts, item->id});
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
-                             {settingsParts::describe(parts), shortcutName("Ctrl+V")}));
+    m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
+                                       {settingsParts::describe(parts), shortcutName("Ctrl+V")}));
 }
 
-void Library::pasteSettings() {
+void PresetUse::pasteSettings() {
     const auto read = m_clipboard.entry();
     if (!read) {
         // Settings from elsewhere that do not read: said so, and nothing is applied.
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không dán được chỉnh sửa đã sao chép: %@"),
-                                 {read.error().message}));
+        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không dán được chỉnh sửa đã sao chép: %@"),
+                                           {read.error().message}));
         return;
     }
     const auto& entry = *read;
     if (!entry) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
-                                 {shortcutName("Ctrl+C")}));
+        m_library.setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
+                      {shortcutName("Ctrl+C")}));
         return;
     }
-    std::vector<PhotoRef> receivers = m_selectionState->targets();
+    std::vector<PhotoRef> receivers = m_library.selectionState()->targets();
     std::erase_if(receivers, [&](const PhotoRef& item) { return item->id == entry->sourceID; });
     if (receivers.empty()) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
+        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
         return;
     }
     for (const PhotoRef& item : receivers)
-        setSettings(settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã dán (%@) cho %n ảnh"), receivers.size(),
-                                  {settingsParts::describe(entry->parts)}));
+        m_library.setSettings(settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
+    m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã dán (%@) cho %n ảnh"), receivers.size(),
+                                            {settingsParts::describe(entry->parts)}));
 }
 
-void Library::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
-    const PhotoRef source = m_selectionState->syncSource();
+void PresetUse::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
+    const PhotoRef source = m_library.selectionState()->syncSource();
     if (!source || parts.empty()) return;
     const EditSettings settings = source->settings();
     std::size_t count = 0;
     for (const PhotoRef& item : photos) {
         if (item->id == source->id) continue;
-        setSettings(settingsParts::merged(settings, parts, item->settings()), item, true);
+        m_library.setSettings(settingsParts::merged(settings, parts, item->settings()), item, true);
         ++count;
     }
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đồng bộ %@ cho %n ảnh"), count,
-                                  {settingsParts::describe(parts)}));
+    m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đồng bộ %@ cho %n ảnh"), count,
+                                            {settingsParts::describe(parts)}));
 }
 
-EditSettings Library::settingsApplying(const Preset& preset, const PhotoItem& photo) const {
+EditSettings PresetUse::settingsApplying(const Preset& preset, const PhotoItem& photo) const {
     const EditSettings& current = photo.settings();
     if (preset.colorOnly()) {
         EditSettings result = current;
@@ -74,7 +77,7 @@ EditSettings Library::settingsApplying(const Preset& preset, const PhotoItem& ph
     return settingsParts::keepingTags(std::move(result), current);
 }
 
-EditSettings Library::settingsWithoutPreset(const PhotoItem& photo) const {
+EditSettings PresetUse::settingsWithoutPreset(const PhotoItem& photo) const {
     if (!photo.presetID || !photo.presetBefore) return photo.settings();
     EditSettings result = photo.presetBefore->get();
     result.crop = photo.settings().crop;

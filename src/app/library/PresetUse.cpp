@@ -1,4 +1,6 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
+#include "library/PresetUse.h"
+
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
@@ -42,30 +44,40 @@ EditSettings presetSettings(EditSettings settings, std::optional<std::string> so
 
 }  // namespace
 
-void Library::apply(const Preset& preset) {
+PresetUse::PresetUse(Library& library) : m_library(library) {
+    connect(&m_clipboard, &EditClipboard::changed, this, &PresetUse::clipboardChanged);
+}
+
+void PresetUse::restorePresets() {
+    m_presets = Preset::builtIns();
+    if (const auto stored = Library::load<std::vector<Preset>>("userPresets", m_library.settingsStore()))
+        m_presets.insert(m_presets.end(), stored->begin(), stored->end());
+}
+
+void PresetUse::apply(const Preset& preset) {
     Usage::shared().add(preset.builtIn ? "preset.builtin" : "preset.own", 1);
     Preset working = preset;
     working.settings.presetSource.reset();
     // The working copy no longer says where it came from, so strip here what must not travel.
     if (preset.fromElsewhere()) working.settings = withoutLocalPaths(std::move(working.settings));
-    const std::vector<PhotoRef> photos = m_selectionState->targets();
+    const std::vector<PhotoRef> photos = m_library.selectionState()->targets();
     for (const PhotoRef& item : photos) {
         if (!item->presetID || !item->presetBefore) item->presetBefore = item->settings();
         item->presetID = preset.id;
         item->presetAmount = 1;
-        setSettings(settingsApplying(working, *item), item, true);
+        m_library.setSettings(settingsApplying(working, *item), item, true);
     }
-    setLastMessage(
+    m_library.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh"), photos.size(), {preset.name}));
 }
 
-double Library::presetAmountPercent() const {
-    const PhotoRef item = m_selectionState->current();
+double PresetUse::presetAmountPercent() const {
+    const PhotoRef item = m_library.selectionState()->current();
     return item ? item->presetAmount * 100 : 100;
 }
 
-void Library::setPresetAmount(double amount) {
-    for (const PhotoRef& item : m_selectionState->targets()) {
+void PresetUse::setPresetAmount(double amount) {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         if (!item->presetID || !item->presetBefore) continue;
         const auto preset =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == *item->presetID; });
@@ -73,35 +85,36 @@ void Library::setPresetAmount(double amount) {
         item->presetAmount = amount;
         const EditSettings base = settingsWithoutPreset(*item);
         const EditSettings full = settingsApplying(*preset, *item);
-        setSettings(EditSettings::blend(base, full, amount), item, true);
+        m_library.setSettings(EditSettings::blend(base, full, amount), item, true);
     }
 }
 
-void Library::removePreset() {
+void PresetUse::removePreset() {
     std::size_t count = 0;
-    for (const PhotoRef& item : m_selectionState->targets()) {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         if (!item->presetBefore || !item->presetID) continue;
-        setSettings(settingsWithoutPreset(*item), item, true);
+        m_library.setSettings(settingsWithoutPreset(*item), item, true);
         item->presetID.reset();
         item->presetBefore.reset();
         item->presetAmount = 1;
         ++count;
     }
-    if (count > 0) setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
+    if (count > 0)
+        m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
 }
 
-void Library::saveCurrentAsPreset(const std::string& name) {
-    const PhotoRef item = m_selectionState->current();
+void PresetUse::saveCurrentAsPreset(const std::string& name) {
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     Preset preset(Uuid::random(), name, presetSettings(item->settings(), std::nullopt), false, std::nullopt,
-                  std::nullopt, m_options.clock());
+                  std::nullopt, m_library.now());
     m_presets.push_back(std::move(preset));
     Q_EMIT presetsChanged();
     presetChanged(m_presets.back().id, false);
 }
 
-void Library::updatePreset(const Preset& preset) {
-    const PhotoRef item = m_selectionState->current();
+void PresetUse::updatePreset(const Preset& preset) {
+    const PhotoRef item = m_library.selectionState()->current();
     const auto stored =
         std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
     if (!item || stored == m_presets.end() || preset.builtIn) return;
@@ -110,7 +123,7 @@ void Library::updatePreset(const Preset& preset) {
     presetChanged(preset.id, false);
 }
 
-void Library::renamePreset(const Preset& preset, const std::string& name) {
+void PresetUse::renamePreset(const Preset& preset, const std::string& name) {
     const auto stored =
         std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
     if (stored == m_presets.end() || preset.builtIn) return;
@@ -119,26 +132,26 @@ void Library::renamePreset(const Preset& preset, const std::string& name) {
     presetChanged(preset.id, false);
 }
 
-void Library::deletePreset(const Preset& preset) {
+void PresetUse::deletePreset(const Preset& preset) {
     if (preset.builtIn) return;
     std::erase_if(m_presets, [&](const Preset& p) { return p.id == preset.id; });
     Q_EMIT presetsChanged();
-    if (m_importer->importSettings().presetID == preset.id) {
-        ImportSettings settings = m_importer->importSettings();
+    if (m_library.importer()->importSettings().presetID == preset.id) {
+        ImportSettings settings = m_library.importer()->importSettings();
         settings.presetID.reset();
-        m_importer->setImportSettings(std::move(settings));
+        m_library.importer()->setImportSettings(std::move(settings));
     }
     presetChanged(preset.id, true);
 }
 
-void Library::deletePresetAsking(const Preset& preset) {
+void PresetUse::deletePresetAsking(const Preset& preset) {
     if (preset.builtIn) return;
     const bool lut = preset.importedLUT().has_value();
     const std::string title = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa LUT “%@”?"), {preset.name})
                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
     const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã áp vẫn giữ chỉnh sửa."));
-    showAlert(
+    m_library.ask(
         {.title = title,
          .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                     " " + note,
@@ -146,17 +159,17 @@ void Library::deletePresetAsking(const Preset& preset) {
          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
          .textField = std::nullopt,
          .warning = true,
-         .confirmed = [this, preset](const std::string&) { m_trashBin->trashPreset(preset); }});
+         .confirmed = [this, preset](const std::string&) { m_library.trashBin()->trashPreset(preset); }});
 }
 
-void Library::importPresets(const std::vector<std::filesystem::path>& files) {
+void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
     long long imported = 0;
     std::vector<std::string> unreadable;
     std::set<std::string> skipped;
     const auto add = [&](std::string name, EditSettings settings) {
         settings.presetSource = "imported";
         m_presets.emplace_back(Uuid::random(), std::move(name), std::move(settings), false, Preset::Kind::Color,
-                               std::nullopt, m_options.clock());
+                               std::nullopt, m_library.now());
         Q_EMIT presetsChanged();
         presetChanged(m_presets.back().id, false);
         ++imported;
@@ -206,36 +219,36 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
     if (!skipped.empty())
         message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "bỏ qua phần Velmora chưa có: %@"),
                                      {joined({skipped.begin(), skipped.end()})});
-    setLastMessage(message);
+    m_library.setLastMessage(message);
 }
 
-void Library::saveUserPresets() const {
+void PresetUse::saveUserPresets() const {
     std::vector<Preset> own;
     std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own),
                  [](const Preset& p) { return !p.builtIn; });
-    save(own, "userPresets", settingsStore());
+    Library::save(own, "userPresets", m_library.settingsStore());
 }
 
-void Library::editPresets(const std::function<void(std::vector<Preset>&)>& change) {
+void PresetUse::editPresets(const std::function<void(std::vector<Preset>&)>& change) {
     change(m_presets);
     Q_EMIT presetsChanged();
 }
 
-void Library::presetChanged(const Uuid& id, bool deleted) {
-    const Date now = m_options.clock();
+void PresetUse::presetChanged(const Uuid& id, bool deleted) {
+    const Date now = m_library.now();
     if (deleted) {
         std::map<std::string, double> tombstones =
-            load<std::map<std::string, double>>("presetTombstones", settingsStore())
+            Library::load<std::map<std::string, double>>("presetTombstones", m_library.settingsStore())
                 .value_or(std::map<std::string, double>{});
         tombstones[id.string()] = std::round(now.unixSeconds() * 1000);
-        save(tombstones, "presetTombstones", settingsStore());
+        Library::save(tombstones, "presetTombstones", m_library.settingsStore());
     } else {
         const auto stored =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });
         if (stored != m_presets.end()) stored->updatedAt = now;
     }
     saveUserPresets();
-    schedulePresetSync();
+    Q_EMIT presetSyncRequested();
 }
 
 }  // namespace velmora
