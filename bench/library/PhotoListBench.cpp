@@ -5,6 +5,7 @@
 
 #include "ScratchLibraryMain.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/PhotoListModel.h"
 #include "library/SelectionState.h"
@@ -112,7 +113,7 @@ void BM_RatingChangeMainThread(benchmark::State& state) {
     for (auto _ : state) {
         rating = (rating + 1) % 6;
         const auto start = Clock::now();
-        library.setRating(rating);
+        library.culling()->setRating(rating);
         const double direct = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(direct + settle(model));
     }

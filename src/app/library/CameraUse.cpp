@@ -3,6 +3,7 @@
 #include "library/CameraUse.h"
 
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/FileMove.h"
 #include "library/ImportSettings.h"
@@ -223,7 +224,7 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     shot->importBatch = batch;
     library.setLastImportBatch(batch);
     library.registerPhoto(shot);
-    library.measureSharpness();
+    library.culling()->measureSharpness();
 
     if (const auto& active = library.activeSessionID())
         if (Album* project = library.catalog().albumToChange(*active)) {

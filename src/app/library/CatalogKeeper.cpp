@@ -1,6 +1,7 @@
 #include "library/CatalogKeeper.h"
 
 #include "library/CatalogLock.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -149,9 +150,7 @@ void CatalogKeeper::clearCatalogContent() {
     m_library.selectionState()->setSelectionAnchor(std::nullopt);
     m_catalog.clear();
     m_library.loading()->forgetLoaded();
-    m_library.m_stacks.clear();
-    m_library.m_stackKeys.clear();
-    m_library.m_expandedStacks.clear();
+    m_library.culling()->forgetStacks();
     m_library.setViewMode(Library::ViewMode::Grid);
     m_library.setScreen(Library::Screen::Home);
 }
@@ -206,7 +205,7 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
         finishCatalogLoad(stored);
     }
     QMetaObject::invokeMethod(
-        this, [this] { m_library.measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_library.culling()->measureSharpness(); }, Qt::QueuedConnection);
 }
 
 // The catalog is read on its own queue and arrives in parts: projects first, then the photos in
@@ -280,7 +279,7 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
     }
     m_catalogLoading = false;
     QMetaObject::invokeMethod(
-        this, [this] { m_library.measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_library.culling()->measureSharpness(); }, Qt::QueuedConnection);
     catalogReady();
     if (std::exchange(m_saveWhenLoaded, false)) m_catalog.scheduleSave();
     Q_EMIT catalogLoadingChanged();

@@ -5,6 +5,7 @@
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Culling.h"
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
@@ -376,7 +377,7 @@ void Importer::finishImportRun(ImportRun run) {
         return;
     }
     library.setLastImportBatch(run.batch);
-    library.measureSharpness();
+    library.culling()->measureSharpness();
     if (run.album && library.album(*run.album)) {
         std::vector<Uuid> ids;
         for (const PhotoRef& photo : imported) ids.push_back(photo->id);

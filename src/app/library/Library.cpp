@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/Culling.h"
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
@@ -34,6 +35,7 @@ Library::Library(Options options, QObject* parent)
       m_options(options),
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_selectionState(std::make_unique<SelectionState>(*this)),
+      m_culling(std::make_unique<Culling>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_projects(std::make_unique<Projects>(*this)),

@@ -22,7 +22,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +29,6 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -38,6 +36,7 @@ namespace velmora {
 class BrowsingState;
 class CameraUse;
 class CatalogKeeper;
+class Culling;
 class EditToolState;
 class Importer;
 class PhotoSnapshots;
@@ -190,29 +189,9 @@ public:
     SelectionState* selectionState() { return m_selectionState.get(); }
     const SelectionState* selectionState() const { return m_selectionState.get(); }
 
-    // Bursts and sharpness ------------------------------------------------------------------------
-    // Whether two photos can be neighbours in one burst: same camera, lens and focal length,
-    // captured at most a second apart, neither a virtual copy.
-    static bool sameBurst(const PhotoItem& a, const PhotoItem& b);
-    // The photos with a capture date, grouped into bursts in time order.
-    static std::vector<std::vector<PhotoRef>> bursts(const std::vector<PhotoRef>& photos);
-    // Folds each closed burst of the sorted list into its representative; rebuilds `stacks`.
-    std::vector<PhotoRef> collapseStacks(const std::vector<PhotoRef>& list);
-    // Opens or closes the stack the photo represents.
-    void toggleStack(const Uuid& id);
-    // The "stackBursts" setting of the standard defaults; true when absent.
-    static bool stackBursts();
-    const std::unordered_map<Uuid, std::vector<Uuid>>& stacks() const { return m_stacks; }
-    const std::set<Uuid>& expandedStacks() const { return m_expandedStacks; }
-    bool sharpnessRunning() const { return m_sharpnessRunning; }
-    // Scores one file, higher is sharper; none when it cannot be read. Runs off the main thread.
-    using SharpnessMeasure = std::function<std::optional<double>(const std::filesystem::path&)>;
-    // Without a measure the background measurement does not run.
-    void setSharpnessMeasure(SharpnessMeasure measure) { m_sharpnessMeasure = std::move(measure); }
-    // Scores, in the background, every photo with metadata and no score yet.
-    void measureSharpness();
-    // How many scores the background measurement hands to the main thread at once.
-    static constexpr std::size_t kSharpnessBatch = 40;
+    // The culling marks, the bursts folded into stacks and the sharpness scores (Culling.h).
+    Culling* culling() { return m_culling.get(); }
+    const Culling* culling() const { return m_culling.get(); }
 
     // Photo loads, the decoded photos kept and the engine's warm-up (PhotoLoading.h).
     PhotoLoading* loading() { return m_loading.get(); }
@@ -222,14 +201,7 @@ public:
     Rendering* rendering() { return m_rendering.get(); }
     const Rendering* rendering() const { return m_rendering.get(); }
 
-    // Culling and navigation ----------------------------------------------------------------------
-    // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
-    void setFlag(PhotoFlag flag, bool advance);
-    void setRating(long long rating);
-    // Toggles the label on the targets.
-    void setLabel(ColorLabel label);
-    // Clears the flag of every target without a message or a move.
-    void unflagTargets();
+    // Navigation -------------------------------------------------------------------------------
     // A second photo on the current photo's file with its own copy of the settings and marks,
     // numbered within its family; it joins every album of the photo and becomes current.
     void createVirtualCopy();
@@ -373,6 +345,7 @@ private:
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
     friend class CatalogKeeper;
+    friend class Culling;
     friend class EditToolState;
     friend class Importer;
     friend class MainWindowRequests;
@@ -410,10 +383,6 @@ private:
     // Hooks of the upload engine around exports, handed to the exports part.
     ExportUploads exportUploads();
 
-    void markBlurryFrames(const std::vector<PhotoRef>& candidates);
-    bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
-    void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
-
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
 
     // Runs `work` on the loop after `delay`, unless the library has gone by then.
@@ -434,14 +403,10 @@ private:
     ViewMode m_viewMode = ViewMode::Grid;
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
+    std::unique_ptr<Culling> m_culling;
     std::vector<PhotoRef> m_visible;
     // Photos or albums changed since the last refresh of `visible`.
     bool m_visibleStale = true;
-    std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
-    std::unordered_map<Uuid, Uuid> m_stackKeys;
-    std::set<Uuid> m_expandedStacks;
-    bool m_sharpnessRunning = false;
-    SharpnessMeasure m_sharpnessMeasure;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<PhotoSnapshots> m_snapshots;

@@ -1,9 +1,11 @@
 #include "library/LibraryParts.h"
 
+#include "library/Culling.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoSnapshots.h"
+#include "library/PresetUse.h"
 #include "library/Projects.h"
 
 namespace velmora {
@@ -28,6 +30,10 @@ const SelectionState& selectionStateOf(const Library& library) { return *library
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
 Projects& projectsOf(Library& library) { return *library.projects(); }
 const Projects& projectsOf(const Library& library) { return *library.projects(); }
+PresetUse& presetUseOf(Library& library) { return *library.presetUse(); }
+const PresetUse& presetUseOf(const Library& library) { return *library.presetUse(); }
+Culling& cullingOf(Library& library) { return *library.culling(); }
+const Culling& cullingOf(const Library& library) { return *library.culling(); }
 
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
     library.setSettings(settings, photo, recordUndo);

@@ -10,6 +10,7 @@ class PhotoItem;
 using PhotoRef = std::shared_ptr<PhotoItem>;
 class CameraUse;
 class CatalogKeeper;
+class Culling;
 class EditToolState;
 class Importer;
 class Exports;
@@ -18,6 +19,7 @@ class MainWindowRequests;
 class PhotoCatalog;
 class PhotoSnapshots;
 class PhotoLoading;
+class PresetUse;
 class Projects;
 class Rendering;
 class SelectionState;
@@ -47,6 +49,10 @@ const SelectionState& selectionStateOf(const Library& library);
 Uploads& uploadsOf(Library& library);
 Projects& projectsOf(Library& library);
 const Projects& projectsOf(const Library& library);
+PresetUse& presetUseOf(Library& library);
+const PresetUse& presetUseOf(const Library& library);
+Culling& cullingOf(Library& library);
+const Culling& cullingOf(const Library& library);
 
 // A photo's new settings through the library's undo history (Library::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

@@ -1,6 +1,7 @@
 // The visible photo list: what each source offers, the filter, the sort and the stacking, and
 // how the current photo and the selection follow each new list.
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
@@ -64,14 +65,14 @@ void Library::refreshVisible(bool keepCurrent) {
     using Kind = LibrarySource::Kind;
     m_visibleStale = false;
     const std::vector<PhotoRef> candidates = photos(browsing()->source());
-    markBlurryFrames(candidates);
+    m_culling->markBlurryFrames(candidates);
 
     LibraryFilter working = browsing()->filter();
     if (browsing()->source().kind == Kind::Rejected || browsing()->source().kind == Kind::Picks)
         working.flag = LibraryFilter::FlagFilter::All;
     std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
     sortPhotos(list, browsing()->sortKey(), browsing()->sortAscending());
-    list = collapseStacks(list);
+    list = m_culling->collapseStacks(list);
 
     SelectionState& selection = *m_selectionState;
     const std::optional<Uuid>& currentID = selection.currentID();

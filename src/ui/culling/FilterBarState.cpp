@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "PhotoFilters.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -133,9 +134,9 @@ MenuSections FilterBarState::stateSections() {
     return {PhotoFilters::state(library),
             {{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Gộp ảnh chụp liên tiếp")),
               .icon = "square.stack",
-              .checked = Library::stackBursts(),
+              .checked = Culling::stackBursts(),
               .action = [&library] {
-                  Library::standardDefaults().setBoolean("stackBursts", !Library::stackBursts());
+                  Library::standardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
                   library.refreshVisible(true);
               }}}};
 }

@@ -1,6 +1,7 @@
 #include "InfoPanelState.h"
 
 #include "LibraryBinding.h"
+#include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
@@ -133,20 +134,20 @@ QString InfoPanelState::exportTitle() const {
 
 void InfoPanelState::rate(int star) {
     if (!m_library || star < 1 || star > 5) return;
-    m_library->setRating(star == rating() ? 0 : star);
+    m_library->culling()->setRating(star == rating() ? 0 : star);
 }
 
 void InfoPanelState::pick() {
-    if (m_library) m_library->setFlag(PhotoFlag::Pick, true);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, true);
 }
 
 void InfoPanelState::reject() {
-    if (m_library) m_library->setFlag(PhotoFlag::Reject, true);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, true);
 }
 
 void InfoPanelState::toggleLabel(int value) {
     const auto label = colorLabel(value);
-    if (m_library && label && *label != ColorLabel::None) m_library->setLabel(*label);
+    if (m_library && label && *label != ColorLabel::None) m_library->culling()->setLabel(*label);
 }
 
 void InfoPanelState::submitKeywords(const QString& keywords) {

@@ -5,6 +5,7 @@
 #include "PhotoDrag.h"
 #include "PhotoMenu.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -66,11 +67,11 @@ void PhotoGridState::rate(const QString& photoId, int star) {
     if (!photo || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
     m_library->selectionState()->select(photo, false, false);
-    m_library->setRating(rating);
+    m_library->culling()->setRating(rating);
 }
 
 void PhotoGridState::toggleStack(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->toggleStack(photo->id);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->culling()->toggleStack(photo->id);
 }
 
 QString PhotoGridState::dragText(const QString& photoId) const {

@@ -1,6 +1,7 @@
 #include "PhotoMenu.h"
 
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Exports.h"
 #include "library/Library.h"
@@ -45,26 +46,27 @@ std::vector<MenuItem> tagging(Library& library, const PhotoRef& photo) {
         for (long long i = 0; i < n; ++i) title += "★";
         ratings.push_back({.title = n == 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Không")) : title,
                            .checked = photo->rating() == n,
-                           .action = onTargets(library, photo, [&library, n] { library.setRating(n); })});
+                           .action = onTargets(library, photo, [&library, n] { library.culling()->setRating(n); })});
     }
     std::vector<MenuItem> flags{
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn (P)")),
          .icon = "flag.fill",
          .checked = photo->flag() == PhotoFlag::Pick,
-         .action = onTargets(library, photo, [&library] { library.setFlag(PhotoFlag::Pick, true); })},
+         .action = onTargets(library, photo, [&library] { library.culling()->setFlag(PhotoFlag::Pick, true); })},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Loại (X)")),
          .icon = "xmark.circle",
          .checked = photo->flag() == PhotoFlag::Reject,
-         .action = onTargets(library, photo, [&library] { library.setFlag(PhotoFlag::Reject, true); })},
+         .action = onTargets(library, photo, [&library] { library.culling()->setFlag(PhotoFlag::Reject, true); })},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ (U)")),
          .icon = "flag.slash",
-         .action = onTargets(library, photo, [&library] { library.unflagTargets(); })},
+         .action = onTargets(library, photo, [&library] { library.culling()->unflagTargets(); })},
     };
     std::vector<MenuItem> labels;
     for (ColorLabel label : kAllColorLabels)
-        labels.push_back({.title = title(label),
-                          .checked = photo->label() == label,
-                          .action = onTargets(library, photo, [&library, label] { library.setLabel(label); })});
+        labels.push_back(
+            {.title = title(label),
+             .checked = photo->label() == label,
+             .action = onTargets(library, photo, [&library, label] { library.culling()->setLabel(label); })});
     std::vector<MenuItem> albums;
     for (const Album& album : library.albums()) {
         if (album.kind.isSmart()) continue;

@@ -1,6 +1,7 @@
 #include "VisiblePhotoModel.h"
 
 #include "LibraryBinding.h"
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
@@ -218,8 +219,8 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case MissingRole: return m_library && m_library->missingPhotos().contains(p.id);
     case StackCountRole: {
         if (!m_library) return 0;
-        const auto stack = m_library->stacks().find(p.id);
-        return stack == m_library->stacks().end() ? 0 : int(stack->second.size());
+        const auto stack = m_library->culling()->stacks().find(p.id);
+        return stack == m_library->culling()->stacks().end() ? 0 : int(stack->second.size());
     }
     case CurrentRole: return m_current == p.id;
     case SelectedRole: return m_selection.contains(p.id);

@@ -1,6 +1,7 @@
 #include "KeyMonitor.h"
 
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
@@ -130,11 +131,11 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         const QChar c = text[0];
         if (c == u'g') return library.backToProject(), true;
         if (c == u'e' || c == u'd') return library.enterEdit(), true;
-        if (c == u'p') return library.setFlag(PhotoFlag::Pick, true), true;
-        if (c == u'x') return library.setFlag(PhotoFlag::Reject, true), true;
-        if (c == u'u') return library.unflagTargets(), true;
-        if (c >= u'0' && c <= u'5') return library.setRating(c.unicode() - u'0'), true;
-        if (c >= u'6' && c <= u'9') return library.setLabel(ColorLabel(c.unicode() - u'5')), true;
+        if (c == u'p') return library.culling()->setFlag(PhotoFlag::Pick, true), true;
+        if (c == u'x') return library.culling()->setFlag(PhotoFlag::Reject, true), true;
+        if (c == u'u') return library.culling()->unflagTargets(), true;
+        if (c >= u'0' && c <= u'5') return library.culling()->setRating(c.unicode() - u'0'), true;
+        if (c >= u'6' && c <= u'9') return library.culling()->setLabel(ColorLabel(c.unicode() - u'5')), true;
     }
     const bool edit = library.viewMode() == Library::ViewMode::Edit;
     const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";

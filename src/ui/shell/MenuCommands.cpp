@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Culling.h"
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
@@ -106,11 +107,11 @@ void MenuCommands::browseAll() { browse(int(LibrarySource::Kind::All)); }
 void MenuCommands::browseRecent() { browse(int(LibrarySource::Kind::Recent)); }
 
 void MenuCommands::pick() {
-    if (m_library) m_library->setFlag(PhotoFlag::Pick, true);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, true);
 }
 
 void MenuCommands::reject() {
-    if (m_library) m_library->setFlag(PhotoFlag::Reject, true);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, true);
 }
 
 void MenuCommands::clearFilter() {

@@ -16,6 +16,7 @@
 #include "diagnostics/HangWatchdog.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
@@ -79,7 +80,8 @@ VelmoraApp::VelmoraApp(Options options)
         return auth ? auth->sessionToken() : std::nullopt;
     });
     m_google->report(m_driveUploads);
-    m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
+    m_library->culling()->setSharpnessMeasure(
+        [](const std::filesystem::path& file) { return Sharpness::measure(file); });
     // Downloads wait in the temporary folder until a project is active; the library moves them on.
     m_library->cameraUse()->setCamera(std::make_unique<CameraController>(
         paths::temporary(), options.cameraBrowser ? options.cameraBrowser() : std::unique_ptr<CameraBrowser>{}));

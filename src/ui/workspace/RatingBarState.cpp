@@ -1,5 +1,6 @@
 #include "RatingBarState.h"
 
+#include "library/Culling.h"
 #include "library/Library.h"
 #include "library/PhotoMarks.h"
 #include "library/SelectionState.h"
@@ -73,21 +74,21 @@ QVariantList RatingBarState::swatches() const {
 }
 
 void RatingBarState::pick() {
-    if (m_library) m_library->setFlag(PhotoFlag::Pick, false);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, false);
 }
 
 void RatingBarState::reject() {
-    if (m_library) m_library->setFlag(PhotoFlag::Reject, false);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, false);
 }
 
 void RatingBarState::star(int stars) {
     if (!m_library || stars < 1 || stars > 5) return;
-    m_library->setRating(stars == rating() ? 0 : stars);
+    m_library->culling()->setRating(stars == rating() ? 0 : stars);
 }
 
 void RatingBarState::chooseLabel(int label) {
     const auto known = colorLabel(label);
-    if (m_library && known) m_library->setLabel(*known);
+    if (m_library && known) m_library->culling()->setLabel(*known);
 }
 
 }  // namespace velmora::ui

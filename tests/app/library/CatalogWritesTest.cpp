@@ -9,6 +9,7 @@
 #include "ChildProcess.h"
 #include "LibraryFixture.h"
 #include "TestEnvironment.h"
+#include "library/Culling.h"
 #include "util/FileIO.h"
 
 #include <QCoreApplication>
@@ -239,14 +240,14 @@ TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
     std::atomic<int> measured = 0;
     std::latch started(1);
     std::latch quit(1);
-    library->setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
+    library->culling()->setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
         if (measured++ == 0) {
             started.count_down();
             quit.wait();  // the first file is scored until the quit has been asked for
         }
         return 100.0;
     });
-    library->measureSharpness();
+    library->culling()->measureSharpness();
     started.wait();
     library->checkMissingPhotos();
     library->catalogKeeper()->saveBeforeQuit();

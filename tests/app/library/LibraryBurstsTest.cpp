@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/SelectionState.h"
 
 #include <QTest>
@@ -17,30 +18,30 @@ class BurstsTest : public test::LibraryFixture {
 protected:
     std::vector<std::size_t> groupSizes(const std::vector<PhotoRef>& photos) {
         std::vector<std::size_t> sizes;
-        for (const auto& group : Library::bursts(photos)) sizes.push_back(group.size());
+        for (const auto& group : Culling::bursts(photos)) sizes.push_back(group.size());
         return sizes;
     }
 };
 
 TEST_F(BurstsTest, ABurstIsAChainOfFramesOfOneCameraLensAndFocalLength) {
     const PhotoRef late = add({"d", 2.7}), a = add({"a", 0}), b = add({"b", 0.8}), c = add({"c", 1.6});
-    const auto groups = Library::bursts({late, a, b, c});
+    const auto groups = Culling::bursts({late, a, b, c});
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_THAT(groups[0], ElementsAre(a, b, c));
     EXPECT_THAT(groups[1], ElementsAre(late));
 
     const PhotoRef other = add({"e", 10.5, {}, "85mm"}), bare = add({"f", 10.0, {}, std::nullopt});
     const PhotoRef bare2 = add({"g", 10.9, {}, std::nullopt});
-    EXPECT_FALSE(Library::sameBurst(*other, *bare));
+    EXPECT_FALSE(Culling::sameBurst(*other, *bare));
     bare->meta->focal.reset();
     bare2->meta->focal.reset();
-    EXPECT_TRUE(Library::sameBurst(*bare, *bare2));
+    EXPECT_TRUE(Culling::sameBurst(*bare, *bare2));
 
     const PhotoRef exact = add({"h", 1.0});
-    EXPECT_TRUE(Library::sameBurst(*a, *exact));  // exactly one second still counts
+    EXPECT_TRUE(Culling::sameBurst(*a, *exact));  // exactly one second still counts
     const PhotoRef copy = add({"a copy", 0});
     copy->copyOf = a->id;
-    EXPECT_FALSE(Library::sameBurst(*a, *copy));
+    EXPECT_FALSE(Culling::sameBurst(*a, *copy));
     const PhotoRef undated = add({"u", std::nullopt});
     EXPECT_EQ(groupSizes({a, undated, copy}), (std::vector<std::size_t>{1, 1}));
 }
@@ -76,7 +77,7 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     const PhotoRef alone = add({"alone", 100});
     library->refreshVisible(false);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[4]->id, alone->id));  // the sharpest represents
-    EXPECT_EQ(library->stacks().at(frames[4]->id).size(), 5u);
+    EXPECT_EQ(library->culling()->stacks().at(frames[4]->id).size(), 5u);
 
     frames[2]->setFlag(PhotoFlag::Pick);
     library->selectionState()->setCurrentID(alone->id);
@@ -87,21 +88,21 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     library->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
 
-    library->toggleStack(frames[3]->id);
+    library->culling()->toggleStack(frames[3]->id);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    library->toggleStack(frames[3]->id);
+    library->culling()->toggleStack(frames[3]->id);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
-    library->toggleStack(alone->id);  // never represented a stack
+    library->culling()->toggleStack(alone->id);  // never represented a stack
     EXPECT_EQ(visibleIDs().size(), 2u);
 
     library->browsing()->setSortKey(SortKey::Name);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    EXPECT_TRUE(library->stacks().empty());
+    EXPECT_TRUE(library->culling()->stacks().empty());
     library->browsing()->setSortKey(SortKey::CaptureDate);
     Library::standardDefaults().setBoolean("stackBursts", false);
     library->refreshVisible(true);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    EXPECT_TRUE(library->stacks().empty());
+    EXPECT_TRUE(library->culling()->stacks().empty());
 }
 
 TEST_F(BurstsTest, WithoutScoresOrPicksTheFirstFrameRepresents) {
@@ -110,7 +111,7 @@ TEST_F(BurstsTest, WithoutScoresOrPicksTheFirstFrameRepresents) {
     library->selectionState()->setCurrentID(std::nullopt);
     library->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(first->id));
-    EXPECT_EQ(library->stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));
+    EXPECT_EQ(library->culling()->stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));
 }
 
 TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
@@ -118,19 +119,19 @@ TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
     for (int i = 0; i < 95; ++i) photos.push_back(add({"p" + std::to_string(i), i * 10.0}));
     add({"missing", 5000})->meta->sharpness = -1;  // failed before: never retried
     std::atomic<int> measured = 0;
-    library->setSharpnessMeasure([&](const std::filesystem::path& file) -> std::optional<double> {
+    library->culling()->setSharpnessMeasure([&](const std::filesystem::path& file) -> std::optional<double> {
         ++measured;
         if (file.filename() == "p7") return std::nullopt;
         return 500.0;
     });
     int refreshes = 0;
     QObject::connect(library.get(), &Library::visibleChanged, [&] { ++refreshes; });
-    library->measureSharpness();
-    EXPECT_TRUE(library->sharpnessRunning());
+    library->culling()->measureSharpness();
+    EXPECT_TRUE(library->culling()->sharpnessRunning());
     const PhotoRef late = add({"late", 9000});
-    library->measureSharpness();  // running: does nothing
+    library->culling()->measureSharpness();  // running: does nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return late->meta->sharpness.has_value(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->sharpnessRunning(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->culling()->sharpnessRunning(); }, 30000));
     EXPECT_EQ(measured.load(), 96);
     EXPECT_EQ(refreshes, 4);  // 40, 40, 15, then the late photo
     EXPECT_EQ(photos[7]->meta->sharpness, -1);

@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/PhotoListModel.h"
 #include "library/SelectionState.h"
 
@@ -85,7 +86,7 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    library->setRating(3);
+    library->culling()->setRating(3);
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front()[0].value<QModelIndex>().row(), row);
@@ -103,7 +104,7 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     library->browsing()->setFilter(filter);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 1);
-    library->setRating(1);
+    library->culling()->setRating(1);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 0);
 }
@@ -141,7 +142,7 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     ASSERT_NE(target->rating(), 2);
-    library->setRating(2);
+    library->culling()->setRating(2);
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front()[0].value<QModelIndex>().row(), row);

@@ -4,6 +4,7 @@
 #include "PhotoMenu.h"
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/SelectionState.h"
 
@@ -155,10 +156,10 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     EXPECT_EQ(library->browsing()->thumbSize(), 340);
 
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
-    EXPECT_FALSE(Library::stackBursts());
+    EXPECT_FALSE(Culling::stackBursts());
     EXPECT_EQ(Library::standardDefaults().boolean("stackBursts", true), false);
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
-    EXPECT_TRUE(Library::stackBursts());
+    EXPECT_TRUE(Culling::stackBursts());
 
     library->selectionState()->setCurrentID(id(2));
     library->selectionState()->setSelection({id(2)});

@@ -5,6 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Culling.h"
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
@@ -331,7 +332,7 @@ TEST_F(AppCommandsTest, QuitEndsTheApplicationLoopWithTheCatalogWritten) {
     for (const bool fromMenu : {false, true}) {
         SCOPED_TRACE(fromMenu ? "the menu item" : "Ctrl+Q");
         std::filesystem::remove(catalog);
-        app->library().setRating(fromMenu ? 4 : 3);
+        app->library().culling()->setRating(fromMenu ? 4 : 3);
         ASSERT_TRUE(app->library().savePending());
         QTimer::singleShot(0, app.get(), [&] {
             if (fromMenu) trigger("quit");

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
@@ -211,7 +212,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     const PhotoRef first = lib().visible().at(0);
     lib().setViewMode(Library::ViewMode::Grid);
     lib().selectionState()->setSelection({second->id, raw->id});
-    lib().setFlag(PhotoFlag::Pick, false);
+    lib().culling()->setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     lib().browsing()->setFilter(picked);

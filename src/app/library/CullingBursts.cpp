@@ -1,5 +1,7 @@
 // Bursts: frames of one camera, lens and focal length each within a second of the previous one.
 // The grid folds them into stacks, and the sharpness scores mark the soft frames blurry.
+#include "library/Culling.h"
+
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
@@ -34,14 +36,14 @@ bool betterRepresentative(const PhotoItem& a, const PhotoItem& b) {
 
 }  // namespace
 
-bool Library::sameBurst(const PhotoItem& a, const PhotoItem& b) {
+bool Culling::sameBurst(const PhotoItem& a, const PhotoItem& b) {
     if (!a.meta || !b.meta || !a.meta->captureDate || !b.meta->captureDate) return false;
     if (a.copyOf || b.copyOf) return false;
     if (std::abs(a.meta->captureDate->secondsSince2001 - b.meta->captureDate->secondsSince2001) > 1.0) return false;
     return a.meta->camera == b.meta->camera && a.meta->lens == b.meta->lens && a.meta->focal == b.meta->focal;
 }
 
-std::vector<std::vector<PhotoRef>> Library::bursts(const std::vector<PhotoRef>& photos) {
+std::vector<std::vector<PhotoRef>> Culling::bursts(const std::vector<PhotoRef>& photos) {
     std::vector<PhotoRef> dated;
     for (const PhotoRef& photo : photos)
         if (photo->meta && photo->meta->captureDate) dated.push_back(photo);
@@ -56,7 +58,7 @@ std::vector<std::vector<PhotoRef>> Library::bursts(const std::vector<PhotoRef>& 
     return groups;
 }
 
-void Library::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
+void Culling::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
     for (const std::vector<PhotoRef>& group : bursts(candidates)) {
         std::optional<double> reference;
         if (group.size() >= 2)
@@ -70,19 +72,20 @@ void Library::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
     }
 }
 
-bool Library::stackBursts() { return standardDefaults().boolean("stackBursts", true); }
+bool Culling::stackBursts() { return Library::standardDefaults().boolean("stackBursts", true); }
 
-std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list) {
+std::vector<PhotoRef> Culling::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();
-    if (!stackBursts() || browsing()->sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
+    if (!stackBursts() || m_library.browsing()->sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
 
     std::vector<PhotoRef> shown;
     std::vector<PhotoRef> run;
     const auto flush = [&] {
         if (run.size() == 1) shown.push_back(run.front());
         if (run.size() >= 2) {
-            const auto current = std::find_if(
-                run.begin(), run.end(), [&](const PhotoRef& p) { return m_selectionState->currentID() == p->id; });
+            const auto current = std::find_if(run.begin(), run.end(), [&](const PhotoRef& p) {
+                return m_library.selectionState()->currentID() == p->id;
+            });
             PhotoRef representative = current != run.end() ? *current : run.front();
             if (current == run.end())
                 for (const PhotoRef& photo : run)
@@ -104,25 +107,32 @@ std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list)
     return shown;
 }
 
-void Library::toggleStack(const Uuid& id) {
+void Culling::toggleStack(const Uuid& id) {
     const auto key = m_stackKeys.find(id);
     if (key == m_stackKeys.end()) return;
     if (!m_expandedStacks.erase(key->second)) m_expandedStacks.insert(key->second);
-    refreshVisible(true);
+    m_library.refreshVisible(true);
 }
 
-void Library::measureSharpness() {
+void Culling::forgetStacks() {
+    m_stacks.clear();
+    m_stackKeys.clear();
+    m_expandedStacks.clear();
+}
+
+void Culling::measureSharpness() {
     if (m_sharpnessRunning || !m_sharpnessMeasure) return;
     std::vector<std::pair<Uuid, std::filesystem::path>> jobs;
-    for (const PhotoRef& photo : items())
+    for (const PhotoRef& photo : m_library.items())
         if (photo->meta && !photo->meta->sharpness) jobs.emplace_back(photo->id, photo->url);
     if (jobs.empty()) return;
     m_sharpnessRunning = true;
 
     // The background task works only on its own copies; the library may be gone when it ends.
     // It stops at the next file once the library quits or goes.
-    m_loading->backgroundQueue().async([measure = m_sharpnessMeasure, jobs = std::move(jobs),
-                                        self = QPointer<Library>(this), stop = m_stopWork.get_token()] {
+    m_library.loading()->backgroundQueue().async([measure = m_sharpnessMeasure, jobs = std::move(jobs),
+                                                  self = QPointer<Culling>(this),
+                                                  stop = m_library.m_stopWork.get_token()] {
         std::vector<std::pair<Uuid, double>> batch;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             if (stop.stop_requested()) return;
@@ -140,11 +150,11 @@ void Library::measureSharpness() {
     });
 }
 
-void Library::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
+void Culling::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
     for (const auto& [id, score] : batch)
-        if (const PhotoRef held = photo(id); held && held->meta) held->meta->sharpness = score;
-    refreshVisible(true);
-    scheduleSave();
+        if (const PhotoRef held = m_library.photo(id); held && held->meta) held->meta->sharpness = score;
+    m_library.refreshVisible(true);
+    m_library.scheduleSave();
     if (!last) return;
     m_sharpnessRunning = false;
     measureSharpness();
