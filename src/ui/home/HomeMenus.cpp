@@ -14,7 +14,7 @@ QVariantMap menuEntry(const MenuEntry& entry) {
             {QStringLiteral("ids"), entry.ids}};
 }
 
-Library::Alert trashQuestion(std::string title, std::function<void()> confirmed) {
+LibraryAlert trashQuestion(std::string title, std::function<void()> confirmed) {
     return {.title = std::move(title),
             .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                        " " + localized(QT_TRANSLATE_NOOP("Velmora", "File ảnh gốc trên ổ đĩa vẫn giữ nguyên.")),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/Library.h"
+#include "library/LibraryAlert.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +27,6 @@ QVariantMap menuEntry(const MenuEntry& entry);
 
 // The warning before photos, projects or albums go to the trash: the question, that they can
 // be restored for 30 days and that the files on the disk stay.
-Library::Alert trashQuestion(std::string title, std::function<void()> confirmed);
+LibraryAlert trashQuestion(std::string title, std::function<void()> confirmed);
 
 }  // namespace velmora::ui
