@@ -13,6 +13,7 @@
 #include "library/PickedFiles.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 #include "render/EditRenderer.h"
@@ -200,7 +201,7 @@ void Importer::importWalked(const Paths& files, int pairs, ImportRequest request
     question.cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy"));
     question.confirmed = [this, files, request](const std::string&) { importPicked(files, request, false); };
     question.alternative = [this, files, request] { importPicked(files, request, true); };
-    m_library.showAlert(std::move(question));
+    m_library.questions()->ask(std::move(question));
 }
 
 void Importer::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {

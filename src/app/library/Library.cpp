@@ -14,6 +14,7 @@
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -41,6 +42,7 @@ Library::Library(Options options, QObject* parent)
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
+      m_questions(std::make_unique<Questions>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
           *this, m_loop,

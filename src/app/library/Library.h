@@ -45,6 +45,7 @@ struct ExportUploads;
 class PhotoLoading;
 class PresetUse;
 class Projects;
+class Questions;
 class MainWindowRequests;
 class Rendering;
 class SelectionState;
@@ -75,6 +76,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState CONSTANT)
     Q_PROPERTY(velmora::Uploads* uploads READ uploads CONSTANT)
     Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse CONSTANT)
+    Q_PROPERTY(velmora::Questions* questions READ questions CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -83,6 +85,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
     Q_MOC_INCLUDE("library/PresetUse.h")
+    Q_MOC_INCLUDE("library/Questions.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/SelectionState.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
@@ -257,13 +260,10 @@ public:
     // Snapshots of the current photo (PhotoSnapshots.h).
     PhotoSnapshots* snapshots() { return m_snapshots.get(); }
 
-    // Questions to the photographer (LibraryAlerts.cpp) -------------------------------------------------
-    // A modal question the main window shows (LibraryAlert.h).
+    // The modal question the main window shows, and its answers (Questions.h).
     using Alert = LibraryAlert;
-    const std::optional<Alert>& alert() const { return m_alert; }
-    void answerAlert(bool confirm, const std::string& text = {});
-    // A view's question (the home screen's and the trash sheets'), shown like the library's own.
-    void ask(Alert alert) { showAlert(std::move(alert)); }
+    Questions* questions() { return m_questions.get(); }
+    const Questions* questions() const { return m_questions.get(); }
 
     // The projects and albums the main window makes, opens, renames, deletes and reveals (Projects.h).
     Projects* projects() { return m_projects.get(); }
@@ -282,8 +282,6 @@ public:
     // Import settings, imports from disk and files opened from the system (Importer.h).
     Importer* importer() { return m_importer.get(); }
     const Importer* importer() const { return m_importer.get(); }
-    // A question with a third answer besides confirm and cancel (the RAW+JPEG choice).
-    void chooseAlertAlternative();
 
     // Trash: trashing, the undo offer, restoring and purging (TrashBin.h).
     TrashBin* trashBin() { return m_trashBin.get(); }
@@ -338,7 +336,6 @@ Q_SIGNALS:
     void lastMessageChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
-    void alertChanged();
     void thumbnailsPendingChanged();
 
 private:
@@ -376,7 +373,6 @@ private:
     // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
     void announceEdit(const PhotoRef& item, double thumbnailDelay);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
-    void showAlert(Alert alert);
     void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
@@ -418,7 +414,7 @@ private:
 
     int m_thumbnailsPending = 0;
 
-    std::optional<Alert> m_alert;
+    std::unique_ptr<Questions> m_questions;
     std::shared_ptr<Desktop> m_desktop;
 
     std::unique_ptr<PhotoListModel> m_photoList;

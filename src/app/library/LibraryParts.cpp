@@ -7,6 +7,7 @@
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 
 namespace velmora {
 
@@ -28,6 +29,7 @@ const EditToolState& editToolsOf(const Library& library) { return *library.editT
 const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
+Questions& questionsOf(Library& library) { return *library.questions(); }
 Projects& projectsOf(Library& library) { return *library.projects(); }
 const Projects& projectsOf(const Library& library) { return *library.projects(); }
 PresetUse& presetUseOf(Library& library) { return *library.presetUse(); }

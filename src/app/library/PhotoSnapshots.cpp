@@ -2,6 +2,7 @@
 #include "library/PhotoSnapshots.h"
 
 #include "library/Library.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 
@@ -34,14 +35,14 @@ std::string PhotoSnapshots::defaultSnapshotName(const PhotoItem& photo) const {
 void PhotoSnapshots::promptSnapshot() {
     const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
-    m_library.ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
-                   .message = localized(
-                       QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
-                   .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
-                   .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                   .textField = defaultSnapshotName(*item),
-                   .warning = false,
-                   .confirmed = [this](const std::string& name) { addSnapshot(name); }});
+    m_library.questions()->ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
+                                .message = localized(QT_TRANSLATE_NOOP(
+                                    "Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
+                                .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
+                                .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                                .textField = defaultSnapshotName(*item),
+                                .warning = false,
+                                .confirmed = [this](const std::string& name) { addSnapshot(name); }});
 }
 
 void PhotoSnapshots::changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change) {
@@ -86,7 +87,7 @@ void PhotoSnapshots::deleteSnapshotAsking(const Uuid& id) {
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
     if (found == snapshots.end()) return;
-    m_library.ask(
+    m_library.questions()->ask(
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá snapshot “%@”?"), {found->name}),
          .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                     " " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh vẫn giữ chỉnh sửa hiện tại.")),

@@ -3,6 +3,7 @@
 
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 
@@ -151,7 +152,7 @@ void PresetUse::deletePresetAsking(const Preset& preset) {
                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
     const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã áp vẫn giữ chỉnh sửa."));
-    m_library.ask(
+    m_library.questions()->ask(
         {.title = title,
          .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                     " " + note,

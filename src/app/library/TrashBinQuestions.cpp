@@ -1,5 +1,6 @@
 // The questions asked before projects, albums and photos go to the trash.
 #include "library/Library.h"
+#include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -55,13 +56,13 @@ void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
                                                         "vẫn xem được ảnh đã gửi."));
     std::set<Uuid> chosen;
     for (const Album& project : targets) chosen.insert(project.id);
-    m_library.showAlert(question(title, message, [this, chosen] { trashProjects(chosen); }));
+    m_library.questions()->ask(question(title, message, [this, chosen] { trashProjects(chosen); }));
 }
 
 void TrashBin::deleteAlbumAsking(const Uuid& id) {
     const Album* found = m_library.album(id);
     if (!found) return;
-    m_library.showAlert(
+    m_library.questions()->ask(
         question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
                  localized(kRestorable) + " " +
                      localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
@@ -74,11 +75,12 @@ void TrashBin::trash(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    m_library.showAlert(question(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh và file gốc?"), ids.size()),
-                                 localized(QT_TRANSLATE_NOOP("Velmora",
-                                                             "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
-                                                             "được trong 30 ngày (sau đó file bị xóa hẳn).")),
-                                 [this, ids] { trashPhotos(ids, true); }));
+    m_library.questions()->ask(
+        question(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh và file gốc?"), ids.size()),
+                 localized(QT_TRANSLATE_NOOP("Velmora",
+                                             "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
+                                             "được trong 30 ngày (sau đó file bị xóa hẳn).")),
+                 [this, ids] { trashPhotos(ids, true); }));
 }
 
 void TrashBin::removeFromLibraryAsking(const std::set<Uuid>& ids) {
@@ -87,14 +89,14 @@ void TrashBin::removeFromLibraryAsking(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    m_library.showAlert(question(
+    m_library.questions()->ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh khỏi thư viện?"), ids.size()),
         localized(kRestorable) + " " + localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
         [this, ids] { trashPhotos(ids, false); }));
 }
 
 void TrashBin::deleteMissingAsking(const std::set<Uuid>& ids) {
-    m_library.showAlert(question(
+    m_library.questions()->ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa hẳn %n ảnh đã bị xóa?"), ids.size()),
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "

@@ -4,6 +4,7 @@
 #include "TrashRows.h"
 
 #include "library/Library.h"
+#include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 #include "util/Localized.h"
@@ -112,18 +113,18 @@ void LibraryTrashState::askPurge(const QString& id) {
                              entry->files.size());
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}),
-                                 message, localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")),
-                                 [library, self, id = *parsed] {
-                                     if (library) purgeEntries(self, *library, {id});
-                                 }));
+    m_library->questions()->ask(
+        purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
+                          if (library) purgeEntries(self, *library, {id});
+                      }));
 }
 
 void LibraryTrashState::askPurgePicked() {
     if (!m_library || m_picked.empty()) return;
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->ask(
+    m_library->questions()->ask(
         purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
                       localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
                       localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
@@ -136,7 +137,7 @@ void LibraryTrashState::askEmptyAll() {
     if (!m_library || m_library->trash().empty()) return;
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->ask(purgeQuestion(
+    m_library->questions()->ask(purgeQuestion(
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
         localizedCount(
             QT_TRANSLATE_N_NOOP("Velmora",

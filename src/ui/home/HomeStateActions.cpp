@@ -5,6 +5,7 @@
 
 #include "library/Library.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 #include "util/Localized.h"
@@ -143,7 +144,7 @@ void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vecto
                                           {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n album"), albums.size())});
     QPointer<HomeState> self(this);
     QPointer<Library> library = m_library;
-    m_library->ask(trashQuestion(title, [self, library, projects, albums, ids] {
+    m_library->questions()->ask(trashQuestion(title, [self, library, projects, albums, ids] {
         if (!library) return;
         trashTogether(*library, projects, albums);
         if (self) {

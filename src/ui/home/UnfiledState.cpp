@@ -8,6 +8,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -82,7 +83,7 @@ void UnfiledState::askToTrash(const QStringList& texts) {
     if (ids.empty()) return;
     const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
     QPointer<Library> library = m_library;
-    m_library->ask(trashQuestion(title, [library, ids] {
+    m_library->questions()->ask(trashQuestion(title, [library, ids] {
         if (library) library->trashBin()->trashPhotos(ids, false);  // the files stay on the disk
     }));
 }

@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
+#include "library/Questions.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -40,6 +41,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->selectionState(), nullptr, receiver, nullptr);
         QObject::disconnect(held->uploads(), nullptr, receiver, nullptr);
         QObject::disconnect(held->presetUse(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->questions(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
@@ -57,6 +59,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
             QObject::connect(held->selectionState(), change, receiver, refresh);
         for (UploadsSignal change : parts.uploads) QObject::connect(held->uploads(), change, receiver, refresh);
         for (PresetUseSignal change : parts.presetUse) QObject::connect(held->presetUse(), change, receiver, refresh);
+        for (QuestionsSignal change : parts.questions) QObject::connect(held->questions(), change, receiver, refresh);
     }
     return true;
 }

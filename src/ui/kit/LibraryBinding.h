@@ -16,6 +16,7 @@ class Importer;
 class Library;
 class MainWindowRequests;
 class PresetUse;
+class Questions;
 class Rendering;
 class SelectionState;
 class TrashBin;
@@ -36,6 +37,7 @@ using WindowRequestSignal = void (MainWindowRequests::*)();
 using SelectionSignal = void (SelectionState::*)();
 using UploadsSignal = void (Uploads::*)();
 using PresetUseSignal = void (PresetUse::*)();
+using QuestionsSignal = void (Questions::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
@@ -50,6 +52,7 @@ struct PartSignals {
     std::initializer_list<SelectionSignal> selectionState;
     std::initializer_list<UploadsSignal> uploads;
     std::initializer_list<PresetUseSignal> presetUse;
+    std::initializer_list<QuestionsSignal> questions;
 };
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:

@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -33,12 +34,13 @@ QString lastComponent(const QUrl& url) {
 
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(
-            m_library, library, this, {&Library::alertChanged, &Library::albumsChanged},
+            m_library, library, this, {&Library::albumsChanged},
             {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
                            &CameraUse::cameraRemoteChanged},
              .exports = {&Exports::showExportJobsChanged},
              .importer = {&velmora::Importer::systemOpenChanged},
-             .windowRequests = {&MainWindowRequests::copySheetChanged, &MainWindowRequests::cloudAIConsentChanged}},
+             .windowRequests = {&MainWindowRequests::copySheetChanged, &MainWindowRequests::cloudAIConsentChanged},
+             .questions = {&Questions::alertChanged}},
             [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -72,19 +74,27 @@ int WindowRequests::systemOpenCount() const {
     return systemOpen() ? int(m_library->importer()->systemOpen()->urls.size()) : 0;
 }
 bool WindowRequests::cloudAIConsent() const { return m_library && m_library->windowRequests()->cloudAIConsent(); }
-bool WindowRequests::alert() const { return m_library && m_library->alert(); }
-QString WindowRequests::alertTitle() const { return alert() ? text(m_library->alert()->title) : QString(); }
-QString WindowRequests::alertMessage() const { return alert() ? text(m_library->alert()->message) : QString(); }
-QString WindowRequests::alertConfirm() const { return alert() ? text(m_library->alert()->confirmButton) : QString(); }
-QString WindowRequests::alertCancel() const { return alert() ? text(m_library->alert()->cancelButton) : QString(); }
+bool WindowRequests::alert() const { return m_library && m_library->questions()->alert(); }
+QString WindowRequests::alertTitle() const {
+    return alert() ? text(m_library->questions()->alert()->title) : QString();
+}
+QString WindowRequests::alertMessage() const {
+    return alert() ? text(m_library->questions()->alert()->message) : QString();
+}
+QString WindowRequests::alertConfirm() const {
+    return alert() ? text(m_library->questions()->alert()->confirmButton) : QString();
+}
+QString WindowRequests::alertCancel() const {
+    return alert() ? text(m_library->questions()->alert()->cancelButton) : QString();
+}
 QString WindowRequests::alertAlternative() const {
-    return alert() ? text(m_library->alert()->alternativeButton.value_or("")) : QString();
+    return alert() ? text(m_library->questions()->alert()->alternativeButton.value_or("")) : QString();
 }
-bool WindowRequests::alertHasField() const { return alert() && m_library->alert()->textField; }
+bool WindowRequests::alertHasField() const { return alert() && m_library->questions()->alert()->textField; }
 QString WindowRequests::alertField() const {
-    return alertHasField() ? text(*m_library->alert()->textField) : QString();
+    return alertHasField() ? text(*m_library->questions()->alert()->textField) : QString();
 }
-bool WindowRequests::alertWarning() const { return alert() && m_library->alert()->warning; }
+bool WindowRequests::alertWarning() const { return alert() && m_library->questions()->alert()->warning; }
 
 void WindowRequests::closeCopySheet() {
     if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
@@ -127,11 +137,11 @@ void WindowRequests::refuseCloudAI() {
 }
 
 void WindowRequests::answerAlert(bool confirm, const QString& text) {
-    if (m_library) m_library->answerAlert(confirm, text.toStdString());
+    if (m_library) m_library->questions()->answerAlert(confirm, text.toStdString());
 }
 
 void WindowRequests::chooseAlertAlternative() {
-    if (m_library) m_library->chooseAlertAlternative();
+    if (m_library) m_library->questions()->chooseAlertAlternative();
 }
 
 void WindowRequests::openLiveView() {

@@ -6,6 +6,7 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "util/FileIO.h"
 
@@ -92,25 +93,25 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
     const Uuid project = *library->activeSessionID();
 
     import({folder / "card"});
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Ảnh có cả RAW và JPEG");
-    EXPECT_EQ(library->alert()->message,
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Ảnh có cả RAW và JPEG");
+    EXPECT_EQ(library->questions()->alert()->message,
               "1 ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi "
               "lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).");
-    EXPECT_EQ(library->alert()->confirmButton, "Nhập RAW");
-    EXPECT_EQ(library->alert()->alternativeButton, "Nhập JPEG");
-    EXPECT_EQ(library->alert()->cancelButton, "Hủy");
-    library->answerAlert(false);
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Nhập RAW");
+    EXPECT_EQ(library->questions()->alert()->alternativeButton, "Nhập JPEG");
+    EXPECT_EQ(library->questions()->alert()->cancelButton, "Hủy");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(library->items().empty()) << "cancel imports nothing";
 
     import({folder / "card"});
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     settleImport();
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.dng", "IMG_2.JPG"}));
     EXPECT_FALSE(library->album(project)->preferJPEG) << "RAW, the choice an absent preference means";
 
     import({folder / "card"});
-    library->chooseAlertAlternative();
+    library->questions()->chooseAlertAlternative();
     settleImport();
     EXPECT_EQ(library->album(project)->preferJPEG, true);
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}))

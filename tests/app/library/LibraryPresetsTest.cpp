@@ -6,6 +6,7 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/PresetUse.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 
 #include <cmath>
@@ -293,15 +294,15 @@ TEST_F(PresetsTest, DeleteAskingTrashesOnlyAfterConfirmation) {
     library->presetUse()->saveCurrentAsPreset("Ấm");
     const Preset preset = library->presetUse()->presets().back();
     library->presetUse()->deletePresetAsking(Preset::builtIns()[0]);
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
     library->presetUse()->deletePresetAsking(preset);
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xóa preset “Ấm”?");
-    EXPECT_EQ(library->alert()->message,
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xóa preset “Ấm”?");
+    EXPECT_EQ(library->questions()->alert()->message,
               "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh đã áp vẫn giữ chỉnh sửa.");
-    EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
-    library->answerAlert(false);
-    EXPECT_FALSE(library->alert());
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Chuyển vào Thùng rác");
+    library->questions()->answerAlert(false);
+    EXPECT_FALSE(library->questions()->alert());
     EXPECT_THAT(userPresetNames(), ElementsAre("Ấm"));
 }
 

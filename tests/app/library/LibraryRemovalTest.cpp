@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
@@ -49,32 +50,32 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
         "Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.";
 
     library->trashBin()->deleteProjectsAsking({album, Uuid::random()});
-    EXPECT_FALSE(library->alert()) << "no project among the ids: nothing is asked";
+    EXPECT_FALSE(library->questions()->alert()) << "no project among the ids: nothing is asked";
 
     library->trashBin()->deleteProjectsAsking({wedding});
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xóa dự án “Cưới”?");
-    EXPECT_EQ(library->alert()->message,
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xóa dự án “Cưới”?");
+    EXPECT_EQ(library->questions()->alert()->message,
               "2 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
               "gốc trên ổ đĩa vẫn giữ nguyên.");
-    EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
-    EXPECT_EQ(library->alert()->cancelButton, "Hủy");
-    EXPECT_TRUE(library->alert()->warning);
-    library->answerAlert(false);
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Chuyển vào Thùng rác");
+    EXPECT_EQ(library->questions()->alert()->cancelButton, "Hủy");
+    EXPECT_TRUE(library->questions()->alert()->warning);
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(library->album(wedding)) << "cancelling changes nothing";
 
     setLive(studio);
     library->trashBin()->deleteProjectsAsking({studio});
-    EXPECT_EQ(library->alert()->title, "Dự án “Studio” đang live — vẫn xoá?");
-    library->answerAlert(false);
+    EXPECT_EQ(library->questions()->alert()->title, "Dự án “Studio” đang live — vẫn xoá?");
+    library->questions()->answerAlert(false);
 
     library->trashBin()->deleteProjectsAsking({wedding, studio, album});
-    EXPECT_EQ(library->alert()->title, "Xóa 2 dự án?");
-    EXPECT_EQ(library->alert()->message,
+    EXPECT_EQ(library->questions()->alert()->title, "Xóa 2 dự án?");
+    EXPECT_EQ(library->questions()->alert()->message,
               "3 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
               "gốc trên ổ đĩa vẫn giữ nguyên." +
                   live);
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_FALSE(library->album(wedding));
     EXPECT_FALSE(library->album(studio));
     EXPECT_EQ(library->trash().size(), 2u);
@@ -85,14 +86,14 @@ TEST_F(RemovalTest, TheAlbumQuestionTrashesOnlyOnConfirmation) {
     const PhotoRef a = photoFile("a.jpg");
     const Uuid album = manualAlbum("Đẹp", {a});
     library->trashBin()->deleteAlbumAsking(Uuid::random());
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
     library->trashBin()->deleteAlbumAsking(album);
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xóa album “Đẹp”?");
-    EXPECT_EQ(library->alert()->message,
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xóa album “Đẹp”?");
+    EXPECT_EQ(library->questions()->alert()->message,
               "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh trong album vẫn còn "
               "trong thư viện và trên ổ đĩa.");
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_FALSE(library->album(album));
     EXPECT_TRUE(holds(a));
     EXPECT_EQ(library->trash().front().kind, TrashEntry::Kind::Album);
@@ -116,33 +117,33 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
     for (const auto& c : normal) {
         SCOPED_TRACE(c.title);
         (library->trashBin()->*c.ask)({});
-        EXPECT_FALSE(library->alert()) << "an empty set asks nothing";
+        EXPECT_FALSE(library->questions()->alert()) << "an empty set asks nothing";
         (library->trashBin()->*c.ask)({gone->id, present->id});
-        ASSERT_TRUE(library->alert());
-        EXPECT_EQ(library->alert()->title, c.title);
-        EXPECT_EQ(library->alert()->message, c.message);
-        EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
-        library->answerAlert(false);
+        ASSERT_TRUE(library->questions()->alert());
+        EXPECT_EQ(library->questions()->alert()->title, c.title);
+        EXPECT_EQ(library->questions()->alert()->message, c.message);
+        EXPECT_EQ(library->questions()->alert()->confirmButton, "Chuyển vào Thùng rác");
+        library->questions()->answerAlert(false);
 
         (library->trashBin()->*c.ask)({gone->id});
-        ASSERT_TRUE(library->alert());
-        EXPECT_EQ(library->alert()->title, "Xóa hẳn 1 ảnh đã bị xóa?");
-        EXPECT_EQ(library->alert()->message,
+        ASSERT_TRUE(library->questions()->alert());
+        EXPECT_EQ(library->questions()->alert()->title, "Xóa hẳn 1 ảnh đã bị xóa?");
+        EXPECT_EQ(library->questions()->alert()->message,
                   "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn "
                   "khỏi thư viện, không vào Thùng rác.");
-        EXPECT_EQ(library->alert()->confirmButton, "Xóa hẳn");
-        library->answerAlert(false);
+        EXPECT_EQ(library->questions()->alert()->confirmButton, "Xóa hẳn");
+        library->questions()->answerAlert(false);
     }
     EXPECT_TRUE(holds(gone));
 
     library->trashBin()->trash({gone->id});
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_FALSE(holds(gone));
     EXPECT_THAT(library->trash(), IsEmpty());
     EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
 
     library->trashBin()->trash({present->id});
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     EXPECT_FALSE(fs::exists(present->url)) << "the file went into the trash folder";
     EXPECT_EQ(library->trash().front().files.size(), 1u);
@@ -151,9 +152,9 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
 TEST_F(RemovalTest, RemovingFromTheLibraryAskingKeepsTheFiles) {
     const PhotoRef a = photoFile("a.jpg");
     library->selectionState()->removeSelection();  // nothing selected, no current photo
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
     library->trashBin()->removeFromLibraryAsking({a->id});
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_FALSE(holds(a));
     EXPECT_TRUE(fs::exists(a->url));
     EXPECT_THAT(library->trash().front().files, IsEmpty());

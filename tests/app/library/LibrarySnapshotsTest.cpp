@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 #include "library/PhotoSnapshots.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 
 #include <QDateTime>
@@ -66,24 +67,24 @@ TEST_F(SnapshotsTest, PromptAndDeleteAskBeforeActing) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
     library->snapshots()->promptSnapshot();
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Lưu snapshot");
-    EXPECT_EQ(library->alert()->textField, "Snapshot 1 · " + localTime());
-    library->answerAlert(true, "Trước khi đổi màu");
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Lưu snapshot");
+    EXPECT_EQ(library->questions()->alert()->textField, "Snapshot 1 · " + localTime());
+    library->questions()->answerAlert(true, "Trước khi đổi màu");
     EXPECT_THAT(names(photo), testing::ElementsAre("Trước khi đổi màu"));
 
     library->snapshots()->deleteSnapshotAsking(Uuid::random());
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
     library->snapshots()->deleteSnapshotAsking(photo->snapshots()[0].id);
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
-    library->answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
+    library->questions()->answerAlert(false);
     EXPECT_EQ(photo->snapshots().size(), 1u);
 
     library->selectionState()->setCurrentID(std::nullopt);
     library->snapshots()->addSnapshot("x");
     library->snapshots()->promptSnapshot();
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
@@ -502,7 +503,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     library->presetUse()->saveCurrentAsPreset("Ấm");
     const Preset preset = library->presetUse()->presets().back();
     library->presetUse()->deletePresetAsking(preset);
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_EQ(newest().kind, TrashEntry::Kind::Preset);
     EXPECT_NE(library->presetUse()->presets().back().id, preset.id);
     auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
@@ -517,7 +518,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     library->snapshots()->addSnapshot("Sau");
     const Uuid before = photo->snapshots()[0].id;
     library->snapshots()->deleteSnapshotAsking(before);
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
     library->snapshots()->addSnapshot("Mới");
     undo();
@@ -526,7 +527,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
 
     // A snapshot whose photo left the library waits in the trash for it.
     library->snapshots()->deleteSnapshotAsking(before);
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     const Uuid entry = newest().id;
     library->trashBin()->trashPhotos({photo->id}, false);
     const Uuid photoEntry = newest().id;

@@ -7,6 +7,7 @@
 #include "UndoToastState.h"
 #include "camera/ManualLoop.h"
 #include "edit/Preset.h"
+#include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 
@@ -428,7 +429,7 @@ TEST_F(TrashViewTest, RestoreFromTheRowAsksNothing) {
     loadSheet(ui);
     ui.click(ui.item(row(ui, entries[1]), QStringLiteral("rowRestore")));
     EXPECT_EQ(restored, std::vector<Uuid>{entries[1].id});
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 TEST_F(TrashViewTest, DeletingForGoodAsksThroughTheLibrarysAlert) {
@@ -437,30 +438,30 @@ TEST_F(TrashViewTest, DeletingForGoodAsksThroughTheLibrarysAlert) {
     loadSheet(ui);
 
     state->askPurge(id(entries[2]));
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xoá vĩnh viễn “2 ảnh”?");
-    EXPECT_EQ(library->alert()->message, "Không khôi phục được nữa. 2 file ảnh bị xoá khỏi ổ đĩa.");
-    EXPECT_EQ(library->alert()->confirmButton, "Xoá vĩnh viễn");
-    EXPECT_EQ(library->alert()->cancelButton, "Hủy");
-    library->answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá vĩnh viễn “2 ảnh”?");
+    EXPECT_EQ(library->questions()->alert()->message, "Không khôi phục được nữa. 2 file ảnh bị xoá khỏi ổ đĩa.");
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Xoá vĩnh viễn");
+    EXPECT_EQ(library->questions()->alert()->cancelButton, "Hủy");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(purged.empty()) << "cancelled: nothing deleted";
 
     state->askPurge(id(entries[3]));
-    EXPECT_EQ(library->alert()->message, "Không khôi phục được nữa.") << "no files moved";
-    library->answerAlert(true);
+    EXPECT_EQ(library->questions()->alert()->message, "Không khôi phục được nữa.") << "no files moved";
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 1u);
     EXPECT_EQ(purged[0], std::set<Uuid>{entries[3].id});
-    EXPECT_FALSE(library->alert());
+    EXPECT_FALSE(library->questions()->alert());
 
     state->askEmptyAll();
-    EXPECT_EQ(library->alert()->title, "Dọn sạch Thùng rác?");
-    EXPECT_EQ(library->alert()->message,
+    EXPECT_EQ(library->questions()->alert()->title, "Dọn sạch Thùng rác?");
+    EXPECT_EQ(library->questions()->alert()->message,
               std::to_string(library->trash().size()) +
                   " mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.");
-    EXPECT_EQ(library->alert()->confirmButton, "Dọn sạch");
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Dọn sạch");
     dropFromTrash({entries[0].id});  // leaves by other means before the answer
     const std::size_t heldWhenApproved = library->trash().size();
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 2u);
     EXPECT_EQ(purged[1].size(), heldWhenApproved) << "empties what the trash holds when approved";
     EXPECT_FALSE(purged[1].contains(entries[0].id));
@@ -535,7 +536,7 @@ TEST_F(TrashViewTest, BulkRestoreAndDeleteEndPicking) {
     ui.settle();
     ui.click(ui.item("pickRestore"));
     EXPECT_EQ(std::set<Uuid>(restored.begin(), restored.end()), (std::set<Uuid>{entries[0].id, entries[1].id}));
-    EXPECT_FALSE(library->alert()) << "restoring is never asked";
+    EXPECT_FALSE(library->questions()->alert()) << "restoring is never asked";
     EXPECT_FALSE(state->picking());
 
     state->setPicking(true);
@@ -543,15 +544,15 @@ TEST_F(TrashViewTest, BulkRestoreAndDeleteEndPicking) {
     state->toggle(id(entries[3]));
     ui.settle();
     ui.click(ui.item("pickPurge"));
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xoá vĩnh viễn 2 mục?");
-    library->answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá vĩnh viễn 2 mục?");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(state->picking()) << "cancelling leaves the picks as they were";
     EXPECT_EQ(state->pickedCount(), 2);
 
     ui.click(ui.item("pickPurge"));
     state->toggle(id(entries[4]));  // picked after the question: not part of it
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 1u);
     EXPECT_EQ(purged[0], (std::set<Uuid>{entries[2].id, entries[3].id}));
     EXPECT_FALSE(state->picking());
@@ -640,7 +641,7 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     settleWindow(window);
     ASSERT_EQ(asked.size(), 1u) << "the click reached the alert, not the sheet under it";
     EXPECT_EQ(asked[0], std::set<Uuid>{trash[3].id});
-    EXPECT_FALSE(app->library().alert());
+    EXPECT_FALSE(app->library().questions()->alert());
     sheet.reset();
 }
 

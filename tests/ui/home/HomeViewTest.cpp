@@ -9,6 +9,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 
@@ -291,7 +292,7 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ownTitle);
         state->deletePicked(c.ids);
-        const auto& alert = library->alert();
+        const auto& alert = library->questions()->alert();
         if (*c.ownTitle) {
             ASSERT_TRUE(alert);
             EXPECT_EQ(alert->title, c.ownTitle);
@@ -303,7 +304,7 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
         } else {
             EXPECT_TRUE(!alert || !alert->title.starts_with("Xóa 1 dự án")) << "no alert of the home screen";
         }
-        library->answerAlert(false);
+        library->questions()->answerAlert(false);
     }
 
     // Cancelling changes nothing; confirming drops the deleted ids from the picks, pick mode stays.
@@ -311,11 +312,11 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
     for (const Uuid& id : {wedding, picks, fiveStars, portrait}) state->click(text(id), false, false);
     const QStringList chosen{text(wedding), text(picks), text(fiveStars)};
     state->deletePicked(chosen);
-    library->answerAlert(false);
+    library->questions()->answerAlert(false);
     EXPECT_EQ(state->picked().size(), 4);
     EXPECT_EQ(library->albums().size(), 7u);
     state->deletePicked(chosen);
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_EQ(state->picked(), QStringList{text(portrait)});
     EXPECT_TRUE(state->picking());
 
@@ -350,13 +351,13 @@ TEST_F(HomeTest, DeleteKeyBelongsToTheShownHomeScreen) {
     EXPECT_FALSE(state->newProject());
 
     library->windowRequests()->listKeys()->remove();
-    EXPECT_FALSE(library->alert()) << "nothing picked: the key does nothing";
+    EXPECT_FALSE(library->questions()->alert()) << "nothing picked: the key does nothing";
     state->clickAlbum(text(picks), false, true);
     state->clickAlbum(text(fiveStars), false, true);
     library->windowRequests()->listKeys()->remove();
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Xóa 2 album?");
-    library->answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xóa 2 album?");
+    library->questions()->answerAlert(false);
 
     state.reset();
     EXPECT_FALSE(library->windowRequests()->listKeys()) << "removed: the registration goes with it";
@@ -499,9 +500,9 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_EQ(trash["role"], QStringLiteral("destructive"));
 
     unfiled.run(trash["command"].toString(), trash["ids"].toStringList());
-    ASSERT_TRUE(library->alert());
-    EXPECT_EQ(library->alert()->title, "Bỏ 1 ảnh khỏi thư viện?");
-    library->answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Bỏ 1 ảnh khỏi thư viện?");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(library->photo(loose->id)) << "Hủy leaves the library alone";
 
     // The cover is the quick thumbnail of the first unfiled photo.
@@ -516,7 +517,7 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_EQ(library->screen(), Library::Screen::Project);
 
     unfiled.run(trash["command"].toString(), trash["ids"].toStringList());
-    library->answerAlert(true);
+    library->questions()->answerAlert(true);
     EXPECT_FALSE(library->photo(loose->id));
     EXPECT_TRUE(std::filesystem::exists(loose->url)) << "the file stays on the disk";
 }

@@ -9,6 +9,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
+#include "library/Questions.h"
 #include "library/SelectionState.h"
 
 #include <QKeyEvent>
@@ -226,15 +227,15 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
 
 TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
     key(Qt::Key_Backspace);
-    EXPECT_FALSE(library().alert()) << "Delete never removes photos";
+    EXPECT_FALSE(library().questions()->alert()) << "Delete never removes photos";
     library().setViewMode(Library::ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
     key(Qt::Key_Delete);
-    EXPECT_FALSE(library().alert()) << "while a retouch tool edits, Forward Delete is the tool's";
+    EXPECT_FALSE(library().questions()->alert()) << "while a retouch tool edits, Forward Delete is the tool's";
     library().setViewMode(Library::ViewMode::Grid);
     key(Qt::Key_Delete);
-    ASSERT_TRUE(library().alert()) << "out of the library asks first";
-    library().answerAlert(true);
+    ASSERT_TRUE(library().questions()->alert()) << "out of the library asks first";
+    library().questions()->answerAlert(true);
     EXPECT_EQ(library().photoCount(), 4);
     EXPECT_FALSE(library().photo(photos[0]->id));
 }
@@ -270,7 +271,7 @@ TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
     key(Qt::Key_Backspace);
     EXPECT_EQ(photos[0]->settings().manual.heal.size(), 1u) << "no spot selected: nothing is deleted";
     EXPECT_EQ(library().photoCount(), 5);
-    EXPECT_FALSE(library().alert());
+    EXPECT_FALSE(library().questions()->alert());
 }
 
 TEST_F(KeyMonitorTest, CommandVPastesTheCopiedSettings) {

@@ -10,6 +10,7 @@
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 #include "library/Projects.h"
+#include "library/Questions.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -331,8 +332,8 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     lib().importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
                                    QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
                                   std::nullopt);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return lib().alert().has_value(); }, 30000));  // after the walk on the import worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lib().questions()->alert().has_value(); },
+                                30000));  // after the walk on the import worker
     settle();
     ASSERT_TRUE(sheetOpen("libraryAlert"));
     QQuickItem* alternative = find("alertAlternative");
@@ -344,7 +345,7 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
                       alternative->mapToScene({alternative->width() / 2, alternative->height() / 2}).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lib().importer()->importRunning(); }, 30000));
     settle();
-    EXPECT_FALSE(lib().alert());
+    EXPECT_FALSE(lib().questions()->alert());
     EXPECT_FALSE(sheetOpen("libraryAlert"));
     EXPECT_NE(lib().photoAtPath(jpeg.string()), nullptr);
     EXPECT_EQ(lib().photoAtPath(raw.string()), nullptr);

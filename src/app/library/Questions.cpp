@@ -1,13 +1,15 @@
-#include "library/Library.h"
+#include "library/Questions.h"
+
+#include <utility>
 
 namespace velmora {
 
-void Library::showAlert(Alert alert) {
+void Questions::ask(LibraryAlert alert) {
     m_alert = std::move(alert);
     Q_EMIT alertChanged();
 }
 
-void Library::answerAlert(bool confirm, const std::string& text) {
+void Questions::answerAlert(bool confirm, const std::string& text) {
     if (!m_alert) return;
     const auto confirmed = std::move(m_alert->confirmed);
     m_alert.reset();
@@ -15,7 +17,7 @@ void Library::answerAlert(bool confirm, const std::string& text) {
     if (confirm && confirmed) confirmed(text);
 }
 
-void Library::chooseAlertAlternative() {
+void Questions::chooseAlertAlternative() {
     if (!m_alert) return;
     const auto alternative = std::move(m_alert->alternative);
     m_alert.reset();
