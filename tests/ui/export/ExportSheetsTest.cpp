@@ -67,17 +67,22 @@ protected:
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testGoogle"), google.get());
     }
 
+    // The export jobs sheet over the fixture's library and Google delivery.
+    void loadJobsSheet(QmlHarness& ui) {
+        exposeAll(ui);
+        ui.load(QStringLiteral(R"(
+            import Velmora.Export
+            ExportJobsSheet { library: testLibrary; google: testGoogle }
+        )"));
+    }
+
     std::unique_ptr<UserDefaults> googleDefaults;
     std::unique_ptr<GoogleDrive> google;
 };
 
 TEST_F(ExportSheetsTest, TheQueueSheetOpensOnItsRunningJobsAndNarrowsBelow640Points) {
     QmlHarness ui(QSize(760, 520));
-    exposeAll(ui);
-    ui.load(QStringLiteral(R"(
-        import Velmora.Export
-        ExportJobsSheet { library: testLibrary; google: testGoogle }
-    )"));
+    loadJobsSheet(ui);
     ui.settle();
     QObject* state = ui.object("exportJobsState");
     EXPECT_EQ(state->property("tab").toInt(), 0);
@@ -109,11 +114,7 @@ TEST_F(ExportSheetsTest, TheQueueSheetOpensOnItsRunningJobsAndNarrowsBelow640Poi
 // An opened row lists its job's photos or its record's files, one line each.
 TEST_F(ExportSheetsTest, AnOpenedRowListsItsPhotosOrFiles) {
     QmlHarness ui(QSize(760, 520));
-    exposeAll(ui);
-    ui.load(QStringLiteral(R"(
-        import Velmora.Export
-        ExportJobsSheet { library: testLibrary; google: testGoogle }
-    )"));
+    loadJobsSheet(ui);
     ui.settle();
     const auto lineNames = [](QQuickItem* row) {
         QStringList names;
@@ -153,11 +154,7 @@ TEST_F(ExportSheetsTest, AnOpenedRowListsItsPhotosOrFiles) {
 
 TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTableUntilCancelled) {
     QmlHarness ui(QSize(760, 520));
-    exposeAll(ui);
-    ui.load(QStringLiteral(R"(
-        import Velmora.Export
-        ExportJobsSheet { library: testLibrary; google: testGoogle }
-    )"));
+    loadJobsSheet(ui);
     QObject* state = ui.object("exportJobsState");
     state->setProperty("tab", 1);
     ui.settle();
