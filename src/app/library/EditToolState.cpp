@@ -1,6 +1,7 @@
 #include "library/EditToolState.h"
 
 #include "library/EditModule.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -68,7 +69,7 @@ void EditToolState::setRetouchTool(RetouchTool tool) {
     const bool differs = tool != m_retouchTool;
     m_retouchTool = tool;
     Q_EMIT retouchToolChanged();
-    if (differs) m_library.placeBodyHandles();
+    if (differs) m_library.editing()->placeBodyHandles();
 }
 
 void EditToolState::setZoom(double zoom) {
@@ -101,7 +102,7 @@ void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
     m_selectedLocalID = id;
     Q_EMIT selectedLocalIDChanged();
     if (id && id != old && !m_showMask) setShowMask(true);
-    m_library.refreshMaskOverlay();
+    m_library.editing()->refreshMaskOverlay();
 }
 
 void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
@@ -112,7 +113,7 @@ void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
 void EditToolState::setShowMask(bool show) {
     m_showMask = show;
     Q_EMIT showMaskChanged();
-    m_library.refreshMaskOverlay();
+    m_library.editing()->refreshMaskOverlay();
 }
 
 void EditToolState::setBeautyPerson(std::optional<int> face) {

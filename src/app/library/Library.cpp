@@ -7,6 +7,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/Culling.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
@@ -38,6 +39,7 @@ Library::Library(Options options, QObject* parent)
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
+      m_editing(std::make_unique<Editing>(*this)),
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
@@ -152,6 +154,10 @@ ExportUploads Library::exportUploads() {
 
 void Library::passStep(std::string_view step) const {
     if (m_options.stepHook) m_options.stepHook(step);
+}
+
+void Library::setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo) {
+    m_editing->setSettings(settings, item, recordUndo);
 }
 
 void Library::setActiveSessionID(std::optional<Uuid> id) {

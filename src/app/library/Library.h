@@ -38,6 +38,7 @@ class CameraUse;
 class CatalogKeeper;
 class Culling;
 class EditToolState;
+class Editing;
 class Importer;
 class PhotoSnapshots;
 class Exports;
@@ -64,6 +65,7 @@ class Library : public QObject {
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
+    Q_PROPERTY(velmora::Editing* editing READ editing CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
@@ -81,6 +83,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
     Q_MOC_INCLUDE("library/EditToolState.h")
+    Q_MOC_INCLUDE("library/Editing.h")
     Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
@@ -236,22 +239,11 @@ public:
     EditToolState* editTools() { return m_editTools.get(); }
     const EditToolState* editTools() const { return m_editTools.get(); }
 
-    // Editing with undo (LibraryEditing.cpp) -------------------------------------------------------
-    // Stores a photo's new document. Changes less than 0.6 s apart form one undo step; each
-    // photo keeps at most 100 steps. Equal settings change nothing at all.
+    // Editing with undo: undo and redo, resets, the per-face entries (Editing.h).
+    Editing* editing() { return m_editing.get(); }
+    const Editing* editing() const { return m_editing.get(); }
+    // Stores a photo's new document through the undo history (Editing::setSettings).
     void setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo = true);
-    void undo();
-    void redo();
-    // The targets back to the neutral document, keeping per-person and AI data; unlinks presets.
-    void resetCurrent();
-    // One inspector section reset on every target, with a message naming the section.
-    void resetSection(const SectionReset& reset, const std::string& title);
-    // Person group and personal profile of one face (its index in the current photo's analysis).
-    void setGroup(PersonGroup group, int face);
-    void clearGroup(int face);
-    void setPersonProfile(std::optional<GroupProfile> profile, int face);
-    // Marks the projects holding these photos as used now, at most once a minute each.
-    void touchProjects(const std::vector<Uuid>& ids);
 
     // The presets, applying them to photos, and the copy, paste and sync of settings (PresetUse.h).
     PresetUse* presetUse() { return m_presetUse.get(); }
@@ -276,8 +268,6 @@ public:
     void setDesktop(std::shared_ptr<Desktop> desktop);
     // "Nhập ảnh / thư mục…" of the import command.
     static std::string importTitle();
-    // Undoes the current photo's edits down to `index` steps; each undone state can be redone.
-    void revertHistory(int index);
 
     // Import settings, imports from disk and files opened from the system (Importer.h).
     Importer* importer() { return m_importer.get(); }
@@ -334,8 +324,6 @@ Q_SIGNALS:
     void viewModeChanged();
     void visibleChanged();
     void lastMessageChanged();
-    // A photo's settings changed through an editing operation.
-    void photoEdited(const Uuid& id);
     void thumbnailsPendingChanged();
 
 private:
@@ -364,18 +352,9 @@ private:
 
     // Change effect of the view mode.
     void viewModeChangedEffect(ViewMode old);
-    // Hooks of the parts that own them (LibraryHooks.cpp).
-    void refreshMaskOverlay();
-    void placeBodyHandles();
     bool refuseMissing(const Uuid& project);
-    // Editing follow-up and the hooks of the parts that own them.
-    void afterExternalChange(const PhotoRef& item);
-    // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
-    void announceEdit(const PhotoRef& item, double thumbnailDelay);
-    void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
     void passStep(std::string_view step) const;
 
-    void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
     // Hooks of the upload engine around exports, handed to the exports part.
     ExportUploads exportUploads();
 
@@ -405,6 +384,7 @@ private:
     bool m_visibleStale = true;
 
     std::unique_ptr<EditToolState> m_editTools;
+    std::unique_ptr<Editing> m_editing;
     std::unique_ptr<PhotoSnapshots> m_snapshots;
     std::unique_ptr<Projects> m_projects;
     std::unique_ptr<PresetUse> m_presetUse;

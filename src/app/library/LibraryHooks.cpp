@@ -2,7 +2,6 @@
 // point its caller needs it; the part named beside it gives it its body.
 #include "library/Library.h"
 
-#include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
@@ -12,12 +11,6 @@ namespace velmora {
 
 void Library::startWarmUp() {}                    // the gate's splash runs the warm-up (warmUp) when it shows
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
-void Library::refreshMaskOverlay() {              // editing: overlay of the selected mask, once the operations exist
-    if (EditOperations* operations = EditOperations::existing(*this)) operations->refreshMaskOverlay();
-}
-void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles(); }  // editing: body handles
-
-void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
 
 // The current photo changed: the canvas and the tools start afresh, and its load (or the
 // prefetch of it) starts.

@@ -1,6 +1,7 @@
 #include "library/LibraryParts.h"
 
 #include "library/Culling.h"
+#include "library/Editing.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
@@ -36,9 +37,10 @@ PresetUse& presetUseOf(Library& library) { return *library.presetUse(); }
 const PresetUse& presetUseOf(const Library& library) { return *library.presetUse(); }
 Culling& cullingOf(Library& library) { return *library.culling(); }
 const Culling& cullingOf(const Library& library) { return *library.culling(); }
+Editing& editingOf(Library& library) { return *library.editing(); }
 
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
-    library.setSettings(settings, photo, recordUndo);
+    library.editing()->setSettings(settings, photo, recordUndo);
 }
 
 }  // namespace velmora

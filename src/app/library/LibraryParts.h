@@ -12,6 +12,7 @@ class CameraUse;
 class CatalogKeeper;
 class Culling;
 class EditToolState;
+class Editing;
 class Importer;
 class Exports;
 class Library;
@@ -55,8 +56,9 @@ PresetUse& presetUseOf(Library& library);
 const PresetUse& presetUseOf(const Library& library);
 Culling& cullingOf(Library& library);
 const Culling& cullingOf(const Library& library);
+Editing& editingOf(Library& library);
 
-// A photo's new settings through the library's undo history (Library::setSettings).
+// A photo's new settings through the library's undo history (Editing::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The requests the main window presents (sheets, the AI consent).
 #include "library/MainWindowRequests.h"
 
+#include "library/Editing.h"
 #include "library/Library.h"
 
 namespace velmora {
@@ -22,7 +23,7 @@ void MainWindowRequests::acceptCloudAI() {
     const CloudAITask task = *m_cloudAIConsent;
     Library::defaults().setBoolean(std::string(kCloudAIConsentKey), true);
     setCloudAIConsent(std::nullopt);
-    m_library.runCloudAI(task);
+    m_library.editing()->runCloudAI(task);
 }
 
 }  // namespace velmora

@@ -145,6 +145,7 @@ Q_SIGNALS:
 private:
     // The points of the library's flow that hand over to the uploads.
     friend class Library;
+    friend class Editing;
     friend class CatalogKeeper;
     friend class Importer;
     friend class SelectionState;

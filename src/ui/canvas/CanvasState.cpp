@@ -9,6 +9,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -76,7 +77,7 @@ void CanvasState::setLibrary(Library* library) {
             [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
-    if (m_library) connect(m_library, &Library::photoEdited, this, [this] { refresh(); });
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { refresh(); });
     for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
     m_operationsWatch.clear();
     if (m_library) {
@@ -390,11 +391,11 @@ void CanvasState::clickFace(int index) {
 }
 
 void CanvasState::undo() {
-    if (canUndo()) m_library->undo();
+    if (canUndo()) m_library->editing()->undo();
 }
 
 void CanvasState::redo() {
-    if (canRedo()) m_library->redo();
+    if (canRedo()) m_library->editing()->redo();
 }
 
 void CanvasState::importPhotos() { importPickedFiles(m_library); }

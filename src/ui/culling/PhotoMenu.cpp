@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/EditOperations.h"
+#include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
@@ -153,7 +154,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                      .action = onTargets(library, photo, [&library] { library.presetUse()->pasteSettings(); })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt lại chỉnh sửa")),
                      .icon = "arrow.counterclockwise",
-                     .action = onTargets(library, photo, [&library] { library.resetCurrent(); })});
+                     .action = onTargets(library, photo, [&library] { library.editing()->resetCurrent(); })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")),
                      .icon = "plus.square.on.square",
                      .action = [&library, photo] {

@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Projects.h"
 #include "library/ThumbnailStore.h"
@@ -23,13 +24,16 @@ AlbumListModel::AlbumListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void AlbumListModel::setLibrary(Library* library) {
     if (m_library == library) return;
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
+    if (m_library) {
+        disconnect(m_library, nullptr, this, nullptr);
+        disconnect(m_library->editing(), nullptr, this, nullptr);
+    }
     m_library = library;
     if (m_library) {
         for (const auto change : {&Library::itemsChanged, &Library::albumsChanged, &Library::missingProjectsChanged,
                                   &Library::activeSessionIDChanged})
             connect(m_library, change, this, &AlbumListModel::scheduleRefresh);
-        connect(m_library, &Library::photoEdited, this, &AlbumListModel::scheduleRefresh);
+        connect(m_library->editing(), &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh);
     }
     setAlbums({});
 }

@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
@@ -33,6 +34,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->cameraUse(), nullptr, receiver, nullptr);
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->editing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->exports(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);

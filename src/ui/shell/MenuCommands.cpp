@@ -5,6 +5,7 @@
 #include "library/CameraUse.h"
 #include "library/Culling.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
@@ -135,11 +136,11 @@ void MenuCommands::openSyncSheet() {
 }
 
 void MenuCommands::undo() {
-    if (m_library) m_library->undo();
+    if (m_library) m_library->editing()->undo();
 }
 
 void MenuCommands::redo() {
-    if (m_library) m_library->redo();
+    if (m_library) m_library->editing()->redo();
 }
 
 void MenuCommands::copyAllSettings() {
@@ -159,7 +160,7 @@ void MenuCommands::saveSnapshot() {
 }
 
 void MenuCommands::resetPhoto() {
-    if (m_library) m_library->resetCurrent();
+    if (m_library) m_library->editing()->resetCurrent();
 }
 
 void MenuCommands::importPhotos() { ui::importPickedFiles(m_library); }

@@ -2,6 +2,7 @@
 
 #include "edit/EditSettings.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -172,7 +173,7 @@ void BeautyGroupsState::tapFace(int face) {
 void BeautyGroupsState::assignGroup(int face, int group) {
     const auto chosen = groupAt(group);
     if (!m_library || !chosen) return;
-    m_library->setGroup(*chosen, face);
+    m_library->editing()->setGroup(*chosen, face);
     setGroup(group);
     Q_EMIT groupPicked(group);
     m_library->editTools()->setBeautyPerson(std::nullopt);
@@ -182,7 +183,7 @@ void BeautyGroupsState::assignAutomatic(int face) {
     if (!m_library || face < 0 || face >= faceCount()) return;
     const auto automatic = faceList()[std::size_t(face)].autoGroup;
     if (!automatic) return;
-    m_library->clearGroup(face);
+    m_library->editing()->clearGroup(face);
     const int group = indexOf(*automatic);
     setGroup(group);
     Q_EMIT groupPicked(group);
@@ -251,12 +252,12 @@ void BeautyGroupsState::setPersonValue(const QString& field, double shown) {
     if (chosen < 0 || !member || !m_library) return;
     GroupProfile profile = beauty().profile(faceList()[std::size_t(chosen)]);
     profile.*member = shown / 100;
-    m_library->setPersonProfile(profile, chosen);
+    m_library->editing()->setPersonProfile(profile, chosen);
 }
 
 void BeautyGroupsState::followGroup() {
     const int chosen = person();
-    if (chosen >= 0 && m_library) m_library->setPersonProfile(std::nullopt, chosen);
+    if (chosen >= 0 && m_library) m_library->editing()->setPersonProfile(std::nullopt, chosen);
 }
 
 void BeautyGroupsState::done() {

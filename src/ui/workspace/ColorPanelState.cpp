@@ -4,6 +4,7 @@
 #include "RawWhiteBalanceRules.h"
 
 #include "edit/SettingsRanges.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -83,7 +84,7 @@ void ColorPanelState::setLibrary(Library* library) {
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
         return;
     if (m_library) {
-        connect(m_library, &Library::photoEdited, this, [this](const Uuid& id) {
+        connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
             if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
         });
     }

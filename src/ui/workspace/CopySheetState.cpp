@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
@@ -63,7 +64,7 @@ void CopySheetState::setLibrary(Library* library) {
                      {.selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
                      refresh))
         return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }

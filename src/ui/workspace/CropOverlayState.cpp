@@ -1,6 +1,7 @@
 #include "CropOverlayState.h"
 
 #include "library/CropGeometry.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -20,7 +21,7 @@ void CropOverlayState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
         return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, [this] { Q_EMIT changed(); });
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
     Q_EMIT libraryChanged();
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "library/CropGeometry.h"
 #include "library/EditOperations.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -48,7 +49,7 @@ void CropPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
         return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }

@@ -4,6 +4,7 @@
 #include "SettingsBinding.h"
 
 #include "library/BrowsingState.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
@@ -35,7 +36,7 @@ void EditBarState::setLibrary(Library* library) {
                       .presetUse = {&PresetUse::clipboardChanged}},
                      refresh))
         return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -81,12 +82,12 @@ void EditBarState::toggleAutoTone() {
 }
 
 void EditBarState::undo() {
-    if (m_library) m_library->undo();
+    if (m_library) m_library->editing()->undo();
     Q_EMIT changed();
 }
 
 void EditBarState::redo() {
-    if (m_library) m_library->redo();
+    if (m_library) m_library->editing()->redo();
     Q_EMIT changed();
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -24,7 +25,7 @@ void EditHistoryState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
                      {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
         return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -63,16 +64,16 @@ void EditHistoryState::activate(int index) {
     if (!m_library || !m_library->selectionState()->current()) return;
     const int present = presentIndex();
     if (index < present) {
-        m_library->revertHistory(index);
+        m_library->editing()->revertHistory(index);
     } else {
         // Each step is one redo; a step that finds nothing left to redo does nothing.
-        for (int step = present; step < index; ++step) m_library->redo();
+        for (int step = present; step < index; ++step) m_library->editing()->redo();
     }
     Q_EMIT changed();
 }
 
 void EditHistoryState::resetToOriginal() {
-    if (m_library) m_library->resetCurrent();
+    if (m_library) m_library->editing()->resetCurrent();
 }
 
 }  // namespace velmora::ui

@@ -6,6 +6,7 @@
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
@@ -83,7 +84,7 @@ void InspectorState::setLibrary(Library* library) {
                      refresh))
         return;
     if (m_library) {
-        connect(m_library, &Library::photoEdited, this, refresh);
+        connect(m_library->editing(), &Editing::photoEdited, this, refresh);
         // Any change of the module, from wherever it comes, closes the preset list.
         connect(m_library->editTools(), &EditToolState::editTabChanged, this, [this] {
             setPresetsOpen(false);
@@ -157,7 +158,7 @@ bool InspectorState::sectionChanged(const QString& name) const {
 
 void InspectorState::resetNamedSection(const QString& name, const QString& title) {
     if (const SectionReset* section = namedSection(name); m_library && section)
-        m_library->resetSection(*section, title.toStdString());
+        m_library->editing()->resetSection(*section, title.toStdString());
 }
 
 int InspectorState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
@@ -209,13 +210,13 @@ void InspectorState::unlinkPreset() {
 void InspectorState::resetModule() {
     if (!m_library) return;
     const EditModule module = m_library->editTools()->editTab();
-    m_library->resetSection(moduleReset(module), title(module));
+    m_library->editing()->resetSection(moduleReset(module), title(module));
 }
 
 void InspectorState::resetClothes() { resetNamedSection(QStringLiteral("clothes"), tr("Quần áo")); }
 
 void InspectorState::resetAll() {
-    if (m_library) m_library->resetCurrent();
+    if (m_library) m_library->editing()->resetCurrent();
 }
 
 void InspectorState::savePreset(const QString& name) {

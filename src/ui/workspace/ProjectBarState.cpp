@@ -4,6 +4,7 @@
 
 #include "delivery/ExportQueue.h"
 #include "library/BrowsingState.h"
+#include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 
@@ -17,7 +18,7 @@ void ProjectBarState::setLibrary(Library* library) {
                                      {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
-        connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
+        connect(m_library->editing(), &Editing::photoEdited, this, &ProjectBarState::refresh);
         // An exported photo changes only itself; the queue tells when one is written.
         connect(&m_library->exports()->queue(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
     }

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "edit/SettingsRanges.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -168,7 +169,7 @@ void SettingsBinding::setLibrary(Library* library) {
                      {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT valueChanged(); }))
         return;
     if (m_library) {
-        connect(m_library, &Library::photoEdited, this, [this](const Uuid& id) {
+        connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
             if (m_library->selectionState()->currentID() == id) Q_EMIT valueChanged();
         });
     }

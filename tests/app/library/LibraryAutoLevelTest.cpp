@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/CropGeometry.h"
+#include "library/Editing.h"
 #include "library/LineTilt.h"
 
 #include "library/EditOperations.h"
@@ -129,7 +130,7 @@ TEST_F(AutoLevelTest, WritesTheCorrectingAngleWithOneUndoStep) {
     EXPECT_EQ(level(), 3.2);
     EXPECT_DOUBLE_EQ(photo->settings().crop.angle, 3.2);
     EXPECT_EQ(library->lastMessage(), "Đã cân bằng: xoay +3.2°");
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 

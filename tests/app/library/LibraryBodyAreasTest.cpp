@@ -3,6 +3,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(BodyAreasTest, DeletingHandsTheSelectionToTheNewestArea) {
     ops().deleteSelectedSlim();
     ASSERT_EQ(manual().slim.size(), 2u);
     EXPECT_EQ(ops().slimSelectedID(), newest);
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(manual().slim.size(), 3u);
 
     EditSettings one = photo->settings();

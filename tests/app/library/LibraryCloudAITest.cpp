@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 #include "TestService.h"
+#include "library/Editing.h"
 #include "library/MainWindowRequests.h"
 
 #include "analysis/AIResultStore.h"
@@ -101,7 +102,7 @@ TEST_F(CloudAITest, AnAISkyStoresItsResultAndMask) {
     ops().removeAISky();
     EXPECT_FALSE(photo->settings().background.skyAI);
     EXPECT_TRUE(std::filesystem::exists(folder / "AIResults" / (sky->id + ".png"))) << "the result file stays";
-    library->undo();
+    library->editing()->undo();
     EXPECT_TRUE(photo->settings().background.skyAI);
 }
 

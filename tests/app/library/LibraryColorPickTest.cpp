@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
+#include "library/Editing.h"
 #include "library/Rendering.h"
 
 #include <QTest>
@@ -99,7 +100,7 @@ TEST_F(ColorPickTest, APointPickAddsOrReplacesTheSelectedColour) {
     EXPECT_EQ(picked.range, 50);
     EXPECT_EQ(ops().selectedPointID(), picked.id);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
-    library->undo();
+    library->editing()->undo();
     EXPECT_TRUE(photo->settings().basic.extra.points.empty());
 
     EditSettings full = photo->settings();
@@ -128,7 +129,7 @@ TEST_F(ColorPickTest, AWhiteBalancePickNeutralisesThePoint) {
     ops().pickColor(0.25, 0.25);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
     EXPECT_LT(photo->settings().basic.temperature, 0) << "a red point is cooled";
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 

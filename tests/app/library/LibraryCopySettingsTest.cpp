@@ -3,6 +3,7 @@
 
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
+#include "library/Editing.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
@@ -63,7 +64,7 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
         EXPECT_EQ(receiver->settings().beauty.faceTags, own.beauty.faceTags);
         EXPECT_EQ(receiver->settings().manual, own.manual);
         EXPECT_EQ(library->lastMessage(), "Đã dán (" + title(part) + ") cho 1 ảnh");
-        library->undo();
+        library->editing()->undo();
         EXPECT_EQ(receiver->settings(), own);
     }
 }

@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/PhotoLoading.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
@@ -34,7 +35,7 @@ TEST_F(EditingTest, ChangesCloserThanTheQuietGapFormOneStep) {
         wait(0.2);
     }
     EXPECT_EQ(photo->undoStack.size(), 1u);
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 
     for (double v : {1.0, 2.0, 3.0}) {
@@ -42,7 +43,7 @@ TEST_F(EditingTest, ChangesCloserThanTheQuietGapFormOneStep) {
         expose(photo, v);
     }
     for (double want : {2.0, 1.0, 0.0}) {
-        library->undo();
+        library->editing()->undo();
         EXPECT_EQ(photo->settings().basic.exposure, want);
     }
 }
@@ -67,15 +68,15 @@ TEST_F(EditingTest, KeepsTheNewestHundredSteps) {
     }
     ASSERT_EQ(photo->undoStack.size(), 100u);
     EXPECT_EQ(photo->undoStack.front().basic.exposure, 5);  // documents 0…4 are gone
-    for (int i = 0; i < 100; ++i) library->undo();
+    for (int i = 0; i < 100; ++i) library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 5);
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 5);
 }
 
 TEST_F(EditingTest, EqualSettingsChangeNothing) {
     const PhotoRef photo = addPhoto("a.jpg");
-    QSignalSpy edited(library.get(), &Library::photoEdited);
+    QSignalSpy edited(library->editing(), &Editing::photoEdited);
     library->setSettings(photo->settings(), photo);
     EXPECT_TRUE(photo->undoStack.empty());
     EXPECT_EQ(edited.count(), 0);
@@ -88,11 +89,11 @@ TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
     expose(photo, 1);
     wait(1);
     expose(photo, 2);
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 1);
-    library->redo();
+    library->editing()->redo();
     EXPECT_EQ(photo->settings().basic.exposure, 2);
-    library->undo();
+    library->editing()->undo();
     wait(0.1);  // within the gap, yet undo reset the clock
     expose(photo, 7);
     EXPECT_EQ(photo->undoStack.size(), 2u);
@@ -100,7 +101,7 @@ TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
     EXPECT_TRUE(library->savePending());
 
     library->selectionState()->setCurrentID(std::nullopt);
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 7);
 }
 
@@ -119,7 +120,7 @@ TEST_F(EditingTest, ResetKeepsPerPersonAndAIDataAndUnlinksThePreset) {
     photo->presetBefore = EditSettings::neutral();
     photo->presetAmount = 0.4;
     open(photo);
-    library->resetCurrent();
+    library->editing()->resetCurrent();
     const EditSettings& s = photo->settings();
     const EditSettings edited = test::editedEverywhere();
     EditSettings expected = EditSettings::neutral();
@@ -139,11 +140,11 @@ TEST_F(EditingTest, SectionResetMessageCountsSeveralTargets) {
     const PhotoRef b = addPhoto("b.jpg", test::editedEverywhere());
     const PhotoRef c = addPhoto("c.jpg", test::editedEverywhere());
     select({a, b, c});
-    library->resetSection(SectionReset::tone(), "Tông");
+    library->editing()->resetSection(SectionReset::tone(), "Tông");
     EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
     for (const PhotoRef& p : {a, b, c}) EXPECT_EQ(p->settings().basic.exposure, 0);
     open(a);
-    library->resetSection(SectionReset::skin(), "Da");
+    library->editing()->resetSection(SectionReset::skin(), "Da");
     EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Da”");
 }
 
@@ -157,15 +158,15 @@ TEST_F(EditingTest, FaceGroupReplacesEveryTagNearTheFace) {
     photo->setSettings(s);
     open(photo);
 
-    library->setGroup(PersonGroup::ElderWoman, 0);
+    library->editing()->setGroup(PersonGroup::ElderWoman, 0);
     EXPECT_THAT(photo->settings().beauty.faceTags,
                 ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}, FaceTag{0.5, 0.5, PersonGroup::ElderWoman}));
-    library->setGroup(PersonGroup::Man, 1);  // no such face
-    library->setPersonProfile(GroupProfile{.strength = 0.3}, 0);
+    library->editing()->setGroup(PersonGroup::Man, 1);  // no such face
+    library->editing()->setPersonProfile(GroupProfile{.strength = 0.3}, 0);
     ASSERT_EQ(photo->settings().beauty.personProfiles.size(), 1u);
-    library->setPersonProfile(std::nullopt, 0);
+    library->editing()->setPersonProfile(std::nullopt, 0);
     EXPECT_TRUE(photo->settings().beauty.personProfiles.empty());
-    library->clearGroup(0);
+    library->editing()->clearGroup(0);
     EXPECT_THAT(photo->settings().beauty.faceTags, ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}));
 }
 

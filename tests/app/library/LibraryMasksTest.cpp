@@ -2,6 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -189,9 +190,9 @@ TEST_F(MasksTest, EveryOperationUndoesAndRedoesAsOneStep) {
         step([&] { operation.run(*library, ops(), masks()); });
         const EditSettings after = photo->settings();
         ASSERT_NE(after, before) << "the operation changed nothing";
-        library->undo();
+        library->editing()->undo();
         EXPECT_EQ(photo->settings(), before);
-        library->redo();
+        library->editing()->redo();
         EXPECT_EQ(photo->settings(), after);
     }
 }

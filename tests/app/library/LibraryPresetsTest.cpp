@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "edit/LUTStore.h"
+#include "library/Editing.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/PresetUse.h"
@@ -185,7 +186,7 @@ TEST_F(PresetsTest, EachKindOfPresetKeepsWhatItDoesNotCarry) {
         const EditSettings want = c.colour ? colourResult(c.preset) : fullResult(c.preset);
         EXPECT_EQ(photo->settings(), want);
         EXPECT_EQ(photo->presetBefore, own);
-        library->undo();
+        library->editing()->undo();
         EXPECT_EQ(photo->settings(), own) << "undo gives the hand edits back";
         wait(1);
     }

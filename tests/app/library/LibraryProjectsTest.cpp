@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/Editing.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Projects.h"
@@ -377,13 +378,13 @@ TEST_F(LibraryProjectsTest, RevertingHistoryUndoesDownToTheChosenEntry) {
     photo->setSettings(exposed(3));
     library->selectionState()->setCurrentID(photo->id);
 
-    library->revertHistory(3);
+    library->editing()->revertHistory(3);
     EXPECT_EQ(photo->settings(), exposed(3)) << "the entry on screen changes nothing";
-    library->revertHistory(0);
+    library->editing()->revertHistory(0);
     EXPECT_EQ(photo->settings(), exposed(0));
     EXPECT_TRUE(photo->undoStack.empty());
     EXPECT_EQ(photo->redoStack, (std::vector<EditSettings>{exposed(3), exposed(2), exposed(1)}));
-    library->redo();
+    library->editing()->redo();
     EXPECT_EQ(photo->settings(), exposed(1)) << "redo steps forward one state at a time";
 }
 

@@ -12,6 +12,7 @@
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -115,7 +116,7 @@ TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites)
     binding.setLibrary(library.get());
     binding.setPath(QStringLiteral("/basic/autoTone"));
     EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
-    QSignalSpy saved(library.get(), &Library::photoEdited);
+    QSignalSpy saved(library->editing(), &Editing::photoEdited);
     binding.write(false);
     EXPECT_EQ(saved.count(), 0);
     for (const PhotoRef& photo : photos) EXPECT_TRUE(photo->undoStack.empty());
@@ -331,7 +332,7 @@ TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
     snapshots.apply(row[QStringLiteral("id")].toString());
     EXPECT_EQ(photos[2]->settings(), snapped);
     EXPECT_TRUE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
-    library->undo();
+    library->editing()->undo();
     EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 2) << "applying is one undoable edit";
 }
 

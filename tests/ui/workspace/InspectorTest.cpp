@@ -7,6 +7,7 @@
 #include "io/Jpeg.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"
@@ -372,9 +373,9 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     ui.settle();
     ui.screenshot(QStringLiteral("inspector-crop-auto-level"));
 
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().crop.angle, 0);
-    library->redo();
+    library->editing()->redo();
     QMetaObject::invokeMethod(ui.item("clearCrop"), "clicked");  // below the fold of the inspector
     EXPECT_EQ(photo->settings().crop, CropSettings{});
     EXPECT_FALSE(ui.property("levelNote", "visible").toBool());

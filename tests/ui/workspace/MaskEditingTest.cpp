@@ -7,6 +7,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -148,9 +149,9 @@ TEST_F(MaskEditingTest, OneContinuousDragIsOneUndoStep) {
     wait(1);
     drag({{100, 300}, {200, 300}, {300, 300}});
     EXPECT_EQ(photo->undoStack.size(), before + 2) << "a pause begins another step";
-    library->undo();
+    library->editing()->undo();
     EXPECT_EQ(component().strokes.size(), 1u);
-    library->undo();
+    library->editing()->undo();
     EXPECT_TRUE(component().strokes.empty());
 }
 
@@ -270,7 +271,7 @@ TEST_F(MaskEditingTest, HandlesMoveFromTheGeometryBeforeTheDrag) {
         overlay.endHandleDrag();
         EXPECT_NEAR(component().radiusX, e.rx, 1e-12);
         EXPECT_NEAR(component().radiusY, e.ry, 1e-12);
-        library->undo();
+        library->editing()->undo();
         wait(1);
     }
 

@@ -1,4 +1,7 @@
 // Every change of a photo's edit document, its undo history, resets and per-face overrides.
+#include "library/Editing.h"
+
+#include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -26,9 +29,11 @@ double apart(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-void Library::setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo) {
+Editing::Editing(Library& library) : m_library(library) {}
+
+void Editing::setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo) {
     if (!item || settings == item->settings()) return;
-    const Date now = m_options.clock();
+    const Date now = m_library.now();
     const bool tooSoon = now.secondsSince2001 - item->lastUndoPush.secondsSince2001 <= kUndoQuietGap;
     if (recordUndo && !tooSoon) {
         if (item->undoStack.size() >= kUndoLimit) item->undoStack.erase(item->undoStack.begin());
@@ -40,8 +45,8 @@ void Library::setSettings(const EditSettings& settings, const PhotoRef& item, bo
     announceEdit(item, kThumbnailDelay);
 }
 
-void Library::undo() {
-    const PhotoRef item = m_selectionState->current();
+void Editing::undo() {
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->undoStack.empty()) return;
     EditSettings previous = std::move(item->undoStack.back());
     item->undoStack.pop_back();
@@ -51,8 +56,8 @@ void Library::undo() {
     afterExternalChange(item);
 }
 
-void Library::redo() {
-    const PhotoRef item = m_selectionState->current();
+void Editing::redo() {
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->redoStack.empty()) return;
     EditSettings next = std::move(item->redoStack.back());
     item->redoStack.pop_back();
@@ -61,22 +66,22 @@ void Library::redo() {
     afterExternalChange(item);
 }
 
-void Library::afterExternalChange(const PhotoRef& item) { announceEdit(item, kThumbnailDelayExternal); }
+void Editing::afterExternalChange(const PhotoRef& item) { announceEdit(item, kThumbnailDelayExternal); }
 
-void Library::announceEdit(const PhotoRef& item, double thumbnailDelay) {
-    m_uploads->noteEdited(item);
+void Editing::announceEdit(const PhotoRef& item, double thumbnailDelay) {
+    m_library.uploads()->noteEdited(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
-    if (item->id == m_selectionState->currentID()) m_rendering->renderPreview();
-    m_rendering->refreshThumbnail(item, thumbnailDelay);
-    scheduleSave();
+    if (item->id == m_library.selectionState()->currentID()) m_library.rendering()->renderPreview();
+    m_library.rendering()->refreshThumbnail(item, thumbnailDelay);
+    m_library.scheduleSave();
 }
 
-void Library::touchProjects(const std::vector<Uuid>& ids) {
+void Editing::touchProjects(const std::vector<Uuid>& ids) {
     const std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
-    const Date now = m_options.clock();
+    const Date now = m_library.now();
     bool changed = false;
-    for (Album& album : m_catalog.albumsToChange()) {
+    for (Album& album : m_library.catalog().albumsToChange()) {
         if (!album.kind.isSession()) continue;
         const double since = now.secondsSince2001 - album.touched.value_or(Date{-1e18}).secondsSince2001;
         if (since <= kTouchInterval) continue;
@@ -86,11 +91,11 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
             changed = true;
         }
     }
-    if (changed) m_catalog.announce(PhotoCatalog::Change::Albums);
+    if (changed) m_library.catalog().announce(PhotoCatalog::Change::Albums);
 }
 
-void Library::resetCurrent() {
-    for (const PhotoRef& item : m_selectionState->targets()) {
+void Editing::resetCurrent() {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         // Per-person assignments and AI results survive a reset.
         setSettings(settingsParts::keepingTags(EditSettings::neutral(), item->settings()), item, true);
         item->presetID.reset();
@@ -98,40 +103,40 @@ void Library::resetCurrent() {
     }
 }
 
-void Library::resetSection(const SectionReset& reset, const std::string& title) {
-    for (const PhotoRef& item : m_selectionState->targets()) {
+void Editing::resetSection(const SectionReset& reset, const std::string& title) {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         EditSettings settings = item->settings();
         reset.reset(settings);
         setSettings(settings, item, true);
     }
-    const std::size_t count = m_selectionState->targets().size();
-    setLastMessage(count < 2
-                       ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
-                       : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
+    const std::size_t count = m_library.selectionState()->targets().size();
+    m_library.setLastMessage(
+        count < 2 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
+                  : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
 }
 
-void Library::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {
-    const PhotoRef item = m_selectionState->current();
+void Editing::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || !item->analysis || face < 0 || std::size_t(face) >= item->analysis->faces.size()) return;
     EditSettings settings = item->settings();
     change(settings, item->analysis->faces[std::size_t(face)].centre());
     setSettings(settings, item, true);
 }
 
-void Library::setGroup(PersonGroup group, int face) {
+void Editing::setGroup(PersonGroup group, int face) {
     replaceFaceEntries(face, [group](EditSettings& s, PointD centre) {
         std::erase_if(s.beauty.faceTags, [&](const FaceTag& t) { return apart({t.x, t.y}, centre) < kFaceReach; });
         s.beauty.faceTags.push_back({centre.x, centre.y, group});
     });
 }
 
-void Library::clearGroup(int face) {
+void Editing::clearGroup(int face) {
     replaceFaceEntries(face, [](EditSettings& s, PointD centre) {
         std::erase_if(s.beauty.faceTags, [&](const FaceTag& t) { return apart({t.x, t.y}, centre) < kFaceReach; });
     });
 }
 
-void Library::setPersonProfile(std::optional<GroupProfile> profile, int face) {
+void Editing::setPersonProfile(std::optional<GroupProfile> profile, int face) {
     replaceFaceEntries(face, [&profile](EditSettings& s, PointD centre) {
         std::erase_if(s.beauty.personProfiles, [&](const PersonProfile& p) {
             return apart({p.x, p.y}, centre) < kFaceReach;
@@ -139,5 +144,13 @@ void Library::setPersonProfile(std::optional<GroupProfile> profile, int face) {
         if (profile) s.beauty.personProfiles.push_back({centre.x, centre.y, *profile});
     });
 }
+
+void Editing::refreshMaskOverlay() {
+    if (EditOperations* operations = EditOperations::existing(m_library)) operations->refreshMaskOverlay();
+}
+
+void Editing::placeBodyHandles() { EditOperations::of(m_library).placeBodyHandles(); }
+
+void Editing::runCloudAI(CloudAITask task) { EditOperations::of(m_library).runCloudAI(task); }
 
 }  // namespace velmora
