@@ -3,12 +3,13 @@
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
+#include "library/Upkeep.h"
 
 namespace velmora {
 
 void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project) {
     Library& library = m_library;
-    if (project && library.refuseMissing(*project)) return;
+    if (project && library.upkeep()->refuseMissing(*project)) return;
     if (project) {
         const Album* browsed = library.currentProject();
         if (!browsed || browsed->id != *project) {

@@ -10,6 +10,7 @@
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "util/Log.h"
 
@@ -59,7 +60,7 @@ void CatalogKeeper::open() {
 }
 
 void CatalogKeeper::catalogReady() {
-    m_library.checkMissingProjects();
+    m_library.upkeep()->checkMissingProjects();
     m_library.sessionChanged();
     m_library.refreshVisible(false);
 }
@@ -196,7 +197,7 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
     auto outcome = catalog::load(file, access, *m_library.m_options.fileOps);
     reportCatalogLoad(file, outcome);
     if (!outcome.catalog) {
-        m_library.migrateLegacySessions();
+        m_library.upkeep()->migrateLegacySessions();
     } else {
         const PhotoCatalog::Batch batch(m_catalog);
         CatalogFile& stored = outcome.catalog->file;
@@ -272,7 +273,7 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
         const PhotoCatalog::Batch batch(m_catalog);
         if (!outcome.catalog) {
             m_catalog.clear();  // the runs that came before the unreadable one
-            m_library.migrateLegacySessions();
+            m_library.upkeep()->migrateLegacySessions();
         } else {
             finishCatalogLoad(outcome.catalog->file);
         }

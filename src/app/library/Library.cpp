@@ -1,7 +1,5 @@
 #include "library/Library.h"
 
-#include "edit/BuiltInLUTs.h"
-#include "edit/LUTStore.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
@@ -19,6 +17,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/KeyNames.h"
@@ -35,6 +34,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
+      m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
@@ -67,7 +67,8 @@ Library::Library(Options options, QObject* parent)
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
-    startUp();
+    m_exports = std::make_unique<Exports>(*this, exportUploads());
+    m_upkeep->startUp();
 }
 
 // A change still waiting for its debounced save is written rather than lost; background passes
@@ -110,19 +111,6 @@ void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::f
 }
 
 void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
-
-void Library::startUp() {
-    m_exports = std::make_unique<Exports>(*this, exportUploads());
-    m_presetUse->restorePresets();
-    // Imported and downloaded LUTs live here; the folder is made by the first one stored.
-    LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
-    // The built-in LUTs reach the store off the main thread, before a panel asks for them.
-    m_loading->backgroundQueue().async([] { BuiltInLUTs::refs(); });
-    m_editTools->restoreEditTab();
-    startWarmUp();
-    m_cameraUse->applyCameraImportTypes(m_importer->importSettings().cameraFileTypes);
-    m_catalogKeeper->open();
-}
 
 // A new active project receives the camera's shots.
 void Library::sessionChanged() {
@@ -198,7 +186,5 @@ PhotoListModel* Library::photoList() {
     if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(*this);
     return m_photoList.get();
 }
-
-void Library::applicationBecameActive() { checkMissingProjects(); }
 
 }  // namespace velmora

@@ -53,6 +53,7 @@ class SelectionState;
 struct SectionReset;
 class TrashBin;
 class Uploads;
+class Upkeep;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -77,6 +78,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::CatalogKeeper* catalogKeeper READ catalogKeeper CONSTANT)
     Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState CONSTANT)
     Q_PROPERTY(velmora::Uploads* uploads READ uploads CONSTANT)
+    Q_PROPERTY(velmora::Upkeep* upkeep READ upkeep CONSTANT)
     Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse CONSTANT)
     Q_PROPERTY(velmora::Questions* questions READ questions CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
@@ -93,6 +95,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/SelectionState.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
     Q_MOC_INCLUDE("library/Uploads.h")
+    Q_MOC_INCLUDE("library/Upkeep.h")
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -160,8 +163,6 @@ public:
     void setActiveSessionID(std::optional<Uuid> id);
     const std::optional<Uuid>& lastImportBatch() const { return m_catalog.lastImportBatch(); }
     void setLastImportBatch(std::optional<Uuid> batch) { m_catalog.setLastImportBatch(batch); }
-    const std::set<Uuid>& missingProjects() const { return m_missingProjects; }
-    const std::set<Uuid>& missingPhotos() const { return m_missingPhotos; }
 
     // Screens and browsing ------------------------------------------------------------------------
     Screen screen() const { return m_screen; }
@@ -279,8 +280,6 @@ public:
     // Takes photos out of the library and every album; their files stay. keepCloud keeps their
     // cloud copies and thumbnails, so that a restore finds them.
     void removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud);
-    // Starts the background scan for photos whose file is gone; the result lands in missingPhotos.
-    void checkMissingPhotos();
     // Appends the photos that are held and not yet members; smart albums have no member list.
     void add(const std::vector<Uuid>& ids, const Uuid& album);
     // The projects and manual albums that list the photo, in album order.
@@ -307,9 +306,9 @@ public:
     Uploads* uploads() { return m_uploads.get(); }
     const Uploads* uploads() const { return m_uploads.get(); }
 
-public Q_SLOTS:
-    // The application shell calls this each time the application becomes active.
-    void applicationBecameActive();
+    // The start-up, the photos and projects gone from disk, the earlier product's sessions (Upkeep.h).
+    Upkeep* upkeep() { return m_upkeep.get(); }
+    const Upkeep* upkeep() const { return m_upkeep.get(); }
 
 Q_SIGNALS:
     void itemsChanged();
@@ -318,8 +317,6 @@ Q_SIGNALS:
     void albumFoldersChanged();
     void activeSessionIDChanged();
     void lastImportBatchChanged();
-    void missingProjectsChanged();
-    void missingPhotosChanged();
     void screenChanged();
     void viewModeChanged();
     void visibleChanged();
@@ -338,21 +335,15 @@ private:
     friend class TrashBin;
     friend class Uploads;
 
-    void startUp();
-
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
     // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;
     // those parts fill them.
     void sessionChanged();
     void currentChanged();
-    void migrateLegacySessions();
-    void checkMissingProjects();
-    void startWarmUp();
     void openAlbumLink(const AlbumLink& link);
 
     // Change effect of the view mode.
     void viewModeChangedEffect(ViewMode old);
-    bool refuseMissing(const Uuid& project);
     void passStep(std::string_view step) const;
 
     // Hooks of the upload engine around exports, handed to the exports part.
@@ -370,9 +361,8 @@ private:
     PhotoCatalog m_catalog{m_loop, m_options.saveDelay};
     // Asked to stop at quit; background passes check it before each file.
     std::stop_source m_stopWork;
-    std::set<Uuid> m_missingProjects;
-    std::set<Uuid> m_missingPhotos;
-    std::uint64_t m_missingPhotosScan = 0;  // the newest scan; an older one that ends later is dropped
+    // Before the queues, whose background scans hand their results to it until they have stopped.
+    std::unique_ptr<Upkeep> m_upkeep;
 
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;

@@ -9,7 +9,6 @@
 
 namespace velmora {
 
-void Library::startWarmUp() {}                    // the gate's splash runs the warm-up (warmUp) when it shows
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 
 // The current photo changed: the canvas and the tools start afresh, and its load (or the

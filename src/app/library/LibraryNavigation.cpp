@@ -8,6 +8,7 @@
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -18,19 +19,9 @@
 
 namespace velmora {
 
-bool Library::refuseMissing(const Uuid& project) {
-    const Album* found = album(project);
-    if (!found || !m_missingProjects.contains(project)) return false;
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                               "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
-                                               "để bỏ khỏi danh sách."),
-                             {found->name}));
-    return true;
-}
-
 // Browsing a project leaves the active project (the one receiving camera shots) as it is.
 void Library::openProject(const Uuid& id) {
-    if (refuseMissing(id)) return;
+    if (m_upkeep->refuseMissing(id)) return;
     m_importer->setPendingPickToEdit(false);
     browsing()->setSource(LibrarySource::album(id));
     setViewMode(ViewMode::Grid);

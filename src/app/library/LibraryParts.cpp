@@ -9,6 +9,7 @@
 #include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Upkeep.h"
 
 namespace velmora {
 
@@ -30,6 +31,8 @@ const EditToolState& editToolsOf(const Library& library) { return *library.editT
 const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
+Upkeep& upkeepOf(Library& library) { return *library.upkeep(); }
+const Upkeep& upkeepOf(const Library& library) { return *library.upkeep(); }
 Questions& questionsOf(Library& library) { return *library.questions(); }
 Projects& projectsOf(Library& library) { return *library.projects(); }
 const Projects& projectsOf(const Library& library) { return *library.projects(); }

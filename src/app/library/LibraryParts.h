@@ -27,6 +27,7 @@ class Rendering;
 class SelectionState;
 class TrashBin;
 class Uploads;
+class Upkeep;
 
 // The parts of a library, for code that uses parts only: reaching a part through here instead of
 // Library.h keeps that code from recompiling whenever the facade changes. Each part lives as long
@@ -49,6 +50,8 @@ const EditToolState& editToolsOf(const Library& library);
 const Rendering& renderingOf(const Library& library);
 const SelectionState& selectionStateOf(const Library& library);
 Uploads& uploadsOf(Library& library);
+Upkeep& upkeepOf(Library& library);
+const Upkeep& upkeepOf(const Library& library);
 Questions& questionsOf(Library& library);
 Projects& projectsOf(Library& library);
 const Projects& projectsOf(const Library& library);

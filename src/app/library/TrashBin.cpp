@@ -10,6 +10,7 @@
 #include "library/SelectionState.h"
 #include "library/TrashEntry.h"
 #include "library/TrashOwner.h"
+#include "library/Upkeep.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
 
@@ -82,7 +83,7 @@ void TrashBin::trashProjects(const std::set<Uuid>& ids) {
         m_library.removeFromLibrary(own, true);
     }
     if (made.empty()) return;
-    m_library.checkMissingProjects();
+    m_library.upkeep()->checkMissingProjects();
     m_library.scheduleSave();
     offerTrashUndo(made);
 }
@@ -102,15 +103,12 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     std::set<Uuid> remaining = ids;
     std::set<Uuid> gone;
     for (const Uuid& id : ids)
-        if (m_library.m_missingPhotos.contains(id)) gone.insert(id);
+        if (m_library.upkeep()->missingPhotos().contains(id)) gone.insert(id);
     if (!gone.empty()) {
         // Their files are already gone from disk: nothing is left to keep in the trash.
         m_library.removeFromLibrary(gone, true);
-        for (const Uuid& id : gone) {
-            m_library.m_missingPhotos.erase(id);
-            remaining.erase(id);
-        }
-        Q_EMIT m_library.missingPhotosChanged();
+        for (const Uuid& id : gone) remaining.erase(id);
+        m_library.upkeep()->forgetMissingPhotos(gone);
         if (remaining.empty()) {
             m_library.setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));

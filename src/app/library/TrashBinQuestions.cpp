@@ -2,6 +2,7 @@
 #include "library/Library.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
+#include "library/Upkeep.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -71,7 +72,8 @@ void TrashBin::deleteAlbumAsking(const Uuid& id) {
 
 void TrashBin::trash(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
-    if (std::all_of(ids.begin(), ids.end(), [&](const Uuid& id) { return m_library.m_missingPhotos.contains(id); })) {
+    if (std::all_of(ids.begin(), ids.end(),
+                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }
@@ -85,7 +87,8 @@ void TrashBin::trash(const std::set<Uuid>& ids) {
 
 void TrashBin::removeFromLibraryAsking(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
-    if (std::all_of(ids.begin(), ids.end(), [&](const Uuid& id) { return m_library.m_missingPhotos.contains(id); })) {
+    if (std::all_of(ids.begin(), ids.end(),
+                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }

@@ -8,6 +8,7 @@
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 #include "library/TrashOwner.h"
+#include "library/Upkeep.h"
 #include "util/Localized.h"
 #include "util/Log.h"
 
@@ -330,7 +331,7 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
     if (rejoined) m_library.m_catalog.announce(PhotoCatalog::Change::Albums);
 
     if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album)
-        m_library.checkMissingProjects();
+        m_library.upkeep()->checkMissingProjects();
     m_library.refreshVisible(true);
     m_library.scheduleSave();
     if (stranded > 0)

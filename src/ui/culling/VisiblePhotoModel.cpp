@@ -4,6 +4,7 @@
 #include "library/Culling.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "render/EditRenderer.h"
 
@@ -25,7 +26,7 @@ void VisiblePhotoModel::setLibrary(Library* library) {
                 &VisiblePhotoModel::selectionChanged);
         connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
                 &VisiblePhotoModel::currentChanged);
-        connect(m_library, &Library::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
+        connect(m_library->upkeep(), &Upkeep::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
         connect(m_library->uploads(), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
         connect(m_library, &Library::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
     }
@@ -216,7 +217,7 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case RawRole: return EditRenderer::isRAW(p.url);
     case LoadingRole: return p.status().kind == Kind::Loading;
     case FailedRole: return p.status().kind == Kind::Failed;
-    case MissingRole: return m_library && m_library->missingPhotos().contains(p.id);
+    case MissingRole: return m_library && m_library->upkeep()->missingPhotos().contains(p.id);
     case StackCountRole: {
         if (!m_library) return 0;
         const auto stack = m_library->culling()->stacks().find(p.id);

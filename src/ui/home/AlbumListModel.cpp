@@ -6,6 +6,7 @@
 #include "library/Library.h"
 #include "library/Projects.h"
 #include "library/ThumbnailStore.h"
+#include "library/Upkeep.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -27,12 +28,13 @@ void AlbumListModel::setLibrary(Library* library) {
     if (m_library) {
         disconnect(m_library, nullptr, this, nullptr);
         disconnect(m_library->editing(), nullptr, this, nullptr);
+        disconnect(m_library->upkeep(), nullptr, this, nullptr);
     }
     m_library = library;
     if (m_library) {
-        for (const auto change : {&Library::itemsChanged, &Library::albumsChanged, &Library::missingProjectsChanged,
-                                  &Library::activeSessionIDChanged})
+        for (const auto change : {&Library::itemsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged})
             connect(m_library, change, this, &AlbumListModel::scheduleRefresh);
+        connect(m_library->upkeep(), &Upkeep::missingProjectsChanged, this, &AlbumListModel::scheduleRefresh);
         connect(m_library->editing(), &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh);
     }
     setAlbums({});
@@ -89,7 +91,7 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
         if (photo->meta && photo->meta->captureDate && (!earliest || *photo->meta->captureDate < *earliest))
             earliest = photo->meta->captureDate;
     card.dateText = cardDate(earliest.value_or(album->created).secondsSince2001);
-    card.missing = m_library->missingProjects().contains(album->id);
+    card.missing = m_library->upkeep()->missingProjects().contains(album->id);
     card.activeProject = m_library->activeSessionID() == album->id;
     if (card.missing)
         card.tooltip =

@@ -8,6 +8,7 @@
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
+#include "library/Upkeep.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ QVariantList HomeState::menu(const QString& text) const {
     if (!id || !m_library) return {};
     if (m_picked.contains(*id) && m_picked.size() > 1) return groupMenu();
     const QString key = idText(*id);
-    const bool missing = m_library->missingProjects().contains(*id);
+    const bool missing = m_library->upkeep()->missingProjects().contains(*id);
     const bool active = m_library->activeSessionID() == id;
     return {
         QVariantList{

@@ -13,6 +13,7 @@
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -42,6 +43,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
         QObject::disconnect(held->windowRequests(), nullptr, receiver, nullptr);
         QObject::disconnect(held->selectionState(), nullptr, receiver, nullptr);
         QObject::disconnect(held->uploads(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->upkeep(), nullptr, receiver, nullptr);
         QObject::disconnect(held->presetUse(), nullptr, receiver, nullptr);
         QObject::disconnect(held->questions(), nullptr, receiver, nullptr);
     }

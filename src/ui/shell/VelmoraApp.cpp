@@ -19,6 +19,7 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
@@ -109,7 +110,7 @@ VelmoraApp::VelmoraApp(Options options)
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         ClientSelection::shared().setApplicationActive(state == Qt::ApplicationActive);
-        if (state == Qt::ApplicationActive) m_library->applicationBecameActive();
+        if (state == Qt::ApplicationActive) m_library->upkeep()->applicationBecameActive();
     });
     // A debounced save still waiting when the last window closes would otherwise be lost.
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &VelmoraApp::saveBeforeQuit);

@@ -10,6 +10,7 @@
 #include "LibraryFixture.h"
 #include "TestEnvironment.h"
 #include "library/Culling.h"
+#include "library/Upkeep.h"
 #include "util/FileIO.h"
 
 #include <QCoreApplication>
@@ -249,7 +250,7 @@ TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
     });
     library->culling()->measureSharpness();
     started.wait();
-    library->checkMissingPhotos();
+    library->upkeep()->checkMissingPhotos();
     library->catalogKeeper()->saveBeforeQuit();
     quit.count_down();
     library.reset();  // waits for the background queue

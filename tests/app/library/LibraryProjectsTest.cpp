@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
+#include "library/Upkeep.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -212,27 +213,27 @@ TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
     library->setLastMessage(std::nullopt);
 
     fs::rename(projectsRoot() / "B", folder / "B-away");
-    library->applicationBecameActive();
-    EXPECT_EQ(library->missingProjects(), std::set<Uuid>{b});
+    library->upkeep()->applicationBecameActive();
+    EXPECT_EQ(library->upkeep()->missingProjects(), std::set<Uuid>{b});
     EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa");
     EXPECT_FALSE(library->activeSessionID());
     EXPECT_EQ(library->screen(), Library::Screen::Home);
 
     library->setLastMessage(std::nullopt);
-    library->applicationBecameActive();
+    library->upkeep()->applicationBecameActive();
     EXPECT_FALSE(library->lastMessage()) << "reported once";
     library->openProject(b);
     EXPECT_EQ(library->screen(), Library::Screen::Home);
     EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.");
 
     fs::rename(folder / "B-away", projectsRoot() / "B");
-    library->applicationBecameActive();
-    EXPECT_TRUE(library->missingProjects().empty());
+    library->upkeep()->applicationBecameActive();
+    EXPECT_TRUE(library->upkeep()->missingProjects().empty());
 
     fs::remove_all(projectsRoot() / "A");
     fs::remove_all(projectsRoot() / "B");
-    library->applicationBecameActive();
-    EXPECT_EQ(library->missingProjects(), (std::set<Uuid>{a, b}));
+    library->upkeep()->applicationBecameActive();
+    EXPECT_EQ(library->upkeep()->missingProjects(), (std::set<Uuid>{a, b}));
     EXPECT_EQ(library->lastMessage(), "Thư mục của 2 dự án đã bị xóa khỏi ổ đĩa");
 }
 
@@ -242,8 +243,8 @@ TEST_F(LibraryProjectsTest, AProjectOnAnAbsentDiskIsNotMissing) {
     project.name = "Card";
     project.kind = Album::Kind::session((folder / "NotMounted" / "Card").string());
     library->setAlbums({project});
-    library->applicationBecameActive();
-    EXPECT_TRUE(library->missingProjects().empty());
+    library->upkeep()->applicationBecameActive();
+    EXPECT_TRUE(library->upkeep()->missingProjects().empty());
 }
 
 TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {

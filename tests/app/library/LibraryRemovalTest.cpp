@@ -9,6 +9,7 @@
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
+#include "library/Upkeep.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -28,7 +29,7 @@ using testing::IsEmpty;
 class RemovalTest : public test::TrashFixture {
 protected:
     void scan() {
-        library->checkMissingPhotos();
+        library->upkeep()->checkMissingPhotos();
         library->loading()->backgroundQueue().waitUntilIdle();
         QCoreApplication::processEvents();
     }
@@ -168,9 +169,9 @@ TEST_F(RemovalTest, TheScanMarksFilesGoneFromFoldersThatRemain) {
     fs::remove(deleted->url);
     fs::remove_all(folder / "disk");
 
-    QSignalSpy changed(library.get(), &Library::missingPhotosChanged);
+    QSignalSpy changed(library->upkeep(), &Upkeep::missingPhotosChanged);
     scan();
-    EXPECT_EQ(library->missingPhotos(), (std::set<Uuid>{deleted->id, deletedCopy->id}));
+    EXPECT_EQ(library->upkeep()->missingPhotos(), (std::set<Uuid>{deleted->id, deletedCopy->id}));
     EXPECT_EQ(changed.count(), 1);
     scan();
     EXPECT_EQ(changed.count(), 1) << "an unchanged result is not assigned again";

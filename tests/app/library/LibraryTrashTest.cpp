@@ -14,6 +14,7 @@
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
+#include "library/Upkeep.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -476,16 +477,16 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
     fs::remove(a->url);
     fs::remove(b->url);
     fs::remove(c->url);
-    library->checkMissingPhotos();
+    library->upkeep()->checkMissingPhotos();
     library->loading()->backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
-    ASSERT_EQ(library->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
+    ASSERT_EQ(library->upkeep()->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
 
     library->trashBin()->trashPhotos({a->id, b->id}, true);
     EXPECT_THAT(library->trash(), IsEmpty());
     EXPECT_FALSE(library->trashBin()->undoOffer());
     EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
-    EXPECT_EQ(library->missingPhotos(), std::set<Uuid>{c->id});
+    EXPECT_EQ(library->upkeep()->missingPhotos(), std::set<Uuid>{c->id});
     EXPECT_FALSE(holds(a));
 
     library->setLastMessage(std::nullopt);

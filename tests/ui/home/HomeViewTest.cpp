@@ -12,6 +12,7 @@
 #include "library/Questions.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
+#include "library/Upkeep.h"
 
 #include <gtest/gtest.h>
 
@@ -453,7 +454,7 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
 
 TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
     std::filesystem::remove_all(folder / "Projects" / "Chân dung");
-    library->applicationBecameActive();
+    library->upkeep()->applicationBecameActive();
     const auto state = homeState();
     const auto card = cardOf(*state, portrait);
     ASSERT_TRUE(card);

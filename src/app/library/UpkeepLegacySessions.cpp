@@ -3,6 +3,7 @@
 #include "library/CatalogFile.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Upkeep.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
 
@@ -34,10 +35,10 @@ std::optional<LegacySessionFile> readSessionFile(const std::filesystem::path& fo
 
 }  // namespace
 
-void Library::migrateLegacySessions() {
+void Upkeep::migrateLegacySessions() {
     std::vector<std::filesystem::path> entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(m_importer->importSettings().rootFolder, error), end;
+    for (std::filesystem::directory_iterator it(m_library.importer()->importSettings().rootFolder, error), end;
          !error && it != end; it.increment(error))
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end(),
@@ -49,23 +50,23 @@ void Library::migrateLegacySessions() {
         Album project{.id = Uuid::random(), .name = session->name, .kind = Album::Kind::session(entry.string())};
         project.created = creationDate(entry).value_or(Date::now());
         for (const LegacySessionFile::Photo& stored : session->photos) {
-            if (!std::filesystem::exists(stored.path, error) || photoAtPath(stored.path)) continue;
+            if (!std::filesystem::exists(stored.path, error) || m_library.photoAtPath(stored.path)) continue;
             auto photo = std::make_shared<PhotoItem>(Uuid::random(), stored.path, stored.settings,
                                                      stored.fromCamera.value_or(false));
             photo->setRating(stored.rating);
             photo->meta = PhotoMeta::read(photo->url);
             project.photoIDs.push_back(photo->id);
-            registerPhoto(std::move(photo));
+            m_library.registerPhoto(std::move(photo));
         }
-        std::vector<Album> albums = this->albums();
+        std::vector<Album> albums = m_library.albums();
         albums.push_back(std::move(project));
         const Uuid id = albums.back().id;
-        setAlbums(std::move(albums));
-        setActiveSessionID(id);  // each in turn: the last one migrated stays active
+        m_library.setAlbums(std::move(albums));
+        m_library.setActiveSessionID(id);  // each in turn: the last one migrated stays active
     }
-    if (!albums().empty())
-        setLastMessage(
-            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), albums().size()));
+    if (!m_library.albums().empty())
+        m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"),
+                                                m_library.albums().size()));
 }
 
 }  // namespace velmora

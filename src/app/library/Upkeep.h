@@ -1,0 +1,63 @@
+#pragma once
+
+#include "util/Uuid.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <set>
+#include <stop_token>
+
+namespace velmora {
+
+class Library;
+
+// Keeping the library in step with the disk: the start-up of its parts, the photos and projects
+// whose files or folders were deleted behind its back, and the sessions of the earlier product
+// that become projects when no catalog can be read.
+class Upkeep : public QObject {
+    Q_OBJECT
+
+public:
+    // Looks after `library`, which outlives it; its background scans stop at `stop`.
+    Upkeep(Library& library, std::stop_token stop);
+
+    // Restores what the parts keep between runs and opens the catalog (the library's constructor).
+    void startUp();
+
+    // Photos whose file is gone while its folder is there (virtual copies follow their original).
+    const std::set<Uuid>& missingPhotos() const { return m_missingPhotos; }
+    // Starts the background scan for photos whose file is gone; the result lands in missingPhotos.
+    void checkMissingPhotos();
+    // The photos were taken out of the library: they are missing no longer.
+    void forgetMissingPhotos(const std::set<Uuid>& ids);
+
+    // Projects whose folder is gone while its parent is there.
+    const std::set<Uuid>& missingProjects() const { return m_missingProjects; }
+    // Marks the projects and photos gone from disk; a project newly gone is told in the status
+    // line, stops being active and is left when browsed.
+    void checkMissingProjects();
+    // True, with a message, when the project's folder is gone.
+    bool refuseMissing(const Uuid& project);
+
+    // Turns the earlier product's session folders under the import root into projects.
+    void migrateLegacySessions();
+
+    // The application shell calls this each time the application becomes active.
+    void applicationBecameActive();
+
+Q_SIGNALS:
+    void missingPhotosChanged();
+    void missingProjectsChanged();
+
+private:
+    void startWarmUp();
+
+    Library& m_library;
+    std::stop_token m_stop;
+    std::set<Uuid> m_missingProjects;
+    std::set<Uuid> m_missingPhotos;
+    std::uint64_t m_missingPhotosScan = 0;  // the newest scan; an older one that ends later is dropped
+};
+
+}  // namespace velmora
