@@ -27,13 +27,23 @@ TrashBin& trashBinOf(Library& library) { return *library.trashBin(); }
 MainWindowRequests& windowRequestsOf(Library& library) { return *library.windowRequests(); }
 SelectionState& selectionStateOf(Library& library) { return *library.selectionState(); }
 const PhotoCatalog& catalogOf(const Library& library) { return library.catalog(); }
+const BrowsingState& browsingOf(const Library& library) { return *library.browsing(); }
+const CameraUse& cameraUseOf(const Library& library) { return *library.cameraUse(); }
+const CatalogKeeper& catalogKeeperOf(const Library& library) { return *library.catalogKeeper(); }
 const EditToolState& editToolsOf(const Library& library) { return *library.editTools(); }
+const Importer& importerOf(const Library& library) { return *library.importer(); }
+const Exports& exportsOf(const Library& library) { return *library.exports(); }
+const PhotoLoading& loadingOf(const Library& library) { return *library.loading(); }
 const Rendering& renderingOf(const Library& library) { return *library.rendering(); }
+const TrashBin& trashBinOf(const Library& library) { return *library.trashBin(); }
+const MainWindowRequests& windowRequestsOf(const Library& library) { return *library.windowRequests(); }
 const SelectionState& selectionStateOf(const Library& library) { return *library.selectionState(); }
 Uploads& uploadsOf(Library& library) { return *library.uploads(); }
 Upkeep& upkeepOf(Library& library) { return *library.upkeep(); }
 const Upkeep& upkeepOf(const Library& library) { return *library.upkeep(); }
+const Uploads& uploadsOf(const Library& library) { return *library.uploads(); }
 Questions& questionsOf(Library& library) { return *library.questions(); }
+const Questions& questionsOf(const Library& library) { return *library.questions(); }
 Projects& projectsOf(Library& library) { return *library.projects(); }
 const Projects& projectsOf(const Library& library) { return *library.projects(); }
 PresetUse& presetUseOf(Library& library) { return *library.presetUse(); }
@@ -41,6 +51,9 @@ const PresetUse& presetUseOf(const Library& library) { return *library.presetUse
 Culling& cullingOf(Library& library) { return *library.culling(); }
 const Culling& cullingOf(const Library& library) { return *library.culling(); }
 Editing& editingOf(Library& library) { return *library.editing(); }
+
+UserDefaults& libraryDefaults() { return Library::defaults(); }
+UserDefaults& libraryStandardDefaults() { return Library::standardDefaults(); }
 
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
     library.editing()->setSettings(settings, photo, recordUndo);

@@ -28,6 +28,7 @@ class SelectionState;
 class TrashBin;
 class Uploads;
 class Upkeep;
+class UserDefaults;
 
 // The parts of a library, for code that uses parts only: reaching a part through here instead of
 // Library.h keeps that code from recompiling whenever the facade changes. Each part lives as long
@@ -46,13 +47,23 @@ TrashBin& trashBinOf(Library& library);
 MainWindowRequests& windowRequestsOf(Library& library);
 SelectionState& selectionStateOf(Library& library);
 const PhotoCatalog& catalogOf(const Library& library);
+const BrowsingState& browsingOf(const Library& library);
+const CameraUse& cameraUseOf(const Library& library);
+const CatalogKeeper& catalogKeeperOf(const Library& library);
 const EditToolState& editToolsOf(const Library& library);
+const Importer& importerOf(const Library& library);
+const Exports& exportsOf(const Library& library);
+const PhotoLoading& loadingOf(const Library& library);
 const Rendering& renderingOf(const Library& library);
+const TrashBin& trashBinOf(const Library& library);
+const MainWindowRequests& windowRequestsOf(const Library& library);
 const SelectionState& selectionStateOf(const Library& library);
 Uploads& uploadsOf(Library& library);
 Upkeep& upkeepOf(Library& library);
 const Upkeep& upkeepOf(const Library& library);
+const Uploads& uploadsOf(const Library& library);
 Questions& questionsOf(Library& library);
+const Questions& questionsOf(const Library& library);
 Projects& projectsOf(Library& library);
 const Projects& projectsOf(const Library& library);
 PresetUse& presetUseOf(Library& library);
@@ -60,6 +71,11 @@ const PresetUse& presetUseOf(const Library& library);
 Culling& cullingOf(Library& library);
 const Culling& cullingOf(const Library& library);
 Editing& editingOf(Library& library);
+
+// The settings store every library reads (Library::defaults) and the standard one
+// (Library::standardDefaults).
+UserDefaults& libraryDefaults();
+UserDefaults& libraryStandardDefaults();
 
 // A photo's new settings through the library's undo history (Editing::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

@@ -4,6 +4,7 @@
 #include "TrashRows.h"
 
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
@@ -51,7 +52,8 @@ Library::Alert purgeQuestion(std::string title, std::string message, std::string
 }  // namespace
 
 void LibraryTrashState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::trashChanged, &Library::itemsChanged}, [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::trashChanged, &PhotoCatalog::itemsChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();

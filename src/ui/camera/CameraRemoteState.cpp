@@ -1,6 +1,8 @@
 #include "CameraRemoteState.h"
 
 #include "RemoteOrientation.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 
 namespace velmora::ui {
 
@@ -18,8 +20,8 @@ void CameraRemoteState::setLibrary(Library* library) {
             connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
         m_connections.push_back(
             connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
-        for (const auto signal : {&Library::itemsChanged, &Library::activeSessionIDChanged})
-            m_connections.push_back(connect(library, signal, this, &CameraRemoteState::lastShotChanged));
+        for (const auto signal : {&PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged})
+            m_connections.push_back(connect(&catalogOf(*library), signal, this, &CameraRemoteState::lastShotChanged));
         if (CameraController* hub = library->cameraUse()->camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
             for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,

@@ -1,4 +1,6 @@
 #include "ShotViewerState.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 
 #include "ShotDecoder.h"
@@ -24,8 +26,9 @@ void ShotViewerState::setLibrary(Library* library) {
     m_libraryConnections.clear();
     m_library = library;
     if (library)
-        for (const auto signal : {&Library::itemsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged})
-            m_libraryConnections.push_back(connect(library, signal, this, &ShotViewerState::rebuild));
+        for (const auto signal :
+             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
+            m_libraryConnections.push_back(connect(&catalogOf(*library), signal, this, &ShotViewerState::rebuild));
     rebuild();
     Q_EMIT libraryChanged();
 }

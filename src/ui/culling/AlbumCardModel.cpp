@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "util/Localized.h"
 
@@ -14,8 +15,9 @@ namespace velmora::ui {
 Library* AlbumCardModel::library() const { return m_library; }
 
 void AlbumCardModel::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::itemsChanged, &Library::activeSessionIDChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged,
+                                  &PhotoCatalog::activeSessionIDChanged}},
                      [this] { reload(); }))
         return;
     Q_EMIT libraryChanged();

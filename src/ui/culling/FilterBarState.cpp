@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -19,8 +20,9 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void FilterBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                     {.catalog = {&PhotoCatalog::albumsChanged},
+                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,
                                    &BrowsingState::sortChanged, &BrowsingState::thumbSizeChanged},
                       .selectionState = {&SelectionState::selectionChanged}},
                      [this] { Q_EMIT changed(); }))

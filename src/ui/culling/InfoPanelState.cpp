@@ -4,6 +4,7 @@
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -27,9 +28,10 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 }  // namespace
 
 void InfoPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},
-                     {.selectionState = {&SelectionState::selectionChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
+                      .selectionState = {&SelectionState::selectionChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     if (m_library)
         connect(m_library->selectionState(), &SelectionState::currentIDChanged, this, &InfoPanelState::follow);

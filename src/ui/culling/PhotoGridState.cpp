@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -22,8 +23,9 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 }  // namespace
 
 void PhotoGridState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged},
+                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged},
                       .selectionState = {&SelectionState::pickingChanged}},
                      [this] { Q_EMIT changed(); }))
         return;

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
@@ -10,10 +11,11 @@
 namespace velmora::ui {
 
 void PickBarState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this, {&Library::visibleChanged, &Library::albumsChanged},
-            {.browsing = {&BrowsingState::sourceChanged}, .selectionState = {&SelectionState::selectionChanged}},
-            [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                     {.catalog = {&PhotoCatalog::albumsChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
+                      .selectionState = {&SelectionState::selectionChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

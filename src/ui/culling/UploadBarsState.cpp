@@ -5,6 +5,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -48,8 +49,9 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
 }
 
 void UploadBarsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::itemsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
                       .exports = {&Exports::exportJobsChanged},
                       .uploads = {&Uploads::uploadsChanged}},
                      [this] { refresh(); }))

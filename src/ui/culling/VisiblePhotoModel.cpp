@@ -3,6 +3,8 @@
 #include "LibraryBinding.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
@@ -28,7 +30,7 @@ void VisiblePhotoModel::setLibrary(Library* library) {
                 &VisiblePhotoModel::currentChanged);
         connect(m_library->upkeep(), &Upkeep::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
         connect(m_library->uploads(), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
-        connect(m_library, &Library::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
+        connect(&catalogOf(*m_library), &PhotoCatalog::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
     }
     Q_EMIT libraryChanged();
     reload();

@@ -5,6 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -27,7 +28,9 @@ ExportUploadState::ExportUploadState(QObject* parent) : QObject(parent) {
 Library* ExportUploadState::library() const { return m_library; }
 
 void ExportUploadState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged}, [this] { Q_EMIT changed(); })) return;
+    if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}},
+                     [this] { Q_EMIT changed(); }))
+        return;
     if (m_library)
         connect(&m_library->uploads()->liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
                 Qt::UniqueConnection);

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/GoogleDrive.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
 #include "util/Localized.h"
@@ -55,7 +56,8 @@ void GoogleDriveState::setGoogle(GoogleDrive* google) {
 }
 
 void GoogleDriveState::setLibrary(Library* library) {
-    if (bindLibrary(m_library, library, this, {&Library::activeSessionIDChanged, &Library::albumsChanged},
+    if (bindLibrary(m_library, library, this, {},
+                    {.catalog = {&PhotoCatalog::activeSessionIDChanged, &PhotoCatalog::albumsChanged}},
                     [this] { Q_EMIT changed(); }))
         Q_EMIT changed();
 }

@@ -4,6 +4,8 @@
 
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/ThumbnailStore.h"
 #include "library/Upkeep.h"
@@ -27,13 +29,15 @@ void AlbumListModel::setLibrary(Library* library) {
     if (m_library == library) return;
     if (m_library) {
         disconnect(m_library, nullptr, this, nullptr);
+        disconnect(&catalogOf(*m_library), nullptr, this, nullptr);
         disconnect(m_library->editing(), nullptr, this, nullptr);
         disconnect(m_library->upkeep(), nullptr, this, nullptr);
     }
     m_library = library;
     if (m_library) {
-        for (const auto change : {&Library::itemsChanged, &Library::albumsChanged, &Library::activeSessionIDChanged})
-            connect(m_library, change, this, &AlbumListModel::scheduleRefresh);
+        for (const auto change :
+             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
+            connect(&catalogOf(*m_library), change, this, &AlbumListModel::scheduleRefresh);
         connect(m_library->upkeep(), &Upkeep::missingProjectsChanged, this, &AlbumListModel::scheduleRefresh);
         connect(m_library->editing(), &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh);
     }

@@ -5,7 +5,9 @@
 
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/SearchText.h"
 
@@ -23,12 +25,12 @@ HomeState::~HomeState() {
 }
 
 void HomeState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(
-        m_library, library, this,
-        {&Library::albumsChanged, &Library::itemsChanged, &Library::trashChanged, &Library::activeSessionIDChanged},
-        [this] { refresh(); });
+    const bool changed = bindLibrary(m_library, library, this, {},
+                                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged,
+                                                  &PhotoCatalog::trashChanged, &PhotoCatalog::activeSessionIDChanged}},
+                                     [this] { refresh(); });
     if (!changed) return;
-    if (m_library) connect(m_library, &Library::albumsChanged, this, &HomeState::keepPicksValid);
+    if (m_library) connect(&catalogOf(*m_library), &PhotoCatalog::albumsChanged, this, &HomeState::keepPicksValid);
     m_projectCards.setLibrary(m_library);
     m_albumCards.setLibrary(m_library);
     Q_EMIT libraryChanged();

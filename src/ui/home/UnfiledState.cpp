@@ -7,6 +7,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -20,8 +21,8 @@ const LibrarySource kUnfiled = LibrarySource::fixed(LibrarySource::Kind::Unfiled
 }  // namespace
 
 void UnfiledState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged}}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();

@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
 #include "library/Rendering.h"
@@ -32,6 +33,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (library == held) return false;
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
+        QObject::disconnect(&held->catalog(), nullptr, receiver, nullptr);
         QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->cameraUse(), nullptr, receiver, nullptr);
         QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
@@ -50,6 +52,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
+        for (CatalogSignal change : parts.catalog) QObject::connect(&held->catalog(), change, receiver, refresh);
         for (BrowsingSignal change : parts.browsing) QObject::connect(held->browsing(), change, receiver, refresh);
         for (CameraUseSignal change : parts.cameraUse) QObject::connect(held->cameraUse(), change, receiver, refresh);
         for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);

@@ -15,6 +15,7 @@ class Exports;
 class Importer;
 class Library;
 class MainWindowRequests;
+class PhotoCatalog;
 class PresetUse;
 class Questions;
 class Rendering;
@@ -26,6 +27,7 @@ class Uploads;
 namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
+using CatalogSignal = void (PhotoCatalog::*)();
 using BrowsingSignal = void (BrowsingState::*)();
 using CameraUseSignal = void (CameraUse::*)();
 using EditToolSignal = void (EditToolState::*)();
@@ -41,6 +43,7 @@ using QuestionsSignal = void (Questions::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
+    std::initializer_list<CatalogSignal> catalog;
     std::initializer_list<BrowsingSignal> browsing;
     std::initializer_list<CameraUseSignal> cameraUse;
     std::initializer_list<EditToolSignal> editTools;

@@ -5,6 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 
 #include <qcoro/qcorotask.h>
@@ -16,7 +17,8 @@ DeliveredSectionState::DeliveredSectionState(QObject* parent) : LibraryView(pare
 DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
 
 void DeliveredSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged}, {.uploads = {&Uploads::uploadsChanged}},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged}, .uploads = {&Uploads::uploadsChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     for (const auto& watch : m_watches) QObject::disconnect(watch);

@@ -8,6 +8,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
 
@@ -39,8 +40,10 @@ void LiveShareSectionState::setStudio(Studio* studio) {
 }
 
 void LiveShareSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::itemsChanged},
-                     {.uploads = {&Uploads::uploadsChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
+                      .uploads = {&Uploads::uploadsChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     watchEngine();
     Q_EMIT libraryChanged();

@@ -7,6 +7,7 @@
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
 #include "library/Importer.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QLocale>
@@ -71,7 +72,7 @@ void SelectionSectionState::setTimer(PicksTimer* timer) { m_timer = timer; }
 
 void SelectionSectionState::setLibrary(Library* library) {
     if (!m_details) setSelection(m_selection);
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged}, [this] {
+    if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}}, [this] {
             Q_EMIT changed();
             restartLoop();
         }))

@@ -5,6 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,9 @@ QHash<int, QByteArray> SessionGuideState::roleNames() const {
 }
 
 void SessionGuideState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(
-        m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged}, [this] { refresh(); });
+    const bool changed = bindLibrary(m_library, library, this, {},
+                                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}},
+                                     [this] { refresh(); });
     if (!changed) return;
     QObject::disconnect(m_sent);
     if (m_library)

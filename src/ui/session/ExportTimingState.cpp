@@ -2,6 +2,8 @@
 
 #include "LibraryBinding.h"
 #include "library/ImportSettings.h"
+#include "library/Importer.h"
+#include "library/LibraryParts.h"
 
 namespace velmora::ui {
 
@@ -17,9 +19,9 @@ void ExportTimingState::setLibrary(Library* library) {
 
 void ExportTimingState::setAutoExport(bool on) {
     if (!m_library) return;
-    ImportSettings settings = m_library->importer()->importSettings();
+    ImportSettings settings = importerOf(*m_library).importSettings();
     settings.autoExport = on;
-    m_library->importer()->setImportSettings(std::move(settings));
+    importerOf(*m_library).setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora::ui

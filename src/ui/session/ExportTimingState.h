@@ -2,7 +2,7 @@
 
 #include "LibraryView.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,7 +20,7 @@ public:
     explicit ExportTimingState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
-    bool autoExport() const { return !m_library || m_library->importer()->importSettings().autoExport; }
+    bool autoExport() const { return !m_library || importerOf(*m_library).importSettings().autoExport; }
     // Stores the value even when it is the one in force.
     void setAutoExport(bool on);
 

@@ -1,7 +1,8 @@
 #include "HistogramCardState.h"
 
 #include "CameraReadouts.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
@@ -10,8 +11,9 @@ namespace velmora::ui {
 HistogramCardState::HistogramCardState(QObject* parent) : LibraryView(parent) {}
 
 void HistogramCardState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -35,13 +37,13 @@ void HistogramCardState::followCurrent() {
 bool HistogramCardState::live() const { return m_camera && m_camera->liveView().on(); }
 
 QStringList HistogramCardState::facts() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (live() || !photo || !photo->meta) return {};
     return readouts::captureFacts(*photo->meta);
 }
 
 bool HistogramCardState::raw() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && EditRenderer::isRAW(photo->url);
 }
 

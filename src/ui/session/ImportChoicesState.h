@@ -2,7 +2,6 @@
 
 #include "ChoiceList.h"
 #include "LibraryView.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
@@ -40,8 +41,10 @@ SessionDeliveryState::~SessionDeliveryState() {
 }
 
 void SessionDeliveryState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}, .uploads = {&Uploads::uploadsChanged}},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
+                      .uploads = {&Uploads::uploadsChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
     watch();

@@ -2,6 +2,10 @@
 
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -9,8 +13,10 @@ namespace velmora::ui {
 SessionPanelState::SessionPanelState(QObject* parent) : LibraryView(parent) {}
 
 void SessionPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                      .browsing = {&BrowsingState::sourceChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     QObject::disconnect(m_tab);
     if (m_library)
@@ -43,7 +49,7 @@ bool SessionPanelState::liveOn() const {
 
 bool SessionPanelState::noticeShown() const {
     const Album* shown = project();
-    return shown && m_library->activeSessionID() != shown->id;
+    return shown && catalogOf(*m_library).activeSessionID() != shown->id;
 }
 
 QString SessionPanelState::noticeText() const {
@@ -53,11 +59,11 @@ QString SessionPanelState::noticeText() const {
 }
 
 CameraUse::SessionTab SessionPanelState::tab() const {
-    return m_library ? m_library->cameraUse()->sessionTab() : CameraUse::SessionTab::Camera;
+    return m_library ? cameraUseOf(*m_library).sessionTab() : CameraUse::SessionTab::Camera;
 }
 
 void SessionPanelState::setTab(CameraUse::SessionTab tab) {
-    if (m_library) m_library->cameraUse()->setSessionTab(tab);
+    if (m_library) cameraUseOf(*m_library).setSessionTab(tab);
 }
 
 QStringList SessionPanelState::tabTitles() const {

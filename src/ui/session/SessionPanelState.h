@@ -2,7 +2,7 @@
 
 #include "LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -57,7 +57,7 @@ Q_SIGNALS:
     void tabChanged();
 
 private:
-    const Album* project() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
+    const Album* project() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
 
     QMetaObject::Connection m_tab;
 };

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"

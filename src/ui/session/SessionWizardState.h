@@ -4,7 +4,6 @@
 #include "LiveAlbumOptionsModel.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

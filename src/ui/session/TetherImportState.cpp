@@ -5,6 +5,9 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
 #include "tethering/CameraController.h"
@@ -42,8 +45,9 @@ TetherImportState::~TetherImportState() {
 }
 
 void TetherImportState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
                       .cameraUse = {&CameraUse::cameraChanged},
                       .importer = {&Importer::importSettingsChanged}},
                      [this] { refresh(); }))
@@ -55,7 +59,7 @@ void TetherImportState::setLibrary(Library* library) {
 void TetherImportState::watchCamera() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);
     m_cameraConnections.clear();
-    CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
     if (!camera) return;
     const auto refresh = [this] { this->refresh(); };
     for (const auto change :
@@ -70,14 +74,15 @@ void TetherImportState::refresh() {
     m_sessionIds.clear();
     if (m_library)
         for (const Album& project : m_library->sessions()) {
-            sessions.push_back({QString::fromStdString(project.name), {}, m_library->activeSessionID() == project.id});
+            sessions.push_back(
+                {QString::fromStdString(project.name), {}, catalogOf(*m_library).activeSessionID() == project.id});
             m_sessionIds.push_back(project.id);
         }
     sessions.push_back({text(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp mới…")), {}, false});
     sessions.push_back({text(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
     m_sessions.setRows(std::move(sessions));
 
-    const bool showsNewest = !m_library || m_library->importer()->importSettings().autoSelect;
+    const bool showsNewest = !m_library || importerOf(*m_library).importSettings().autoSelect;
     m_newPhoto.setRows({{text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
                         {text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
 
@@ -96,9 +101,9 @@ void TetherImportState::refresh() {
 
 void TetherImportState::write(const std::function<void(ImportSettings&)>& change) {
     if (!m_library) return;
-    ImportSettings settings = m_library->importer()->importSettings();
+    ImportSettings settings = importerOf(*m_library).importSettings();
     change(settings);
-    m_library->importer()->setImportSettings(std::move(settings));
+    importerOf(*m_library).setImportSettings(std::move(settings));
 }
 
 // Save folder -------------------------------------------------------------------------------------
@@ -126,21 +131,21 @@ void TetherImportState::chooseSession(int row) {
     if (!m_library || row < 0) return;
     const auto projects = int(m_sessionIds.size());
     if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
-    else if (row == projects) m_library->cameraUse()->openSessionWizard(0);
-    else if (row == projects + 1) m_library->projects()->revealSession();
+    else if (row == projects) cameraUseOf(*m_library).openSessionWizard(0);
+    else if (row == projects + 1) projectsOf(*m_library).revealSession();
 }
 
 // File type ----------------------------------------------------------------------------------------
 
 std::optional<ImportFileTypes> TetherImportState::shootsTypes() const {
-    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
     return camera ? camera->shootsFileTypes() : std::nullopt;
 }
 
 ImportFileTypes TetherImportState::effectiveType() const {
     const auto shoots = shootsTypes();
     if (shoots && *shoots != ImportFileTypes::Both) return *shoots;
-    return m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    return m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
 }
 
 int TetherImportState::cameraType() const {
@@ -161,7 +166,7 @@ QString TetherImportState::fixedFileType() const {
 }
 
 int TetherImportState::storedFileType() const {
-    return int(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
+    return int(m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
 }
 
 void TetherImportState::chooseFileType(int type) {
@@ -178,7 +183,7 @@ QString TetherImportState::fileTypeHint() const {
             "Velmora",
             "Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy."));
     if (effectiveType() == ImportFileTypes::Jpeg) {
-        const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+        const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
         return camera && camera->typeFallback() ? QString::fromStdString(*camera->typeFallback()) : QString();
     }
     return text(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));
@@ -194,7 +199,7 @@ bool TetherImportState::fileTypeHintWarns() const { return shootsTypes() == Impo
 void TetherImportState::followCamera() {
     const auto shoots = shootsTypes();
     if (!m_library || !shoots || *shoots == ImportFileTypes::Both) return;
-    if (m_library->importer()->importSettings().cameraFileTypes == *shoots) return;
+    if (importerOf(*m_library).importSettings().cameraFileTypes == *shoots) return;
     write([kind = *shoots](ImportSettings& settings) { settings.cameraFileTypes = kind; });
 }
 
@@ -213,7 +218,7 @@ QString TetherImportState::pairsText() const {
 }
 
 void TetherImportState::setPreferJPEG(bool on) {
-    if (const Album* project = panelProject()) m_library->importer()->setPreferJPEG(on, project->id);
+    if (const Album* project = panelProject()) importerOf(*m_library).setPreferJPEG(on, project->id);
 }
 
 void TetherImportState::countPairs() {
@@ -240,7 +245,7 @@ void TetherImportState::countPairs() {
 // New photo ----------------------------------------------------------------------------------------
 
 QString TetherImportState::newPhotoTitle() const {
-    return m_library && !m_library->importer()->importSettings().autoSelect
+    return m_library && !importerOf(*m_library).importSettings().autoSelect
                ? text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
                : text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
 }
@@ -253,11 +258,11 @@ void TetherImportState::chooseNewPhoto(int row) {
 // Naming -------------------------------------------------------------------------------------------
 
 bool TetherImportState::renameEnabled() const {
-    return m_library && m_library->importer()->importSettings().renameEnabled;
+    return m_library && importerOf(*m_library).importSettings().renameEnabled;
 }
 
 QString TetherImportState::renameTemplate() const {
-    return m_library ? QString::fromStdString(m_library->importer()->importSettings().renameTemplate) : QString();
+    return m_library ? QString::fromStdString(importerOf(*m_library).importSettings().renameTemplate) : QString();
 }
 
 void TetherImportState::setRenameTemplate(const QString& text) {
@@ -266,7 +271,7 @@ void TetherImportState::setRenameTemplate(const QString& text) {
 }
 
 int TetherImportState::nextNumber() const {
-    return m_library ? int(m_library->importer()->importSettings().nextNumber) : 1;
+    return m_library ? int(importerOf(*m_library).importSettings().nextNumber) : 1;
 }
 
 void TetherImportState::setNextNumber(int number) {
@@ -287,7 +292,7 @@ QString TetherImportState::exampleName() const {
     if (!renameEnabled()) return QString::fromLatin1(kExampleFile);
     const Album* active = m_library->activeSession();
     return QString::fromStdString(
-        m_library->importer()->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
+        importerOf(*m_library).importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
 }
 
 // Renaming on and its template go in one write, so no shot is named between the two.
@@ -303,7 +308,7 @@ void TetherImportState::chooseFormat(int row) {
 
 QString TetherImportState::advancedSummary() const {
     const ImportFileTypes stored =
-        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+        m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Loại tệp: %@ · Tên tệp: %@"),
                                             {title(stored), formatTitle().toStdString()}));
 }

@@ -3,7 +3,7 @@
 #include "ChoiceList.h"
 #include "LibraryView.h"
 #include "library/ImportSettings.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -121,7 +121,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void watchCamera();
-    const Album* panelProject() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
+    const Album* panelProject() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
     std::optional<ImportFileTypes> shootsTypes() const;
     ImportFileTypes effectiveType() const;
     void write(const std::function<void(ImportSettings&)>& change);

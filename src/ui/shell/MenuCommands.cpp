@@ -8,7 +8,9 @@
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
@@ -40,7 +42,7 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    connect(&library, &Library::albumsChanged, this, &MenuCommands::changed);
+    connect(&catalogOf(library), &PhotoCatalog::albumsChanged, this, &MenuCommands::changed);
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);

@@ -7,6 +7,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 
@@ -34,8 +35,9 @@ QString lastComponent(const QUrl& url) {
 
 void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(
-            m_library, library, this, {&Library::albumsChanged},
-            {.cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
+            m_library, library, this, {},
+            {.catalog = {&PhotoCatalog::albumsChanged},
+             .cameraUse = {&CameraUse::sessionWizardChanged, &CameraUse::sessionReadyChanged,
                            &CameraUse::cameraRemoteChanged},
              .exports = {&Exports::showExportJobsChanged},
              .importer = {&velmora::Importer::systemOpenChanged},

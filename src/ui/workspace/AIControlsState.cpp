@@ -2,6 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -15,8 +16,9 @@ std::optional<Library::CloudAITask> busy(Library* library) {
 }  // namespace
 
 void AIControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_library)
         connect(&EditOperations::of(*m_library), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);

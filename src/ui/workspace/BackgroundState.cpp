@@ -1,8 +1,9 @@
 #include "BackgroundState.h"
 
 #include "edit/BackgroundSettings.h"
-#include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QFileInfo>
@@ -46,8 +47,9 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
 }
 
 void BackgroundState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -76,14 +78,14 @@ QVariantList BackgroundState::swatches() const {
 }
 
 QString BackgroundState::imageName() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo || !photo->settings().background.imagePath || photo->settings().background.imagePath->empty())
         return tr("Chưa chọn ảnh");
     return QFileInfo(QString::fromStdString(*photo->settings().background.imagePath)).fileName();
 }
 
 bool BackgroundState::noPerson() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && photo->analysis && !photo->analysis->personMask;
 }
 

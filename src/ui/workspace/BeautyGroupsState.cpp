@@ -4,6 +4,7 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QCoreApplication>
@@ -43,10 +44,11 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 BeautyGroupsState::BeautyGroupsState(QObject* parent) : LibraryView(parent), m_faces(this) {}
 
 void BeautyGroupsState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this, {&Library::itemsChanged},
-            {.editTools = {&EditToolState::beautyPersonChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-            [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged},
+                      .editTools = {&EditToolState::beautyPersonChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();

@@ -5,7 +5,8 @@
 
 #include "analysis/AIRetouch.h"
 #include "edit/EditSettings.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,9 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 }  // namespace
 
 void BeautyPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -143,24 +145,24 @@ QStringList BeautyPanelState::faceTabs() const {
 }
 
 EditSettings BeautyPanelState::shown() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo ? photo->settings() : EditSettings{};
 }
 
 void BeautyPanelState::writeCurrent(const std::function<void(EditSettings&)>& change) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     change(settings);
-    m_library->setSettings(settings, photo, true);
+    editSettings(*m_library, settings, photo, true);
 }
 
 void BeautyPanelState::writeTargets(const std::function<void(EditSettings&)>& change) {
     if (!m_library) return;
-    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
+    for (const PhotoRef& photo : selectionStateOf(*m_library).targets()) {
         EditSettings settings = photo->settings();
         change(settings);
-        m_library->setSettings(settings, photo, true);
+        editSettings(*m_library, settings, photo, true);
     }
 }
 
@@ -189,7 +191,7 @@ QVariant BeautyPanelState::toneTarget() const {
 bool BeautyPanelState::toneAmountShown() const { return shown().beauty.extra.toneTarget.has_value(); }
 
 bool BeautyPanelState::handHint() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && photo->analysis && photo->analysis->hands.empty() &&
            photo->settings().beauty.extra.handSmooth > 0.005;
 }
@@ -278,7 +280,7 @@ QVariantList BeautyPanelState::hairTiles() const {
 bool BeautyPanelState::hairAmountShown() const { return shown().beauty.extra.hairColor.has_value(); }
 
 bool BeautyPanelState::hairHint() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && photo->analysis && !photo->analysis->skinParse;
 }
 

@@ -1,5 +1,6 @@
 #include "BodyAutoState.h"
 
+#include "library/LibraryParts.h"
 #include "util/PersonGroups.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ void BodyAutoState::store(const BeautySettings& beauty) {
     if (!current) return;
     EditSettings settings = current->settings();
     settings.beauty = beauty;
-    lib()->setSettings(settings, current, true);
+    editSettings(*lib(), settings, current, true);
 }
 
 BodyAutoState::Target BodyAutoState::effective() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RetouchToolState.h"
+#include "edit/Creative.h"
 
 #include <QString>
 #include <QVariantList>

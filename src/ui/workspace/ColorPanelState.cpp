@@ -6,6 +6,7 @@
 #include "edit/SettingsRanges.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
@@ -80,8 +81,9 @@ void ColorPanelState::setGradingView(int view) {
 }
 
 void ColorPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_library) {
         connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {

@@ -5,6 +5,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
@@ -60,8 +61,9 @@ CopySheetState::CopySheetState(QObject* parent) : LibraryView(parent) {
 
 void CopySheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged, &Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                     {.catalog = {&PhotoCatalog::itemsChanged},
+                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
                      refresh))
         return;
     if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);

@@ -3,6 +3,7 @@
 #include "library/CropGeometry.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -18,8 +19,9 @@ void CropOverlayState::setLibrary(Library* library) {
         m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
         Q_EMIT changed();
     };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     refresh))
         return;
     if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
     Q_EMIT libraryChanged();

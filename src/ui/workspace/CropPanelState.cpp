@@ -4,6 +4,7 @@
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,9 @@ CropSettings shownCrop(const Library* library) {
 
 void CropPanelState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     refresh))
         return;
     if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();

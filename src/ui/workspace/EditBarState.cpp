@@ -7,6 +7,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
@@ -29,9 +30,9 @@ QString EditBarState::positionLine(const Library& library) {
 
 void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::visibleChanged, &Library::albumsChanged, &Library::itemsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
                       .selectionState = {&SelectionState::currentIDChanged},
                       .presetUse = {&PresetUse::clipboardChanged}},
                      refresh))

@@ -6,6 +6,7 @@
 #include "library/EditModuleRules.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QStringList>
@@ -22,8 +23,9 @@ QString EditHistoryState::label(const EditSettings& before, const EditSettings& 
 
 void EditHistoryState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     refresh))
         return;
     if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();

@@ -1,6 +1,7 @@
 #include "FaceThumb.h"
 
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/RendererContext.h"
 #include "util/Dispatch.h"
@@ -52,8 +53,9 @@ FaceThumb::~FaceThumb() = default;
 Library* FaceThumb::library() const { return m_library; }
 
 void FaceThumb::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();

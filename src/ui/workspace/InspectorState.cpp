@@ -9,6 +9,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
@@ -77,8 +78,9 @@ QString InspectorState::syncLabel(int selected) {
 
 void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.editTools = {&EditToolState::bypassedModuleChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged},
+                      .editTools = {&EditToolState::bypassedModuleChanged},
                       .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged},
                       .presetUse = {&PresetUse::presetsChanged}},
                      refresh))

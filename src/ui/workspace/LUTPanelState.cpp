@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -37,8 +38,9 @@ LUTPanelState::LUTPanelState(QObject* parent)
 LUTPanelState::~LUTPanelState() { m_queue.reset(); }
 
 void LUTPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
     followCurrent();

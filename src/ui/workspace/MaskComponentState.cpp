@@ -5,6 +5,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -29,10 +30,11 @@ constexpr BoundField kFields[] = {
 }  // namespace
 
 void MaskComponentState::setLibrary(Library* library) {
-    const bool fresh = bindLibrary(
-        m_library, library, this, {&Library::itemsChanged},
-        {.editTools = {&EditToolState::selectedLocalIDChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-        [this] { followCurrent(); });
+    const bool fresh = bindLibrary(m_library, library, this, {},
+                                   {.catalog = {&PhotoCatalog::itemsChanged},
+                                    .editTools = {&EditToolState::selectedLocalIDChanged},
+                                    .selectionState = {&SelectionState::currentIDChanged}},
+                                   [this] { followCurrent(); });
     if (!fresh) return;
     if (m_library) {
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);

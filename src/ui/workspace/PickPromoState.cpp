@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "service/Usage.h"
 
 namespace velmora::ui {
@@ -20,8 +21,10 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
 }
 
 void PickPromoState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
-                     {.browsing = {&BrowsingState::sourceChanged}, .cameraUse = {&CameraUse::showTetherChanged}},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
+                      .cameraUse = {&CameraUse::showTetherChanged}},
                      [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();

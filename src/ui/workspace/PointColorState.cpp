@@ -1,7 +1,8 @@
 #include "PointColorState.h"
 
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -31,7 +32,7 @@ std::optional<Uuid> selectedID(Library* library) {
 const PointColor* selectedOf(Library* library) {
     const auto id = selectedID(library);
     if (!id) return nullptr;
-    const auto& points = pointsOf(library->selectionState()->current());
+    const auto& points = pointsOf(selectionStateOf(*library).current());
     const auto it = std::find_if(points.begin(), points.end(), [&](const PointColor& p) { return p.id == *id; });
     return it == points.end() ? nullptr : &*it;
 }
@@ -64,8 +65,9 @@ QVariantList PointColorState::hueTrack(double hue) {
 }
 
 void PointColorState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
         return;
     if (m_library) {
         EditOperations& operations = EditOperations::of(*m_library);
@@ -85,7 +87,7 @@ QVariantList PointColorState::swatches() const {
     QVariantList list;
     if (!m_library) return list;
     const auto selected = selectedID(m_library);
-    for (const PointColor& p : pointsOf(m_library->selectionState()->current()))
+    for (const PointColor& p : pointsOf(selectionStateOf(*m_library).current()))
         list.append(
             QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
     return list;
@@ -98,7 +100,7 @@ bool PointColorState::picking() const {
 
 bool PointColorState::eyedropperEnabled() const {
     if (!m_library) return true;
-    return pointsOf(m_library->selectionState()->current()).size() < kMostPoints || selectedID(m_library).has_value();
+    return pointsOf(selectionStateOf(*m_library).current()).size() < kMostPoints || selectedID(m_library).has_value();
 }
 
 bool PointColorState::hasSelection() const { return selectedOf(m_library) != nullptr; }
@@ -136,7 +138,7 @@ void PointColorState::toggleEyedropper() {
 
 void PointColorState::select(int index) {
     if (!m_library) return;
-    const auto& points = pointsOf(m_library->selectionState()->current());
+    const auto& points = pointsOf(selectionStateOf(*m_library).current());
     if (index < 0 || std::size_t(index) >= points.size()) return;
     EditOperations::of(*m_library).setSelectedPointID(points[std::size_t(index)].id);
 }
@@ -146,33 +148,33 @@ void PointColorState::setField(const QString& name, double value) {
     const auto field = std::find_if(std::begin(kFields), std::end(kFields),
                                     [&](const Field& f) { return name == QLatin1String(f.name); });
     if (!selected || field == std::end(kFields) || !std::isfinite(value)) return;
-    const PhotoRef photo = m_library->selectionState()->current();
+    const PhotoRef photo = selectionStateOf(*m_library).current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {
         if (p.id != selected->id) continue;
         p.*(field->member) = std::clamp(value, field->low, 100.0);
         break;  // the first point of that id, as the editor shows it
     }
-    m_library->setSettings(settings, photo);
+    editSettings(*m_library, settings, photo);
 }
 
 void PointColorState::removeSelected() {
     const PointColor* selected = selectedOf(m_library);
     if (!selected) return;
     const Uuid id = selected->id;
-    const PhotoRef photo = m_library->selectionState()->current();
+    const PhotoRef photo = selectionStateOf(*m_library).current();
     EditSettings settings = photo->settings();
     std::erase_if(settings.basic.extra.points, [&](const PointColor& p) { return p.id == id; });
-    m_library->setSettings(settings, photo);
+    editSettings(*m_library, settings, photo);
     EditOperations::of(*m_library).setSelectedPointID(std::nullopt);
 }
 
 void PointColorState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_library) renderingOf(*m_library).sliderBegan();
 }
 
 void PointColorState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_library) renderingOf(*m_library).sliderEnded();
 }
 
 }  // namespace velmora::ui

@@ -1,8 +1,9 @@
 #include "PresetPanelState.h"
 
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -42,8 +43,9 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
 }
 
 void PresetPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.importer = {&Importer::importSettingsChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged},
+                      .importer = {&Importer::importSettingsChanged},
                       .selectionState = {&SelectionState::currentIDChanged},
                       .presetUse = {&PresetUse::presetsChanged}},
                      [this] { followCurrent(); }))
@@ -81,7 +83,7 @@ void PresetPanelState::refresh() {
 
 const Preset* PresetPanelState::find(const QString& id) const {
     if (!m_library) return nullptr;
-    for (const Preset& preset : m_library->presetUse()->presets())
+    for (const Preset& preset : presetUseOf(*m_library).presets())
         if (text(preset.id.string()) == id) return &preset;
     return nullptr;
 }
@@ -89,10 +91,10 @@ const Preset* PresetPanelState::find(const QString& id) const {
 QVariantList PresetPanelState::grouped() const {
     QVariantList list;
     if (!m_library) return list;
-    const auto& onShoot = m_library->importer()->importSettings().presetID;
+    const auto& onShoot = importerOf(*m_library).importSettings().presetID;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
-        for (const Preset& preset : m_library->presetUse()->presets()) {
+        for (const Preset& preset : presetUseOf(*m_library).presets()) {
             if (!contains(info.group, preset)) continue;
             const QString name =
                 preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
@@ -116,18 +118,18 @@ QVariantList PresetPanelState::grouped() const {
 }
 
 QString PresetPanelState::appliedId() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && photo->presetID ? text(photo->presetID->string()) : QString();
 }
 
-bool PresetPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+bool PresetPanelState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
 
 bool PresetPanelState::presetApplied() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return photo && photo->presetID;
 }
 
-double PresetPanelState::amount() const { return m_library ? m_library->presetUse()->presetAmountPercent() : 100; }
+double PresetPanelState::amount() const { return m_library ? presetUseOf(*m_library).presetAmountPercent() : 100; }
 
 // An expired session still names its account: only checking and signed out count as out.
 bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
@@ -146,34 +148,34 @@ void PresetPanelState::syncNow() {
 }
 
 void PresetPanelState::apply(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->apply(*preset);
+    if (const Preset* preset = find(id)) presetUseOf(*m_library).apply(*preset);
 }
 
 void PresetPanelState::removePreset() {
-    if (m_library) m_library->presetUse()->removePreset();
+    if (m_library) presetUseOf(*m_library).removePreset();
 }
 
 void PresetPanelState::setAmount(double percent) {
     if (m_library && std::isfinite(percent))
-        m_library->presetUse()->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
+        presetUseOf(*m_library).setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
 }
 
 void PresetPanelState::save(const QString& typed) {
     if (!m_library) return;
-    m_library->presetUse()->saveCurrentAsPreset(
-        savedName(typed, qsizetype(m_library->presetUse()->presets().size())).toStdString());
+    presetUseOf(*m_library)
+        .saveCurrentAsPreset(savedName(typed, qsizetype(presetUseOf(*m_library).presets().size())).toStdString());
 }
 
 void PresetPanelState::rename(const QString& id, const QString& name) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->renamePreset(*preset, name.toStdString());
+    if (const Preset* preset = find(id)) presetUseOf(*m_library).renamePreset(*preset, name.toStdString());
 }
 
 void PresetPanelState::update(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->updatePreset(*preset);
+    if (const Preset* preset = find(id)) presetUseOf(*m_library).updatePreset(*preset);
 }
 
 void PresetPanelState::deleteAsking(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->deletePresetAsking(*preset);
+    if (const Preset* preset = find(id)) presetUseOf(*m_library).deletePresetAsking(*preset);
 }
 
 void PresetPanelState::importFiles() {
@@ -193,11 +195,11 @@ void PresetPanelState::share(const QString& id) { showCommunity(CommunityStart::
 void PresetPanelState::closeCommunity() { showCommunity({}); }
 
 void PresetPanelState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_library) renderingOf(*m_library).sliderBegan();
 }
 
 void PresetPanelState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_library) renderingOf(*m_library).sliderEnded();
 }
 
 }  // namespace velmora::ui

@@ -7,15 +7,17 @@
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 
 #include <algorithm>
 
 namespace velmora::ui {
 
 void ProjectBarState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(m_library, library, this,
-                                     {&Library::itemsChanged, &Library::albumsChanged, &Library::visibleChanged},
-                                     {.browsing = {&BrowsingState::sourceChanged}}, [this] { refresh(); });
+    const bool changed = bindLibrary(m_library, library, this, {&Library::visibleChanged},
+                                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged},
+                                      .browsing = {&BrowsingState::sourceChanged}},
+                                     [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
         connect(m_library->editing(), &Editing::photoEdited, this, &ProjectBarState::refresh);

@@ -3,13 +3,15 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 void ProjectTabsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged, &Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RetouchToolState.h"
+#include "edit/HealSpot.h"
 
 #include <optional>
 

@@ -2,13 +2,16 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
 
 void RetouchToolState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.editTools = {&EditToolState::retouchToolChanged, &EditToolState::brushSizesChanged,
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged},
+                      .editTools = {&EditToolState::retouchToolChanged, &EditToolState::brushSizesChanged,
                                     &EditToolState::editTabChanged},
                       .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { follow(); }))
@@ -16,7 +19,7 @@ void RetouchToolState::setLibrary(Library* library) {
     for (const auto& c : m_toolConnections) disconnect(c);
     m_toolConnections.clear();
     if (m_library) {
-        const EditToolState* tools = m_library->editTools();
+        const EditToolState* tools = &editToolsOf(*m_library);
         const EditOperations* ops = &EditOperations::of(*m_library);
         const auto again = [this] { refresh(); };
         m_toolConnections = {
@@ -40,7 +43,7 @@ void RetouchToolState::follow() {
 
 void RetouchToolState::refresh() { Q_EMIT changed(); }
 
-PhotoRef RetouchToolState::photo() const { return m_library ? m_library->selectionState()->current() : nullptr; }
+PhotoRef RetouchToolState::photo() const { return m_library ? selectionStateOf(*m_library).current() : nullptr; }
 
 EditOperations* RetouchToolState::operations() const { return m_library ? &EditOperations::of(*m_library) : nullptr; }
 
@@ -55,7 +58,7 @@ bool RetouchToolState::changeManual(const std::function<void(ManualRetouch&)>& c
     if (!current) return false;
     EditSettings settings = current->settings();
     change(settings.manual);
-    m_library->setSettings(settings, current, true);
+    editSettings(*m_library, settings, current, true);
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "LibraryBinding.h"
 #include "LibraryView.h"
+#include "edit/ManualRetouch.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -38,7 +40,7 @@ Q_SIGNALS:
 protected:
     Library* lib() const { return m_library; }
     // The library's tool state; call only with a library.
-    const EditToolState& toolState() const { return *std::as_const(*m_library).editTools(); }
+    const EditToolState& toolState() const { return editToolsOf(std::as_const(*m_library)); }
     PhotoRef photo() const;
     EditOperations* operations() const;
     // The current photo's manual retouch; an empty one without a current photo.

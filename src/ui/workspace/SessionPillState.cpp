@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
@@ -23,8 +24,9 @@ void SessionPillState::setSelection(ClientSelection* selection) {
 }
 
 void SessionPillState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged},
-                     {.browsing = {&BrowsingState::sourceChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                      .browsing = {&BrowsingState::sourceChanged},
                       .cameraUse = {&CameraUse::showTetherChanged, &CameraUse::cameraChanged}},
                      [this] {
                          watchCamera();

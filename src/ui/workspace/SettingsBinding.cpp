@@ -5,6 +5,7 @@
 #include "edit/SettingsRanges.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "util/Json.h"
@@ -165,8 +166,9 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
 }
 
 void SettingsBinding::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, [this] { Q_EMIT valueChanged(); }))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { Q_EMIT valueChanged(); }))
         return;
     if (m_library) {
         connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {

@@ -1,6 +1,7 @@
 #include "SnapshotListState.h"
 
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/SelectionState.h"
 
@@ -12,8 +13,10 @@ namespace velmora::ui {
 
 void SnapshotListState::setLibrary(Library* library) {
     const auto refresh = [this] { this->refresh(); };
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::trashChanged},
-                     {.selectionState = {&SelectionState::currentIDChanged}}, refresh))
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::trashChanged},
+                      .selectionState = {&SelectionState::currentIDChanged}},
+                     refresh))
         return;
     Q_EMIT libraryChanged();
     this->refresh();
@@ -25,7 +28,7 @@ void SnapshotListState::refresh() {
 }
 
 QVariantList SnapshotListState::rows() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo) return {};
     QVariantList rows;
     for (const Snapshot& snapshot : photo->snapshots()) {
@@ -37,11 +40,11 @@ QVariantList SnapshotListState::rows() const {
 }
 
 void SnapshotListState::save(const QString& name) {
-    if (m_library) m_library->snapshots()->addSnapshot(name.toStdString());
+    if (m_library) snapshotsOf(*m_library).addSnapshot(name.toStdString());
 }
 
 void SnapshotListState::apply(const QString& id) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     const auto uuid = Uuid::parse(id.toStdString());
     if (!photo || !uuid) return;
     const auto& snapshots = photo->snapshots();
@@ -49,17 +52,17 @@ void SnapshotListState::apply(const QString& id) {
         std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
     if (found == snapshots.end()) return;
     const EditSettings settings = found->settings.get();  // setSettings may change the list it points into
-    m_library->setSettings(settings, photo, true);
+    editSettings(*m_library, settings, photo, true);
 }
 
 void SnapshotListState::overwrite(const QString& id) {
     if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        m_library->snapshots()->updateSnapshot(*uuid);
+        snapshotsOf(*m_library).updateSnapshot(*uuid);
 }
 
 void SnapshotListState::remove(const QString& id) {
     if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        m_library->snapshots()->deleteSnapshotAsking(*uuid);
+        snapshotsOf(*m_library).deleteSnapshotAsking(*uuid);
 }
 
 }  // namespace velmora::ui

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 namespace velmora::test {
@@ -54,7 +55,7 @@ EditSettings editedEverywhere() {
 void EditingFixture::SetUp() {
     LibraryFixture::SetUp();
     library.reset();
-    library = std::make_unique<Library>(
+    library = makeTestLibrary(
         Library::Options{.saveDelay = 50ms, .uploadRecheckDelay = 50ms, .clock = [this] { return now; }});
 }
 

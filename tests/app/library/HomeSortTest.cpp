@@ -1,6 +1,9 @@
 #include "LibraryFixture.h"
 
 #include "library/HomeSort.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@ namespace {
 class HomeSortTest : public LibraryFixture {
 protected:
     void TearDown() override {
-        Library::defaults().remove(std::string(kHomeSortKey));
+        libraryDefaults().remove(std::string(kHomeSortKey));
         LibraryFixture::TearDown();
     }
 
@@ -56,9 +59,9 @@ TEST_F(HomeSortTest, RawTextsAreExactAndOnlyExact) {
 TEST_F(HomeSortTest, StoredChoiceFallsBackToNewest) {
     EXPECT_EQ(storedHomeSort(), HomeSort::Newest);
     storeHomeSort(HomeSort::ShootDate);
-    EXPECT_EQ(Library::defaults().string("homeSort"), "Ngày chụp");
+    EXPECT_EQ(libraryDefaults().string("homeSort"), "Ngày chụp");
     EXPECT_EQ(storedHomeSort(), HomeSort::ShootDate);
-    Library::defaults().setString("homeSort", "Oldest");
+    libraryDefaults().setString("homeSort", "Oldest");
     EXPECT_EQ(storedHomeSort(), HomeSort::Newest);
 }
 
@@ -80,9 +83,9 @@ TEST_F(HomeSortTest, ShootDateUsesEarliestCaptureElseCreation) {
     late.photoIDs.push_back(add({"L.JPG", 500})->id);
     late.photoIDs.push_back(add({"L2.JPG", std::nullopt})->id);  // no capture date: skipped
     undated.photoIDs.push_back(add({"U.JPG", std::nullopt})->id);
-    library->setAlbums({early, late, undated});
+    catalogOf(*library).setAlbums({early, late, undated});
     // Capture keys are 800'000'000 + seconds: Late (500) > Early (10, its earliest) > Undated (created 150).
-    EXPECT_EQ(names(orderProjects(*library, library->albums(), HomeSort::ShootDate)),
+    EXPECT_EQ(names(orderProjects(*library, catalogOf(*library).albums(), HomeSort::ShootDate)),
               (std::vector<std::string>{"Late", "Early", "Undated"}));
 }
 

@@ -8,6 +8,7 @@
 #include "library/CatalogKeeper.h"
 
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "util/FileIO.h"
 

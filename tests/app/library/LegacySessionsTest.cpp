@@ -2,6 +2,7 @@
 
 #include "LibraryFixture.h"
 #include "library/CatalogKeeper.h"
+#include "library/Library.h"
 
 #include <gmock/gmock.h>
 

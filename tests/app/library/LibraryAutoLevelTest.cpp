@@ -3,6 +3,7 @@
 
 #include "library/CropGeometry.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/LineTilt.h"
 
 #include "library/EditOperations.h"

@@ -4,6 +4,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 

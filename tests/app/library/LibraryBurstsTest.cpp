@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <QTest>

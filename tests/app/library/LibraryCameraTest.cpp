@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"

@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 #include "TestService.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 
 #include "analysis/AIResultStore.h"

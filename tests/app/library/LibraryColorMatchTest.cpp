@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 
 #include <QCoreApplication>

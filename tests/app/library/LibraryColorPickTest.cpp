@@ -3,6 +3,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include <QTest>

@@ -4,6 +4,7 @@
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 

@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 
 #include <QSignalSpy>
 

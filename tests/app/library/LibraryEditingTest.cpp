@@ -3,6 +3,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"

@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 

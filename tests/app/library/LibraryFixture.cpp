@@ -2,6 +2,10 @@
 
 #include "TestEnvironment.h"
 #include "library/ImportSettings.h"
+#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "util/UserDefaults.h"
 
 #include <cstdlib>
 
@@ -20,19 +24,19 @@ void LibraryFixture::SetUp() {
     library = makeLibrary(fastOptions());
 }
 
-Library::Options LibraryFixture::fastOptions() {
+LibraryOptions LibraryFixture::fastOptions() {
     return {.saveDelay = 50ms, .uploadRecheckDelay = 50ms, .brushPreviewLinger = 800ms, .remoteHandOver = 450ms};
 }
 
-std::unique_ptr<Library> LibraryFixture::makeLibrary(Library::Options options) {
+TestLibrary LibraryFixture::makeLibrary(LibraryOptions options) {
     library.reset();
-    return std::make_unique<Library>(options);
+    return makeTestLibrary(std::move(options));
 }
 
 void LibraryFixture::TearDown() {
     library.reset();
     unsetenv("VELMORA_CATALOG");
-    Library::defaults().remove("importSettings");
+    libraryDefaults().remove("importSettings");
     Library::standardDefaults().remove("stackBursts");
 }
 
@@ -45,7 +49,7 @@ PhotoRef LibraryFixture::add(const Shot& shot) {
     meta.focal = 50;
     meta.sharpness = shot.sharpness;
     photo->meta = meta;
-    library->registerPhoto(photo);
+    catalogOf(*library).registerPhoto(photo);
     return photo;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TestLibrary.h"
 #include "camera/ManualLoop.h"
-#include "library/Library.h"
+#include "library/PhotoItem.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,14 @@ protected:
         std::optional<std::string> lens = "50mm";
     };
     PhotoRef add(const Shot& shot);
-    static Library::Options fastOptions();
+    static LibraryOptions fastOptions();
     // Replaces the library (the old one saves and goes first) with one made with these options.
-    std::unique_ptr<Library> makeLibrary(Library::Options options);
+    TestLibrary makeLibrary(LibraryOptions options);
     std::vector<Uuid> visibleIDs() const;
     std::vector<std::string> visibleNames() const;
 
     ManualLoop loop;  // for a library made with `.loop = &loop`; outlives it
-    std::unique_ptr<Library> library;
+    TestLibrary library;
     std::filesystem::path folder;
 };
 

@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/SelectionState.h"

@@ -11,6 +11,7 @@
 #include "library/BrowsingState.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"

@@ -4,6 +4,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include <QTest>

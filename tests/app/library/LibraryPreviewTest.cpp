@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "io/Jpeg.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"

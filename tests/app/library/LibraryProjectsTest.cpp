@@ -6,6 +6,7 @@
 #include "library/Editing.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"

@@ -3,6 +3,7 @@
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 
 #include <QMetaProperty>

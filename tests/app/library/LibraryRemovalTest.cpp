@@ -2,6 +2,7 @@
 
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 #include "library/Questions.h"

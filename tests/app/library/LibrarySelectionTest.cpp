@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"

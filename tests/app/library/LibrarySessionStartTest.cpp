@@ -7,6 +7,7 @@
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

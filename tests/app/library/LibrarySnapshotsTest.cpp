@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "library/Library.h"
 #include "library/PhotoSnapshots.h"
 #include "library/Questions.h"
 #include "library/SelectionState.h"

@@ -10,6 +10,8 @@
 #include "TestEnvironment.h"
 #include "camera/ManualLoop.h"
 #include "library/ImportSettings.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
@@ -79,7 +81,7 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
 TEST_F(LibraryTest, RegisterKeepsTheLaterPhotoOfAPath) {
     Library library(fast());
     const PhotoRef a = newPhoto("/p/same.jpg"), b = newPhoto("/p/same.jpg");
-    QSignalSpy items(&library, &Library::itemsChanged);
+    QSignalSpy items(&catalogOf(library), &PhotoCatalog::itemsChanged);
     library.registerPhoto(a);
     library.registerPhoto(b);
     EXPECT_EQ(items.count(), 2);

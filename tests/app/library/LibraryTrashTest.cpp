@@ -6,6 +6,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"

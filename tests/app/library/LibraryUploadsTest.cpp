@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"

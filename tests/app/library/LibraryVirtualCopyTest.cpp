@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 

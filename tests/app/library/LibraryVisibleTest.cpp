@@ -1,5 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gmock/gmock.h>

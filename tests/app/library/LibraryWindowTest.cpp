@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Projects.h"
 

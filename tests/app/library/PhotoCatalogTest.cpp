@@ -1,6 +1,7 @@
 #include "TrashFixture.h"
 
 #include "camera/ManualLoop.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/TrashBin.h"
 
@@ -74,13 +75,13 @@ TEST_F(CatalogBatchTest, RestoringManyPhotosIsOneChangeOfEachList) {
     std::vector<PhotoRef> photos;
     for (int i = 0; i < 40; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg"));
     const Uuid wedding = project("Cưới", photos);
-    library->trashBin()->trashProjects({wedding});
-    ASSERT_EQ(library->trash().size(), 1u);
+    trashBinOf(*library).trashProjects({wedding});
+    ASSERT_EQ(catalogOf(*library).trash().size(), 1u);
 
-    QSignalSpy items(library.get(), &Library::itemsChanged);
-    QSignalSpy albums(library.get(), &Library::albumsChanged);
-    QSignalSpy trash(library.get(), &Library::trashChanged);
-    library->trashBin()->restore(library->trash().front().id);
+    QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
+    QSignalSpy albums(&catalogOf(*library), &PhotoCatalog::albumsChanged);
+    QSignalSpy trash(&catalogOf(*library), &PhotoCatalog::trashChanged);
+    trashBinOf(*library).restore(catalogOf(*library).trash().front().id);
     EXPECT_EQ(members(wedding).size(), 40u);
     EXPECT_EQ(items.count(), 1);
     EXPECT_EQ(albums.count(), 1);

@@ -2,6 +2,9 @@
 
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoListModel.h"
 #include "library/SelectionState.h"
 
@@ -125,7 +128,7 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
         photo->setRating(i % 6);
         photos.push_back(std::move(photo));
     }
-    QSignalSpy items(library.get(), &Library::itemsChanged);
+    QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
     library->catalog().registerPhotos(photos);
     EXPECT_EQ(items.count(), 1) << "one announcement for the whole registration";
 

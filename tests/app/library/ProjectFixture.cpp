@@ -2,6 +2,7 @@
 
 #include "PhotoFixtures.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 
 #include <QTest>
 

@@ -2,6 +2,9 @@
 
 #include "LibraryFixture.h"
 
+#include "library/Album.h"
+#include "library/Desktop.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>

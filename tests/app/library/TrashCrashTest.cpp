@@ -2,6 +2,7 @@
 // one step; a library reopened on the same catalog must still account for every photo.
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
+#include "library/Library.h"
 #include "library/RestoreJournal.h"
 #include "library/TrashBin.h"
 

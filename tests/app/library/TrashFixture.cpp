@@ -1,4 +1,5 @@
 #include "TrashFixture.h"
+#include "library/Library.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,6 +2,10 @@
 
 #include "LibraryFixture.h"
 
+#include "library/Album.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +25,7 @@ protected:
     Uuid manualAlbum(const std::string& name, const std::vector<PhotoRef>& photos);
     Uuid smartAlbum(const std::string& name);
     std::vector<Uuid> members(const Uuid& album) const;
-    bool holds(const PhotoRef& photo) const { return library->photo(photo->id) != nullptr; }
+    bool holds(const PhotoRef& photo) const { return catalogOf(*library).photo(photo->id) != nullptr; }
     static std::string content(const std::filesystem::path& file);
 
 private:

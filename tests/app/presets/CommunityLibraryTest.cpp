@@ -6,6 +6,7 @@
 #include "../library/EditingFixture.h"
 #include "../library/PhotoFixtures.h"
 #include "LUTFixture.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 
 #include <gtest/gtest.h>

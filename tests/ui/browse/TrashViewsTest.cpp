@@ -7,6 +7,7 @@
 #include "UndoToastState.h"
 #include "camera/ManualLoop.h"
 #include "edit/Preset.h"
+#include "library/Library.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"

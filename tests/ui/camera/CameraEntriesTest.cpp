@@ -7,6 +7,7 @@
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
 #include "TestService.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 
 #include <QQuickItem>

@@ -8,8 +8,10 @@
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "TestLibrary.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
+#include "library/LibraryParts.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +32,17 @@ protected:
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
         forgetStoredKeys();
-        Library::Options options;
+        LibraryOptions options;
         options.trialFolder = folder / "trial";
         options.trialHandOver = std::chrono::milliseconds(10);
         options.remoteHandOver = std::chrono::milliseconds(10);
-        library = std::make_unique<Library>(options);
+        library = makeTestLibrary(options);
         auto made = std::make_unique<CameraController>(folder / "downloads", std::make_unique<NoUsbCameras>(),
                                                        WiFiRemoteSetup{&loop, {wifiCamera.port(), wifiCamera.port()}});
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        library->cameraUse()->setCamera(std::move(made));
+        cameraUseOf(*library).setCamera(std::move(made));
     }
 
     void TearDown() override {
@@ -51,7 +53,7 @@ protected:
 
     static void forgetStoredKeys() {
         for (const char* key : kStoredKeys) {
-            Library::defaults().remove(key);
+            libraryDefaults().remove(key);
             UserDefaults::shared().remove(key);
         }
     }
@@ -81,7 +83,7 @@ protected:
 
     // The library as `testLibrary`, then the QML.
     QQuickItem* load(QmlHarness& ui, const QString& qml) {
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testCamera"), hub);
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testFinders"), &finders);
         return ui.load(qml);
@@ -90,7 +92,7 @@ protected:
     std::filesystem::path folder;
     ManualLoop loop;
     LumixWiFiSim wifiCamera;
-    std::unique_ptr<Library> library;
+    TestLibrary library;
     CameraController* hub = nullptr;  // the library's
     // The connect card's finder: a loopback network where no camera answers.
     ui::CameraFinderFactory finders{[](MainLoop& finderLoop) {

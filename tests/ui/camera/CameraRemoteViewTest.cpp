@@ -3,6 +3,7 @@
 #include "RemoteSettingsModel.h"
 #include "ScreenRowSettings.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"

@@ -5,6 +5,7 @@
 
 #include "CameraFrames.h"
 #include "CatalogViewFixture.h"
+#include "library/Library.h"
 #include "library/TrialShots.h"
 
 #include <QQmlContext>

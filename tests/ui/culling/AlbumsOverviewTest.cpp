@@ -1,6 +1,7 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>

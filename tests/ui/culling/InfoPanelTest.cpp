@@ -1,6 +1,7 @@
 #include "CullingFixture.h"
 #include "InfoPanelState.h"
 #include "QmlHarness.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>

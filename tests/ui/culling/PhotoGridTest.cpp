@@ -5,6 +5,7 @@
 #include "ThumbnailRequests.h"
 #include "VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Uploads.h"
 

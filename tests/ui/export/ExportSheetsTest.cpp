@@ -5,6 +5,7 @@
 #include "delivery/ExportRecord.h"
 #include "delivery/GoogleDrive.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
@@ -40,7 +41,7 @@ protected:
             history.push_back(record);
         }
         Library::save(history, "exportHistory");
-        library = std::make_unique<Library>();
+        library = makeTestLibrary();
         const auto photos = library->photos(LibrarySource::album(wedding));
         library->exports()->addExportJob(
             std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));

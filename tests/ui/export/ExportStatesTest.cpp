@@ -11,6 +11,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"

@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "UnfiledState.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 
 #include "library/BrowsingState.h"

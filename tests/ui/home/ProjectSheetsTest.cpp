@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 

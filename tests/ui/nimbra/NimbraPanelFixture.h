@@ -3,9 +3,13 @@
 #include "../../app/service/ServiceFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "TestLibrary.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
+#include "library/LibraryOptions.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +52,15 @@ protected:
         engine = std::make_unique<LiveShare>(
             LiveShare::Dependencies{folder / "nimbra-queue.json", folder / "tmp", nullptr, [] {}, {}});
         engine->setTokenOverride(token);
-        Library::Options options;
+        LibraryOptions options;
         options.liveShare = engine.get();
         options.clientSelection = clientAlbums;
-        library = std::make_unique<Library>(options);
+        library = makeTestLibrary(options);
         Album album;
         album.id = project;
         album.name = "Tiệc cưới";
         album.kind = Album::Kind::session((folder / "Tiệc cưới").string());
-        library->setAlbums({album});
+        catalogOf(*library).setAlbums({album});
     }
 
     void TearDown() override {
@@ -66,7 +70,7 @@ protected:
     }
 
     void expose(QmlHarness& ui) const {
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testProject"),
                                                       QString::fromStdString(project.string()));
     }
@@ -78,7 +82,7 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<LiveShare> engine;
     ClientSelection* clientAlbums = nullptr;  // set before SetUp: the library's client albums
-    std::unique_ptr<Library> library;
+    TestLibrary library;
     Uuid project = Uuid::random();
 };
 

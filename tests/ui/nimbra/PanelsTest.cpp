@@ -12,6 +12,7 @@
 #include "StudioSectionState.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "service/Api.h"
 #include "service/Studio.h"

@@ -7,6 +7,7 @@
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "TestLibrary.h"
 #include "camera/PtpipCameraSim.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
@@ -14,8 +15,11 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "tethering/CameraController.h"
+#include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +43,20 @@ protected:
         forgetStoredKeys();
         engine = std::make_unique<LiveShare>(LiveShare::Dependencies{
             folder / "queue" / "nimbra-queue.json", folder / "queue" / "tmp", nullptr, [] {}, {}});
-        Library::Options options;
+        LibraryOptions options;
         options.loop = &loop;
         options.liveShare = engine.get();
         options.trialFolder = folder / "trial";
-        library = std::make_unique<Library>(options);
+        library = makeTestLibrary(options);
         auto made = std::make_unique<CameraController>(folder / "downloads", std::make_unique<NoUsbCameras>(),
                                                        WiFiRemoteSetup{&loop, {wifiCamera.port(), wifiCamera.port()}});
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        library->cameraUse()->setCamera(std::move(made));
-        ImportSettings settings = library->importer()->importSettings();
+        cameraUseOf(*library).setCamera(std::move(made));
+        ImportSettings settings = importerOf(*library).importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        library->importer()->setImportSettings(settings);
+        importerOf(*library).setImportSettings(settings);
     }
 
     void TearDown() override {
@@ -67,7 +71,7 @@ protected:
     }
 
     static void forgetStoredKeys() {
-        for (const char* key : kStoredKeys) Library::defaults().remove(key);
+        for (const char* key : kStoredKeys) libraryDefaults().remove(key);
     }
 
     // A project of the catalog with its folder and "Goc" made.
@@ -79,12 +83,12 @@ protected:
         std::filesystem::create_directories(projectFolder / "Goc");
         album.kind = Album::Kind::session(projectFolder.string());
         album.live = std::move(live);
-        std::vector<Album> albums = library->albums();
+        std::vector<Album> albums = catalogOf(*library).albums();
         albums.push_back(album);
-        library->setAlbums(std::move(albums));
+        catalogOf(*library).setAlbums(std::move(albums));
         return album.id;
     }
-    void browse(const Uuid& project) { library->browsing()->setSource(LibrarySource::album(project)); }
+    void browse(const Uuid& project) { browsingOf(*library).setSource(LibrarySource::album(project)); }
 
     // Opens a PTP/IP session with the simulated camera.
     bool openPtpSession() {
@@ -93,7 +97,7 @@ protected:
     }
 
     QQuickItem* loadPanel(QmlHarness& ui, bool roomy = false) {
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
         QQuickItem* root = ui.load(QStringLiteral(R"(
             import Velmora.Session
             SessionPanelView {
@@ -119,7 +123,7 @@ protected:
     LumixWiFiSim wifiCamera;
     PtpipCameraSim ptpCamera;
     std::unique_ptr<LiveShare> engine;
-    std::unique_ptr<Library> library;
+    TestLibrary library;
     CameraController* hub = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "SessionPanelFixture.h"
 #include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 
 namespace velmora {
 namespace {

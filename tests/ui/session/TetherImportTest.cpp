@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "util/UserDefaults.h"
 
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "ClientPictureState.h"
 #include "ShellTesting.h"
 #include "WindowActions.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/UserDefaults.h"
 

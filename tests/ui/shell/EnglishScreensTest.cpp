@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"

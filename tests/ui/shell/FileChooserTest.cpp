@@ -4,6 +4,7 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "WindowedDesktop.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"

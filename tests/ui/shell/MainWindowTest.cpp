@@ -8,6 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Projects.h"
 #include "library/Questions.h"

@@ -4,8 +4,9 @@
 #include "TestEnvironment.h"
 #include "VelmoraApp.h"
 #include "camera/CameraDevice.h"
-#include "library/Library.h"
-#include "library/SelectionState.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoItem.h"
+#include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ protected:
     void SetUp() override {
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        Library::defaults().remove("filmstripPlacement");
+        libraryDefaults().remove("filmstripPlacement");
         app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
         QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
         ASSERT_TRUE(app->start());
@@ -88,29 +89,12 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        Library::defaults().remove("filmstripPlacement");
+        libraryDefaults().remove("filmstripPlacement");
         unsetenv("VELMORA_CATALOG");
     }
 
     // Photos taken `spacing` seconds apart (none: without a capture date); the first is current.
-    void addPhotos(int count, std::optional<double> spacing) {
-        Library& library = app->library();
-        for (int i = 0; i < count; ++i) {
-            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / ("IMG_" + std::to_string(i) + ".JPG"),
-                                                     EditSettings::neutral(), false);
-            if (spacing) {
-                PhotoMeta meta;
-                meta.captureDate = Date{800'000'000.0 + *spacing * i};
-                photo->meta = meta;
-            }
-            photos.push_back(photo);
-            library.registerPhoto(photo);
-        }
-        library.refreshVisible(false);
-        library.setScreen(Library::Screen::Project);
-        library.selectionState()->setCurrentID(photos[0]->id);
-        library.selectionState()->setSelection({photos[0]->id});
-    }
+    void addPhotos(int count, std::optional<double> spacing);
 
     std::filesystem::path folder;
     std::unique_ptr<VelmoraApp> app;

@@ -3,6 +3,7 @@
 #include "WindowSizes.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "tethering/CameraController.h"
 
 #include <QDir>
@@ -44,13 +45,13 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(main->property("library").value<QObject*>(), &app.library());
     EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
     ASSERT_NE(child(main, "homeView"), nullptr) << "the library starts on the home screen";
-    ASSERT_NE(app.library().cameraUse()->camera(), nullptr) << "the application makes the camera hub";
-    EXPECT_TRUE(app.library().cameraUse()->camera()->isBrowsing());
+    ASSERT_NE(cameraUseOf(app.library()).camera(), nullptr) << "the application makes the camera hub";
+    EXPECT_TRUE(cameraUseOf(app.library()).camera()->isBrowsing());
     QQuickItem* chip = child(main, "cameraChip");
     ASSERT_NE(chip, nullptr);
     QObject* status = chip->property("camera").value<QObject*>();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->property("camera").value<QObject*>(), app.library().cameraUse()->camera())
+    EXPECT_EQ(status->property("camera").value<QObject*>(), cameraUseOf(app.library()).camera())
         << "the home screen reads the hub's state";
     EXPECT_FALSE(chip->property("connected").toBool());
 

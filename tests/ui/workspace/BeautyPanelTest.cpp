@@ -8,6 +8,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 

@@ -6,6 +6,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/LUTStore.h"
 #include "library/Desktop.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 

@@ -13,6 +13,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -43,7 +44,7 @@ protected:
         CatalogViewFixture::SetUp();
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
             Library::defaults().remove(key);
-        library = std::make_unique<Library>(Library::Options{.clock = [this] { return now; }});
+        library = makeTestLibrary(Library::Options{.clock = [this] { return now; }});
         browse(wedding);
         photos = library->visible();
         ASSERT_EQ(photos.size(), 12u);

@@ -8,6 +8,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"

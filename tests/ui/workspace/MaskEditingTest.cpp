@@ -8,6 +8,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -38,7 +39,7 @@ protected:
         library.reset();
         Library::Options options;
         options.clock = [this] { return now; };
-        library = std::make_unique<Library>(options);
+        library = makeTestLibrary(options);
         browse(wedding);
         ASSERT_FALSE(library->visible().empty());
         photo = library->visible().front();

@@ -5,6 +5,7 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"

@@ -6,6 +6,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>

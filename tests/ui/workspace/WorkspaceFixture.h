@@ -3,6 +3,7 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
 #include "delivery/UploadStatus.h"
+#include "library/Library.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -9,6 +9,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 
 #include <gtest/gtest.h>
@@ -255,7 +256,7 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
         resumed.wait();
     };
     library.reset();
-    library = std::make_unique<Library>(options);
+    library = makeTestLibrary(options);
     bool released = false;
     const auto releaseWorker = [&] {
         if (!std::exchange(released, true)) resume.set_value();

@@ -1,0 +1,28 @@
+#include "ShellTesting.h"
+
+#include "library/Library.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
+
+namespace velmora::test {
+
+void ShellFixture::addPhotos(int count, std::optional<double> spacing) {
+    Library& library = app->library();
+    for (int i = 0; i < count; ++i) {
+        auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / ("IMG_" + std::to_string(i) + ".JPG"),
+                                                 EditSettings::neutral(), false);
+        if (spacing) {
+            PhotoMeta meta;
+            meta.captureDate = Date{800'000'000.0 + *spacing * i};
+            photo->meta = meta;
+        }
+        photos.push_back(photo);
+        catalogOf(library).registerPhoto(photo);
+    }
+    library.refreshVisible(false);
+    library.setScreen(Library::Screen::Project);
+    selectionStateOf(library).setCurrentID(photos[0]->id);
+    selectionStateOf(library).setSelection({photos[0]->id});
+}
+
+}  // namespace velmora::test
