@@ -60,10 +60,8 @@ Library::Library(Options options, QObject* parent)
       m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
-    connect(&m_catalog, &PhotoCatalog::albumFoldersChanged, this, &Library::albumFoldersChanged);
     connect(&m_catalog, &PhotoCatalog::trashChanged, this, &Library::trashChanged);
     connect(&m_catalog, &PhotoCatalog::activeSessionIDChanged, this, &Library::activeSessionIDChanged);
-    connect(&m_catalog, &PhotoCatalog::lastImportBatchChanged, this, &Library::lastImportBatchChanged);
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });

@@ -314,9 +314,7 @@ Q_SIGNALS:
     void itemsChanged();
     void trashChanged();
     void albumsChanged();
-    void albumFoldersChanged();
     void activeSessionIDChanged();
-    void lastImportBatchChanged();
     void screenChanged();
     void viewModeChanged();
     void visibleChanged();
