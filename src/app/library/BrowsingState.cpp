@@ -1,35 +1,35 @@
 #include "library/BrowsingState.h"
 
-#include "library/Library.h"
+#include <utility>
 
 namespace velmora {
 
-BrowsingState::BrowsingState(Library& library) : m_library(library) {}
+BrowsingState::BrowsingState(RefreshVisible refreshVisible) : m_refreshVisible(std::move(refreshVisible)) {}
 
 void BrowsingState::setSource(LibrarySource source) {
     const bool differs = source != m_source;
     m_source = std::move(source);
     Q_EMIT sourceChanged();
-    if (differs) m_library.refreshVisible(false);
+    if (differs) m_refreshVisible(false);
 }
 
 void BrowsingState::setFilter(LibraryFilter filter) {
     const bool differs = filter != m_filter;
     m_filter = std::move(filter);
     Q_EMIT filterChanged();
-    if (differs) m_library.refreshVisible(true);
+    if (differs) m_refreshVisible(true);
 }
 
 void BrowsingState::setSortKey(SortKey key) {
     m_sortKey = key;
     Q_EMIT sortChanged();
-    m_library.refreshVisible(true);
+    m_refreshVisible(true);
 }
 
 void BrowsingState::setSortAscending(bool ascending) {
     m_sortAscending = ascending;
     Q_EMIT sortChanged();
-    m_library.refreshVisible(true);
+    m_refreshVisible(true);
 }
 
 void BrowsingState::setThumbSize(double size) {

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QString>
 
-namespace velmora {
+#include <functional>
 
-class Library;
+namespace velmora {
 
 // What the grid browses and how it shows it: the source, the filter, the sort, the cell size and
 // the column count. Each assignment is announced (also of an equal value); a new source, filter or
@@ -21,8 +21,9 @@ class BrowsingState : public QObject {
     Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
 
 public:
-    // Refreshes the visible list of `library`, which outlives it.
-    explicit BrowsingState(Library& library);
+    // Refreshes the library's visible list (keeping the current photo, or not) after a change.
+    using RefreshVisible = std::function<void(bool keepCurrent)>;
+    explicit BrowsingState(RefreshVisible refreshVisible);
 
     const LibrarySource& source() const { return m_source; }
     // A new source moves to the default photo of its list.
@@ -51,7 +52,7 @@ private:
     QString filterText() const { return QString::fromStdString(m_filter.text); }
     int minRating() const { return int(m_filter.minRating); }
 
-    Library& m_library;
+    RefreshVisible m_refreshVisible;
     LibrarySource m_source;
     LibraryFilter m_filter;
     SortKey m_sortKey = SortKey::CaptureDate;

@@ -4,7 +4,6 @@
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/PickedFiles.h"
 #include "util/UserDefaults.h"

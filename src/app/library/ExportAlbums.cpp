@@ -9,7 +9,8 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/Api.h"
 #include "util/Localized.h"
@@ -61,7 +62,7 @@ std::string Exports::folderKey(const std::vector<std::filesystem::path>& files) 
 }
 
 const Album* Exports::projectTitled(const std::string& title) const {
-    for (const Album& album : m_library.albums())
+    for (const Album& album : catalogOf(m_library).albums())
         if (album.kind.isSession() && sameTitle(album.name, title)) return &album;
     return nullptr;
 }
@@ -92,7 +93,7 @@ void Exports::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& 
 
 QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
                                         std::optional<LiveAlbumOptions> options) {
-    const Album* project = m_library.album(projectID);
+    const Album* project = catalogOf(m_library).album(projectID);
     if (!project || files.empty()) co_return;
     std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
     if (!gallery) {
@@ -101,28 +102,28 @@ QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid p
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            m_library.setLastMessage(m_uploads.liveShare().report(created.error()));
+            setLastMessage(m_library, m_uploads.liveShare().report(created.error()));
             co_return;
         }
-        PhotoCatalog& catalog = m_library.catalog();
+        PhotoCatalog& catalog = catalogOf(m_library);
         Album* found = catalog.albumToChange(projectID);
         if (!found) co_return;  // the project went meanwhile: the new album stays unused
         found->delivery = *created;
         catalog.announce(PhotoCatalog::Change::Albums);
-        m_library.scheduleSave();
+        catalogOf(m_library).scheduleSave();
         gallery = *created;
     }
     queueExported(files, *gallery, true);
-    m_library.setLastMessage(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
+    setLastMessage(m_library, localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"),
+                                             (long long)files.size()));
 }
 
 QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, std::string title,
                                       std::optional<LiveAlbumOptions> options) {
     const std::vector<std::filesystem::path> kept = uploadable(files);
     if (kept.empty()) {
-        m_library.setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
+        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP(
+                                      "Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
         co_return;
     }
     std::vector<ExportedPhoto> exported;
@@ -141,7 +142,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            m_library.setLastMessage(m_uploads.liveShare().report(created.error()));
+            setLastMessage(m_library, m_uploads.liveShare().report(created.error()));
             co_return;
         }
         m_uploads.liveShare().setFolder(key, *created);
@@ -149,8 +150,8 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         gallery = *created;
     }
     queueExported(exported, *gallery, false);
-    m_library.setLastMessage(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
+    setLastMessage(m_library,
+                   localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
 }
 
 void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
@@ -160,7 +161,7 @@ void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveG
                        false, false);
         if (!storePrints) continue;
         const auto id = Uuid::parse(exported.uid);
-        if (const PhotoRef item = id ? m_library.photo(*id) : nullptr)
+        if (const PhotoRef item = id ? catalogOf(m_library).photo(*id) : nullptr)
             engine.rememberPrint(item->settings(), gallery.id, *id);
     }
 }

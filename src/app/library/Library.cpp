@@ -35,7 +35,7 @@ Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
-      m_browsing(std::make_unique<BrowsingState>(*this)),
+      m_browsing(std::make_unique<BrowsingState>([this](bool keepCurrent) { refreshVisible(keepCurrent); })),
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),

@@ -55,6 +55,14 @@ Editing& editingOf(Library& library) { return *library.editing(); }
 UserDefaults& libraryDefaults() { return Library::defaults(); }
 UserDefaults& libraryStandardDefaults() { return Library::standardDefaults(); }
 
+void setLastMessage(Library& library, std::optional<std::string> message) {
+    library.setLastMessage(std::move(message));
+}
+
+Date nowOf(const Library& library) { return library.now(); }
+
+Desktop& desktopOf(const Library& library) { return library.desktop(); }
+
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
     library.editing()->setSettings(settings, photo, recordUndo);
 }

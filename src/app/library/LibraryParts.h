@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
 class BrowsingState;
+class Desktop;
+struct Date;
 struct EditSettings;
 class PhotoItem;
 using PhotoRef = std::shared_ptr<PhotoItem>;
@@ -76,6 +80,12 @@ Editing& editingOf(Library& library);
 // (Library::standardDefaults).
 UserDefaults& libraryDefaults();
 UserDefaults& libraryStandardDefaults();
+
+// The library's status line (Library::setLastMessage) and its clock (Library::now).
+void setLastMessage(Library& library, std::optional<std::string> message);
+// The desktop services the library uses (Library::desktop).
+Desktop& desktopOf(const Library& library);
+Date nowOf(const Library& library);
 
 // A photo's new settings through the library's undo history (Editing::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

@@ -112,10 +112,7 @@ void Library::refreshVisible(bool keepCurrent) {
     selection.setSelectionAnchor(chosen);
 }
 
-const Album* Library::album(const Uuid& id) const {
-    const auto it = std::find_if(albums().begin(), albums().end(), [&](const Album& a) { return a.id == id; });
-    return it == albums().end() ? nullptr : &*it;
-}
+const Album* Library::album(const Uuid& id) const { return m_catalog.album(id); }
 
 std::vector<Album> Library::sessions() const {
     std::vector<Album> projects;

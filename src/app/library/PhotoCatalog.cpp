@@ -126,6 +126,11 @@ void PhotoCatalog::clear() {
     setTrash({});
 }
 
+const Album* PhotoCatalog::album(const Uuid& id) const {
+    const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == id; });
+    return it == m_albums.end() ? nullptr : &*it;
+}
+
 void PhotoCatalog::announce(Change change) {
     if (m_batchDepth > 0) {
         m_pending |= unsigned(change);

@@ -56,6 +56,8 @@ public:
 
     // Albums, trash and catalog-wide ids --------------------------------------------------------------
     const std::vector<Album>& albums() const { return m_albums; }
+    // The album with the id (of any kind); none for an unknown id.
+    const Album* album(const Uuid& id) const;
     void setAlbums(std::vector<Album> albums);
     // The album to change in place, the caller announcing the change; none for an unknown id.
     Album* albumToChange(const Uuid& id);

@@ -3,7 +3,8 @@
 // the exported file as soon as it is written.
 #include "library/Uploads.h"
 
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveGallery.h"
@@ -45,7 +46,7 @@ void Uploads::startLive(const Uuid& project, bool full, int days, std::optional<
 
 QCoro::Task<> Uploads::createLive(Uuid projectID, bool full, int days, std::optional<std::string> pin, bool faces,
                                   bool requests, bool remember) {
-    const Album* project = m_library.album(projectID);
+    const Album* project = catalogOf(m_library).album(projectID);
     if (!project) co_return;
     Usage::shared().add("nimbra.live");
     QPointer<Uploads> self(this);
@@ -54,33 +55,33 @@ QCoro::Task<> Uploads::createLive(Uuid projectID, bool full, int days, std::opti
     auto created = co_await creation;
     if (!self) co_return;
     if (!created) {
-        m_library.setLastMessage(engine.report(created.error()));
+        setLastMessage(m_library, engine.report(created.error()));
         co_return;
     }
-    Album* found = m_library.catalog().albumToChange(projectID);
+    Album* found = catalogOf(m_library).albumToChange(projectID);
     if (!found) co_return;  // the project went while the album was made: the album stays unused
     found->live = *created;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.scheduleSave();
+    catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+    catalogOf(m_library).scheduleSave();
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = catalogOf(m_library).photo(id)) photos.push_back(std::move(item));
     shareLive(photos, *created);
 }
 
 void Uploads::setLive(bool on, const Uuid& project) {
-    Album* found = m_library.catalog().albumToChange(project);
+    Album* found = catalogOf(m_library).albumToChange(project);
     if (!found || !found->live) return;
     found->live->on = on;
     const LiveGallery gallery = *found->live;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.scheduleSave();
+    catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+    catalogOf(m_library).scheduleSave();
     if (!on) return;  // queued jobs keep going; new photos are no longer routed
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = catalogOf(m_library).photo(id)) photos.push_back(std::move(item));
     shareLive(photos, gallery);
 }
 
@@ -88,7 +89,7 @@ void Uploads::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& 
     std::vector<PhotoRef> waiting;
     for (const PhotoRef& item : photos)
         if (item && routeLive(item, gallery)) waiting.push_back(item);
-    if (!waiting.empty()) m_library.exports()->exportPhotos(waiting, true, false, false, false);
+    if (!waiting.empty()) exportsOf(m_library).exportPhotos(waiting, true, false, false, false);
 }
 
 bool Uploads::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
@@ -145,7 +146,7 @@ bool Uploads::sendExportedNow(const PhotoRef& photo, const std::filesystem::path
     sendExportedLive({photo}, {file});
     bool queued = false;
     if (toNimbra)
-        if (const Album* project = m_library.exports()->project({photo})) {
+        if (const Album* project = exportsOf(m_library).project({photo})) {
             const auto albums = cloudAlbums(*project);
             if (!albums.empty()) {
                 const LiveGallery& gallery = albums.front();
@@ -167,7 +168,7 @@ bool Uploads::wentUp(const Uuid& photo, const Album& project, bool edited) const
     const std::vector<LiveGallery> albums = cloudAlbums(project);
     if (!albums.empty()) {
         LiveShare& engine = liveShare();
-        const PhotoRef item = m_library.photo(photo);
+        const PhotoRef item = catalogOf(m_library).photo(photo);
         const std::string stem = item ? uploadStem(item->name()) : std::string();
         for (const LiveGallery& gallery : albums) {
             if (engine.refused(gallery.id, photo.string())) continue;  // never went up there
