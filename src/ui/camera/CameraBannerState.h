@@ -3,7 +3,7 @@
 #include "LibraryView.h"
 #include "camera/MainLoop.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -31,7 +31,7 @@ public:
 
     void setLibrary(Library* library) override;
     bool shown() const { return m_shown; }
-    bool remoteOpen() const { return m_library && m_library->cameraUse()->cameraRemote(); }
+    bool remoteOpen() const { return m_library && cameraUseOf(*m_library).cameraRemote(); }
     QString cameraName() const;
     int hideAfter() const { return m_hide.interval(); }
     void setHideAfter(int ms);

@@ -1,6 +1,7 @@
 #include "CameraRemoteState.h"
 
 #include "RemoteOrientation.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 

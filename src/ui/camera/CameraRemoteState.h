@@ -4,7 +4,8 @@
 #include "MonitorEngine.h"
 #include "RecordProblemToast.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -49,11 +50,11 @@ public:
     ~CameraRemoteState() override;
 
     void setLibrary(Library* library) override;
-    CameraController* camera() const { return m_library ? m_library->cameraUse()->camera() : nullptr; }
+    CameraController* camera() const { return m_library ? cameraUseOf(*m_library).camera() : nullptr; }
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
-    bool trial() const { return m_library && m_library->cameraUse()->remoteUse() == CameraUse::RemoteUse::Trial; }
-    int trialCount() const { return m_library ? m_library->cameraUse()->trial().count() : 0; }
+    bool trial() const { return m_library && cameraUseOf(*m_library).remoteUse() == CameraUse::RemoteUse::Trial; }
+    int trialCount() const { return m_library ? cameraUseOf(*m_library).trial().count() : 0; }
     QString lastShotId() const;
 
     const QString& picked() const { return m_picked; }

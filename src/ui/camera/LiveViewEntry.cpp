@@ -1,6 +1,7 @@
 #include "LiveViewEntry.h"
 
 #include "library/CameraUse.h"
+#include "library/LibraryParts.h"
 
 namespace velmora::ui {
 
@@ -9,12 +10,12 @@ LiveViewEntry::LiveViewEntry(QObject* parent) : LibraryView(parent) {}
 void LiveViewEntry::open(bool replacesWizard) {
     if (!m_library) return;
     if (!replacesWizard) {
-        m_library->cameraUse()->openLiveView({});
+        cameraUseOf(*m_library).openLiveView({});
         return;
     }
-    m_library->cameraUse()->openLiveView([self = QPointer(this), library = m_library] {
+    cameraUseOf(*m_library).openLiveView([self = QPointer(this), library = m_library] {
         if (self) Q_EMIT self->createRequested();
-        else if (library) library->cameraUse()->openSessionWizard(1);
+        else if (library) cameraUseOf(*library).openSessionWizard(1);
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LibraryView.h"
-#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

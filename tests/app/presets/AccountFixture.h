@@ -2,8 +2,9 @@
 
 #include "../service/ServiceFixture.h"
 #include "TestEnvironment.h"
+#include "TestLibrary.h"
 #include "camera/ManualLoop.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PresetUse.h"
 #include "presets/PresetSync.h"
 #include "util/UserDefaults.h"
@@ -24,18 +25,16 @@ class AccountFixture : public ServiceFixture {
 protected:
     struct Machine {
         std::unique_ptr<UserDefaults> defaults;
-        std::unique_ptr<Library> library;
+        TestLibrary library;
         PresetSync* sync = nullptr;  // owned by the library
 
         bool syncNow() { return QCoro::waitFor(sync->syncPresets()); }
         const Preset* preset(const Uuid& id) const {
-            const auto& all = library->presetUse()->presets();
+            const auto& all = presetUseOf(*library).presets();
             const auto found = std::find_if(all.begin(), all.end(), [&](const Preset& p) { return p.id == id; });
             return found == all.end() ? nullptr : &*found;
         }
-        PresetTombstones tombstones() const {
-            return Library::load<PresetTombstones>("presetTombstones", *defaults).value_or(PresetTombstones{});
-        }
+        PresetTombstones tombstones() const;
     };
 
     void SetUp() override {
@@ -43,20 +42,7 @@ protected:
         token = service.createUser("presets@example.test")["token"].get<std::string>();
     }
 
-    Machine machine(const std::string& name) {
-        const std::string suite = "Velmora Photo Tests " + name + " " + testName();
-        Machine made;
-        made.defaults = std::make_unique<UserDefaults>(suite);
-        for (const char* key : {"userPresets", "presetTombstones", "communityDownloads"}) made.defaults->remove(key);
-        setenv("VELMORA_CATALOG", (freshDirectory(name + "-" + testName()) / "catalog.glintcat.json").c_str(), 1);
-        Library::Options options;
-        options.defaults = made.defaults.get();
-        made.library = std::make_unique<Library>(options);
-        unsetenv("VELMORA_CATALOG");
-        made.sync = new PresetSync(*made.library, {.debounce = std::chrono::milliseconds(800), .loop = &loop});
-        made.sync->setToken([this] { return std::optional(token); });
-        return made;
-    }
+    Machine machine(const std::string& name);
 
     static std::string testName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
@@ -64,9 +50,9 @@ protected:
     static Preset addPreset(Library& library, const std::string& name, EditSettings settings = {}) {
         settings.basic.exposure = 0.4;
         const Preset preset(Uuid::random(), name, settings);
-        library.presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
-        library.presetUse()->presetChanged(preset.id, false);
-        return *std::find_if(library.presetUse()->presets().begin(), library.presetUse()->presets().end(),
+        presetUseOf(library).editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
+        presetUseOf(library).presetChanged(preset.id, false);
+        return *std::find_if(presetUseOf(library).presets().begin(), presetUseOf(library).presets().end(),
                              [&](const Preset& p) { return p.id == preset.id; });
     }
 

@@ -5,6 +5,7 @@
 #include "AccountFixture.h"
 #include "LUTFixture.h"
 #include "edit/Preset.h"
+#include "library/Library.h"
 #include "service/Api.h"
 
 #include <gtest/gtest.h>

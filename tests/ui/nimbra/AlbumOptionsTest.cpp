@@ -3,6 +3,7 @@
 #include "NimbraPanelFixture.h"
 #include "QmlHarness.h"
 #include "delivery/LiveGallery.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "TestLibrary.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
-#include "library/Library.h"
+#include "library/Album.h"
 #include "library/LibraryOptions.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
@@ -75,7 +75,7 @@ protected:
                                                       QString::fromStdString(project.string()));
     }
 
-    const Album& album() const { return *library->album(project); }
+    const Album& album() const;
     static bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 
     std::string token;

@@ -9,6 +9,7 @@
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "service/Usage.h"
+#include "util/UserDefaults.h"
 
 namespace velmora {
 namespace {

@@ -1,0 +1,9 @@
+#include "NimbraPanelFixture.h"
+
+#include "library/Library.h"
+
+namespace velmora::test {
+
+const Album& NimbraPanelFixture::album() const { return *library->album(project); }
+
+}  // namespace velmora::test
