@@ -244,10 +244,15 @@ private:
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
-            current =
-                beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1), zoneBounds);
-            current =
-                beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2), zoneBounds);
+            const auto dodge = [&](const Image& image, double width) {
+                // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked out.
+                if (m_work && zoneBounds)
+                    return beauty::dodgeCreasesInTiles(image, *zones, v.skinW, nose, v.faceW, width, *zoneBounds);
+                return beauty::within(image, beauty::dodgeCreases(image, *zones, v.skinW, nose, v.faceW, width),
+                                      zoneBounds);
+            };
+            current = dodge(current, 1);
+            current = dodge(current, 2.2);
             current = beauty::within(
                 current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55),
                 zoneBounds);

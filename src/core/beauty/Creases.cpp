@@ -1,26 +1,38 @@
 #include "beauty/Creases.h"
 
 #include "beauty/Blemishes.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
+#include "image/Render.h"
 #include "render/stages/StageTools.h"
+
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora::beauty {
 
 namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // creases are found where faces are at most this wide
+// The tiled dodge's tiles: a band of a blur's rows high, so that a tile's blurs read no more
+// rows around it than the blur's own bands do.
+constexpr int kTile = 64;
 
 Image blur(const Image& image, double sigma) {
     return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
 }
 
-}  // namespace
+// A dodge's blurs before they are scaled up to the photo: the crease mask found at the detection
+// size, and the narrow and wide blurs of the photo whose difference is the lift.
+struct DodgeParts {
+    ReducedBlur creases, narrow, wide;
+    double narrowSigma, wideSigma;  // at full size
+};
 
-Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
-                   double width) {
+DodgeParts dodgeParts(const Image& image, double faceWidth, double width) {
     const Rect E = image.extent();
     const double s = std::min(kDetectionFaceWidth / faceWidth, 1.0);
     const double t = std::max(faceWidth * s / 90, 1.2) * width;
@@ -32,21 +44,109 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     const Image detail = lumaDetail(small, lo, Er);
     const Image det = blur(detail, 0.5 * t).cropped(Er);
     const Image tensor = detailTensor(detail, t, Er);
-    const Image crease = blur(colorKernel("creaseMask")
-                                  .apply(Er, {det, tensor})
-                                  .clampedToExtent()
-                                  .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
-                              0.6 * t)
-                             .transformed(Affine::scale(1 / s, 1 / s))
-                             .cropped(E);
-    // Nose wings and nostrils are never dodged.
-    const Image m = times(colorKernel("multiplyMasks").apply(E, {crease, zones, skin}), inverted(nose).cropped(E));
+    const Image creases = blur(colorKernel("creaseMask")
+                                   .apply(Er, {det, tensor})
+                                   .clampedToExtent()
+                                   .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
+                               0.6 * t);
+    const double narrow = 0.6 * t / s, wide = 4 * t / s;
+    return {{creases, s}, reducedBlur(image, narrow), reducedBlur(image, wide), narrow, wide};
+}
+
+// Where the dodge acts: the creases inside the zones and the skin, never on nose wings and nostrils.
+Image dodgeMask(const Image& creases, const Image& zones, const Image& skin, const Image& nose, const Rect& E) {
+    return times(colorKernel("multiplyMasks").apply(E, {creases, zones, skin}), inverted(nose).cropped(E));
+}
+
+Image dodged(const Image& image, const Image& narrow, const Image& wide, const Image& mask) {
+    return colorKernel("dodgeCreases").apply(image.extent(), {image, narrow, wide, mask, 2.4f});
+}
+
+// What scaling the blur up reads of it over `rect`.
+Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
+    const Image up = blur.blurred.transformed(Affine::scale(1 / blur.scale, 1 / blur.scale));
+    return up.node() == blur.blurred.node() ? rect : up.node()->regionOfInterest(0, rect).integral();
+}
+
+// Whether the blur reads the photo further round a tile than the tile is wide: worked out again
+// round every tile, it would cost more than once over the whole bounds.
+bool readsFarAround(const ReducedBlur& blur, double sigma) {
+    return (std::ceil(3 * blur.scale * sigma) + 2) / blur.scale > kTile;
+}
+
+// The reduced blur rendered now over what scaling it up reads of it over `rect`.
+ReducedBlur held(const ReducedBlur& blur, const Rect& rect) {
+    return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
+}
+
+// The tiles of `rect` (whole pixels) where the mask, held at its reduced size, can be lit once
+// scaled up, joined into runs along each row of tiles: a bilinear read between unlit pixels is
+// unlit, and the tile's footprint is widened by two reduced pixels each way to be sure of it.
+std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect) {
+    const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
+    const int mx0 = mask.x0(), my0 = mask.y0(), mx1 = mx0 + mask.width(), my1 = my0 + mask.height();
+    const auto lit = [&](int left, int bottom, int right, int top) {
+        const int ax = std::max(int(std::floor(left * scale)) - 2, mx0);
+        const int bx = std::min(int(std::ceil(right * scale)) + 2, mx1);
+        const int ay = std::max(int(std::floor(bottom * scale)) - 2, my0);
+        const int by = std::min(int(std::ceil(top * scale)) + 2, my1);
+        for (int y = ay; y < by; ++y) {
+            const float4* row = mask.row(y);
+            for (int x = ax; x < bx; ++x)
+                if (!(row[x].r <= 0)) return true;  // NaN counts as lit
+        }
+        return false;
+    };
+    std::vector<Rect> runs;
+    for (int bottom = y0; bottom < y1; bottom += kTile) {
+        const int top = std::min(bottom + kTile, y1);
+        bool joining = false;
+        for (int left = x0; left < x1; left += kTile) {
+            const int right = std::min(left + kTile, x1);
+            const bool on = lit(left, bottom, right, top);
+            if (on && joining) runs.back().width = right - runs.back().x;
+            else if (on) runs.push_back(Rect{double(left), double(bottom), double(right - left), double(top - bottom)});
+            joining = on;
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
+                   double width) {
+    const Rect E = image.extent();
+    const DodgeParts parts = dodgeParts(image, faceWidth, width);
+    const Image m = dodgeMask(scaledUp(parts.creases, E), zones, skin, nose, E);
     if (debugBlemishSpots)
         return colorKernel("blendWithMasks")
             .apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
-    const Image narrow = lowResBlur(image, 0.6 * t / s, E);
-    const Image wide = lowResBlur(image, 4 * t / s, E);
-    return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
+    return dodged(image, scaledUp(parts.narrow, E), scaledUp(parts.wide, E), m);
+}
+
+Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                          double faceWidth, double width, const Rect& bounds) {
+    const Rect E = image.extent();
+    const Rect B = bounds.integral().intersected(E.integral());
+    if (debugBlemishSpots || B.isEmpty() || E.isInfinite())
+        return within(image, dodgeCreases(image, zones, skin, nose, faceWidth, width), bounds);
+    const DodgeParts parts = dodgeParts(image, faceWidth, width);
+    // The crease mask, found once over all the tiles read it, says which tiles to work out.
+    PixelBuffer found = render(parts.creases.blurred, scaledUpReads(parts.creases, B));
+    const std::vector<Rect> runs = litRuns(found.view(), parts.creases.scale, B);
+    if (runs.empty()) return image;
+    const ReducedBlur creases{Image::fromPixels(std::move(found)).clampedToExtent(), parts.creases.scale};
+    // A blur that reads far round a tile is worked out once, at its reduced size, over the bounds.
+    const auto blurOver = [&](const ReducedBlur& blur, double sigma) {
+        return scaledUp(readsFarAround(blur, sigma) ? held(blur, B) : blur, E);
+    };
+    const Image dodge = dodged(image, blurOver(parts.narrow, parts.narrowSigma), blurOver(parts.wide, parts.wideSigma),
+                               dodgeMask(scaledUp(creases, E), zones, skin, nose, E));
+    PixelBuffer pixels = render(image, B);
+    const PixelSpan out = pixels.span();
+    tbb::parallel_for(std::size_t(0), runs.size(), [&](std::size_t i) { renderInto(dodge, out.sub(runs[i])); });
+    return Image(std::make_shared<InsetNode>(image, Image::fromPixels(std::move(pixels)), B));
 }
 
 Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,

@@ -16,6 +16,11 @@ namespace velmora::beauty {
 // faceWidth in pixels; width: the crease width factor.
 Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
                    double width);
+// The same dodge inside `bounds`, the image as it is around them, worked out now at full size
+// only on the tiles its crease mask can light: the same pixels. For an image whose pixels are in
+// memory (a checkpoint): a lazy one would be rendered again round every tile.
+Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                          double faceWidth, double width, const Rect& bounds);
 
 // The region's local average brought towards the skin average around it; `skin` weighs the
 // averages, `strength` the region; faceW in pixels; `skinLit`, where the skin can be lit.

@@ -125,6 +125,52 @@ TEST(DodgeCreases, AReducedBaseKeepsTheDodgeWithinOneLevel) {
     }
 }
 
+// Worked out tile by tile where creases are found, the dodge gives the very pixels of the whole
+// one: on a face with creases across its upper half only, inside bounds that leave a margin of
+// the photo around them, for blurs worked out round each tile and blurs held at their reduced
+// size, and for detection at full size and reduced.
+TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
+    constexpr int kWidth = 900, kHeight = 700;
+    const auto skinAt = [](int x, int top) {
+        const double u = (x + 0.5 - 450) / 260, v = (top + 0.5 - 350) / 320;
+        return u * u + v * v <= 1;
+    };
+    const Image image = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (!skinAt(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+        const float grain = 0.004f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
+        const double along = top + 6 * std::sin(x * 0.02) + 400.0;
+        const float crease = top < 280 && std::fmod(along, 40.0) < 4 ? 0.035f : 0;
+        return Portrait::linear(0.80f + grain - crease, 0.62f + grain - crease, 0.52f + grain - crease);
+    });
+    const Rect E = image.extent();
+    const Image zones = Image::fromPixels(render(
+        PhotoAnalysis::mask(test::maskOf(kWidth, kHeight, [&](int x, int top) { return skinAt(x, top); }), E).value(),
+        E));
+    const Image skin = beauty::white(E);
+    const Image nose = beauty::ellipse({450, 350}, 40, 30, 0.5, E);
+    const Rect bounds{190, 30, 520, 640};
+    const PixelBuffer before = render(image, E);
+    const struct { double faceWidth, width; } cases[] = {{300, 1}, {460, 1}, {460, 2.2}, {1500, 1}, {1500, 2.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "face " << c.faceWidth << ", width " << c.width);
+        const Image whole =
+            beauty::within(image, beauty::dodgeCreases(image, zones, skin, nose, c.faceWidth, c.width), bounds);
+        const PixelBuffer want = render(whole, E);
+        const PixelBuffer got =
+            render(beauty::dodgeCreasesInTiles(image, zones, skin, nose, c.faceWidth, c.width, bounds), E);
+        int dodged = 0, untouchedBelow = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = got.at(x, y), b = want.at(x, y), o = before.at(x, y);
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+                dodged += !(b == o);
+                untouchedBelow += y < 300 && b == o;  // y up: the rows without creases
+            }
+        EXPECT_GT(dodged, 2000);  // creases were found and lifted
+        EXPECT_GT(untouchedBelow, 100000);
+    }
+}
+
 TEST(DodgeCreases, UnderEyeCreasesFadeInTheirZone) {
     Portrait p;
     p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide,

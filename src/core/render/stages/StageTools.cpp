@@ -12,11 +12,18 @@ std::function<void(const std::string&)> renderMemHook;
 std::atomic<bool> debugBlemishSpots{false};
 
 Image lowResBlur(const Image& image, double sigma, const Rect& extent) {
+    return scaledUp(reducedBlur(image, sigma), extent);
+}
+
+ReducedBlur reducedBlur(const Image& image, double sigma) {
     // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
     const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
-    const Image blurred =
-        scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
-    return blurred.transformed(Affine::scale(1 / s, 1 / s)).cropped(extent);
+    return {scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}}),
+            s};
+}
+
+Image scaledUp(const ReducedBlur& blur, const Rect& extent) {
+    return blur.blurred.transformed(Affine::scale(1 / blur.scale, 1 / blur.scale)).cropped(extent);
 }
 
 std::string stageFingerprintOf(const Result<std::string>& encoded) {

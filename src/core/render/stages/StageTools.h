@@ -27,6 +27,14 @@ extern std::atomic<bool> debugBlemishSpots;
 
 // A wide Gaussian blur run on a reduced copy (radius at most 12 pixels there), cropped to extent.
 Image lowResBlur(const Image& image, double sigma, const Rect& extent);
+// The same blur before it is scaled back up: endless, at `scale` of the image's size.
+struct ReducedBlur {
+    Image blurred;
+    double scale = 1;
+};
+ReducedBlur reducedBlur(const Image& image, double sigma);
+// The reduced blur scaled back up, cropped to extent: lowResBlur's result.
+Image scaledUp(const ReducedBlur& blur, const Rect& extent);
 
 // Sorted-key JSON of an encoded value; a value that could not be encoded gets a key that matches
 // nothing.
