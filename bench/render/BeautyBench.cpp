@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -184,12 +185,23 @@ void exportPortraitFile(benchmark::State& state) {
     request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
     request.edits = settings(state.range(0) != 0);
     request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
-    for (int warm = 0; warm < 2; ++warm) (void)Exporter::exportPhoto(request);  // untimed, as above
+    // Untimed, as above: once per setting, not again before every repetition.
+    static bool warmed[2] = {false, false};
+    if (!std::exchange(warmed[state.range(0) != 0], true))
+        for (int warm = 0; warm < 2; ++warm) (void)Exporter::exportPhoto(request);
     for (auto _ : state)
         if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
     state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(exportPortraitFile)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+// One export a repetition and the median of seven: a whole export writes and syncs its file, and
+// on a busy machine a single one can take half as long again, which two alone do not even out.
+BENCHMARK(exportPortraitFile)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7);
 
 constexpr double kPreviewScale = 2048.0 / kWidth;
 
