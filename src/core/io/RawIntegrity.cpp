@@ -1,8 +1,11 @@
 #include "io/RawIntegrity.h"
 
+#include "io/LosslessJpeg.h"
 #include "io/RawLimits.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +29,7 @@ public:
     }
     std::uint64_t pastEnd() const { return m_pastEnd; }
     void resetPastEnd() { m_pastEnd = 0; }
+    void addPastEnd(std::uint64_t bytes) { m_pastEnd += bytes; }
 
 private:
     std::uint64_t m_pastEnd = 0;
@@ -46,7 +50,97 @@ int CheckedLibRaw::openChecked(const std::filesystem::path& file) {
     m_stream = std::move(stream);
     // Reading the header probes here and there, sometimes beyond the end: only the pixel data counts.
     m_stream->resetPastEnd();
+    m_libRawLosslessJpeg = nullptr;
+    m_ownLosslessJpegUsed = false;
+    libraw_decoder_info_t decoder{};
+    if (opened == LIBRAW_SUCCESS && m_ownLosslessJpeg && LibRaw::get_decoder_info(&decoder) == LIBRAW_SUCCESS &&
+        decoder.decoder_name && std::string_view(decoder.decoder_name) == "lossless_jpeg_load_raw()") {
+        m_libRawLosslessJpeg = load_raw;
+        load_raw = static_cast<Load>(&CheckedLibRaw::loadLosslessJpeg);
+    }
     return opened;
+}
+
+int CheckedLibRaw::get_decoder_info(libraw_decoder_info_t* info) {
+    if (!m_libRawLosslessJpeg || load_raw != static_cast<Load>(&CheckedLibRaw::loadLosslessJpeg))
+        return LibRaw::get_decoder_info(info);
+    const Load own = load_raw;
+    load_raw = m_libRawLosslessJpeg;
+    const int result = LibRaw::get_decoder_info(info);
+    load_raw = own;
+    return result;
+}
+
+// LibRaw's lossless_jpeg_load_raw with the stream decoded by LosslessJpegStream from memory: the
+// same photosites in the same places, the same reads past the end and data errors noted. What it
+// does not take (small RAW, the layouts of a few old cameras) LibRaw decodes.
+void CheckedLibRaw::loadLosslessJpeg() {
+    LibRaw_abstract_datastream& input = *libraw_internal_data.internal_data.input;
+    auto& unpacker = libraw_internal_data.unpacker_data;
+    const auto& sizes = imgdata.sizes;
+    const INT64 start = input.tell(), size = input.size();
+    // What follows the unpack compares the decoder with LibRaw's own to choose its steps.
+    load_raw = m_libRawLosslessJpeg;
+    const auto byLibRaw = [&] {
+        input.seek(start, SEEK_SET);
+        (this->*m_libRawLosslessJpeg)();
+    };
+    if (start < 0 || size < start || !imgdata.rawdata.raw_image || unpacker.load_flags & 1 || sizes.raw_width == 3984)
+        return byLibRaw();
+    std::vector<std::uint8_t> data(std::size_t(size - start));
+    if (input.read(data.data(), 1, data.size()) != int(data.size())) return byLibRaw();
+    auto stream = LosslessJpegStream::start(data);
+    if (!stream) return byLibRaw();
+
+    const auto* slice = unpacker.cr2_slice;
+    const int rawWidth = sizes.raw_width, rawHeight = sizes.raw_height;
+    const std::int64_t rowSamples = std::int64_t(stream->width()) * stream->components();
+    const std::int64_t sliceSamples = std::int64_t(slice[1]) * rawHeight;
+    // Slices: slice[0] strips slice[1] wide, then one slice[2] wide, side by side. A width of
+    // zero that the photosites reach would divide by zero in LibRaw's placing.
+    if (slice[0] && (!slice[1] || (!slice[2] && rowSamples * stream->height() > slice[0] * sliceSamples)))
+        throw LIBRAW_EXCEPTION_IO_CORRUPT;
+    // A layout wider than the rows is placed as LibRaw places it.
+    if ((slice[0] && int(slice[0]) * slice[1] + slice[2] > rawWidth) || sizes.raw_pitch < 2u * unsigned(rawWidth))
+        return byLibRaw();
+    const std::uint16_t* curve = imgdata.color.curve;
+    const std::size_t pitch = sizes.raw_pitch / 2;
+    std::uint16_t* raw = imgdata.rawdata.raw_image;
+    int row = 0, column = 0;  // where the next photosite goes, without slices
+    for (int jrow = 0; jrow < stream->height() && !stream->firstErrorAtEnd(); ++jrow) {
+        const std::uint16_t* samples = stream->nextRow();
+        for (std::int64_t k = 0; k < rowSamples;) {
+            // A run of photosites that lands on one row, one after another.
+            std::int64_t run = rowSamples - k;
+            if (slice[0]) {
+                std::int64_t index = std::int64_t(jrow) * rowSamples + k;
+                std::int64_t strip = index / sliceSamples;
+                const bool last = strip >= slice[0];
+                if (last) strip = slice[0];
+                index -= strip * sliceSamples;
+                const int width = slice[1 + (last ? 1 : 0)];
+                row = int(std::min<std::int64_t>(index / width, rawHeight));
+                column = int(index % width + strip * slice[1]);
+                run = std::min<std::int64_t>(run, width - index % width);
+            } else {
+                run = std::min<std::int64_t>(run, rawWidth - column);
+            }
+            if (row < rawHeight) {
+                std::uint16_t* to = raw + std::size_t(row) * pitch + std::size_t(column);
+                for (std::int64_t i = 0; i < run; ++i) to[i] = curve[samples[k + i]];
+            }
+            k += run;
+            if (!slice[0] && (column += int(run)) >= rawWidth) column = 0, ++row;
+        }
+    }
+    m_stream->addPastEnd(stream->bytesPastEnd());
+    m_ownLosslessJpegUsed = true;
+    if (stream->dataErrors() > 0) {
+        // LibRaw notes its first data error where it met it, and gives up when that is the end.
+        input.seek(stream->firstErrorAtEnd() ? size : start, SEEK_SET);
+        derror();
+    }
+    input.seek(start + INT64(stream->position()), SEEK_SET);
 }
 
 std::optional<std::uint64_t> CheckedLibRaw::dataEnd() const {

@@ -31,10 +31,25 @@ public:
     std::optional<std::uint64_t> dataEnd() const;
     bool storedUncompressed() const;
 
+    // What LibRaw says of the decoder it chose: of its own lossless JPEG decoder while ours
+    // stands in for it.
+    int get_decoder_info(libraw_decoder_info_t* info) override;
+
+    // Whether the lossless JPEG data of files opened from now on is decoded by LosslessJpegStream
+    // instead of LibRaw (the same values in half the time); on unless turned off.
+    void useOwnLosslessJpeg(bool use) { m_ownLosslessJpeg = use; }
+    // Whether the unpack's data was decoded by LosslessJpegStream.
+    bool ownLosslessJpegUsed() const { return m_ownLosslessJpegUsed; }
+
 private:
     class WatchedStream;
+    using Load = void (LibRaw::*)();
+    void loadLosslessJpeg();
     std::unique_ptr<WatchedStream> m_stream;
     bool m_dataError = false;
+    bool m_ownLosslessJpeg = true;
+    bool m_ownLosslessJpegUsed = false;
+    Load m_libRawLosslessJpeg = nullptr;  // LibRaw's decoder, while ours stands in
 };
 
 // Why a RAW file is damaged, as cheaply as its kind allows, for every file of an import: from its

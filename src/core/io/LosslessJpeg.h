@@ -1,0 +1,88 @@
+#pragma once
+
+// The lossless JPEG streams (SOF3) that Canon's and other RAW formats keep their photosites in,
+// decoded from memory with exactly the results of LibRaw's own decoder, damaged streams included:
+// the same bits read, the same values, the same errors noted. LibRaw's reads each byte through a
+// virtual call and costs a RAW file's development a quarter of a second on one core.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace velmora {
+
+class LosslessJpegStream {
+public:
+    // The stream's header read from `data`, which holds the stream from its start on; none for
+    // what this decoder leaves to LibRaw (what LibRaw would not decode, subsampled colour).
+    static std::optional<LosslessJpegStream> start(std::span<const std::uint8_t> data);
+    // Its tables are pointed at where they are stored: moved, never copied.
+    LosslessJpegStream(LosslessJpegStream&&) noexcept = default;
+    LosslessJpegStream& operator=(LosslessJpegStream&&) noexcept = default;
+    LosslessJpegStream(const LosslessJpegStream&) = delete;
+    LosslessJpegStream& operator=(const LosslessJpegStream&) = delete;
+
+    int width() const { return m_width; }  // samples of each component in a row
+    int height() const { return m_height; }
+    int components() const { return m_components; }
+
+    // The next row: width() × components() samples, the components interleaved. Valid until the
+    // next call.
+    const std::uint16_t* nextRow();
+
+    // How far into `data` the decoder has read, as LibRaw's stream would stand.
+    std::size_t position() const { return m_bits.position; }
+    // Bytes asked for beyond the end of `data` (each read there counts once).
+    std::uint64_t bytesPastEnd() const { return m_bits.pastEnd; }
+    // Values that did not fit the sample depth, and reads past the bits there were: LibRaw's data errors.
+    int dataErrors() const { return m_errors; }
+    // Whether the first of them came with every byte read: LibRaw gives up there, and what is
+    // read after it is not counted.
+    bool firstErrorAtEnd() const { return m_bits.gaveUp; }
+
+private:
+    LosslessJpegStream() = default;
+    // LibRaw's bit reader: bytes taken one at a time as bits are needed, a zero after 0xFF
+    // skipped, a marker stops the reading (what follows reads as zeros).
+    struct Bits {
+        std::span<const std::uint8_t> data;
+        std::size_t position = 0;
+        std::uint64_t pastEnd = 0;
+        std::uint32_t buffer = 0;
+        int count = 0;
+        bool stopped = false;
+        bool gaveUp = false;  // LibRaw stops reading here
+
+        int nextByte() {
+            if (position < data.size()) return data[position++];
+            if (!gaveUp) ++pastEnd;
+            return -1;
+        }
+        void reset() { buffer = 0, count = 0, stopped = false; }
+    };
+
+    // A Huffman table as LibRaw lays it out: [0] the longest code's length, then for every value
+    // of that many bits the code's length << 8 | its symbol.
+    using Table = std::vector<std::uint16_t>;
+
+    unsigned read(int bits);
+    unsigned readCode(const Table& table);
+    int difference(const Table& table);
+    void noteError();
+    void startInterval(int row);
+
+    Bits m_bits;
+    std::vector<Table> m_tableStore;
+    std::array<const Table*, 20> m_tables{};
+    int m_width = 0, m_height = 0, m_components = 0, m_bitsPerSample = 0, m_predictor = 0;
+    long long m_restart = 0;
+    std::array<int, 6> m_firstColumn{};
+    std::vector<std::uint16_t> m_rows;  // two rows: the one being decoded and the one above
+    int m_row = 0;
+    int m_errors = 0;
+};
+
+}  // namespace velmora
