@@ -193,8 +193,6 @@ Result<Image> decodedSource(const Request& request) {
     return EditRenderer::open(request.source, request.settings.longEdge);
 }
 
-// The photo's pixels as the export writes them: decoded, rendered with its edits, in the file's
-// format. Everything the render made is gone when it returns, but the bitmap.
 // The request's analysis, or when the edits read more of it than it holds (they changed since
 // it was made), one made again to their depth: never a render with a product missing.
 ExportResult<std::shared_ptr<const PhotoAnalysis>> analysisFor(const Request& request, const EditSettings& edits) {
@@ -205,25 +203,43 @@ ExportResult<std::shared_ptr<const PhotoAnalysis>> analysisFor(const Request& re
     return std::shared_ptr<const PhotoAnalysis>(std::move(*again));
 }
 
-ExportResult<ExportBitmap> exportBitmap(const Request& request, const RenderStep& render) {
+// What a photo's render starts from: its edits as the export reads them, an analysis that covers
+// them, and its source decoded at the export's size.
+struct Prepared {
+    EditSettings edits;
+    std::shared_ptr<const PhotoAnalysis> analysis;
+    Image decoded;
+};
+
+ExportResult<Prepared> prepare(const Request& request) {
+    Prepared prepared;
     // Settings made in memory (not read from a file) may still hold anything.
-    const EditSettings edits = clampedToRanges(request.edits);
-    const auto analysis = analysisFor(request, edits);
+    prepared.edits = clampedToRanges(request.edits);
+    auto analysis = analysisFor(request, prepared.edits);
     if (!analysis) return tl::unexpected(analysis.error());
-    const Result<Image> decoded = decodedSource(request);
+    prepared.analysis = std::move(*analysis);
+    Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
-    Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);
+    prepared.decoded = std::move(*decoded);
+    return prepared;
+}
+
+// The photo's pixels as the export writes them: rendered with its edits, in the file's format.
+// Everything the render made is gone when it returns, but the bitmap.
+ExportResult<ExportBitmap> exportBitmap(const Request& request, const Prepared& prepared, const RenderStep& render) {
+    const EditSettings& edits = prepared.edits;
+    Image scaled = scaledToLongEdge(prepared.decoded, request.settings.longEdge, request.edits.crop);
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
-    if (scaled.node() != decoded->node()) scaled = scaled.materialized();
+    if (scaled.node() != prepared.decoded.node()) scaled = scaled.materialized();
     std::optional<Image> background = request.backgroundImage;
     if (!background) {
         auto decoded = backgroundPicture(edits.background, scaled.extent());
         if (!decoded) return tl::unexpected(decoded.error());
         background = std::move(*decoded);
     }
-    Image rendered = render(scaled, RenderInputs{**analysis, edits, background});
+    Image rendered = render(scaled, RenderInputs{*prepared.analysis, edits, background});
     // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
     if (const long long edge = request.settings.longEdge; edge > 0) {
         const Rect e = rendered.extent();
@@ -245,12 +261,18 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     note("export start " + name);
     if (sameFile(request.source, request.destination))
         return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, request.source));
-    // The pixels take every core: the photo of a batch that has them ahead of another waits for
+    // The development and any analysis the edits still need run beside the other photo's pixels;
+    // the pixels take every core: the photo of a batch that has them ahead of another waits for
     // them; its file is encoded and written after its turn, beside the next photo's pixels.
+    auto prepared = prepare(request);
+    if (!prepared) return tl::unexpected(prepared.error());
+    if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, request.destination));
+    const auto preparedAt = Clock::now();
     std::unique_lock<std::mutex> turn;
     if (request.pixelTurn) turn = std::unique_lock(*request.pixelTurn);
     const auto turnStart = Clock::now();
-    auto bitmap = exportBitmap(request, render);
+    auto bitmap = exportBitmap(request, *prepared, render);
+    prepared->decoded = Image();  // the development goes with the render
     if (turn) turn.unlock();
     if (!bitmap) return tl::unexpected(bitmap.error());
     const auto writeStart = Clock::now();
@@ -261,11 +283,11 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     char line[512];
     std::snprintf(
         line, sizeof line,
-        "export timing %s %d×%d: waited %lld ms · pixels %lld ms · file %lld ms · total %lld ms · memory %lld "
-        "MB, peak %lld MB",
-        name.c_str(), bitmap->width, bitmap->height, milliseconds(turnStart - start),
-        milliseconds(writeStart - turnStart), milliseconds(end - writeStart), milliseconds(end - start),
-        (long long)(memory.current >> 20), (long long)(memory.peak >> 20));
+        "export timing %s %d×%d: decoded %lld ms · waited %lld ms · pixels %lld ms · file %lld ms · total %lld "
+        "ms · memory %lld MB, peak %lld MB",
+        name.c_str(), bitmap->width, bitmap->height, milliseconds(preparedAt - start),
+        milliseconds(turnStart - preparedAt), milliseconds(writeStart - turnStart), milliseconds(end - writeStart),
+        milliseconds(end - start), (long long)(memory.current >> 20), (long long)(memory.peak >> 20));
     Log::info(kLogCategory, line);
     return request.destination;
 }
