@@ -5,6 +5,7 @@
 #include "MaskDump.h"
 #include "ProcessDiagnostics.h"
 #include "ProcessOptions.h"
+#include "ProcessPhases.h"
 #include "ProcessReports.h"
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalyzer.h"
@@ -114,6 +115,8 @@ AnalysisDepth analysisDepthOf(const ProcessOptions& options) {
 int runProcess(const std::vector<std::string>& arguments) {
     if (arguments.size() < 2) return fail("Không đọc được ảnh\n");
     const ProcessOptions options(args().empty() ? arguments : args());
+    // Declared before the work on other threads that records into it, which ends before it goes.
+    ProcessPhases phases(memT0());
     const std::filesystem::path input = arguments[0], output = arguments[1];
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());  // the LUTs settings name, where the app keeps them
 
@@ -123,9 +126,13 @@ int runProcess(const std::vector<std::string>& arguments) {
     // The analysis models the edits need load while the file decodes: neither needs the other.
     const AnalysisDepth depth = analysisDepthOf(options);
     const auto loading = depth == AnalysisDepth::Picture ? std::launch::deferred : std::launch::async;
-    auto detectorsLoaded = std::async(loading, [depth] { return Detectors::installed(depth); });
+    auto detectorsLoaded = std::async(loading, [depth, &phases] {
+        return phases.time("models: load", [depth] { return Detectors::installed(depth); });
+    });
     // Their first runs too, without the analysis waiting for them to start.
-    auto detectorsWarmed = std::async(loading, [depth] { Detectors::installed(depth).warmUp(); });
+    auto detectorsWarmed = std::async(loading, [depth, &phases] {
+        phases.time("models: first runs", [depth] { Detectors::installed(depth).warmUp(); });
+    });
     const bool raw = EditRenderer::isRAW(input);
     // A RAW developed larger than the proxy is the longest wait of the run: one unpack serves the
     // proxy, from its half-size development, and the full development, which runs beside the
@@ -141,17 +148,19 @@ int runProcess(const std::vector<std::string>& arguments) {
     // The as-shot white the unpack's open read, when there was one.
     std::optional<std::optional<whitebalance::TemperatureTint>> unpackedAsShot;
     if (developBeside) {
-        auto developed = ExportAnalysis::developKeepingPhotosites(input);
+        auto developed = phases.time("unpack + half-size development",
+                                     [&] { return ExportAnalysis::developKeepingPhotosites(input); });
         if (!developed) return fail(unreadable(developed.error()));
-        proxy = proxyOf(developed->picture);
+        proxy = phases.time("proxy", [&] { return proxyOf(developed->picture); });
         if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
-        developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings] {
+        developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases] {
             if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
-            return developed.unpacked->developLast(outputSettings.longEdge);
+            return phases.time("full-size development",
+                               [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
         });
     } else {
         // Otherwise the one development is made here.
-        decoded = EditRenderer::open(input, outputSettings.longEdge);
+        decoded = phases.time("decode", [&] { return EditRenderer::open(input, outputSettings.longEdge); });
         if (!decoded) return fail(unreadable(decoded.error()));
         proxy = proxyOf(*decoded);
     }
@@ -161,7 +170,11 @@ int runProcess(const std::vector<std::string>& arguments) {
     }
 
     const auto t0 = Clock::now();
-    EditRenderer::memHook = [](const std::string& label) { memNote(label); };
+    Clock::time_point pixelsDone{};
+    EditRenderer::memHook = [&pixelsDone](const std::string& label) {
+        memNote(label);
+        if (label == "pixels done") pixelsDone = Clock::now();
+    };
     memNote("proxy");
     SkinParser::disabled = processSwitches(options).noParser;
     // What the edits need besides the analysis is read beside it: the RAW's as-shot white and,
@@ -174,10 +187,11 @@ int runProcess(const std::vector<std::string>& arguments) {
     const bool healing = options.has("--heal") || options.has("--heal-path");
     const auto picture =
         std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
-    const Detectors detectors = detectorsLoaded.get();
+    const Detectors detectors = phases.time("waiting for the models", [&] { return detectorsLoaded.get(); });
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
-    const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw, depth, detectors);
+    const std::shared_ptr<PhotoAnalysis> analysis =
+        phases.time("analysis", [&] { return PhotoAnalyzer::analyze(proxy, raw, depth, detectors); });
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");
     if (const auto folder = options.value("--dump-masks"))
@@ -198,7 +212,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (const auto prefix = options.value("--dump-local")) writeLocalMasks(settings, *analysis, proxy, *prefix, print);
     if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
     const auto t1 = Clock::now();
-    if (!waitForDecode()) return fail(unreadable(decoded.error()));
+    if (!phases.time("waiting for the development", waitForDecode)) return fail(unreadable(decoded.error()));
     applyZero(options, settings);
     if (!exchangeAISkin(options, *decoded, *analysis, output, print, settings))
         return fail("Không tính được phần AI sửa\n");
@@ -218,7 +232,10 @@ int runProcess(const std::vector<std::string>& arguments) {
         }
         return bool(written);
     };
+    const auto exportStart = Clock::now();
     if (!exportOnce()) return 1;
+    phases.add("export: render", exportStart, pixelsDone);
+    phases.add("export: encode, metadata, sync", pixelsDone);
     memNote("export");
     const long long times = options.integer("--export-times").value_or(1);
     for (long long m = 2; m <= times; ++m) {
@@ -229,7 +246,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     for (const std::string& note : EditRenderer().notes(*analysis, settings))
         notes += (notes.empty() ? "" : " · ") + note;
     print(notes);
-    if (options.has("--verbose")) printAutoToneReport(*analysis, print);
+    if (options.has("--verbose")) {
+        printAutoToneReport(*analysis, print);
+        phases.print(print);
+    }
     std::printf("Xuất ảnh %.2f s · Xong trong %.2f s → %s\n", secondsSince(t1), secondsSince(t0), arguments[1].c_str());
     return 0;
 }
