@@ -1,6 +1,7 @@
 #include "io/LosslessJpeg.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmora {
 
@@ -97,15 +98,35 @@ std::optional<LosslessJpegStream> LosslessJpegStream::start(std::span<const std:
         s.m_height < 1 || tableIndex[0] < 0)
         return std::nullopt;
     // A table not given is its predecessor's.
-    for (std::size_t i = 0; i < s.m_tables.size(); ++i)
-        s.m_tables[i] = tableIndex[i] >= 0 ? &s.m_tableStore[std::size_t(tableIndex[i])] : s.m_tables[i - 1];
+    for (const Table& table : s.m_tableStore) s.m_wholeStore.push_back(wholeOf(table));
+    for (std::size_t i = 0; i < s.m_tables.size(); ++i) {
+        const bool given = tableIndex[i] >= 0;
+        s.m_tables[i] = given ? &s.m_tableStore[std::size_t(tableIndex[i])] : s.m_tables[i - 1];
+        s.m_wholes[i] = given ? &s.m_wholeStore[std::size_t(tableIndex[i])] : s.m_wholes[i - 1];
+    }
     s.m_rows.assign(std::size_t(s.m_width) * std::size_t(s.m_components) * 2, 0);
+    // One interval: read ahead up to the first marker (or a 0xFF that ends the data).
+    if (s.m_restart == kNoRestart) {
+        Ahead ahead;
+        ahead.bytes.resize(data.size() - at + 8, 0);
+        std::size_t kept = 0;
+        for (std::size_t i = at; i < data.size();) {
+            const auto* mark = static_cast<const std::uint8_t*>(std::memchr(data.data() + i, 0xff, data.size() - i));
+            const std::size_t plain = mark ? std::size_t(mark - data.data()) : data.size();
+            std::memcpy(ahead.bytes.data() + kept, data.data() + i, plain - i);
+            kept += plain - i;
+            if (!mark || plain + 1 == data.size() || data[plain + 1] != 0) break;
+            ahead.bytes[kept++] = 0xff;
+            i = plain + 2;
+        }
+        ahead.usable = kept;
+        s.m_ahead = std::move(ahead);
+    }
     return s;
 }
 
 // LibRaw's getbithuff: `bits` bits, or with `table` one code's symbol.
-inline unsigned LosslessJpegStream::read(int bits) {
-    Bits& b = m_bits;
+inline unsigned LosslessJpegStream::read(Bits& b, int bits) {
     if (bits > 25) return 0;
     if (bits == 0 || b.count < 0) return 0;
     while (!b.stopped && b.count < bits) {
@@ -124,8 +145,7 @@ inline unsigned LosslessJpegStream::read(int bits) {
     return value;
 }
 
-inline unsigned LosslessJpegStream::readCode(const Table& table) {
-    Bits& b = m_bits;
+inline unsigned LosslessJpegStream::readCode(Bits& b, const Table& table) {
     const int bits = table[0];
     if (bits == 0 || b.count < 0) return 0;
     while (!b.stopped && b.count < bits) {
@@ -145,11 +165,90 @@ inline unsigned LosslessJpegStream::readCode(const Table& table) {
     return entry & 0xff;
 }
 
+namespace {
+
+// The `bits` bits (at most 25) from bit `at` of `bytes` on, which holds 8 more bytes.
+inline unsigned peek(const std::uint8_t* bytes, std::uint64_t at, int bits) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + (at >> 3), sizeof word);
+    return unsigned((__builtin_bswap64(word) << (at & 7)) >> (64 - bits));
+}
+
+}  // namespace
+
+inline unsigned LosslessJpegStream::read(Ahead& ahead, int bits) {
+    if (bits > 25 || bits == 0) return 0;
+    ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
+    const unsigned value = peek(ahead.bytes.data(), ahead.consumed, bits);
+    ahead.consumed += unsigned(bits);
+    return value;
+}
+
+inline unsigned LosslessJpegStream::readCode(Ahead& ahead, const Table& table) {
+    const int bits = table[0];
+    if (bits == 0) return 0;
+    ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
+    const std::uint16_t entry = table[1 + peek(ahead.bytes.data(), ahead.consumed, bits)];
+    ahead.consumed += entry >> 8;
+    return entry & 0xff;
+}
+
+// LibRaw's reader where the data ahead runs out: as many bytes loaded as the furthest look ahead
+// needed, the last four of them in its buffer.
+void LosslessJpegStream::handOver() {
+    Ahead& ahead = *m_ahead;
+    const std::size_t loaded = std::size_t((ahead.lookedAhead + 7) / 8);
+    Bits& b = m_bits;
+    b.position +=
+        loaded + std::size_t(std::count(ahead.bytes.begin(), ahead.bytes.begin() + std::ptrdiff_t(loaded), 0xff));
+    b.buffer = 0;
+    for (std::size_t i = loaded >= 4 ? loaded - 4 : 0; i < loaded; ++i) b.buffer = (b.buffer << 8) + ahead.bytes[i];
+    b.count = int(8 * loaded - ahead.consumed);
+    b.stopped = false;
+    m_ahead.reset();
+}
+
+std::vector<LosslessJpegStream::Whole> LosslessJpegStream::wholeOf(const Table& table) {
+    const int bits = table[0];
+    std::vector<Whole> whole(table.size() - 1);
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        const int code = table[1 + index] >> 8, length = table[1 + index] & 0xff;
+        if (length > 16 || (length < 16 && code + length > bits)) continue;
+        Whole& w = whole[index];
+        w.known = true;
+        w.bits = std::uint8_t(length == 16 ? code : code + length);
+        if (length == 16) w.difference = -32768;
+        else if (length > 0) {
+            int value = int(index >> (bits - code - length)) & ((1 << length) - 1);
+            if ((value & (1 << (length - 1))) == 0) value -= (1 << length) - 1;
+            w.difference = value;
+        }
+    }
+    return whole;
+}
+
+inline int LosslessJpegStream::difference(Ahead& ahead, const Table& table, const std::vector<Whole>& whole) {
+    const int bits = table[0];
+    if (bits == 0) return 0;  // an empty table: no code, no value
+    const Whole& w = whole[peek(ahead.bytes.data(), ahead.consumed, bits)];
+    if (!w.known) {
+        const int length = int(readCode(ahead, table));
+        if (length == 16) return -32768;
+        int value = int(read(ahead, length));
+        if ((value & int(1u << ((length - 1) & 31))) == 0) value -= int((1u << (length & 31)) - 1);
+        return value;
+    }
+    // LibRaw's reader looked the table's length ahead for the code, then the value's beyond it.
+    ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
+    ahead.consumed += w.bits;
+    return w.difference;
+}
+
 // LibRaw's ljpeg_diff, shifts as the processor takes them (their count modulo 32).
-inline int LosslessJpegStream::difference(const Table& table) {
-    const int length = int(readCode(table));
+inline int LosslessJpegStream::difference(Bits& reader, const Table& table) {
+    const int length = int(readCode(reader, table));
     if (length == 16) return -32768;
-    int value = int(read(length));
+    int value = int(read(reader, length));
     if ((value & int(1u << ((length - 1) & 31))) == 0) value -= int((1u << (length & 31)) - 1);
     return value;
 }
@@ -174,47 +273,64 @@ void LosslessJpegStream::startInterval(int row) {
     m_bits.reset();
 }
 
-const std::uint16_t* LosslessJpegStream::nextRow() {
-    const int row = m_row++;
-    if (std::int64_t(row) * m_width % m_restart == 0) startInterval(row);
+// `next(c)` decodes the next difference of component c.
+template <typename Next>
+void LosslessJpegStream::decodeRow(const Next& next, int row, std::uint16_t* current, const std::uint16_t* above) {
     const int n = m_components, samples = m_width * n;
-    std::uint16_t* current = m_rows.data() + std::size_t(samples) * std::size_t(row & 1);
-    const std::uint16_t* above = m_rows.data() + std::size_t(samples) * std::size_t((row + 1) & 1);
     const int depth = m_bitsPerSample;
     for (int c = 0; c < n; ++c) {
-        const int diff = difference(*m_tables[std::size_t(c)]);
+        const int diff = next(c);
         const int predicted = (m_firstColumn[std::size_t(c)] += diff) - diff;
         current[c] = std::uint16_t(predicted + diff);
         if (current[c] >> depth) noteError();
     }
-    std::array<const Table*, 6> tables{};
-    for (int c = 0; c < n; ++c) tables[std::size_t(c)] = m_tables[std::size_t(c)];
     if (row == 0 || m_predictor == 1) {
         for (int i = n; i < samples; i += n)
             for (int c = 0; c < n; ++c) {
-                const int diff = difference(*tables[std::size_t(c)]);
+                const int diff = next(c);
                 current[i + c] = std::uint16_t(current[i + c - n] + diff);
                 if (current[i + c] >> depth) noteError();
             }
-    } else {
-        for (int i = n; i < samples; i += n)
-            for (int c = 0; c < n; ++c) {
-                const int diff = difference(*tables[std::size_t(c)]);
-                const int left = current[i + c - n], up = above[i + c], upLeft = above[i + c - n];
-                int predicted = 0;
-                switch (m_predictor) {
-                case 2: predicted = up; break;
-                case 3: predicted = upLeft; break;
-                case 4: predicted = left + up - upLeft; break;
-                case 5: predicted = left + ((up - upLeft) >> 1); break;
-                case 6: predicted = up + ((left - upLeft) >> 1); break;
-                case 7: predicted = (left + up) >> 1; break;
-                default: predicted = 0;
-                }
-                current[i + c] = std::uint16_t(predicted + diff);
-                if (current[i + c] >> depth) noteError();
-            }
+        return;
     }
+    for (int i = n; i < samples; i += n)
+        for (int c = 0; c < n; ++c) {
+            const int diff = next(c);
+            const int left = current[i + c - n], up = above[i + c], upLeft = above[i + c - n];
+            int predicted = 0;
+            switch (m_predictor) {
+            case 2: predicted = up; break;
+            case 3: predicted = upLeft; break;
+            case 4: predicted = left + up - upLeft; break;
+            case 5: predicted = left + ((up - upLeft) >> 1); break;
+            case 6: predicted = up + ((left - upLeft) >> 1); break;
+            case 7: predicted = (left + up) >> 1; break;
+            default: predicted = 0;
+            }
+            current[i + c] = std::uint16_t(predicted + diff);
+            if (current[i + c] >> depth) noteError();
+        }
+}
+
+const std::uint16_t* LosslessJpegStream::nextRow() {
+    const int row = m_row++;
+    if (std::int64_t(row) * m_width % m_restart == 0) startInterval(row);
+    const std::size_t samples = std::size_t(m_width) * std::size_t(m_components);
+    std::uint16_t* current = m_rows.data() + samples * std::size_t(row & 1);
+    const std::uint16_t* above = m_rows.data() + samples * std::size_t((row + 1) & 1);
+    // A sample reads at most 16 bits of code and 25 of value.
+    if (m_ahead && m_ahead->consumed + 41 * samples + 64 > 8 * std::uint64_t(m_ahead->usable)) handOver();
+    std::array<const Table*, 6> tables{};
+    std::array<const std::vector<Whole>*, 6> wholes{};
+    for (std::size_t c = 0; c < std::size_t(m_components); ++c) tables[c] = m_tables[c], wholes[c] = m_wholes[c];
+    if (m_ahead) {
+        Ahead& ahead = *m_ahead;
+        decodeRow([&](int c) { return difference(ahead, *tables[std::size_t(c)], *wholes[std::size_t(c)]); }, row,
+                  current, above);
+    } else {
+        decodeRow([&](int c) { return difference(m_bits, *tables[std::size_t(c)]); }, row, current, above);
+    }
+    if (m_ahead && m_row == m_height) handOver();  // where LibRaw's reader stops
     return current;
 }
 

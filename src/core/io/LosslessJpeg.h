@@ -64,19 +64,46 @@ private:
         void reset() { buffer = 0, count = 0, stopped = false; }
     };
 
+    // The same reads from the data before its first marker, unstuffed, taken eight bytes at a time:
+    // what LibRaw's reader would hold is worked out from how far it was asked to look ahead, so
+    // it takes over where the data ends.
+    struct Ahead {
+        std::vector<std::uint8_t> bytes;  // unstuffed, padded with zeros
+        std::size_t usable = 0;           // bytes before the marker
+        std::uint64_t consumed = 0;       // bits
+        std::uint64_t lookedAhead = 0;    // the furthest bit LibRaw's reader would have loaded
+    };
+
     // A Huffman table as LibRaw lays it out: [0] the longest code's length, then for every value
     // of that many bits the code's length << 8 | its symbol.
     using Table = std::vector<std::uint16_t>;
+    // For each entry of a table, the difference its bits give when the code and the value bits
+    // after it both fit in the table's length: one look-up a sample instead of two.
+    struct Whole {
+        std::int32_t difference = 0;
+        std::uint8_t bits = 0;  // code and value
+        bool known = false;
+    };
+    static std::vector<Whole> wholeOf(const Table& table);
 
-    unsigned read(int bits);
-    unsigned readCode(const Table& table);
-    int difference(const Table& table);
+    unsigned read(Bits& bits, int count);
+    unsigned readCode(Bits& bits, const Table& table);
+    unsigned read(Ahead& ahead, int count);
+    unsigned readCode(Ahead& ahead, const Table& table);
+    int difference(Bits& bits, const Table& table);
+    int difference(Ahead& ahead, const Table& table, const std::vector<Whole>& whole);
+    template <typename Next>
+    void decodeRow(const Next& next, int row, std::uint16_t* current, const std::uint16_t* above);
+    void handOver();
     void noteError();
     void startInterval(int row);
 
     Bits m_bits;
+    std::optional<Ahead> m_ahead;
     std::vector<Table> m_tableStore;
     std::array<const Table*, 20> m_tables{};
+    std::vector<std::vector<Whole>> m_wholeStore;  // beside m_tableStore
+    std::array<const std::vector<Whole>*, 20> m_wholes{};
     int m_width = 0, m_height = 0, m_components = 0, m_bitsPerSample = 0, m_predictor = 0;
     long long m_restart = 0;
     std::array<int, 6> m_firstColumn{};
