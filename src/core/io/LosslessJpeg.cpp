@@ -73,8 +73,15 @@ std::optional<LosslessJpegStream> LosslessJpegStream::start(std::span<const std:
                 if (id & -20) break;  // LibRaw's test: classes 0 and 1, tables 0 to 3
                 auto table = tableOf(entry, end);
                 if (!table) return std::nullopt;
-                tableIndex[std::size_t(id)] = int(s.m_tableStore.size());
-                s.m_tableStore.push_back(std::move(*table));
+                // A table given again replaces the earlier one, so a stream that repeats its
+                // tables holds at most one for each of the 20 places however long it is.
+                int& index = tableIndex[std::size_t(id)];
+                if (index >= 0) {
+                    s.m_tableStore[std::size_t(index)] = std::move(*table);
+                } else {
+                    index = int(s.m_tableStore.size());
+                    s.m_tableStore.push_back(std::move(*table));
+                }
             }
             break;
         case 0xffda: {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,46 @@ TEST(LosslessJpegStream, DecodesWhatWasEncoded) {
         EXPECT_EQ(stream->dataErrors(), 0);
         EXPECT_EQ(stream->bytesPastEnd(), 0u);
     }
+}
+
+// A stream may give a table again: the later one holds, and repeating the tables a thousand
+// times keeps one of each (a hostile file once made a megabyte of repeats hold gigabytes).
+TEST(LosslessJpegStream, ATableGivenAgainReplacesTheEarlierOne) {
+    const StreamSpec spec;
+    const auto samples = samplesFor(spec, 3);
+    const auto bytes = encode(spec, samples);
+    // Every code one bit long: a table that decodes the data into other values.
+    std::vector<std::uint8_t> other;
+    for (int c = 0; c < spec.components; ++c) {
+        other.push_back(std::uint8_t(c));
+        std::vector<std::uint8_t> counts(16, 0);
+        counts[15] = 2;
+        other.insert(other.end(), counts.begin(), counts.end());
+        other.insert(other.end(), {0, 16});
+    }
+    const auto decodes = [&](const std::vector<std::uint8_t>& stream) {
+        auto decoder = LosslessJpegStream::start(stream);
+        if (!decoder) return false;
+        const std::size_t rowSamples = std::size_t(spec.width * spec.components);
+        for (int row = 0; row < spec.height; ++row) {
+            const std::uint16_t* got = decoder->nextRow();
+            if (!std::equal(got, got + rowSamples, samples.begin() + std::ptrdiff_t(rowSamples * std::size_t(row))))
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::uint8_t> repeatedFirst{0xff, 0xd8};
+    for (int i = 0; i < 1000; ++i) putSegment(repeatedFirst, 0xc4, other);
+    repeatedFirst.insert(repeatedFirst.end(), bytes.begin() + 2, bytes.end());
+    EXPECT_TRUE(decodes(repeatedFirst)) << "the stream's own tables come last";
+
+    std::vector<std::uint8_t> otherLast(bytes);
+    std::vector<std::uint8_t> segment;
+    putSegment(segment, 0xc4, other);
+    const std::uint8_t frameMarker[] = {0xff, 0xc3};
+    const auto frame = std::search(otherLast.begin(), otherLast.end(), std::begin(frameMarker), std::end(frameMarker));
+    otherLast.insert(frame, segment.begin(), segment.end());
+    EXPECT_FALSE(decodes(otherLast)) << "the other tables come after the stream's own";
 }
 
 TEST(LosslessJpegStream, LeavesWhatItDoesNotDecodeToLibRaw) {
