@@ -253,9 +253,11 @@ private:
             };
             current = dodge(current, 1);
             current = dodge(current, 2.2);
-            current = beauty::within(
-                current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55),
-                zoneBounds);
+            const Image zoneSkin = beauty::times(*zones, v.skinW);
+            current = m_work && zoneBounds
+                          ? beauty::smoothSkinInTiles(current, zoneSkin, *zoneBounds, 0.7 * v.faceW, 1, 0.5, 0.55)
+                          : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
+                                           zoneBounds);
             checkpoint(current);
         }
         current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW, v.skinBounds);

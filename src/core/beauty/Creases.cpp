@@ -1,12 +1,11 @@
 #include "beauty/Creases.h"
 
 #include "beauty/Blemishes.h"
-#include "image/GeometryNodes.h"
+#include "beauty/LitTiles.h"
 #include "image/Kernels.h"
+#include "image/Node.h"
 #include "image/Render.h"
 #include "render/stages/StageTools.h"
-
-#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +16,6 @@ namespace velmora::beauty {
 namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // creases are found where faces are at most this wide
-// The tiled dodge's tiles: a band of a blur's rows high, so that a tile's blurs read no more
-// rows around it than the blur's own bands do.
-constexpr int kTile = 64;
 
 Image blur(const Image& image, double sigma) {
     return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
@@ -71,45 +67,12 @@ Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
 // Whether the blur reads the photo further round a tile than the tile is wide: worked out again
 // round every tile, it would cost more than once over the whole bounds.
 bool readsFarAround(const ReducedBlur& blur, double sigma) {
-    return (std::ceil(3 * blur.scale * sigma) + 2) / blur.scale > kTile;
+    return (std::ceil(3 * blur.scale * sigma) + 2) / blur.scale > kLitTile;
 }
 
 // The reduced blur rendered now over what scaling it up reads of it over `rect`.
 ReducedBlur held(const ReducedBlur& blur, const Rect& rect) {
     return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
-}
-
-// The tiles of `rect` (whole pixels) where the mask, held at its reduced size, can be lit once
-// scaled up, joined into runs along each row of tiles: a bilinear read between unlit pixels is
-// unlit, and the tile's footprint is widened by two reduced pixels each way to be sure of it.
-std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect) {
-    const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
-    const int mx0 = mask.x0(), my0 = mask.y0(), mx1 = mx0 + mask.width(), my1 = my0 + mask.height();
-    const auto lit = [&](int left, int bottom, int right, int top) {
-        const int ax = std::max(int(std::floor(left * scale)) - 2, mx0);
-        const int bx = std::min(int(std::ceil(right * scale)) + 2, mx1);
-        const int ay = std::max(int(std::floor(bottom * scale)) - 2, my0);
-        const int by = std::min(int(std::ceil(top * scale)) + 2, my1);
-        for (int y = ay; y < by; ++y) {
-            const float4* row = mask.row(y);
-            for (int x = ax; x < bx; ++x)
-                if (!(row[x].r <= 0)) return true;  // NaN counts as lit
-        }
-        return false;
-    };
-    std::vector<Rect> runs;
-    for (int bottom = y0; bottom < y1; bottom += kTile) {
-        const int top = std::min(bottom + kTile, y1);
-        bool joining = false;
-        for (int left = x0; left < x1; left += kTile) {
-            const int right = std::min(left + kTile, x1);
-            const bool on = lit(left, bottom, right, top);
-            if (on && joining) runs.back().width = right - runs.back().x;
-            else if (on) runs.push_back(Rect{double(left), double(bottom), double(right - left), double(top - bottom)});
-            joining = on;
-        }
-    }
-    return runs;
 }
 
 }  // namespace
@@ -143,10 +106,7 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
     };
     const Image dodge = dodged(image, blurOver(parts.narrow, parts.narrowSigma), blurOver(parts.wide, parts.wideSigma),
                                dodgeMask(scaledUp(creases, E), zones, skin, nose, E));
-    PixelBuffer pixels = render(image, B);
-    const PixelSpan out = pixels.span();
-    tbb::parallel_for(std::size_t(0), runs.size(), [&](std::size_t i) { renderInto(dodge, out.sub(runs[i])); });
-    return Image(std::make_shared<InsetNode>(image, Image::fromPixels(std::move(pixels)), B));
+    return withRuns(image, dodge, runs, B);
 }
 
 Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,

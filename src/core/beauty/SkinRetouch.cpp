@@ -1,11 +1,15 @@
 #include "beauty/SkinRetouch.h"
 
 #include "beauty/BeautyOperations.h"
+#include "beauty/LitTiles.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
+#include "image/Render.h"
 #include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velmora::beauty {
@@ -201,6 +205,20 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
     const Image big = lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
     return colorKernel("smoothSkin")
         .apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
+}
+
+Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
+                        double texture, double edgeGuard) {
+    const Rect E = image.extent();
+    const Rect B = bounds.integral().intersected(E.integral());
+    if (B.isEmpty() || E.isInfinite())
+        return within(image, smoothSkin(image, skin, faceWidth, amount, texture, edgeGuard), bounds);
+    // Where the mask is dark the smoothing mixes in none of its blurs: the mask, rendered once,
+    // says which tiles to work out, and every tile reads it from there.
+    PixelBuffer mask = render(skin, B);
+    const std::vector<Rect> runs = litRuns(mask.view(), 1, B);
+    const Image held(std::make_shared<InsetNode>(skin, Image::fromPixels(std::move(mask)), B));
+    return withRuns(image, smoothSkin(image, held, faceWidth, amount, texture, edgeGuard), runs, B);
 }
 
 }  // namespace velmora::beauty

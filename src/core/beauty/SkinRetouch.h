@@ -60,5 +60,9 @@ Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double
 
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
                  double edgeGuard);
+// The same inside `bounds`, the image as it is around them, worked out now only on the tiles the
+// skin mask lights: the same pixels. For an image whose pixels are in memory (a checkpoint).
+Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
+                        double texture, double edgeGuard);
 
 }  // namespace velmora::beauty

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include "beauty/BeautyOperations.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace velmora {
@@ -109,6 +110,39 @@ TEST(SkinRetouch, SmoothsTheSkinLeavesTheBackgroundAndRendersTheSameInTiles) {
         for (int x = 0; x < test::Portrait::kSide; ++x)
             ASSERT_EQ(a.view().row(y)[x], b.view().row(y)[x]) << x << ", " << y;
     EXPECT_EQ(test::firstDifference(b, test::renderTiled(out, extent, 64)), "");
+}
+
+// Worked out tile by tile where its mask is lit (two bands across a textured face), the zones'
+// smoothing gives the very pixels of the smoothing over its whole bounds, whose blurs reach past
+// them; for blurs at full size and reduced.
+TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
+    constexpr int kWidth = 900, kHeight = 700;
+    const Image image = test::picture(kWidth, kHeight, [](int x, int top) {
+        const float grain = 0.03f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
+        const float edge = x > 600 ? 0.2f : 0;  // an edge the guard keeps
+        return float4{0.6f + grain + edge, 0.45f + grain, 0.35f + grain, 1};
+    });
+    const Image mask = test::picture(kWidth, kHeight, [](int x, int top) {
+        const bool band = (top > 100 && top < 180) || (top > 400 && top < 460);
+        const float v = band && x > 150 && x < 780 ? 0.5f + 0.5f * std::sin(float(x) * 0.01f) : 0;
+        return float4{v, v, v, 1};
+    });
+    const Rect E = image.extent(), bounds{120, 200, 700, 420};
+    const PixelBuffer before = render(image, E);
+    for (double faceWidth : {300.0, 840.0, 1600.0}) {
+        SCOPED_TRACE(faceWidth);
+        const PixelBuffer want =
+            render(beauty::within(image, beauty::smoothSkin(image, mask, faceWidth, 1, 0.5, 0.55), bounds), E);
+        const PixelBuffer got = render(beauty::smoothSkinInTiles(image, mask, bounds, faceWidth, 1, 0.5, 0.55), E);
+        int smoothed = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = got.at(x, y), b = want.at(x, y);
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+                smoothed += !(b == before.at(x, y));
+            }
+        EXPECT_GT(smoothed, 20000);
+    }
 }
 
 TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChangesNothing) {

@@ -1,0 +1,29 @@
+#pragma once
+
+// Work confined to the tiles a mask can light: a step whose result equals its input wherever its
+// mask is dark is rendered now, tile run by tile run, and the input is kept everywhere else. For
+// an input whose pixels are in memory (a checkpoint): a lazy one would be rendered again round
+// every run.
+
+#include "image/Image.h"
+#include "image/PixelBuffer.h"
+
+#include <vector>
+
+namespace velmora::beauty {
+
+// The side of a tile: a band of a blur's rows high, so that a run's blurs read no more rows around
+// it than the blur's own bands do.
+inline constexpr int kLitTile = 64;
+
+// The tiles of `rect` (whole pixels) where a mask held at `scale` of the photo's size can be lit
+// once scaled up, joined into runs along each row of tiles. A bilinear read between unlit pixels
+// is unlit; a tile's footprint is widened by two held pixels each way to be sure of it. NaN counts
+// as lit.
+std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect);
+
+// `image` with `changed` rendered now over each run (in parallel), over `bounds` (whole pixels,
+// holding the runs); `image` itself around them.
+Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds);
+
+}  // namespace velmora::beauty
