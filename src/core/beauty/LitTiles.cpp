@@ -3,8 +3,6 @@
 #include "image/GeometryNodes.h"
 #include "image/Render.h"
 
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -45,7 +43,11 @@ Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>
     if (runs.empty()) return image;
     PixelBuffer pixels = render(image, bounds);
     const PixelSpan out = pixels.span();
-    tbb::parallel_for(std::size_t(0), runs.size(), [&](std::size_t i) { renderInto(changed, out.sub(runs[i])); });
+    // One run after another, each on every core, with one pool: a run's working blocks serve the
+    // next one. Side by side, each run would hold blocks of its own at once (a 24-megapixel
+    // portrait's dodges over 100 MB more at their peak).
+    RenderResources resources;
+    for (const Rect& run : runs) renderInto(changed, out.sub(run), resources);
     return Image(std::make_shared<InsetNode>(image, Image::fromPixels(std::move(pixels)), bounds));
 }
 

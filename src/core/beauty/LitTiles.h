@@ -22,8 +22,8 @@ inline constexpr int kLitTile = 64;
 // as lit.
 std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect);
 
-// `image` with `changed` rendered now over each run (in parallel), over `bounds` (whole pixels,
-// holding the runs); `image` itself around them.
+// `image` with `changed` rendered now over each run, over `bounds` (whole pixels, holding the
+// runs); `image` itself around them.
 Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds);
 
 }  // namespace velmora::beauty
