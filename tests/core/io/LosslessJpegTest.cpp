@@ -340,5 +340,19 @@ TEST(LosslessJpegStream, UnpacksCanonRawFilesAsLibRawDoes) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(LosslessJpegStream, ASliceOfNoWidthIsDamageNotACrash) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("velmora-ljpeg-slices-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const StreamSpec spec{.width = 40, .height = 48, .components = 2, .bits = 12};
+    const auto bytes = canonRaw(encode(spec, samplesFor(spec, 5)), {1, 0, 40});
+    const auto file = folder / "photo.cr2";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const Unpacked own = unpack(file, true);
+    EXPECT_NE(own.status, LIBRAW_SUCCESS) << "refused, where LibRaw's own placing divides by the width";
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace velmora
