@@ -170,11 +170,6 @@ void Library::viewModeChangedEffect(ViewMode old) {
     m_uploads->sendStaleAuto();
 }
 
-void Library::setThumbnailsPending(int count) {
-    m_thumbnailsPending = count;
-    Q_EMIT thumbnailsPendingChanged();
-}
-
 void Library::setLastMessage(std::optional<std::string> message) {
     m_lastMessage = std::move(message);
     Q_EMIT lastMessageChanged();

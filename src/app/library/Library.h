@@ -289,9 +289,6 @@ public:
     MainWindowRequests* windowRequests() { return m_windowRequests.get(); }
     const MainWindowRequests* windowRequests() const { return m_windowRequests.get(); }
     using CloudAITask = velmora::CloudAITask;
-    // Thumbnail renders under way.
-    int thumbnailsPending() const { return m_thumbnailsPending; }
-    void setThumbnailsPending(int count);
 
     // The camera, its shots and test shots, the session panel, the camera remote and the session
     // wizard (CameraUse.h).
@@ -319,16 +316,12 @@ Q_SIGNALS:
     void viewModeChanged();
     void visibleChanged();
     void lastMessageChanged();
-    void thumbnailsPendingChanged();
 
 private:
     // The parts that work on the library's catalog and queues.
-    friend class CameraUse;
     friend class CatalogKeeper;
     friend class Culling;
-    friend class EditToolState;
     friend class Importer;
-    friend class MainWindowRequests;
     friend class SelectionState;
     friend class TrashBin;
     friend class Uploads;
@@ -379,8 +372,6 @@ private:
 
     std::optional<std::string> m_lastMessage;
     std::unique_ptr<MainWindowRequests> m_windowRequests;
-
-    int m_thumbnailsPending = 0;
 
     std::unique_ptr<Questions> m_questions;
     std::shared_ptr<Desktop> m_desktop;

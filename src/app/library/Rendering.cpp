@@ -298,6 +298,11 @@ void Rendering::scheduleFullRender() {
     });
 }
 
+void Rendering::setThumbnailsPending(int count) {
+    m_thumbnailsPending = count;
+    Q_EMIT thumbnailsPendingChanged();
+}
+
 void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     if (const auto pending = m_thumbWork.find(item->id); pending != m_thumbWork.end()) pending->second->cancel();
     if (!item->isEdited()) {
@@ -310,14 +315,13 @@ void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
         return;
     }
     m_thumbWork[item->id] = after(delaySeconds, [this, item] {
-        m_library.setThumbnailsPending(m_library.thumbnailsPending() + 1);
+        setThumbnailsPending(thumbnailsPending() + 1);
         m_library.loading()->ensureLoaded(item, isCurrent(item->id), [this, item] {
-            if (!item->proxy || !item->analysis)
-                return m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
+            if (!item->proxy || !item->analysis) return setThumbnailsPending(thumbnailsPending() - 1);
             const EditSettings settings = item->settings();
             auto found =
                 backgroundImage(settings, kThumbnailBackgroundSide, [this, item] { refreshThumbnail(item, 0); });
-            if (!found.ready) return m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
+            if (!found.ready) return setThumbnailsPending(thumbnailsPending() - 1);
             auto background = std::move(found.image);
             // The queue stops before the rendering goes; what it posts back after that is dropped.
             m_library.thumbnailQueue().async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
@@ -332,7 +336,7 @@ void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
                 QMetaObject::invokeMethod(
                     this,
                     [this, item, settings, picture = std::move(picture)]() mutable {
-                        m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
+                        setThumbnailsPending(thumbnailsPending() - 1);
                         // Settings changed meanwhile: the next delayed refresh renders them.
                         if (!picture || item->settings() != settings) return;
                         auto shown = std::make_shared<const RgbImage>(*picture);

@@ -101,6 +101,9 @@ public:
     // Fills a missing thumbnail from the store; an edited photo without its edited thumbnail
     // gets one rendered.
     void requestThumbnail(const PhotoRef& item);
+    // Thumbnail renders under way.
+    int thumbnailsPending() const { return m_thumbnailsPending; }
+    void setThumbnailsPending(int count);
     // The slider touch hooks: while a finger is down, slow changes wait for its release.
     void sliderBegan();
     void sliderEnded();
@@ -114,6 +117,7 @@ Q_SIGNALS:
     void detailRenderingChanged();
     void histogramChanged();
     void viewportChanged();
+    void thumbnailsPendingChanged();
 
 private:
     void setRendering(bool rendering);
@@ -148,6 +152,7 @@ private:
     bool m_fingerOnSlider = false;
     bool m_previewHeld = false;
     std::unordered_map<Uuid, std::shared_ptr<WorkItem>> m_thumbWork;
+    int m_thumbnailsPending = 0;
     std::optional<Viewport> m_viewport;
 };
 

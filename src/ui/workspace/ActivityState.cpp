@@ -6,6 +6,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Rendering.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -33,8 +34,9 @@ void ActivityState::watch(UploadStatus* status) {
 }
 
 void ActivityState::setLibrary(Library* library) {
-    bindLibrary(m_library, library, this, {&Library::thumbnailsPendingChanged},
-                {.exports = {&Exports::exportJobsChanged}}, [this] { Q_EMIT changed(); });
+    bindLibrary(m_library, library, this, {},
+                {.exports = {&Exports::exportJobsChanged}, .rendering = {&Rendering::thumbnailsPendingChanged}},
+                [this] { Q_EMIT changed(); });
     Q_EMIT sourcesChanged();
     Q_EMIT changed();
 }
@@ -55,7 +57,7 @@ void ActivityState::setDrive(QObject* status) {
     Q_EMIT changed();
 }
 
-int ActivityState::thumbnailsPending() const { return m_library ? m_library->thumbnailsPending() : 0; }
+int ActivityState::thumbnailsPending() const { return m_library ? m_library->rendering()->thumbnailsPending() : 0; }
 
 QString ActivityState::thumbnailsToolTip() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tạo xem trước %n ảnh"), thumbnailsPending()));

@@ -53,7 +53,7 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
     library->setSettings(brighter, photo);
     EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "the refresh waits 0.6 s for more changes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
-    EXPECT_EQ(library->thumbnailsPending(), 0);
+    EXPECT_EQ(library->rendering()->thumbnailsPending(), 0);
     const auto edited = jpeg::decodeFile(ThumbnailStore::shared().editedFile(photo->id));
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->width, 480);

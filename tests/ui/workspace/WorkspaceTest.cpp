@@ -11,6 +11,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     job->setState(0, State::Done);
     job->setState(1, State::Running);
     library->exports()->addExportJob(job);
-    library->setThumbnailsPending(3);
+    library->rendering()->setThumbnailsPending(3);
     ui.settle();
     EXPECT_TRUE(ui.property("activityProgress", "visible").toBool());
     EXPECT_EQ(ui.property("activityProgressText", "text").toString(), QStringLiteral("1/4"));
