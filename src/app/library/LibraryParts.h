@@ -83,9 +83,9 @@ UserDefaults& libraryStandardDefaults();
 
 // The library's status line (Library::setLastMessage) and its clock (Library::now).
 void setLastMessage(Library& library, std::optional<std::string> message);
+Date nowOf(const Library& library);
 // The desktop services the library uses (Library::desktop).
 Desktop& desktopOf(const Library& library);
-Date nowOf(const Library& library);
 
 // A photo's new settings through the library's undo history (Editing::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

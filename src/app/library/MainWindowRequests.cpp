@@ -2,7 +2,8 @@
 #include "library/MainWindowRequests.h"
 
 #include "library/Editing.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "util/UserDefaults.h"
 
 namespace velmora {
 
@@ -21,9 +22,9 @@ void MainWindowRequests::setCloudAIConsent(std::optional<CloudAITask> task) {
 void MainWindowRequests::acceptCloudAI() {
     if (!m_cloudAIConsent) return;
     const CloudAITask task = *m_cloudAIConsent;
-    Library::defaults().setBoolean(std::string(kCloudAIConsentKey), true);
+    libraryDefaults().setBoolean(std::string(kCloudAIConsentKey), true);
     setCloudAIConsent(std::nullopt);
-    m_library.editing()->runCloudAI(task);
+    editingOf(m_library).runCloudAI(task);
 }
 
 }  // namespace velmora

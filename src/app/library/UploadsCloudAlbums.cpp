@@ -3,7 +3,9 @@
 // send the photos only the older album holds to the live one, and to delete the older album.
 #include "library/Uploads.h"
 
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "util/UserDefaults.h"
 
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
@@ -25,25 +27,25 @@ ClientSelection& Uploads::clientAlbums() const {
 CloudAlbumUploads& Uploads::cloudUploads() {
     if (!m_cloudUploads)
         m_cloudUploads = std::make_unique<CloudAlbumUploads>(
-            CloudAlbumUploads::Dependencies{liveShare(), clientAlbums(), Library::defaults(),
-                                            [this](std::string text) { m_library.setLastMessage(std::move(text)); }});
+            CloudAlbumUploads::Dependencies{liveShare(), clientAlbums(), libraryDefaults(),
+                                            [this](std::string text) { setLastMessage(m_library, std::move(text)); }});
     return *m_cloudUploads;
 }
 
 void Uploads::forgetLive(const std::string& gallery) {
     Album* found = nullptr;
     bool changed = false;
-    for (const Album& album : m_library.albums()) {
+    for (const Album& album : catalogOf(m_library).albums()) {
         if (!((album.live && album.live->id == gallery) || (album.delivery && album.delivery->id == gallery))) continue;
-        if (!(found = m_library.catalog().albumToChange(album.id))) continue;
+        if (!(found = catalogOf(m_library).albumToChange(album.id))) continue;
         if (found->live && found->live->id == gallery) found->live.reset();
         if (found->delivery && found->delivery->id == gallery) found->delivery.reset();
         changed = true;
     }
-    if (changed) m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    if (changed) catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
     liveShare().forget(gallery);
     cloudUploads().conflicts().forget(gallery);
-    m_library.scheduleSave();
+    catalogOf(m_library).scheduleSave();
 }
 
 bool Uploads::knownTo(const LiveGallery& gallery, const PhotoItem& photo) const {
@@ -57,7 +59,7 @@ std::vector<Uuid> Uploads::photosOnlyInOldAlbum(const Album& project) const {
     std::vector<Uuid> ids;
     if (!project.live || !project.delivery) return ids;
     for (const Uuid& id : project.photoIDs) {
-        const PhotoRef item = m_library.photo(id);
+        const PhotoRef item = catalogOf(m_library).photo(id);
         if (item && knownTo(*project.delivery, *item) && !knownTo(*project.live, *item)) ids.push_back(id);
     }
     return ids;
@@ -69,7 +71,7 @@ void Uploads::moveOldCloudAlbum(const Album& project) {
     std::vector<PhotoRef> photos;
     for (const Uuid& id : photosOnlyInOldAlbum(project))
         if (!m_refreshingUploads.contains(id))
-            if (PhotoRef item = m_library.photo(id)) photos.push_back(std::move(item));
+            if (PhotoRef item = catalogOf(m_library).photo(id)) photos.push_back(std::move(item));
     if (photos.empty()) return;
     for (const PhotoRef& item : photos) liveShare().refreshTargets()[item->id] = {live};
     startRefreshRun(photos);
@@ -83,11 +85,11 @@ QCoro::Task<> Uploads::deleteOldCloudAlbum(Album project) {
     const std::set<std::string> deleted = co_await deleting;
     if (!self) co_return;
     if (!deleted.contains(gallery)) {
-        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không xoá được album cũ, thử lại sau")));
+        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Không xoá được album cũ, thử lại sau")));
         co_return;
     }
     forgetLive(gallery);
-    m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá album cũ, dự án còn một album Nimbra")));
+    setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá album cũ, dự án còn một album Nimbra")));
 }
 
 }  // namespace velmora
