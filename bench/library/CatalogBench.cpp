@@ -202,7 +202,7 @@ double peakMegabytes() {
     const auto began = Clock::now();
     double projects = -1, firstPhotos = -1;
     Library library;
-    QObject::connect(&library, &Library::albumsChanged, [&] {
+    QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] {
         if (projects < 0 && !library.albums().empty()) projects = seconds(began);
     });
     QObject::connect(&library, &Library::itemsChanged, [&] {

@@ -55,7 +55,7 @@ void Culling::setRating(long long rating) {
     for (const PhotoRef& photo : marked) photo->setRating(rating);
     m_library.setLastMessage("★ " + std::to_string(rating));
     if (marksMoveVisible(marked)) m_library.refreshVisible(true);
-    Q_EMIT m_library.itemsChanged();  // the photo list itself stays
+    m_library.catalog().announceMarks();  // the photo list itself stays
     m_library.scheduleSave();
 }
 
@@ -63,7 +63,7 @@ void Culling::setLabel(ColorLabel label) {
     const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
     for (const PhotoRef& photo : marked) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
     if (marksMoveVisible(marked)) m_library.refreshVisible(true);
-    Q_EMIT m_library.itemsChanged();
+    m_library.catalog().announceMarks();
     m_library.scheduleSave();
 }
 

@@ -59,12 +59,11 @@ Library::Library(Options options, QObject* parent)
       m_importer(std::make_unique<Importer>(*this)),
       m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
-    connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
-    connect(&m_catalog, &PhotoCatalog::trashChanged, this, &Library::trashChanged);
-    connect(&m_catalog, &PhotoCatalog::activeSessionIDChanged, this, &Library::activeSessionIDChanged);
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
-        connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
+        connect(&m_catalog, change, this, [this] {
+            if (!m_catalog.marksOnly()) m_visibleStale = true;
+        });
     m_exports = std::make_unique<Exports>(*this, exportUploads());
     m_upkeep->startUp();
 }

@@ -309,9 +309,6 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
-    void trashChanged();
-    void albumsChanged();
-    void activeSessionIDChanged();
     void screenChanged();
     void viewModeChanged();
     void visibleChanged();

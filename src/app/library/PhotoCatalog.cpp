@@ -139,6 +139,16 @@ void PhotoCatalog::announce(Change change) {
     emitChange(change);
 }
 
+void PhotoCatalog::announceMarks() {
+    if (m_batchDepth > 0) {
+        m_pending |= unsigned(Change::Items);  // the batch's one announcement covers the marks too
+        return;
+    }
+    m_marksOnly = true;
+    Q_EMIT itemsChanged();
+    m_marksOnly = false;
+}
+
 void PhotoCatalog::endBatch() {
     if (--m_batchDepth > 0) return;
     // Photos first: album and trash views count the photos they name.

@@ -80,6 +80,10 @@ public:
 
     // Announces a change made through the photos themselves (marks, keywords, files).
     void announce(Change change);
+    // Announces new ratings or labels on photos (itemsChanged) that leave the photo list as it is:
+    // while it runs, marksOnly() tells the list's own keepers that it needs no new order.
+    void announceMarks();
+    bool marksOnly() const { return m_marksOnly; }
 
     // Holds back announcements until the outermost batch ends, then makes each kind once.
     class Batch {
@@ -132,6 +136,7 @@ private:
     LoopTimer m_saveTimer;
     int m_batchDepth = 0;
     unsigned m_pending = 0;
+    bool m_marksOnly = false;
 };
 
 }  // namespace velmora

@@ -8,11 +8,13 @@ namespace velmora {
 
 PhotoListModel::PhotoListModel(Library& library, QObject* parent) : QAbstractListModel(parent), m_library(library) {
     // Photos joining or leaving, and album memberships, come from the catalog; a change of one
-    // photo comes from the photo itself (photoChanged).
+    // photo, its marks included, comes from the photo itself (photoChanged).
     const PhotoCatalog* catalog = &m_library.catalog();
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
-        connect(catalog, change, this, &PhotoListModel::scheduleOrdering);
+        connect(catalog, change, this, [this, catalog] {
+            if (!catalog->marksOnly()) scheduleOrdering();
+        });
     for (const auto change :
          {&BrowsingState::sourceChanged, &BrowsingState::filterChanged, &BrowsingState::sortChanged})
         connect(m_library.browsing(), change, this, &PhotoListModel::scheduleOrdering);

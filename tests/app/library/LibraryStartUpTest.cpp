@@ -102,7 +102,7 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
 
     Library library(streaming());
     std::vector<std::string> arrivals;
-    QObject::connect(&library, &Library::albumsChanged, [&] { arrivals.push_back("projects"); });
+    QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] { arrivals.push_back("projects"); });
     QObject::connect(&library, &Library::itemsChanged, [&] { arrivals.push_back("photos"); });
     EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     EXPECT_EQ(library.photoCount(), 0) << "start-up returned before the photos were read";

@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -110,6 +112,40 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     library->culling()->setRating(1);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 0);
+}
+
+// Views that follow the catalog hear new marks; the list keeps its order, so none is made again.
+TEST_F(PhotoListModelTest, NewMarksReachTheCatalogsListenersWithoutANewOrdering) {
+    addShots(8);
+    PhotoListModel& model = *library->photoList();
+    ASSERT_TRUE(waitOrdered(model));
+    const PhotoRef target = library->items()[5];
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
+
+    struct Case {
+        const char* what;
+        std::function<void()> mark;
+    };
+    for (const Case& c : {Case{"rating", [&] { library->culling()->setRating(4); }},
+                          Case{"label", [&] { library->culling()->setLabel(ColorLabel::Red); }}}) {
+        QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
+        c.mark();
+        EXPECT_EQ(items.count(), 1) << c.what;
+        EXPECT_FALSE(library->catalog().marksOnly()) << c.what << ": only while announcing";
+        EXPECT_FALSE(model.ordering()) << c.what << ": the order stays";
+    }
+    EXPECT_EQ(target->rating(), 4);
+    EXPECT_EQ(target->label(), ColorLabel::Red);
+
+    // Inside a batch the marks ride on its one announcement of the photos.
+    QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
+    {
+        const PhotoCatalog::Batch batch(library->catalog());
+        library->catalog().announceMarks();
+        EXPECT_EQ(items.count(), 0);
+    }
+    EXPECT_EQ(items.count(), 1);
 }
 
 TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
