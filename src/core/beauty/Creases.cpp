@@ -92,7 +92,7 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
                           double faceWidth, double width, const Rect& bounds) {
     const Rect E = image.extent();
     const Rect B = bounds.integral().intersected(E.integral());
-    if (debugBlemishSpots || B.isEmpty() || E.isInfinite())
+    if (debugBlemishSpots || B.isEmpty() || E.isInfinite() || !worthTiling(B))
         return within(image, dodgeCreases(image, zones, skin, nose, faceWidth, width), bounds);
     const DodgeParts parts = dodgeParts(image, faceWidth, width);
     // The crease mask, found once over all the tiles read it, says which tiles to work out.

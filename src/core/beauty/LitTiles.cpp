@@ -9,6 +9,11 @@
 
 namespace velmora::beauty {
 
+bool worthTiling(const Rect& bounds) {
+    constexpr double kFewestPixels = 1'000'000;  // about 250 tiles
+    return bounds.width * bounds.height >= kFewestPixels;
+}
+
 std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect) {
     const int x0 = int(rect.x), y0 = int(rect.y), x1 = int(rect.maxX()), y1 = int(rect.maxY());
     const int mx0 = mask.x0(), my0 = mask.y0(), mx1 = mx0 + mask.width(), my1 = my0 + mask.height();

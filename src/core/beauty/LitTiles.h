@@ -16,6 +16,11 @@ namespace velmora::beauty {
 // it than the blur's own bands do.
 inline constexpr int kLitTile = 64;
 
+// Whether work over `bounds` gains by being cut into tiles: over a small rectangle (a preview's
+// face) the blurs' margins round every run and the many small renders cost more than the dark
+// tiles save.
+bool worthTiling(const Rect& bounds);
+
 // The tiles of `rect` (whole pixels) where a mask held at `scale` of the photo's size can be lit
 // once scaled up, joined into runs along each row of tiles. A bilinear read between unlit pixels
 // is unlit; a tile's footprint is widened by two held pixels each way to be sure of it. NaN counts

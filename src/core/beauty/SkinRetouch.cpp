@@ -211,7 +211,7 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
                         double texture, double edgeGuard) {
     const Rect E = image.extent();
     const Rect B = bounds.integral().intersected(E.integral());
-    if (B.isEmpty() || E.isInfinite())
+    if (B.isEmpty() || E.isInfinite() || !worthTiling(B))
         return within(image, smoothSkin(image, skin, faceWidth, amount, texture, edgeGuard), bounds);
     // Where the mask is dark the smoothing mixes in none of its blurs: the mask, rendered once,
     // says which tiles to work out, and every tile reads it from there.

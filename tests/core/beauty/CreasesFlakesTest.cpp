@@ -4,6 +4,7 @@
 #include "beauty/Creases.h"
 #include "beauty/Flakes.h"
 #include "image/Kernels.h"
+#include "image/Node.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/BeautyKernels.h"
 #include "render/kernels/BlemishKernels.h"
@@ -130,16 +131,16 @@ TEST(DodgeCreases, AReducedBaseKeepsTheDodgeWithinOneLevel) {
 // the photo around them, for blurs worked out round each tile and blurs held at their reduced
 // size, and for detection at full size and reduced.
 TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
-    constexpr int kWidth = 900, kHeight = 700;
+    constexpr int kWidth = 1300, kHeight = 1000;
     const auto skinAt = [](int x, int top) {
-        const double u = (x + 0.5 - 450) / 260, v = (top + 0.5 - 350) / 320;
+        const double u = (x + 0.5 - 650) / 400, v = (top + 0.5 - 500) / 470;
         return u * u + v * v <= 1;
     };
     const Image image = test::picture(kWidth, kHeight, [&](int x, int top) {
         if (!skinAt(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
         const float grain = 0.004f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
         const double along = top + 6 * std::sin(x * 0.02) + 400.0;
-        const float crease = top < 280 && std::fmod(along, 40.0) < 4 ? 0.035f : 0;
+        const float crease = top < 400 && std::fmod(along, 40.0) < 4 ? 0.035f : 0;
         return Portrait::linear(0.80f + grain - crease, 0.62f + grain - crease, 0.52f + grain - crease);
     });
     const Rect E = image.extent();
@@ -147,8 +148,8 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
         PhotoAnalysis::mask(test::maskOf(kWidth, kHeight, [&](int x, int top) { return skinAt(x, top); }), E).value(),
         E));
     const Image skin = beauty::white(E);
-    const Image nose = beauty::ellipse({450, 350}, 40, 30, 0.5, E);
-    const Rect bounds{190, 30, 520, 640};
+    const Image nose = beauty::ellipse({650, 500}, 50, 40, 0.5, E);
+    const Rect bounds{100, 30, 1100, 940};  // large enough to be cut into tiles
     const PixelBuffer before = render(image, E);
     const struct { double faceWidth, width; } cases[] = {{300, 1}, {460, 1}, {460, 2.2}, {1500, 1}, {1500, 2.2}};
     for (const auto& c : cases) {
@@ -156,18 +157,19 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
         const Image whole =
             beauty::within(image, beauty::dodgeCreases(image, zones, skin, nose, c.faceWidth, c.width), bounds);
         const PixelBuffer want = render(whole, E);
-        const PixelBuffer got =
-            render(beauty::dodgeCreasesInTiles(image, zones, skin, nose, c.faceWidth, c.width, bounds), E);
+        const Image tiled = beauty::dodgeCreasesInTiles(image, zones, skin, nose, c.faceWidth, c.width, bounds);
+        ASSERT_TRUE(tiled.node()->view(bounds));  // worked out now, tile by tile
+        const PixelBuffer got = render(tiled, E);
         int dodged = 0, untouchedBelow = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const float4 a = got.at(x, y), b = want.at(x, y), o = before.at(x, y);
                 ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
                 dodged += !(b == o);
-                untouchedBelow += y < 300 && b == o;  // y up: the rows without creases
+                untouchedBelow += y < 500 && b == o;  // y up: the rows without creases
             }
         EXPECT_GT(dodged, 2000);  // creases were found and lifted
-        EXPECT_GT(untouchedBelow, 100000);
+        EXPECT_GT(untouchedBelow, 300000);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BeautyTesting.h"
 #include "beauty/SkinRetouch.h"
 #include "image/Kernels.h"
+#include "image/Node.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/SkinBandKernels.h"
 
@@ -116,7 +117,7 @@ TEST(SkinRetouch, SmoothsTheSkinLeavesTheBackgroundAndRendersTheSameInTiles) {
 // smoothing gives the very pixels of the smoothing over its whole bounds, whose blurs reach past
 // them; for blurs at full size and reduced.
 TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
-    constexpr int kWidth = 900, kHeight = 700;
+    constexpr int kWidth = 1300, kHeight = 1000;
     const Image image = test::picture(kWidth, kHeight, [](int x, int top) {
         const float grain = 0.03f * std::sin(float(x) * 0.9f) * std::cos(float(top) * 0.7f);
         const float edge = x > 600 ? 0.2f : 0;  // an edge the guard keeps
@@ -127,13 +128,15 @@ TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
         const float v = band && x > 150 && x < 780 ? 0.5f + 0.5f * std::sin(float(x) * 0.01f) : 0;
         return float4{v, v, v, 1};
     });
-    const Rect E = image.extent(), bounds{120, 200, 700, 420};
+    const Rect E = image.extent(), bounds{60, 100, 1180, 860};  // large enough to be cut into tiles
     const PixelBuffer before = render(image, E);
     for (double faceWidth : {300.0, 840.0, 1600.0}) {
         SCOPED_TRACE(faceWidth);
         const PixelBuffer want =
             render(beauty::within(image, beauty::smoothSkin(image, mask, faceWidth, 1, 0.5, 0.55), bounds), E);
-        const PixelBuffer got = render(beauty::smoothSkinInTiles(image, mask, bounds, faceWidth, 1, 0.5, 0.55), E);
+        const Image tiled = beauty::smoothSkinInTiles(image, mask, bounds, faceWidth, 1, 0.5, 0.55);
+        ASSERT_TRUE(tiled.node()->view(bounds));  // worked out now, tile by tile
+        const PixelBuffer got = render(tiled, E);
         int smoothed = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
