@@ -51,6 +51,7 @@ const PresetUse& presetUseOf(const Library& library) { return *library.presetUse
 Culling& cullingOf(Library& library) { return *library.culling(); }
 const Culling& cullingOf(const Library& library) { return *library.culling(); }
 Editing& editingOf(Library& library) { return *library.editing(); }
+const Editing& editingOf(const Library& library) { return *library.editing(); }
 
 UserDefaults& libraryDefaults() { return Library::defaults(); }
 UserDefaults& libraryStandardDefaults() { return Library::standardDefaults(); }

@@ -75,6 +75,7 @@ const PresetUse& presetUseOf(const Library& library);
 Culling& cullingOf(Library& library);
 const Culling& cullingOf(const Library& library);
 Editing& editingOf(Library& library);
+const Editing& editingOf(const Library& library);
 
 // The settings store every library reads (Library::defaults) and the standard one
 // (Library::standardDefaults).

@@ -4,7 +4,6 @@
 #include "CommunityLUTShareState.h"
 #include "CommunityShareState.h"
 #include "edit/Preset.h"
-#include "library/Library.h"
 #include "presets/CommunityAPI.h"
 #include "presets/SharePreview.h"
 #include "service/AuthManager.h"

@@ -1,14 +1,15 @@
 #include "AIControlsState.h"
 
+#include "library/CloudAITask.h"
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
 namespace {
 
-std::optional<Library::CloudAITask> busy(Library* library) {
+std::optional<CloudAITask> busy(Library* library) {
     const EditOperations* operations = library ? EditOperations::existing(*library) : nullptr;
     return operations ? operations->cloudAIBusy() : std::nullopt;
 }
@@ -31,19 +32,19 @@ void AIControlsState::followCurrent() {
     Q_EMIT changed();
 }
 
-bool AIControlsState::skinBusy() const { return busy(m_library) == Library::CloudAITask::Skin; }
+bool AIControlsState::skinBusy() const { return busy(m_library) == CloudAITask::Skin; }
 
-bool AIControlsState::skyBusy() const { return busy(m_library) == Library::CloudAITask::Sky; }
+bool AIControlsState::skyBusy() const { return busy(m_library) == CloudAITask::Sky; }
 
 bool AIControlsState::locked() const { return busy(m_library).has_value(); }
 
 bool AIControlsState::showsStrength() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return !skinBusy() && photo && !photo->settings().beauty.extra.aiSkin.empty();
 }
 
 bool AIControlsState::skyOn() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo) return false;
     const BackgroundSettings& background = photo->settings().background;
     return background.skyAI && background.skyStyle != 0 && background.skyAI->style == background.skyStyle;

@@ -4,7 +4,7 @@
 
 #include "edit/SettingsRanges.h"
 #include "library/Editing.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -171,8 +171,8 @@ void SettingsBinding::setLibrary(Library* library) {
                      [this] { Q_EMIT valueChanged(); }))
         return;
     if (m_library) {
-        connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
-            if (m_library->selectionState()->currentID() == id) Q_EMIT valueChanged();
+        connect(&editingOf(*m_library), &Editing::photoEdited, this, [this](const Uuid& id) {
+            if (selectionStateOf(*m_library).currentID() == id) Q_EMIT valueChanged();
         });
     }
     Q_EMIT libraryChanged();
@@ -187,27 +187,27 @@ void SettingsBinding::setPath(const QString& path) {
 }
 
 QVariant SettingsBinding::value() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     return read(photo ? photo->settings() : EditSettings{}, m_path).value_or(QVariant());
 }
 
 void SettingsBinding::write(const QVariant& value) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo) return;
     auto settings = written(photo->settings(), m_path, value);
     if (!settings) {
         Log::warning("ui", "edit binding: no such field or value at " + m_path.toStdString());
         return;
     }
-    m_library->setSettings(*settings, photo, true);
+    editSettings(*m_library, *settings, photo, true);
 }
 
 void SettingsBinding::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_library) renderingOf(*m_library).sliderBegan();
 }
 
 void SettingsBinding::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_library) renderingOf(*m_library).sliderEnded();
 }
 
 }  // namespace velmora::ui
