@@ -56,6 +56,7 @@ const Editing& editingOf(const Library& library) { return *library.editing(); }
 UserDefaults& libraryDefaults() { return Library::defaults(); }
 UserDefaults& libraryStandardDefaults() { return Library::standardDefaults(); }
 
+const std::optional<std::string>& lastMessageOf(const Library& library) { return library.lastMessage(); }
 void setLastMessage(Library& library, std::optional<std::string> message) {
     library.setLastMessage(std::move(message));
 }

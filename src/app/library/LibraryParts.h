@@ -82,7 +82,9 @@ const Editing& editingOf(const Library& library);
 UserDefaults& libraryDefaults();
 UserDefaults& libraryStandardDefaults();
 
-// The library's status line (Library::setLastMessage) and its clock (Library::now).
+// The library's status line (Library::lastMessage, Library::setLastMessage) and its clock
+// (Library::now).
+const std::optional<std::string>& lastMessageOf(const Library& library);
 void setLastMessage(Library& library, std::optional<std::string> message);
 Date nowOf(const Library& library);
 // The desktop services the library uses (Library::desktop).

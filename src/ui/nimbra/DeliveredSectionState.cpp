@@ -4,7 +4,7 @@
 #include "LinkActions.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 
@@ -26,7 +26,7 @@ void DeliveredSectionState::setLibrary(Library* library) {
     if (m_library)
         for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
             m_watches.push_back(
-                connect(&m_library->uploads()->liveShare(), signal, this, &DeliveredSectionState::changed));
+                connect(&uploadsOf(*m_library).liveShare(), signal, this, &DeliveredSectionState::changed));
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -39,7 +39,7 @@ void DeliveredSectionState::setProjectId(const QString& id) {
 
 const Album* DeliveredSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? m_library->album(*id) : nullptr;
+    return m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
 }
 
 const LiveGallery* DeliveredSectionState::delivery() const {
@@ -54,7 +54,7 @@ DeliveredSectionState::Shown DeliveredSectionState::shown() const {
 
 QString DeliveredSectionState::counts() const {
     if (!delivery()) return {};
-    const LiveShare& engine = m_library->uploads()->liveShare();
+    const LiveShare& engine = uploadsOf(*m_library).liveShare();
     QString text = QString::number(oldCount()) + tr(" ảnh đã lên");
     if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
         text += QStringLiteral(" · ") + QString::number(waiting) + tr(" ảnh đang chờ");
@@ -63,7 +63,7 @@ QString DeliveredSectionState::counts() const {
 
 int DeliveredSectionState::oldCount() const {
     if (!delivery()) return 0;
-    const auto& sent = m_library->uploads()->liveShare().sent();
+    const auto& sent = uploadsOf(*m_library).liveShare().sent();
     const auto found = sent.find(delivery()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
@@ -74,7 +74,7 @@ QString DeliveredSectionState::guestLink() const {
 
 std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
     if (shown() != Shown::Old) return {};
-    return m_library->uploads()->photosOnlyInOldAlbum(*project());
+    return uploadsOf(*m_library).photosOnlyInOldAlbum(*project());
 }
 
 int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
@@ -82,34 +82,34 @@ int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size());
 bool DeliveredSectionState::moving() const {
     if (shown() != Shown::Old) return false;
     for (const Uuid& id : oldOnlyPhotos())
-        if (m_library->uploads()->refreshingUploads().contains(id)) return true;
-    if (!m_library->uploads()->uploadRunOver()) return true;
-    return m_library->uploads()->liveShare().pending(project()->live->id) > 0;
+        if (uploadsOf(*m_library).refreshingUploads().contains(id)) return true;
+    if (!uploadsOf(*m_library).uploadRunOver()) return true;
+    return uploadsOf(*m_library).liveShare().pending(project()->live->id) > 0;
 }
 
 void DeliveredSectionState::copyGuestLink() {
     if (!delivery()) return;
     LinkActions::copy(guestLink());
-    m_library->setLastMessage(tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
+    setLastMessage(*m_library, tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
 }
 
 void DeliveredSectionState::copySelectionLink() {
     if (!delivery()) return;
     LinkActions::copy(QString::fromStdString(delivery()->link));
-    m_library->setLastMessage(tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
+    setLastMessage(*m_library, tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
 }
 
 void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
 
 void DeliveredSectionState::moveToLiveAlbum() {
-    if (shown() == Shown::Old) m_library->uploads()->moveOldCloudAlbum(*project());
+    if (shown() == Shown::Old) uploadsOf(*m_library).moveOldCloudAlbum(*project());
 }
 
 void DeliveredSectionState::deleteOldAlbum() {
     if (shown() != Shown::Old) return;
     [[maybe_unused]] auto task = [](DeliveredSectionState* self, Library& library, Album project) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await library.uploads()->deleteOldCloudAlbum(std::move(project));
+        co_await uploadsOf(library).deleteOldCloudAlbum(std::move(project));
         if (*alive) Q_EMIT self->deleted();
     }(this, *m_library, *project());
 }

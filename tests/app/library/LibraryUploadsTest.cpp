@@ -6,10 +6,12 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Exports.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
+#include "util/UserDefaults.h"
 
 #include <QTest>
 
@@ -42,36 +44,36 @@ protected:
         dependencies.openURL = [](const QUrl&) { return false; };
         dependencies.retryWait = std::chrono::milliseconds(20);
         drive = std::make_unique<GoogleDrive>(std::move(dependencies));
-        library->uploads()->setGoogleDrive(drive.get());
+        uploadsOf(*library).setGoogleDrive(drive.get());
 
         for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
-        library->projects()->newProject(folder / "Shoot");
+        projectsOf(*library).newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
-        library->exports()->setGoogleDriveAuto(true, project);
-        library->browsing()->setSource(LibrarySource::album(project));
-        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
+        exportsOf(*library).setGoogleDriveAuto(true, project);
+        browsingOf(*library).setSource(LibrarySource::album(project));
+        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(catalogOf(*library).photo(id));
         ASSERT_EQ(photos.size(), 3u);
         connectDrive();
         std::map<std::string, std::string> prints;
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
 
-        ExportSettings settings = library->exports()->exportSettings();
+        ExportSettings settings = exportsOf(*library).exportSettings();
         settings.folderPath = (folder / "Out").string();
-        library->exports()->setExportSettings(settings);
+        exportsOf(*library).setExportSettings(settings);
     }
 
     void TearDown() override {
         // Drive's run ends once its jobs have used their tries; ending the test earlier would leave
         // its requests suspended for good.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !drive->running(); }, 60000));
-        library->uploads()->setGoogleDrive(nullptr);
+        uploadsOf(*library).setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();
         for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey})
             driveDefaults->remove(key);
-        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
     }
 
     void connectDrive() {
@@ -82,16 +84,18 @@ protected:
     void edit(int position, double exposure) {
         EditSettings settings = photos[std::size_t(position)]->settings();
         settings.basic.exposure = exposure;
-        library->setSettings(settings, photos[std::size_t(position)]);
+        editSettings(*library, settings, photos[std::size_t(position)]);
     }
     std::optional<CloudState> state(int position) const {
-        return library->uploads()->cloudState(*photos[std::size_t(position)]);
+        return uploadsOf(*library).cloudState(*photos[std::size_t(position)]);
     }
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
-    std::vector<Uuid> staleInProject() const { return library->uploads()->staleUploads(library->album(project)); }
+    std::vector<Uuid> staleInProject() const {
+        return uploadsOf(*library).staleUploads(catalogOf(*library).album(project));
+    }
     bool runOver() {
         return QTest::qWaitFor(
-            [&] { return library->uploads()->uploadRunOver() && library->exports()->exportJobs().empty(); }, 60000);
+            [&] { return uploadsOf(*library).uploadRunOver() && exportsOf(*library).exportJobs().empty(); }, 60000);
     }
 
     std::unique_ptr<UserDefaults> driveDefaults;
@@ -108,10 +112,10 @@ TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurre
     EXPECT_THAT(staleInProject(), ElementsAre(id(0)));
 
     edit(0, 0);  // back to the delivered edits
-    library->selectionState()->setCurrentID(id(0));
-    library->selectionState()->setCurrentID(id(1));  // leaving the photo rechecks it
+    selectionStateOf(*library).setCurrentID(id(0));
+    selectionStateOf(*library).setCurrentID(id(1));  // leaving the photo rechecks it
     EXPECT_EQ(state(0), CloudState::Up);
-    EXPECT_TRUE(library->uploads()->staleUploads().empty());
+    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty());
 }
 
 // The recheck after a load judges each delivered photo by the fingerprint of its stored edits,
@@ -125,16 +129,16 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     drive->setPrints(prints);                                                  // photo 3 never went up
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     photos.clear();
-    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
-    library->uploads()->setGoogleDrive(nullptr);
+    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    uploadsOf(*library).setGoogleDrive(nullptr);
 
     library = makeLibrary(fastOptions());
-    library->uploads()->setGoogleDrive(drive.get());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
-    for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
-    library->browsing()->setSource(LibrarySource::album(project));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
+    uploadsOf(*library).setGoogleDrive(drive.get());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !catalogKeeperOf(*library).catalogLoading() && catalogOf(*library).photo(ids[0]); }, 60000));
+    for (const Uuid& photo : ids) photos.push_back(catalogOf(*library).photo(photo));
+    browsingOf(*library).setSource(LibrarySource::album(project));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !uploadsOf(*library).staleUploads().empty(); }, 60000));
     EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
     EXPECT_EQ(state(0), CloudState::Stale);
     EXPECT_EQ(state(1), CloudState::Up);
@@ -154,20 +158,20 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     const auto reload = [&] {
         photos.clear();
-        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
-        library->uploads()->setGoogleDrive(nullptr);
+        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+        uploadsOf(*library).setGoogleDrive(nullptr);
         library = makeLibrary(fastOptions());
-        library->uploads()->setGoogleDrive(drive.get());
+        uploadsOf(*library).setGoogleDrive(drive.get());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !library->catalogKeeper()->catalogLoading() && library->photo(ids[0]); }, 60000));
-        for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
-        library->browsing()->setSource(LibrarySource::album(project));
+            [&] { return !catalogKeeperOf(*library).catalogLoading() && catalogOf(*library).photo(ids[0]); }, 60000));
+        for (const Uuid& photo : ids) photos.push_back(catalogOf(*library).photo(photo));
+        browsingOf(*library).setSource(LibrarySource::album(project));
     };
 
-    Library::standardDefaults().remove("printsV2");
+    libraryStandardDefaults().remove("printsV2");
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
-    EXPECT_TRUE(Library::standardDefaults().boolean("printsV2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !uploadsOf(*library).staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(libraryStandardDefaults().boolean("printsV2"));
     EXPECT_EQ(drive->sentPrint(ids[0]), LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_EQ(drive->sentPrint(ids[1]), behind);
     EXPECT_THAT(staleInProject(), ElementsAre(ids[1]));
@@ -177,7 +181,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     prints[ids[0].string()] = matching;
     drive->setPrints(prints);
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->uploads()->staleUploads().size() == 2; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uploadsOf(*library).staleUploads().size() == 2; }, 60000));
     EXPECT_EQ(drive->sentPrint(ids[0]), matching);
     EXPECT_THAT(staleInProject(), UnorderedElementsAre(ids[0], ids[1]));
 }
@@ -195,12 +199,12 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
     const Case cases[] = {
         {"the project", [] {}, {CloudState::Up, CloudState::Stale, CloudState::NotYet}},
         {"all photos",
-         [&] { library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
+         [&] { browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
          {std::nullopt, std::nullopt, std::nullopt}},
         {"without Drive upload",
          [&] {
-             library->browsing()->setSource(LibrarySource::album(project));
-             library->exports()->setGoogleDriveAuto(false, project);
+             browsingOf(*library).setSource(LibrarySource::album(project));
+             exportsOf(*library).setGoogleDriveAuto(false, project);
          },
          {std::nullopt, std::nullopt, std::nullopt}},
     };
@@ -213,9 +217,9 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
 TEST_F(LibraryUploadsTest, ADisconnectedDriveNeverMakesAPhotoStale) {
     edit(0, 0.5);
     drive->disconnectAccount();
-    library->selectionState()->setCurrentID(id(0));
-    library->selectionState()->setCurrentID(id(1));
-    EXPECT_TRUE(library->uploads()->staleUploads().empty());
+    selectionStateOf(*library).setCurrentID(id(0));
+    selectionStateOf(*library).setCurrentID(id(1));
+    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty());
 }
 
 TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCurrent) {
@@ -223,43 +227,43 @@ TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCur
     edit(2, -0.5);
     ASSERT_THAT(staleInProject(), ElementsAre(id(0), id(2)));
 
-    library->uploads()->updateStaleUploads(library->album(project));
-    EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
-    ASSERT_TRUE(library->uploads()->uploadRun());
-    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(2)));
-    EXPECT_THAT(library->uploads()->refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
+    uploadsOf(*library).updateStaleUploads(catalogOf(*library).album(project));
+    EXPECT_EQ(lastMessageOf(*library), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
+    ASSERT_TRUE(uploadsOf(*library).uploadRun());
+    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(0), id(2)));
+    EXPECT_THAT(uploadsOf(*library).refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
     EXPECT_EQ(state(0), CloudState::Sending);
     EXPECT_TRUE(staleInProject().empty()) << "photos being sent are not offered";
-    EXPECT_FALSE(library->uploads()->uploadRunOver());
+    EXPECT_FALSE(uploadsOf(*library).uploadRunOver());
 
-    library->uploads()->refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
-    EXPECT_EQ(library->uploads()->uploadRun()->jobs.size(), 1u) << "nothing new to send";
+    uploadsOf(*library).refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
+    EXPECT_EQ(uploadsOf(*library).uploadRun()->jobs.size(), 1u) << "nothing new to send";
 
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
-    EXPECT_TRUE(library->uploads()->refreshingUploads().empty());
-    EXPECT_TRUE(library->uploads()->staleUploads().empty()) << "the new Drive prints match the edits";
+    EXPECT_THAT(uploadsOf(*library).refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
+    EXPECT_TRUE(uploadsOf(*library).refreshingUploads().empty());
+    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty()) << "the new Drive prints match the edits";
     EXPECT_EQ(drive->sentPrint(id(0)), LiveShare::fingerprint(photos[0]->settings()));
-    EXPECT_TRUE(library->uploads()->uploadRun()) << "an over run stays until closed or replaced";
-    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "the run's export is silent";
+    EXPECT_TRUE(uploadsOf(*library).uploadRun()) << "an over run stays until closed or replaced";
+    EXPECT_TRUE(exportsOf(*library).exportJobs().empty()) << "the run's export is silent";
 }
 
 TEST_F(LibraryUploadsTest, ARequestWhileTheRunGoesJoinsItAndOneAfterItStartsAnother) {
     edit(0, 0.5);
     edit(1, 0.5);
-    library->uploads()->refreshUploads({id(0)});
-    library->uploads()->refreshUploads({id(0), id(1)});
-    ASSERT_TRUE(library->uploads()->uploadRun());
-    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(1)));
-    ASSERT_EQ(library->uploads()->uploadRun()->jobs.size(), 2u);
-    EXPECT_THAT(library->uploads()->uploadRun()->jobs[1]->photos(), ElementsAre(photos[1]))
+    uploadsOf(*library).refreshUploads({id(0)});
+    uploadsOf(*library).refreshUploads({id(0), id(1)});
+    ASSERT_TRUE(uploadsOf(*library).uploadRun());
+    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(0), id(1)));
+    ASSERT_EQ(uploadsOf(*library).uploadRun()->jobs.size(), 2u);
+    EXPECT_THAT(uploadsOf(*library).uploadRun()->jobs[1]->photos(), ElementsAre(photos[1]))
         << "id(0) was on its way already";
     ASSERT_TRUE(runOver());
 
     edit(2, 1);
-    library->uploads()->refreshUploads({id(2)});
-    ASSERT_TRUE(library->uploads()->uploadRun());
-    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(2))) << "a new run";
+    uploadsOf(*library).refreshUploads({id(2)});
+    ASSERT_TRUE(uploadsOf(*library).uploadRun());
+    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(2))) << "a new run";
     ASSERT_TRUE(runOver());
 }
 
@@ -268,11 +272,11 @@ TEST_F(LibraryUploadsTest, APhotoWhoseExportFailsKeepsItsOldPrintAndStaysStale) 
     edit(1, 0.5);
     const std::string oldPrint = *drive->sentPrint(id(1));
     fs::remove(photos[1]->url);
-    library->uploads()->updateStaleUploads(library->album(project));
+    uploadsOf(*library).updateStaleUploads(catalogOf(*library).album(project));
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
+    EXPECT_THAT(uploadsOf(*library).refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
     EXPECT_EQ(drive->sentPrint(id(1)), oldPrint);
-    EXPECT_THAT(library->uploads()->staleUploads(), ElementsAre(id(1)));
+    EXPECT_THAT(uploadsOf(*library).staleUploads(), ElementsAre(id(1)));
     EXPECT_THAT(staleInProject(), ElementsAre(id(1))) << "offered again";
 }
 
@@ -281,30 +285,30 @@ TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPho
     using State = ExportJob::PhotoState;
     auto older = std::make_shared<ExportJob>("a", std::vector<PhotoRef>{photos[0], photos[1], photos[2]});
     auto newer = std::make_shared<ExportJob>("b", std::vector<PhotoRef>{photos[1]});
-    library->exports()->addExportJob(older);
-    library->exports()->addExportJob(newer);
+    exportsOf(*library).addExportJob(older);
+    exportsOf(*library).addExportJob(newer);
     older->setState(0, State::Running);
     older->setState(1, State::Failed);
     newer->setState(0, State::Waiting);
-    library->uploads()->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
-    EXPECT_THAT(library->uploads()->refreshStages(),
+    uploadsOf(*library).setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
+    EXPECT_THAT(uploadsOf(*library).refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
-    EXPECT_EQ(library->uploads()->refreshStage(id(1)), RefreshStage::Waiting);
+    EXPECT_EQ(uploadsOf(*library).refreshStage(id(1)), RefreshStage::Waiting);
 
-    library->uploads()->stopUploadRun();
-    EXPECT_THAT(library->uploads()->refreshStages(),
+    uploadsOf(*library).stopUploadRun();
+    EXPECT_THAT(uploadsOf(*library).refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
         << "the photo in flight goes on";
-    EXPECT_FALSE(library->uploads()->uploadRunOver());
+    EXPECT_FALSE(uploadsOf(*library).uploadRunOver());
     older->setState(0, State::Done);
-    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
+    EXPECT_EQ(uploadsOf(*library).refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
     edit(0, 2);
-    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
-    EXPECT_TRUE(library->uploads()->uploadRunOver());
+    EXPECT_EQ(uploadsOf(*library).refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
+    EXPECT_TRUE(uploadsOf(*library).uploadRunOver());
 
-    library->uploads()->setUploadRun(std::nullopt);
-    EXPECT_TRUE(library->uploads()->uploadRunOver());
-    EXPECT_TRUE(library->uploads()->refreshStages().empty());
+    uploadsOf(*library).setUploadRun(std::nullopt);
+    EXPECT_TRUE(uploadsOf(*library).uploadRunOver());
+    EXPECT_TRUE(uploadsOf(*library).refreshStages().empty());
 }
 
 }  // namespace

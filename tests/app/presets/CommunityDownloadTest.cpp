@@ -5,7 +5,7 @@
 #include "AccountFixture.h"
 #include "LUTFixture.h"
 #include "edit/Preset.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "service/Api.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ TEST_F(CommunityDownloadTest, FailsWithTheUsersMessageAndCountsNothing) {
     const auto same = QCoro::waitFor(community::download(*a.library, twin, token));
     ASSERT_TRUE(same) << "the same settings: the existing preset";
     EXPECT_EQ(same->name, "Original");
-    EXPECT_EQ(a.library->lastMessage(), "Preset “Original” đã có trong mục Preset");
+    EXPECT_EQ(lastMessageOf(*a.library), "Preset “Original” đã có trong mục Preset");
     EXPECT_EQ(service.requests("GET", "/v1/community/items/" + twin.id).size(), 1u);
     EXPECT_TRUE(service.requests("POST", "/v1/community/items/" + twin.id + "/download").empty())
         << "nothing added, nothing counted";

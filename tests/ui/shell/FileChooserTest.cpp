@@ -4,7 +4,8 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "WindowedDesktop.h"
-#include "library/Library.h"
+#include "library/Desktop.h"
+#include "library/LibraryParts.h"
 
 #include <gtest/gtest.h>
 
@@ -232,7 +233,7 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
         parent = window.transientParent();
         clickOn(window, named(window, "chooserCancel"));
     });
-    EXPECT_FALSE(choose(app.library().desktop(), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
+    EXPECT_FALSE(choose(desktopOf(app.library()), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
     EXPECT_EQ(parent, app.mainWindow());
 }
 
