@@ -9,6 +9,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "util/FileIO.h"
 #include "util/ProcessMemory.h"
@@ -205,7 +206,7 @@ double peakMegabytes() {
     QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] {
         if (projects < 0 && !library.albums().empty()) projects = seconds(began);
     });
-    QObject::connect(&library, &Library::itemsChanged, [&] {
+    QObject::connect(&library.catalog(), &PhotoCatalog::itemsChanged, [&] {
         if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
     });
     QEventLoop loading;

@@ -1,6 +1,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include "TestEnvironment.h"
@@ -103,7 +104,7 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
     Library library(streaming());
     std::vector<std::string> arrivals;
     QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] { arrivals.push_back("projects"); });
-    QObject::connect(&library, &Library::itemsChanged, [&] { arrivals.push_back("photos"); });
+    QObject::connect(&library.catalog(), &PhotoCatalog::itemsChanged, [&] { arrivals.push_back("photos"); });
     EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     EXPECT_EQ(library.photoCount(), 0) << "start-up returned before the photos were read";
     EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow()) << "nothing is saved while photos are still to come";
