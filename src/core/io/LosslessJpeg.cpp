@@ -136,17 +136,8 @@ std::optional<LosslessJpegStream> LosslessJpegStream::start(std::span<const std:
 inline unsigned LosslessJpegStream::read(Bits& b, int bits) {
     if (bits > 25) return 0;
     if (bits == 0 || b.count < 0) return 0;
-    while (!b.stopped && b.count < bits) {
-        const int c = b.nextByte();
-        if (c == kEndOfData) break;
-        if (c == 0xff && b.nextByte() != 0) {
-            b.stopped = true;
-            break;
-        }
-        b.buffer = (b.buffer << 8) + std::uint32_t(c);
-        b.count += 8;
-    }
-    const unsigned value = b.count == 0 ? 0 : b.buffer << (32 - b.count) >> (32 - bits);
+    b.fill(bits);
+    const unsigned value = b.top(bits);
     b.count -= bits;
     if (b.count < 0) noteError();
     return value;
@@ -155,17 +146,8 @@ inline unsigned LosslessJpegStream::read(Bits& b, int bits) {
 inline unsigned LosslessJpegStream::readCode(Bits& b, const Table& table) {
     const int bits = table[0];
     if (bits == 0 || b.count < 0) return 0;
-    while (!b.stopped && b.count < bits) {
-        const int c = b.nextByte();
-        if (c == kEndOfData) break;
-        if (c == 0xff && b.nextByte() != 0) {
-            b.stopped = true;
-            break;
-        }
-        b.buffer = (b.buffer << 8) + std::uint32_t(c);
-        b.count += 8;
-    }
-    const unsigned index = b.count == 0 ? 0 : b.buffer << (32 - b.count) >> (32 - bits);
+    b.fill(bits);
+    const unsigned index = b.top(bits);
     const std::uint16_t entry = table[1 + index];
     b.count -= entry >> 8;
     if (b.count < 0) noteError();

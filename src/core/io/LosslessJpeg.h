@@ -61,6 +61,21 @@ private:
             if (!gaveUp) ++pastEnd;
             return -1;
         }
+        // Bytes taken until `bits` bits are held, the data ends or a marker stops the reading.
+        void fill(int bits) {
+            while (!stopped && count < bits) {
+                const int c = nextByte();
+                if (c < 0) break;
+                if (c == 0xff && nextByte() != 0) {
+                    stopped = true;
+                    break;
+                }
+                buffer = (buffer << 8) + std::uint32_t(c);
+                count += 8;
+            }
+        }
+        // The next `bits` bits held, without taking them.
+        unsigned top(int bits) const { return count == 0 ? 0 : buffer << (32 - count) >> (32 - bits); }
         void reset() { buffer = 0, count = 0, stopped = false; }
     };
 
