@@ -6,6 +6,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ void CatalogViewFixture::TearDown() {
 
 void CatalogViewFixture::browse(const Uuid& album) {
     library->browsing()->setSource(LibrarySource::album(album));
-    library->setScreen(Library::Screen::Project);
+    library->setScreen(Screen::Project);
 }
 
 void CatalogViewFixture::expose(QmlHarness& ui) const {

@@ -11,6 +11,7 @@
 #include "library/Library.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/ShotNames.h"
 #include "library/Uploads.h"
@@ -111,7 +112,7 @@ bool CameraUse::inReceivingSession() const {
     const auto& active = m_library.activeSessionID();
     if (!active || !m_library.album(*active)) return false;
     if (m_showTether) return true;
-    if (m_library.screen() != Library::Screen::Project) return false;
+    if (m_library.screen() != Screen::Project) return false;
     const Album* browsed = m_library.currentProject();
     return browsed && browsed->id == *active;
 }
@@ -247,8 +248,8 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             library.browsing()->setSource(LibrarySource::album(*active));
         library.selectionState()->setCurrentID(shot->id);
         library.selectionState()->setSelection({shot->id});
-        library.setScreen(Library::Screen::Project);
-        library.setViewMode(Library::ViewMode::Edit);
+        library.setScreen(Screen::Project);
+        library.setViewMode(ViewMode::Edit);
     }
     // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads

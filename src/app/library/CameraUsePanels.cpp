@@ -2,6 +2,7 @@
 // them (one sheet goes before the other comes).
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
 
@@ -17,7 +18,7 @@ void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uu
             library.setActiveSessionID(*project);
         }
     }
-    if (library.viewMode() != Library::ViewMode::Grid) library.setViewMode(Library::ViewMode::Grid);
+    if (library.viewMode() != ViewMode::Grid) library.setViewMode(ViewMode::Grid);
     setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
     setShowTether(true);
 }
@@ -53,8 +54,8 @@ void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
     library.selectionState()->setCurrentID(item->id);
     library.selectionState()->assignSelection({item->id});
     library.selectionState()->setSelectionAnchor(item->id);
-    library.setScreen(Library::Screen::Project);
-    library.setViewMode(Library::ViewMode::Grid);
+    library.setScreen(Screen::Project);
+    library.setViewMode(ViewMode::Grid);
 }
 
 void CameraUse::setShowTether(bool show) {

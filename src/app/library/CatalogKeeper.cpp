@@ -7,6 +7,7 @@
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
@@ -152,8 +153,8 @@ void CatalogKeeper::clearCatalogContent() {
     m_catalog.clear();
     m_library.loading()->forgetLoaded();
     m_library.culling()->forgetStacks();
-    m_library.setViewMode(Library::ViewMode::Grid);
-    m_library.setScreen(Library::Screen::Home);
+    m_library.setViewMode(ViewMode::Grid);
+    m_library.setScreen(Screen::Home);
 }
 
 void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {

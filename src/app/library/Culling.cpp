@@ -3,6 +3,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include "util/Localized.h"
@@ -45,7 +46,7 @@ void Culling::setFlag(PhotoFlag flag, bool advance) {
     m_library.refreshVisible(true);
     m_library.catalog().announce(PhotoCatalog::Change::Items);
     m_library.scheduleSave();
-    if (advance && m_library.viewMode() == Library::ViewMode::Edit && flag != PhotoFlag::None &&
+    if (advance && m_library.viewMode() == ViewMode::Edit && flag != PhotoFlag::None &&
         m_library.selectionState()->selection().size() < 2)
         m_library.selectionState()->step(1);
 }

@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 
 #include "library/EditModule.h"
 #include "library/PhotoLoading.h"
@@ -69,7 +70,7 @@ void EditOperations::refreshMaskOverlay() {
                 selected = &adjustment;
                 break;
             }
-    if (m_library.viewMode() != Library::ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
+    if (m_library.viewMode() != ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
         !m_library.editTools()->showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
         setMaskOverlay(nullptr);
         return;

@@ -4,6 +4,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ void EditToolState::setTwoFingers(bool on) {
     Q_EMIT twoFingersChanged();
 }
 
-bool EditToolState::editing() const { return m_library.viewMode() == Library::ViewMode::Edit; }
+bool EditToolState::editing() const { return m_library.viewMode() == ViewMode::Edit; }
 
 bool EditToolState::retouchEditing() const {
     return editing() && (m_editTab == EditModule::Retouch || m_editTab == EditModule::Body);

@@ -14,6 +14,7 @@
 #include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 #include "render/EditRenderer.h"
@@ -405,7 +406,7 @@ void Importer::finishImportRun(ImportRun run) {
     if (run.openEditor) {
         library.selectionState()->setCurrentID(imported.front()->id);
         library.selectionState()->setSelection({imported.front()->id});
-        library.setScreen(Library::Screen::Project);
+        library.setScreen(Screen::Project);
         library.enterEdit();
     }
 }

@@ -4,6 +4,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Projects.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ void Importer::openFromSystem(const QList<QUrl>& urls) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
                 m_library.browsing()->setSource(LibrarySource::album(project.id));
-                m_library.setScreen(Library::Screen::Project);
+                m_library.setScreen(Screen::Project);
                 break;
             }
             m_library.selectionState()->setCurrentID(known->id);
@@ -108,7 +109,7 @@ void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectNa
 
 void Importer::addSystemOpen(SystemOpen request, const Uuid& project) {
     m_library.openProject(project);
-    if (m_library.screen() == Library::Screen::Project) finishSystemOpen(std::move(request));
+    if (m_library.screen() == Screen::Project) finishSystemOpen(std::move(request));
 }
 
 void Importer::finishSystemOpen(SystemOpen request) {

@@ -10,6 +10,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
+#include "library/Screens.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -63,8 +64,8 @@ class Library : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString lastMessage READ lastMessageText NOTIFY lastMessageChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
-    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
-    Q_PROPERTY(ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(velmora::Screens::Screen screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(velmora::Screens::ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
     Q_PROPERTY(velmora::Editing* editing READ editing CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
@@ -98,11 +99,6 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Upkeep.h")
 
 public:
-    enum class Screen { Home, Project, Nimbra };
-    Q_ENUM(Screen)
-    enum class ViewMode { Grid, Edit };
-    Q_ENUM(ViewMode)
-
     using Options = LibraryOptions;
 
     Library();

@@ -5,6 +5,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include "library/EditModuleRules.h"
@@ -129,7 +130,7 @@ void Rendering::setDetail(std::optional<Detail> detail) {
 
 void Rendering::renderPreview() {
     const PhotoRef item = m_library.selectionState()->current();
-    if (m_library.viewMode() != Library::ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+    if (m_library.viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
     auto background = backgroundImage(settings, PhotoLoading::kProxySide, [this] { renderPreview(); });

@@ -11,6 +11,7 @@
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -116,7 +117,7 @@ void Upkeep::checkMissingProjects() {
         m_library.scheduleSave();
     }
     const Album* browsed = m_library.currentProject();
-    if (browsed && missing.contains(browsed->id) && m_library.screen() == Library::Screen::Project) m_library.goHome();
+    if (browsed && missing.contains(browsed->id) && m_library.screen() == Screen::Project) m_library.goHome();
     m_library.setLastMessage(message);
 }
 

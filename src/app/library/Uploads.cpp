@@ -14,6 +14,7 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/StaleProbe.h"
 #include "util/Localized.h"
 
@@ -269,8 +270,7 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit =
-        m_library.selectionState()->currentID() == item->id && m_library.viewMode() == Library::ViewMode::Edit;
+    const bool inEdit = m_library.selectionState()->currentID() == item->id && m_library.viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;
@@ -303,7 +303,7 @@ void Uploads::endUploadRefreshWindow(std::uint64_t window) {
 }
 
 void Uploads::sendStaleAuto() {
-    if (m_library.viewMode() == Library::ViewMode::Edit || m_staleAuto.empty()) return;
+    if (m_library.viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
     std::vector<Uuid> selected;
     for (const Uuid& id : m_staleAuto) {
         const Album* project = uploadProject(id);

@@ -3,6 +3,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Screens.h"
 #include "service/AuthManager.h"
 
 #include <qcoro/qcorotask.h>
@@ -114,7 +115,7 @@ void AccountState::openNimbra(Library* library) {
     Library* model = library;
     if (!model) return;
     model->exports()->setShowExportJobs(false);
-    model->setScreen(Library::Screen::Nimbra);
+    model->setScreen(Screen::Nimbra);
 }
 
 void AccountState::setDeleting(bool deleting) {

@@ -5,6 +5,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/Screens.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
 
@@ -117,8 +118,8 @@ void AuthGateState::bindAccount() {
     if (id) {
         m_library->catalogKeeper()->useCatalog(*id);
         Library::standardDefaults().setString("phoneTab", "home");
-        m_library->setViewMode(Library::ViewMode::Grid);
-        m_library->setScreen(Library::Screen::Home);
+        m_library->setViewMode(ViewMode::Grid);
+        m_library->setScreen(Screen::Home);
     }
     PresetSync& sync = PresetSync::of(*m_library);
     sync.setToken([auth = m_auth] { return auth ? auth->sessionToken() : std::nullopt; });

@@ -3,6 +3,7 @@
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityAPI.h"
 #include "presets/CommunityLibrary.h"
@@ -124,8 +125,7 @@ QString CommunityDetailState::summary(const EditSettings& settings) {
 
 bool CommunityDetailState::canApply() const {
     const Library* library = m_context.library;
-    if (!library || library->screen() != Library::Screen::Project || library->viewMode() != Library::ViewMode::Edit)
-        return false;
+    if (!library || library->screen() != Screen::Project || library->viewMode() != ViewMode::Edit) return false;
     return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
 }
 

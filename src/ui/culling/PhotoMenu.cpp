@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 #include "library/TrashBin.h"
@@ -100,7 +101,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     const bool inSelection = library.selectionState()->selection().contains(photo->id);
     const std::size_t n = inSelection ? library.selectionState()->selection().size() : 1;
     std::vector<MenuItem> items;
-    if (library.viewMode() == Library::ViewMode::Edit)
+    if (library.viewMode() == ViewMode::Edit)
         if (const PhotoRef current = library.selectionState()->current()) {
             const bool isCurrent = current->id == photo->id;
             items.push_back({.title = isCurrent

@@ -10,6 +10,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -50,8 +51,8 @@ void UnfiledState::refresh() {
 void UnfiledState::open() {
     if (!m_library) return;
     m_library->browsing()->setSource(kUnfiled);
-    m_library->setViewMode(Library::ViewMode::Grid);
-    m_library->setScreen(Library::Screen::Project);
+    m_library->setViewMode(ViewMode::Grid);
+    m_library->setScreen(Screen::Project);
 }
 
 QVariantList UnfiledState::menu() const {

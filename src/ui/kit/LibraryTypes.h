@@ -6,6 +6,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoListModel.h"
+#include "library/Screens.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -13,13 +14,20 @@
 namespace velmora::ui {
 
 // The application model and its parts as QML types: views declare `required property Library
-// library` and compare with `Library.Project`. QML never makes them; the application hands them in.
+// library` and compare with `Screens.Project`. QML never makes them; the application hands them in.
 struct LibraryType {
     Q_GADGET
     QML_FOREIGN(velmora::Library)
     QML_NAMED_ELEMENT(Library)
     QML_UNCREATABLE("The application makes the library")
 };
+
+// The screens and view modes, read as `Screens.Project`, `Screens.Edit`.
+namespace ScreensType {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(velmora::Screens)
+QML_NAMED_ELEMENT(Screens)
+}  // namespace ScreensType
 
 struct BrowsingStateType {
     Q_GADGET

@@ -8,6 +8,7 @@
 #include "delivery/LiveGallery.h"
 #include "library/Importer.h"
 #include "library/PhotoCatalog.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <QLocale>
@@ -41,7 +42,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     std::vector<Uuid> ids;
     for (const PhotoRef& photo : library.photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
-    library.setViewMode(Library::ViewMode::Grid);
+    library.setViewMode(ViewMode::Grid);
     library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));
     library.selectionState()->setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
     library.setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +

@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -83,7 +84,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     if (focus.textField) return false;
     const bool down = event.type() == QEvent::KeyPress;
     const bool noSheet = !focus.sheetOpen;
-    const bool project = library->screen() == Library::Screen::Project;
+    const bool project = library->screen() == Screen::Project;
 
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
@@ -115,7 +116,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     }
     if (focus.windowIsSheet || focus.sheetOpen) return false;
 
-    const bool edit = library->viewMode() == Library::ViewMode::Edit;
+    const bool edit = library->viewMode() == ViewMode::Edit;
     if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
         if (event.isAutoRepeat()) return true;
         library->editTools()->setShowBefore(down);
@@ -137,7 +138,7 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         if (c >= u'0' && c <= u'5') return library.culling()->setRating(c.unicode() - u'0'), true;
         if (c >= u'6' && c <= u'9') return library.culling()->setLabel(ColorLabel(c.unicode() - u'5')), true;
     }
-    const bool edit = library.viewMode() == Library::ViewMode::Edit;
+    const bool edit = library.viewMode() == ViewMode::Edit;
     const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";
     switch (event.key()) {
     case Qt::Key_Return:

@@ -85,8 +85,8 @@ ApplicationWindow {
             Loader {
                 objectName: "screenLoader"
                 anchors.fill: parent
-                sourceComponent: window.library.screen === Library.Project ? projectScreen
-                               : window.library.screen === Library.Nimbra ? nimbraScreen : homeScreen
+                sourceComponent: window.library.screen === Screens.Project ? projectScreen
+                               : window.library.screen === Screens.Nimbra ? nimbraScreen : homeScreen
             }
 
             DropArea {

@@ -14,6 +14,7 @@
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -82,7 +83,7 @@ void MenuCommands::selectAll() {
 }
 
 void MenuCommands::showNimbra() {
-    if (m_library) m_library->setScreen(Library::Screen::Nimbra);
+    if (m_library) m_library->setScreen(Screen::Nimbra);
 }
 
 void MenuCommands::goHome() {
@@ -95,15 +96,15 @@ void MenuCommands::backToProject() {
 
 void MenuCommands::editPhoto() {
     if (!m_library) return;
-    m_library->setScreen(Library::Screen::Project);
+    m_library->setScreen(Screen::Project);
     m_library->enterEdit();
 }
 
 void MenuCommands::browse(int sourceKind) {
     if (!m_library) return;
     m_library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind(sourceKind)));
-    m_library->setViewMode(Library::ViewMode::Grid);
-    m_library->setScreen(Library::Screen::Project);
+    m_library->setViewMode(ViewMode::Grid);
+    m_library->setScreen(Screen::Project);
 }
 
 void MenuCommands::browseAll() { browse(int(LibrarySource::Kind::All)); }

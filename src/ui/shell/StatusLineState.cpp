@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 namespace velmora::ui {
 
@@ -22,8 +23,7 @@ void StatusLineState::setLibrary(Library* library) {
 
 QString StatusLineState::message() const {
     if (!m_library) return {};
-    const bool canvasShown =
-        m_library->screen() == Library::Screen::Project && m_library->viewMode() == Library::ViewMode::Edit;
+    const bool canvasShown = m_library->screen() == Screen::Project && m_library->viewMode() == ViewMode::Edit;
     const auto& text = m_library->lastMessage();
     return canvasShown || !text ? QString() : QString::fromStdString(*text);
 }

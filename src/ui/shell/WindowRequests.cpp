@@ -10,6 +10,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -160,7 +161,7 @@ void WindowRequests::guideClosed() { Library::defaults().setBoolean(kGuideSeenKe
 
 void WindowRequests::drop(const QList<QUrl>& urls) {
     if (!m_library) return;
-    if (m_library->screen() == Library::Screen::Home) {
+    if (m_library->screen() == Screen::Home) {
         m_library->projects()->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
         const std::optional<Uuid> project = m_library->activeSessionID();
         if (project) m_library->openProject(*project);

@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -152,7 +153,7 @@ void ActivityState::showHistory() {
 void ActivityState::showNimbraManager() {
     if (!m_library) return;
     m_library->exports()->setShowExportJobs(false);
-    m_library->setScreen(Library::Screen::Nimbra);
+    m_library->setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -17,12 +18,12 @@ void ProjectTabsState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool ProjectTabsState::editing() const { return m_library && m_library->viewMode() == Library::ViewMode::Edit; }
+bool ProjectTabsState::editing() const { return m_library && m_library->viewMode() == ViewMode::Edit; }
 
 bool ProjectTabsState::canEdit() const { return m_library && m_library->selectionState()->current(); }
 
 void ProjectTabsState::showGrid() {
-    if (m_library) m_library->setViewMode(Library::ViewMode::Grid);
+    if (m_library) m_library->setViewMode(ViewMode::Grid);
 }
 
 void ProjectTabsState::showEditor() {

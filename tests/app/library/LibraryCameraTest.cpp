@@ -10,6 +10,7 @@
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/ShotNames.h"
 #include "tethering/CameraController.h"
@@ -132,7 +133,7 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     settings.renameEnabled = true;
     settings.nextNumber = 12;
     library->importer()->setImportSettings(settings);
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     EXPECT_EQ(camera().downloadDirectory(), goc) << "the active project receives the downloads";
 
     shoot("IMG_0001.JPG");
@@ -148,8 +149,8 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
     EXPECT_EQ(library->selectionState()->currentID(), shot->id);
     EXPECT_EQ(library->selectionState()->selection(), std::set{shot->id});
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
 
     // The next name is taken: the shot gets the next free name beside it and the counter moves.
     std::ofstream(goc / "Tiec_0013.JPG") << "someone else's";
@@ -323,7 +324,7 @@ TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStr
 
 TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     camera().setAutoImport(false);
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial)
         << "no session receives from the home screen";
@@ -360,7 +361,7 @@ TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
 
 TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
     camera().setAutoImport(false);
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     library->cameraUse()->keepTrialShots();
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no shots: the series goes on";
@@ -386,7 +387,7 @@ TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
 
     // Without test shots the wizard opens at its first step.
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     library->cameraUse()->createSessionFromTrial();

@@ -2,6 +2,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include <QSignalSpy>
 
@@ -100,19 +101,19 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     library->editTools()->setSelectedLocalID(mask.id);
 
     const struct {
-        Library::ViewMode mode;
+        ViewMode mode;
         EditModule tab;
         std::optional<Uuid> component;
         bool want;
         const char* why;
     } cases[] = {
-        {Library::ViewMode::Grid, EditModule::Local, brush.id, false, "not in the grid"},
-        {Library::ViewMode::Edit, EditModule::Local, sky.id, false, "a sky mask is not drawn"},
-        {Library::ViewMode::Edit, EditModule::Local, radial.id, true, "a radial gradient is placed on the canvas"},
-        {Library::ViewMode::Edit, EditModule::Local, brush.id, true, "a brush is drawn"},
-        {Library::ViewMode::Edit, EditModule::Color, brush.id, false, "only in the mask tab"},
-        {Library::ViewMode::Edit, EditModule::Local, Uuid::random(), false, "no such component"},
-        {Library::ViewMode::Edit, EditModule::Local, std::nullopt, false, "no component selected"},
+        {ViewMode::Grid, EditModule::Local, brush.id, false, "not in the grid"},
+        {ViewMode::Edit, EditModule::Local, sky.id, false, "a sky mask is not drawn"},
+        {ViewMode::Edit, EditModule::Local, radial.id, true, "a radial gradient is placed on the canvas"},
+        {ViewMode::Edit, EditModule::Local, brush.id, true, "a brush is drawn"},
+        {ViewMode::Edit, EditModule::Color, brush.id, false, "only in the mask tab"},
+        {ViewMode::Edit, EditModule::Local, Uuid::random(), false, "no such component"},
+        {ViewMode::Edit, EditModule::Local, std::nullopt, false, "no component selected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -5,6 +5,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/Screens.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
 
@@ -205,7 +206,7 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         return photo;
     };
     const auto openInEditor = [&](const PhotoRef& photo, EditModule tab) {
-        library->setViewMode(Library::ViewMode::Grid);
+        library->setViewMode(ViewMode::Grid);
         library->editTools()->setEditTab(tab);
         open(photo);
         library->enterEdit();
@@ -229,7 +230,7 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         {landscape, EditModule::Crop, EditModule::Crop, "a tab of the user's own stays"},
     };
     // The portrait tab chosen while the photo loads is a choice too.
-    library->setViewMode(Library::ViewMode::Grid);
+    library->setViewMode(ViewMode::Grid);
     open(landscape);
     landscape->analysis.reset();
     landscape->proxy.reset();

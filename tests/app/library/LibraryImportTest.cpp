@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "util/FileIO.h"
 
@@ -310,8 +311,8 @@ TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     EXPECT_TRUE(quick.name.starts_with("Chỉnh nhanh "));
     EXPECT_EQ(memberNames(quick), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(library->selectionState()->currentID(), quick.photoIDs.front());
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
 }
 
 }  // namespace

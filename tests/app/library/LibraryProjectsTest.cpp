@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Projects.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
 
@@ -39,7 +40,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_EQ(*project.kind.sessionPath(), (folder / "Shoot").string());
     EXPECT_EQ(memberNames(project), (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.dng"}));
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_FALSE(library->activeSessionID()) << "browsing a folder project does not make it active";
     EXPECT_FALSE(fs::exists(folder / "Shoot" / "Goc")) << "a folder project creates nothing on disk";
 
@@ -49,7 +50,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_EQ(library->albums().size(), 1u) << "the same folder, written another way";
     EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
     EXPECT_EQ(library->albums().front().photoIDs.size(), 3u);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
 }
 
 // With no project active, an import would make today's dated project and show it: a folder
@@ -200,7 +201,7 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
     library->projects()->newShootingSession("Studio");
     EXPECT_EQ(library->activeSession()->name, "Studio");
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
     EXPECT_FALSE(library->importer()->tetherPreset());
 }
@@ -218,13 +219,13 @@ TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
     EXPECT_EQ(library->upkeep()->missingProjects(), std::set<Uuid>{b});
     EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa");
     EXPECT_FALSE(library->activeSessionID());
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
 
     library->setLastMessage(std::nullopt);
     library->upkeep()->applicationBecameActive();
     EXPECT_FALSE(library->lastMessage()) << "reported once";
     library->openProject(b);
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
     EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.");
 
     fs::rename(folder / "B-away", projectsRoot() / "B");

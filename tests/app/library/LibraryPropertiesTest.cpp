@@ -5,6 +5,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Screens.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -31,7 +32,7 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
         {lib.importer(), "pendingPickToEdit", [&] { lib.importer()->setPendingPickToEdit(true); }, true},
         {lib.exports(), "exportSheetTab", [&] { lib.exports()->setExportSheetTab(Exports::ExportSheetTab::Upload); },
          2},
-        {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
+        {&lib, "screen", [&] { lib.setScreen(Screen::Nimbra); }, QVariant::fromValue(Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},
         {lib.browsing(), "gridColumns", [&] { lib.browsing()->setGridColumns(3); }, 3},
         {lib.browsing(), "minRating", [&] { lib.browsing()->setFilter({.minRating = 3}); }, 3},

@@ -4,6 +4,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
 
@@ -90,8 +91,8 @@ TEST_F(SelectionTest, CommandClickToggles) {
 
 TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
     library->open(p[4]);
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library->screen(), Screen::Project);
     library->selectionState()->select(p[6], true, false);
     EXPECT_EQ(library->selectionState()->selection(), ids({4, 6}));
     EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
@@ -102,11 +103,11 @@ TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
     EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
     library->backToProject();
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
     library->selectionState()->select(p[9], true, false);  // in the grid the clicked photo becomes current
     EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
     library->backToProject();
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
@@ -195,8 +196,8 @@ TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
     library->cameraUse()->openSessionPanel(std::nullopt, project.id);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
     EXPECT_EQ(library->activeSessionID(), project.id);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
     EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera);  // no camera session open
     EXPECT_TRUE(library->cameraUse()->showTether());
 
@@ -211,9 +212,9 @@ TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
     library->openNimbra(std::nullopt);
     EXPECT_EQ(library->uploads()->nimbraSelected(), "album-1");
     EXPECT_FALSE(library->exports()->showExportJobs());
-    EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
+    EXPECT_EQ(library->screen(), Screen::Nimbra);
     library->goHome();
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
@@ -246,7 +247,7 @@ TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBa
     library->cameraUse()->showFromCameraRemote(shot, false);
     EXPECT_FALSE(library->cameraUse()->reopenPanelAfterRemote());
     EXPECT_EQ(library->selectionState()->currentID(), shot->id);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     loop.advance(60s);
     EXPECT_FALSE(library->cameraUse()->showTether()) << "the panel does not come back";
 

@@ -8,6 +8,7 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(LibrarySessionStartTest, ABlankNameGetsTheTimestampAndTheAlbumRequestSend
     ASSERT_TRUE(active().live);
     EXPECT_TRUE(active().live->full) << "the test service answers full for a full album";
     EXPECT_EQ(library->cameraUse()->sessionReady(), active().id);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id));
 
     // A PIN that is on goes right after "full".
@@ -158,7 +159,7 @@ TEST_F(LibrarySessionStartTest, AFailedRequestLeavesTheProjectOpenWithoutAnAlbum
         EXPECT_EQ(library->lastMessage(), c.message);
         EXPECT_FALSE(active().live);
         EXPECT_EQ(active().name, "Tiệc " + std::to_string(c.status));
-        EXPECT_EQ(library->screen(), Library::Screen::Project);
+        EXPECT_EQ(library->screen(), Screen::Project);
         EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id)) << "open and active";
         EXPECT_FALSE(library->cameraUse()->sessionReady());
     }
@@ -172,7 +173,7 @@ TEST_F(LibrarySessionStartTest, WithoutATokenOrOptionsTheSessionStartsWithoutAnA
     EXPECT_FALSE(library->lastMessage());
     EXPECT_EQ(active().name, "Không đăng nhập");
     EXPECT_FALSE(library->cameraUse()->sessionReady());
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "library/CatalogStore.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include "TestEnvironment.h"
@@ -205,7 +206,7 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     EXPECT_LE(decoded, 4) << "text until read: at most the photo each run made current";
     library.selectionState()->setCurrentID(last->id);
     library.enterEdit();
-    EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library.viewMode(), ViewMode::Edit);
     EXPECT_TRUE(library.selectionState()->current()->isEdited());
     EXPECT_EQ(library.selectionState()->current()->settings(), stored.photos.back().settings.get());
     letTheReaderGoOn();

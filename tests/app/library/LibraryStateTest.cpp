@@ -4,6 +4,7 @@
 #include "library/CatalogStore.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include "CatalogFixture.h"
 #include "FaultyFileOps.h"
@@ -298,12 +299,12 @@ TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {
     writeCatalog(CatalogKeeper::catalogURL(std::nullopt), 2);
     writeCatalog(CatalogKeeper::catalogURL("acc-2"), 5);
     Library library(fast());
-    library.setScreen(Library::Screen::Project);
+    library.setScreen(Screen::Project);
     library.registerPhoto(newPhoto("/p/added-before-sign-in.jpg"));
     library.catalogKeeper()->useCatalog("acc-2");
     EXPECT_EQ(library.items().size(), 5u);
-    EXPECT_EQ(library.screen(), Library::Screen::Home);
-    EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library.screen(), Screen::Home);
+    EXPECT_EQ(library.viewMode(), ViewMode::Grid);
     EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
         << "the ownerless catalog was saved, with the photo added, and kept";
 

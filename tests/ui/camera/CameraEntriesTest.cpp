@@ -9,6 +9,7 @@
 #include "TestService.h"
 #include "library/Library.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -277,7 +278,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
 // runs it instead of the session wizard; without one the wizard opens.
 TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
     ASSERT_TRUE(connectRemote());
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     test::QmlHarness ui({360, 200});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera

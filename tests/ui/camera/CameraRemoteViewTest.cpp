@@ -4,6 +4,7 @@
 #include "ScreenRowSettings.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
@@ -307,7 +308,7 @@ TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndP
 
 TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLocalCopy) {
     ASSERT_TRUE(connectRemote());
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     test::QmlHarness ui({1200, 800});

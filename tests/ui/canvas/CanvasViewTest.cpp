@@ -10,6 +10,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
     }
 
     void edit(const PhotoRef& item) {
-        library->setViewMode(Library::ViewMode::Edit);
+        library->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(item->id);
         library->enterEdit();
     }

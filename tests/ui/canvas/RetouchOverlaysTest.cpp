@@ -11,6 +11,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
         CatalogViewFixture::SetUp();
         browse(wedding);
         photo = library->visible().front();
-        library->setViewMode(Library::ViewMode::Edit);
+        library->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
         library->editTools()->setEditTab(EditModule::Retouch);
     }

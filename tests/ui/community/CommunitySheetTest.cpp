@@ -9,6 +9,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoItem.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
@@ -77,8 +78,8 @@ protected:
         }
         library->setAlbums({project});
         library->browsing()->setSource(LibrarySource::album(project.id));
-        library->setScreen(Library::Screen::Project);
-        library->setViewMode(Library::ViewMode::Edit);
+        library->setScreen(Screen::Project);
+        library->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(project.photoIDs.front());
         library->selectionState()->setSelection(picked);
         EXPECT_EQ(library->selectionState()->targets().size(), 3u);

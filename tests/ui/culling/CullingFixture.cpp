@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -60,7 +61,7 @@ void CullingFixture::makeProject(int count, int real) {
     library->setAlbums({project});
     projectID = project.id;
     library->browsing()->setSource(LibrarySource::album(project.id));
-    library->setScreen(Library::Screen::Project);
+    library->setScreen(Screen::Project);
     library->refreshVisible(false);
     ASSERT_EQ(library->visible().size(), std::size_t(count));
 }

@@ -7,6 +7,7 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     choose(ui::photoMenu(*library, library->visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(id(6));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));

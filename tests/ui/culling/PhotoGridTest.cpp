@@ -6,6 +6,7 @@
 #include "VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->setViewMode(c.editView ? Library::ViewMode::Edit : Library::ViewMode::Grid);
+        library->setViewMode(c.editView ? ViewMode::Edit : ViewMode::Grid);
         given(c.selected, c.current, c.anchor);
         ui.settle();
         ui.click(cell(ui, c.clicked), QPointF(40, 40), Qt::LeftButton, c.modifiers);

@@ -7,6 +7,7 @@
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Screens.h"
 
 #include "library/BrowsingState.h"
 #include "library/Projects.h"
@@ -204,30 +205,30 @@ TEST_F(HomeTest, CommandClicksToggleAndPlainClicksOpen) {
     state->click(text(portrait), false, true);
     EXPECT_EQ(state->picked().size(), 2);
     EXPECT_FALSE(state->picking());
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
     state->click(text(portrait), false, true);
     EXPECT_EQ(state->picked(), QStringList{text(wedding)}) << "a second command-click unpicks";
 
     state->click(text(portrait), false, false);
     EXPECT_TRUE(state->picked().isEmpty()) << "a plain click empties the picks first";
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(portrait));
 
     // In pick mode a plain click toggles, on albums too; shift picks no range among albums.
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     state->togglePicking();
     EXPECT_TRUE(state->picking());
     state->click(text(wedding), false, false);
     state->clickAlbum(text(picks), false, false);
     state->clickAlbum(text(fiveStars), true, false);
     EXPECT_EQ(state->picked().size(), 3);
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->screen(), Screen::Home);
     state->togglePicking();
     EXPECT_FALSE(state->picking());
     EXPECT_TRUE(state->picked().isEmpty()) << "leaving pick mode empties the picks";
 
     state->clickAlbum(text(picks), false, false);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(picks));
 }
 
@@ -468,7 +469,7 @@ TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
     EXPECT_FALSE(entryTitled(menu, "Ảnh chụp có dây vào dự án này")["enabled"].toBool());
     EXPECT_FALSE(entryTitled(menu, "Mở thư mục dự án")["enabled"].toBool());
     state->click(text(portrait), false, false);
-    EXPECT_EQ(library->screen(), Library::Screen::Home) << "the library refuses to open it";
+    EXPECT_EQ(library->screen(), Screen::Home) << "the library refuses to open it";
 }
 
 TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
@@ -512,11 +513,11 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_TRUE(unfiled.hasCover());
 
     // "Mở" leaves the edit view for the grid of the unfiled photos.
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     unfiled.run(QStringLiteral("open"), {});
     EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Unfiled));
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->screen(), Screen::Project);
 
     unfiled.run(trash["command"].toString(), trash["ids"].toStringList());
     library->questions()->answerAlert(true);
@@ -657,7 +658,7 @@ TEST_F(HomeViewTest, ClicksPickAndOpen) {
 
     ui.click(projectCards[0]);
     ui.settle();
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source().albumID,
               Uuid(*Uuid::parse(projectCards[0]->property("albumId").toString().toStdString())));
 }

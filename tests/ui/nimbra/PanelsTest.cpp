@@ -13,6 +13,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "service/Api.h"
 #include "service/Studio.h"
@@ -140,12 +141,12 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     const PhotoRef jpeg = addPhoto("img_0001.JPG");
     const PhotoRef copy = addPhoto("IMG_0001.CR3", 2);
     addPhoto("IMG_0002.JPG");
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
     EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
     EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
     EXPECT_EQ(library->lastMessage(), "Đã chọn 2 ảnh khách thích");
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);

@@ -15,6 +15,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -440,7 +441,7 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     const Album& session = library->albums().back();
     EXPECT_TRUE(session.name.starts_with("Phiên chụp ")) << "without an album the typed name is not used";
     EXPECT_EQ(library->activeSessionID(), session.id);
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
 }
 
 TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {

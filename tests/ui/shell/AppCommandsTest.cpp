@@ -11,6 +11,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
@@ -116,13 +117,13 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("nextPhoto");
     EXPECT_EQ(library.selectionState()->currentID(), photos[1]->id);
     trigger("editPhoto");
-    EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library.viewMode(), ViewMode::Edit);
     trigger("backToProject");
-    EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library.viewMode(), ViewMode::Grid);
     trigger("recentImport");
     EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Recent);
     trigger("projectList");
-    EXPECT_EQ(library.screen(), Library::Screen::Home);
+    EXPECT_EQ(library.screen(), Screen::Home);
 
     library.selectionState()->setCurrentID(photos[0]->id);
     library.selectionState()->setSelection({photos[0]->id});
@@ -239,7 +240,7 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
         EXPECT_FALSE(find(name)->property("enabled").toBool());
     }
     EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
-    const Library::Screen screen = library.screen();
+    const Screen screen = library.screen();
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(library.screen(), screen);
@@ -250,7 +251,7 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
     library.setLastMessage(std::nullopt);
     QTest::keyClick(app->mainWindow(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(library.lastMessage(), "Chưa kết nối máy ảnh.");
-    library.setScreen(Library::Screen::Home);
+    library.setScreen(Screen::Home);
     test::settleWindow(app->mainWindow());
     QQuickItem* line = test::child(app->mainWindow(), "statusLine");
     ASSERT_NE(line, nullptr);

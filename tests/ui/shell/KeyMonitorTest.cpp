@@ -10,6 +10,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <QKeyEvent>
@@ -116,7 +117,7 @@ TEST_F(KeyMonitorTest, FlagsApplyToASelectionAndAdvanceOnlyInTheEditView) {
 
     library().selectionState()->setSelection({photos[0]->id});
     letter('e');
-    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library().viewMode(), ViewMode::Edit);
     letter('x');
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Reject);
     EXPECT_EQ(currentIndex(), 1) << "the edit view moves on to the next photo";
@@ -139,7 +140,7 @@ TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
     EXPECT_EQ(library().selectionState()->selection(), std::set<Uuid>{photos[2]->id});
 
     key(Qt::Key_Return);
-    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library().viewMode(), ViewMode::Edit);
     key(Qt::Key_Down);
     EXPECT_EQ(currentIndex(), 2) << "with the filmstrip at the bottom, Down belongs to the focused view";
     Library::defaults().setString("filmstripPlacement", "left");
@@ -151,12 +152,12 @@ TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
 
 TEST_F(KeyMonitorTest, NavigationKeysMoveBetweenEditGridAndHome) {
     letter('d');
-    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library().viewMode(), ViewMode::Edit);
     letter('g');
-    EXPECT_EQ(library().viewMode(), Library::ViewMode::Grid);
-    EXPECT_EQ(library().screen(), Library::Screen::Project);
+    EXPECT_EQ(library().viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library().screen(), Screen::Project);
     letter('g');
-    EXPECT_EQ(library().screen(), Library::Screen::Home);
+    EXPECT_EQ(library().screen(), Screen::Home);
 }
 
 TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
@@ -173,7 +174,7 @@ TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
     EXPECT_EQ(library().windowRequests()->copySheet(), std::nullopt)
         << "without a current photo Ctrl+C is the system's copy";
 
-    library().setScreen(Library::Screen::Home);
+    library().setScreen(Screen::Home);
     library().selectionState()->setSelection({});
     key(Qt::Key_A, "a", Qt::ControlModifier);
     EXPECT_TRUE(library().selectionState()->selection().empty())
@@ -202,7 +203,7 @@ TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
     press(Qt::Key_Space, " ");
     EXPECT_FALSE(library().editTools()->showBefore()) << "Space in the grid passes through";
     release(Qt::Key_Space, " ");
-    library().setViewMode(Library::ViewMode::Edit);
+    library().setViewMode(ViewMode::Edit);
     press(Qt::Key_Space, " ");
     EXPECT_TRUE(library().editTools()->showBefore());
     release(Qt::Key_Space, " ");
@@ -210,7 +211,7 @@ TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
 }
 
 TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
-    library().setScreen(Library::Screen::Home);
+    library().setScreen(Screen::Home);
     int runs = 0;
     key(Qt::Key_Backspace);
     EXPECT_EQ(runs, 0);
@@ -219,7 +220,7 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
     key(Qt::Key_Delete);
     EXPECT_EQ(runs, 2);
 
-    library().setScreen(Library::Screen::Project);
+    library().setScreen(Screen::Project);
     key(Qt::Key_Backspace);
     EXPECT_EQ(runs, 2) << "Delete never removes through a list while the project screen shows";
     EXPECT_EQ(library().photoCount(), 5);
@@ -228,11 +229,11 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
 TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
     key(Qt::Key_Backspace);
     EXPECT_FALSE(library().questions()->alert()) << "Delete never removes photos";
-    library().setViewMode(Library::ViewMode::Edit);
+    library().setViewMode(ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
     key(Qt::Key_Delete);
     EXPECT_FALSE(library().questions()->alert()) << "while a retouch tool edits, Forward Delete is the tool's";
-    library().setViewMode(Library::ViewMode::Grid);
+    library().setViewMode(ViewMode::Grid);
     key(Qt::Key_Delete);
     ASSERT_TRUE(library().questions()->alert()) << "out of the library asks first";
     library().questions()->answerAlert(true);
@@ -241,7 +242,7 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
 }
 
 TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
-    library().setViewMode(Library::ViewMode::Edit);
+    library().setViewMode(ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
     EditOperations& operations = EditOperations::of(library());
     operations.addHealSpot(0.3, 0.3);

@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "workspace/RawPhotoFixture.h"
 
@@ -171,7 +172,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("2-new-project");
     click(photosOption);
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 3; })) << "the folder's photos were not imported";
-    ASSERT_EQ(lib().screen(), Library::Screen::Project);
+    ASSERT_EQ(lib().screen(), Screen::Project);
     const Album* project = lib().album(lib().browsing()->source().albumID);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cưới") << "the project takes the folder's name";
@@ -185,7 +186,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     QQuickItem* secondCell = find("photoCell1");
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
-    ASSERT_TRUE(eventually([&] { return lib().viewMode() == Library::ViewMode::Edit; }));
+    ASSERT_TRUE(eventually([&] { return lib().viewMode() == ViewMode::Edit; }));
     EXPECT_EQ(lib().selectionState()->current(), second);
     ASSERT_TRUE(eventually([&] {
         return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering() && canvasBrightness() > 0;
@@ -211,7 +212,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     // The picked photos: the edited one and the RAW one, shown alone by the picks filter.
     const PhotoRef raw = lib().visible().at(2);
     const PhotoRef first = lib().visible().at(0);
-    lib().setViewMode(Library::ViewMode::Grid);
+    lib().setViewMode(ViewMode::Grid);
     lib().selectionState()->setSelection({second->id, raw->id});
     lib().culling()->setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;

@@ -12,6 +12,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Screens.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(find("projectTitle")->property("text").toString(), QStringLiteral("Cưới Lan & Minh"));
     saveScreenshot(window(), "main-workspace-1440x900");
 
-    lib().setViewMode(Library::ViewMode::Edit);
+    lib().setViewMode(ViewMode::Edit);
     settle();
     ASSERT_NE(find("editCentre"), nullptr);
     saveScreenshot(window(), "main-workspace-edit-1440x900");
@@ -82,26 +83,26 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(lib().screen(), Library::Screen::Home);
-    EXPECT_EQ(lib().viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(lib().screen(), Screen::Home);
+    EXPECT_EQ(lib().viewMode(), ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
     // The album manager's place, not built yet, always has a way back: Escape and its button.
-    lib().setScreen(Library::Screen::Nimbra);
+    lib().setScreen(Screen::Nimbra);
     settle();
     EXPECT_NE(find("nimbraManager"), nullptr);
     saveScreenshot(window(), "main-nimbra-placeholder");
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(lib().screen(), Library::Screen::Home);
-    lib().setScreen(Library::Screen::Nimbra);
+    EXPECT_EQ(lib().screen(), Screen::Home);
+    lib().setScreen(Screen::Nimbra);
     settle();
     QQuickItem* nimbraBack = find("nimbraBack");
     ASSERT_NE(nimbraBack, nullptr);
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(lib().screen(), Library::Screen::Home);
+    EXPECT_EQ(lib().screen(), Screen::Home);
 }
 
 TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
@@ -373,14 +374,14 @@ protected:
 TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
     const auto dropped = folder / "Cưới Hà & Nam";
     std::filesystem::create_directories(dropped);
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
 
     ASSERT_EQ(library->albums().size(), 5u);
     EXPECT_EQ(newest()->name, "Cưới Hà & Nam");
     EXPECT_EQ(*newest()->kind.sessionPath(), (folder / "Projects" / today().toStdString()).string())
         << "the folder on disk keeps the date name";
-    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(newest()->id));
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(imported[0].front().toLocalFile().toStdString(), dropped.string());
@@ -400,17 +401,17 @@ TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
 }
 
 TEST_F(WindowDropTest, FilesOnHomeKeepTheDateNameAndElsewhereMakeNoProject) {
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     const QList<QUrl> files = {QUrl::fromLocalFile("/photos/A.JPG"), QUrl::fromLocalFile("/photos/B.CR3")};
     requests.drop(files);
     EXPECT_EQ(newest()->name, today().toStdString());
     EXPECT_EQ(imported, (QList<QList<QUrl>>{{files[0]}, {files[1]}})) << "one import call per item";
 
-    library->setScreen(Library::Screen::Home);
+    library->setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile("/photos/C.JPG")});
     EXPECT_EQ(newest()->name, (today() + " (2)").toStdString()) << "a second drop the same day";
 
-    for (Library::Screen screen : {Library::Screen::Project, Library::Screen::Nimbra}) {
+    for (Screen screen : {Screen::Project, Screen::Nimbra}) {
         library->setScreen(screen);
         const std::size_t albums = library->albums().size();
         imported.clear();

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 namespace velmora::test {
@@ -20,7 +21,7 @@ void ShellFixture::addPhotos(int count, std::optional<double> spacing) {
         catalogOf(library).registerPhoto(photo);
     }
     library.refreshVisible(false);
-    library.setScreen(Library::Screen::Project);
+    library.setScreen(Screen::Project);
     selectionStateOf(library).setCurrentID(photos[0]->id);
     selectionStateOf(library).setSelection({photos[0]->id});
 }

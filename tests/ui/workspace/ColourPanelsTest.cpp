@@ -8,6 +8,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
 }
 
 TEST_F(ColourPanelsTest, ColourModuleShowsTheKelvinControlsOfARawPhoto) {
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
     const PhotoRef raw = rawPhoto("DSC_0042.nef", PhotoAnalysis::AsShot{4650, 7});
     QmlHarness ui(QSize(1440, 1000));
@@ -139,7 +140,7 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(item);
 
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
     library->selectionState()->setCurrentID(item->id);
     library->enterEdit();

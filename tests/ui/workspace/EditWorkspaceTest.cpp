@@ -16,6 +16,7 @@
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -366,7 +367,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
 }
 
 TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_EQ(ui.property("editPosition", "text").toString(), QStringLiteral("3 / 12 · IMG_2.JPG"));
@@ -402,17 +403,17 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
     EXPECT_FALSE(ui.property("beforeButton", "visible").toBool());
 
     // The editor tab needs a current photo.
-    library->setViewMode(Library::ViewMode::Grid);
+    library->setViewMode(ViewMode::Grid);
     library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
     ui.click(ui.item("editorTab"));
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
 }
 
 TEST_F(EditWorkspaceTest, NarrowTallWindowPutsTheStripLeft) {
     Library::defaults().setString(EditCentreState::kTallKey, "left");
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("bottomStripSlot", "visible").toBool());

@@ -10,6 +10,7 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -530,7 +531,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg",
                                             EditSettings::neutral(), false);
     library->registerPhoto(item);
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(item->id);
     library->enterEdit();
     library->editTools()->setEditTab(EditModule::Local);

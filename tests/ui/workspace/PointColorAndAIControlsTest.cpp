@@ -9,6 +9,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         EXPECT_TRUE(jpeg::writeFile(picture, file, 95));
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, settings, false);
         library->registerPhoto(item);
-        library->setViewMode(Library::ViewMode::Edit);
+        library->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(item->id);
         library->enterEdit();
         bool loaded = false;

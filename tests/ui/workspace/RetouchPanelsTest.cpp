@@ -7,6 +7,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         CatalogViewFixture::SetUp();
         browse(wedding);
         photo = library->visible().front();
-        library->setViewMode(Library::ViewMode::Edit);
+        library->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
     }
 

@@ -12,6 +12,7 @@
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Rendering.h"
+#include "library/Screens.h"
 
 #include <gtest/gtest.h>
 
@@ -197,13 +198,13 @@ TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
     EXPECT_FALSE(Library::defaults().boolean("projectShowInfo"));
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
 
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_TRUE(ui.object("editBar"));
     EXPECT_TRUE(ui.object("adjustPanel"));
     ui.click(ui.item("backButton"));
-    EXPECT_EQ(library->screen(), Library::Screen::Home);
-    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->screen(), Screen::Home);
+    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
 }
 
 TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
@@ -224,7 +225,7 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     ui.click(ui.item("sessionPanelClose"));
     EXPECT_FALSE(library->cameraUse()->showTether());
 
-    library->setViewMode(Library::ViewMode::Edit);
+    library->setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_DOUBLE_EQ(ui.item("adjustPanel")->width(), 396);
     EXPECT_EQ(ui.root()->findChild<QQuickItem*>(QStringLiteral("infoPanel")), nullptr);
@@ -349,7 +350,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     ui.click(ui.item("activityButton"));
     ui.click(ui.item("nimbraManagerButton"));
     EXPECT_FALSE(library->exports()->showExportJobs());
-    EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
+    EXPECT_EQ(library->screen(), Screen::Nimbra);
 }
 
 TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
