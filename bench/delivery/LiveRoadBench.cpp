@@ -14,6 +14,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 
@@ -169,7 +171,8 @@ int run() {
     library.uploads()->startLive(projectID, false, 30, std::nullopt, false, false, false);
     waitUntil([&] { return library.album(projectID) && library.album(projectID)->live; }, 60s);
     if (!library.album(projectID)->live) {
-        std::fprintf(stderr, "the live album was not made: %s\n", library.lastMessage().value_or("").c_str());
+        std::fprintf(stderr, "the live album was not made: %s\n",
+                     navigationOf(library).lastMessage().value_or("").c_str());
         return 1;
     }
     const std::string gallery = library.album(projectID)->live->id;

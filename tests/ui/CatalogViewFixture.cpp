@@ -6,6 +6,8 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 #include <QClipboard>
@@ -45,7 +47,7 @@ void CatalogViewFixture::TearDown() {
 
 void CatalogViewFixture::browse(const Uuid& album) {
     library->browsing()->setSource(LibrarySource::album(album));
-    library->setScreen(Screen::Project);
+    navigationOf(*library).setScreen(Screen::Project);
 }
 
 void CatalogViewFixture::expose(QmlHarness& ui) const {

@@ -9,6 +9,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -92,9 +94,10 @@ void CameraUse::setCamera(std::unique_ptr<CameraController> camera) {
         m_camera->onShotKept = [self = QPointer<CameraUse>(this)](const std::filesystem::path& file,
                                                                   const std::string& reason) {
             if (self)
-                self->m_library.setLastMessage(localized(
-                    QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
-                    {reason, file.string()}));
+                navigationOf(self->m_library)
+                    .setLastMessage(localized(
+                        QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
+                        {reason, file.string()}));
         };
         m_camera->setImportTypes(m_library.importer()->importSettings().cameraFileTypes);
         routeCameraFiles();
@@ -112,7 +115,7 @@ bool CameraUse::inReceivingSession() const {
     const auto& active = m_library.activeSessionID();
     if (!active || !m_library.album(*active)) return false;
     if (m_showTether) return true;
-    if (m_library.screen() != Screen::Project) return false;
+    if (navigationOf(m_library).screen() != Screen::Project) return false;
     const Album* browsed = m_library.currentProject();
     return browsed && browsed->id == *active;
 }
@@ -248,8 +251,8 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             library.browsing()->setSource(LibrarySource::album(*active));
         library.selectionState()->setCurrentID(shot->id);
         library.selectionState()->setSelection({shot->id});
-        library.setScreen(Screen::Project);
-        library.setViewMode(ViewMode::Edit);
+        navigationOf(library).setScreen(Screen::Project);
+        navigationOf(library).setViewMode(ViewMode::Edit);
     }
     // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads

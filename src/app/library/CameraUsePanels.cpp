@@ -2,6 +2,8 @@
 // them (one sheet goes before the other comes).
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
@@ -14,11 +16,11 @@ void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uu
     if (project) {
         const Album* browsed = library.currentProject();
         if (!browsed || browsed->id != *project) {
-            library.openProject(*project);
+            navigationOf(library).openProject(*project);
             library.setActiveSessionID(*project);
         }
     }
-    if (library.viewMode() != ViewMode::Grid) library.setViewMode(ViewMode::Grid);
+    if (navigationOf(library).viewMode() != ViewMode::Grid) navigationOf(library).setViewMode(ViewMode::Grid);
     setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
     setShowTether(true);
 }
@@ -48,14 +50,14 @@ void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
     m_reopenPanelAfterRemote = false;
     setCameraRemote(false);
     if (edit) {
-        library.open(item);
+        navigationOf(library).open(item);
         return;
     }
     library.selectionState()->setCurrentID(item->id);
     library.selectionState()->assignSelection({item->id});
     library.selectionState()->setSelectionAnchor(item->id);
-    library.setScreen(Screen::Project);
-    library.setViewMode(ViewMode::Grid);
+    navigationOf(library).setScreen(Screen::Project);
+    navigationOf(library).setViewMode(ViewMode::Grid);
 }
 
 void CameraUse::setShowTether(bool show) {

@@ -6,6 +6,8 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
@@ -72,7 +74,7 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
         co_await library.uploads()->createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
                                                cloud->requests, true);
     if (!self) co_return;
-    library.openProject(project);
+    navigationOf(library).openProject(project);
     if (const Album* started = library.album(project); started && started->live) setSessionReady(project);
 }
 

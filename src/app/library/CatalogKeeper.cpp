@@ -3,6 +3,8 @@
 #include "library/CatalogLock.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
@@ -121,9 +123,10 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         Log::error(kLogCategory, ownerFile.string() + " cannot be locked (" +
                                      (ownerHold.problem.empty() ? "held by another process" : ownerHold.problem) +
                                      "); staying on " + ownerlessFile.string());
-        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                  "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                                  "thư viện vẫn ở tệp cũ.")));
+        navigationOf(m_library).setLastMessage(
+            text(QCoreApplication::translate("Velmora",
+                                             "Không chuyển được thư viện ảnh sang tài khoản; "
+                                             "thư viện vẫn ở tệp cũ.")));
         return;
     }
     auto ownerlessHold = std::exchange(m_catalogLock, std::move(ownerHold.lock));
@@ -134,9 +137,10 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
         m_catalogLock = std::move(ownerlessHold);
-        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                  "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                                  "thư viện vẫn ở tệp cũ.")));
+        navigationOf(m_library).setLastMessage(
+            text(QCoreApplication::translate("Velmora",
+                                             "Không chuyển được thư viện ảnh sang tài khoản; "
+                                             "thư viện vẫn ở tệp cũ.")));
         return;
     }
     setCatalogOwner(owner);
@@ -153,8 +157,8 @@ void CatalogKeeper::clearCatalogContent() {
     m_catalog.clear();
     m_library.loading()->forgetLoaded();
     m_library.culling()->forgetStacks();
-    m_library.setViewMode(ViewMode::Grid);
-    m_library.setScreen(Screen::Home);
+    navigationOf(m_library).setViewMode(ViewMode::Grid);
+    navigationOf(m_library).setScreen(Screen::Home);
 }
 
 void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
@@ -166,16 +170,17 @@ void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
     case CatalogLock::Outcome::Busy:
         Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
         m_busyCatalog = file;
-        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                  "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
-                                                                  "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
-                                          .arg(qt(file))));
+        navigationOf(m_library).setLastMessage(
+            text(QCoreApplication::translate("Velmora",
+                                             "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
+                                             "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
+                     .arg(qt(file))));
         break;
     case CatalogLock::Outcome::Unavailable:
         // Unlocked, another window could write it at the same time: read it, write nothing.
         Log::error(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); opening it read-only");
         m_busyCatalog = file;
-        m_library.setLastMessage(
+        navigationOf(m_library).setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
                                              "để xem, thay đổi ở đây sẽ không được lưu.")
@@ -296,29 +301,32 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
-            m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                      "Có %n mục trong thư viện ảnh không đọc được "
-                                                                      "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
-                                                                      nullptr, int(outcome.catalog->skipped.size()))
-                                              .arg(qt(*outcome.setAside))));
+            navigationOf(m_library).setLastMessage(
+                text(QCoreApplication::translate("Velmora",
+                                                 "Có %n mục trong thư viện ảnh không đọc được "
+                                                 "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
+                                                 nullptr, int(outcome.catalog->skipped.size()))
+                         .arg(qt(*outcome.setAside))));
         }
         break;
     case catalog::LoadOutcome::State::Unreadable:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside)
-            m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                      "Không đọc được thư viện ảnh. Tệp cũ được giữ "
-                                                                      "nguyên tại “%1”; thư viện bắt đầu trống.")
-                                              .arg(qt(*outcome.setAside))));
+            navigationOf(m_library).setLastMessage(
+                text(QCoreApplication::translate("Velmora",
+                                                 "Không đọc được thư viện ảnh. Tệp cũ được giữ "
+                                                 "nguyên tại “%1”; thư viện bắt đầu trống.")
+                         .arg(qt(*outcome.setAside))));
         break;
     }
     if (outcome.mustNotOverwrite()) {
         m_protectedCatalog = file;
-        m_library.setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                                  "Không đọc được thư viện ảnh “%1” và không cất "
-                                                                  "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
-                                                                  "này.")
-                                          .arg(qt(file))));
+        navigationOf(m_library).setLastMessage(
+            text(QCoreApplication::translate("Velmora",
+                                             "Không đọc được thư viện ảnh “%1” và không cất "
+                                             "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
+                                             "này.")
+                     .arg(qt(file))));
     }
 }
 
@@ -393,8 +401,9 @@ bool CatalogKeeper::reportCatalogWrite(std::uint64_t ticket, const Result<catalo
     m_reportedWrite = ticket;
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
-        m_library.setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
-                                          .arg(QString::fromStdString(saved.error().message))));
+        navigationOf(m_library).setLastMessage(
+            text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
+                     .arg(QString::fromStdString(saved.error().message))));
     } else {
         if (saved->replacedNumbers > 0)
             Log::warning(kLogCategory,

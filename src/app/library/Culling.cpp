@@ -3,9 +3,10 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
-
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -37,16 +38,20 @@ void Culling::setFlag(PhotoFlag flag, bool advance) {
         photo->setFlag(photo->flag() == flag ? PhotoFlag::None : flag);
     // The message names the request, not the outcome of each toggle.
     switch (flag) {
-    case PhotoFlag::Pick: m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ chọn"))); break;
-    case PhotoFlag::Reject:
-        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đánh dấu loại")));
+    case PhotoFlag::Pick:
+        navigationOf(m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ chọn")));
         break;
-    case PhotoFlag::None: m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ"))); break;
+    case PhotoFlag::Reject:
+        navigationOf(m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đánh dấu loại")));
+        break;
+    case PhotoFlag::None:
+        navigationOf(m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ")));
+        break;
     }
     m_library.refreshVisible(true);
     m_library.catalog().announce(PhotoCatalog::Change::Items);
     m_library.scheduleSave();
-    if (advance && m_library.viewMode() == ViewMode::Edit && flag != PhotoFlag::None &&
+    if (advance && navigationOf(m_library).viewMode() == ViewMode::Edit && flag != PhotoFlag::None &&
         m_library.selectionState()->selection().size() < 2)
         m_library.selectionState()->step(1);
 }
@@ -54,7 +59,7 @@ void Culling::setFlag(PhotoFlag flag, bool advance) {
 void Culling::setRating(long long rating) {
     const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
     for (const PhotoRef& photo : marked) photo->setRating(rating);
-    m_library.setLastMessage("★ " + std::to_string(rating));
+    navigationOf(m_library).setLastMessage("★ " + std::to_string(rating));
     if (marksMoveVisible(marked)) m_library.refreshVisible(true);
     m_library.catalog().announceMarks();  // the photo list itself stays
     m_library.scheduleSave();

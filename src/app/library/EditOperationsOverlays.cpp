@@ -8,6 +8,8 @@
 #include "library/Screens.h"
 
 #include "library/EditModule.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -70,7 +72,7 @@ void EditOperations::refreshMaskOverlay() {
                 selected = &adjustment;
                 break;
             }
-    if (m_library.viewMode() != ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
+    if (navigationOf(m_library).viewMode() != ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
         !m_library.editTools()->showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
         setMaskOverlay(nullptr);
         return;

@@ -3,6 +3,8 @@
 #include "library/EditModule.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -165,7 +167,7 @@ void EditToolState::setTwoFingers(bool on) {
     Q_EMIT twoFingersChanged();
 }
 
-bool EditToolState::editing() const { return m_library.viewMode() == ViewMode::Edit; }
+bool EditToolState::editing() const { return navigationOf(m_library).viewMode() == ViewMode::Edit; }
 
 bool EditToolState::retouchEditing() const {
     return editing() && (m_editTab == EditModule::Retouch || m_editTab == EditModule::Body);

@@ -6,6 +6,8 @@
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -30,17 +32,17 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (toPhotos) {
         if (connected && google->photosGranted()) {
             google->enqueue(files, projectID, projectName, true);
-            m_library.setLastMessage(
+            navigationOf(m_library).setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Photos"), files.size()));
         } else {
-            m_library.setLastMessage(
+            navigationOf(m_library).setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
         }
     }
 
     if (toNimbra) {
         if (!project) {
-            m_library.setLastMessage(
+            navigationOf(m_library).setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
         } else {
             std::vector<ExportedPhoto> kept;
@@ -51,7 +53,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);
             else if (!sentEarly.empty())
-                m_library.setLastMessage(localizedCount(
+                navigationOf(m_library).setLastMessage(localizedCount(
                     QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), sentEarly.size()));
         }
     }
@@ -63,7 +65,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (!upload && !project->googleDriveAuto.value_or(false)) return;
     if (!connected) {
         if (upload)
-            m_library.setLastMessage(
+            navigationOf(m_library).setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
         return;
     }
@@ -78,7 +80,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
         if (written.contains(photo->id.string()))
             prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
     google->setPrints(prints);
-    m_library.setLastMessage(
+    navigationOf(m_library).setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
 }
 

@@ -12,6 +12,8 @@
 #include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
@@ -126,7 +128,7 @@ public:
     }
 
     void showJobs() override { m_exports.setShowExportJobs(true); }
-    void setLastMessage(std::string message) override { m_library.setLastMessage(std::move(message)); }
+    void setLastMessage(std::string message) override { navigationOf(m_library).setLastMessage(std::move(message)); }
     void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
     void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }

@@ -9,7 +9,9 @@
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/NaturalOrder.h"
+#include "library/Navigation.h"
 #include "library/PickedFiles.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
@@ -375,7 +377,8 @@ void Importer::finishImportRun(ImportRun run) {
             message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
-        library.setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
+        navigationOf(library).setLastMessage(
+            message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
         return;
     }
     library.setLastImportBatch(run.batch);
@@ -401,13 +404,13 @@ void Importer::finishImportRun(ImportRun run) {
     if (run.alreadyThere > 0)
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
     if (!damaged.empty()) message += " · " + damaged;
-    library.setLastMessage(message);
+    navigationOf(library).setLastMessage(message);
     library.scheduleSave();
     if (run.openEditor) {
         library.selectionState()->setCurrentID(imported.front()->id);
         library.selectionState()->setSelection({imported.front()->id});
-        library.setScreen(Screen::Project);
-        library.enterEdit();
+        navigationOf(library).setScreen(Screen::Project);
+        navigationOf(library).enterEdit();
     }
 }
 

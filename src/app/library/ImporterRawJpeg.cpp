@@ -2,6 +2,8 @@
 #include "library/Importer.h"
 
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
@@ -52,12 +54,13 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
     }
     library.scheduleSave();
     if (switched.empty()) {
-        library.setLastMessage(std::nullopt);
+        navigationOf(library).setLastMessage(std::nullopt);
         return;
     }
-    library.setLastMessage(localizedCount(useJPEG ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
-                                                  : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
-                                          switched.size()));
+    navigationOf(library).setLastMessage(localizedCount(useJPEG
+                                                            ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
+                                                            : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
+                                                        switched.size()));
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -46,12 +48,12 @@ void Importer::openFromSystem(const QList<QUrl>& urls) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
                 m_library.browsing()->setSource(LibrarySource::album(project.id));
-                m_library.setScreen(Screen::Project);
+                navigationOf(m_library).setScreen(Screen::Project);
                 break;
             }
             m_library.selectionState()->setCurrentID(known->id);
             m_library.selectionState()->setSelection({known->id});
-            m_library.enterEdit();
+            navigationOf(m_library).enterEdit();
             return;
         }
     }
@@ -98,18 +100,18 @@ void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectNa
             m_library.catalog().albumsToChange().push_back(std::move(album));
             m_library.catalog().announce(PhotoCatalog::Change::Albums);
         }
-        m_library.openProject(project);
+        navigationOf(m_library).openProject(project);
     } else {
         m_library.projects()->newSession(newProjectName);
-        if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
+        if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
     }
     finishSystemOpen(std::move(request));
     m_library.setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
 }
 
 void Importer::addSystemOpen(SystemOpen request, const Uuid& project) {
-    m_library.openProject(project);
-    if (m_library.screen() == Screen::Project) finishSystemOpen(std::move(request));
+    navigationOf(m_library).openProject(project);
+    if (navigationOf(m_library).screen() == Screen::Project) finishSystemOpen(std::move(request));
 }
 
 void Importer::finishSystemOpen(SystemOpen request) {
@@ -123,7 +125,7 @@ void Importer::finishSystemOpen(SystemOpen request) {
                 const PhotoRef now = m_library.selectionState()->current();
                 if (!now || now->url.string() != path) return;
                 disconnect(*connection);
-                m_library.enterEdit();
+                navigationOf(m_library).enterEdit();
             });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.

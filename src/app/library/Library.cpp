@@ -9,6 +9,7 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
@@ -34,6 +35,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
+      m_navigation(std::make_unique<Navigation>(*this)),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>([this](bool keepCurrent) { refreshVisible(keepCurrent); })),
       m_selectionState(std::make_unique<SelectionState>(*this)),
@@ -148,30 +150,6 @@ void Library::setSettings(const EditSettings& settings, const PhotoRef& item, bo
 void Library::setActiveSessionID(std::optional<Uuid> id) {
     m_catalog.setActiveSessionID(id);
     sessionChanged();
-}
-
-void Library::setScreen(Screen screen) {
-    m_screen = screen;
-    Q_EMIT screenChanged();
-}
-
-void Library::setViewMode(ViewMode mode) {
-    const ViewMode old = std::exchange(m_viewMode, mode);
-    Q_EMIT viewModeChanged();
-    viewModeChangedEffect(old);
-}
-
-void Library::viewModeChangedEffect(ViewMode old) {
-    if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
-    // Leaving the edit view: the edited photo may now differ from its uploaded copies.
-    const std::optional<Uuid>& current = m_selectionState->currentID();
-    m_uploads->recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
-    m_uploads->sendStaleAuto();
-}
-
-void Library::setLastMessage(std::optional<std::string> message) {
-    m_lastMessage = std::move(message);
-    Q_EMIT lastMessageChanged();
 }
 
 PhotoListModel* Library::photoList() {

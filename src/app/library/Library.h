@@ -10,7 +10,6 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
-#include "library/Screens.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -49,6 +48,7 @@ class PresetUse;
 class Projects;
 class Questions;
 class MainWindowRequests;
+class Navigation;
 class Rendering;
 class SelectionState;
 struct SectionReset;
@@ -62,13 +62,11 @@ class Upkeep;
 // several run a change effect afterwards.
 class Library : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString lastMessage READ lastMessageText NOTIFY lastMessageChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
-    Q_PROPERTY(velmora::Screens::Screen screen READ screen NOTIFY screenChanged)
-    Q_PROPERTY(velmora::Screens::ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
     Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
     Q_PROPERTY(velmora::Editing* editing READ editing CONSTANT)
     Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation CONSTANT)
     Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
     Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse CONSTANT)
     Q_PROPERTY(velmora::MainWindowRequests* windowRequests READ windowRequests CONSTANT)
@@ -90,6 +88,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/Importer.h")
     Q_MOC_INCLUDE("library/Exports.h")
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
+    Q_MOC_INCLUDE("library/Navigation.h")
     Q_MOC_INCLUDE("library/PresetUse.h")
     Q_MOC_INCLUDE("library/Questions.h")
     Q_MOC_INCLUDE("library/Rendering.h")
@@ -160,11 +159,11 @@ public:
     const std::optional<Uuid>& lastImportBatch() const { return m_catalog.lastImportBatch(); }
     void setLastImportBatch(std::optional<Uuid> batch) { m_catalog.setLastImportBatch(batch); }
 
-    // Screens and browsing ------------------------------------------------------------------------
-    Screen screen() const { return m_screen; }
-    void setScreen(Screen screen);
-    ViewMode viewMode() const { return m_viewMode; }
-    void setViewMode(ViewMode mode);
+    // Where the main window is, the grid or the edit view, and the status line (Navigation.h).
+    Navigation* navigation() { return m_navigation.get(); }
+    const Navigation* navigation() const { return m_navigation.get(); }
+
+    // Browsing ------------------------------------------------------------------------------------
     // What the grid browses and how: source, filter, sort, cell size and columns (BrowsingState.h).
     BrowsingState* browsing() { return m_browsing.get(); }
     const BrowsingState* browsing() const { return m_browsing.get(); }
@@ -204,33 +203,22 @@ public:
     Rendering* rendering() { return m_rendering.get(); }
     const Rendering* rendering() const { return m_rendering.get(); }
 
-    // Navigation -------------------------------------------------------------------------------
+    // Virtual copies ---------------------------------------------------------------------------
     // A second photo on the current photo's file with its own copy of the settings and marks,
     // numbered within its family; it joins every album of the photo and becomes current.
     void createVirtualCopy();
-    void enterEdit();
 
     // Links to client albums opened from the system (LibraryAlbumLinks.cpp) -----------------------------
     using AlbumLink = velmora::AlbumLink;
     // "velmora-photo://album/ID" or "https://<webHost>/albums/ID", optionally with "?step=...".
     static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
 
-    // Settings and status -------------------------------------------------------------------------
-    const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
-    void setLastMessage(std::optional<std::string> message);
-
     // The queue of the edited thumbnails.
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
 
-    // Navigation between the screens (LibraryNavigation.cpp) --------------------------------------
-    void open(const PhotoRef& item);
-    void backToProject();
-    Q_INVOKABLE void goHome();
-    void openNimbra(std::optional<std::string> album);
+    // Album membership (LibraryMembership.cpp) ------------------------------------------------------
     // Takes photos out of one project or manual album; smart albums are left alone.
     void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
-    // Browses a project in the grid on the project screen, unless its folder is gone.
-    void openProject(const Uuid& id);
 
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
@@ -305,10 +293,7 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
-    void screenChanged();
-    void viewModeChanged();
     void visibleChanged();
-    void lastMessageChanged();
 
 private:
     // The parts that work on the library's catalog and queues.
@@ -326,14 +311,10 @@ private:
     void currentChanged();
     void openAlbumLink(const AlbumLink& link);
 
-    // Change effect of the view mode.
-    void viewModeChangedEffect(ViewMode old);
     void passStep(std::string_view step) const;
 
     // Hooks of the upload engine around exports, handed to the exports part.
     ExportUploads exportUploads();
-
-    QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
 
     // Runs `work` on the loop after `delay`, unless the library has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
@@ -345,11 +326,11 @@ private:
     PhotoCatalog m_catalog{m_loop, m_options.saveDelay};
     // Asked to stop at quit; background passes check it before each file.
     std::stop_source m_stopWork;
+    // Before the other parts, which set the status line until they have gone.
+    std::unique_ptr<Navigation> m_navigation;
     // Before the queues, whose background scans hand their results to it until they have stopped.
     std::unique_ptr<Upkeep> m_upkeep;
 
-    Screen m_screen = Screen::Home;
-    ViewMode m_viewMode = ViewMode::Grid;
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
@@ -363,7 +344,6 @@ private:
     std::unique_ptr<Projects> m_projects;
     std::unique_ptr<PresetUse> m_presetUse;
 
-    std::optional<std::string> m_lastMessage;
     std::unique_ptr<MainWindowRequests> m_windowRequests;
 
     std::unique_ptr<Questions> m_questions;

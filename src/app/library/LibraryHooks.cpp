@@ -3,6 +3,7 @@
 #include "library/Library.h"
 
 #include "library/EditToolState.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -29,7 +30,7 @@ void Library::currentChanged() {
     editTools()->setZoom(1.0);
     editTools()->setPan({});
     if (!item) return;
-    const bool editing = m_viewMode == ViewMode::Edit;
+    const bool editing = m_navigation->viewMode() == ViewMode::Edit;
     if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) m_loading->ensureLoaded(item, true);
     else m_loading->prefetch(item);
     m_rendering->renderPreview();

@@ -1,6 +1,8 @@
-// Album membership: adding photos to an album and the albums that hold a photo.
+// Album membership: adding photos to an album, taking them out, and the albums that hold a photo.
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/Navigation.h"
+#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -17,10 +19,20 @@ void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
     if (!added.empty()) target->touched = Date::now();
     m_catalog.announce(PhotoCatalog::Change::Albums);
-    setLastMessage(
+    m_navigation->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
     if (browsing()->source().kind == LibrarySource::Kind::Album && browsing()->source().albumID == albumID)
         refreshVisible(true);
+    scheduleSave();
+}
+
+void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
+    Album* it = m_catalog.albumToChange(fromAlbum);
+    if (!it || it->kind.isSmart()) return;
+    if (it->kind.isSession()) m_uploads->unpublish(ids, {fromAlbum});
+    std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
+    m_catalog.announce(PhotoCatalog::Change::Albums);
+    refreshVisible(true);
     scheduleSave();
 }
 

@@ -5,6 +5,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
@@ -51,14 +52,16 @@ const PresetUse& presetUseOf(const Library& library) { return *library.presetUse
 Culling& cullingOf(Library& library) { return *library.culling(); }
 const Culling& cullingOf(const Library& library) { return *library.culling(); }
 Editing& editingOf(Library& library) { return *library.editing(); }
+Navigation& navigationOf(Library& library) { return *library.navigation(); }
+const Navigation& navigationOf(const Library& library) { return *library.navigation(); }
 const Editing& editingOf(const Library& library) { return *library.editing(); }
 
 UserDefaults& libraryDefaults() { return Library::defaults(); }
 UserDefaults& libraryStandardDefaults() { return Library::standardDefaults(); }
 
-const std::optional<std::string>& lastMessageOf(const Library& library) { return library.lastMessage(); }
+const std::optional<std::string>& lastMessageOf(const Library& library) { return library.navigation()->lastMessage(); }
 void setLastMessage(Library& library, std::optional<std::string> message) {
-    library.setLastMessage(std::move(message));
+    library.navigation()->setLastMessage(std::move(message));
 }
 
 Date nowOf(const Library& library) { return library.now(); }

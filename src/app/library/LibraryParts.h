@@ -21,6 +21,7 @@ class Importer;
 class Exports;
 class Library;
 class MainWindowRequests;
+class Navigation;
 class PhotoCatalog;
 class PhotoSnapshots;
 class PhotoLoading;
@@ -76,13 +77,15 @@ Culling& cullingOf(Library& library);
 const Culling& cullingOf(const Library& library);
 Editing& editingOf(Library& library);
 const Editing& editingOf(const Library& library);
+Navigation& navigationOf(Library& library);
+const Navigation& navigationOf(const Library& library);
 
 // The settings store every library reads (Library::defaults) and the standard one
 // (Library::standardDefaults).
 UserDefaults& libraryDefaults();
 UserDefaults& libraryStandardDefaults();
 
-// The library's status line (Library::lastMessage, Library::setLastMessage) and its clock
+// The library's status line (Navigation::lastMessage, Navigation::setLastMessage) and its clock
 // (Library::now).
 const std::optional<std::string>& lastMessageOf(const Library& library);
 void setLastMessage(Library& library, std::optional<std::string> message);

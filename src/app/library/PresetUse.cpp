@@ -10,6 +10,8 @@
 #include "edit/LUTStore.h"
 #include "edit/XMPPreset.h"
 #include "library/ImportSettings.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "service/Usage.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
@@ -68,7 +70,7 @@ void PresetUse::apply(const Preset& preset) {
         item->presetAmount = 1;
         m_library.setSettings(settingsApplying(working, *item), item, true);
     }
-    m_library.setLastMessage(
+    navigationOf(m_library).setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh"), photos.size(), {preset.name}));
 }
 
@@ -101,7 +103,8 @@ void PresetUse::removePreset() {
         ++count;
     }
     if (count > 0)
-        m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
+        navigationOf(m_library).setLastMessage(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
 }
 
 void PresetUse::saveCurrentAsPreset(const std::string& name) {
@@ -220,7 +223,7 @@ void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
     if (!skipped.empty())
         message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "bỏ qua phần Velmora chưa có: %@"),
                                      {joined({skipped.begin(), skipped.end()})});
-    m_library.setLastMessage(message);
+    navigationOf(m_library).setLastMessage(message);
 }
 
 void PresetUse::saveUserPresets() const {

@@ -6,6 +6,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -57,7 +59,7 @@ Date captureTime(const PhotoItem& photo) {
 
 Projects::Projects(Library& library) : m_library(library) {}
 
-void Projects::openAlbum(const Uuid& id) { m_library.openProject(id); }
+void Projects::openAlbum(const Uuid& id) { navigationOf(m_library).openProject(id); }
 
 void Projects::newSession(const std::string& name) {
     const std::string cleaned = projectFolderName(name);
@@ -95,7 +97,7 @@ const Album* Projects::ensureActiveSession() {
 
 void Projects::newShootingSession(const std::string& name) {
     newSession(name);
-    if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
+    if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
     Importer& importer = *m_library.importer();
     ImportSettings settings = importer.importSettings();
     settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
@@ -122,7 +124,7 @@ void Projects::newProject(const std::filesystem::path& folder) {
         m_library.catalog().albumsToChange().push_back(std::move(project));
         m_library.catalog().announce(PhotoCatalog::Change::Albums);
     }
-    m_library.openProject(id);
+    navigationOf(m_library).openProject(id);
     // Into this project by its id: no dated project is made for the import, and the photos join
     // this project wherever the user has gone meanwhile.
     m_library.importer()->importInto({QUrl::fromLocalFile(QString::fromStdString(path))},
@@ -135,7 +137,7 @@ void Projects::newProject(const std::filesystem::path& folder) {
 void Projects::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
     const std::optional<Uuid> before = m_library.activeSessionID();
     newSession(name);
-    if (m_library.activeSessionID()) m_library.openProject(*m_library.activeSessionID());
+    if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
     // The import copies into the new project by its id while it runs on.
@@ -217,7 +219,7 @@ void Projects::groupLooseIntoProjects() {
     }
     if (!byFolder.empty()) {
         m_library.catalog().announce(PhotoCatalog::Change::Albums);
-        m_library.setLastMessage(
+        navigationOf(m_library).setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
                            {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
     }

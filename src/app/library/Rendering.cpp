@@ -11,6 +11,8 @@
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
 #include "library/WorkStatus.h"
@@ -130,7 +132,7 @@ void Rendering::setDetail(std::optional<Detail> detail) {
 
 void Rendering::renderPreview() {
     const PhotoRef item = m_library.selectionState()->current();
-    if (m_library.viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+    if (navigationOf(m_library).viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
     auto background = backgroundImage(settings, PhotoLoading::kProxySide, [this] { renderPreview(); });

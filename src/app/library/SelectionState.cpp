@@ -2,6 +2,8 @@
 #include "library/SelectionState.h"
 
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
@@ -96,7 +98,7 @@ void SelectionState::select(const PhotoRef& item, bool extend, bool range) {
     }
 
     // In the edit view a command- or shift-click grows the selection around the edited photo.
-    const bool keepEdited = m_library.viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
+    const bool keepEdited = navigationOf(m_library).viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
                             m_selection.contains(*m_currentID);
     if (!keepEdited) setCurrentID(id);
 }

@@ -62,6 +62,7 @@ private:
     friend class Library;
     friend class CameraUse;
     friend class CatalogKeeper;
+    friend class Navigation;
 
     void assignSelection(std::set<Uuid> selection);
     void currentIDChangedEffect(const std::optional<Uuid>& old);

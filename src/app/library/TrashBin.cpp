@@ -4,6 +4,8 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
@@ -110,7 +112,7 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         for (const Uuid& id : gone) remaining.erase(id);
         m_library.upkeep()->forgetMissingPhotos(gone);
         if (remaining.empty()) {
-            m_library.setLastMessage(
+            navigationOf(m_library).setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));
             return;
         }
@@ -229,10 +231,11 @@ void TrashBin::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& 
         return true;
     });
     m_library.scheduleSave();
-    m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
-                                                                "Không chuyển được %n file vào Thùng rác; file vẫn "
-                                                                "nằm ở chỗ cũ."),
-                                            stayed.size()));
+    navigationOf(m_library).setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                           "Không chuyển được %n file vào Thùng rác; file vẫn "
+                                           "nằm ở chỗ cũ."),
+                       stayed.size()));
 }
 
 void TrashBin::setTrashProgress(std::optional<FileProgress> progress) {

@@ -2,6 +2,8 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
@@ -176,8 +178,9 @@ void TrashBin::offerTrashUndo(const std::vector<Uuid>& entries) {
                           self->restoreThen(*id, [self, tally](bool restored) {
                               tally->restored += restored ? 1 : 0;
                               if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                              self->m_library.setLastMessage(localizedCount(
-                                  QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
+                              navigationOf(self->m_library)
+                                  .setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"),
+                                                                 tally->restored));
                           });
                   }});
 }
@@ -194,10 +197,11 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
     // trash rather than vanish.
     if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot &&
         !m_library.photo(*found->photoID)) {
-        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                                             "Không khôi phục được “%@”: ảnh của snapshot không còn "
-                                                             "trong thư viện."),
-                                           {found->title}));
+        navigationOf(m_library).setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora",
+                                        "Không khôi phục được “%@”: ảnh của snapshot không còn "
+                                        "trong thư viện."),
+                      {found->title}));
         return report(false);
     }
     if (found->files.empty()) return report(finishRestore(id, {}, 0));
@@ -335,12 +339,14 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
     m_library.refreshVisible(true);
     m_library.scheduleSave();
     if (stranded > 0)
-        m_library.setLastMessage(
+        navigationOf(m_library).setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
                                                "nằm trong thư mục Thùng rác"),
                            stranded, {entry.title}));
-    else m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+    else
+        navigationOf(m_library).setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
 
@@ -440,7 +446,7 @@ void TrashBin::reconcileTrashFolder() {
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                m_library.setLastMessage(
+                navigationOf(m_library).setLastMessage(
                     localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                        "Có %n thư mục trong Thùng rác không thuộc mục "
                                                        "nào; đã giữ nguyên tại “%@”."),

@@ -9,6 +9,8 @@
 #include "library/EditToolState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
@@ -117,17 +119,19 @@ void Upkeep::checkMissingProjects() {
         m_library.scheduleSave();
     }
     const Album* browsed = m_library.currentProject();
-    if (browsed && missing.contains(browsed->id) && m_library.screen() == Screen::Project) m_library.goHome();
-    m_library.setLastMessage(message);
+    if (browsed && missing.contains(browsed->id) && navigationOf(m_library).screen() == Screen::Project)
+        navigationOf(m_library).goHome();
+    navigationOf(m_library).setLastMessage(message);
 }
 
 bool Upkeep::refuseMissing(const Uuid& project) {
     const Album* found = m_library.album(project);
     if (!found || !m_missingProjects.contains(project)) return false;
-    m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                                         "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
-                                                         "để bỏ khỏi danh sách."),
-                                       {found->name}));
+    navigationOf(m_library).setLastMessage(
+        localized(QT_TRANSLATE_NOOP("Velmora",
+                                    "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
+                                    "để bỏ khỏi danh sách."),
+                  {found->name}));
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "library/CatalogFile.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Upkeep.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
@@ -65,8 +67,8 @@ void Upkeep::migrateLegacySessions() {
         m_library.setActiveSessionID(id);  // each in turn: the last one migrated stays active
     }
     if (!m_library.albums().empty())
-        m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"),
-                                                m_library.albums().size()));
+        navigationOf(m_library).setLastMessage(localizedCount(
+            QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), m_library.albums().size()));
 }
 
 }  // namespace velmora

@@ -14,6 +14,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/StaleProbe.h"
 #include "util/Localized.h"
@@ -270,7 +272,8 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit = m_library.selectionState()->currentID() == item->id && m_library.viewMode() == ViewMode::Edit;
+    const bool inEdit =
+        m_library.selectionState()->currentID() == item->id && navigationOf(m_library).viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;
@@ -303,7 +306,7 @@ void Uploads::endUploadRefreshWindow(std::uint64_t window) {
 }
 
 void Uploads::sendStaleAuto() {
-    if (m_library.viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
+    if (navigationOf(m_library).viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
     std::vector<Uuid> selected;
     for (const Uuid& id : m_staleAuto) {
         const Album* project = uploadProject(id);
@@ -329,7 +332,7 @@ void Uploads::updateStaleUploads(const Album* album) {
     if (ids.empty()) return;
     for (const Uuid& id : ids) m_staleAuto.erase(id);
     refreshUploads(ids);
-    m_library.setLastMessage(
+    navigationOf(m_library).setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
 

@@ -148,6 +148,7 @@ private:
     friend class Editing;
     friend class CatalogKeeper;
     friend class Importer;
+    friend class Navigation;
     friend class SelectionState;
 
     // After the catalog loaded: every delivered photo, in slices, once the prints are upgraded.

@@ -2,7 +2,9 @@
 
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "service/AuthManager.h"
 
@@ -115,7 +117,7 @@ void AccountState::openNimbra(Library* library) {
     Library* model = library;
     if (!model) return;
     model->exports()->setShowExportJobs(false);
-    model->setScreen(Screen::Nimbra);
+    navigationOf(*model).setScreen(Screen::Nimbra);
 }
 
 void AccountState::setDeleting(bool deleting) {

@@ -4,6 +4,8 @@
 #include "WarmUpState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Screens.h"
 #include "presets/PresetSync.h"
@@ -118,8 +120,8 @@ void AuthGateState::bindAccount() {
     if (id) {
         m_library->catalogKeeper()->useCatalog(*id);
         Library::standardDefaults().setString("phoneTab", "home");
-        m_library->setViewMode(ViewMode::Grid);
-        m_library->setScreen(Screen::Home);
+        navigationOf(*m_library).setViewMode(ViewMode::Grid);
+        navigationOf(*m_library).setScreen(Screen::Home);
     }
     PresetSync& sync = PresetSync::of(*m_library);
     sync.setToken([auth = m_auth] { return auth ? auth->sessionToken() : std::nullopt; });

@@ -11,6 +11,8 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -42,8 +44,9 @@ QEasingCurve easeOut() {
 
 CanvasState::CanvasState(QObject* parent)
     : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
-              m_library->setLastMessage(std::nullopt);
+          if (m_library && navigationOf(*m_library).lastMessage() &&
+              QString::fromStdString(*navigationOf(*m_library).lastMessage()) == text)
+              navigationOf(*m_library).setLastMessage(std::nullopt);
       }) {
     m_ease.setStartValue(0.0);
     m_ease.setEndValue(1.0);
@@ -66,9 +69,9 @@ CanvasState::~CanvasState() {
 
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(
-            m_library, library, this,
-            {&Library::viewModeChanged, &Library::lastMessageChanged, &Library::visibleChanged},
-            {.cameraUse = {&CameraUse::cameraChanged},
+            m_library, library, this, {&Library::visibleChanged},
+            {.navigation = {&Navigation::viewModeChanged, &Navigation::lastMessageChanged},
+             .cameraUse = {&CameraUse::cameraChanged},
              .editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
                            &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
                            &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
@@ -367,7 +370,9 @@ QString CanvasState::workStatus() const {
 }
 
 QString CanvasState::message() const {
-    return m_library && m_library->lastMessage() ? QString::fromStdString(*m_library->lastMessage()) : QString();
+    return m_library && navigationOf(*m_library).lastMessage()
+               ? QString::fromStdString(*navigationOf(*m_library).lastMessage())
+               : QString();
 }
 
 int CanvasState::countdown() const {

@@ -1,6 +1,8 @@
 #include "CommunityDetailState.h"
 
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
@@ -36,8 +38,8 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
     : QObject(parent), m_item(std::move(item)), m_context(std::move(context)) {
     m_item.payload.reset();
     if (Library* library = m_context.library) {
-        for (auto signal : {&Library::screenChanged, &Library::viewModeChanged})
-            connect(library, signal, this, &CommunityDetailState::targetsChanged);
+        for (auto signal : {&Navigation::screenChanged, &Navigation::viewModeChanged})
+            connect(&navigationOf(*library), signal, this, &CommunityDetailState::targetsChanged);
         for (auto signal : {&SelectionState::currentIDChanged, &SelectionState::selectionChanged})
             connect(library->selectionState(), signal, this, &CommunityDetailState::targetsChanged);
     }
@@ -125,7 +127,9 @@ QString CommunityDetailState::summary(const EditSettings& settings) {
 
 bool CommunityDetailState::canApply() const {
     const Library* library = m_context.library;
-    if (!library || library->screen() != Screen::Project || library->viewMode() != ViewMode::Edit) return false;
+    if (!library || navigationOf(*library).screen() != Screen::Project ||
+        navigationOf(*library).viewMode() != ViewMode::Edit)
+        return false;
     return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
 }
 
@@ -235,7 +239,7 @@ void CommunityDetailState::save() {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào LUT màu › Đã tải về."), {saved.name}));
             countUse();
         } else {
-            setMessage(QString::fromStdString(library->lastMessage().value_or("")));
+            setMessage(QString::fromStdString(navigationOf(*library).lastMessage().value_or("")));
         }
         return;
     }

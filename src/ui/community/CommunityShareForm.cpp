@@ -2,6 +2,8 @@
 
 #include "CommunityShareText.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
@@ -137,7 +139,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         co_return;
     }
     if (library)
-        library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
+        navigationOf(*library).setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
     const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
@@ -162,7 +165,7 @@ QCoro::Task<> CommunityShareForm::shareNow() {
             }
             if (!self) co_return;
             if (failure && stopsAtFailedUpload() && library)
-                library->setLastMessage(
+                navigationOf(*library).setLastMessage(
                     localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
                               {name, CommunityAPI::message(*failure)}));
         }

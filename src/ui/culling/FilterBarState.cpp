@@ -5,6 +5,8 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -113,8 +115,9 @@ int FilterBarState::rejectBlurry() {
     for (const PhotoRef& photo : m_library->visible())
         if (photo->blurry() && photo->flag() != PhotoFlag::Reject) blurry.push_back(photo);
     for (const PhotoRef& photo : blurry) photo->setFlag(PhotoFlag::Reject);
-    m_library->setLastMessage(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
+    navigationOf(*m_library)
+        .setLastMessage(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
     m_library->refreshVisible(true);
     m_library->scheduleSave();
     return int(blurry.size());

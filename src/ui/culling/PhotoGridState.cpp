@@ -7,6 +7,8 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -61,7 +63,7 @@ void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
 }
 
 void PhotoGridState::open(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->open(photo);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) navigationOf(*m_library).open(photo);
 }
 
 void PhotoGridState::rate(const QString& photoId, int star) {

@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/SearchText.h"
@@ -132,7 +133,7 @@ void HomeState::click(const QString& text, bool shift, bool command) {
         setPicked(std::move(picked), id);
     } else if (!m_picking && !command) {
         setPicked({}, m_anchor);
-        m_library->openProject(*id);
+        navigationOf(*m_library).openProject(*id);
     } else {
         togglePick(*id);
     }

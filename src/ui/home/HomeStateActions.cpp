@@ -4,6 +4,8 @@
 #include "HomeState.h"
 
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -104,7 +106,7 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     const auto id = parseId(text);
     if (!id) return;
     if (command == QStringLiteral("open")) {
-        m_library->openProject(*id);
+        navigationOf(*m_library).openProject(*id);
     } else if (command == QStringLiteral("rename")) {
         startRenaming(text);
     } else if (command == QStringLiteral("tether")) {

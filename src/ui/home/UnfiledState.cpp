@@ -7,6 +7,8 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
@@ -51,8 +53,8 @@ void UnfiledState::refresh() {
 void UnfiledState::open() {
     if (!m_library) return;
     m_library->browsing()->setSource(kUnfiled);
-    m_library->setViewMode(ViewMode::Grid);
-    m_library->setScreen(Screen::Project);
+    navigationOf(*m_library).setViewMode(ViewMode::Grid);
+    navigationOf(*m_library).setScreen(Screen::Project);
 }
 
 QVariantList UnfiledState::menu() const {

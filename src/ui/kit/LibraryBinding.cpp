@@ -8,6 +8,7 @@
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
@@ -33,6 +34,7 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (library == held) return false;
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
+        QObject::disconnect(held->navigation(), nullptr, receiver, nullptr);
         QObject::disconnect(&held->catalog(), nullptr, receiver, nullptr);
         QObject::disconnect(held->browsing(), nullptr, receiver, nullptr);
         QObject::disconnect(held->cameraUse(), nullptr, receiver, nullptr);
@@ -52,6 +54,8 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
+        for (NavigationSignal change : parts.navigation)
+            QObject::connect(held->navigation(), change, receiver, refresh);
         for (CatalogSignal change : parts.catalog) QObject::connect(&held->catalog(), change, receiver, refresh);
         for (BrowsingSignal change : parts.browsing) QObject::connect(held->browsing(), change, receiver, refresh);
         for (CameraUseSignal change : parts.cameraUse) QObject::connect(held->cameraUse(), change, receiver, refresh);

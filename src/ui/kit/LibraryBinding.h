@@ -15,6 +15,7 @@ class Exports;
 class Importer;
 class Library;
 class MainWindowRequests;
+class Navigation;
 class PhotoCatalog;
 class PresetUse;
 class Questions;
@@ -27,6 +28,7 @@ class Uploads;
 namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
+using NavigationSignal = void (Navigation::*)();
 using CatalogSignal = void (PhotoCatalog::*)();
 using BrowsingSignal = void (BrowsingState::*)();
 using CameraUseSignal = void (CameraUse::*)();
@@ -43,6 +45,7 @@ using QuestionsSignal = void (Questions::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
+    std::initializer_list<NavigationSignal> navigation;
     std::initializer_list<CatalogSignal> catalog;
     std::initializer_list<BrowsingSignal> browsing;
     std::initializer_list<CameraUseSignal> cameraUse;

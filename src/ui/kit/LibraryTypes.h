@@ -5,6 +5,7 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoListModel.h"
 #include "library/Screens.h"
 
@@ -55,6 +56,13 @@ struct MainWindowRequestsType {
     QML_FOREIGN(velmora::MainWindowRequests)
     QML_NAMED_ELEMENT(MainWindowRequests)
     QML_UNCREATABLE("The library holds the window's requests")
+};
+
+struct NavigationType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Navigation)
+    QML_NAMED_ELEMENT(Navigation)
+    QML_UNCREATABLE("The library holds the navigation")
 };
 
 struct PhotoListModelType {

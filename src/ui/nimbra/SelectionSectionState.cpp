@@ -7,6 +7,8 @@
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
 #include "library/Importer.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -42,12 +44,12 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     std::vector<Uuid> ids;
     for (const PhotoRef& photo : library.photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
-    library.setViewMode(ViewMode::Grid);
+    navigationOf(library).setViewMode(ViewMode::Grid);
     library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));
     library.selectionState()->setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
-    library.setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
-                            SelectionSectionState::tr(" ảnh khách thích"))
-                               .toStdString());
+    navigationOf(library).setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
+                                          SelectionSectionState::tr(" ảnh khách thích"))
+                                             .toStdString());
     return int(ids.size());
 }
 
@@ -167,7 +169,7 @@ void SelectionSectionState::copySelectionLink() {
     if (!gallery || !m_library) return;
     LinkActions::copy(QString::fromStdString(gallery->link));
     Library::defaults().setBoolean(guideMarks::linkKey(gallery->id), true);
-    m_library->setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
+    navigationOf(*m_library).setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
 }
 
 void SelectionSectionState::selectHearted() {

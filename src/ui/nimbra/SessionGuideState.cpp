@@ -5,6 +5,8 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 
@@ -93,9 +95,10 @@ void SessionGuideState::copySelectionLink() {
     LinkActions::copy(QString::fromStdString(m_project->live->link));
     Library::defaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
     refresh();
-    m_library->setLastMessage(
-        QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
-            .toStdString());
+    navigationOf(*m_library)
+        .setLastMessage(
+            QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
+                .toStdString());
 }
 
 }  // namespace velmora::ui

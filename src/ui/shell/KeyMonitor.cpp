@@ -5,7 +5,9 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -84,13 +86,13 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     if (focus.textField) return false;
     const bool down = event.type() == QEvent::KeyPress;
     const bool noSheet = !focus.sheetOpen;
-    const bool project = library->screen() == Screen::Project;
+    const bool project = navigationOf(*library).screen() == Screen::Project;
 
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
         library->selectionState()->selectAll();
-        library->setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
-                                               library->selectionState()->selection().size()));
+        navigationOf(*library).setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
+                                                             library->selectionState()->selection().size()));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {
@@ -116,7 +118,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     }
     if (focus.windowIsSheet || focus.sheetOpen) return false;
 
-    const bool edit = library->viewMode() == ViewMode::Edit;
+    const bool edit = navigationOf(*library).viewMode() == ViewMode::Edit;
     if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
         if (event.isAutoRepeat()) return true;
         library->editTools()->setShowBefore(down);
@@ -130,21 +132,21 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
     const QString text = event.text().toLower();
     if (text.size() == 1) {
         const QChar c = text[0];
-        if (c == u'g') return library.backToProject(), true;
-        if (c == u'e' || c == u'd') return library.enterEdit(), true;
+        if (c == u'g') return navigationOf(library).backToProject(), true;
+        if (c == u'e' || c == u'd') return navigationOf(library).enterEdit(), true;
         if (c == u'p') return library.culling()->setFlag(PhotoFlag::Pick, true), true;
         if (c == u'x') return library.culling()->setFlag(PhotoFlag::Reject, true), true;
         if (c == u'u') return library.culling()->unflagTargets(), true;
         if (c >= u'0' && c <= u'5') return library.culling()->setRating(c.unicode() - u'0'), true;
         if (c >= u'6' && c <= u'9') return library.culling()->setLabel(ColorLabel(c.unicode() - u'5')), true;
     }
-    const bool edit = library.viewMode() == ViewMode::Edit;
+    const bool edit = navigationOf(library).viewMode() == ViewMode::Edit;
     const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (edit) return false;
-        library.enterEdit();
+        navigationOf(library).enterEdit();
         return true;
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.

@@ -85,8 +85,8 @@ ApplicationWindow {
             Loader {
                 objectName: "screenLoader"
                 anchors.fill: parent
-                sourceComponent: window.library.screen === Screens.Project ? projectScreen
-                               : window.library.screen === Screens.Nimbra ? nimbraScreen : homeScreen
+                sourceComponent: window.library.navigation.screen === Screens.Project ? projectScreen
+                               : window.library.navigation.screen === Screens.Nimbra ? nimbraScreen : homeScreen
             }
 
             DropArea {
@@ -167,11 +167,11 @@ ApplicationWindow {
                 anchors.margins: 12
                 symbol: "chevron.left"
                 text: qsTr("Quay lại")
-                onClicked: window.library.goHome()
+                onClicked: window.library.navigation.goHome()
             }
             Shortcut {
                 sequence: "Escape"
-                onActivated: window.library.goHome()
+                onActivated: window.library.navigation.goHome()
             }
         }
     }

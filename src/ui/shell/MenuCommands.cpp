@@ -10,6 +10,7 @@
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
@@ -83,28 +84,28 @@ void MenuCommands::selectAll() {
 }
 
 void MenuCommands::showNimbra() {
-    if (m_library) m_library->setScreen(Screen::Nimbra);
+    if (m_library) navigationOf(*m_library).setScreen(Screen::Nimbra);
 }
 
 void MenuCommands::goHome() {
-    if (m_library) m_library->goHome();
+    if (m_library) navigationOf(*m_library).goHome();
 }
 
 void MenuCommands::backToProject() {
-    if (m_library) m_library->backToProject();
+    if (m_library) navigationOf(*m_library).backToProject();
 }
 
 void MenuCommands::editPhoto() {
     if (!m_library) return;
-    m_library->setScreen(Screen::Project);
-    m_library->enterEdit();
+    navigationOf(*m_library).setScreen(Screen::Project);
+    navigationOf(*m_library).enterEdit();
 }
 
 void MenuCommands::browse(int sourceKind) {
     if (!m_library) return;
     m_library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind(sourceKind)));
-    m_library->setViewMode(ViewMode::Grid);
-    m_library->setScreen(Screen::Project);
+    navigationOf(*m_library).setViewMode(ViewMode::Grid);
+    navigationOf(*m_library).setScreen(Screen::Project);
 }
 
 void MenuCommands::browseAll() { browse(int(LibrarySource::Kind::All)); }
@@ -209,7 +210,7 @@ void MenuCommands::capture() {
         return;
     }
     if (camera && (camera->canCapture() || camera->countdown() > 0)) return camera->pressShutter();
-    m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+    navigationOf(*m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
     if (camera) camera->capture();  // logs the refusal too, for the tether log
 }
 

@@ -2,20 +2,24 @@
 
 #include "LibraryBinding.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 namespace velmora::ui {
 
 StatusLineState::StatusLineState(QObject* parent)
     : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
-              m_library->setLastMessage(std::nullopt);
+          if (m_library && navigationOf(*m_library).lastMessage() &&
+              QString::fromStdString(*navigationOf(*m_library).lastMessage()) == text)
+              navigationOf(*m_library).setLastMessage(std::nullopt);
       }) {}
 
 void StatusLineState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::lastMessageChanged, &Library::screenChanged, &Library::viewModeChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(
+            m_library, library, this, {},
+            {.navigation = {&Navigation::lastMessageChanged, &Navigation::screenChanged, &Navigation::viewModeChanged}},
+            [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -23,8 +27,9 @@ void StatusLineState::setLibrary(Library* library) {
 
 QString StatusLineState::message() const {
     if (!m_library) return {};
-    const bool canvasShown = m_library->screen() == Screen::Project && m_library->viewMode() == ViewMode::Edit;
-    const auto& text = m_library->lastMessage();
+    const bool canvasShown =
+        navigationOf(*m_library).screen() == Screen::Project && navigationOf(*m_library).viewMode() == ViewMode::Edit;
+    const auto& text = navigationOf(*m_library).lastMessage();
     return canvasShown || !text ? QString() : QString::fromStdString(*text);
 }
 

@@ -19,6 +19,8 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "service/Usage.h"
@@ -95,7 +97,7 @@ VelmoraApp::VelmoraApp(Options options)
         .revealFailed =
             [library = QPointer<Library>(m_library.get())](const std::filesystem::path& folder) {
                 if (library)
-                    library->setLastMessage(localized(
+                    navigationOf(*library).setLastMessage(localized(
                         QT_TRANSLATE_NOOP("Velmora", "Không mở được thư mục “%@”: máy chưa có trình quản lý tệp"),
                         {folder.string()}));
             }}));
@@ -185,7 +187,7 @@ void VelmoraApp::runStartUp() {
     m_delegate->setLibrary(m_library.get());
     // A click on a notice about picks opens that album in the Nimbra screen.
     NimbraNotifications::shared().setOpener([library = QPointer<Library>(m_library.get())](const std::string& album) {
-        if (library) library->openNimbra(album);
+        if (library) navigationOf(*library).openNimbra(album);
     });
     ClientSelection::shared().setApplicationActive(qGuiApp->applicationState() == Qt::ApplicationActive);
     ClientSelection::shared().startWatching();

@@ -6,7 +6,9 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
@@ -161,10 +163,10 @@ void WindowRequests::guideClosed() { Library::defaults().setBoolean(kGuideSeenKe
 
 void WindowRequests::drop(const QList<QUrl>& urls) {
     if (!m_library) return;
-    if (m_library->screen() == Screen::Home) {
+    if (navigationOf(*m_library).screen() == Screen::Home) {
         m_library->projects()->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
         const std::optional<Uuid> project = m_library->activeSessionID();
-        if (project) m_library->openProject(*project);
+        if (project) navigationOf(*m_library).openProject(*project);
         // Named by the project this drop made, never by whatever is browsed when the name is known.
         if (project && urls.size() == 1 && !urls.front().isEmpty() && isFolder(urls.front()) &&
             m_library->album(*project))

@@ -5,7 +5,9 @@
 #include "delivery/UploadStatus.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "util/Localized.h"
@@ -153,7 +155,7 @@ void ActivityState::showHistory() {
 void ActivityState::showNimbraManager() {
     if (!m_library) return;
     m_library->exports()->setShowExportJobs(false);
-    m_library->setScreen(Screen::Nimbra);
+    navigationOf(*m_library).setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui

@@ -22,7 +22,7 @@ Rectangle {
     // `closeRequested` signal.
     property Component sessionPanel: null
 
-    readonly property bool editing: library.viewMode === Screens.Edit
+    readonly property bool editing: library.navigation.viewMode === Screens.Edit
 
     color: Theme.window
 

@@ -4,6 +4,7 @@
 
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -20,8 +21,9 @@ QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPer
 }
 
 void ViewControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::viewModeChanged},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.navigation = {&Navigation::viewModeChanged},
+                      .catalog = {&PhotoCatalog::itemsChanged},
                       .editTools = {&EditToolState::compareChanged, &EditToolState::zoomChanged,
                                     &EditToolState::editTabChanged, &EditToolState::showBeforeChanged},
                       .rendering = {&Rendering::viewportChanged},

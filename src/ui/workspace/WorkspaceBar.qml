@@ -37,7 +37,7 @@ Rectangle {
                 x: 62
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "chevron.left"
-                onClicked: bar.library.goHome()
+                onClicked: bar.library.navigation.goHome()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Về danh sách dự án (%1)").arg(KeyNames.shortcut("Ctrl+Shift+0"))
                 ToolTip.delay: 700

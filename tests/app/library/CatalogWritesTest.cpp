@@ -10,6 +10,8 @@
 #include "LibraryFixture.h"
 #include "TestEnvironment.h"
 #include "library/Culling.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Upkeep.h"
 #include "util/FileIO.h"
 
@@ -165,7 +167,9 @@ TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
     const auto end = test::runInChild([&] {
         Library other(fastOptions());
         if (other.catalogKeeper()->holdsCatalog()) return 1;
-        if (!other.lastMessage() || other.lastMessage()->find(catalogFile().string()) == std::string::npos) return 2;
+        if (!navigationOf(other).lastMessage() ||
+            navigationOf(other).lastMessage()->find(catalogFile().string()) == std::string::npos)
+            return 2;
         if (other.items().size() != 1) return 3;  // it still shows what is there
         other.registerPhoto(
             std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
@@ -190,9 +194,9 @@ TEST_F(CatalogWrites, ACatalogWhoseLockCannotBeMadeOpensReadOnly) {
     std::filesystem::create_directory(CatalogLock::lockFile(catalogFile()));
     library = makeLibrary(fastOptions());
     EXPECT_FALSE(library->catalogKeeper()->holdsCatalog());
-    ASSERT_TRUE(library->lastMessage());
-    EXPECT_THAT(*library->lastMessage(), testing::HasSubstr("chỉ mở để xem"));
-    EXPECT_THAT(*library->lastMessage(), testing::HasSubstr(catalogFile().string()));
+    ASSERT_TRUE(navigationOf(*library).lastMessage());
+    EXPECT_THAT(*navigationOf(*library).lastMessage(), testing::HasSubstr("chỉ mở để xem"));
+    EXPECT_THAT(*navigationOf(*library).lastMessage(), testing::HasSubstr(catalogFile().string()));
     EXPECT_EQ(library->items().size(), 1u) << "it still shows what is there";
     add({"b.jpg"});
     EXPECT_FALSE(library->catalogKeeper()->saveCatalogNow());

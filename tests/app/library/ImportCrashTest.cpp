@@ -9,6 +9,8 @@
 
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "util/FileIO.h"
 
@@ -86,7 +88,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         for (const auto& [name, content] : card) EXPECT_EQ(files::read(folder / "card" / name), content) << name;
 
         ASSERT_EQ(library->activeSessionID(), projectID);
-        library->openProject(projectID);  // imports join the project being browsed
+        navigationOf(*library).openProject(projectID);  // imports join the project being browsed
         importCard(*library);
         settleImport();
         std::vector<std::string> members = memberNames(*library->album(projectID));

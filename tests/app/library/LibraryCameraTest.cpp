@@ -8,6 +8,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
@@ -133,7 +135,7 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     settings.renameEnabled = true;
     settings.nextNumber = 12;
     library->importer()->setImportSettings(settings);
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     EXPECT_EQ(camera().downloadDirectory(), goc) << "the active project receives the downloads";
 
     shoot("IMG_0001.JPG");
@@ -149,8 +151,8 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
     EXPECT_EQ(library->selectionState()->currentID(), shot->id);
     EXPECT_EQ(library->selectionState()->selection(), std::set{shot->id});
-    EXPECT_EQ(library->screen(), Screen::Project);
-    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
 
     // The next name is taken: the shot gets the next free name beside it and the counter moves.
     std::ofstream(goc / "Tiec_0013.JPG") << "someone else's";
@@ -324,7 +326,7 @@ TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStr
 
 TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     camera().setAutoImport(false);
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial)
         << "no session receives from the home screen";
@@ -361,7 +363,7 @@ TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
 
 TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
     camera().setAutoImport(false);
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     library->cameraUse()->keepTrialShots();
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no shots: the series goes on";
@@ -379,7 +381,7 @@ TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
 }
 
 TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
-    library->openProject(project);
+    navigationOf(*library).openProject(project);
     library->cameraUse()->openLiveView({});
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     library->cameraUse()->openLiveView([] {});
@@ -387,7 +389,7 @@ TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
 
     // Without test shots the wizard opens at its first step.
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     library->cameraUse()->createSessionFromTrial();

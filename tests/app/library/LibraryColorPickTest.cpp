@@ -4,6 +4,8 @@
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 
 #include <QTest>
@@ -69,7 +71,7 @@ protected:
         writeJpegWithExif(folder / "blocks.jpg", blocks(), {});
         photo = addPhoto("blocks.jpg");
         open(photo);
-        library->enterEdit();
+        navigationOf(*library).enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
     }

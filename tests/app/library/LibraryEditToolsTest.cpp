@@ -2,6 +2,8 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 #include <QSignalSpy>
@@ -117,7 +119,7 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->setViewMode(c.mode);
+        navigationOf(*library).setViewMode(c.mode);
         library->editTools()->setEditTab(c.tab);
         library->editTools()->setSelectedComponentID(c.component);
         EXPECT_EQ(library->editTools()->maskCanvasActive(), c.want);

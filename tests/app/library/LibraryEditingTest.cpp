@@ -4,6 +4,8 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Screens.h"
 #include "library/SectionReset.h"
@@ -143,11 +145,11 @@ TEST_F(EditingTest, SectionResetMessageCountsSeveralTargets) {
     const PhotoRef c = addPhoto("c.jpg", test::editedEverywhere());
     select({a, b, c});
     library->editing()->resetSection(SectionReset::tone(), "Tông");
-    EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
     for (const PhotoRef& p : {a, b, c}) EXPECT_EQ(p->settings().basic.exposure, 0);
     open(a);
     library->editing()->resetSection(SectionReset::skin(), "Da");
-    EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Da”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã đặt lại “Da”");
 }
 
 TEST_F(EditingTest, FaceGroupReplacesEveryTagNearTheFace) {
@@ -206,10 +208,10 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         return photo;
     };
     const auto openInEditor = [&](const PhotoRef& photo, EditModule tab) {
-        library->setViewMode(ViewMode::Grid);
+        navigationOf(*library).setViewMode(ViewMode::Grid);
         library->editTools()->setEditTab(tab);
         open(photo);
-        library->enterEdit();
+        navigationOf(*library).enterEdit();
         QCoreApplication::processEvents();
         return library->editTools()->editTab();
     };
@@ -230,11 +232,11 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         {landscape, EditModule::Crop, EditModule::Crop, "a tab of the user's own stays"},
     };
     // The portrait tab chosen while the photo loads is a choice too.
-    library->setViewMode(ViewMode::Grid);
+    navigationOf(*library).setViewMode(ViewMode::Grid);
     open(landscape);
     landscape->analysis.reset();
     landscape->proxy.reset();
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     library->editTools()->setEditTab(EditModule::Portrait);
     ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->analysis != nullptr; }, 120000));
     QCoreApplication::processEvents();

@@ -6,6 +6,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/Screens.h"
@@ -119,7 +121,7 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}))
         << "the project's RAW photo switched to its JPEG, keeping its id";
     EXPECT_EQ(library->album(project)->photoIDs.size(), 2u);
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
 }
 
 TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
@@ -138,10 +140,10 @@ TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
     EXPECT_EQ(switched->rating(), 4);
     EXPECT_EQ(library->photoAtPath((folder / "card/IMG_1.jpg").string()), switched);
     EXPECT_FALSE(library->photoAtPath((folder / "card/IMG_1.dng").string()));
-    EXPECT_EQ(library->lastMessage(), "Đã dùng JPEG cho 1 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã dùng JPEG cho 1 ảnh");
 
     library->importer()->setPreferJPEG(true, project);
-    EXPECT_FALSE(library->lastMessage()) << "nothing left to switch";
+    EXPECT_FALSE(navigationOf(*library).lastMessage()) << "nothing left to switch";
 }
 
 TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
@@ -160,11 +162,11 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
     EXPECT_EQ(library->items().size(), 3u);
     EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{*library->selectionState()->currentID()})
         << "the current photo alone is selected";
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
     EXPECT_NE(library->lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
 
     import({folder / "set/notes.txt"});
-    EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không có ảnh mới");
 }
 
 TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
@@ -174,13 +176,13 @@ TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     library->projects()->newSession("B");
     const Uuid b = *library->activeSessionID();
     library->setActiveSessionID(a);
-    library->openProject(b);
+    navigationOf(*library).openProject(b);
     const fs::path goc = projectsRoot() / "A" / "Goc";
     ASSERT_TRUE(files::writeAtomically(goc / "c.jpg", "another c"));
     copyOnImport();
 
     import({folder / "card", folder / "card/missing.jpg"});
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
     for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->url.parent_path(), goc);
     EXPECT_EQ(*files::read(goc / "c.jpg"), "another c") << "a different file of that name is kept";
     EXPECT_EQ(*files::read(goc / "c (2).jpg"), *files::read(folder / "card/c.jpg")) << "and the copy takes a new name";
@@ -188,7 +190,7 @@ TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     EXPECT_TRUE(library->album(a)->photoIDs.empty());
 
     import({folder / "card/gone1.jpg", folder / "card/gone2.jpg"});
-    EXPECT_EQ(library->lastMessage(), "Không chép được 2 ảnh vào thư viện");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chép được 2 ảnh vào thư viện");
 }
 
 TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhich) {
@@ -205,7 +207,7 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
     library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
-    EXPECT_EQ(library->lastMessage(),
+    EXPECT_EQ(navigationOf(*library).lastMessage(),
               "Đã nhập 1 ảnh · 3 ảnh bị hỏng, không nhập: claims.jpg (tệp bị cắt ngắn), "
               "cut.dng (tệp bị cắt ngắn), half.jpg (tệp bị cắt ngắn)");
     EXPECT_EQ(itemNames(), std::vector<std::string>{"good.jpg"}) << "never counted as a good copy";
@@ -215,7 +217,7 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
 
     // Without copying the file stays where it is, and only damaged photos: said so alone.
     import({folder / "card/half.jpg"}, false);
-    EXPECT_EQ(library->lastMessage(), "1 ảnh bị hỏng, không nhập: half.jpg (tệp bị cắt ngắn)");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "1 ảnh bị hỏng, không nhập: half.jpg (tệp bị cắt ngắn)");
     EXPECT_TRUE(fs::exists(folder / "card/half.jpg"));
 }
 
@@ -224,9 +226,9 @@ TEST_F(LibraryImportTest, TheSameFileCopiedAgainIsAlreadyThereAndNotAddedTwice) 
     library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
     import({folder / "card"});
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 0 ảnh · 2 ảnh đã có sẵn");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 0 ảnh · 2 ảnh đã có sẵn");
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_FALSE(fs::exists(projectsRoot() / "A" / "Goc" / "a (2).jpg"));
 }
@@ -255,7 +257,7 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
     resume.count_down();
     settleImport();
     EXPECT_EQ(library->items().size(), 1u);
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 1 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 1 ảnh");
     EXPECT_FALSE(library->importer()->importProgress());
 }
 
@@ -311,8 +313,8 @@ TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     EXPECT_TRUE(quick.name.starts_with("Chỉnh nhanh "));
     EXPECT_EQ(memberNames(quick), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_EQ(library->selectionState()->currentID(), quick.photoIDs.front());
-    EXPECT_EQ(library->screen(), Screen::Project);
-    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 
 #include <QTest>
@@ -25,7 +27,7 @@ protected:
         writeJpegWithExif(folder / "photo.jpg", twoColourPicture(320, 200), {});
         photo = addPhoto("photo.jpg");
         open(photo);
-        library->enterEdit();
+        navigationOf(*library).enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis);

@@ -7,6 +7,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
 #include "library/SelectionState.h"
@@ -100,7 +102,7 @@ TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
     Preset q = brightPreset();
     q.settings.basic.exposure = -2;
     library->presetUse()->apply(p);
-    EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 1 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Áp preset “Sáng” cho 1 ảnh");
     wait(1);
     library->presetUse()->apply(q);
     EXPECT_EQ(photo->presetBefore, own);
@@ -108,14 +110,14 @@ TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
     library->presetUse()->removePreset();
     EXPECT_EQ(photo->settings(), own);
     EXPECT_FALSE(photo->presetID);
-    EXPECT_EQ(library->lastMessage(), "Đã bỏ preset cho 1 ảnh");
-    library->setLastMessage(std::nullopt);
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã bỏ preset cho 1 ảnh");
+    navigationOf(*library).setLastMessage(std::nullopt);
     library->presetUse()->removePreset();
-    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(navigationOf(*library).lastMessage());
 
     library->selectionState()->setCurrentID(std::nullopt);
     library->presetUse()->apply(p);
-    EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
 }
 
 // A photo edited by hand in every group, then each kind of preset applied through the panel's
@@ -278,7 +280,7 @@ TEST_F(PresetsTest, ImportReadsCubeAndXmpFilesAndNamesTheUnreadable) {
            R"(</rdf:RDF></x:xmpmeta>)";
     std::ofstream(dir / "b.cube") << "not a cube";
     library->presetUse()->importPresets({dir / "LUT.CUBE", dir / "good.xmp", dir / "a.xmp", dir / "b.cube"});
-    EXPECT_EQ(library->lastMessage(),
+    EXPECT_EQ(navigationOf(*library).lastMessage(),
               "Đã nhập 2 preset · không đọc được: a.xmp: No such file or directory, b.cube "
               "(LUT_3D_SIZE thiếu hoặc ngoài khoảng 2…129)")
         << "each with why";

@@ -3,6 +3,8 @@
 
 #include "io/Jpeg.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
@@ -69,7 +71,7 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
 TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     const PhotoRef photo = photoFile("preview.jpg");
     open(photo);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
@@ -95,7 +97,7 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     settings.background.imagePath = backdrops[0];
     library->setSettings(settings, photo);
     open(photo);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_GE(library->rendering()->keptBackgrounds(), 1u) << "the preview came once its background was decoded";

@@ -7,6 +7,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -40,17 +42,17 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_EQ(*project.kind.sessionPath(), (folder / "Shoot").string());
     EXPECT_EQ(memberNames(project), (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.dng"}));
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     EXPECT_FALSE(library->activeSessionID()) << "browsing a folder project does not make it active";
     EXPECT_FALSE(fs::exists(folder / "Shoot" / "Goc")) << "a folder project creates nothing on disk";
 
-    library->goHome();
+    navigationOf(*library).goHome();
     library->projects()->newProject(folder / "Shoot" / "raw" / ".." / "");
     settleImport();
     EXPECT_EQ(library->albums().size(), 1u) << "the same folder, written another way";
     EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
     EXPECT_EQ(library->albums().front().photoIDs.size(), 3u);
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
 }
 
 // With no project active, an import would make today's dated project and show it: a folder
@@ -93,7 +95,7 @@ TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {
     library->projects()->newProject(folder / "Empty");
     settleImport();
     ASSERT_EQ(library->albums().size(), 1u);
-    EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không có ảnh mới");
 }
 
 TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne) {
@@ -201,7 +203,7 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
     library->projects()->newShootingSession("Studio");
     EXPECT_EQ(library->activeSession()->name, "Studio");
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
     EXPECT_FALSE(library->importer()->tetherPreset());
 }
@@ -211,22 +213,23 @@ TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
     const Uuid a = *library->activeSessionID();
     library->projects()->newSession("B");
     const Uuid b = *library->activeSessionID();
-    library->openProject(b);
-    library->setLastMessage(std::nullopt);
+    navigationOf(*library).openProject(b);
+    navigationOf(*library).setLastMessage(std::nullopt);
 
     fs::rename(projectsRoot() / "B", folder / "B-away");
     library->upkeep()->applicationBecameActive();
     EXPECT_EQ(library->upkeep()->missingProjects(), std::set<Uuid>{b});
-    EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa");
     EXPECT_FALSE(library->activeSessionID());
-    EXPECT_EQ(library->screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
 
-    library->setLastMessage(std::nullopt);
+    navigationOf(*library).setLastMessage(std::nullopt);
     library->upkeep()->applicationBecameActive();
-    EXPECT_FALSE(library->lastMessage()) << "reported once";
-    library->openProject(b);
-    EXPECT_EQ(library->screen(), Screen::Home);
-    EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.");
+    EXPECT_FALSE(navigationOf(*library).lastMessage()) << "reported once";
+    navigationOf(*library).openProject(b);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(*library).lastMessage(),
+              "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.");
 
     fs::rename(folder / "B-away", projectsRoot() / "B");
     library->upkeep()->applicationBecameActive();
@@ -236,7 +239,7 @@ TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
     fs::remove_all(projectsRoot() / "B");
     library->upkeep()->applicationBecameActive();
     EXPECT_EQ(library->upkeep()->missingProjects(), (std::set<Uuid>{a, b}));
-    EXPECT_EQ(library->lastMessage(), "Thư mục của 2 dự án đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Thư mục của 2 dự án đã bị xóa khỏi ổ đĩa");
 }
 
 TEST_F(LibraryProjectsTest, AProjectOnAnAbsentDiskIsNotMissing) {
@@ -278,12 +281,12 @@ TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {
     EXPECT_EQ(b.name, "B");
     EXPECT_EQ(b.photoIDs, (std::vector<Uuid>{early->id, undated->id, late->id})) << "undated photos go by added time";
     EXPECT_EQ(b.created, Date{100});
-    EXPECT_EQ(library->lastMessage(), "Đã gom 4 ảnh thành 2 dự án theo thư mục");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã gom 4 ảnh thành 2 dự án theo thư mục");
 
-    library->setLastMessage(std::nullopt);
+    navigationOf(*library).setLastMessage(std::nullopt);
     library->projects()->groupLooseIntoProjects();
     EXPECT_EQ(library->albums().size(), 4u);
-    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(navigationOf(*library).lastMessage());
 }
 
 TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentAutomatically) {
@@ -349,7 +352,7 @@ TEST_F(LibraryProjectsTest, ThePanelShowsTheBrowsedProjectElseTheActiveOne) {
     library->projects()->newSession("A");
     const Uuid a = *library->activeSessionID();
     library->projects()->newSession("B");
-    library->openProject(a);
+    navigationOf(*library).openProject(a);
     EXPECT_EQ(library->projects()->panelSession()->name, "A");
     const Album manual = library->projects()->newAlbum("Chọn", std::nullopt, {});
     library->projects()->openAlbum(manual.id);

@@ -4,7 +4,9 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 #include <QMetaProperty>
@@ -32,7 +34,8 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
         {lib.importer(), "pendingPickToEdit", [&] { lib.importer()->setPendingPickToEdit(true); }, true},
         {lib.exports(), "exportSheetTab", [&] { lib.exports()->setExportSheetTab(Exports::ExportSheetTab::Upload); },
          2},
-        {&lib, "screen", [&] { lib.setScreen(Screen::Nimbra); }, QVariant::fromValue(Screen::Nimbra)},
+        {&navigationOf(lib), "screen", [&] { navigationOf(lib).setScreen(Screen::Nimbra); },
+         QVariant::fromValue(Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},
         {lib.browsing(), "gridColumns", [&] { lib.browsing()->setGridColumns(3); }, 3},
         {lib.browsing(), "minRating", [&] { lib.browsing()->setFilter({.minRating = 3}); }, 3},

@@ -3,6 +3,8 @@
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
@@ -142,7 +144,7 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
     library->questions()->answerAlert(true);
     EXPECT_FALSE(holds(gone));
     EXPECT_THAT(library->trash(), IsEmpty());
-    EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
 
     library->trashBin()->trash({present->id});
     library->questions()->answerAlert(true);
@@ -185,18 +187,18 @@ TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
     library->browsing()->setSource(LibrarySource::album(album));
 
     library->add({a->id}, album);
-    EXPECT_EQ(library->lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");
     EXPECT_FALSE(library->album(album)->touched);
 
     library->add({b->id, Uuid::random(), a->id}, album);
     EXPECT_THAT(members(album), ElementsAre(a->id, b->id)) << "unknown photos and members are skipped";
-    EXPECT_EQ(library->lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
     EXPECT_TRUE(library->album(album)->touched);
     EXPECT_EQ(library->visible().size(), 2u) << "the browsed album is refreshed";
 
-    library->setLastMessage(std::nullopt);
+    navigationOf(*library).setLastMessage(std::nullopt);
     library->add({a->id}, smart);
-    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(navigationOf(*library).lastMessage());
     EXPECT_THAT(members(smart), IsEmpty());
 }
 

@@ -3,7 +3,9 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
@@ -90,9 +92,9 @@ TEST_F(SelectionTest, CommandClickToggles) {
 }
 
 TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
-    library->open(p[4]);
-    EXPECT_EQ(library->viewMode(), ViewMode::Edit);
-    EXPECT_EQ(library->screen(), Screen::Project);
+    navigationOf(*library).open(p[4]);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     library->selectionState()->select(p[6], true, false);
     EXPECT_EQ(library->selectionState()->selection(), ids({4, 6}));
     EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
@@ -102,12 +104,12 @@ TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
     library->selectionState()->select(p[6], true, false);  // deselecting another photo leaves the edited one
     EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
-    library->backToProject();
-    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
+    navigationOf(*library).backToProject();
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
     library->selectionState()->select(p[9], true, false);  // in the grid the clicked photo becomes current
     EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
-    library->backToProject();
-    EXPECT_EQ(library->screen(), Screen::Home);
+    navigationOf(*library).backToProject();
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
@@ -192,12 +194,12 @@ TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
 TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
     Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
     library->setAlbums({project});
-    library->open(p[1]);
+    navigationOf(*library).open(p[1]);
     library->cameraUse()->openSessionPanel(std::nullopt, project.id);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
     EXPECT_EQ(library->activeSessionID(), project.id);
-    EXPECT_EQ(library->screen(), Screen::Project);
-    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
     EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera);  // no camera session open
     EXPECT_TRUE(library->cameraUse()->showTether());
 
@@ -208,13 +210,13 @@ TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
 
 TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
     library->exports()->setShowExportJobs(true);
-    library->openNimbra("album-1");
-    library->openNimbra(std::nullopt);
+    navigationOf(*library).openNimbra("album-1");
+    navigationOf(*library).openNimbra(std::nullopt);
     EXPECT_EQ(library->uploads()->nimbraSelected(), "album-1");
     EXPECT_FALSE(library->exports()->showExportJobs());
-    EXPECT_EQ(library->screen(), Screen::Nimbra);
-    library->goHome();
-    EXPECT_EQ(library->screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
+    navigationOf(*library).goHome();
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
@@ -247,7 +249,7 @@ TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBa
     library->cameraUse()->showFromCameraRemote(shot, false);
     EXPECT_FALSE(library->cameraUse()->reopenPanelAfterRemote());
     EXPECT_EQ(library->selectionState()->currentID(), shot->id);
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     loop.advance(60s);
     EXPECT_FALSE(library->cameraUse()->showTether()) << "the panel does not come back";
 

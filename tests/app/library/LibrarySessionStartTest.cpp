@@ -8,6 +8,8 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 #include <QCoro/QCoroTask>
@@ -97,7 +99,7 @@ TEST_F(LibrarySessionStartTest, ABlankNameGetsTheTimestampAndTheAlbumRequestSend
     ASSERT_TRUE(active().live);
     EXPECT_TRUE(active().live->full) << "the test service answers full for a full album";
     EXPECT_EQ(library->cameraUse()->sessionReady(), active().id);
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id));
 
     // A PIN that is on goes right after "full".
@@ -156,10 +158,10 @@ TEST_F(LibrarySessionStartTest, AFailedRequestLeavesTheProjectOpenWithoutAnAlbum
         service.script("POST", "/v1/gallery", c.status, c.body);
         library->cameraUse()->setSessionReady(std::nullopt);
         start("Tiệc " + std::to_string(c.status), LiveAlbumOptions{});
-        EXPECT_EQ(library->lastMessage(), c.message);
+        EXPECT_EQ(navigationOf(*library).lastMessage(), c.message);
         EXPECT_FALSE(active().live);
         EXPECT_EQ(active().name, "Tiệc " + std::to_string(c.status));
-        EXPECT_EQ(library->screen(), Screen::Project);
+        EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
         EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id)) << "open and active";
         EXPECT_FALSE(library->cameraUse()->sessionReady());
     }
@@ -170,10 +172,10 @@ TEST_F(LibrarySessionStartTest, WithoutATokenOrOptionsTheSessionStartsWithoutAnA
     engine->setTokenOverride(std::nullopt);
     start("Không đăng nhập", LiveAlbumOptions{});
     EXPECT_TRUE(galleryRequests().empty());
-    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(navigationOf(*library).lastMessage());
     EXPECT_EQ(active().name, "Không đăng nhập");
     EXPECT_FALSE(library->cameraUse()->sessionReady());
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
 }
 
 }  // namespace

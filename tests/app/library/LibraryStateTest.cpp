@@ -12,6 +12,7 @@
 #include "camera/ManualLoop.h"
 #include "library/ImportSettings.h"
 #include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "util/FileIO.h"
@@ -67,7 +68,7 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
     EXPECT_EQ(library.albumFolders().size(), 2u);
     EXPECT_EQ(library.trash().size(), 1u);
     EXPECT_EQ(library.activeSessionID()->string(), "A0000000-0000-4000-8000-000000000001");
-    EXPECT_FALSE(library.lastMessage());
+    EXPECT_FALSE(navigationOf(library).lastMessage());
     const PhotoRef first = library.items()[0];
     EXPECT_EQ(library.photo(first->id), first);
     EXPECT_EQ(library.photoAtPath("/photos/b.jpg"), library.items()[1]);
@@ -133,10 +134,11 @@ TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
     ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
     Library library(fast());
     EXPECT_TRUE(library.items().empty());
-    ASSERT_TRUE(library.lastMessage());
+    ASSERT_TRUE(navigationOf(library).lastMessage());
     const auto aside = onlyAside(m_folder);
     ASSERT_FALSE(aside.empty());
-    EXPECT_NE(library.lastMessage()->find(aside.string()), std::string::npos) << *library.lastMessage();
+    EXPECT_NE(navigationOf(library).lastMessage()->find(aside.string()), std::string::npos)
+        << *navigationOf(library).lastMessage();
 
     library.registerPhoto(newPhoto("/p/new.jpg"));
     ASSERT_TRUE(library.catalogKeeper()->saveCatalogNow());
@@ -155,7 +157,7 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
         test::ManualLoop loop;
         options.loop = &loop;
         Library library(options);
-        ASSERT_TRUE(library.lastMessage());
+        ASSERT_TRUE(navigationOf(library).lastMessage());
         EXPECT_TRUE(onlyAside(m_folder).empty());
         ops.arm(test::FaultyFileOps::Fault::none);  // from here on a save could write over it
         library.registerPhoto(newPhoto("/p/new.jpg"));
@@ -181,9 +183,9 @@ TEST_F(LibraryTest, ASaveOnAFullDiskKeepsThePreviousCatalogAndTellsTheUser) {
     library.registerPhoto(newPhoto("/p/b.jpg"));
     EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(ops.written(), 100u) << "the disk filled midway through the write";
-    ASSERT_TRUE(library.lastMessage());
-    EXPECT_THAT(*library.lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
-    EXPECT_THAT(*library.lastMessage(), testing::HasSubstr(std::strerror(ENOSPC)));
+    ASSERT_TRUE(navigationOf(library).lastMessage());
+    EXPECT_THAT(*navigationOf(library).lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
+    EXPECT_THAT(*navigationOf(library).lastMessage(), testing::HasSubstr(std::strerror(ENOSPC)));
     EXPECT_EQ(files::read(m_catalog), saved);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder))
         EXPECT_FALSE(entry.path().filename().string().starts_with("." + m_catalog.filename().string()))
@@ -200,7 +202,7 @@ TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {
     ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
     Library library(fast());
     EXPECT_EQ(library.items().size(), 1u);
-    ASSERT_TRUE(library.lastMessage());
+    ASSERT_TRUE(navigationOf(library).lastMessage());
     EXPECT_EQ(json::Json::parse(*files::read(onlyAside(m_folder))), stored);
 }
 
@@ -292,19 +294,20 @@ TEST_F(LibraryOwnerTest, AdoptionThatCannotLockTheAccountsFileStaysOnTheOwnerles
     EXPECT_FALSE(library.catalogKeeper()->catalogOwner());
     EXPECT_FALSE(std::filesystem::exists(CatalogKeeper::catalogURL("acc-9"))) << "nothing written unlocked";
     EXPECT_EQ(*files::read(ownerless), before);
-    EXPECT_EQ(library.lastMessage(), "Không chuyển được thư viện ảnh sang tài khoản; thư viện vẫn ở tệp cũ.");
+    EXPECT_EQ(navigationOf(library).lastMessage(),
+              "Không chuyển được thư viện ảnh sang tài khoản; thư viện vẫn ở tệp cũ.");
 }
 
 TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {
     writeCatalog(CatalogKeeper::catalogURL(std::nullopt), 2);
     writeCatalog(CatalogKeeper::catalogURL("acc-2"), 5);
     Library library(fast());
-    library.setScreen(Screen::Project);
+    navigationOf(library).setScreen(Screen::Project);
     library.registerPhoto(newPhoto("/p/added-before-sign-in.jpg"));
     library.catalogKeeper()->useCatalog("acc-2");
     EXPECT_EQ(library.items().size(), 5u);
-    EXPECT_EQ(library.screen(), Screen::Home);
-    EXPECT_EQ(library.viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(library).screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Grid);
     EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
         << "the ownerless catalog was saved, with the photo added, and kept";
 

@@ -7,6 +7,8 @@
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
@@ -97,7 +99,7 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     const Uuid picks = manualAlbum("Chọn", {own});
     const Uuid smart = smartAlbum("Tất cả");
     library->setActiveSessionID(wedding);
-    library->openProject(wedding);
+    navigationOf(*library).openProject(wedding);
 
     library->trashBin()->trashProjects({wedding, picks, Uuid::random()});
     ASSERT_EQ(library->trash().size(), 1u) << "only projects are trashed";
@@ -132,7 +134,7 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     EXPECT_THAT(members(picks), ElementsAre(own->id));
     ASSERT_TRUE(library->photo(own->id));
     EXPECT_EQ(library->photo(own->id)->url, own->url);
-    EXPECT_EQ(library->lastMessage(), "Đã khôi phục “Cưới”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục “Cưới”");
     EXPECT_EQ(library->trashBin()->undoOffer()->id, offer) << "a restore leaves the offer alone";
 
     undo();  // the entry is gone: nothing more happens
@@ -172,7 +174,7 @@ TEST_F(TrashTest, OneUndoBringsBackProjectsAndAlbumsTrashedTogether) {
     EXPECT_TRUE(library->album(kept));
     EXPECT_EQ(library->items().size(), 3u);
     EXPECT_EQ(library->albums().size(), 4u);
-    EXPECT_EQ(library->lastMessage(), "Đã khôi phục 3 mục");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục 3 mục");
 }
 
 TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
@@ -276,7 +278,7 @@ TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
     EXPECT_EQ(content(pathA), "day/a.jpg");
     EXPECT_EQ(content(pathB), "day/b.jpg");
     EXPECT_FALSE(fs::exists(TrashBin::trashFolder() / entry.string()));
-    EXPECT_EQ(library->lastMessage(), "Đã khôi phục “2 ảnh”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục “2 ảnh”");
 }
 
 TEST_F(TrashTest, WithoutMovingFilesNothingOnDiskChanges) {
@@ -339,7 +341,7 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     settle();
     EXPECT_EQ(newest().photos.size(), 2u);
     EXPECT_EQ(newest().files.size(), 1u);
-    EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
     ASSERT_TRUE(library->trashBin()->undoOffer());
 
     // Restoring: the old folder's place is now a file, so the photo's file cannot go back there;
@@ -355,7 +357,7 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->url, fs::path(entry.files.at(blocked->url.string())));
     EXPECT_EQ(content(back->url), "blocked/b.jpg");
-    EXPECT_EQ(library->lastMessage(),
+    EXPECT_EQ(navigationOf(*library).lastMessage(),
               "Đã khôi phục “b.jpg” · 1 file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác");
 }
 
@@ -408,7 +410,7 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
     EXPECT_EQ(ops.written(), 3u) << "the copy ran out of space partway";
     EXPECT_EQ(content(full->url), "full.jpg") << "the original stays whole";
     EXPECT_THAT(newest().files, IsEmpty()) << "the entry no longer names a file in the trash";
-    EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
     for (const auto& item : fs::directory_iterator(entryFolder(newest())))
         EXPECT_EQ(item.path().filename(), ".owner") << "nothing is left of the copy cut short";
 
@@ -486,16 +488,16 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
     library->trashBin()->trashPhotos({a->id, b->id}, true);
     EXPECT_THAT(library->trash(), IsEmpty());
     EXPECT_FALSE(library->trashBin()->undoOffer());
-    EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
     EXPECT_EQ(library->upkeep()->missingPhotos(), std::set<Uuid>{c->id});
     EXPECT_FALSE(holds(a));
 
-    library->setLastMessage(std::nullopt);
+    navigationOf(*library).setLastMessage(std::nullopt);
     library->trashBin()->trashPhotos({c->id, d->id}, false);
     ASSERT_EQ(library->trash().size(), 1u);
     EXPECT_EQ(newest().title, "d.jpg");
     EXPECT_EQ(newest().photos.size(), 1u);
-    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(navigationOf(*library).lastMessage());
     EXPECT_FALSE(holds(c));
 }
 

@@ -9,6 +9,8 @@
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
 #include "TrashFixture.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/TrashEntry.h"
 
 #include <QCoreApplication>
@@ -98,8 +100,9 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         } else {
             EXPECT_FALSE(stillInTrash);
             EXPECT_TRUE(fs::exists(entryFolder)) << "a folder no entry owns is kept";
-            ASSERT_TRUE(library->lastMessage());
-            EXPECT_NE(library->lastMessage()->find("Thùng rác"), std::string::npos) << *library->lastMessage();
+            ASSERT_TRUE(navigationOf(*library).lastMessage());
+            EXPECT_NE(navigationOf(*library).lastMessage()->find("Thùng rác"), std::string::npos)
+                << *navigationOf(*library).lastMessage();
             fs::remove_all(entryFolder);
         }
     }

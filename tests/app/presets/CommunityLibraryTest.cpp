@@ -7,6 +7,8 @@
 #include "../library/PhotoFixtures.h"
 #include "LUTFixture.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     const auto first = community::saveCommunityPreset(*library, presetPayload(0.1), "Ấm", "c1");
     EXPECT_EQ(first.name, "Ấm");
     EXPECT_TRUE(first.added);
-    EXPECT_EQ(library->lastMessage(), "Đã lưu preset “Ấm”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã lưu preset “Ấm”");
     const Preset& saved = library->presetUse()->presets().back();
     EXPECT_EQ(saved.settings.presetSource, "community");
     EXPECT_FALSE(saved.kind);
@@ -78,7 +80,7 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     const auto again = community::saveCommunityPreset(*library, presetPayload(0.2), "Khác", "c9");
     EXPECT_FALSE(again.added) << "the same settings are already a preset";
     EXPECT_EQ(again.name, "Ấm (2)");
-    EXPECT_EQ(library->lastMessage(), "Preset “Ấm (2)” đã có trong mục Preset");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Preset “Ấm (2)” đã có trong mục Preset");
     EXPECT_EQ(downloads().at("c9"), downloads().at("c2"));
     EXPECT_EQ(names(), (std::vector<std::string>{"Ấm", "Ấm (2)", "Ấm (3)"}));
 
@@ -97,18 +99,18 @@ TEST_F(CommunityLibraryTest, SavesALUTAsAColourPresetOnce) {
     expected.presetSource = "community";
     EXPECT_EQ(lut.settings, expected) << "the defaults and the LUT at full strength under the preset's name";
     EXPECT_EQ(lut.downloadedLUT(), expected.basic.extra.lut);
-    EXPECT_EQ(library->lastMessage(), "Đã lưu LUT “Teal”");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã lưu LUT “Teal”");
 
     const auto again = community::saveCommunityLUT(*library, lutPayload(text, "Other"), "Another title", "c2");
     EXPECT_FALSE(again.added) << "found by the LUT's id, whatever its name";
-    EXPECT_EQ(library->lastMessage(), "LUT “Teal” đã có trong mục LUT màu");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "LUT “Teal” đã có trong mục LUT màu");
 
     SharedLUTPayload broken = lutPayload(identityCube(2, "never arrives"));
     broken.lut.cube = "@@@";
     const auto unreadable = community::saveCommunityLUT(*library, broken, "Hỏng", "c3");
     EXPECT_FALSE(unreadable.added);
     EXPECT_EQ(unreadable.name, "Hỏng");
-    EXPECT_EQ(library->lastMessage(), "LUT này không đọc được");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "LUT này không đọc được");
     EXPECT_EQ(names(), (std::vector<std::string>{"Teal"}));
 }
 

@@ -8,6 +8,8 @@
 #include "CameraRemoteFixture.h"
 #include "TestService.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 
@@ -278,7 +280,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
 // runs it instead of the session wizard; without one the wizard opens.
 TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
     ASSERT_TRUE(connectRemote());
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     test::QmlHarness ui({360, 200});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera

@@ -10,6 +10,8 @@
 #include "CameraRemoteFixture.h"
 #include "camera/PtpipCameraSim.h"
 #include "camera/vendors/RemoteSetting.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -308,7 +310,7 @@ TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndP
 
 TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLocalCopy) {
     ASSERT_TRUE(connectRemote());
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     library->cameraUse()->openLiveView({});
     ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     test::QmlHarness ui({1200, 800});

@@ -9,6 +9,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -65,9 +67,9 @@ protected:
     }
 
     void edit(const PhotoRef& item) {
-        library->setViewMode(ViewMode::Edit);
+        navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(item->id);
-        library->enterEdit();
+        navigationOf(*library).enterEdit();
     }
 
     void waitForPreview(QmlHarness& ui) {
@@ -305,24 +307,24 @@ TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) 
     state.setLibrary(library.get());
     auto& linger = state.messageLinger();
 
-    library->setLastMessage("Đã sao chép");
+    navigationOf(*library).setLastMessage("Đã sao chép");
     EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã sao chép"));
-    library->setLastMessage("Đã dán");
+    navigationOf(*library).setLastMessage("Đã dán");
     EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã dán")) << "a new text waits afresh";
     EXPECT_EQ(linger.starts(), 2);
-    library->setLastMessage("Đã dán");
+    navigationOf(*library).setLastMessage("Đã dán");
     EXPECT_EQ(linger.starts(), 2) << "the same text keeps its wait";
     linger.expireNow();
-    EXPECT_EQ(library->lastMessage(), std::nullopt);
+    EXPECT_EQ(navigationOf(*library).lastMessage(), std::nullopt);
     EXPECT_TRUE(linger.waitingFor().isEmpty());
 
     // A wait that ends while another text shows leaves it alone.
-    library->setLastMessage("Một");
-    library->blockSignals(true);
-    library->setLastMessage("Hai");
-    library->blockSignals(false);
+    navigationOf(*library).setLastMessage("Một");
+    navigationOf(*library).blockSignals(true);
+    navigationOf(*library).setLastMessage("Hai");
+    navigationOf(*library).blockSignals(false);
     linger.expireNow();
-    EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Hai"));
+    EXPECT_EQ(navigationOf(*library).lastMessage(), std::optional<std::string>("Hai"));
 }
 
 TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {

@@ -10,6 +10,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -71,7 +73,7 @@ protected:
         CatalogViewFixture::SetUp();
         browse(wedding);
         photo = library->visible().front();
-        library->setViewMode(ViewMode::Edit);
+        navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
         library->editTools()->setEditTab(EditModule::Retouch);
     }
@@ -387,7 +389,7 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(item);
     library->selectionState()->setCurrentID(item->id);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     library->editTools()->setEditTab(EditModule::Retouch);
     library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
     library->editTools()->setHealOverlay(true);

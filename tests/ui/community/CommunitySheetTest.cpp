@@ -8,6 +8,8 @@
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -78,8 +80,8 @@ protected:
         }
         library->setAlbums({project});
         library->browsing()->setSource(LibrarySource::album(project.id));
-        library->setScreen(Screen::Project);
-        library->setViewMode(ViewMode::Edit);
+        navigationOf(*library).setScreen(Screen::Project);
+        navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(project.photoIDs.front());
         library->selectionState()->setSelection(picked);
         EXPECT_EQ(library->selectionState()->targets().size(), 3u);
@@ -453,9 +455,9 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     ASSERT_TRUE(sharedAgain.wait(kConditionTimeout));
     EXPECT_EQ(service.requests("POST", "/v1/community/items/gone-1/before").size(), 1u);
     EXPECT_TRUE(service.requests("POST", "/v1/community/items/gone-1/after").empty());
-    EXPECT_TRUE(QString::fromStdString(photos.lastMessage().value_or(""))
+    EXPECT_TRUE(QString::fromStdString(navigationOf(photos).lastMessage().value_or(""))
                     .startsWith(QStringLiteral("Đã chia sẻ “Lần hai”, nhưng chưa gửi được ảnh trước / sau: ")))
-        << photos.lastMessage().value_or("");
+        << navigationOf(photos).lastMessage().value_or("");
 }
 
 TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOnes) {

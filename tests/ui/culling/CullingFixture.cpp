@@ -3,6 +3,8 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 
 #include <QQmlContext>
@@ -61,7 +63,7 @@ void CullingFixture::makeProject(int count, int real) {
     library->setAlbums({project});
     projectID = project.id;
     library->browsing()->setSource(LibrarySource::album(project.id));
-    library->setScreen(Screen::Project);
+    navigationOf(*library).setScreen(Screen::Project);
     library->refreshVisible(false);
     ASSERT_EQ(library->visible().size(), std::size_t(count));
 }

@@ -7,6 +7,8 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 
@@ -85,7 +87,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     loadPage(ui);
     ASSERT_TRUE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
-    EXPECT_EQ(library->lastMessage().value_or(""), "Đã gắn cờ loại 3 ảnh mờ (bỏ cờ: U)");
+    EXPECT_EQ(navigationOf(*library).lastMessage().value_or(""), "Đã gắn cờ loại 3 ảnh mờ (bỏ cờ: U)");
     for (int i : {0, 1, 2, 4}) EXPECT_EQ(photos[std::size_t(i)]->flag(), PhotoFlag::Reject);
     EXPECT_EQ(photos[3]->flag(), PhotoFlag::None);
 
@@ -95,7 +97,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     library->browsing()->setFilter(blurry);
     ui.settle();
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
-    EXPECT_EQ(library->lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
+    EXPECT_EQ(navigationOf(*library).lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
     EXPECT_TRUE(library->visible().empty());
     EXPECT_FALSE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
@@ -212,7 +214,7 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     choose(ui::photoMenu(*library, library->visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(id(6));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));

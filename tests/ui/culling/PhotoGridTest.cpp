@@ -6,6 +6,8 @@
 #include "VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 
@@ -212,7 +214,7 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->setViewMode(c.editView ? ViewMode::Edit : ViewMode::Grid);
+        navigationOf(*library).setViewMode(c.editView ? ViewMode::Edit : ViewMode::Grid);
         given(c.selected, c.current, c.anchor);
         ui.settle();
         ui.click(cell(ui, c.clicked), QPointF(40, 40), Qt::LeftButton, c.modifiers);

@@ -7,7 +7,9 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +208,7 @@ TEST_F(UploadBarsTest, TheStaleRowCountsTheBrowsedAlbumsEditedPhotosNotOnTheirWa
     library->browsing()->setSource(LibrarySource::album(projectID));
     library->uploads()->setUploadRun(std::nullopt);
     bars.updateStale();
-    EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));
+    EXPECT_EQ(navigationOf(*library).lastMessage(), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));
     EXPECT_EQ(library->uploads()->refreshingUploads().size(), 3u);
     EXPECT_EQ(bars.staleCount(), 0) << "all three are being sent again";
     EXPECT_EQ(bars.subtitle(), QStringLiteral("Đang xuất lại ảnh 1/3"));

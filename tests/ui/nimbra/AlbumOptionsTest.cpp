@@ -4,6 +4,8 @@
 #include "QmlHarness.h"
 #include "delivery/LiveGallery.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +127,7 @@ protected:
         const auto posts = service.requests("POST", "/v1/gallery");
         return posts.empty() ? nlohmann::json() : nlohmann::json::parse(posts.back()["body"].get<std::string>());
     }
-    QString lastMessage() const { return library->property("lastMessage").toString(); }
+    QString lastMessage() const { return navigationOf(*library).property("lastMessage").toString(); }
 
     QmlHarness ui{QSize(520, 640)};
     ui::CreateLiveAlbumState* state = nullptr;

@@ -13,6 +13,8 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "service/Api.h"
@@ -141,20 +143,20 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     const PhotoRef jpeg = addPhoto("img_0001.JPG");
     const PhotoRef copy = addPhoto("IMG_0001.CR3", 2);
     addPhoto("IMG_0002.JPG");
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
     EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
     EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
-    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
-    EXPECT_EQ(library->lastMessage(), "Đã chọn 2 ảnh khách thích");
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 2 ảnh khách thích");
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
     EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
     EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
     EXPECT_TRUE(library->selectionState()->selection().empty());
     EXPECT_FALSE(library->selectionState()->currentID());
-    EXPECT_EQ(library->lastMessage(), "Đã chọn 0 ảnh khách thích");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 0 ảnh khách thích");
 }
 
 // The states' own texts, free functions' included, come out of the English table the way the app
@@ -166,7 +168,7 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
         qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
 
     ui::selectInGrid(*library, project, {"NOT_HERE.jpg"});
-    EXPECT_EQ(library->lastMessage(), "Selected 0 photos the client liked");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Selected 0 photos the client liked");
 
     gallery::Remote remote;
     remote.id = "gl";
@@ -186,7 +188,7 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
     live.setLibrary(library.get());
     live.setProjectId(QString::fromStdString(project.string()));
     live.copyGuestLink();
-    EXPECT_EQ(library->lastMessage(), "Guest link copied");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Guest link copied");
 }
 
 TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
@@ -235,7 +237,7 @@ TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
     ui.click(ui.item("copySelectionLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gl"));
     EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
-    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
 }
 
 TEST_F(PanelsTest, ASubmissionTimeWithoutAFractionGivesNoLine) {
@@ -286,7 +288,8 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ui.click(ui.item("guideCopyLink6"));
     ui.settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString("https://nimbra.app/a/" + album));
-    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger");
+    EXPECT_EQ(navigationOf(*library).lastMessage(),
+              "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger");
     EXPECT_TRUE(guide->ready());
     EXPECT_TRUE(ui.item("guideReady")->isVisible());
     EXPECT_EQ(ui.property("guideReady", "text").toString(), QStringLiteral("Sẵn sàng! Cứ chụp, ảnh tự lên cho khách."));
@@ -407,7 +410,7 @@ TEST_F(LiveShareSectionTest, FourStatesEachWithItsOwnContent) {
 
     ui.click(ui.item("liveCopyGuestLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(album().live->guestLink));
-    EXPECT_EQ(library->lastMessage(), "Đã chép link khách mời");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link khách mời");
 }
 
 // The settings of the project's live album as the service lists them: summary, then the sheet that
@@ -561,7 +564,7 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     EXPECT_EQ(ui.property("deliveredCounts", "text").toString(), QStringLiteral("0 ảnh đã lên")) << "no queue: no tail";
     ui.click(ui.item("deliveredCopySelection"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(delivery.link));
-    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
     ui.screenshot(QStringLiteral("nimbra-delivered-edited"));
 
     albums = library->albums();
@@ -599,7 +602,7 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     ui.click(ui.item("deliveredDeleteConfirm"));
     EXPECT_TRUE(deleted.count() > 0 || deleted.wait(30000));
     EXPECT_EQ(service.requests("POST", deletion).size(), 1u);
-    EXPECT_EQ(library->lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
     EXPECT_FALSE(album().delivery.has_value());
     ui.settle();
     EXPECT_FALSE(ui.item("delivered")->isVisible()) << "no album of edited photos: nothing";

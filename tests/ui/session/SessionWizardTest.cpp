@@ -14,6 +14,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 #include "util/UserDefaults.h"
@@ -441,7 +443,7 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     const Album& session = library->albums().back();
     EXPECT_TRUE(session.name.starts_with("Phiên chụp ")) << "without an album the typed name is not used";
     EXPECT_EQ(library->activeSessionID(), session.id);
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
 }
 
 TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {

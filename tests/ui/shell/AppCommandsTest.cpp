@@ -9,7 +9,9 @@
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -117,13 +119,13 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("nextPhoto");
     EXPECT_EQ(library.selectionState()->currentID(), photos[1]->id);
     trigger("editPhoto");
-    EXPECT_EQ(library.viewMode(), ViewMode::Edit);
+    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Edit);
     trigger("backToProject");
-    EXPECT_EQ(library.viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Grid);
     trigger("recentImport");
     EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Recent);
     trigger("projectList");
-    EXPECT_EQ(library.screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(library).screen(), Screen::Home);
 
     library.selectionState()->setCurrentID(photos[0]->id);
     library.selectionState()->setSelection({photos[0]->id});
@@ -240,18 +242,18 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
         EXPECT_FALSE(find(name)->property("enabled").toBool());
     }
     EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
-    const Screen screen = library.screen();
+    const Screen screen = navigationOf(library).screen();
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(library.screen(), screen);
+    EXPECT_EQ(navigationOf(library).screen(), screen);
     EXPECT_FALSE(library.cameraUse()->showTether());
 
     ASSERT_NE(library.cameraUse()->camera(), nullptr);
     ASSERT_FALSE(library.cameraUse()->camera()->canCapture());
-    library.setLastMessage(std::nullopt);
+    navigationOf(library).setLastMessage(std::nullopt);
     QTest::keyClick(app->mainWindow(), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(library.lastMessage(), "Chưa kết nối máy ảnh.");
-    library.setScreen(Screen::Home);
+    EXPECT_EQ(navigationOf(library).lastMessage(), "Chưa kết nối máy ảnh.");
+    navigationOf(library).setScreen(Screen::Home);
     test::settleWindow(app->mainWindow());
     QQuickItem* line = test::child(app->mainWindow(), "statusLine");
     ASSERT_NE(line, nullptr);

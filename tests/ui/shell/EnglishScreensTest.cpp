@@ -4,6 +4,8 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -162,20 +164,21 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     lib().projects()->newProject(makeShoot());
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 2; })) << "the folder's photos were not imported";
     const Uuid project = lib().browsing()->source().albumID;
-    lib().setScreen(Screen::Home);
+    navigationOf(lib()).setScreen(Screen::Home);
     settle();
     expectEnglish(QStringLiteral("home"));
 
-    lib().openProject(project);
-    ASSERT_TRUE(eventually([&] { return lib().screen() == Screen::Project && lib().visible().size() == 2; }));
-    lib().setViewMode(ViewMode::Grid);
+    navigationOf(lib()).openProject(project);
+    ASSERT_TRUE(
+        eventually([&] { return navigationOf(lib()).screen() == Screen::Project && lib().visible().size() == 2; }));
+    navigationOf(lib()).setViewMode(ViewMode::Grid);
     settle();
     expectEnglish(QStringLiteral("grid"));
 
     // The editor, module by module, each with its sections opened.
     lib().selectionState()->setCurrentID(lib().visible().front()->id);
     lib().selectionState()->setSelection({lib().visible().front()->id});
-    lib().setViewMode(ViewMode::Edit);
+    navigationOf(lib()).setViewMode(ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     const auto tiles = moduleTiles(window()->contentItem());
     ASSERT_GT(tiles.size(), 5u) << "the inspector's rail";
@@ -192,7 +195,7 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("editor-presets"));
 
     // The export sheet, with its advanced settings and upload choices open.
-    lib().setViewMode(ViewMode::Grid);
+    navigationOf(lib()).setViewMode(ViewMode::Grid);
     app->commands().post(QStringLiteral("velmora.showExport"));
     settle();
     QObject* sheetState = window()->findChild<QObject*>(QStringLiteral("exportSheetState"));

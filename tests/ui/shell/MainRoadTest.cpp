@@ -5,6 +5,8 @@
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -172,7 +174,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("2-new-project");
     click(photosOption);
     ASSERT_TRUE(eventually([&] { return lib().visible().size() == 3; })) << "the folder's photos were not imported";
-    ASSERT_EQ(lib().screen(), Screen::Project);
+    ASSERT_EQ(navigationOf(lib()).screen(), Screen::Project);
     const Album* project = lib().album(lib().browsing()->source().albumID);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cưới") << "the project takes the folder's name";
@@ -186,7 +188,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     QQuickItem* secondCell = find("photoCell1");
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
-    ASSERT_TRUE(eventually([&] { return lib().viewMode() == ViewMode::Edit; }));
+    ASSERT_TRUE(eventually([&] { return navigationOf(lib()).viewMode() == ViewMode::Edit; }));
     EXPECT_EQ(lib().selectionState()->current(), second);
     ASSERT_TRUE(eventually([&] {
         return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering() && canvasBrightness() > 0;
@@ -212,7 +214,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     // The picked photos: the edited one and the RAW one, shown alone by the picks filter.
     const PhotoRef raw = lib().visible().at(2);
     const PhotoRef first = lib().visible().at(0);
-    lib().setViewMode(ViewMode::Grid);
+    navigationOf(lib()).setViewMode(ViewMode::Grid);
     lib().selectionState()->setSelection({second->id, raw->id});
     lib().culling()->setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;

@@ -9,7 +9,9 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/Screens.h"
@@ -66,14 +68,14 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(find("projectWorkspace"), nullptr);
     saveScreenshot(window(), "main-home-1440x900");
 
-    lib().openProject(wedding);
+    navigationOf(lib()).openProject(wedding);
     settle();
     ASSERT_NE(find("projectWorkspace"), nullptr);
     EXPECT_EQ(find("homeView"), nullptr);
     EXPECT_EQ(find("projectTitle")->property("text").toString(), QStringLiteral("Cưới Lan & Minh"));
     saveScreenshot(window(), "main-workspace-1440x900");
 
-    lib().setViewMode(ViewMode::Edit);
+    navigationOf(lib()).setViewMode(ViewMode::Edit);
     settle();
     ASSERT_NE(find("editCentre"), nullptr);
     saveScreenshot(window(), "main-workspace-edit-1440x900");
@@ -83,26 +85,26 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(lib().screen(), Screen::Home);
-    EXPECT_EQ(lib().viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
     // The album manager's place, not built yet, always has a way back: Escape and its button.
-    lib().setScreen(Screen::Nimbra);
+    navigationOf(lib()).setScreen(Screen::Nimbra);
     settle();
     EXPECT_NE(find("nimbraManager"), nullptr);
     saveScreenshot(window(), "main-nimbra-placeholder");
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(lib().screen(), Screen::Home);
-    lib().setScreen(Screen::Nimbra);
+    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
+    navigationOf(lib()).setScreen(Screen::Nimbra);
     settle();
     QQuickItem* nimbraBack = find("nimbraBack");
     ASSERT_NE(nimbraBack, nullptr);
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(lib().screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
 }
 
 TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
@@ -164,7 +166,7 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     start();
     lib().projects()->newSession("Tiec");
     const auto goc = folder / "Projects" / "Tiec" / "Goc";
-    lib().goHome();
+    navigationOf(lib()).goHome();
     settle();
     app->commands().post(QStringLiteral("VelmoraOpenLiveView"));
     settle();
@@ -374,14 +376,14 @@ protected:
 TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
     const auto dropped = folder / "Cưới Hà & Nam";
     std::filesystem::create_directories(dropped);
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
 
     ASSERT_EQ(library->albums().size(), 5u);
     EXPECT_EQ(newest()->name, "Cưới Hà & Nam");
     EXPECT_EQ(*newest()->kind.sessionPath(), (folder / "Projects" / today().toStdString()).string())
         << "the folder on disk keeps the date name";
-    EXPECT_EQ(library->screen(), Screen::Project);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(newest()->id));
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(imported[0].front().toLocalFile().toStdString(), dropped.string());
@@ -390,10 +392,11 @@ TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
 TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
     const auto dropped = folder / "Kỷ yếu";
     std::filesystem::create_directories(dropped);
-    library->openProject(portrait);
-    library->goHome();  // the portrait project stays the browsed source behind the home screen
+    navigationOf(*library).openProject(portrait);
+    navigationOf(*library).goHome();  // the portrait project stays the browsed source behind the home screen
     // Whatever the import does to the browsed source, only the new project is renamed.
-    requests.setImporter([this](const QList<QUrl>&, std::optional<bool>) { library->openProject(portrait); });
+    requests.setImporter(
+        [this](const QList<QUrl>&, std::optional<bool>) { navigationOf(*library).openProject(portrait); });
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
     EXPECT_EQ(newest()->name, "Kỷ yếu");
     EXPECT_EQ(library->album(portrait)->name, "Chân dung");
@@ -401,18 +404,18 @@ TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
 }
 
 TEST_F(WindowDropTest, FilesOnHomeKeepTheDateNameAndElsewhereMakeNoProject) {
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     const QList<QUrl> files = {QUrl::fromLocalFile("/photos/A.JPG"), QUrl::fromLocalFile("/photos/B.CR3")};
     requests.drop(files);
     EXPECT_EQ(newest()->name, today().toStdString());
     EXPECT_EQ(imported, (QList<QList<QUrl>>{{files[0]}, {files[1]}})) << "one import call per item";
 
-    library->setScreen(Screen::Home);
+    navigationOf(*library).setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile("/photos/C.JPG")});
     EXPECT_EQ(newest()->name, (today() + " (2)").toStdString()) << "a second drop the same day";
 
     for (Screen screen : {Screen::Project, Screen::Nimbra}) {
-        library->setScreen(screen);
+        navigationOf(*library).setScreen(screen);
         const std::size_t albums = library->albums().size();
         imported.clear();
         requests.drop({QUrl::fromLocalFile("/photos/D.JPG"), QUrl(), QUrl::fromLocalFile("/photos/E.JPG")});

@@ -1,6 +1,8 @@
 #include "ShellTesting.h"
 
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -21,7 +23,7 @@ void ShellFixture::addPhotos(int count, std::optional<double> spacing) {
         catalogOf(library).registerPhoto(photo);
     }
     library.refreshVisible(false);
-    library.setScreen(Screen::Project);
+    navigationOf(library).setScreen(Screen::Project);
     selectionStateOf(library).setCurrentID(photos[0]->id);
     selectionStateOf(library).setSelection({photos[0]->id});
 }

@@ -8,6 +8,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 
@@ -114,7 +116,7 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
 }
 
 TEST_F(ColourPanelsTest, ColourModuleShowsTheKelvinControlsOfARawPhoto) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
     const PhotoRef raw = rawPhoto("DSC_0042.nef", PhotoAnalysis::AsShot{4650, 7});
     QmlHarness ui(QSize(1440, 1000));
@@ -140,10 +142,10 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(item);
 
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
     library->selectionState()->setCurrentID(item->id);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("colourState", "hasRawControls").toBool(); }, 60000));

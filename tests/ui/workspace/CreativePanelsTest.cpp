@@ -7,6 +7,8 @@
 #include "edit/LUTStore.h"
 #include "library/Desktop.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
@@ -277,7 +279,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     ui.settle();
     EXPECT_EQ(ui.item(ui.item("lutGroup_imported"), "lutRow_imported_1")->property("title").toString(),
               QStringLiteral("Ấm áp"));
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
     EXPECT_TRUE(ui.property("lookAction_share", "enabled").toBool());
 
     QPointer<QQuickItem> mine = ui.item("lutGroup_imported");

@@ -14,6 +14,8 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -268,7 +270,7 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     library->registerPhoto(photo);
     library->editTools()->setEditTab(EditModule::Color);
     library->selectionState()->setCurrentID(photo->id);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     bool loaded = false;
     library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor(
@@ -367,7 +369,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
 }
 
 TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_EQ(ui.property("editPosition", "text").toString(), QStringLiteral("3 / 12 · IMG_2.JPG"));
@@ -403,17 +405,17 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
     EXPECT_FALSE(ui.property("beforeButton", "visible").toBool());
 
     // The editor tab needs a current photo.
-    library->setViewMode(ViewMode::Grid);
+    navigationOf(*library).setViewMode(ViewMode::Grid);
     library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
     ui.click(ui.item("editorTab"));
-    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
 }
 
 TEST_F(EditWorkspaceTest, NarrowTallWindowPutsTheStripLeft) {
     Library::defaults().setString(EditCentreState::kTallKey, "left");
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("bottomStripSlot", "visible").toBool());

@@ -9,7 +9,9 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
@@ -295,7 +297,7 @@ TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
 using InspectorViewTest = InspectorTest;
 
 TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     EditSettings settings = photos[5]->settings();
     settings.basic.exposure = 0.8;
     library->setSettings(settings, photos[5]);
@@ -352,7 +354,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(photo);
     library->selectionState()->setCurrentID(photo->id);
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Crop);
     bool loaded = false;
     library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
@@ -384,7 +386,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
 }
 
 TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1600, 1067};
     QmlHarness ui(QSize(1440, 900));
@@ -443,7 +445,7 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
 // The canvas turns the photo by its quarter turns; the crop frame turns with it and stays on the
 // picture instead of keeping the unturned, wider box.
 TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1500, 1000};
     QmlHarness ui(QSize(1440, 900));
@@ -479,7 +481,7 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
 }
 
 TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->editTools()->setEditTab(EditModule::Color);
     const std::string level = ui::OnboardingSettings::shared().uiLevel();
     QmlHarness ui(QSize(1440, 1400));
@@ -529,7 +531,7 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     // One target photo's file is on disk: its cell shows its thumbnail, not only its name.
     std::filesystem::create_directories(photos[6]->url.parent_path());
     ASSERT_TRUE(jpeg::writeFile(tiltedLines(96, 64, 10), photos[6]->url, 90));
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->selectionState()->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
     library->selectionState()->setSelectionAnchor(photos[5]->id);
     QmlHarness ui(QSize(1440, 900));

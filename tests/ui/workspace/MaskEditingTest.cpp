@@ -9,6 +9,8 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -531,9 +533,9 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg",
                                             EditSettings::neutral(), false);
     library->registerPhoto(item);
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(item->id);
-    library->enterEdit();
+    navigationOf(*library).enterEdit();
     library->editTools()->setEditTab(EditModule::Local);
     photo = item;
     QmlHarness ui(QSize(1100, 760));

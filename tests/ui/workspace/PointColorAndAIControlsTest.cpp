@@ -6,7 +6,9 @@
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -31,9 +33,9 @@ protected:
         EXPECT_TRUE(jpeg::writeFile(picture, file, 95));
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, settings, false);
         library->registerPhoto(item);
-        library->setViewMode(ViewMode::Edit);
+        navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(item->id);
-        library->enterEdit();
+        navigationOf(*library).enterEdit();
         bool loaded = false;
         library->loading()->ensureLoaded(item, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor(
@@ -212,7 +214,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     service.release("sky");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000));
     ui.settle();
-    ASSERT_TRUE(photo->settings().background.skyAI) << library->lastMessage().value_or("");
+    ASSERT_TRUE(photo->settings().background.skyAI) << navigationOf(*library).lastMessage().value_or("");
     EXPECT_TRUE(ui.property("aiSkySwitch", "checked").toBool());
     EXPECT_TRUE(ui.property("aiSkinButton", "enabled").toBool());
     EXPECT_EQ(ui.property("aiSkySwitch", "text").toString(), QStringLiteral("Trời AI"));

@@ -7,6 +7,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 
@@ -24,7 +26,7 @@ protected:
         CatalogViewFixture::SetUp();
         browse(wedding);
         photo = library->visible().front();
-        library->setViewMode(ViewMode::Edit);
+        navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
     }
 

@@ -10,7 +10,9 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 
@@ -198,13 +200,13 @@ TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
     EXPECT_FALSE(Library::defaults().boolean("projectShowInfo"));
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
 
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_TRUE(ui.object("editBar"));
     EXPECT_TRUE(ui.object("adjustPanel"));
     ui.click(ui.item("backButton"));
-    EXPECT_EQ(library->screen(), Screen::Home);
-    EXPECT_EQ(library->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
 }
 
 TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
@@ -225,7 +227,7 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     ui.click(ui.item("sessionPanelClose"));
     EXPECT_FALSE(library->cameraUse()->showTether());
 
-    library->setViewMode(ViewMode::Edit);
+    navigationOf(*library).setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_DOUBLE_EQ(ui.item("adjustPanel")->width(), 396);
     EXPECT_EQ(ui.root()->findChild<QQuickItem*>(QStringLiteral("infoPanel")), nullptr);
@@ -350,7 +352,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     ui.click(ui.item("activityButton"));
     ui.click(ui.item("nimbraManagerButton"));
     EXPECT_FALSE(library->exports()->showExportJobs());
-    EXPECT_EQ(library->screen(), Screen::Nimbra);
+    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
 }
 
 TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {

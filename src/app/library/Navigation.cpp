@@ -1,0 +1,111 @@
+// The main window's navigation between home, project, edit view and Nimbra, and the status line.
+#include "library/Navigation.h"
+
+#include "library/BrowsingState.h"
+#include "library/EditModule.h"
+#include "library/EditToolState.h"
+#include "library/Exports.h"
+#include "library/Importer.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoItem.h"
+#include "library/PhotoLoading.h"
+#include "library/Rendering.h"
+#include "library/SelectionState.h"
+#include "library/Upkeep.h"
+#include "library/Uploads.h"
+#include "service/Usage.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+namespace velmora {
+
+Navigation::Navigation(Library& library) : m_library(library) {}
+
+void Navigation::setScreen(Screen screen) {
+    m_screen = screen;
+    Q_EMIT screenChanged();
+}
+
+void Navigation::setViewMode(ViewMode mode) {
+    const ViewMode old = std::exchange(m_viewMode, mode);
+    Q_EMIT viewModeChanged();
+    viewModeChangedEffect(old);
+}
+
+void Navigation::viewModeChangedEffect(ViewMode old) {
+    if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
+    // Leaving the edit view: the edited photo may now differ from its uploaded copies.
+    const std::optional<Uuid>& current = selectionStateOf(m_library).currentID();
+    Uploads& uploads = uploadsOf(m_library);
+    uploads.recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
+    uploads.sendStaleAuto();
+}
+
+void Navigation::setLastMessage(std::optional<std::string> message) {
+    m_lastMessage = std::move(message);
+    Q_EMIT lastMessageChanged();
+}
+
+// Browsing a project leaves the active project (the one receiving camera shots) as it is.
+void Navigation::openProject(const Uuid& id) {
+    if (upkeepOf(m_library).refuseMissing(id)) return;
+    importerOf(m_library).setPendingPickToEdit(false);
+    browsingOf(m_library).setSource(LibrarySource::album(id));
+    setViewMode(ViewMode::Grid);
+    setScreen(Screen::Project);
+}
+
+void Navigation::open(const PhotoRef& item) {
+    SelectionState& selection = selectionStateOf(m_library);
+    selection.setCurrentID(item->id);
+    selection.assignSelection({item->id});
+    selection.setSelectionAnchor(item->id);
+    setScreen(Screen::Project);
+    enterEdit();
+}
+
+void Navigation::backToProject() {
+    if (m_viewMode == ViewMode::Edit) setViewMode(ViewMode::Grid);
+    else goHome();
+}
+
+void Navigation::goHome() {
+    setViewMode(ViewMode::Grid);
+    setScreen(Screen::Home);
+}
+
+void Navigation::openNimbra(std::optional<std::string> album) {
+    if (album) uploadsOf(m_library).setNimbraSelected(std::move(album));
+    exportsOf(m_library).setShowExportJobs(false);
+    setScreen(Screen::Nimbra);
+}
+
+void Navigation::enterEdit() {
+    Usage::shared().add("edit.open");
+    setViewMode(ViewMode::Edit);
+    if (const PhotoRef photo = selectionStateOf(m_library).current()) {
+        QPointer<Navigation> self = this;
+        EditToolState& editTools = editToolsOf(m_library);
+        // The portrait panel has nothing to do without a face: the editor opens on colour instead,
+        // unless a tab was chosen (even the portrait one) or another photo meanwhile.
+        const bool onPortrait = editTools.editTab() == EditModule::Portrait;
+        auto tabChosen = std::make_shared<bool>(false);
+        auto watch = std::make_shared<QMetaObject::Connection>(
+            connect(&editTools, &EditToolState::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
+        loadingOf(m_library).ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
+            QObject::disconnect(*watch);
+            if (!self) return;
+            Library& library = self->m_library;
+            const bool stillOpening =
+                !*tabChosen && self->viewMode() == ViewMode::Edit && selectionStateOf(library).current() == photo;
+            if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
+                editToolsOf(library).setEditTab(EditModule::Color);
+            renderingOf(library).renderPreview();
+        });
+    }
+}
+
+}  // namespace velmora
