@@ -2,8 +2,9 @@
 // with the portrait sliders off, in one run: the ratio says what the beauty pass costs whatever
 // the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
 // Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
-// JPEG (decode, render, encode, metadata and file), as the app writes it. The render alone is
-// timed on one thread too: how far it scales from one core to all of them.
+// JPEG (decode, render, encode, metadata and file), as the app writes it, each setting on its own
+// and both in pairs, one right after the other. The render alone is timed on one thread too: how
+// far it scales from one core to all of them.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
 // after a settings change, the photo's products already kept; a skin slider drag that reuses the
 // cached spot stage and a blemish slider drag that reuses the first spot pass, each against the
@@ -22,10 +23,12 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -203,6 +206,43 @@ BENCHMARK(exportPortraitFile)
     ->Iterations(1)
     ->Repetitions(7);
 
+// The ratio of a beauty export to a plain one, each pair exported one right after the other: on
+// a busy machine the load moves between the two benchmarks above, which run seconds apart, and
+// their medians' ratio moves with it; a pair's two exports meet the same load. The order turns
+// each repetition, so neither side always runs second.
+std::vector<double>& pairRatios() {
+    static std::vector<double> ratios;
+    return ratios;
+}
+
+void exportPortraitFilePairs(benchmark::State& state) {
+    Exporter::Request request;
+    request.source = portraitFile();
+    request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
+    request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
+    const auto exportTime = [&](bool beauty) {
+        request.edits = settings(beauty);
+        const auto start = std::chrono::steady_clock::now();
+        if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    static bool warmed = false;
+    if (!std::exchange(warmed, true))
+        for (int warm = 0; warm < 2; ++warm) (void)exportTime(warm == 0);
+    for (auto _ : state) {
+        const bool beautyFirst = pairRatios().size() % 2 == 1;
+        const double first = exportTime(beautyFirst), second = exportTime(!beautyFirst);
+        pairRatios().push_back(beautyFirst ? first / second : second / first);
+    }
+}
+BENCHMARK(exportPortraitFilePairs)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 constexpr double kPreviewScale = 2048.0 / kWidth;
 
 const Image& preview() {
@@ -300,9 +340,15 @@ void printRatios(const TimingReporter& reporter) {
     const double fileOff = reporter.time("exportPortraitFile/0"), fileOn = reporter.time("exportPortraitFile/1");
     if (fileOff > 0 && fileOn > 0)
         std::printf(
-            "exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time "
-            "(goal at most 2.5x)\n",
+            "exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time of the "
+            "medians\n",
             fileOn / fileOff);
+    if (const auto& ratios = pairRatios(); !ratios.empty())
+        std::printf(
+            "exportPortraitFilePairs JPEG to JPEG, every skin and eye slider at 1 / beauty off, one right after the "
+            "other: %.2fx the time, the median of %zu pairs (%.2f to %.2f; goal at most 2.5x)\n",
+            median(ratios), ratios.size(), *std::min_element(ratios.begin(), ratios.end()),
+            *std::max_element(ratios.begin(), ratios.end()));
     const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
     if (firstOff > 0 && firstOn > 0)
         std::printf(
