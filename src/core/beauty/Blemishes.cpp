@@ -1,6 +1,7 @@
 #include "beauty/Blemishes.h"
 
 #include "beauty/BeautyOperations.h"
+#include "beauty/LitTiles.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
 #include "image/ImageStore.h"
@@ -263,10 +264,15 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // 12–13. The full-resolution mask M, and where it is lit: everywhere else the blend gives the
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
+    // The working masks M scales up, held where they can be lit: they say which tiles to blend.
+    std::vector<Image> heldMaskImages;
+    std::vector<HeldMask> heldMasks;
     const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
-        if (const auto inPlace = mask.node() ? mask.node()->view(heldR) : std::nullopt)
-            return litWhenScaledUp(*inPlace, scale, extent);
-        return litWhenScaledUp(render(mask, heldR).view(), scale, extent);
+        const bool inPlace = mask.node() && mask.node()->view(heldR);
+        const Image& held = heldMaskImages.emplace_back(inPlace ? mask : Image::fromPixels(render(mask, heldR)));
+        const PixelView pixels = *held.node()->view(heldR);
+        heldMasks.push_back({pixels, scale});
+        return litWhenScaledUp(pixels, scale, extent);
     };
     const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
         return !a ? b : !b ? a : std::optional(a->united(*b));
@@ -320,7 +326,10 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
             : held(capped, fillOver);
 
     // 14. Blend.
+    // Over a large lit rectangle an unkeyed pass blends now, only on the tiles its masks light:
+    // spots are small, and most of the rectangle round them keeps the input.
     const auto onlyLit = [&](const Image& result) {
+        if (!key && pass.inTiles && worthTiling(*lit)) return withRuns(image, result, litRuns(heldMasks, *lit), *lit);
         return lit->contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, *lit));
     };
     const Image allWhite = white(extent);

@@ -23,6 +23,9 @@ struct BlemishPass {
     double scale = 1;            // detection size multiplier
     bool moles = false;          // moles instead of blemishes
     std::optional<Rect> within;  // where the skin mask can be non-zero; absent: anywhere
+    // Uncached, a large rectangle where the spot mask can be lit is blended only on the tiles it
+    // lights; false blends all of it, the very same pixels.
+    bool inTiles = true;
 };
 
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the

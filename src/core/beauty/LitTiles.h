@@ -23,9 +23,17 @@ bool worthTiling(const Rect& bounds);
 
 // The tiles of `rect` (whole pixels) where a mask held at `scale` of the photo's size can be lit
 // once scaled up, joined into runs along each row of tiles. A bilinear read between unlit pixels
-// is unlit; a tile's footprint is widened by two held pixels each way to be sure of it. NaN counts
-// as lit.
+// is unlit; a tile's footprint is widened by two held pixels each way to be sure of it, and read
+// past the held pixels as their edge. NaN counts as lit.
 std::vector<Rect> litRuns(const PixelView& mask, double scale, const Rect& rect);
+
+// A mask's pixels held at `scale` of the photo's size, read past them as their edge.
+struct HeldMask {
+    PixelView pixels;
+    double scale = 1;
+};
+// The tiles of `rect` that any of the masks can light once scaled up, as litRuns joins them.
+std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect);
 
 // `image` with `changed` rendered now over each run, over `bounds` (whole pixels, holding the
 // runs); `image` itself around them.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -132,6 +134,68 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
             render(frame, extent),
             render(beauty::removeBlemishes(renderer, frame, skin, {140, 1, 1, false, Rect{}}, std::nullopt), extent)),
         "");
+}
+
+// Uncached over a large face, each pass blends only the tiles its spot masks light: the very
+// pixels of the blend over the whole lit rectangle, for blemishes (with the finer raised-spot
+// search of a face this wide, and without), their second pass and moles.
+TEST(BlemishRemoval, BlendedTileByTileTheSamePixelsAsOverTheWholeLitRectangle) {
+    constexpr int kWidth = 1400, kHeight = 1300;
+    constexpr double kCx = 700, kCy = 650, kR = 560;
+    const auto inSkin = [&](int x, int top) { return std::hypot(x + 0.5 - kCx, top + 0.5 - kCy) <= kR; };
+    // Dark spots and a few larger, darker moles spread over the face.
+    std::vector<std::array<double, 4>> marks;  // column, row from the top, radius, darkening
+    for (int i = 0; i < 28; ++i) {
+        const double ring = i % 2 ? 0.92 : 0.45, angle = 0.3 + i * 0.2244;
+        marks.push_back({kCx + ring * kR * std::cos(angle), kCy + ring * kR * std::sin(angle), 4.0 + 2 * (i % 6),
+                         i % 7 == 3 ? 0.55 : 0.3});
+    }
+    const Image frame = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+        double keep = 1;
+        for (const auto& [mx, mt, r, dark] : marks) {
+            const double d2 = std::pow(x + 0.5 - mx, 2) + std::pow(top + 0.5 - mt, 2);
+            if (d2 < 9 * r * r) keep = std::min(keep, 1 - dark * std::exp(-2 * d2 / (r * r)));
+        }
+        const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
+        return Portrait::linear(float((0.80 + grain) * keep), float((0.62 + grain) * keep),
+                                float((0.52 + grain) * keep));
+    });
+    const MaskImage stored = test::maskOf(kWidth, kHeight, inSkin);
+    const Rect extent = frame.extent();
+    const Image skin = *PhotoAnalysis::mask(stored, extent);
+    const auto within = beauty::maskBounds(stored, 0, extent);
+    ASSERT_TRUE(within);
+    const PixelBuffer before = render(frame, extent);
+    const Rect middle{650, 600, 100, 100};  // held by the tiles, among the spots
+    const EditRenderer renderer;
+    // The second blemish pass and the moles find fewer marks, over less than tiles are worth:
+    // blended as ever.
+    const struct {
+        beauty::BlemishPass pass;
+        bool tiled;
+    } cases[] = {{{1120, 1, 1, false, within}, true},
+                 {{300, 1, 1, false, within}, true},
+                 {{1120, 1, 2, false, within}, false},
+                 {{1120, 1, 1.3, true, within}, false}};
+    for (auto [pass, tiled] : cases) {
+        SCOPED_TRACE(std::to_string(pass.faceWidth) + " " + std::to_string(pass.scale) + (pass.moles ? " moles" : ""));
+        const Image inTiles = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
+        pass.inTiles = false;
+        const Image whole = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
+        const PixelBuffer got = render(inTiles, extent), want = render(whole, extent);
+        int changed = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = got.at(x, y), b = want.at(x, y);
+                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+                changed += !(b == before.at(x, y));
+            }
+        EXPECT_GT(changed, 1000);  // spots were found and filled
+        if (!tiled) continue;
+        EXPECT_TRUE(inTiles.node()->view(middle));  // blended now, tile by tile
+        EXPECT_FALSE(whole.node()->view(middle));
+    }
 }
 
 // The blend runs only where the scaled-up spot mask can be lit: a lit working pixel anywhere,
