@@ -3,6 +3,8 @@
 #include "image/GeometryNodes.h"
 #include "image/Render.h"
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -60,15 +62,47 @@ std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) 
     return runs;
 }
 
+namespace {
+
+// How many groups of runs render side by side.
+constexpr int kRunGroups = 4;
+
+// The runs in at most `count` groups of about equal area, each a stretch of the runs in order.
+std::vector<std::vector<Rect>> runGroups(const std::vector<Rect>& runs, int count) {
+    double total = 0;
+    for (const Rect& run : runs) total += run.width * run.height;
+    std::vector<std::vector<Rect>> groups;
+    double done = 0;
+    for (const Rect& run : runs) {
+        // A new group each time the runs so far pass the next share of the area.
+        if (groups.empty() || (int(groups.size()) < count && done >= total * double(groups.size()) / count))
+            groups.emplace_back();
+        groups.back().push_back(run);
+        done += run.width * run.height;
+    }
+    return groups;
+}
+
+}  // namespace
+
 Image withRuns(const Image& image, const Image& changed, const std::vector<Rect>& runs, const Rect& bounds) {
     if (runs.empty()) return image;
     PixelBuffer pixels = render(image, bounds);
     const PixelSpan out = pixels.span();
-    // One run after another, each on every core, with one pool: a run's working blocks serve the
-    // next one. Side by side, each run would hold blocks of its own at once (a 24-megapixel
-    // portrait's dodges over 100 MB more at their peak).
-    RenderResources resources;
-    for (const Rect& run : runs) renderInto(changed, out.sub(run), resources);
+    // A run's graph is a few dozen small nodes, each on every core: one run after another, the
+    // cores would mostly wait between them. A few groups of runs side by side keep them busy;
+    // within a group the runs share one pool, so its working blocks serve the next run, and the
+    // memory held at once grows with the groups, not with the runs (four groups take a 24-megapixel
+    // portrait's export peak from 1,629 to about 1,700 MB; every run side by side took it over
+    // 100 MB more).
+    const std::vector<std::vector<Rect>> groups = runGroups(runs, kRunGroups);
+    tbb::parallel_for(std::size_t(0), groups.size(), [&](std::size_t g) {
+        // Isolated: while its nodes' bands are waited for, a thread takes no other group.
+        tbb::this_task_arena::isolate([&] {
+            RenderResources resources;
+            for (const Rect& run : groups[g]) renderInto(changed, out.sub(run), resources);
+        });
+    });
     return Image(std::make_shared<InsetNode>(image, Image::fromPixels(std::move(pixels)), bounds));
 }
 
