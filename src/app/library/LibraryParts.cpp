@@ -67,6 +67,10 @@ void setLastMessage(Library& library, std::optional<std::string> message) {
 Date nowOf(const Library& library) { return library.now(); }
 
 Desktop& desktopOf(const Library& library) { return library.desktop(); }
+void setDesktop(Library& library, std::shared_ptr<Desktop> desktop) { library.setDesktop(std::move(desktop)); }
+
+int photoCountOf(const Library& library) { return library.photoCount(); }
+void setActiveSessionID(Library& library, std::optional<Uuid> id) { library.setActiveSessionID(id); }
 
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo) {
     library.editing()->setSettings(settings, photo, recordUndo);

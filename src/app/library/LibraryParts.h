@@ -1,5 +1,8 @@
 #pragma once
 
+#include "util/Json.h"
+#include "util/UserDefaults.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +36,6 @@ class SelectionState;
 class TrashBin;
 class Uploads;
 class Upkeep;
-class UserDefaults;
 
 // The parts of a library, for code that uses parts only: reaching a part through here instead of
 // Library.h keeps that code from recompiling whenever the facade changes. Each part lives as long
@@ -85,13 +87,38 @@ const Navigation& navigationOf(const Library& library);
 UserDefaults& libraryDefaults();
 UserDefaults& libraryStandardDefaults();
 
+// A JSON value of a settings store, none when absent or it does not decode (Library::load).
+template <class T>
+std::optional<T> loadSetting(const std::string& key, const UserDefaults& store = libraryDefaults()) {
+    const auto stored = store.json(key);
+    if (!stored) return std::nullopt;
+    auto value = json::fromJson<T>(*stored);
+    if (!value) return std::nullopt;
+    return std::move(*value);
+}
+// Stores a value as JSON in a settings store; nothing is stored when it cannot be encoded
+// (Library::save).
+template <class T>
+bool saveSetting(const T& value, const std::string& key, UserDefaults& store = libraryDefaults()) {
+    const auto encoded = json::toJson(value);
+    if (!encoded) return false;
+    store.setJson(key, *encoded);
+    return true;
+}
+
 // The library's status line (Navigation::lastMessage, Navigation::setLastMessage) and its clock
 // (Library::now).
 const std::optional<std::string>& lastMessageOf(const Library& library);
 void setLastMessage(Library& library, std::optional<std::string> message);
 Date nowOf(const Library& library);
-// The desktop services the library uses (Library::desktop).
+// The desktop services the library uses (Library::desktop, Library::setDesktop).
 Desktop& desktopOf(const Library& library);
+void setDesktop(Library& library, std::shared_ptr<Desktop> desktop);
+
+// The number of photos in the catalog (Library::photoCount).
+int photoCountOf(const Library& library);
+// The project that receives the camera's shots (Library::setActiveSessionID).
+void setActiveSessionID(Library& library, std::optional<Uuid> id);
 
 // A photo's new settings through the library's undo history (Editing::setSettings).
 void editSettings(Library& library, const EditSettings& settings, const PhotoRef& photo, bool recordUndo = true);

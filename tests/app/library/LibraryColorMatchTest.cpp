@@ -2,7 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoLoading.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ protected:
     }
     std::vector<std::string> progressDuring(const std::function<void()>& start) {
         std::vector<std::string> seen;
-        QObject::connect(&ops(), &EditOperations::colorMatchProgressChanged, library.get(),
+        QObject::connect(&ops(), &EditOperations::colorMatchProgressChanged, libraryObject(library.get()),
                          [&] { seen.push_back(ops().colorMatchProgress().value_or("-")); });
         start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ops().colorMatchProgress(); }, 60000));
@@ -85,7 +85,7 @@ TEST_F(ColorMatchTest, ACancelledMatchLeavesTheRestAlone) {
     EXPECT_EQ(ops().colorMatchProgress(), std::nullopt);
     // Once the reference has loaded, a running match would measure it and go on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return reference->status().kind == PhotoItem::Status::Kind::Ready; }, 20000));
-    library->loading()->backgroundQueue().waitUntilIdle();
+    loadingOf(*library).backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_EQ(other->settings(), EditSettings::neutral());
     ops().matchColorsToCurrent();

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "library/Exports.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 
@@ -20,11 +21,11 @@ class LibraryExportTest : public test::ProjectFixture {
 protected:
     void TearDown() override {
         ProjectFixture::TearDown();
-        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
     }
     std::vector<PhotoRef> projectPhotos() {
         std::vector<PhotoRef> photos;
-        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
+        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(catalogOf(*library).photo(id));
         return photos;
     }
 };
@@ -32,47 +33,47 @@ protected:
 TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWritesTheFiles) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    library->projects()->newProject(folder / "Shoot");
+    projectsOf(*library).newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = library->exports()->exportSettings();
+    ExportSettings settings = exportsOf(*library).exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = true;
-    library->exports()->setExportSettings(settings);
+    exportsOf(*library).setExportSettings(settings);
 
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
-    library->exports()->exportPhotos({photos[0]}, false, false, false, false);
-    library->exports()->exportPhotos({photos[1]}, true, false, false, false);
+    exportsOf(*library).exportPhotos({photos[0]}, false, false, false, false);
+    exportsOf(*library).exportPhotos({photos[1]}, true, false, false, false);
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return library->exports()->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
+        [&] { return exportsOf(*library).exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
 
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"), Pair(false, "Xuất ảnh")));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_1_edit.jpg"));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_2_edit.jpg"));
     EXPECT_THAT(desktop->revealed, ElementsAre(folder / "Out"))
         << "the visible job opens its folder, the silent one none";
-    EXPECT_EQ(library->exports()->exportHistory().front().succeeded(), 1);
+    EXPECT_EQ(exportsOf(*library).exportHistory().front().succeeded(), 1);
 }
 
 TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhotoKeepsItsOwn) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    library->projects()->newProject(folder / "Shoot");
+    projectsOf(*library).newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = library->exports()->exportSettings();
+    ExportSettings settings = exportsOf(*library).exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = false;
-    library->exports()->setExportSettings(settings);
+    exportsOf(*library).setExportSettings(settings);
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
     bool shown = false;
-    library->loading()->ensureLoaded(photos[1], true, [&] { shown = true; });
+    loadingOf(*library).ensureLoaded(photos[1], true, [&] { shown = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
-    const auto job = library->exports()->exportPhotos(photos, false, false, false, false);
+    const auto job = exportsOf(*library).exportPhotos(photos, false, false, false, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
@@ -85,14 +86,13 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
 
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {
     desktop->chosenFolder = folder / "Delivery";
-    library->exports()->chooseExportFolder();
-    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
-    EXPECT_EQ(ExportSettings::stored(library->defaults()).folderPath, (folder / "Delivery").string())
-        << "stored at once";
+    exportsOf(*library).chooseExportFolder();
+    EXPECT_EQ(exportsOf(*library).exportSettings().folderPath, (folder / "Delivery").string());
+    EXPECT_EQ(ExportSettings::stored(libraryDefaults()).folderPath, (folder / "Delivery").string()) << "stored at once";
 
     desktop->chosenFolder.reset();
-    library->exports()->chooseExportFolder();
-    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
+    exportsOf(*library).chooseExportFolder();
+    EXPECT_EQ(exportsOf(*library).exportSettings().folderPath, (folder / "Delivery").string());
 }
 
 }  // namespace

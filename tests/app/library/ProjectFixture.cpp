@@ -2,7 +2,8 @@
 
 #include "PhotoFixtures.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 
 #include <QTest>
 
@@ -14,14 +15,14 @@
 namespace velmora::test {
 
 void ProjectFixture::SetUp() {
-    Library::defaults().remove("autoSendParentMigrated");
+    libraryDefaults().remove("autoSendParentMigrated");
     LibraryFixture::SetUp();
-    library->setDesktop(desktop);
+    setDesktop(*library, desktop);
 }
 
 void ProjectFixture::TearDown() {
     LibraryFixture::TearDown();
-    Library::defaults().remove("autoSendParentMigrated");
+    libraryDefaults().remove("autoSendParentMigrated");
 }
 
 std::filesystem::path ProjectFixture::writePhoto(const std::string& relative) {
@@ -38,7 +39,7 @@ std::filesystem::path ProjectFixture::writePhoto(const std::string& relative) {
 }
 
 const Album& ProjectFixture::albumNamed(const std::string& name) const {
-    const auto& albums = library->albums();
+    const auto& albums = catalogOf(*library).albums();
     const auto found = std::find_if(albums.begin(), albums.end(), [&](const Album& a) { return a.name == name; });
     if (found == albums.end()) throw std::runtime_error("no album named " + name);
     return *found;
@@ -47,7 +48,7 @@ const Album& ProjectFixture::albumNamed(const std::string& name) const {
 std::vector<std::string> ProjectFixture::memberNames(const Album& album) const {
     std::vector<std::string> names;
     for (const Uuid& id : album.photoIDs)
-        if (const PhotoRef photo = library->photo(id)) names.push_back(photo->name());
+        if (const PhotoRef photo = catalogOf(*library).photo(id)) names.push_back(photo->name());
     return names;
 }
 
@@ -58,7 +59,7 @@ ProjectFixture::DatedProjects::DatedProjects() : m_catalog(std::getenv("VELMORA_
 ProjectFixture::DatedProjects::~DatedProjects() { setenv("VELMORA_CATALOG", m_catalog.c_str(), 1); }
 
 void ProjectFixture::settleImport() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importer()->importRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !importerOf(*library).importRunning(); }, 10000));
 }
 
 }  // namespace velmora::test
