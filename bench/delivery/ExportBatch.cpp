@@ -8,10 +8,12 @@
 // --settings-out writes each photo's edit document as DIR/<photo file name>.json, the file that
 // `velmora --process PHOTO OUT.jpg --settings FILE` reads, so a single export can be compared.
 
+#include "TestLibrary.h"
 #include "edit/Preset.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"
@@ -100,11 +102,12 @@ int fail(const char* message) {
 int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs::path>& settingsOut) {
     const double cpuAtStart = cpuSeconds();
     const auto wallAtStart = std::chrono::steady_clock::now();
-    Library library;
-    library.projects()->newProject(folder);
-    runEventsUntil([&] { return !library.importer()->importRunning(); });
+    const test::TestLibrary held = test::makeTestLibrary();
+    Library& library = *held;
+    projectsOf(library).newProject(folder);
+    runEventsUntil([&] { return !importerOf(library).importRunning(); });
 
-    std::vector<PhotoRef> photos = library.items();
+    std::vector<PhotoRef> photos = catalogOf(library).items();
     if (photos.empty()) return fail("no photo was imported");
     std::sort(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) { return a->url < b->url; });
     for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -119,15 +122,15 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
             std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
         }
     }
-    ExportSettings settings = library.exports()->exportSettings();
+    ExportSettings settings = exportsOf(library).exportSettings();
     settings.folderPath = out.string();
     settings.revealAfterExport = false;
-    library.exports()->setExportSettings(settings);
+    exportsOf(library).setExportSettings(settings);
 
     const double cpuAtExport = cpuSeconds();
     const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
-    const auto job = library.exports()->exportPhotos(photos, false, false, false, false);
+    const auto job = exportsOf(library).exportPhotos(photos, false, false, false, false);
     if (!job) return fail("the export job did not start");
     runEventsUntil([&] { return job->isOver(); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();

@@ -8,14 +8,14 @@
 // GUI thread waiting for a core. Run: build/bench/velmora_live_road_bench (it starts the test
 // service itself).
 
+#include "TestLibrary.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
-#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 
@@ -152,30 +152,30 @@ int run() {
 
     ImportSettings settings;
     settings.rootFolder = (root / "Projects").string();
-    Library::save(settings, "importSettings");
+    saveSetting(settings, "importSettings");
     LiveShare engine({root / "data" / "nimbra-queue.json", root / "data" / "tmp", nullptr, [] {}, {}});
     engine.setTokenOverride(token);
-    Library library({.liveShare = &engine});
-    waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
+    const test::TestLibrary held = test::makeTestLibrary({.liveShare = &engine});
+    Library& library = *held;
+    waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); });
     std::ofstream(root / "Shoot" / "README.txt") << "bench";
-    library.projects()->newProject(root / "Shoot");
-    waitUntil([&] { return !library.importer()->importRunning() && !library.albums().empty(); });
-    const auto project = std::find_if(library.albums().begin(), library.albums().end(),
+    projectsOf(library).newProject(root / "Shoot");
+    waitUntil([&] { return !importerOf(library).importRunning() && !catalogOf(library).albums().empty(); });
+    const auto project = std::find_if(catalogOf(library).albums().begin(), catalogOf(library).albums().end(),
                                       [](const Album& album) { return album.kind.isSession(); });
-    if (project == library.albums().end()) {
+    if (project == catalogOf(library).albums().end()) {
         std::fprintf(stderr, "no project\n");
         return 1;
     }
     const Uuid projectID = project->id;
-    library.setActiveSessionID(projectID);
-    library.uploads()->startLive(projectID, false, 30, std::nullopt, false, false, false);
-    waitUntil([&] { return library.album(projectID) && library.album(projectID)->live; }, 60s);
-    if (!library.album(projectID)->live) {
-        std::fprintf(stderr, "the live album was not made: %s\n",
-                     navigationOf(library).lastMessage().value_or("").c_str());
+    setActiveSessionID(library, projectID);
+    uploadsOf(library).startLive(projectID, false, 30, std::nullopt, false, false, false);
+    waitUntil([&] { return catalogOf(library).album(projectID) && catalogOf(library).album(projectID)->live; }, 60s);
+    if (!catalogOf(library).album(projectID)->live) {
+        std::fprintf(stderr, "the live album was not made: %s\n", lastMessageOf(library).value_or("").c_str());
         return 1;
     }
-    const std::string gallery = library.album(projectID)->live->id;
+    const std::string gallery = catalogOf(library).album(projectID)->live->id;
 
     // When the service came to hold each photo, read on a thread of its own so the GUI thread only
     // does the app's work.
@@ -224,8 +224,8 @@ int run() {
         const fs::path file = root / "camera" / name;
         fs::rename(root / "staging" / name, file);  // the camera's download, already on disk
         const long long arrival = nowMs();
-        library.cameraUse()->cameraFileArrived(file);
-        if (!library.items().empty()) arrivedAt[library.items().back()->id.string()] = arrival;
+        cameraUseOf(library).cameraFileArrived(file);
+        if (!catalogOf(library).items().empty()) arrivedAt[catalogOf(library).items().back()->id.string()] = arrival;
         if (++shot % 10 == 0) queueAtTenths.push_back(engine.queueLength() + int(engine.running().size()));
         if (shot == kShots) camera.stop();
     });

@@ -6,12 +6,14 @@
 // GUI thread waiting for a core, so the largest GUI-thread CPU time between two ticks is printed
 // beside it: the work that ran without a break.
 
+#include "TestLibrary.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 
@@ -74,10 +76,12 @@ void waitUntil(const std::function<bool()>& done) {
 void prepare(LiveShare& engine) {
     const fs::path shoot = benchFolder() / "Shoot";
     writeShoot(shoot);
-    Library library({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
-    library.projects()->newProject(shoot);
-    waitUntil([&] { return !library.importer()->importRunning() && !library.items().empty(); });
-    std::vector<Album> albums = library.albums();
+    const test::TestLibrary held =
+        test::makeTestLibrary({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
+    Library& library = *held;
+    projectsOf(library).newProject(shoot);
+    waitUntil([&] { return !importerOf(library).importRunning() && !catalogOf(library).items().empty(); });
+    std::vector<Album> albums = catalogOf(library).albums();
     for (Album& album : albums) {
         if (!album.kind.isSession()) continue;
         album.live = LiveGallery{
@@ -87,8 +91,8 @@ void prepare(LiveShare& engine) {
         older.basic.exposure = 0.25;
         for (const Uuid& id : album.photoIDs) engine.rememberPrint(older, "bench", id);
     }
-    library.setAlbums(std::move(albums));
-    if (!library.catalogKeeper()->saveCatalogNow()) std::abort();
+    catalogOf(library).setAlbums(std::move(albums));
+    if (!catalogKeeperOf(library).saveCatalogNow()) std::abort();
     engine.flush();
 }
 
@@ -101,8 +105,8 @@ void recheckTenThousand(benchmark::State& state) {
         setenv("VELMORA_CATALOG", (benchFolder() / "data" / "catalog.glintcat.json").c_str(), 1);
         ImportSettings settings;
         settings.rootFolder = (benchFolder() / "Projects").string();
-        Library::save(settings, "importSettings");
-        Library::standardDefaults().setBoolean("printsV2", true);
+        saveSetting(settings, "importSettings");
+        libraryStandardDefaults().setBoolean("printsV2", true);
         LiveShare engine(
             {benchFolder() / "data" / "nimbra-queue.json", benchFolder() / "data" / "tmp", nullptr, [] {}, {}});
         prepare(engine);
@@ -122,10 +126,11 @@ void recheckTenThousand(benchmark::State& state) {
 
         sinceTick.start();
         ticks.start();
-        Library library({.uploadRecheckDelay = 0ms, .liveShare = &engine});
-        waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
+        const test::TestLibrary held = test::makeTestLibrary({.uploadRecheckDelay = 0ms, .liveShare = &engine});
+        Library& library = *held;
+        waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); });
         phase = &recheck;
-        waitUntil([&] { return library.uploads()->staleUploads().size() == std::size_t(kPhotos); });
+        waitUntil([&] { return uploadsOf(library).staleUploads().size() == std::size_t(kPhotos); });
         ticks.stop();
 
         state.PauseTiming();
@@ -133,7 +138,7 @@ void recheckTenThousand(benchmark::State& state) {
         state.counters["load_gui_cpu_ms"] = load.busiest;
         state.counters["recheck_stall_ms"] = double(recheck.longest);
         state.counters["recheck_gui_cpu_ms"] = recheck.busiest;
-        state.counters["photos"] = double(library.uploads()->staleUploads().size());
+        state.counters["photos"] = double(uploadsOf(library).staleUploads().size());
         state.ResumeTiming();
     }
 }

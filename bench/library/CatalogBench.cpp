@@ -5,10 +5,11 @@
 // encoding. The baselines write and read the same bytes without any coding. Memory and start-up are
 // measured in processes of their own, started on the same file after the benchmarks.
 
+#include "TestLibrary.h"
 #include "library/CatalogEncoder.h"
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "util/FileIO.h"
@@ -202,21 +203,22 @@ double peakMegabytes() {
     QCoreApplication app(argc, argv);
     const auto began = Clock::now();
     double projects = -1, firstPhotos = -1;
-    Library library;
-    QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] {
-        if (projects < 0 && !library.albums().empty()) projects = seconds(began);
+    const test::TestLibrary held = test::makeTestLibrary();
+    Library& library = *held;
+    QObject::connect(&catalogOf(library), &PhotoCatalog::albumsChanged, [&] {
+        if (projects < 0 && !catalogOf(library).albums().empty()) projects = seconds(began);
     });
-    QObject::connect(&library.catalog(), &PhotoCatalog::itemsChanged, [&] {
-        if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
+    QObject::connect(&catalogOf(library), &PhotoCatalog::itemsChanged, [&] {
+        if (firstPhotos < 0 && photoCountOf(library) > 0) firstPhotos = seconds(began);
     });
     QEventLoop loading;
-    QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
-        if (!library.catalogKeeper()->catalogLoading()) loading.quit();
+    QObject::connect(&catalogKeeperOf(library), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
+        if (!catalogKeeperOf(library).catalogLoading()) loading.quit();
     });
-    if (library.catalogKeeper()->catalogLoading()) loading.exec();
-    const auto edited = std::count_if(library.items().begin(), library.items().end(),
+    if (catalogKeeperOf(library).catalogLoading()) loading.exec();
+    const auto edited = std::count_if(catalogOf(library).items().begin(), catalogOf(library).items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
-    std::printf("%d %f %f %f %f %f\n", library.photoCount() == int(edited) && projects >= 0, projects, firstPhotos,
+    std::printf("%d %f %f %f %f %f\n", photoCountOf(library) == int(edited) && projects >= 0, projects, firstPhotos,
                 seconds(began), cpuSeconds(), peakMegabytes());
     std::fflush(stdout);
     _exit(0);

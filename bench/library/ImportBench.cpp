@@ -3,9 +3,11 @@
 // batches. Reported: the import's time and the main event loop's longest stall meanwhile,
 // measured by a 1 ms timer that notes the largest gap between its ticks.
 
+#include "TestLibrary.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 
 #include <benchmark/benchmark.h>
@@ -60,9 +62,10 @@ void importTwoThousand(benchmark::State& state) {
         ImportSettings settings;
         settings.rootFolder = (benchFolder() / "Projects").string();
         settings.copyOnImport = true;
-        Library::save(settings, "importSettings");
-        Library library;
-        library.projects()->newSession("Bench");
+        saveSetting(settings, "importSettings");
+        const test::TestLibrary held = test::makeTestLibrary();
+        Library& library = *held;
+        projectsOf(library).newSession("Bench");
 
         qint64 longestStall = 0;
         QElapsedTimer sinceTick;
@@ -73,12 +76,12 @@ void importTwoThousand(benchmark::State& state) {
 
         sinceTick.start();
         ticks.start();
-        library.importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
-        while (library.importer()->importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        importerOf(library).importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
+        while (importerOf(library).importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ticks.stop();
 
         state.PauseTiming();
-        if (int(library.items().size()) != kPhotos) state.SkipWithError("not every photo was imported");
+        if (int(catalogOf(library).items().size()) != kPhotos) state.SkipWithError("not every photo was imported");
         state.counters["longest_stall_ms"] = double(longestStall);
         state.counters["photos/s"] = benchmark::Counter(double(kPhotos), benchmark::Counter::kIsIterationInvariantRate);
         state.ResumeTiming();

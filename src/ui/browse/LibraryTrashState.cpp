@@ -3,7 +3,8 @@
 #include "LibraryBinding.h"
 #include "TrashRows.h"
 
-#include "library/Library.h"
+#include "library/LibraryAlert.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -23,7 +24,7 @@ QString text(const Uuid& id) { return QString::fromStdString(id.string()); }
 std::optional<Uuid> uuid(const QString& id) { return Uuid::parse(id.toStdString()); }
 
 const TrashEntry* findEntry(const Library& library, const Uuid& id) {
-    const auto& trash = library.trash();
+    const auto& trash = catalogOf(library).trash();
     const auto found = std::find_if(trash.begin(), trash.end(), [&](const TrashEntry& e) { return e.id == id; });
     return found == trash.end() ? nullptr : &*found;
 }
@@ -40,7 +41,7 @@ QVariantMap rowMap(const TrashRow& row) {
 }
 
 // A question whose approving button deletes for good.
-Library::Alert purgeQuestion(std::string title, std::string message, std::string button, std::function<void()> action) {
+LibraryAlert purgeQuestion(std::string title, std::string message, std::string button, std::function<void()> action) {
     return {.title = std::move(title),
             .message = std::move(message),
             .confirmButton = std::move(button),
@@ -113,63 +114,65 @@ void LibraryTrashState::askPurge(const QString& id) {
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa."))
             : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không khôi phục được nữa. %n file ảnh bị xoá khỏi ổ đĩa."),
                              entry->files.size());
-    QPointer<Library> library = m_library;
+    HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(
-        purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
-                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
-                          if (library) purgeEntries(self, *library, {id});
-                      }));
+    questionsOf(*m_library)
+        .ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
+                           localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
+                               if (library) purgeEntries(self, *library, {id});
+                           }));
 }
 
 void LibraryTrashState::askPurgePicked() {
     if (!m_library || m_picked.empty()) return;
-    QPointer<Library> library = m_library;
+    HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(
-        purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
-                      localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
-                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
-                          if (library) purgeEntries(self, *library, ids);
-                          if (self) self->leavePicking();
-                      }));
+    questionsOf(*m_library)
+        .ask(purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
+                           localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
+                           localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
+                               if (library) purgeEntries(self, *library, ids);
+                               if (self) self->leavePicking();
+                           }));
 }
 
 void LibraryTrashState::askEmptyAll() {
-    if (!m_library || m_library->trash().empty()) return;
-    QPointer<Library> library = m_library;
+    if (!m_library || catalogOf(*m_library).trash().empty()) return;
+    HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(purgeQuestion(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
-        localizedCount(
-            QT_TRANSLATE_N_NOOP("Velmora",
-                                "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
-            m_library->trash().size()),
-        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
-            if (!library) return;
-            std::set<Uuid> all;
-            for (const TrashEntry& entry : library->trash()) all.insert(entry.id);
-            purgeEntries(self, *library, all);
-        }));
+    questionsOf(*m_library)
+        .ask(purgeQuestion(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
+            localizedCount(
+                QT_TRANSLATE_N_NOOP("Velmora",
+                                    "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
+                catalogOf(*m_library).trash().size()),
+            localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
+                if (!library) return;
+                std::set<Uuid> all;
+                for (const TrashEntry& entry : catalogOf(*library).trash()) all.insert(entry.id);
+                purgeEntries(self, *library, all);
+            }));
 }
 
 void LibraryTrashState::restoreEntry(const Uuid& id) {
     if (!m_library) return;
     if (m_operations.restore) m_operations.restore(*m_library, id);
-    else m_library->trashBin()->restore(id);
+    else trashBinOf(*m_library).restore(id);
 }
 
 void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
                                      const std::set<Uuid>& ids) {
     if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
-    else library.trashBin()->purge(ids);
+    else trashBinOf(library).purge(ids);
 }
 
 void LibraryTrashState::refresh() {
     QVariantList rows;
     if (m_library) {
         const Date now = Date::now();
-        for (const TrashEntry& entry : m_library->trash()) rows.append(rowMap(trashRow(entry, *m_library, now)));
+        for (const TrashEntry& entry : catalogOf(*m_library).trash())
+            rows.append(rowMap(trashRow(entry, *m_library, now)));
     }
     m_rows.setRows(rows);
     Q_EMIT rowsChanged();

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "CommunityStart.h"
-#include "library/Library.h"
+#include "HeldLibrary.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QPointer>
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +26,7 @@ namespace velmora::ui {
 class MonitorLUTChoices : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("library/Library.h")
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Set while the community browser is open from here.
@@ -67,7 +67,7 @@ private:
     // The first choice whose id is not among `before`.
     static std::optional<QString> firstNew(const std::vector<LUTChoice>& choices, const std::set<std::string>& before);
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QMetaObject::Connection m_presets;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CanvasPicture.h"
-#include "library/Library.h"
+#include "HeldLibrary.h"
+#include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 
 namespace velmora::ui {
 
@@ -14,6 +14,7 @@ namespace velmora::ui {
 class PhotoThumbnail : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("library/Library.h")
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
     Q_PROPERTY(QString photoId READ photoId WRITE setPhotoId NOTIFY changed)
     Q_PROPERTY(velmora::ui::PictureRef picture READ picture NOTIFY pictureChanged)
@@ -36,7 +37,7 @@ Q_SIGNALS:
 private:
     void follow();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QString m_photoId;
     PhotoRef m_photo;
     QMetaObject::Connection m_connection;

@@ -1,4 +1,5 @@
 #include "ShotViewerState.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CanvasPicture.h"
-#include "library/Library.h"
+#include "HeldLibrary.h"
+#include "library/PhotoItem.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,7 @@ class ShotDecoder;
 class ShotViewerState : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("library/Library.h")
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString startId READ startId WRITE setStartId NOTIFY startIdChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
@@ -89,7 +91,7 @@ private:
     int rowOf(const Uuid& id) const;
     ShotDecoder& decoder() const;
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     std::vector<QMetaObject::Connection> m_libraryConnections;
     std::vector<QMetaObject::Connection> m_itemConnections;
     QString m_startId;

@@ -21,7 +21,7 @@ struct CommunityHooks {
 
 }  // namespace velmora::ui
 
-#include "library/Library.h"
+#include "HeldLibrary.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 
@@ -31,14 +31,14 @@ namespace velmora::ui {
 
 // What a share form works with.
 struct CommunityFormContext {
-    QPointer<Library> library;
+    HeldLibrary library;
     QPointer<AuthManager> auth;
     CommunityHooks hooks;
 };
 
 // What an item's detail works with: the sheet's store gets the changed counts.
 struct CommunityDetailContext {
-    QPointer<Library> library;
+    HeldLibrary library;
     QPointer<AuthManager> auth;
     QPointer<CommunityStore> store;
     CommunityHooks hooks;

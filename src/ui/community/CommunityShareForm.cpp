@@ -1,9 +1,7 @@
 #include "CommunityShareForm.h"
 
 #include "CommunityShareText.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
-#include "library/Navigation.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
@@ -23,7 +21,8 @@ CommunityShareForm::CommunityShareForm(CommunityFormContext context, QObject* pa
         connect(auth, &AuthManager::signingInChanged, this, &CommunityShareForm::accountChanged);
     }
     if (Library* library = m_context.library)
-        connect(library->selectionState(), &SelectionState::currentIDChanged, this, &CommunityShareForm::sourceChanged);
+        connect(&selectionStateOf(*library), &SelectionState::currentIDChanged, this,
+                &CommunityShareForm::sourceChanged);
     connect(this, &CommunityShareForm::titleChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::busyChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::previewChanged, this, &CommunityShareForm::canShareChanged);
@@ -75,7 +74,7 @@ void CommunityShareForm::restartPreview() {
 QCoro::Task<> CommunityShareForm::renderPreview(std::uint64_t run) {
     m_preview.reset();
     m_previewURL.reset();
-    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_context.library ? selectionStateOf(*m_context.library).current() : nullptr;
     const auto shared = settings();
     if (!m_includePreview || !photo || !shared || !m_context.hooks.render) {
         m_rendering = false;
@@ -129,7 +128,7 @@ QCoro::Task<> CommunityShareForm::shareNow() {
     item.payload = *body;
     if (m_includePreview && m_preview) item.thumbnail = m_previewURL;
     QPointer<CommunityShareForm> self(this);
-    QPointer<Library> library = m_context.library;
+    HeldLibrary library = m_context.library;
     auto call = CommunityAPI::share(std::move(item), *session);
     const auto created = co_await std::move(call);
     if (!self) co_return;
@@ -139,9 +138,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         co_return;
     }
     if (library)
-        navigationOf(*library).setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
-    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
+        setLastMessage(*library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
+    const PhotoRef photo = library ? selectionStateOf(*library).current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
         const auto after = co_await std::move(makeAfter);
@@ -165,7 +163,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
             }
             if (!self) co_return;
             if (failure && stopsAtFailedUpload() && library)
-                navigationOf(*library).setLastMessage(
+                setLastMessage(
+                    *library,
                     localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
                               {name, CommunityAPI::message(*failure)}));
         }

@@ -6,7 +6,6 @@
 #include "CommunityShareState.h"
 #include "CommunityStart.h"
 #include "LibraryView.h"
-#include "library/Library.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 

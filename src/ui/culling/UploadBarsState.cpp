@@ -3,7 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -24,8 +24,8 @@ QString text(const char* key, std::initializer_list<std::string> values) {
 
 // The album the grid browses; none for any other source.
 const Album* browsedAlbum(const Library& library) {
-    const LibrarySource& source = library.browsing()->source();
-    return source.kind == LibrarySource::Kind::Album ? library.album(source.albumID) : nullptr;
+    const LibrarySource& source = browsingOf(library).source();
+    return source.kind == LibrarySource::Kind::Album ? catalogOf(library).album(source.albumID) : nullptr;
 }
 
 }  // namespace
@@ -61,19 +61,19 @@ void UploadBarsState::setLibrary(Library* library) {
     refresh();
 }
 
-bool UploadBarsState::runShown() const { return m_library && m_library->uploads()->uploadRun().has_value(); }
+bool UploadBarsState::runShown() const { return m_library && uploadsOf(*m_library).uploadRun().has_value(); }
 
 void UploadBarsState::refresh() {
-    m_counts = m_library ? count(m_library->uploads()->refreshStages()) : Counts{};
+    m_counts = m_library ? count(uploadsOf(*m_library).refreshStages()) : Counts{};
     m_look = describe(m_counts);
     m_staleCount = 0;
     if (m_library) {
-        const std::vector<Uuid> candidates = m_library->uploads()->staleUploads(browsedAlbum(*m_library));
+        const std::vector<Uuid> candidates = uploadsOf(*m_library).staleUploads(browsedAlbum(*m_library));
         std::set<Uuid> running;
-        if (const auto& run = m_library->uploads()->uploadRun(); run && !finished())
+        if (const auto& run = uploadsOf(*m_library).uploadRun(); run && !finished())
             running.insert(run->ids.begin(), run->ids.end());
         m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
-            return !m_library->uploads()->refreshingUploads().contains(id) && !running.contains(id);
+            return !uploadsOf(*m_library).refreshingUploads().contains(id) && !running.contains(id);
         }));
     }
     if (!runShown()) {
@@ -81,7 +81,7 @@ void UploadBarsState::refresh() {
     } else {
         const bool now = finished();
         if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0)
-            closeLater(m_library->uploads()->uploadRun()->ids);
+            closeLater(uploadsOf(*m_library).uploadRun()->ids);
         m_wasFinished = now;
     }
     Q_EMIT changed();
@@ -90,12 +90,12 @@ void UploadBarsState::refresh() {
 // A clean finish goes by itself, unless the export queue is being looked at or another run
 // has taken the place of this one meanwhile.
 void UploadBarsState::closeLater(std::vector<Uuid> ids) {
-    QPointer<Library> library = m_library;
+    HeldLibrary library = m_library;
     QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
-        if (!library || library->exports()->showExportJobs()) return;
-        const auto& run = library->uploads()->uploadRun();
+        if (!library || exportsOf(*library).showExportJobs()) return;
+        const auto& run = uploadsOf(*library).uploadRun();
         if (!run || run->ids != ids) return;
-        library->uploads()->setUploadRun(std::nullopt);
+        uploadsOf(*library).setUploadRun(std::nullopt);
     });
 }
 
@@ -132,20 +132,20 @@ QString UploadBarsState::staleTitle() const {
 
 void UploadBarsState::showDetails() {
     if (!m_library) return;
-    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Running);
-    m_library->exports()->setShowExportJobs(true);
+    exportsOf(*m_library).setExportSheetTab(Exports::ExportSheetTab::Running);
+    exportsOf(*m_library).setShowExportJobs(true);
 }
 
 void UploadBarsState::stop() {
-    if (m_library) m_library->uploads()->stopUploadRun();
+    if (m_library) uploadsOf(*m_library).stopUploadRun();
 }
 
 void UploadBarsState::close() {
-    if (m_library) m_library->uploads()->setUploadRun(std::nullopt);
+    if (m_library) uploadsOf(*m_library).setUploadRun(std::nullopt);
 }
 
 void UploadBarsState::updateStale() {
-    if (m_library) m_library->uploads()->updateStaleUploads(browsedAlbum(*m_library));
+    if (m_library) uploadsOf(*m_library).updateStaleUploads(browsedAlbum(*m_library));
 }
 
 }  // namespace velmora::ui

@@ -4,7 +4,7 @@
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
@@ -32,7 +32,7 @@ void ExportUploadState::setLibrary(Library* library) {
                      [this] { Q_EMIT changed(); }))
         return;
     if (m_library)
-        connect(&m_library->uploads()->liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
+        connect(&uploadsOf(*m_library).liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
                 Qt::UniqueConnection);
     Q_EMIT changed();
 }
@@ -50,12 +50,12 @@ void ExportUploadState::setName(QString name) {
 }
 
 bool ExportUploadState::existingAlbum() const {
-    return m_library && m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
+    return m_library && exportsOf(*m_library).exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
 }
 
 QString ExportUploadState::guestLink() const {
     if (!m_library) return {};
-    const auto album = m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString());
+    const auto album = exportsOf(*m_library).exportUploadAlbum(paths(m_files), m_name.toStdString());
     return album ? QString::fromStdString(album->guestLink).remove(QStringLiteral("https://")) : QString();
 }
 
@@ -69,7 +69,7 @@ QString ExportUploadState::newAlbumTitle() const {
         localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@ · Ảnh đã chỉnh”"), {m_name.toStdString()}));
 }
 
-bool ExportUploadState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
+bool ExportUploadState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 
@@ -87,7 +87,7 @@ void ExportUploadState::start() {
     std::optional<LiveAlbumOptions> options;
     if (!existingAlbum()) options = m_options.options();
     [[maybe_unused]] auto task =
-        m_library->exports()->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
+        exportsOf(*m_library).uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
     Q_EMIT started();
 }
 

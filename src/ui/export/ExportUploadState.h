@@ -1,10 +1,10 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "LiveAlbumOptionsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +71,7 @@ Q_SIGNALS:
     void started();
 
 private:
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QStringList m_files;
     QString m_name;
     LiveAlbumOptionsModel m_options;

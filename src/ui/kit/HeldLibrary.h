@@ -15,6 +15,8 @@ namespace velmora::ui {
 // LibraryParts.h need not include the facade. Null once the library has gone.
 class HeldLibrary {
 public:
+    HeldLibrary() = default;
+    HeldLibrary(Library* library) { hold(library); }  // NOLINT(google-explicit-constructor): holds like a QPointer
     Library* get() const { return m_guard ? m_library : nullptr; }
     operator Library*() const { return get(); }
     Library* operator->() const { return get(); }

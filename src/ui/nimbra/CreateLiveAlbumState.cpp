@@ -1,7 +1,6 @@
 #include "CreateLiveAlbumState.h"
 
 #include "delivery/LiveAlbumOptions.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"
 
@@ -34,7 +33,7 @@ void CreateLiveAlbumState::create() {
     const auto project = Uuid::parse(m_projectId.toStdString());
     if (!m_library || !project || !canCreate()) return;
     setCreating(true);
-    [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, QPointer<Library> library, Uuid project,
+    [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, HeldLibrary library, Uuid project,
                                     LiveAlbumOptions options) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
         if (library)

@@ -7,6 +7,7 @@
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"

@@ -3,7 +3,7 @@
 #include "LibraryView.h"
 #include "OriginalsCopyState.h"
 #include "delivery/LiveGallery.h"
-#include "library/Library.h"
+#include "library/Album.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -38,6 +38,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
 // the picks are loaded at once and again every 15 seconds.
 class SelectionSectionState : public LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectChanged REQUIRED)

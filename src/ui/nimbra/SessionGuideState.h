@@ -1,11 +1,11 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "SessionGuideSteps.h"
 #include "library/Album.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QPointer>
 
 namespace velmora {
 class Library;
@@ -61,7 +61,7 @@ Q_SIGNALS:
     void hiddenChanged();
 
 private:
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QMetaObject::Connection m_sent;
     bool m_cameraOpen = false;
     std::optional<Album> m_project;

@@ -3,7 +3,7 @@
 #include "LibraryBinding.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -40,10 +40,10 @@ void SessionWizardState::setLibrary(Library* library) {
     for (const auto& connection : {m_trialKept, m_trialShots, m_tokenChanges}) disconnect(connection);
     if (library) {
         m_trialKept =
-            connect(&library->cameraUse()->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
+            connect(&cameraUseOf(*library).trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
         m_trialShots =
-            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
-        m_tokenChanges = connect(&library->uploads()->liveShare(), &LiveShare::tokenChanged, this,
+            connect(&cameraUseOf(*library).trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
+        m_tokenChanges = connect(&uploadsOf(*library).liveShare(), &LiveShare::tokenChanged, this,
                                  &SessionWizardState::destinationsChanged);
     }
     Q_EMIT libraryChanged();
@@ -72,16 +72,16 @@ void SessionWizardState::setShowing(bool showing) {
 
 void SessionWizardState::askRemembered() {
     if (!m_showing || !m_library) return;
-    const std::optional<std::string> token = m_library->uploads()->liveShare().token();
+    const std::optional<std::string> token = uploadsOf(*m_library).liveShare().token();
     if (!token || token == m_rememberedFor) return;
     m_rememberedFor = token;
-    m_options.loadRemembered(m_library->uploads()->liveShare());
+    m_options.loadRemembered(uploadsOf(*m_library).liveShare());
 }
 
 void SessionWizardState::takeStepRequest() {
-    if (!m_showing || !m_library || !m_library->cameraUse()->wizardStepRequest()) return;
-    const int requested = *m_library->cameraUse()->wizardStepRequest();
-    m_library->cameraUse()->setWizardStepRequest(std::nullopt);
+    if (!m_showing || !m_library || !cameraUseOf(*m_library).wizardStepRequest()) return;
+    const int requested = *cameraUseOf(*m_library).wizardStepRequest();
+    cameraUseOf(*m_library).setWizardStepRequest(std::nullopt);
     go(requested);
 }
 
@@ -98,29 +98,29 @@ QString SessionWizardState::progress() const {
 }
 
 QString SessionWizardState::trialNote() const {
-    if (!m_library || !m_library->cameraUse()->trial().kept()) return {};
+    if (!m_library || !cameraUseOf(*m_library).trial().kept()) return {};
     return text(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
-        .arg(m_library->cameraUse()->trial().count());
+        .arg(cameraUseOf(*m_library).trial().count());
 }
 
-bool SessionWizardState::link() const { return Library::defaults().boolean(kWiFi, false); }
+bool SessionWizardState::link() const { return libraryDefaults().boolean(kWiFi, false); }
 
 void SessionWizardState::setLink(bool on) {
-    Library::defaults().setBoolean(kWiFi, on);
+    libraryDefaults().setBoolean(kWiFi, on);
     Q_EMIT linkChanged();
 }
 
-bool SessionWizardState::cloudDefault() const { return Library::defaults().boolean(kCloud, true); }
+bool SessionWizardState::cloudDefault() const { return libraryDefaults().boolean(kCloud, true); }
 
 void SessionWizardState::setCloudDefault(bool on) {
-    Library::defaults().setBoolean(kCloud, on);
+    libraryDefaults().setBoolean(kCloud, on);
     Q_EMIT destinationsChanged();
 }
 
-bool SessionWizardState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
+bool SessionWizardState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
 
 bool SessionWizardState::autoUpload() const {
-    return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);
+    return m_google && m_google->tokens() && libraryDefaults().boolean(kAutoUpload, false);
 }
 
 QString SessionWizardState::uploadSubtitle() const {
@@ -155,7 +155,7 @@ void SessionWizardState::go(int step) {
 void SessionWizardState::start() {
     if (!m_library || !canStart()) return;
     setStarting(true);
-    if (CameraController* camera = m_library->cameraUse()->camera();
+    if (CameraController* camera = cameraUseOf(*m_library).camera();
         camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
         camera->connect();
     const bool cloud = toCloud();
@@ -164,12 +164,12 @@ void SessionWizardState::start() {
     if (m_hasClose) {
         Q_EMIT closeRequested();
         // The library runs it: the sheet and this state are gone by then.
-        m_library->cameraUse()->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
+        cameraUseOf(*m_library).startPhoneSessionAfterHandOver(std::move(name), std::move(options));
         return;
     }
-    [](QPointer<SessionWizardState> self, QPointer<Library> library, std::string name,
+    [](QPointer<SessionWizardState> self, HeldLibrary library, std::string name,
        std::optional<LiveAlbumOptions> options) -> QCoro::Task<> {
-        co_await library->cameraUse()->startPhoneSession(std::move(name), std::move(options));
+        co_await cameraUseOf(*library).startPhoneSession(std::move(name), std::move(options));
         if (!self) co_return;
         self->setStarting(false);
         self->setName({});
@@ -179,20 +179,20 @@ void SessionWizardState::start() {
 
 void SessionWizardState::setAutoUpload(bool on) {
     if (!on) {
-        Library::defaults().setBoolean(kAutoUpload, false);
+        libraryDefaults().setBoolean(kAutoUpload, false);
         Q_EMIT destinationsChanged();
         return;
     }
     if (!m_google) return;
     if (m_google->tokens()) {
-        Library::defaults().setBoolean(kAutoUpload, true);
+        libraryDefaults().setBoolean(kAutoUpload, true);
         Q_EMIT destinationsChanged();
         return;
     }
     // The sign-in outlives the wizard: a success is stored whether or not the wizard is still there.
     [](QPointer<SessionWizardState> self, QPointer<GoogleDrive> google) -> QCoro::Task<> {
         const bool connected = co_await google->connectAccount(false);
-        if (connected) Library::defaults().setBoolean(kAutoUpload, true);
+        if (connected) libraryDefaults().setBoolean(kAutoUpload, true);
         if (self) Q_EMIT self->destinationsChanged();
     }(this, m_google);
 }

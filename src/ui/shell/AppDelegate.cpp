@@ -2,7 +2,6 @@
 
 #include "library/CatalogKeeper.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 
 #include <QFileInfo>
@@ -17,7 +16,7 @@ AppDelegate::AppDelegate(QObject* parent)
 
 AppDelegate::AppDelegate(Opener opener, QObject* parent) : QObject(parent), m_opener(std::move(opener)) {}
 
-Library* AppDelegate::library() const { return m_library.data(); }
+Library* AppDelegate::library() const { return m_library.get(); }
 
 void AppDelegate::setLibrary(Library* library) {
     m_library = library;

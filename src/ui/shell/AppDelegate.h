@@ -1,8 +1,9 @@
 #pragma once
 
+#include "HeldLibrary.h"
+
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -46,7 +47,7 @@ Q_SIGNALS:
 
 private:
     Opener m_opener;
-    QPointer<Library> m_library;
+    ui::HeldLibrary m_library;
     QList<QUrl> m_waitingURLs;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "LibraryBinding.h"
+#include "HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 
@@ -52,7 +51,7 @@ private:
     void followCurrent();
     void reload();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     CurrentPhotoWatch m_watch;
     QRectF m_bounds;
     std::shared_ptr<const Bitmap> m_source;  // the picture the crop came from

@@ -3,7 +3,6 @@
 #include "LibraryBinding.h"
 
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"

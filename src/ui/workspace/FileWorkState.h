@@ -1,8 +1,9 @@
 #pragma once
 
+#include "HeldLibrary.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace velmora {
@@ -51,7 +52,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
 };
 
 }  // namespace velmora::ui

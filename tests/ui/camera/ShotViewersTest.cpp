@@ -5,7 +5,9 @@
 
 #include "CameraFrames.h"
 #include "CatalogViewFixture.h"
-#include "library/Library.h"
+#include "library/Album.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/TrialShots.h"
 
 #include <QQmlContext>
@@ -73,15 +75,15 @@ protected:
         const Album* project = album(wedding);
         ASSERT_NE(project, nullptr);
         for (std::size_t i = 0; i < project->photoIDs.size(); ++i) {
-            const PhotoRef photo = library->photo(project->photoIDs[i]);
+            const PhotoRef photo = catalogOf(*library).photo(project->photoIDs[i]);
             std::filesystem::create_directories(photo->url.parent_path());
             test::writeJpegFile(photo->url, shotImage(int(i)), i == 5 ? 6 : 1);
             files.push_back(photo->url);
         }
-        library->setActiveSessionID(wedding);
+        setActiveSessionID(*library, wedding);
     }
     const Album* album(const Uuid& id) const {
-        for (const Album& a : library->albums())
+        for (const Album& a : catalogOf(*library).albums())
             if (a.id == id) return &a;
         return nullptr;
     }
@@ -90,11 +92,11 @@ protected:
         auto item = std::make_shared<PhotoItem>(
             Uuid::random(), folder / "wedding" / ("NEW_" + std::to_string(i) + ".JPG"), EditSettings::neutral(), false);
         test::writeJpegFile(item->url, shotImage(i));
-        library->registerPhoto(item);
-        auto albums = library->albums();
+        catalogOf(*library).registerPhoto(item);
+        auto albums = catalogOf(*library).albums();
         for (Album& a : albums)
             if (a.id == wedding) a.photoIDs.push_back(item->id);
-        library->setAlbums(albums);
+        catalogOf(*library).setAlbums(albums);
         files.push_back(item->url);
     }
     QString idOf(std::size_t i) const { return QString::fromStdString(album(wedding)->photoIDs[i].string()); }
@@ -224,7 +226,7 @@ TEST_F(ShotViewerTest, TheViewerOpensOnTheNewestStepsWithTheArrowsAndFollowsNewS
 }
 
 TEST_F(ShotViewerTest, WithoutAnActiveProjectOnlyTheStartPhotoShows) {
-    library->setActiveSessionID(std::nullopt);
+    setActiveSessionID(*library, std::nullopt);
     ShotViewerState viewer;
     viewer.setLibrary(library.get());
     viewer.setStartId(idOf(4));

@@ -3,7 +3,6 @@
 #include "NimbraPanelFixture.h"
 #include "QmlHarness.h"
 #include "delivery/LiveGallery.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 

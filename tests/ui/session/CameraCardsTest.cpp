@@ -4,7 +4,9 @@
 #include "CameraInfoState.h"
 #include "CameraTabFixture.h"
 #include "TestEnvironment.h"
-#include "library/Library.h"
+#include "TestLibrary.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <cstdlib>
@@ -156,7 +158,7 @@ protected:
         CameraCardsTest::SetUp();
         folder = test::freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        library = std::make_unique<Library>();
+        library = test::makeTestLibrary();
     }
     void TearDown() override {
         library.reset();
@@ -166,12 +168,12 @@ protected:
     PhotoRef addPhoto(const std::string& name, PhotoMeta meta) {
         auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / name, EditSettings::neutral(), true);
         item->meta = meta;
-        library->registerPhoto(item);
+        catalogOf(*library).registerPhoto(item);
         return item;
     }
 
     std::filesystem::path folder;
-    std::unique_ptr<Library> library;
+    test::TestLibrary library;
 };
 
 TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind) {
@@ -184,7 +186,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     const PhotoRef raw = addPhoto("B.RW2", PhotoMeta{});
 
     QmlHarness ui({320, 200});
-    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), test::libraryObject(library.get()));
     load(ui, R"(
         import Velmora.Session
         Rectangle {
@@ -194,7 +196,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh"));
     EXPECT_FALSE(shown(ui, "histogramRawBadge"));
 
-    library->selectionState()->setCurrentID(jpeg->id);
+    selectionStateOf(*library).setCurrentID(jpeg->id);
     ui.settle();
     EXPECT_FALSE(shown(ui, "histogramSummaryNote"));
     QStringList facts;
@@ -204,7 +206,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(ui.item(QStringLiteral("histogramChart"))->height(), 86);
     ui.screenshot(QStringLiteral("session-histogram-card"));
 
-    library->selectionState()->setCurrentID(raw->id);
+    selectionStateOf(*library).setCurrentID(raw->id);
     ui.settle();
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh")) << "a photo without capture facts";
     EXPECT_TRUE(shown(ui, "histogramRawBadge"));

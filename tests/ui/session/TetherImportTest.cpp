@@ -8,7 +8,7 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "util/UserDefaults.h"
 
 #include <QDate>
@@ -31,7 +31,7 @@ protected:
 
     QQuickItem* loadTab(QmlHarness& ui, bool advancedOpen = false) {
         UserDefaults::shared().setBoolean("advanced.sessionPanel.session", advancedOpen);
-        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
+        cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Session);
         return loadPanel(ui);
     }
     TetherImportState* rules(QmlHarness& ui) {
@@ -44,14 +44,16 @@ protected:
     PhotoRef addPhoto(const Uuid& project, const std::filesystem::path& file) {
         std::ofstream(file) << "x";
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        library->registerPhoto(item);
-        std::vector<Album> albums = library->albums();
+        catalogOf(*library).registerPhoto(item);
+        std::vector<Album> albums = catalogOf(*library).albums();
         for (Album& album : albums)
             if (album.id == project) album.photoIDs.push_back(item->id);
-        library->setAlbums(albums);
+        catalogOf(*library).setAlbums(albums);
         return item;
     }
-    std::filesystem::path projectFolder(const Uuid& project) { return *library->album(project)->kind.sessionPath(); }
+    std::filesystem::path projectFolder(const Uuid& project) {
+        return *catalogOf(*library).album(project)->kind.sessionPath();
+    }
 };
 
 TEST_F(TetherImportTest, FreshSettingsReadAsTheDefaults) {
@@ -79,8 +81,8 @@ TEST_F(TetherImportTest, EveryChoiceWritesTheWholeSettingsOnce) {
     QmlHarness ui({320, 900});
     loadTab(ui);
     TetherImportState* state = rules(ui);
-    QSignalSpy writes(library->importer(), &Importer::importSettingsChanged);
-    const auto stored = [] { return *Library::load<ImportSettings>("importSettings"); };
+    QSignalSpy writes(&importerOf(*library), &Importer::importSettingsChanged);
+    const auto stored = [] { return *loadSetting<ImportSettings>("importSettings"); };
 
     state->chooseFormat(1);
     EXPECT_EQ(writes.count(), 1) << "renaming and its template in one write";
@@ -129,7 +131,7 @@ TEST_F(TetherImportTest, TheSaveFolderMenuRoutesShotsIntoTheChosenProject) {
     ASSERT_EQ(state->sessions()->rows().size(), 3u);
     EXPECT_EQ(state->sessionsDivider(), 0);
     state->chooseSession(0);
-    EXPECT_EQ(library->activeSessionID(), wedding);
+    EXPECT_EQ(catalogOf(*library).activeSessionID(), wedding);
     EXPECT_EQ(state->sessionTitle(), "Tiệc cưới");
     EXPECT_EQ(state->folderSubtitle(), "…/Tiệc cưới/Goc");
     EXPECT_EQ(state->folderTip().toStdString(), (projectFolder(wedding) / "Goc").string());
@@ -137,7 +139,7 @@ TEST_F(TetherImportTest, TheSaveFolderMenuRoutesShotsIntoTheChosenProject) {
     EXPECT_EQ(hub->downloadDirectory(), projectFolder(wedding) / "Goc");
 
     state->chooseSession(1);
-    EXPECT_TRUE(library->cameraUse()->sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
+    EXPECT_TRUE(cameraUseOf(*library).sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
 }
 
 TEST_F(TetherImportTest, TheJPEGRowCountsThePanelProjectsPairs) {
@@ -159,9 +161,9 @@ TEST_F(TetherImportTest, TheJPEGRowCountsThePanelProjectsPairs) {
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->pairs() == 0; }));
     ui.settle();
     EXPECT_FALSE(shown(ui, "jpegRow")) << "no pairs and no JPEG preference: no row";
-    std::vector<Album> albums = library->albums();
+    std::vector<Album> albums = catalogOf(*library).albums();
     albums[1].preferJPEG = true;
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     ui.settle();
     EXPECT_TRUE(shown(ui, "jpegRow")) << "kept so that it can be switched off";
     EXPECT_EQ(ui.property("jpegRow", "subtitle").toString(), "0 ảnh có cả RAW và JPEG cùng tên");
@@ -208,16 +210,16 @@ TEST_F(TetherImportTest, TheClientScreenSwitchOpensAndClosesOnlyOnAChange) {
 }
 
 TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
-    ImportSettings settings = library->importer()->importSettings();
+    ImportSettings settings = importerOf(*library).importSettings();
     settings.cameraFileTypes = ImportFileTypes::Both;
-    library->importer()->setImportSettings(settings);
+    importerOf(*library).setImportSettings(settings);
     ptpCamera.setProperty(0x5004, {0x0002, 4, {2, 4, 7}});  // "NEF (RAW)"
     ASSERT_TRUE(openPtpSession());
     QmlHarness ui({320, 900});
     loadTab(ui, true);
     TetherImportState* state = rules(ui);
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Raw); }));
-    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
+    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Raw)
         << "the camera's one kind is stored";
     ui.settle();
     EXPECT_EQ(text(ui, "fixedFileType"), "RAW");
@@ -229,7 +231,7 @@ TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
     hub->refreshProperties();
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Both); }));
     ui.settle();
-    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
+    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Raw)
         << "both kinds keep the stored choice";
     EXPECT_TRUE(shown(ui, "fileTypePills"));
     EXPECT_EQ(ui.property("fileTypePills", "selection").toInt(), int(ImportFileTypes::Raw));
@@ -267,14 +269,14 @@ TEST_F(TetherImportTest, TheDeliveryRowsFollowTheProjectsAlbum) {
     EXPECT_FALSE(shown(ui, "refreshRowInAdvanced")) << "no album and no Drive upload: no re-upload row";
 
     delivery(ui)->setLiveOn(true);
-    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver)
+    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver)
         << "no album yet: the delivery tab makes one";
-    EXPECT_FALSE(library->album(wedding)->live);
+    EXPECT_FALSE(catalogOf(*library).album(wedding)->live);
 
-    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
-    std::vector<Album> albums = library->albums();
+    cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Session);
+    std::vector<Album> albums = catalogOf(*library).albums();
     albums[0].live = LiveGallery{"g1", "https://nimbra.app/a/g1", "https://nimbra.app/g/g1", "", true, false, {}};
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     ui.settle();
     EXPECT_EQ(text(ui, "nimbraManage"), "Quản lý");
     EXPECT_EQ(ui.property("nimbraRow", "subtitle").toString(), "0 ảnh đã lên");

@@ -2,8 +2,10 @@
 // the open flag the session panel's client-screen switch shows.
 #include "ClientPictureState.h"
 #include "ShellTesting.h"
+#include "TestLibrary.h"
 #include "WindowActions.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "util/UserDefaults.h"
 
@@ -28,14 +30,15 @@ protected:
 };
 
 TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
-    Library library;
+    const test::TestLibrary held = test::makeTestLibrary();
+    Library& library = *held;
     ClientPictureState state;
     state.setLibrary(&library);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None) << "no current photo";
 
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), "/nowhere/A.JPG", EditSettings::neutral(), false);
-    library.registerPhoto(photo);
-    library.selectionState()->setCurrentID(photo->id);
+    catalogOf(library).registerPhoto(photo);
+    selectionStateOf(library).setCurrentID(photo->id);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None) << "a current photo with no image yet";
     EXPECT_TRUE(state.picture().empty());
 
@@ -50,7 +53,7 @@ TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
     EXPECT_EQ(state.source(), ClientPictureState::Source::Before) << "the unedited image before the thumbnail";
     EXPECT_EQ(state.picture().width(), 60);
 
-    library.selectionState()->setCurrentID(std::nullopt);
+    selectionStateOf(library).setCurrentID(std::nullopt);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None);
 }
 

@@ -1,8 +1,8 @@
 #include "AnimationClock.h"
 #include "ShellTesting.h"
+#include "TestLibrary.h"
 #include "WindowSizes.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "tethering/CameraController.h"
 
@@ -42,7 +42,7 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->title(), "Velmora Photo");
     EXPECT_EQ(main->minimumSize(), QSize(900, 600));
-    EXPECT_EQ(main->property("library").value<QObject*>(), &app.library());
+    EXPECT_EQ(main->property("library").value<QObject*>(), test::libraryObject(&app.library()));
     EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
     ASSERT_NE(child(main, "homeView"), nullptr) << "the library starts on the home screen";
     ASSERT_NE(cameraUseOf(app.library()).camera(), nullptr) << "the application makes the camera hub";
@@ -72,7 +72,7 @@ TEST(VelmoraAppTest, ClientAndSettingsWindowsOpenOnceAndShareTheModels) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->title(), "Màn hình khách");
     EXPECT_EQ(client->size(), kClientWindowSize);
-    EXPECT_EQ(client->property("library").value<QObject*>(), &app.library());
+    EXPECT_EQ(client->property("library").value<QObject*>(), test::libraryObject(&app.library()));
     client->close();
     EXPECT_FALSE(client->isVisible());
     EXPECT_EQ(app.showClientWindow(), client);  // brought forward, not made anew

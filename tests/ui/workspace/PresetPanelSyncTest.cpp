@@ -1,5 +1,6 @@
+#include "TestLibrary.h"
 #include "account/FirstLaunchFixture.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "presets/PresetSync.h"
 
 namespace velmora {
@@ -13,11 +14,11 @@ TEST_F(PresetPanelSyncTest, SyncNowShowsTheRunAndItsNote) {
     const auto user = storeSession("panel@example.test");
     makeAuth();
     ASSERT_EQ(auth->status(), AuthManager::Status::SignedIn);
-    auto library = std::make_unique<Library>();
+    const test::TestLibrary library = test::makeTestLibrary();
     PresetSync& sync = PresetSync::of(*library);
     const std::string token = user["token"].get<std::string>();
     sync.setToken([token] { return std::optional(token); });
-    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), test::libraryObject(library.get()));
     ui.load(
         QStringLiteral("import Velmora.Workspace\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
     ui.settle();
