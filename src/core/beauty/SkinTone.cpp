@@ -8,11 +8,28 @@
 
 #include <algorithm>
 
+#include <tbb/parallel_invoke.h>
+
 namespace velmora::beauty {
 
 namespace {
 
 constexpr int kBandRows = 256;  // rows rendered at a time, so a large photo never needs one buffer
+
+}  // namespace
+
+namespace {
+
+// Adds the band's pixels to the sums, row by row, left to right.
+void addPixels(const PixelBuffer& pixels, double sum[4]) {
+    const PixelView view = pixels.view();
+    for (int row = view.y0(); row < view.y0() + view.height(); ++row) {
+        const float4* p = view.row(row);
+        for (int x = view.x0(); x < view.x0() + view.width(); ++x) {
+            sum[0] += p[x].r, sum[1] += p[x].g, sum[2] += p[x].b, sum[3] += p[x].a;
+        }
+    }
+}
 
 }  // namespace
 
@@ -22,16 +39,22 @@ float4 meanColor(const Image& image, const std::optional<Rect>& lit) {
     GPUGate::waitForeground();
     // Clear pixels add nothing to the sums: only the lit part is rendered, in the same order.
     const Rect summed = lit ? lit->integral().intersected(R) : R;
+    const auto band = [&](double y) {
+        return Rect{summed.x, y, summed.width, std::min<double>(kBandRows, summed.maxY() - y)};
+    };
     double sum[4] = {0, 0, 0, 0};
+    // The sums run on one core, band after band in order (the same sums to the bit); the next
+    // band renders on the others meanwhile.
+    PixelBuffer pixels;
+    if (summed.y < summed.maxY()) pixels = render(image, band(summed.y));
     for (double y = summed.y; y < summed.maxY(); y += kBandRows) {
-        const Rect band{summed.x, y, summed.width, std::min<double>(kBandRows, summed.maxY() - y)};
-        const PixelBuffer pixels = render(image, band);
-        for (int row = int(band.y); row < int(band.maxY()); ++row) {
-            const float4* p = pixels.view().row(row);
-            for (int x = int(band.x); x < int(band.maxX()); ++x) {
-                sum[0] += p[x].r, sum[1] += p[x].g, sum[2] += p[x].b, sum[3] += p[x].a;
-            }
-        }
+        PixelBuffer next;
+        const double after = y + kBandRows;
+        tbb::parallel_invoke([&] { addPixels(pixels, sum); },
+                             [&] {
+                                 if (after < summed.maxY()) next = render(image, band(after));
+                             });
+        pixels = std::move(next);
     }
     const double n = R.width * R.height;
     return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n)};
