@@ -192,6 +192,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
     const std::shared_ptr<PhotoAnalysis> analysis =
         phases.time("analysis", [&] { return PhotoAnalyzer::analyze(proxy, raw, depth, detectors); });
+    for (const PhotoAnalyzer::StageSpan& span : PhotoAnalyzer::spans())
+        phases.add("analysis: " + span.name, span.start, span.end);
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");
     if (const auto folder = options.value("--dump-masks"))

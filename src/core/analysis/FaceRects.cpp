@@ -88,6 +88,7 @@ namespace {
 struct TimingTable {
     std::mutex lock;
     std::vector<std::pair<std::string, double>> entries;
+    std::vector<StageSpan> spans;
 };
 
 TimingTable& timingTable() {
@@ -112,6 +113,21 @@ void StageTimer::lap(const std::string& stage) {
         else table.entries.emplace_back(stage, t - m_start);
     }
     m_start = now();
+}
+
+void recordSpan(const std::string& name, std::chrono::steady_clock::time_point start) {
+    const auto end = std::chrono::steady_clock::now();
+    TimingTable& table = timingTable();
+    std::lock_guard lock(table.lock);
+    const auto it = std::find_if(table.spans.begin(), table.spans.end(), [&](const auto& s) { return s.name == name; });
+    if (it != table.spans.end()) *it = {name, start, end};
+    else table.spans.push_back({name, start, end});
+}
+
+std::vector<StageSpan> spans() {
+    TimingTable& table = timingTable();
+    std::lock_guard lock(table.lock);
+    return table.spans;
 }
 
 std::vector<std::pair<std::string, double>> timings() {

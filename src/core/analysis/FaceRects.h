@@ -1,8 +1,10 @@
 #pragma once
 
 #include "analysis/Detectors.h"
+#include "analysis/PhotoAnalyzer.h"
 #include "image/Image.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,15 @@ public:
 private:
     double m_start;
 };
+
+// Records `name` from `start` until now in the process-wide table (the last writer wins per name).
+void recordSpan(const std::string& name, std::chrono::steady_clock::time_point start);
+// Runs `work` and records its span under `name`.
+template <typename Work>
+void timeSpan(const std::string& name, Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    recordSpan(name, start);
+}
 
 }  // namespace velmora::PhotoAnalyzer

@@ -15,6 +15,7 @@
 #include "analysis/SkinScales.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <numeric>
@@ -45,33 +46,49 @@ struct VisionResults {
     std::vector<RectD> tiledFaces;
 };
 
+// The tiled search reads the working image, not the analysis picture: it starts before the
+// picture is made, and runs beside everything after.
+std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Detectors& d) {
+    return std::async(std::launch::async, [&working, faces = d.faces]() -> std::vector<RectD> {
+        if (!faces) return {};
+        std::vector<RectD> found;
+        timeSpan("tiled face search", [&] { found = tiledFaceRects(working, *faces); });
+        return found;
+    });
+}
+
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
-// run side by side; faces, then the padded search, on this thread. The tiled search needs nothing
-// of the first pass: it runs beside it too.
-VisionResults runVision(const Bitmap8& picture, const Image& working, const Detectors& d) {
+// run side by side; faces on this thread. The padded search counts only when the first pass finds
+// no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
+// dropped.
+VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
     VisionResults r;
     auto bodies = std::async(std::launch::async, [&] {
-        if (d.bodies) r.bodies = d.bodies->bodies(picture);
+        if (d.bodies) timeSpan("pose", [&] { r.bodies = d.bodies->bodies(picture); });
     });
     auto hands = std::async(std::launch::async, [&] {
-        if (d.hands) r.hands = d.hands->hands(picture, 6);
+        if (d.hands) timeSpan("hands", [&] { r.hands = d.hands->hands(picture, 6); });
     });
     auto people = std::async(std::launch::async, [&] {
         if (!d.people) return;
-        r.segmentation = d.people->personMask(picture);
-        r.instances = d.people->instanceMasks(picture);
+        timeSpan("person mask", [&] {
+            r.segmentation = d.people->personMask(picture);
+            r.instances = d.people->instanceMasks(picture);
+        });
     });
-    auto tiles = std::async(std::launch::async, [&] {
-        if (d.faces) r.tiledFaces = tiledFaceRects(working, *d.faces);
+    auto padded = std::async(std::launch::async, [&]() -> std::vector<RectD> {
+        if (!d.faces) return {};
+        std::vector<RectD> found;
+        timeSpan("padded face search", [&] { found = paddedFaceRects(picture, *d.faces); });
+        return found;
     });
-    if (d.faces) {
-        r.faces = d.faces->faceLandmarks(picture);
-        if (r.faces.empty()) r.paddedFaces = paddedFaceRects(picture, *d.faces);
-    }
+    if (d.faces) timeSpan("faces", [&] { r.faces = d.faces->faceLandmarks(picture); });
+    std::vector<RectD> paddedFaces = padded.get();
+    if (r.faces.empty()) r.paddedFaces = std::move(paddedFaces);
     bodies.get();
     hands.get();
     people.get();
-    tiles.get();
+    r.tiledFaces = tiled.get();
     return r;
 }
 
@@ -204,25 +221,35 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
     auto record = std::make_shared<PhotoAnalysis>();
     record->sceneLinear = sceneLinear;
     record->depth = depth;
-    record->headroom = measureHeadroom(image);
-    if (depth == AnalysisDepth::Picture) return record;
+    if (depth == AnalysisDepth::Picture) {
+        record->headroom = measureHeadroom(image);
+        return record;
+    }
     const bool people = depth == AnalysisDepth::People;
     const Detectors detectors = people ? given : Detectors{.faces = given.faces};
 
     const Image working = sceneLinear ? image.applyColor("rawLook") : image;
     const Rect extent = working.extent();
-    if (extent.isEmpty() || extent.isInfinite()) return record;
+    if (extent.isEmpty() || extent.isInfinite()) {
+        record->headroom = measureHeadroom(image);
+        return record;
+    }
+    // Waited for on every way out: it reads `working` and `detectors`.
+    std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
+    record->headroom = measureHeadroom(image);
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
     const Image atOrigin = working.translated(-extent.x, -extent.y);
     const Image scaled =
         s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
+    const auto pictureStart = std::chrono::steady_clock::now();
     const Bitmap8 picture = renderRGBA8(scaled, scaled.extent());
+    recordSpan("picture", pictureStart);
     if (picture.empty()) return record;
     const int W = picture.width, H = picture.height;
     const Image analysisImage = imageFromRGBA8(picture);
 
     StageTimer timer;
-    VisionResults vision = runVision(picture, working, detectors);
+    VisionResults vision = runVision(picture, std::move(tiled), detectors);
     timer.lap(kVision);
 
     std::vector<FaceObservation> F = std::move(vision.faces);

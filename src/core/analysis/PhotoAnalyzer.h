@@ -3,6 +3,7 @@
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,15 @@ inline constexpr double kAnalysisMaxSide = 1536;  // long side of the analysis i
 // The latest duration in seconds of every stage, in the order the stages were first recorded;
 // shared by every analysis in the process (the last writer wins per stage).
 std::vector<std::pair<std::string, double>> timings();
+
+// One stretch of an analysis's work on the steady clock, for a report of what ran beside what.
+struct StageSpan {
+    std::string name;
+    std::chrono::steady_clock::time_point start, end;
+};
+// The latest span of each detector request and search of the vision pass, in the order first
+// recorded; shared like the timings.
+std::vector<StageSpan> spans();
 
 // The stage names, in the order the stages end.
 const std::vector<std::string>& stageNames();

@@ -64,12 +64,13 @@ TEST(PhotoAnalyzer, FacesOfTheFirstPassComeFirstAndHoldThePendingImage) {
     auto faces = std::make_shared<FakeFaceDetector>();
     faces->analysisWidth = 300;
     faces->firstPass = {{{0.1, 0.1, 0.2, 0.3}, someLandmarks()}};
+    // What the padded search finds beside a face of the first pass counts for nothing.
+    faces->paddedPass = {{{0.5, 0.5, 0.4, 0.4}, std::nullopt}};
     const auto record = PhotoAnalyzer::analyze(grey(300, 200), false, Detectors{.faces = faces});
     ASSERT_EQ(record->faces.size(), 1u);
     EXPECT_FALSE(record->faces[0].closeUp);
     EXPECT_TRUE(record->faces[0].leftEye);
     EXPECT_TRUE(record->hasAIPendingImage());
-    EXPECT_EQ(faces->landmarkCalls, 1);  // a face was found: no padded search
 }
 
 TEST(PhotoAnalyzer, SmallFaceCandidatesJoinUnlessAlreadyFound) {
