@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace velmora {
 
 const std::array<float, 256>& srgbToLinearTable() {
@@ -94,11 +98,7 @@ inline std::uint8_t encodedBranchFree(const std::array<std::uint8_t, kSteps + 1>
     return x < kToeEnd ? std::uint8_t(code) : above;
 }
 
-}  // namespace
-
-std::uint8_t linearToSrgb8(float linear) { return encodedWith(encodeTable(), linear); }
-
-void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out) {
+void encodeRGBA(const float* rgba, int count, std::uint8_t* out) {
     const auto& table = encodeTable();
     const Toe& toeTable = toe();
     for (int i = 0; i < count; ++i, rgba += 4, out += 4) {
@@ -107,6 +107,73 @@ void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out) {
         out[2] = encodedBranchFree(table, toeTable, rgba[2]);
         out[3] = std::uint8_t(std::clamp(rgba[3], 0.0f, 1.0f) * 255 + 0.5f);
     }
+}
+
+#if defined(__x86_64__)
+// The tables at 32 bits a code, for gathers.
+struct WideTables {
+    std::array<std::int32_t, kSteps + 1> codes{};
+    std::array<std::int32_t, kToeCells + 1> toeCells{};
+    std::array<float, kToeCodes + 2> toeStarts{};
+};
+
+const WideTables& wideTables() {
+    static const WideTables tables = [] {
+        WideTables t;
+        std::copy(encodeTable().begin(), encodeTable().end(), t.codes.begin());
+        std::copy(toe().cells.begin(), toe().cells.end(), t.toeCells.begin());
+        t.toeStarts = toe().starts;
+        return t;
+    }();
+    return tables;
+}
+
+// encodedBranchFree four pixels at a time, the same operations in the same order (the file is
+// built without contraction into fused multiply-adds), so the same bytes. Clamping by max and min
+// reads NaN and −0 as 0, which both encodings give 0 for, alpha included.
+[[gnu::target("avx512f")]] void encodeRGBAAvx512(const float* rgba, int count, std::uint8_t* out) {
+    const WideTables& t = wideTables();
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1), half = _mm512_set1_ps(0.5f);
+    const __m512 steps = _mm512_set1_ps(float(kSteps)), toeEnd = _mm512_set1_ps(kToeEnd);
+    const __m512 toeScale = _mm512_set1_ps(kToeScale), alphaScale = _mm512_set1_ps(255);
+    const __m512i step = _mm512_set1_epi32(1);
+    constexpr __mmask16 kAlpha = 0x8888;
+    int i = 0;
+    for (; i + 4 <= count; i += 4, rgba += 16, out += 16) {
+        const __m512 x = _mm512_min_ps(_mm512_max_ps(_mm512_loadu_ps(rgba), zero), one);
+        const __m512i above = _mm512_i32gather_epi32(_mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(x, steps), half)),
+                                                     t.codes.data(), 4);
+        const __m512i cell = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(x, toeEnd), toeScale));
+        __m512i code = _mm512_i32gather_epi32(cell, t.toeCells.data(), 4);
+        for (int k = 0; k < 2; ++k) {
+            const __m512 start = _mm512_i32gather_ps(code, t.toeStarts.data(), 4);
+            code = _mm512_mask_add_epi32(code, _mm512_cmp_ps_mask(x, start, _CMP_GE_OQ), code, step);
+        }
+        const __m512i colour = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(x, toeEnd, _CMP_LT_OQ), above, code);
+        const __m512i alpha = _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(x, alphaScale), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm512_cvtepi32_epi8(_mm512_mask_blend_epi32(kAlpha, colour, alpha)));
+    }
+    encodeRGBA(rgba, count - i, out);
+}
+#endif
+
+using RowEncoder = void (*)(const float*, int, std::uint8_t*);
+
+RowEncoder rowEncoder() {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512f")) return encodeRGBAAvx512;
+#endif
+    return encodeRGBA;
+}
+
+}  // namespace
+
+std::uint8_t linearToSrgb8(float linear) { return encodedWith(encodeTable(), linear); }
+
+void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out) {
+    static const RowEncoder encoder = rowEncoder();
+    encoder(rgba, count, out);
 }
 
 }  // namespace velmora

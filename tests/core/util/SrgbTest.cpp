@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -29,8 +30,10 @@ TEST(Srgb, EightBitEncodingRisesWithTheLightAndStaysWithinACodeOfTheCurve) {
     EXPECT_EQ(linearToSrgb8(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
-// The row encoder gives linearToSrgb8's very bytes: over a dense sweep past both ends, around the
-// end of the straight toe and at each value where the toe's code steps up.
+// The row encoder gives linearToSrgb8's very bytes, and alpha clamped and rounded: over a dense
+// sweep past both ends, around the end of the straight toe and at each value where the toe's code
+// steps up; each channel of a pixel reads a different value, and the rows end at every pixel of a
+// vector's width.
 TEST(Srgb, RowsEncodeAsSingleValuesDo) {
     std::vector<float> values{0,
                               -0.0f,
@@ -57,14 +60,23 @@ TEST(Srgb, RowsEncodeAsSingleValuesDo) {
         for (float x : {std::nextafter(hi, 0.0f), hi, std::nextafter(hi, 1.0f), lo, std::nextafter(lo, 0.0f)})
             values.push_back(x);
     }
+    const std::size_t n = values.size();
+    const auto alphaCode = [](float a) { return a >= 1 ? 255 : a > 0 ? int(a * 255 + 0.5f) : 0; };
     std::vector<float> rgba;
-    for (const float v : values) rgba.insert(rgba.end(), {v, v, v, 1.0f});
+    for (std::size_t i = 0; i < n; ++i)
+        rgba.insert(rgba.end(), {values[i], values[(i + 1) % n], values[(i + 2) % n], values[(i + 3) % n]});
     std::vector<std::uint8_t> encoded(rgba.size());
-    linearRGBAToSrgb8(rgba.data(), int(values.size()), encoded.data());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        ASSERT_EQ(encoded[4 * i], linearToSrgb8(values[i])) << values[i];
-        ASSERT_EQ(encoded[4 * i + 2], encoded[4 * i]) << values[i];
-        ASSERT_EQ(encoded[4 * i + 3], 255);
+    linearRGBAToSrgb8(rgba.data(), int(n), encoded.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t c = 0; c < 3; ++c)
+            ASSERT_EQ(encoded[4 * i + c], linearToSrgb8(rgba[4 * i + c])) << rgba[4 * i + c];
+        ASSERT_EQ(encoded[4 * i + 3], alphaCode(rgba[4 * i + 3])) << rgba[4 * i + 3];
+    }
+    for (int count = 1; count <= 9; ++count) {
+        std::vector<std::uint8_t> shorter(std::size_t(count) * 4 + 4, 0xAB);
+        linearRGBAToSrgb8(rgba.data(), count, shorter.data());
+        EXPECT_TRUE(std::equal(shorter.begin(), shorter.end() - 4, encoded.begin())) << count << " pixels";
+        EXPECT_EQ(shorter.back(), 0xAB) << "nothing written past " << count << " pixels";
     }
 }
 
