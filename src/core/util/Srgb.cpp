@@ -143,13 +143,19 @@ const WideTables& wideTables() {
         const __m512 x = _mm512_min_ps(_mm512_max_ps(_mm512_loadu_ps(rgba), zero), one);
         const __m512i above = _mm512_i32gather_epi32(_mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(x, steps), half)),
                                                      t.codes.data(), 4);
-        const __m512i cell = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(x, toeEnd), toeScale));
-        __m512i code = _mm512_i32gather_epi32(cell, t.toeCells.data(), 4);
-        for (int k = 0; k < 2; ++k) {
-            const __m512 start = _mm512_i32gather_ps(code, t.toeStarts.data(), 4);
-            code = _mm512_mask_add_epi32(code, _mm512_cmp_ps_mask(x, start, _CMP_GE_OQ), code, step);
+        // The toe's three dependent reads are made only where a pixel is in it; 0 reads 0 above too.
+        const __mmask16 inToe =
+            _mm512_cmp_ps_mask(x, toeEnd, _CMP_LT_OQ) & _mm512_cmp_ps_mask(x, zero, _CMP_GT_OQ) & __mmask16(~kAlpha);
+        __m512i colour = above;
+        if (inToe) {
+            const __m512i cell = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_min_ps(x, toeEnd), toeScale));
+            __m512i code = _mm512_i32gather_epi32(cell, t.toeCells.data(), 4);
+            for (int k = 0; k < 2; ++k) {
+                const __m512 start = _mm512_i32gather_ps(code, t.toeStarts.data(), 4);
+                code = _mm512_mask_add_epi32(code, _mm512_cmp_ps_mask(x, start, _CMP_GE_OQ), code, step);
+            }
+            colour = _mm512_mask_blend_epi32(inToe, above, code);
         }
-        const __m512i colour = _mm512_mask_blend_epi32(_mm512_cmp_ps_mask(x, toeEnd, _CMP_LT_OQ), above, code);
         const __m512i alpha = _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(x, alphaScale), half));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          _mm512_cvtepi32_epi8(_mm512_mask_blend_epi32(kAlpha, colour, alpha)));
