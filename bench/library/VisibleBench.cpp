@@ -4,6 +4,7 @@
 #include "ScratchLibraryMain.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,10 +45,10 @@ void BM_RefreshVisible(benchmark::State& state, SortKey key, bool ascending) {
     library.browsing()->setSortKey(key);
     library.browsing()->setSortAscending(ascending);
     for (auto _ : state) {
-        library.refreshVisible(true);
-        benchmark::DoNotOptimize(library.visible().data());
+        browsingOf(library).refreshVisible(true);
+        benchmark::DoNotOptimize(browsingOf(library).visible().data());
     }
-    state.counters["visible"] = double(library.visible().size());
+    state.counters["visible"] = double(browsingOf(library).visible().size());
 }
 BENCHMARK_CAPTURE(BM_RefreshVisible, captureDateStacked, SortKey::CaptureDate, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RefreshVisible, ratingDescending, SortKey::Rating, false)->Unit(benchmark::kMillisecond);

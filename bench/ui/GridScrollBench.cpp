@@ -10,6 +10,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +69,7 @@ void fill(Library& library) {
     library.catalog().registerPhotos(std::move(photos));
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    library.refreshVisible(false);
+    browsingOf(library).refreshVisible(false);
 }
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -4,32 +4,32 @@
 
 namespace velmora {
 
-BrowsingState::BrowsingState(RefreshVisible refreshVisible) : m_refreshVisible(std::move(refreshVisible)) {}
+BrowsingState::BrowsingState(Library& library) : m_library(library) {}
 
 void BrowsingState::setSource(LibrarySource source) {
     const bool differs = source != m_source;
     m_source = std::move(source);
     Q_EMIT sourceChanged();
-    if (differs) m_refreshVisible(false);
+    if (differs) refreshVisible(false);
 }
 
 void BrowsingState::setFilter(LibraryFilter filter) {
     const bool differs = filter != m_filter;
     m_filter = std::move(filter);
     Q_EMIT filterChanged();
-    if (differs) m_refreshVisible(true);
+    if (differs) refreshVisible(true);
 }
 
 void BrowsingState::setSortKey(SortKey key) {
     m_sortKey = key;
     Q_EMIT sortChanged();
-    m_refreshVisible(true);
+    refreshVisible(true);
 }
 
 void BrowsingState::setSortAscending(bool ascending) {
     m_sortAscending = ascending;
     Q_EMIT sortChanged();
-    m_refreshVisible(true);
+    refreshVisible(true);
 }
 
 void BrowsingState::setThumbSize(double size) {

@@ -5,13 +5,20 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
+struct Album;
+class Library;
+class PhotoItem;
+using PhotoRef = std::shared_ptr<PhotoItem>;
+
 // What the grid browses and how it shows it: the source, the filter, the sort, the cell size and
-// the column count. Each assignment is announced (also of an equal value); a new source, filter or
-// sort then refreshes the library's visible list.
+// the column count, and the visible list they make of the catalog's photos. Each assignment is
+// announced (also of an equal value); a new source, filter or sort then refreshes the visible list.
 class BrowsingState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
@@ -21,9 +28,7 @@ class BrowsingState : public QObject {
     Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
 
 public:
-    // Refreshes the library's visible list (keeping the current photo, or not) after a change.
-    using RefreshVisible = std::function<void(bool keepCurrent)>;
-    explicit BrowsingState(RefreshVisible refreshVisible);
+    explicit BrowsingState(Library& library);
 
     const LibrarySource& source() const { return m_source; }
     // A new source moves to the default photo of its list.
@@ -41,24 +46,45 @@ public:
     int gridColumns() const { return m_gridColumns; }
     void setGridColumns(int columns);
 
+    const std::vector<PhotoRef>& visible() const { return m_visible; }
+    // Recomputes `visible` from source, filter, sort and burst stacking, marking blurry burst
+    // frames on the way, and keeps the current photo and the selection inside the new list.
+    // keepCurrent: keep the current photo when it stays visible, else move to its nearest
+    // visible neighbour; false always moves to the default photo of the list.
+    void refreshVisible(bool keepCurrent);
+    // Photos or albums changed since the last refresh of `visible`.
+    bool visibleStale() const { return m_visibleStale; }
+    void markVisibleStale() { m_visibleStale = true; }
+    // The candidates of a source, before filter and sort.
+    std::vector<PhotoRef> photos(const LibrarySource& source) const;
+    // The projects, newest first by the later of touched and created.
+    std::vector<Album> sessions() const;
+    // The album the grid browses (of any kind); none unless the source is an album.
+    const Album* currentProject() const;
+    const Album* activeSession() const;
+    std::string title(const LibrarySource& source) const;
+
 Q_SIGNALS:
     void sourceChanged();
     void filterChanged();
     void sortChanged();
     void thumbSizeChanged();
     void gridColumnsChanged();
+    void visibleChanged();
 
 private:
     QString filterText() const { return QString::fromStdString(m_filter.text); }
     int minRating() const { return int(m_filter.minRating); }
 
-    RefreshVisible m_refreshVisible;
+    Library& m_library;
     LibrarySource m_source;
     LibraryFilter m_filter;
     SortKey m_sortKey = SortKey::CaptureDate;
     bool m_sortAscending = true;
     double m_thumbSize = 170;
     int m_gridColumns = 6;
+    std::vector<PhotoRef> m_visible;
+    bool m_visibleStale = true;
 };
 
 }  // namespace velmora

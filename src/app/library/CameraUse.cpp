@@ -57,7 +57,7 @@ void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& fo
 EditSettings cameraShotSettings(const Library& library) {
     if (const auto preset = library.importer()->tetherPreset()) return preset->settings;
     PhotoRef previous;
-    if (const Album* active = library.activeSession()) {
+    if (const Album* active = browsingOf(library).activeSession()) {
         if (!active->photoIDs.empty()) previous = library.photo(active->photoIDs.back());
     } else {
         const auto& all = library.items();
@@ -116,7 +116,7 @@ bool CameraUse::inReceivingSession() const {
     if (!active || !m_library.album(*active)) return false;
     if (m_showTether) return true;
     if (navigationOf(m_library).screen() != Screen::Project) return false;
-    const Album* browsed = m_library.currentProject();
+    const Album* browsed = browsingOf(m_library).currentProject();
     return browsed && browsed->id == *active;
 }
 
@@ -154,7 +154,7 @@ void CameraUse::routeCameraFiles() {
         m_camera->setDownloadDirectory(m_trial.folder());
         return;
     }
-    const Album* active = m_library.activeSession();
+    const Album* active = browsingOf(m_library).activeSession();
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     if (!folder) {
         m_camera->setDownloadDirectory(paths::temporary());
@@ -211,7 +211,7 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             }
         }
     if (const ImportSettings& settings = library.importer()->importSettings(); settings.renameEnabled) {
-        const Album* active = library.activeSession();
+        const Album* active = browsingOf(library).activeSession();
         const std::string session = active ? active->name : kNoProjectName;
         moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session));
         // The counter moves once per shot, whether or not the name could be given.
@@ -239,12 +239,12 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     // Read once: changing the setting while the shot loads does not change what happens to it.
     const bool exportOnArrival = library.importer()->importSettings().autoExport;
     if (exportOnArrival)
-        if (const Album* active = library.activeSession(); active && active->live && active->live->on)
+        if (const Album* active = browsingOf(library).activeSession(); active && active->live && active->live->on)
             library.uploads()->routeLive(shot, *active->live);  // an edited shot goes after the export below
-    library.refreshVisible(true);
+    browsingOf(library).refreshVisible(true);
 
     if (library.importer()->importSettings().autoSelect) {
-        const auto& visible = library.visible();
+        const auto& visible = browsingOf(library).visible();
         const bool shown =
             std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });
         if (const auto& active = library.activeSessionID(); !shown && active)

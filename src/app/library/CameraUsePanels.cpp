@@ -1,5 +1,6 @@
 // The session panel and the camera remote: which shows, on which tab, and the hand-over between
 // them (one sheet goes before the other comes).
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -14,7 +15,7 @@ void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uu
     Library& library = m_library;
     if (project && library.upkeep()->refuseMissing(*project)) return;
     if (project) {
-        const Album* browsed = library.currentProject();
+        const Album* browsed = browsingOf(library).currentProject();
         if (!browsed || browsed->id != *project) {
             navigationOf(library).openProject(*project);
             library.setActiveSessionID(*project);

@@ -1,5 +1,6 @@
 #include "library/CatalogKeeper.h"
 
+#include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
 #include "library/Culling.h"
 #include "library/Library.h"
@@ -65,7 +66,7 @@ void CatalogKeeper::open() {
 void CatalogKeeper::catalogReady() {
     m_library.upkeep()->checkMissingProjects();
     m_library.sessionChanged();
-    m_library.refreshVisible(false);
+    browsingOf(m_library).refreshVisible(false);
 }
 
 std::filesystem::path CatalogKeeper::catalogURL(const std::optional<std::string>& owner) {
@@ -109,7 +110,7 @@ void CatalogKeeper::switchCatalog(const std::string& owner, bool takeOwnerless) 
         loadCatalog(CatalogReading::Whole);
     }
     m_library.sessionChanged();
-    m_library.refreshVisible(false);
+    browsingOf(m_library).refreshVisible(false);
     saveCatalogNow();
 }
 
@@ -232,7 +233,7 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
                 const PhotoCatalog::Batch batch(m_catalog);
                 applyCatalogHead(head);
             }
-            m_library.refreshVisible(false);
+            browsingOf(m_library).refreshVisible(false);
         });
     };
     // The photos are made on the reader's side; the main thread only lists them, every run that
@@ -260,7 +261,7 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
                 const PhotoCatalog::Batch batch(m_catalog);
                 m_catalog.registerPhotos(std::move(waiting));
             }
-            m_library.refreshVisible(false);
+            browsingOf(m_library).refreshVisible(false);
         });
         if (hook) hook("catalog.run");
     };

@@ -18,14 +18,15 @@ Culling::Culling(Library& library) : m_library(library) {}
 // Whether marks just set on these photos can change the visible list: who is in it, its order or
 // a stack's representative. When they cannot, a mark key spares the refresh of the whole list.
 bool Culling::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
-    if (m_library.m_visibleStale || m_library.browsing()->sortKey() == SortKey::Rating) return true;
-    if (const Album* browsed = m_library.currentProject(); browsed && browsed->kind.isSmart()) return true;
+    const BrowsingState& browsing = browsingOf(m_library);
+    if (browsing.visibleStale() || browsing.sortKey() == SortKey::Rating) return true;
+    if (const Album* browsed = browsing.currentProject(); browsed && browsed->kind.isSmart()) return true;
     LibraryFilter working = m_library.browsing()->filter();
     if (m_library.browsing()->source().kind == LibrarySource::Kind::Rejected ||
         m_library.browsing()->source().kind == LibrarySource::Kind::Picks)
         working.flag = LibraryFilter::FlagFilter::All;
     for (const PhotoRef& photo : marked) {
-        const bool shown = std::ranges::find(m_library.visible(), photo) != m_library.visible().end();
+        const bool shown = std::ranges::find(browsing.visible(), photo) != browsing.visible().end();
         if (shown != working.matches(*photo)) return true;
         for (const auto& [representative, members] : m_stacks)
             if (std::ranges::find(members, photo->id) != members.end()) return true;
@@ -48,7 +49,7 @@ void Culling::setFlag(PhotoFlag flag, bool advance) {
         navigationOf(m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ")));
         break;
     }
-    m_library.refreshVisible(true);
+    browsingOf(m_library).refreshVisible(true);
     m_library.catalog().announce(PhotoCatalog::Change::Items);
     m_library.scheduleSave();
     if (advance && navigationOf(m_library).viewMode() == ViewMode::Edit && flag != PhotoFlag::None &&
@@ -60,7 +61,7 @@ void Culling::setRating(long long rating) {
     const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
     for (const PhotoRef& photo : marked) photo->setRating(rating);
     navigationOf(m_library).setLastMessage("★ " + std::to_string(rating));
-    if (marksMoveVisible(marked)) m_library.refreshVisible(true);
+    if (marksMoveVisible(marked)) browsingOf(m_library).refreshVisible(true);
     m_library.catalog().announceMarks();  // the photo list itself stays
     m_library.scheduleSave();
 }
@@ -68,14 +69,14 @@ void Culling::setRating(long long rating) {
 void Culling::setLabel(ColorLabel label) {
     const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
     for (const PhotoRef& photo : marked) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
-    if (marksMoveVisible(marked)) m_library.refreshVisible(true);
+    if (marksMoveVisible(marked)) browsingOf(m_library).refreshVisible(true);
     m_library.catalog().announceMarks();
     m_library.scheduleSave();
 }
 
 void Culling::unflagTargets() {
     for (const PhotoRef& photo : m_library.selectionState()->targets()) photo->setFlag(PhotoFlag::None);
-    m_library.refreshVisible(true);
+    browsingOf(m_library).refreshVisible(true);
     m_library.scheduleSave();
 }
 

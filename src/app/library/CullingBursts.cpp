@@ -8,6 +8,7 @@
 #include "library/SelectionState.h"
 
 #include "analysis/Sharpness.h"
+#include "library/LibraryParts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -111,7 +112,7 @@ void Culling::toggleStack(const Uuid& id) {
     const auto key = m_stackKeys.find(id);
     if (key == m_stackKeys.end()) return;
     if (!m_expandedStacks.erase(key->second)) m_expandedStacks.insert(key->second);
-    m_library.refreshVisible(true);
+    browsingOf(m_library).refreshVisible(true);
 }
 
 void Culling::forgetStacks() {
@@ -153,7 +154,7 @@ void Culling::measureSharpness() {
 void Culling::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
     for (const auto& [id, score] : batch)
         if (const PhotoRef held = m_library.photo(id); held && held->meta) held->meta->sharpness = score;
-    m_library.refreshVisible(true);
+    browsingOf(m_library).refreshVisible(true);
     m_library.scheduleSave();
     if (!last) return;
     m_sharpnessRunning = false;

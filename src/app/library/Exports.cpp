@@ -35,7 +35,7 @@ public:
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
         if (const Album* project = m_exports.project(libraryPhotos(photos))) return project->name;
-        return m_library.title(m_library.browsing()->source());
+        return browsingOf(m_library).title(m_library.browsing()->source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {

@@ -1,6 +1,8 @@
 #include "library/HomeSort.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/NaturalOrder.h"
 
 #include <QCollator>
@@ -19,7 +21,7 @@ double latestActivity(const Album& project) {
 
 double firstShot(const Library& library, const Album& project) {
     std::optional<double> earliest;
-    for (const PhotoRef& photo : library.photos(LibrarySource::album(project.id))) {
+    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project.id))) {
         if (!photo->meta || !photo->meta->captureDate) continue;
         const double taken = photo->meta->captureDate->secondsSince2001;
         if (!earliest || taken < *earliest) earliest = taken;

@@ -188,7 +188,7 @@ std::optional<Uuid> Importer::useQuickProject() {
 
 void Importer::importWalked(const Paths& files, int pairs, ImportRequest request) {
     if (pairs == 0) {
-        const Album* browsed = m_library.currentProject();
+        const Album* browsed = browsingOf(m_library).currentProject();
         importPicked(files, request, browsed && browsed->preferJPEG == true);
         return;
     }
@@ -220,8 +220,8 @@ void Importer::importPicked(const Paths& picked, ImportRequest request, bool use
     }
 
     if (rawJPEGPairs(picked) > 0) {
-        const Album* target = m_library.currentProject();
-        if (!target) target = m_library.activeSession();
+        const Album* target = browsingOf(m_library).currentProject();
+        if (!target) target = browsingOf(m_library).activeSession();
         if (target && (target->preferJPEG ? *target->preferJPEG != useJPEG : useJPEG))
             setPreferJPEG(useJPEG, target->id);
     }
@@ -245,7 +245,7 @@ void Importer::importResolved(const Paths& files, ImportRequest request, bool op
     run.openEditor = openEditor;
     // The project the import was made for; else the browsed project or manual album.
     if (request.project && m_library.album(*request.project)) run.album = request.project;
-    else if (const Album* browsed = m_library.currentProject(); browsed && !browsed->kind.isSmart())
+    else if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart())
         run.album = browsed->id;
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
@@ -392,7 +392,7 @@ void Importer::finishImportRun(ImportRun run) {
     } else if (library.browsing()->source().kind != LibrarySource::Kind::All) {
         library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
-    library.refreshVisible(true);
+    browsingOf(library).refreshVisible(true);
     library.selectionState()->setCurrentID(imported.back()->id);
     // The current photo alone: a whole import selected would make the next rating, flag or
     // preset land on every photo of it.

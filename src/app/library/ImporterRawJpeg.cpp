@@ -1,6 +1,7 @@
 // The RAW+JPEG choice of a project: every pair among its photos switches to the chosen file.
 #include "library/Importer.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
@@ -28,7 +29,7 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
     FolderListings listings;
     std::vector<Uuid> switched;
     const PhotoCatalog::Batch batch(catalog);
-    for (const PhotoRef& photo : library.photos(LibrarySource::album(project))) {
+    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project))) {
         if (photo->copyOf || EditRenderer::isRAW(photo->url) != useJPEG) continue;
         const auto pair = pairFile(photo->url, listings);
         if (!pair || library.photoAtPath(pair->string())) continue;
@@ -50,7 +51,7 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
         const std::optional<Uuid>& currentID = library.selectionState()->currentID();
         if (currentID && std::find(switched.begin(), switched.end(), *currentID) != switched.end())
             library.currentChanged();
-        library.refreshVisible(true);
+        browsingOf(library).refreshVisible(true);
     }
     library.scheduleSave();
     if (switched.empty()) {

@@ -44,7 +44,7 @@ void Importer::openFromSystem(const QList<QUrl>& urls) {
     if (files.size() == 1 && !isDirectory(files[0])) {
         const QString path = QDir::cleanPath(files[0].toLocalFile());
         if (PhotoRef known = m_library.photoAtPath(path.toStdString())) {
-            for (const Album& project : m_library.sessions()) {
+            for (const Album& project : browsingOf(m_library).sessions()) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
                 m_library.browsing()->setSource(LibrarySource::album(project.id));
@@ -129,7 +129,7 @@ void Importer::finishSystemOpen(SystemOpen request) {
             });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
-    const Album* project = m_library.currentProject();
+    const Album* project = browsingOf(m_library).currentProject();
     importInto(request.urls,
                ImportRequest{.copy = false, .project = project ? std::optional(project->id) : std::nullopt});
     m_library.scheduleSave();

@@ -37,7 +37,7 @@ Library::Library(Options options, QObject* parent)
       m_options(options),
       m_navigation(std::make_unique<Navigation>(*this)),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
-      m_browsing(std::make_unique<BrowsingState>([this](bool keepCurrent) { refreshVisible(keepCurrent); })),
+      m_browsing(std::make_unique<BrowsingState>(*this)),
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
       m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
@@ -64,7 +64,7 @@ Library::Library(Options options, QObject* parent)
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] {
-            if (!m_catalog.marksOnly()) m_visibleStale = true;
+            if (!m_catalog.marksOnly()) m_browsing->markVisibleStale();
         });
     m_exports = std::make_unique<Exports>(*this, exportUploads());
     m_upkeep->startUp();
@@ -113,7 +113,7 @@ void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::mo
 
 // A new active project receives the camera's shots.
 void Library::sessionChanged() {
-    const Album* active = activeSession();
+    const Album* active = m_browsing->activeSession();
     if (active && active->kind.isSession()) m_cameraUse->routeCameraFiles();
 }
 
@@ -151,6 +151,8 @@ void Library::setActiveSessionID(std::optional<Uuid> id) {
     m_catalog.setActiveSessionID(id);
     sessionChanged();
 }
+
+const Album* Library::album(const Uuid& id) const { return m_catalog.album(id); }
 
 PhotoListModel* Library::photoList() {
     if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(*this);

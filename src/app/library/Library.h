@@ -164,26 +164,13 @@ public:
     const Navigation* navigation() const { return m_navigation.get(); }
 
     // Browsing ------------------------------------------------------------------------------------
-    // What the grid browses and how: source, filter, sort, cell size and columns (BrowsingState.h).
+    // What the grid browses and how: source, filter, sort, cell size and columns, and the visible
+    // list they make (BrowsingState.h).
     BrowsingState* browsing() { return m_browsing.get(); }
     const BrowsingState* browsing() const { return m_browsing.get(); }
-    const std::vector<PhotoRef>& visible() const { return m_visible; }
     // The browsed photos as a list model, ordered in the background; made on first use.
     PhotoListModel* photoList();
-    // Recomputes `visible` from source, filter, sort and burst stacking, marking blurry burst
-    // frames on the way, and keeps the current photo and the selection inside the new list.
-    // keepCurrent: keep the current photo when it stays visible, else move to its nearest
-    // visible neighbour; false always moves to the default photo of the list.
-    void refreshVisible(bool keepCurrent);
-    // The candidates of a source, before filter and sort.
-    std::vector<PhotoRef> photos(const LibrarySource& source) const;
     const Album* album(const Uuid& id) const;
-    // The projects, newest first by the later of touched and created.
-    std::vector<Album> sessions() const;
-    // The album the grid browses (of any kind); none unless the source is an album.
-    const Album* currentProject() const;
-    const Album* activeSession() const;
-    std::string title(const LibrarySource& source) const;
     // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
     void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
 
@@ -293,7 +280,6 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
-    void visibleChanged();
 
 private:
     // The parts that work on the library's catalog and queues.
@@ -334,9 +320,6 @@ private:
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
-    std::vector<PhotoRef> m_visible;
-    // Photos or albums changed since the last refresh of `visible`.
-    bool m_visibleStale = true;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<Editing> m_editing;

@@ -1,4 +1,5 @@
 // Keywords typed into the keyword field, given to every photo of a selection.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ std::vector<std::string> keywordList(std::string_view text) {
 void Library::setKeywords(std::string_view text, const std::vector<PhotoRef>& photos) {
     const std::vector<std::string> words = keywordList(text);
     for (const PhotoRef& photo : photos) photo->setKeywords(words);
-    refreshVisible(true);
+    m_browsing->refreshVisible(true);
     m_catalog.announce(PhotoCatalog::Change::Items);
     scheduleSave();
 }

@@ -22,7 +22,7 @@ void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     m_navigation->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
     if (browsing()->source().kind == LibrarySource::Kind::Album && browsing()->source().albumID == albumID)
-        refreshVisible(true);
+        m_browsing->refreshVisible(true);
     scheduleSave();
 }
 
@@ -32,7 +32,7 @@ void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     if (it->kind.isSession()) m_uploads->unpublish(ids, {fromAlbum});
     std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
     m_catalog.announce(PhotoCatalog::Change::Albums);
-    refreshVisible(true);
+    m_browsing->refreshVisible(true);
     scheduleSave();
 }
 

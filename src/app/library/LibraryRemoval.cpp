@@ -1,4 +1,5 @@
 // Removing photos from the library and every album; their files stay.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/ThumbnailStore.h"
 #include "library/Uploads.h"
@@ -21,7 +22,7 @@ void Library::removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud) {
         for (Album& a : albums) std::erase_if(a.photoIDs, [&](const Uuid& id) { return ids.contains(id); });
         return true;
     });
-    refreshVisible(true);
+    m_browsing->refreshVisible(true);
     scheduleSave();
 }
 

@@ -1,4 +1,5 @@
 // Virtual copies: more photos on one file, each with its own settings.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 
@@ -35,7 +36,7 @@ void Library::createVirtualCopy() {
         }
         return changed;
     });
-    refreshVisible(true);
+    m_browsing->refreshVisible(true);
     scheduleSave();
     m_selectionState->setCurrentID(copy->id);
     m_selectionState->setSelection({copy->id});

@@ -2,6 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoOrder.h"
 
 namespace velmora {
@@ -43,7 +44,7 @@ bool PhotoListModel::movesInOrder(const PhotoRow& before, const PhotoRow& after)
     if (source.kind != Kind::All && source.kind != Kind::Folder && source.kind != Kind::Recent &&
         source.kind != Kind::Unfiled && source.kind != Kind::Album)
         return true;
-    if (const Album* album = m_library.currentProject(); album && album->kind.isSmart()) return true;
+    if (const Album* album = browsingOf(m_library).currentProject(); album && album->kind.isSmart()) return true;
     if (m_filter.matches(before) != m_filter.matches(after)) return true;
     switch (m_library.browsing()->sortKey()) {
     case SortKey::CaptureDate: return before.captured != after.captured;
@@ -66,7 +67,7 @@ void PhotoListModel::startOrdering() {
     m_orderingQueued = false;
     setOrdering(true);
     const LibrarySource& source = m_library.browsing()->source();
-    const std::vector<PhotoRef> candidates = m_library.photos(source);
+    const std::vector<PhotoRef> candidates = browsingOf(m_library).photos(source);
     // Rows of photos that left the candidates go now and then, not on every ordering.
     if (m_cache.size() > 2 * candidates.size() + 1024) {
         std::unordered_map<Uuid, RowRef> kept;

@@ -4,7 +4,9 @@
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoLoad.h"
 #include "library/Rendering.h"
 #include "render/EditRenderer.h"
@@ -196,7 +198,7 @@ void PhotoLoading::prefetch(const PhotoRef& photo) {
 }
 
 void PhotoLoading::preloadNeighbours(const PhotoRef& photo) {
-    const std::vector<PhotoRef>& visible = m_library.visible();
+    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
     const auto at = std::find_if(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
     if (at == visible.end()) return;
     const auto index = std::size_t(at - visible.begin());

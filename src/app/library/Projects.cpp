@@ -89,10 +89,10 @@ void Projects::newSession(const std::string& name) {
 }
 
 const Album* Projects::ensureActiveSession() {
-    if (const Album* active = m_library.activeSession()) return active;
+    if (const Album* active = browsingOf(m_library).activeSession()) return active;
     if (std::getenv("VELMORA_CATALOG")) return nullptr;  // runs on a given catalog make no projects
     newSession(QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString());
-    return m_library.activeSession();
+    return browsingOf(m_library).activeSession();
 }
 
 void Projects::newShootingSession(const std::string& name) {
@@ -180,15 +180,15 @@ void Projects::rename(const Uuid& album, const std::string& name) {
 }
 
 void Projects::revealSession(const std::optional<Album>& album) {
-    const Album* active = m_library.activeSession();
+    const Album* active = browsingOf(m_library).activeSession();
     const std::optional<Album> project = album ? album : (active ? std::optional<Album>(*active) : std::nullopt);
     if (!project) return;
     if (const std::string* folder = project->kind.sessionPath()) m_library.desktop().reveal(*folder);
 }
 
 const Album* Projects::panelSession() const {
-    const Album* browsed = m_library.currentProject();
-    return browsed && browsed->kind.isSession() ? browsed : m_library.activeSession();
+    const Album* browsed = browsingOf(m_library).currentProject();
+    return browsed && browsed->kind.isSession() ? browsed : browsingOf(m_library).activeSession();
 }
 
 // One project per folder holding loose photos; a "Goc" folder is named after its parent.
@@ -229,7 +229,7 @@ void Projects::groupLooseIntoProjects() {
 PhotoRef Projects::cover(const Album& album) const {
     if (album.coverID)
         if (PhotoRef chosen = m_library.photo(*album.coverID)) return chosen;
-    const std::vector<PhotoRef> members = m_library.photos(LibrarySource::album(album.id));
+    const std::vector<PhotoRef> members = browsingOf(m_library).photos(LibrarySource::album(album.id));
     return members.empty() ? nullptr : members.front();
 }
 

@@ -1,6 +1,7 @@
 // The current photo and the selection: clicks, keys and the photos an action applies to.
 #include "library/SelectionState.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
@@ -64,7 +65,7 @@ void SelectionState::select(const PhotoRef& item, bool extend, bool range) {
     if (!((extend || range) && anchorHolds)) setSelectionAnchor(id);
 
     // A range runs from the current photo, not from the anchor, and adds to the selection.
-    const std::vector<PhotoRef>& visible = m_library.visible();
+    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
     std::optional<std::size_t> from, to;
     if (range && m_currentID) {
         from = positionOf(visible, *m_currentID);
@@ -106,7 +107,7 @@ void SelectionState::select(const PhotoRef& item, bool extend, bool range) {
 void SelectionState::selectAll() {
     if (!m_selectionAnchor || !m_selection.contains(*m_selectionAnchor)) setSelectionAnchor(m_currentID);
     std::set<Uuid> all;
-    for (const PhotoRef& photo : m_library.visible()) all.insert(photo->id);
+    for (const PhotoRef& photo : browsingOf(m_library).visible()) all.insert(photo->id);
     assignSelection(std::move(all));
 }
 
@@ -114,7 +115,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
     assignSelection(std::move(selection));
     if (m_selectionAnchor && m_selection.contains(*m_selectionAnchor)) return;
     std::optional<Uuid> anchor;
-    for (const PhotoRef& photo : m_library.visible())
+    for (const PhotoRef& photo : browsingOf(m_library).visible())
         if (m_selection.contains(photo->id)) {
             anchor = photo->id;
             break;
@@ -123,7 +124,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
 }
 
 void SelectionState::step(int offset) {
-    const std::vector<PhotoRef>& visible = m_library.visible();
+    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
     if (visible.empty()) return;
     const std::size_t i = m_currentID ? positionOf(visible, *m_currentID).value_or(0) : 0;
     const long long last = (long long)visible.size() - 1;
@@ -135,7 +136,7 @@ void SelectionState::step(int offset) {
 
 std::vector<PhotoRef> SelectionState::selectedItems() const {
     std::vector<PhotoRef> selected;
-    for (const PhotoRef& photo : m_library.visible())
+    for (const PhotoRef& photo : browsingOf(m_library).visible())
         if (m_selection.contains(photo->id)) selected.push_back(photo);
     return selected;
 }
@@ -158,7 +159,7 @@ void SelectionState::removeSelection() {
         if (!m_currentID) return;
         ids.insert(*m_currentID);
     }
-    if (const Album* browsed = m_library.currentProject(); browsed && !browsed->kind.isSmart()) {
+    if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart()) {
         m_library.remove(ids, browsed->id);
         return;
     }

@@ -1,6 +1,7 @@
 // Trashing projects, albums, photos, presets and snapshots: each becomes a restorable entry at
 // the front of the trash list, and each operation ends with an undo offer.
 #include "library/TrashBin.h"
+#include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
@@ -62,7 +63,7 @@ void TrashBin::addToTrash(TrashEntry entry) {
 
 void TrashBin::trashProjects(const std::set<Uuid>& ids) {
     std::vector<Uuid> made;
-    for (const Album& project : m_library.sessions()) {
+    for (const Album& project : browsingOf(m_library).sessions()) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
         for (const Album& other : m_library.albums())

@@ -1,5 +1,7 @@
 // The questions asked before projects, albums and photos go to the trash.
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
@@ -31,7 +33,7 @@ Library::Alert question(std::string title, std::string message, std::function<vo
 
 void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
     std::vector<Album> targets;
-    for (const Album& project : m_library.sessions())
+    for (const Album& project : browsingOf(m_library).sessions())
         if (ids.contains(project.id)) targets.push_back(project);
     if (targets.empty()) return;
 

@@ -1,4 +1,5 @@
 // The undo offer of a trash operation, restoring entries and deleting them for good.
+#include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
@@ -336,7 +337,7 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
 
     if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album)
         m_library.upkeep()->checkMissingProjects();
-    m_library.refreshVisible(true);
+    browsingOf(m_library).refreshVisible(true);
     m_library.scheduleSave();
     if (stranded > 0)
         navigationOf(m_library).setLastMessage(

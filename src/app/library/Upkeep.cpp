@@ -4,6 +4,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/EditToolState.h"
@@ -118,7 +119,7 @@ void Upkeep::checkMissingProjects() {
         m_library.setActiveSessionID(std::nullopt);
         m_library.scheduleSave();
     }
-    const Album* browsed = m_library.currentProject();
+    const Album* browsed = browsingOf(m_library).currentProject();
     if (browsed && missing.contains(browsed->id) && navigationOf(m_library).screen() == Screen::Project)
         navigationOf(m_library).goHome();
     navigationOf(m_library).setLastMessage(message);

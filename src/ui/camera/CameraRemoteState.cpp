@@ -1,6 +1,7 @@
 #include "CameraRemoteState.h"
 
 #include "RemoteOrientation.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
@@ -39,7 +40,7 @@ void CameraRemoteState::setLibrary(Library* library) {
 
 QString CameraRemoteState::lastShotId() const {
     if (!m_library) return {};
-    const Album* session = m_library->activeSession();
+    const Album* session = browsingOf(*m_library).activeSession();
     if (!session || session->photoIDs.empty()) return {};
     const Uuid& last = session->photoIDs.back();
     return m_library->photo(last) ? QString::fromStdString(last.string()) : QString();

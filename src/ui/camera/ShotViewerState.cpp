@@ -5,6 +5,7 @@
 #include "library/Rendering.h"
 
 #include "ShotDecoder.h"
+#include "library/BrowsingState.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void ShotViewerState::setStartId(const QString& id) {
 void ShotViewerState::rebuild() {
     std::vector<PhotoRef> items;
     if (m_library)
-        if (const Album* project = m_library->activeSession())
+        if (const Album* project = browsingOf(*m_library).activeSession())
             for (const Uuid& id : project->photoIDs)
                 if (PhotoRef photo = m_library->photo(id)) items.push_back(std::move(photo));
     const auto start = Uuid::parse(m_startId.toStdString());

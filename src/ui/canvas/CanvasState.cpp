@@ -5,6 +5,7 @@
 #include "OnPhoto.h"
 #include "ToolOverlayChoice.h"
 
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
@@ -69,8 +70,9 @@ CanvasState::~CanvasState() {
 
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(
-            m_library, library, this, {&Library::visibleChanged},
+            m_library, library, this, {},
             {.navigation = {&Navigation::viewModeChanged, &Navigation::lastMessageChanged},
+             .browsing = {&BrowsingState::visibleChanged},
              .cameraUse = {&CameraUse::cameraChanged},
              .editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
                            &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
@@ -311,7 +313,7 @@ canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow)
         in.sideBySide = library->editTools()->compare() == EditToolState::CompareMode::SideBySide;
         in.compareOff = library->editTools()->compare() == EditToolState::CompareMode::Off;
         in.toolOpen = library->editTools()->cropEditing() || library->editTools()->retouchEditing();
-        const auto& visible = library->visible();
+        const auto& visible = browsingOf(*library).visible();
         in.visibleCount = int(visible.size());
         if (item) {
             const auto found = std::find_if(visible.begin(), visible.end(),

@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "util/Localized.h"
@@ -37,7 +38,7 @@ void AlbumCardModel::reload() {
     m_albums.clear();
     if (m_library) {
         if (m_projects) {
-            for (const Album& album : m_library->sessions()) m_albums.push_back(album.id);
+            for (const Album& album : browsingOf(*m_library).sessions()) m_albums.push_back(album.id);
         } else {
             for (const Album& album : m_library->albums())
                 if (!album.kind.isSession()) m_albums.push_back(album.id);
@@ -73,7 +74,7 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
     case NameRole: return QString::fromStdString(album->name);
     case SymbolRole: return symbolOf(*album);
     case CountsRole: {
-        const auto photos = m_library->photos(LibrarySource::album(album->id));
+        const auto photos = browsingOf(*m_library).photos(LibrarySource::album(album->id));
         const auto edited =
             std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
         const QDate created = QDateTime::fromMSecsSinceEpoch(qint64(album->created.unixSeconds() * 1000)).date();

@@ -22,22 +22,23 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void FilterBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
-                     {.catalog = {&PhotoCatalog::albumsChanged},
-                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged,
-                                   &BrowsingState::sortChanged, &BrowsingState::thumbSizeChanged},
-                      .selectionState = {&SelectionState::selectionChanged}},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this, {},
+            {.catalog = {&PhotoCatalog::albumsChanged},
+             .browsing = {&BrowsingState::sourceChanged, &BrowsingState::filterChanged, &BrowsingState::sortChanged,
+                          &BrowsingState::thumbSizeChanged, &BrowsingState::visibleChanged},
+             .selectionState = {&SelectionState::selectionChanged}},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
 QString FilterBarState::title() const {
-    return m_library ? text(m_library->title(m_library->browsing()->source())) : QString();
+    return m_library ? text(browsingOf(*m_library).title(m_library->browsing()->source())) : QString();
 }
 
-int FilterBarState::visibleCount() const { return m_library ? int(m_library->visible().size()) : 0; }
+int FilterBarState::visibleCount() const { return m_library ? int(browsingOf(*m_library).visible().size()) : 0; }
 
 int FilterBarState::selectedCount() const {
     return m_library ? int(m_library->selectionState()->selection().size()) : 0;
@@ -74,7 +75,7 @@ bool FilterBarState::filtered() const { return m_library && !(m_library->browsin
 
 bool FilterBarState::offersBlurryReject() const {
     return m_library && m_library->browsing()->filter().state == LibraryFilter::StateFilter::Blurry &&
-           !m_library->visible().empty();
+           !browsingOf(*m_library).visible().empty();
 }
 
 QString FilterBarState::sortLabel() const {
@@ -112,13 +113,13 @@ void FilterBarState::selectCurrentOnly() {
 int FilterBarState::rejectBlurry() {
     if (!m_library) return 0;
     std::vector<PhotoRef> blurry;
-    for (const PhotoRef& photo : m_library->visible())
+    for (const PhotoRef& photo : browsingOf(*m_library).visible())
         if (photo->blurry() && photo->flag() != PhotoFlag::Reject) blurry.push_back(photo);
     for (const PhotoRef& photo : blurry) photo->setFlag(PhotoFlag::Reject);
     navigationOf(*m_library)
         .setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
-    m_library->refreshVisible(true);
+    browsingOf(*m_library).refreshVisible(true);
     m_library->scheduleSave();
     return int(blurry.size());
 }
@@ -142,7 +143,7 @@ MenuSections FilterBarState::stateSections() {
               .checked = Culling::stackBursts(),
               .action = [&library] {
                   Library::standardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
-                  library.refreshVisible(true);
+                  browsingOf(library).refreshVisible(true);
               }}}};
 }
 

@@ -1,6 +1,7 @@
 #include "InfoPanelState.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
@@ -30,8 +31,9 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 }  // namespace
 
 void InfoPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+    if (!bindLibrary(m_library, library, this, {},
                      {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
+                      .browsing = {&BrowsingState::visibleChanged},
                       .selectionState = {&SelectionState::selectionChanged}},
                      [this] { Q_EMIT changed(); }))
         return;

@@ -47,7 +47,7 @@ QString PhotoGridState::emptyTitle() const {
     if (!m_library) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
-                                            {m_library->title(m_library->browsing()->source())}));
+                                            {browsingOf(*m_library).title(m_library->browsing()->source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }

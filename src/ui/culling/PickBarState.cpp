@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -11,9 +12,9 @@
 namespace velmora::ui {
 
 void PickBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+    if (!bindLibrary(m_library, library, this, {},
                      {.catalog = {&PhotoCatalog::albumsChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
+                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::visibleChanged},
                       .selectionState = {&SelectionState::selectionChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
@@ -24,8 +25,8 @@ void PickBarState::setLibrary(Library* library) {
 int PickBarState::selectedCount() const { return m_library ? int(m_library->selectionState()->selection().size()) : 0; }
 
 bool PickBarState::allSelected() const {
-    return m_library && !m_library->visible().empty() &&
-           m_library->selectionState()->selection().size() == m_library->visible().size();
+    return m_library && !browsingOf(*m_library).visible().empty() &&
+           m_library->selectionState()->selection().size() == browsingOf(*m_library).visible().size();
 }
 
 void PickBarState::toggleAll(bool clear) {

@@ -1,6 +1,7 @@
 #include "VisiblePhotoModel.h"
 
 #include "LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -23,7 +24,7 @@ Library* VisiblePhotoModel::library() const { return m_library; }
 void VisiblePhotoModel::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {})) return;
     if (m_library) {
-        connect(m_library, &Library::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
+        connect(m_library->browsing(), &BrowsingState::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
         connect(m_library->selectionState(), &SelectionState::selectionChanged, this,
                 &VisiblePhotoModel::selectionChanged);
         connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
@@ -69,7 +70,7 @@ void VisiblePhotoModel::reload() {
     beginResetModel();
     for (auto& [id, connection] : m_watched) disconnect(connection);
     m_watched.clear();
-    m_rows = m_library ? m_library->visible() : std::vector<PhotoRef>{};
+    m_rows = m_library ? browsingOf(*m_library).visible() : std::vector<PhotoRef>{};
     indexRows();
     m_selection = m_library ? m_library->selectionState()->selection() : std::set<Uuid>{};
     m_current = m_library ? m_library->selectionState()->currentID() : std::nullopt;
@@ -83,7 +84,7 @@ void VisiblePhotoModel::reload() {
 // keep the delegates they have instead of building every visible one again; any other change of
 // order is a reset.
 void VisiblePhotoModel::visibleChanged() {
-    const std::vector<PhotoRef>& fresh = m_library->visible();
+    const std::vector<PhotoRef>& fresh = browsingOf(*m_library).visible();
     const auto sameId = [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; };
     if (fresh.size() != m_rows.size() || !std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId)) {
         const bool appended =

@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
 #include "service/AuthManager.h"
@@ -39,8 +40,8 @@ GoogleDrive* ExportSheetState::google() const { return m_google; }
 
 void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
-                     {.browsing = {&BrowsingState::sourceChanged},
+    if (!bindLibrary(m_library, library, this, {},
+                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::visibleChanged},
                       .exports = {&Exports::exportSettingsChanged},
                       .selectionState = {&SelectionState::selectionChanged, &SelectionState::currentIDChanged}},
                      refresh))
@@ -100,11 +101,11 @@ std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
     }
     case Edited: {
         std::vector<PhotoRef> edited;
-        for (const PhotoRef& photo : m_library->visible())
+        for (const PhotoRef& photo : browsingOf(*m_library).visible())
             if (photo && photo->isEdited()) edited.push_back(photo);
         return edited;
     }
-    case All: return m_library->visible();
+    case All: return browsingOf(*m_library).visible();
     }
     return {};
 }

@@ -2,7 +2,9 @@
 
 #include "LibraryBinding.h"
 #include "delivery/GoogleDrive.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
@@ -77,7 +79,7 @@ bool GoogleDriveState::paused() const { return m_google && m_google->paused(); }
 
 QString GoogleDriveState::folderURL() const {
     if (!m_google || !m_library || !connected()) return {};
-    const Album* project = m_library->activeSession();
+    const Album* project = browsingOf(*m_library).activeSession();
     if (!project) return {};
     const auto folder = m_google->album(project->id);
     return folder && parses(folder->url) ? text(folder->url) : QString();

@@ -3,9 +3,11 @@
 #include "delivery/FileTypes.h"
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
@@ -286,7 +288,7 @@ ClientSelection::LocalFiles OriginalsCopyState::localFiles(std::vector<fs::path>
     if (!m_library || m_projectId.empty()) return local;
     const auto id = Uuid::parse(m_projectId);
     if (!id) return local;
-    const auto photos = m_library->photos(LibrarySource::album(*id));
+    const auto photos = browsingOf(*m_library).photos(LibrarySource::album(*id));
     for (const PhotoRef& photo : photos) local[upperStem(photo->url.filename().string())] = photo->url;
     if (!photos.empty()) skipping.push_back(m_library->exports()->exportFolder(photos.front()));
     return local;

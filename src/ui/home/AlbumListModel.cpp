@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -81,7 +82,7 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
     card.id = id;
     const Album* album = m_library ? m_library->album(id) : nullptr;
     if (!album) return card;
-    const auto photos = m_library->photos(LibrarySource::album(album->id));
+    const auto photos = browsingOf(*m_library).photos(LibrarySource::album(album->id));
     card.name = QString::fromStdString(album->name);
     card.kind = album->kind.isSession() ? QStringLiteral("session")
                 : album->kind.isSmart() ? QStringLiteral("smart")

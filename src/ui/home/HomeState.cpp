@@ -3,6 +3,7 @@
 #include "AlbumIds.h"
 #include "LibraryBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -62,7 +63,7 @@ QStringList HomeState::sortTitles() {
 
 std::vector<Album> HomeState::shownProjects() const {
     if (!m_library) return {};
-    std::vector<Album> projects = m_library->sessions();
+    std::vector<Album> projects = browsingOf(*m_library).sessions();
     if (!m_search.isEmpty()) {
         const std::string query = m_search.toStdString();
         std::erase_if(projects, [&](const Album& project) { return !searchMatches(project.name, query); });
@@ -81,10 +82,10 @@ void HomeState::refresh() {
     m_albumIds = idTexts(albums);
     m_projectCards.setAlbums(projects);
     m_albumCards.setAlbums(albums);
-    m_showUnfiled =
-        m_search.isEmpty() && !m_library->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
+    m_showUnfiled = m_search.isEmpty() &&
+                    !browsingOf(*m_library).photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
     m_trashCount = int(m_library->trash().size());
-    const Album* active = m_library->activeSession();
+    const Album* active = browsingOf(*m_library).activeSession();
     m_activeProjectId = active ? idText(active->id) : QString();
     m_activeProjectName = active ? QString::fromStdString(active->name) : QString();
     Q_EMIT listsChanged();

@@ -3,6 +3,7 @@
 #include "HomeMenus.h"
 #include "HomeState.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
@@ -123,7 +124,7 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
 void HomeState::deletePicked(const QStringList& texts) {
     if (!m_library) return;
     std::set<Uuid> projects;
-    for (const Album& project : m_library->sessions()) projects.insert(project.id);
+    for (const Album& project : browsingOf(*m_library).sessions()) projects.insert(project.id);
     std::set<Uuid> chosenProjects;
     std::vector<Uuid> albums;
     for (const Uuid& id : parseIds(texts)) {

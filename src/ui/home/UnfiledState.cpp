@@ -34,7 +34,7 @@ void UnfiledState::setLibrary(Library* library) {
 void UnfiledState::refresh() {
     if (!m_library) return;
     m_photos.clear();
-    const auto photos = m_library->photos(kUnfiled);
+    const auto photos = browsingOf(*m_library).photos(kUnfiled);
     for (const PhotoRef& photo : photos) m_photos.push_back(photo->id);
     Q_EMIT changed();
     const std::optional<Uuid> key = photos.empty() ? std::nullopt : std::optional(photos.front()->id);

@@ -6,6 +6,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
+#include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -43,7 +44,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     std::set<QString> wanted;
     for (const std::string& name : names) wanted.insert(stemKey(std::filesystem::path(name).filename().string()));
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : library.photos(LibrarySource::album(project)))
+    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
     navigationOf(library).setViewMode(ViewMode::Grid);
     library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));

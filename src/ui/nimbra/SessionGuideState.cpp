@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 #include "LinkActions.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -67,7 +68,7 @@ void SessionGuideState::setHidden(bool hidden) {
 }
 
 void SessionGuideState::refresh() {
-    const Album* project = m_library ? m_library->activeSession() : nullptr;
+    const Album* project = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     beginResetModel();
     m_project = project ? std::optional(*project) : std::nullopt;
     m_steps.clear();

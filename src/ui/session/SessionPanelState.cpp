@@ -53,7 +53,7 @@ bool SessionPanelState::noticeShown() const {
 }
 
 QString SessionPanelState::noticeText() const {
-    const Album* active = m_library ? m_library->activeSession() : nullptr;
+    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     const std::string name = active ? active->name : "—";
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây đang vào “%@”"), {name}));
 }

@@ -73,7 +73,7 @@ void TetherImportState::refresh() {
     std::vector<ChoiceList::Row> sessions;
     m_sessionIds.clear();
     if (m_library)
-        for (const Album& project : m_library->sessions()) {
+        for (const Album& project : browsingOf(*m_library).sessions()) {
             sessions.push_back(
                 {QString::fromStdString(project.name), {}, catalogOf(*m_library).activeSessionID() == project.id});
             m_sessionIds.push_back(project.id);
@@ -109,7 +109,7 @@ void TetherImportState::write(const std::function<void(ImportSettings&)>& change
 // Save folder -------------------------------------------------------------------------------------
 
 QString TetherImportState::folderSubtitle() const {
-    const Album* active = m_library ? m_library->activeSession() : nullptr;
+    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     if (!active) return {};
     const std::string* folder = active->kind.sessionPath();
     const std::string name = folder ? std::filesystem::path(*folder).filename().string() : std::string();
@@ -117,13 +117,13 @@ QString TetherImportState::folderSubtitle() const {
 }
 
 QString TetherImportState::folderTip() const {
-    const Album* active = m_library ? m_library->activeSession() : nullptr;
+    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     return folder ? QString::fromStdString((std::filesystem::path(*folder) / "Goc").string()) : QString();
 }
 
 QString TetherImportState::sessionTitle() const {
-    const Album* active = m_library ? m_library->activeSession() : nullptr;
+    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     return active ? QString::fromStdString(active->name) : text(QT_TRANSLATE_NOOP("Velmora", "Chọn phiên"));
 }
 
@@ -230,7 +230,7 @@ void TetherImportState::countPairs() {
         return;
     }
     std::vector<std::filesystem::path> files;
-    for (const PhotoRef& photo : m_library->photos(LibrarySource::album(project->id)))
+    for (const PhotoRef& photo : browsingOf(*m_library).photos(LibrarySource::album(project->id)))
         if (!photo->copyOf) files.push_back(photo->url);
     // A count for a project the panel has left since is dropped.
     m_pairCounter(std::move(files), [this, alive = std::weak_ptr<bool>(m_alive), key = project->id](int count) {
@@ -290,7 +290,7 @@ QString TetherImportState::formatTitle() const {
 
 QString TetherImportState::exampleName() const {
     if (!renameEnabled()) return QString::fromLatin1(kExampleFile);
-    const Album* active = m_library->activeSession();
+    const Album* active = browsingOf(*m_library).activeSession();
     return QString::fromStdString(
         importerOf(*m_library).importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
 }

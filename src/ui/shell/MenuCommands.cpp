@@ -54,7 +54,7 @@ bool MenuCommands::hasCurrent() const { return m_library && m_library->selection
 
 QString MenuCommands::deliveryTitle() const {
     if (!m_library) return {};
-    const Album* project = m_library->currentProject();
+    const Album* project = browsingOf(*m_library).currentProject();
     if (!project || !project->kind.isSession()) return {};
     const char* key = project->live ? QT_TRANSLATE_NOOP("Velmora", "Giao khách của “%@”…")
                                     : QT_TRANSLATE_NOOP("Velmora", "Tạo album & mã QR cho “%@”…");

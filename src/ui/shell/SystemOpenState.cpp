@@ -1,7 +1,9 @@
 #include "SystemOpenState.h"
 
+#include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "util/Localized.h"
 
 #include <QDate>
@@ -38,7 +40,7 @@ void SystemOpenState::appear() {
     beginResetModel();
     m_rows.clear();
     std::optional<Uuid> folderProject;
-    for (const Album& project : m_library->sessions()) {
+    for (const Album& project : browsingOf(*m_library).sessions()) {
         m_rows.push_back({project.id, QString::fromStdString(project.name), int(project.photoIDs.size())});
         const std::string* path = project.kind.sessionPath();
         if (!folderProject && folder && path &&

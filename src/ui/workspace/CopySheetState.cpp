@@ -2,8 +2,10 @@
 
 #include "LibraryBinding.h"
 
+#include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -61,8 +63,9 @@ CopySheetState::CopySheetState(QObject* parent) : LibraryView(parent) {
 
 void CopySheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+    if (!bindLibrary(m_library, library, this, {},
                      {.catalog = {&PhotoCatalog::itemsChanged},
+                      .browsing = {&BrowsingState::visibleChanged},
                       .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
                      refresh))
         return;
@@ -75,7 +78,7 @@ std::vector<PhotoRef> CopySheetState::candidates() const {
     if (!m_library) return {};
     const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
     std::vector<PhotoRef> others;
-    for (const PhotoRef& photo : m_library->visible())
+    for (const PhotoRef& photo : browsingOf(*m_library).visible())
         if (!source || photo->id != source->id) others.push_back(photo);
     return others;
 }

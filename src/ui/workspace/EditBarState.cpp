@@ -6,6 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -16,7 +17,7 @@ namespace velmora::ui {
 int EditBarState::currentPosition(const Library& library) {
     const auto& id = library.selectionState()->currentID();
     if (!id) return 0;
-    const auto& visible = library.visible();
+    const auto& visible = browsingOf(library).visible();
     for (std::size_t i = 0; i < visible.size(); ++i)
         if (visible[i]->id == *id) return int(i) + 1;
     return 0;
@@ -25,14 +26,15 @@ int EditBarState::currentPosition(const Library& library) {
 QString EditBarState::positionLine(const Library& library) {
     const PhotoRef photo = library.selectionState()->current();
     const QString name = photo ? QString::fromStdString(photo->name()) : QString();
-    return tr("%1 / %2").arg(currentPosition(library)).arg(library.visible().size()) + QStringLiteral(" · ") + name;
+    return tr("%1 / %2").arg(currentPosition(library)).arg(browsingOf(library).visible().size()) +
+           QStringLiteral(" · ") + name;
 }
 
 void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::visibleChanged},
+    if (!bindLibrary(m_library, library, this, {},
                      {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
+                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::visibleChanged},
                       .selectionState = {&SelectionState::currentIDChanged},
                       .presetUse = {&PresetUse::clipboardChanged}},
                      refresh))
@@ -43,7 +45,8 @@ void EditBarState::setLibrary(Library* library) {
 }
 
 QString EditBarState::title() const {
-    return m_library ? QString::fromStdString(m_library->title(m_library->browsing()->source())) : QString();
+    return m_library ? QString::fromStdString(browsingOf(*m_library).title(m_library->browsing()->source()))
+                     : QString();
 }
 
 QString EditBarState::positionLine() const { return m_library ? positionLine(*m_library) : QString(); }

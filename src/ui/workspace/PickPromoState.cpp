@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "service/Usage.h"
 
@@ -17,7 +18,7 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
     const Album* project = library.album(source.albumID);
     if (!project || !project->kind.isSession()) return false;
     if (project->live || project->delivery) return false;
-    return library.photos(source).size() >= std::size_t(kMinimumPhotos);
+    return browsingOf(library).photos(source).size() >= std::size_t(kMinimumPhotos);
 }
 
 void PickPromoState::setLibrary(Library* library) {

@@ -7,6 +7,7 @@
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@
 namespace velmora::ui {
 
 void ProjectBarState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(m_library, library, this, {&Library::visibleChanged},
+    const bool changed = bindLibrary(m_library, library, this, {},
                                      {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged},
-                                      .browsing = {&BrowsingState::sourceChanged}},
+                                      .browsing = {&BrowsingState::sourceChanged, &BrowsingState::visibleChanged}},
                                      [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
@@ -31,8 +32,8 @@ void ProjectBarState::setLibrary(Library* library) {
 void ProjectBarState::refresh() {
     if (!m_library) return;
     const LibrarySource& source = m_library->browsing()->source();
-    const auto photos = m_library->photos(source);
-    m_title = QString::fromStdString(m_library->title(source));
+    const auto photos = browsingOf(*m_library).photos(source);
+    m_title = QString::fromStdString(browsingOf(*m_library).title(source));
     m_photoCount = int(photos.size());
     m_editedCount = int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); }));
     m_exportedCount = int(

@@ -7,6 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -55,7 +56,7 @@ void SessionPillState::watchCamera() {
 bool SessionPillState::panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
 
 bool SessionPillState::placed() const {
-    const Album* browsed = m_library ? m_library->currentProject() : nullptr;
+    const Album* browsed = m_library ? browsingOf(*m_library).currentProject() : nullptr;
     return browsed && browsed->kind.isSession();
 }
 

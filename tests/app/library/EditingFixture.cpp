@@ -1,5 +1,7 @@
 #include "EditingFixture.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 
 namespace velmora::test {
@@ -63,7 +65,7 @@ PhotoRef EditingFixture::addPhoto(const std::string& name, EditSettings settings
     // Minutes apart, so that no two photos stack as a burst.
     const PhotoRef photo = add({name, 100.0 * double(library->items().size())});
     photo->setSettings(std::move(settings));
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     return photo;
 }
 

@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 
 #include <QTest>
@@ -55,7 +56,7 @@ TEST_F(BurstsTest, BlurryMarksCompareWithTheSharpestFrameOrTheFloor) {
     const PhotoRef undated = add({"j", std::nullopt, 5});
     failed->setBlurry(true);
     undated->setBlurry(false);
-    library->refreshVisible(false);
+    browsingOf(*library).refreshVisible(false);
     EXPECT_FALSE(sharp->blurry());
     EXPECT_TRUE(soft->blurry());  // below 0.45 x 300 = 135
     EXPECT_FALSE(okay->blurry());
@@ -69,24 +70,24 @@ TEST_F(BurstsTest, BlurryMarksCompareWithTheSharpestFrameOrTheFloor) {
 
     undated->setBlurry(true);
     library->browsing()->setFilter({.state = LibraryFilter::StateFilter::Blurry});
-    EXPECT_EQ(library->visible().size(), 4u);  // soft, single and the stacked zeros shown as one, undated
+    EXPECT_EQ(browsingOf(*library).visible().size(), 4u);  // soft, single and the stacked zeros shown as one, undated
 }
 
 TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     std::vector<PhotoRef> frames;
     for (int i = 0; i < 5; ++i) frames.push_back(add({"f" + std::to_string(i), i * 0.5, 200.0 + i}));
     const PhotoRef alone = add({"alone", 100});
-    library->refreshVisible(false);
+    browsingOf(*library).refreshVisible(false);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[4]->id, alone->id));  // the sharpest represents
     EXPECT_EQ(library->culling()->stacks().at(frames[4]->id).size(), 5u);
 
     frames[2]->setFlag(PhotoFlag::Pick);
     library->selectionState()->setCurrentID(alone->id);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[2]->id, alone->id));
 
     library->selectionState()->setCurrentID(frames[3]->id);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
 
     library->culling()->toggleStack(frames[3]->id);
@@ -101,16 +102,16 @@ TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     EXPECT_TRUE(library->culling()->stacks().empty());
     library->browsing()->setSortKey(SortKey::CaptureDate);
     Library::standardDefaults().setBoolean("stackBursts", false);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     EXPECT_EQ(visibleIDs().size(), 6u);
     EXPECT_TRUE(library->culling()->stacks().empty());
 }
 
 TEST_F(BurstsTest, WithoutScoresOrPicksTheFirstFrameRepresents) {
     const PhotoRef first = add({"a", 0}), second = add({"b", 0.5});
-    library->refreshVisible(false);
+    browsingOf(*library).refreshVisible(false);
     library->selectionState()->setCurrentID(std::nullopt);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(first->id));
     EXPECT_EQ(library->culling()->stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));
 }
@@ -126,7 +127,7 @@ TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
         return 500.0;
     });
     int refreshes = 0;
-    QObject::connect(library.get(), &Library::visibleChanged, [&] { ++refreshes; });
+    QObject::connect(library->browsing(), &BrowsingState::visibleChanged, [&] { ++refreshes; });
     library->culling()->measureSharpness();
     EXPECT_TRUE(library->culling()->sharpnessRunning());
     const PhotoRef late = add({"late", 9000});

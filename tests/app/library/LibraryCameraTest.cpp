@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
@@ -193,7 +194,7 @@ TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         library->projects()->newSession(c.session);
-        const Album* active = library->activeSession();
+        const Album* active = browsingOf(*library).activeSession();
         ASSERT_TRUE(active);
         const auto projectGoc = std::filesystem::path(*active->kind.sessionPath()) / "Goc";
         ImportSettings settings = library->importer()->importSettings();

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
@@ -99,7 +100,7 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     mask.components = {brush, sky, radial};
     settings.local = {LocalAdjustment{}, mask};
     photo->setSettings(settings);
-    library->refreshVisible(false);
+    browsingOf(*library).refreshVisible(false);
     library->editTools()->setSelectedLocalID(mask.id);
 
     const struct {

@@ -1,6 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
+#include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -55,13 +56,13 @@ PhotoRef LibraryFixture::add(const Shot& shot) {
 
 std::vector<Uuid> LibraryFixture::visibleIDs() const {
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : library->visible()) ids.push_back(photo->id);
+    for (const PhotoRef& photo : browsingOf(*library).visible()) ids.push_back(photo->id);
     return ids;
 }
 
 std::vector<std::string> LibraryFixture::visibleNames() const {
     std::vector<std::string> names;
-    for (const PhotoRef& photo : library->visible()) names.push_back(photo->name());
+    for (const PhotoRef& photo : browsingOf(*library).visible()) names.push_back(photo->name());
     return names;
 }
 

@@ -292,7 +292,7 @@ TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
         DatedProjects dated;
         import({a});
     }
-    const Album* today = library->activeSession();
+    const Album* today = browsingOf(*library).activeSession();
     ASSERT_NE(today, nullptr);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(today->id));
     EXPECT_EQ(memberNames(*today), std::vector<std::string>{"a.jpg"});

@@ -150,7 +150,7 @@ TEST_F(LibraryProjectsTest, ProjectNamesNeverClimbOutOfOrHideInTheProjectsFolder
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         library->projects()->newSession(c.name);
-        const Album* active = library->activeSession();
+        const Album* active = browsingOf(*library).activeSession();
         ASSERT_NE(active, nullptr);
         EXPECT_EQ(active->name, c.folder);
         const fs::path made(*active->kind.sessionPath());
@@ -165,10 +165,10 @@ TEST_F(LibraryProjectsTest, ASameNameGetsACounterUntilTheProjectIsDeleted) {
     library->projects()->newSession("Phien");
     const Uuid first = *library->activeSessionID();
     library->projects()->newSession("Phien");
-    EXPECT_EQ(library->activeSession()->name, "Phien (2)");
+    EXPECT_EQ(browsingOf(*library).activeSession()->name, "Phien (2)");
     library->projects()->deleteAlbum(first);
     library->projects()->newSession("Phien");
-    EXPECT_EQ(library->activeSession()->name, "Phien") << "a folder of no project is taken over";
+    EXPECT_EQ(browsingOf(*library).activeSession()->name, "Phien") << "a folder of no project is taken over";
 }
 
 TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
@@ -201,7 +201,7 @@ TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousSho
     settings.nextEffect = ImportSettings::NextEffect::Preset;
     library->importer()->setImportSettings(settings);
     library->projects()->newShootingSession("Studio");
-    EXPECT_EQ(library->activeSession()->name, "Studio");
+    EXPECT_EQ(browsingOf(*library).activeSession()->name, "Studio");
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(*library->activeSessionID()));
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
     EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);

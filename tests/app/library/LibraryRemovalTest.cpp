@@ -194,7 +194,7 @@ TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
     EXPECT_THAT(members(album), ElementsAre(a->id, b->id)) << "unknown photos and members are skipped";
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
     EXPECT_TRUE(library->album(album)->touched);
-    EXPECT_EQ(library->visible().size(), 2u) << "the browsed album is refreshed";
+    EXPECT_EQ(browsingOf(*library).visible().size(), 2u) << "the browsed album is refreshed";
 
     navigationOf(*library).setLastMessage(std::nullopt);
     library->add({a->id}, smart);

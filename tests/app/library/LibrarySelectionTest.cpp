@@ -29,7 +29,7 @@ protected:
         LibraryFixture::SetUp();
         p.push_back(nullptr);
         for (int i = 1; i <= 9; ++i) p.push_back(add({"p" + std::to_string(i) + ".jpg", i * 10.0}));
-        library->refreshVisible(false);
+        browsingOf(*library).refreshVisible(false);
     }
     std::set<Uuid> ids(std::initializer_list<int> numbers) const {
         std::set<Uuid> set;

@@ -47,7 +47,7 @@ TEST_F(PhotoListModelTest, FollowsTheLibrarysSourceFilterAndSort) {
     library->items()[3]->setRating(4);
     library->items()[8]->setRating(5);
     library->items()[5]->setFlag(PhotoFlag::Reject);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     PhotoListModel& model = *library->photoList();
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(modelIDs(model), visibleIDs()) << "the rejected photo is filtered out";

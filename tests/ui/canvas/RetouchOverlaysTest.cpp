@@ -6,6 +6,7 @@
 #include "SlimOverlayState.h"
 #include "ToolOverlayChoice.h"
 #include "ZoomOverlayState.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -72,7 +73,7 @@ protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photo = library->visible().front();
+        photo = browsingOf(*library).visible().front();
         navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
         library->editTools()->setEditTab(EditModule::Retouch);

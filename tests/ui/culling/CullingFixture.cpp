@@ -64,14 +64,16 @@ void CullingFixture::makeProject(int count, int real) {
     projectID = project.id;
     library->browsing()->setSource(LibrarySource::album(project.id));
     navigationOf(*library).setScreen(Screen::Project);
-    library->refreshVisible(false);
-    ASSERT_EQ(library->visible().size(), std::size_t(count));
+    browsingOf(*library).refreshVisible(false);
+    ASSERT_EQ(browsingOf(*library).visible().size(), std::size_t(count));
 }
 
 void CullingFixture::expose(QmlHarness& ui) const {
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
 }
 
-const Uuid& CullingFixture::id(int position) const { return library->visible().at(std::size_t(position))->id; }
+const Uuid& CullingFixture::id(int position) const {
+    return browsingOf(*library).visible().at(std::size_t(position))->id;
+}
 
 }  // namespace velmora::test

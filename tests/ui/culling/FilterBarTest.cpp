@@ -39,7 +39,7 @@ protected:
     }
     std::vector<Uuid> visibleIds() const {
         std::vector<Uuid> ids;
-        for (const PhotoRef& p : library->visible()) ids.push_back(p->id);
+        for (const PhotoRef& p : browsingOf(*library).visible()) ids.push_back(p->id);
         return ids;
     }
     static void choose(const MenuSections& sections, const std::string& title) {
@@ -64,7 +64,7 @@ TEST_F(FilterBarTest, SearchIgnoresDiacriticsAndReadsDAsD) {
     LibraryFilter spaces;
     spaces.text = "   ";
     library->browsing()->setFilter(spaces);
-    EXPECT_EQ(library->visible().size(), 5u) << "a search of only spaces matches every photo";
+    EXPECT_EQ(browsingOf(*library).visible().size(), 5u) << "a search of only spaces matches every photo";
 }
 
 TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
@@ -82,7 +82,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     blurry.state = LibraryFilter::StateFilter::Blurry;
     blurry.flag = LibraryFilter::FlagFilter::All;
     library->browsing()->setFilter(blurry);
-    ASSERT_EQ(library->visible().size(), 4u);
+    ASSERT_EQ(browsingOf(*library).visible().size(), 4u);
     QmlHarness ui(QSize(1200, 500));
     loadPage(ui);
     ASSERT_TRUE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
@@ -98,7 +98,7 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     ui.settle();
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
     EXPECT_EQ(navigationOf(*library).lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
-    EXPECT_TRUE(library->visible().empty());
+    EXPECT_TRUE(browsingOf(*library).visible().empty());
     EXPECT_FALSE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
     EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
@@ -108,14 +108,14 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
 TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {
     makeProject(4);
     photos[1]->setFlag(PhotoFlag::Reject);
-    library->refreshVisible(true);
-    ASSERT_EQ(library->visible().size(), 3u) << "rejected photos are hidden by default";
+    browsingOf(*library).refreshVisible(true);
+    ASSERT_EQ(browsingOf(*library).visible().size(), 3u) << "rejected photos are hidden by default";
     QmlHarness ui(QSize(1200, 500));
     loadPage(ui);
     FilterBarState* bar = barState(ui);
 
     choose({ui::PhotoFilters::flag(*library)}, "Tất cả");
-    EXPECT_EQ(library->visible().size(), 4u);
+    EXPECT_EQ(browsingOf(*library).visible().size(), 4u);
     EXPECT_TRUE(bar->filtered());
     choose({ui::PhotoFilters::rating(*library)}, "★★★ trở lên");
     EXPECT_EQ(library->browsing()->filter().minRating, 3);
@@ -190,14 +190,14 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
     library->selectionState()->setCurrentID(id(0));
 
-    const MenuSections outside = ui::photoMenu(*library, library->visible()[6]);
+    const MenuSections outside = ui::photoMenu(*library, browsingOf(*library).visible()[6]);
     EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
     EXPECT_TRUE(findMenuItem(outside, "Xuất 1 ảnh"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ màu 4 ảnh theo ảnh này"));
     EXPECT_FALSE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh")->enabled) << "nothing copied yet";
 
-    const MenuSections inside = ui::photoMenu(*library, library->visible()[3]);
+    const MenuSections inside = ui::photoMenu(*library, browsingOf(*library).visible()[3]);
     EXPECT_TRUE(findMenuItem(inside, "Dán chỉnh sửa cho 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Xuất 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
@@ -206,18 +206,20 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     EXPECT_TRUE(findMenuItem(inside, "Bỏ khỏi album")) << "a project is browsed";
 
     choose(inside, "★★");
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(library->visible()[std::size_t(p)]->rating(), 2);
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(browsingOf(*library).visible()[std::size_t(p)]->rating(), 2);
     choose(outside, "Chọn (P)");
     EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{id(6)})
         << "outside the selection: the photo alone";
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::Pick);
-    choose(ui::photoMenu(*library, library->visible()[6]), "Chọn (P)");
+    choose(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
     navigationOf(*library).setViewMode(ViewMode::Edit);
     library->selectionState()->setCurrentID(id(6));
-    EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
-    EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
+    EXPECT_TRUE(
+        findMenuItem(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
+    EXPECT_TRUE(
+        findMenuItem(ui::photoMenu(*library, browsingOf(*library).visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
 }
 
 // The export, colour-match and virtual-copy entries act on the library: the export on the
@@ -228,18 +230,18 @@ TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
     library->selectionState()->setCurrentID(id(0));
 
-    choose(ui::photoMenu(*library, library->visible()[3]), "Xuất 5 ảnh");
+    choose(ui::photoMenu(*library, browsingOf(*library).visible()[3]), "Xuất 5 ảnh");
     EXPECT_EQ(library->selectionState()->selection().size(), 5u) << "inside the selection: all five";
     EXPECT_EQ(exportedCount(), 5u) << "one job of the five photos";
 
-    choose(ui::photoMenu(*library, library->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
+    choose(ui::photoMenu(*library, browsingOf(*library).visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
     EXPECT_EQ(library->selectionState()->current(), photos[3]) << "the clicked photo is the reference";
     EXPECT_EQ(library->selectionState()->selection().size(), 5u);
     EXPECT_TRUE(EditOperations::of(*library).colorMatchProgress()) << "the match started";
     EditOperations::of(*library).cancelColorMatch();
 
-    choose(ui::photoMenu(*library, library->visible()[6]), "Tạo bản sao ảo");
-    ASSERT_EQ(library->visible().size(), 9u);
+    choose(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Tạo bản sao ảo");
+    ASSERT_EQ(browsingOf(*library).visible().size(), 9u);
     const PhotoRef copy = library->selectionState()->current();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";

@@ -1,7 +1,9 @@
 #include "CullingFixture.h"
 #include "InfoPanelState.h"
 #include "QmlHarness.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ protected:
         return panel;
     }
     std::vector<std::string> keywordsOf(int position) const {
-        return library->visible()[std::size_t(position)]->keywords();
+        return browsingOf(*library).visible()[std::size_t(position)]->keywords();
     }
 };
 

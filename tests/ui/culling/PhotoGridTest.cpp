@@ -355,11 +355,11 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
             photos.push_back(photo);
         }
         library->setAlbums({project});
-        library->refreshVisible(false);
+        browsingOf(*library).refreshVisible(false);
         ui.settle();
     };
     const auto tilesShowTheirRows = [&] {
-        const int count = int(library->visible().size());
+        const int count = int(browsingOf(*library).visible().size());
         for (int p = 0; p < count; ++p)
             EXPECT_EQ(cell(ui, p)->property("photoId").toString(), QString::fromStdString(id(p).string())) << p;
         EXPECT_EQ(cell(ui, count)->property("photoId").toString(), QString()) << "the add tile follows the last photo";
@@ -393,7 +393,7 @@ TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
     EditSettings edited = EditSettings::neutral();
     edited.basic.exposure = 0.7;
     photos[5]->setSettings(edited);
-    library->refreshVisible(true);
+    browsingOf(*library).refreshVisible(true);
     photos[4]->setBlurry(true);  // after the refresh, which marks blurry frames by their sharpness
     given({0, 1}, 1, 1);
     QmlHarness ui(QSize(1100, 640));

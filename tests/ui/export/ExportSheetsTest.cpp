@@ -4,8 +4,10 @@
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"
 #include "delivery/GoogleDrive.h"
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
@@ -42,7 +44,7 @@ protected:
         }
         Library::save(history, "exportHistory");
         library = makeTestLibrary();
-        const auto photos = library->photos(LibrarySource::album(wedding));
+        const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
         library->exports()->addExportJob(
             std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
         library->exports()->addExportJob(
@@ -139,7 +141,7 @@ TEST_F(ExportSheetsTest, AnOpenedRowListsItsPhotosOrFiles) {
     EXPECT_TRUE(lineNames(job).isEmpty()) << "a closed row";
     job->setProperty("open", true);
     ui.settle();
-    const auto photos = library->photos(LibrarySource::album(wedding));
+    const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
     const QStringList shown = lineNames(job);
     ASSERT_EQ(shown.size(), 5);
     EXPECT_EQ(shown.front(), QString::fromStdString(photos.front()->name()));

@@ -10,8 +10,10 @@
 #include "delivery/GoogleRecords.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
@@ -163,13 +165,14 @@ TEST_F(ExportSheetStateTest, TheSummaryCountsTheScopeAndNamesTheSettings) {
 }
 
 TEST_F(ExportSheetStateTest, ScopesOfferTheSelectionOnlyWhenTwoAreSelected) {
-    library->selectionState()->setCurrentID(library->visible().at(0)->id);
+    library->selectionState()->setCurrentID(browsingOf(*library).visible().at(0)->id);
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Current);
     EXPECT_EQ(sheet.scopes().size(), 3);
     EXPECT_EQ(sheet.scopes()[0].toMap()["label"], QStringLiteral("Ảnh hiện tại (1)"));
 
-    library->selectionState()->setSelection({library->visible().at(4)->id, library->visible().at(5)->id});
+    library->selectionState()->setSelection(
+        {browsingOf(*library).visible().at(4)->id, browsingOf(*library).visible().at(5)->id});
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Selected) << "two selected: the sheet opens on them";
     EXPECT_EQ(sheet.scopes().size(), 4);
@@ -249,7 +252,7 @@ protected:
     }
     std::shared_ptr<ExportJob> listJob(const std::string& name) {
         auto job = std::make_shared<ExportJob>(
-            name, std::vector<PhotoRef>{library->photos(LibrarySource::album(wedding)).at(0)});
+            name, std::vector<PhotoRef>{browsingOf(*library).photos(LibrarySource::album(wedding)).at(0)});
         library->exports()->addExportJob(job);
         return job;
     }
@@ -279,7 +282,7 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
     EXPECT_EQ(state.emptyText(), QStringLiteral("Chưa có lần xuất nào"));
 
     // The fixture's photos have no files: each job ends as soon as its load fails.
-    const PhotoRef photo = library->photos(LibrarySource::album(wedding)).at(0);
+    const PhotoRef photo = browsingOf(*library).photos(LibrarySource::album(wedding)).at(0);
     library->exports()->setExportSheetTab(Exports::ExportSheetTab::Nimbra);
     library->exports()->exportPhotos({photo}, false, false, false, false);
     state.appear();
@@ -302,7 +305,7 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
 // An opened row's lines follow the job in place: a photo's new state changes its line without
 // resetting the others, a closed row or a row out of range shows none.
 TEST_F(ExportJobsStateTest, AnOpenRowsLinesFollowItsJobInPlace) {
-    const auto photos = library->photos(LibrarySource::album(wedding));
+    const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
     ASSERT_GE(photos.size(), 2u);
     auto job = std::make_shared<ExportJob>("A", std::vector<PhotoRef>{photos[0], photos[1]});
     library->exports()->addExportJob(job);

@@ -475,7 +475,7 @@ TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
 }
 
 TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
-    const auto photos = library->photos(LibrarySource::album(portrait));
+    const auto photos = browsingOf(*library).photos(LibrarySource::album(portrait));
     for (const PhotoRef& photo : photos) {
         std::filesystem::create_directories(photo->url.parent_path());
         writeJpeg(photo->url, Qt::darkRed);
@@ -566,7 +566,7 @@ TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
     // Real files behind two projects, so that their cards show covers.
     for (const auto& [project, colour] :
          {std::pair{wedding, QColor(156, 96, 72)}, std::pair{portrait, QColor(64, 96, 136)}})
-        for (const PhotoRef& photo : library->photos(LibrarySource::album(project))) {
+        for (const PhotoRef& photo : browsingOf(*library).photos(LibrarySource::album(project))) {
             std::filesystem::create_directories(photo->url.parent_path());
             writeJpeg(photo->url, colour);
         }

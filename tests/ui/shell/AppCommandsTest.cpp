@@ -197,7 +197,7 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     EXPECT_EQ(album.name, "Album " + std::to_string(albumsBefore + 1));
     EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Album);
     EXPECT_EQ(library.browsing()->source().albumID, album.id);
-    EXPECT_EQ(library.visible().size(), 2u) << "the new album is browsed with its two photos";
+    EXPECT_EQ(browsingOf(library).visible().size(), 2u) << "the new album is browsed with its two photos";
 
     trigger("exportAndUpload");
     EXPECT_TRUE(library.exports()->showExportJobs());

@@ -162,22 +162,23 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("home-empty"));
 
     lib().projects()->newProject(makeShoot());
-    ASSERT_TRUE(eventually([&] { return lib().visible().size() == 2; })) << "the folder's photos were not imported";
+    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }))
+        << "the folder's photos were not imported";
     const Uuid project = lib().browsing()->source().albumID;
     navigationOf(lib()).setScreen(Screen::Home);
     settle();
     expectEnglish(QStringLiteral("home"));
 
     navigationOf(lib()).openProject(project);
-    ASSERT_TRUE(
-        eventually([&] { return navigationOf(lib()).screen() == Screen::Project && lib().visible().size() == 2; }));
+    ASSERT_TRUE(eventually(
+        [&] { return navigationOf(lib()).screen() == Screen::Project && browsingOf(lib()).visible().size() == 2; }));
     navigationOf(lib()).setViewMode(ViewMode::Grid);
     settle();
     expectEnglish(QStringLiteral("grid"));
 
     // The editor, module by module, each with its sections opened.
-    lib().selectionState()->setCurrentID(lib().visible().front()->id);
-    lib().selectionState()->setSelection({lib().visible().front()->id});
+    lib().selectionState()->setCurrentID(browsingOf(lib()).visible().front()->id);
+    lib().selectionState()->setSelection({browsingOf(lib()).visible().front()->id});
     navigationOf(lib()).setViewMode(ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     const auto tiles = moduleTiles(window()->contentItem());

@@ -173,7 +173,8 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_NE(photosOption, nullptr) << "the new-project sheet did not open";
     screenshot("2-new-project");
     click(photosOption);
-    ASSERT_TRUE(eventually([&] { return lib().visible().size() == 3; })) << "the folder's photos were not imported";
+    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 3; }))
+        << "the folder's photos were not imported";
     ASSERT_EQ(navigationOf(lib()).screen(), Screen::Project);
     const Album* project = lib().album(lib().browsing()->source().albumID);
     ASSERT_NE(project, nullptr);
@@ -184,7 +185,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("3-grid");
 
     // The second photo opens in the editor.
-    const PhotoRef second = lib().visible().at(1);
+    const PhotoRef second = browsingOf(lib()).visible().at(1);
     QQuickItem* secondCell = find("photoCell1");
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
@@ -212,8 +213,8 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("5-brighter");
 
     // The picked photos: the edited one and the RAW one, shown alone by the picks filter.
-    const PhotoRef raw = lib().visible().at(2);
-    const PhotoRef first = lib().visible().at(0);
+    const PhotoRef raw = browsingOf(lib()).visible().at(2);
+    const PhotoRef first = browsingOf(lib()).visible().at(0);
     navigationOf(lib()).setViewMode(ViewMode::Grid);
     lib().selectionState()->setSelection({second->id, raw->id});
     lib().culling()->setFlag(PhotoFlag::Pick, false);
@@ -221,7 +222,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     picked.flag = LibraryFilter::FlagFilter::Picked;
     lib().browsing()->setFilter(picked);
     settle();
-    ASSERT_EQ(lib().visible().size(), 2u);
+    ASSERT_EQ(browsingOf(lib()).visible().size(), 2u);
     screenshot("6-picked");
 
     // The export sheet, on every photo the grid shows; "Xuất 2 ảnh" starts the job.

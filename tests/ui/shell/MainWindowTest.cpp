@@ -242,9 +242,9 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     EXPECT_TRUE(name->property("enabled").toBool());
     auto* state = window()->findChild<ui::SystemOpenState*>(QStringLiteral("systemOpenState"));
     ASSERT_NE(state, nullptr);
-    ASSERT_EQ(state->rowCount(), int(lib().sessions().size())) << "every project is offered";
+    ASSERT_EQ(state->rowCount(), int(browsingOf(lib()).sessions().size())) << "every project is offered";
     EXPECT_EQ(state->data(state->index(0), ui::SystemOpenState::NameRole).toString().toStdString(),
-              lib().sessions()[0].name);
+              browsingOf(lib()).sessions()[0].name);
     EXPECT_EQ(state->choice(), "") << "no project has the files' folder: a new one";
     settle();
     saveScreenshot(window(), "main-system-open-sheet");
@@ -255,11 +255,11 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     settle();
     EXPECT_FALSE(lib().importer()->systemOpen());
     EXPECT_FALSE(sheetOpen("systemOpenSheet"));
-    const Album* project = lib().currentProject();
+    const Album* project = browsingOf(lib()).currentProject();
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cuối năm");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importer()->importRunning(); }, 30000));
-    EXPECT_EQ(lib().currentProject()->photoIDs.size(), 2u);
+    EXPECT_EQ(browsingOf(lib()).currentProject()->photoIDs.size(), 2u);
 }
 
 TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {

@@ -1,5 +1,6 @@
 #include "ShellTesting.h"
 
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
@@ -22,7 +23,7 @@ void ShellFixture::addPhotos(int count, std::optional<double> spacing) {
         photos.push_back(photo);
         catalogOf(library).registerPhoto(photo);
     }
-    library.refreshVisible(false);
+    browsingOf(library).refreshVisible(false);
     navigationOf(library).setScreen(Screen::Project);
     selectionStateOf(library).setCurrentID(photos[0]->id);
     selectionStateOf(library).setSelection({photos[0]->id});

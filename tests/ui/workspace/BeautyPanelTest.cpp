@@ -7,8 +7,10 @@
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
+#include "library/BrowsingState.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
+#include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
@@ -32,7 +34,7 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photos = library->visible();
+        photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
         library->selectionState()->setCurrentID(photos[5]->id);
     }

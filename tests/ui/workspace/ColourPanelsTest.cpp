@@ -4,6 +4,7 @@
 #include "RawPhotoFixture.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -31,7 +32,7 @@ protected:
         CatalogViewFixture::SetUp();
         Library::defaults().remove(ColorPanelState::kGradingViewKey);
         browse(wedding);
-        photos = library->visible();
+        photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
         library->selectionState()->setCurrentID(photos[5]->id);
     }

@@ -5,6 +5,7 @@
 #include "WorkspaceFixture.h"
 #include "analysis/PhotoAnalysis.h"
 #include "edit/LUTStore.h"
+#include "library/BrowsingState.h"
 #include "library/Desktop.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -41,7 +42,7 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photos = library->visible();
+        photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
         library->selectionState()->setCurrentID(photos[5]->id);
     }

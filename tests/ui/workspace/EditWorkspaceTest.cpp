@@ -49,7 +49,7 @@ protected:
             Library::defaults().remove(key);
         library = makeTestLibrary(Library::Options{.clock = [this] { return now; }});
         browse(wedding);
-        photos = library->visible();
+        photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
         library->selectionState()->setCurrentID(photos[2]->id);
     }

@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
@@ -43,7 +44,7 @@ protected:
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
             Library::defaults().remove(key);
         browse(wedding);
-        photos = library->visible();
+        photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
         library->selectionState()->setCurrentID(photos[5]->id);
     }

@@ -4,6 +4,7 @@
 #include "MaskOverlayState.h"
 #include "QmlHarness.h"
 #include "analysis/PhotoAnalysis.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -44,8 +45,8 @@ protected:
         options.clock = [this] { return now; };
         library = makeTestLibrary(options);
         browse(wedding);
-        ASSERT_FALSE(library->visible().empty());
-        photo = library->visible().front();
+        ASSERT_FALSE(browsingOf(*library).visible().empty());
+        photo = browsingOf(*library).visible().front();
         library->selectionState()->setCurrentID(photo->id);
         overlay.setLibrary(library.get());
         overlay.setWidth(kWidth);

@@ -3,6 +3,7 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
 #include "RetouchPanelState.h"
+#include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photo = library->visible().front();
+        photo = browsingOf(*library).visible().front();
         navigationOf(*library).setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
     }

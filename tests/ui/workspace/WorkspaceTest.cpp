@@ -135,7 +135,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
 
     // An edit taken back to the neutral settings no longer counts.
-    library->setSettings(EditSettings::neutral(), library->photos(LibrarySource::album(wedding))[0], false);
+    library->setSettings(EditSettings::neutral(), browsingOf(*library).photos(LibrarySource::album(wedding))[0], false);
     ui.settle();
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 2 đã xuất"));
 
@@ -150,7 +150,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
             }
         } cleared;
         PhotoRef photo;
-        for (const PhotoRef& p : library->photos(LibrarySource::album(wedding)))
+        for (const PhotoRef& p : browsingOf(*library).photos(LibrarySource::album(wedding)))
             if (!p->exportedURL()) photo = p;
         ASSERT_TRUE(photo);
         std::filesystem::create_directories(photo->url.parent_path());

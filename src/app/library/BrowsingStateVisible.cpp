@@ -1,8 +1,11 @@
 // The visible photo list: what each source offers, the filter, the sort and the stacking, and
 // how the current photo and the selection follow each new list.
+#include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoItem.h"
 #include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -24,57 +27,60 @@ std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) 
 
 }  // namespace
 
-std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
+std::vector<PhotoRef> BrowsingState::photos(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
+    const PhotoCatalog& catalog = catalogOf(m_library);
+    const std::vector<PhotoRef>& items = catalog.items();
+    const std::optional<Uuid>& lastImportBatch = catalog.lastImportBatch();
     switch (source.kind) {
     case Kind::Album: {
-        const Album* found = album(source.albumID);
+        const Album* found = catalog.album(source.albumID);
         if (!found) return {};
         if (const SmartRule* rule = found->kind.smartRule()) {
             const Date now = Date::now();
-            return itemsWhere(items(), [&](const PhotoItem& p) { return rule->matches(p, now); });
+            return itemsWhere(items, [&](const PhotoItem& p) { return rule->matches(p, now); });
         }
         std::vector<PhotoRef> members;
         for (const Uuid& id : found->photoIDs)
-            if (PhotoRef member = photo(id)) members.push_back(std::move(member));
+            if (PhotoRef member = catalog.photo(id)) members.push_back(std::move(member));
         return members;
     }
     case Kind::Folder:
-        return itemsWhere(items(), [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
+        return itemsWhere(items, [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
     case Kind::Overview:
-    case Kind::All: return items();
+    case Kind::All: return items;
     case Kind::Recent:
-        if (!lastImportBatch()) return {};
-        return itemsWhere(items(), [&](const PhotoItem& p) { return p.importBatch == lastImportBatch(); });
-    case Kind::Picks: return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
-    case Kind::Edited: return itemsWhere(items(), [](const PhotoItem& p) { return p.isEdited(); });
-    case Kind::Exported: return itemsWhere(items(), [](const PhotoItem& p) { return p.exportedURL().has_value(); });
-    case Kind::Tethered: return itemsWhere(items(), [](const PhotoItem& p) { return p.fromCamera; });
-    case Kind::Rejected: return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
+        if (!lastImportBatch) return {};
+        return itemsWhere(items, [&](const PhotoItem& p) { return p.importBatch == lastImportBatch; });
+    case Kind::Picks: return itemsWhere(items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
+    case Kind::Edited: return itemsWhere(items, [](const PhotoItem& p) { return p.isEdited(); });
+    case Kind::Exported: return itemsWhere(items, [](const PhotoItem& p) { return p.exportedURL().has_value(); });
+    case Kind::Tethered: return itemsWhere(items, [](const PhotoItem& p) { return p.fromCamera; });
+    case Kind::Rejected: return itemsWhere(items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
     case Kind::Unfiled: {
         std::unordered_set<Uuid> inProjects;
-        for (const Album& a : albums())
+        for (const Album& a : catalog.albums())
             if (a.kind.isSession()) inProjects.insert(a.photoIDs.begin(), a.photoIDs.end());
-        return itemsWhere(items(), [&](const PhotoItem& p) { return !inProjects.contains(p.id); });
+        return itemsWhere(items, [&](const PhotoItem& p) { return !inProjects.contains(p.id); });
     }
     }
     return {};
 }
 
-void Library::refreshVisible(bool keepCurrent) {
+void BrowsingState::refreshVisible(bool keepCurrent) {
     using Kind = LibrarySource::Kind;
     m_visibleStale = false;
-    const std::vector<PhotoRef> candidates = photos(browsing()->source());
-    m_culling->markBlurryFrames(candidates);
+    const std::vector<PhotoRef> candidates = photos(m_source);
+    Culling& culling = cullingOf(m_library);
+    culling.markBlurryFrames(candidates);
 
-    LibraryFilter working = browsing()->filter();
-    if (browsing()->source().kind == Kind::Rejected || browsing()->source().kind == Kind::Picks)
-        working.flag = LibraryFilter::FlagFilter::All;
+    LibraryFilter working = m_filter;
+    if (m_source.kind == Kind::Rejected || m_source.kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
     std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
-    sortPhotos(list, browsing()->sortKey(), browsing()->sortAscending());
-    list = m_culling->collapseStacks(list);
+    sortPhotos(list, m_sortKey, m_sortAscending);
+    list = culling.collapseStacks(list);
 
-    SelectionState& selection = *m_selectionState;
+    SelectionState& selection = selectionStateOf(m_library);
     const std::optional<Uuid>& currentID = selection.currentID();
     std::optional<std::size_t> oldPosition;
     if (currentID)
@@ -104,36 +110,36 @@ void Library::refreshVisible(bool keepCurrent) {
             if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
     }
     if (!chosen && !m_visible.empty())
-        chosen = browsing()->sortAscending() || browsing()->sortKey() == SortKey::Name ? m_visible.back()->id
-                                                                                       : m_visible.front()->id;
+        chosen = m_sortAscending || m_sortKey == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
 
     if (chosen != currentID) selection.setCurrentID(chosen);
     selection.assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
     selection.setSelectionAnchor(chosen);
 }
 
-const Album* Library::album(const Uuid& id) const { return m_catalog.album(id); }
-
-std::vector<Album> Library::sessions() const {
+std::vector<Album> BrowsingState::sessions() const {
     std::vector<Album> projects;
-    for (const Album& a : albums())
+    for (const Album& a : catalogOf(m_library).albums())
         if (a.kind.isSession()) projects.push_back(a);
     const auto key = [](const Album& a) { return a.touched ? std::max(*a.touched, a.created) : a.created; };
     std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) { return key(a) > key(b); });
     return projects;
 }
 
-const Album* Library::currentProject() const {
-    return browsing()->source().kind == LibrarySource::Kind::Album ? album(browsing()->source().albumID) : nullptr;
+const Album* BrowsingState::currentProject() const {
+    return m_source.kind == LibrarySource::Kind::Album ? catalogOf(m_library).album(m_source.albumID) : nullptr;
 }
 
-const Album* Library::activeSession() const { return activeSessionID() ? album(*activeSessionID()) : nullptr; }
+const Album* BrowsingState::activeSession() const {
+    const PhotoCatalog& catalog = catalogOf(m_library);
+    return catalog.activeSessionID() ? catalog.album(*catalog.activeSessionID()) : nullptr;
+}
 
-std::string Library::title(const LibrarySource& source) const {
+std::string BrowsingState::title(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
     switch (source.kind) {
     case Kind::Album: {
-        const Album* found = album(source.albumID);
+        const Album* found = catalogOf(m_library).album(source.albumID);
         return found ? found->name : localized(QT_TRANSLATE_NOOP("Velmora", "Album"));
     }
     case Kind::Folder: return std::filesystem::path(source.folder).filename().string();
