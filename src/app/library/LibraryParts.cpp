@@ -69,6 +69,13 @@ Date nowOf(const Library& library) { return library.now(); }
 Desktop& desktopOf(const Library& library) { return library.desktop(); }
 void setDesktop(Library& library, std::shared_ptr<Desktop> desktop) { library.setDesktop(std::move(desktop)); }
 
+PhotoListModel& photoListOf(Library& library) { return *library.photoList(); }
+void pickPhotosOrFolders(Library& library, const std::string& prompt, bool videos,
+                         std::function<void(std::optional<std::vector<std::filesystem::path>>)> done) {
+    library.pickPhotosOrFolders(prompt, videos, std::move(done));
+}
+std::string libraryImportTitle() { return Library::importTitle(); }
+
 int photoCountOf(const Library& library) { return library.photoCount(); }
 void setActiveSessionID(Library& library, std::optional<Uuid> id) { library.setActiveSessionID(id); }
 

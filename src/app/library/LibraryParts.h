@@ -3,9 +3,12 @@
 #include "util/Json.h"
 #include "util/UserDefaults.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +29,7 @@ class Library;
 class MainWindowRequests;
 class Navigation;
 class PhotoCatalog;
+class PhotoListModel;
 class PhotoSnapshots;
 class PhotoLoading;
 class PresetUse;
@@ -114,6 +118,15 @@ Date nowOf(const Library& library);
 // The desktop services the library uses (Library::desktop, Library::setDesktop).
 Desktop& desktopOf(const Library& library);
 void setDesktop(Library& library, std::shared_ptr<Desktop> desktop);
+
+// The browsed photos as a list model, made on first use (Library::photoList).
+PhotoListModel& photoListOf(Library& library);
+// The file chooser for photos and folders (Library::pickPhotosOrFolders); `done` gets the chosen
+// paths (Desktop::Chosen), none when the user cancelled or chose nothing. Returns at once.
+void pickPhotosOrFolders(Library& library, const std::string& prompt, bool videos,
+                         std::function<void(std::optional<std::vector<std::filesystem::path>>)> done);
+// "Nhập ảnh / thư mục…" of the import command (Library::importTitle).
+std::string libraryImportTitle();
 
 // The number of photos in the catalog (Library::photoCount).
 int photoCountOf(const Library& library);
