@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kBandRows = 256;  // rows rendered at a time, so a large photo never needs one buffer
 
-}  // namespace
-
-namespace {
-
 // Adds the band's pixels to the sums, row by row, left to right.
 void addPixels(const PixelBuffer& pixels, double sum[4]) {
     const PixelView view = pixels.view();
