@@ -170,10 +170,12 @@ int runProcess(const std::vector<std::string>& arguments) {
     }
 
     const auto t0 = Clock::now();
-    Clock::time_point pixelsDone{};
-    EditRenderer::memHook = [&pixelsDone](const std::string& label) {
+    Clock::time_point pixelsDone{}, fileEncoded{}, metadataWritten{};
+    EditRenderer::memHook = [&](const std::string& label) {
         memNote(label);
         if (label == "pixels done") pixelsDone = Clock::now();
+        if (label == "file encoded") fileEncoded = Clock::now();
+        if (label == "metadata written") metadataWritten = Clock::now();
     };
     memNote("proxy");
     SkinParser::disabled = processSwitches(options).noParser;
@@ -237,7 +239,9 @@ int runProcess(const std::vector<std::string>& arguments) {
     const auto exportStart = Clock::now();
     if (!exportOnce()) return 1;
     phases.add("export: render", exportStart, pixelsDone);
-    phases.add("export: encode, metadata, sync", pixelsDone);
+    phases.add("export: encode (the last rows)", pixelsDone, fileEncoded);
+    phases.add("export: metadata", fileEncoded, metadataWritten);
+    phases.add("export: sync, rename", metadataWritten);
     memNote("export");
     const long long times = options.integer("--export-times").value_or(1);
     for (long long m = 2; m <= times; ++m) {

@@ -42,8 +42,9 @@ std::vector<std::uint8_t> iccSegments(const std::vector<std::uint8_t>& icc) {
 
 Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
     if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
-    const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
-    const auto encoded = jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height, int(bitmap.rowBytes()), q);
+    const auto encoded = bitmap.encoding ? bitmap.encoding->finish()
+                                         : jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                            int(bitmap.rowBytes()), jpegQuality(quality));
     if (!encoded) return tl::unexpected(encoded.error());
     const std::uint8_t* buffer = encoded->data();
     const std::size_t size = encoded->size();
@@ -150,6 +151,8 @@ Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::fi
 }
 
 }  // namespace
+
+int jpegQuality(double quality) { return std::clamp(int(std::lround(quality * 100)), 1, 100); }
 
 Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
                                const std::filesystem::path& file) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "io/JpegRows.h"
 #include "render/ExportSettings.h"
 #include "util/Error.h"
 #include "util/SpareMemory.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct ExportBitmap {
     int channels = 4;
     int bytesPerSample = 1;
     PictureBytes pixels;
+    // JPEG only: the rows encoded as they are made; reads `pixels`, so it goes first.
+    std::unique_ptr<jpeg::RowEncoder> encoding;
     std::vector<std::uint8_t> iccProfile;
     double pngGamma = 0;  // the profile's curve as one exponent, for PNG's gAMA chunk; 0: none
     // HEIC only: Exif (TIFF-structured, from ExportMetadata::exifBlock) that the container
@@ -31,8 +35,12 @@ struct ExportBitmap {
     const std::uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * rowBytes(); }
 };
 
+// The JPEG encoder's quality (1…100) for an export's quality of 0…1.
+int jpegQuality(double quality);
+
 // Writes the bitmap as one image in `format` (quality 0…1 for JPEG and HEIC) to `file`, which is
-// created or replaced; the ICC profile is embedded. JPEG takes 8-bit RGB only.
+// created or replaced; the ICC profile is embedded. JPEG takes 8-bit RGB only; its bytes are the
+// encoding's when the bitmap has one.
 Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
                                const std::filesystem::path& file);
 

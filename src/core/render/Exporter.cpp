@@ -129,6 +129,10 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     bitmap.iccProfile = converter.iccProfile();
     bitmap.pngGamma = converter.approximateGamma();
     bitmap.pixels.resize(bitmap.rowBytes() * std::size_t(bitmap.height));
+    // A JPEG's strips are encoded while the next ones render.
+    if (settings.format == ExportSettings::Format::Jpeg)
+        bitmap.encoding = std::make_unique<jpeg::RowEncoder>(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                             int(bitmap.rowBytes()), jpegQuality(settings.quality));
 
     const int stripRows = std::max(16, kStripPixels / bitmap.width);
     PixelBuffer strip(Rect{rect.x, 0, rect.width, double(std::min(stripRows, bitmap.height))});
@@ -144,6 +148,7 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
             const int y = int(minY) + rows - 1 - i;
             converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
         });
+        if (bitmap.encoding) bitmap.encoding->rowsReady(top + rows);
     }
     return bitmap;
 }
@@ -176,7 +181,9 @@ ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std:
         return tl::unexpected(
             error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
     auto written = writeExportBitmap(bitmap, settings.format, settings.quality, temporary.path());
+    note("file encoded");
     if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
+    note("metadata written");
     if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
     if (auto committed = temporary.commit(to); !committed)
         return tl::unexpected(error(ExportError::Kind::CannotWrite, to, committed.error().message));
