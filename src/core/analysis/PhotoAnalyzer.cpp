@@ -236,7 +236,8 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
     }
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
-    record->headroom = measureHeadroom(image);
+    // The headroom is measured beside the analysis picture's render, which the face search waits for.
+    auto headroom = std::async(std::launch::async, [&image] { return measureHeadroom(image); });
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
     const Image atOrigin = working.translated(-extent.x, -extent.y);
     const Image scaled =
@@ -244,6 +245,7 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
     const auto pictureStart = std::chrono::steady_clock::now();
     const Bitmap8 picture = renderRGBA8(scaled, scaled.extent());
     recordSpan("picture", pictureStart);
+    record->headroom = headroom.get();
     if (picture.empty()) return record;
     const int W = picture.width, H = picture.height;
     const Image analysisImage = imageFromRGBA8(picture);
