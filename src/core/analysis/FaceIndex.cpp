@@ -5,6 +5,8 @@
 #include "io/Orientation.h"
 #include "io/Png.h"
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -237,11 +239,17 @@ std::vector<FaceIndex::Face> FaceIndex::keepStrongest(std::vector<Face> all) {
 }
 
 std::vector<FaceIndex::Face> FaceIndex::faces(const PixelsView& pixels, const OnnxNet& detector) {
+    // The passes share nothing but the picture: side by side, their finds joined in pass order.
+    // Isolated: a caller may hold a lock (the index's), and its thread takes no other work while
+    // it waits.
+    const std::vector<Region> regions = passes(pixels.width, pixels.height);
+    std::vector<std::vector<Face>> found(regions.size());
+    tbb::this_task_arena::isolate([&] {
+        tbb::parallel_for(std::size_t(0), regions.size(),
+                          [&](std::size_t i) { found[i] = detect(pixels, regions[i], detector); });
+    });
     std::vector<Face> all;
-    for (const Region& region : passes(pixels.width, pixels.height)) {
-        const auto found = detect(pixels, region, detector);
-        all.insert(all.end(), found.begin(), found.end());
-    }
+    for (const auto& pass : found) all.insert(all.end(), pass.begin(), pass.end());
     return keepStrongest(std::move(all));
 }
 
