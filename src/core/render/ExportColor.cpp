@@ -11,6 +11,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velmora {
 
@@ -148,10 +153,72 @@ void encodeRow(const float4* row, int width, bool withAlpha, const std::array<fl
     }
 }
 
+#if defined(__x86_64__)
+// The 8-bit codes with three more bytes after the last, so a four-byte read at any code's place
+// stays inside.
+const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
+    static const auto tables = [] {
+        std::array<std::vector<std::uint8_t>, 3> t;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint8_t* codes = byteCodes(OutputTransfer(k));
+            t[std::size_t(k)].assign(codes, codes + 65536);
+            t[std::size_t(k)].resize(65536 + 3, 0);
+        }
+        return t;
+    }();
+    return tables[std::size_t(transfer)].data();
+}
+
+// encodeRow of 8-bit RGB four pixels at a time, the same operations in the same order (the file
+// is built without fused multiply-adds), so the same bytes. Each 128-bit lane holds one pixel;
+// clamping by max and min reads NaN as 0, as unitClamped and byteCode do.
+// GCC 12 takes the intrinsics' own unset operands (_mm512_undefined_ps) for uninitialised values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+[[gnu::target("avx512f,avx512bw,avx512vl")]] void encodeRgbRowAvx512(const float4* row, int width,
+                                                                     const std::array<float, 9>& m,
+                                                                     const std::uint8_t* codes, std::uint8_t* out) {
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1), half = _mm512_set1_ps(0.5f);
+    const __m512 steps = _mm512_set1_ps(65535);
+    const __m512 m0 = _mm512_setr4_ps(m[0], m[3], m[6], 0);
+    const __m512 m1 = _mm512_setr4_ps(m[1], m[4], m[7], 0);
+    const __m512 m2 = _mm512_setr4_ps(m[2], m[5], m[8], 0);
+    const __m512i lowByte = _mm512_set1_epi32(0xFF);
+    const auto* in = reinterpret_cast<const float*>(row);
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 16, out += 12) {
+        const __m512 p = _mm512_loadu_ps(in);
+        const __m512 a = _mm512_min_ps(_mm512_max_ps(_mm512_permute_ps(p, 0xFF), zero), one);
+        const __m512 k = _mm512_maskz_div_ps(_mm512_cmp_ps_mask(a, zero, _CMP_GT_OQ), one, a);
+        const __m512 q = _mm512_mul_ps(p, k);
+        const __m512 r = _mm512_permute_ps(q, 0x00), g = _mm512_permute_ps(q, 0x55), b = _mm512_permute_ps(q, 0xAA);
+        const __m512 mixed =
+            _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(m0, r), _mm512_mul_ps(m1, g)), _mm512_mul_ps(m2, b));
+        const __m512 v = _mm512_min_ps(_mm512_max_ps(mixed, zero), one);
+        const __m512i at = _mm512_cvttps_epi32(_mm512_add_ps(_mm512_mul_ps(v, steps), half));
+        const __m512i code = _mm512_and_si512(_mm512_i32gather_epi32(at, codes, 1), lowByte);
+        const __m512i rgb = _mm512_maskz_compress_epi32(0x7777, code);
+        _mm_mask_storeu_epi8(out, 0x0FFF, _mm512_cvtepi32_epi8(rgb));
+    }
+    encodeRow(
+        row + x, width - x, false, m, [codes](float v) { return byteCode(codes, v); }, out);
+}
+#pragma GCC diagnostic pop
+#endif
+
 }  // namespace
 
 void ExportColorConverter::convertRow(const float4* row, int width, void* out) const {
     const OutputTransfer transfer = m_transfer;
+#if defined(__x86_64__)
+    static const bool vectors =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    if (vectors && m_depth == Depth::Bits8 && !m_withAlpha) {
+        encodeRgbRowAvx512(row, width, m_matrix, paddedByteCodes(transfer), static_cast<std::uint8_t*>(out));
+        return;
+    }
+#endif
     if (m_depth == Depth::Bits16) {
         encodeRow(
             row, width, m_withAlpha, m_matrix, [transfer](float v) { return wordCode(v, transfer); },

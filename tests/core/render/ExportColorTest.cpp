@@ -1,10 +1,13 @@
 #include "render/ExportColor.h"
 
+#include "render/OutputEncoding.h"
 #include "render/RendererContext.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -105,6 +108,50 @@ TEST(ExportColor, AgreesWithTheScreensBitmapsToTheCodeValue) {
         for (std::size_t i = 0; i < colours.size(); ++i)
             for (std::size_t c = 0; c < 3; ++c) differing += file[i * 3 + c] != screen[i * 4 + c];
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Premultiplied pixels are divided by their alpha, converted, clipped and coded, whatever the
+// values and wherever a row ends: the codes of the formula, one pixel at a time.
+TEST(ExportColor, EightBitRowsCodeEachPixelAsTheFormulaDoes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float specials[] = {0, -0.0f, 1, 0.5f, 1e-7f, 0.0031308f, 0.999999f, 1.0001f, -0.2f, 7, nan, inf, -inf};
+    std::vector<float4> pixels;
+    for (int i = 0; i < 20000; ++i) {
+        const auto level = [i](int k) { return float((i * k) % 1200) / 1000.0f - 0.1f; };
+        const float alpha = i % 5 == 0 ? 1.0f : i % 5 == 1 ? 0.5f : level(3) + 0.1f;
+        pixels.push_back({level(7) * alpha, level(13) * alpha, level(29) * alpha, alpha});
+    }
+    for (const float a : specials)
+        for (const float v : specials) pixels.push_back({v, 0.25f, v, a});
+    const auto reference = [](const float4& p, const std::array<float, 9>& m, const std::uint8_t* codes, int c) {
+        const float a = p.a > 0 ? (p.a < 1 ? p.a : 1.0f) : 0.0f;
+        const float k = a > 0 ? 1.0f / a : 0.0f;
+        const float r = p.r * k, g = p.g * k, b = p.b * k;
+        const std::size_t i = std::size_t(c) * 3;
+        return int(byteCode(codes, m[i] * r + m[i + 1] * g + m[i + 2] * b));
+    };
+    for (const Space space : {Space::SRGB, Space::DisplayP3, Space::AdobeRGB}) {
+        SCOPED_TRACE(ExportSettings::id(space));
+        const ExportColorConverter converter(space, Depth::Bits8, false);
+        const OutputPrimaries primaries = space == Space::SRGB        ? OutputPrimaries::SRGB
+                                          : space == Space::DisplayP3 ? OutputPrimaries::DisplayP3
+                                                                      : OutputPrimaries::AdobeRGB;
+        const std::array<float, 9>& m = primariesMatrix(primaries);
+        const std::uint8_t* codes = byteCodes(transferOf(primaries));
+        std::vector<std::uint8_t> row(pixels.size() * 3);
+        converter.convertRow(pixels.data(), int(pixels.size()), row.data());
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(row[i * 3 + std::size_t(c)], reference(pixels[i], m, codes, c))
+                    << "pixel " << i << " (" << pixels[i].r << ", " << pixels[i].g << ", " << pixels[i].b << ", "
+                    << pixels[i].a << ") channel " << c;
+        for (int width = 1; width <= 9; ++width) {
+            std::vector<std::uint8_t> shorter(std::size_t(width) * 3 + 1, 0xAB);
+            converter.convertRow(pixels.data(), width, shorter.data());
+            EXPECT_TRUE(std::equal(shorter.begin(), shorter.end() - 1, row.begin())) << width << " pixels";
+            EXPECT_EQ(shorter.back(), 0xAB) << "nothing written past " << width << " pixels";
+        }
     }
 }
 
