@@ -131,6 +131,10 @@ const WideTables& wideTables() {
 // encodedBranchFree four pixels at a time, the same operations in the same order (the file is
 // built without contraction into fused multiply-adds), so the same bytes. Clamping by max and min
 // reads NaN and −0 as 0, which both encodings give 0 for, alpha included.
+// GCC 12 takes the intrinsics' own unset operands (_mm512_undefined_ps) for uninitialised values.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 [[gnu::target("avx512f")]] void encodeRGBAAvx512(const float* rgba, int count, std::uint8_t* out) {
     const WideTables& t = wideTables();
     const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1), half = _mm512_set1_ps(0.5f);
@@ -162,6 +166,7 @@ const WideTables& wideTables() {
     }
     encodeRGBA(rgba, count - i, out);
 }
+#pragma GCC diagnostic pop
 #endif
 
 using RowEncoder = void (*)(const float*, int, std::uint8_t*);
