@@ -1,7 +1,6 @@
 #include "AccountState.h"
 
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -116,7 +115,7 @@ void AccountState::deleteAccount() {
 void AccountState::openNimbra(Library* library) {
     Library* model = library;
     if (!model) return;
-    model->exports()->setShowExportJobs(false);
+    exportsOf(*model).setShowExportJobs(false);
     navigationOf(*model).setScreen(Screen::Nimbra);
 }
 

@@ -3,7 +3,6 @@
 #include "OnboardingSettings.h"
 #include "WarmUpState.h"
 #include "library/CatalogKeeper.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
@@ -32,7 +31,7 @@ void AuthGateState::setAuth(QObject* auth) {
     Q_EMIT inputsChanged();
 }
 
-Library* AuthGateState::library() const { return m_library.data(); }
+Library* AuthGateState::library() const { return m_library.get(); }
 
 void AuthGateState::setLibrary(Library* library) {
     Library* model = library;
@@ -46,12 +45,12 @@ void AuthGateState::setLibrary(Library* library) {
 // The splash's warm-up is the library's: its engine and models, under the models' signature.
 void AuthGateState::installWarmUp() {
     if (!m_warmUp || !m_library) return;
-    QPointer<Library> library = m_library;
+    HeldLibrary library = m_library;
     m_warmUp->setSignature(QString::fromStdString(PhotoLoading::modelsSignature()));
     m_warmUp->setWork([library](WarmUpState& state) {
         if (!library) return state.done();
         QPointer<WarmUpState> shown = &state;
-        library->loading()->warmUp(
+        loadingOf(*library).warmUp(
             [shown](const std::string& title, double progress) {
                 if (shown) shown->step(QString::fromStdString(title), progress);
             },
@@ -118,8 +117,8 @@ void AuthGateState::bindAccount() {
     if (m_boundAccount && *m_boundAccount == id) return;
     m_boundAccount = id;
     if (id) {
-        m_library->catalogKeeper()->useCatalog(*id);
-        Library::standardDefaults().setString("phoneTab", "home");
+        catalogKeeperOf(*m_library).useCatalog(*id);
+        libraryStandardDefaults().setString("phoneTab", "home");
         navigationOf(*m_library).setViewMode(ViewMode::Grid);
         navigationOf(*m_library).setScreen(Screen::Home);
     }

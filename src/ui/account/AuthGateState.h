@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GateDecision.h"
+#include "HeldLibrary.h"
 #include "WarmUpState.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -74,7 +75,7 @@ private:
     void installWarmUp();
 
     QPointer<AuthManager> m_auth;
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QPointer<WarmUpState> m_warmUp;
     QStringList m_arguments;
     bool m_configured;

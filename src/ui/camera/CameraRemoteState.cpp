@@ -2,7 +2,6 @@
 
 #include "RemoteOrientation.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 
@@ -19,12 +18,12 @@ void CameraRemoteState::setLibrary(Library* library) {
     m_library = library;
     if (library) {
         m_connections.push_back(
-            connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
+            connect(&cameraUseOf(*library), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
         m_connections.push_back(
-            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
+            connect(&cameraUseOf(*library).trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
         for (const auto signal : {&PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged})
             m_connections.push_back(connect(&catalogOf(*library), signal, this, &CameraRemoteState::lastShotChanged));
-        if (CameraController* hub = library->cameraUse()->camera()) {
+        if (CameraController* hub = cameraUseOf(*library).camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
             for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
                                       &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
@@ -43,7 +42,7 @@ QString CameraRemoteState::lastShotId() const {
     const Album* session = browsingOf(*m_library).activeSession();
     if (!session || session->photoIDs.empty()) return {};
     const Uuid& last = session->photoIDs.back();
-    return m_library->photo(last) ? QString::fromStdString(last.string()) : QString();
+    return catalogOf(*m_library).photo(last) ? QString::fromStdString(last.string()) : QString();
 }
 
 void CameraRemoteState::setPicked(const QString& id) {
@@ -78,25 +77,25 @@ void CameraRemoteState::setViewing(const QString& photoId) {
     Q_EMIT viewingChanged();
 }
 
-bool CameraRemoteState::fullView() const { return Library::defaults().boolean(kFullViewKey, false); }
+bool CameraRemoteState::fullView() const { return libraryDefaults().boolean(kFullViewKey, false); }
 
 void CameraRemoteState::setFullView(bool on) {
     setPicked({});
     if (on == fullView()) return;
-    Library::defaults().setBoolean(kFullViewKey, on);
+    libraryDefaults().setBoolean(kFullViewKey, on);
     Q_EMIT layoutChanged();
 }
 
-bool CameraRemoteState::bands() const { return Library::defaults().boolean(kBandsKey, false); }
+bool CameraRemoteState::bands() const { return libraryDefaults().boolean(kBandsKey, false); }
 
 void CameraRemoteState::setBands(bool on) {
     if (on == bands()) return;
-    Library::defaults().setBoolean(kBandsKey, on);
+    libraryDefaults().setBoolean(kBandsKey, on);
     Q_EMIT layoutChanged();
 }
 
 QString CameraRemoteState::orientation() const {
-    const std::string stored = Library::defaults().string(RemoteOrientation::kKey).value_or("");
+    const std::string stored = libraryDefaults().string(RemoteOrientation::kKey).value_or("");
     const auto kind = RemoteOrientation::fromRawValue(stored).value_or(RemoteOrientation::Kind::Landscape);
     return QString::fromLatin1(RemoteOrientation::rawValue(kind).data());
 }
@@ -111,7 +110,7 @@ void CameraRemoteState::chooseOrientation(const QString& raw) {
     const auto kind = RemoteOrientation::fromRawValue(raw.toStdString());
     if (!kind) return;
     if (raw != orientation()) {
-        Library::defaults().setString(RemoteOrientation::kKey, raw.toStdString());
+        libraryDefaults().setString(RemoteOrientation::kKey, raw.toStdString());
         Q_EMIT layoutChanged();
     }
     setChoosingOrientation(false);
@@ -123,7 +122,7 @@ void CameraRemoteState::appear() {
     startLiveViewIfOff();
     if (CameraController* hub = camera()) {
         hub->wifi().watchSettings(true);
-        m_monitor.start(&hub->liveView(), m_library->cameraUse()->remoteUse());
+        m_monitor.start(&hub->liveView(), cameraUseOf(*m_library).remoteUse());
     }
 }
 
@@ -158,19 +157,19 @@ void CameraRemoteState::requestClose() {
 }
 
 void CameraRemoteState::close() {
-    if (m_library) m_library->cameraUse()->closeCameraRemote();
+    if (m_library) cameraUseOf(*m_library).closeCameraRemote();
 }
 
 void CameraRemoteState::createSession() {
     setAskLeave(false);
-    if (m_library) m_library->cameraUse()->createSessionFromTrial();
+    if (m_library) cameraUseOf(*m_library).createSessionFromTrial();
 }
 
 void CameraRemoteState::discardTrial() {
     setAskLeave(false);
     if (!m_library) return;
-    m_library->cameraUse()->trial().discard();
-    m_library->cameraUse()->closeCameraRemote();
+    cameraUseOf(*m_library).trial().discard();
+    cameraUseOf(*m_library).closeCameraRemote();
 }
 
 void CameraRemoteState::capture() {
@@ -193,22 +192,22 @@ void CameraRemoteState::toggleRecording() {
 
 PhotoRef CameraRemoteState::photo(const QString& id) const {
     const auto uuid = Uuid::parse(id.toStdString());
-    return m_library && uuid ? m_library->photo(*uuid) : nullptr;
+    return m_library && uuid ? catalogOf(*m_library).photo(*uuid) : nullptr;
 }
 
 void CameraRemoteState::resetTools() {
     m_monitor.setTools(
-        MonitorTools::defaults(m_library ? m_library->cameraUse()->remoteUse() : CameraUse::RemoteUse::Control));
+        MonitorTools::defaults(m_library ? cameraUseOf(*m_library).remoteUse() : CameraUse::RemoteUse::Control));
 }
 
 void CameraRemoteState::showInLibrary(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, false);
+    if (const PhotoRef item = photo(photoId)) cameraUseOf(*m_library).showFromCameraRemote(item, false);
 }
 
 void CameraRemoteState::edit(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, true);
+    if (const PhotoRef item = photo(photoId)) cameraUseOf(*m_library).showFromCameraRemote(item, true);
 }
 
 }  // namespace velmora::ui

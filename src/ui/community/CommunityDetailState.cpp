@@ -1,6 +1,5 @@
 #include "CommunityDetailState.h"
 
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
@@ -41,7 +40,7 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
         for (auto signal : {&Navigation::screenChanged, &Navigation::viewModeChanged})
             connect(&navigationOf(*library), signal, this, &CommunityDetailState::targetsChanged);
         for (auto signal : {&SelectionState::currentIDChanged, &SelectionState::selectionChanged})
-            connect(library->selectionState(), signal, this, &CommunityDetailState::targetsChanged);
+            connect(&selectionStateOf(*library), signal, this, &CommunityDetailState::targetsChanged);
     }
     if (AuthManager* auth = m_context.auth)
         connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
@@ -130,11 +129,11 @@ bool CommunityDetailState::canApply() const {
     if (!library || navigationOf(*library).screen() != Screen::Project ||
         navigationOf(*library).viewMode() != ViewMode::Edit)
         return false;
-    return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
+    return m_lut ? selectionStateOf(*library).current() != nullptr : !selectionStateOf(*library).targets().empty();
 }
 
 QString CommunityDetailState::applyTitle() const {
-    const std::size_t count = m_context.library && !m_lut ? m_context.library->selectionState()->targets().size() : 0;
+    const std::size_t count = m_context.library && !m_lut ? selectionStateOf(*m_context.library).targets().size() : 0;
     if (count < 2) return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho ảnh đang chọn"));
     return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho %lld ảnh đang chọn"), {std::to_string(count)});
 }
@@ -222,8 +221,8 @@ void CommunityDetailState::apply() {
         return;
     }
     if (!m_preset) return;
-    library->presetUse()->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
-    const std::size_t count = library->selectionState()->targets().size();
+    presetUseOf(*library).apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
+    const std::size_t count = selectionStateOf(*library).targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),
                                {m_item.title, std::to_string(count)}));

@@ -2,7 +2,6 @@
 
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
@@ -40,7 +39,7 @@ void AlbumCardModel::reload() {
         if (m_projects) {
             for (const Album& album : browsingOf(*m_library).sessions()) m_albums.push_back(album.id);
         } else {
-            for (const Album& album : m_library->albums())
+            for (const Album& album : catalogOf(*m_library).albums())
                 if (!album.kind.isSession()) m_albums.push_back(album.id);
         }
     }
@@ -50,7 +49,8 @@ void AlbumCardModel::reload() {
 
 void AlbumCardModel::browse(const QString& albumId) {
     const auto id = Uuid::parse(albumId.toStdString());
-    if (m_library && id && m_library->album(*id)) m_library->browsing()->setSource(LibrarySource::album(*id));
+    if (m_library && id && catalogOf(*m_library).album(*id))
+        browsingOf(*m_library).setSource(LibrarySource::album(*id));
 }
 
 int AlbumCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -67,7 +67,7 @@ QString symbolOf(const Album& album) {
 
 QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count() || !m_library) return {};
-    const Album* album = m_library->album(m_albums[std::size_t(index.row())]);
+    const Album* album = catalogOf(*m_library).album(m_albums[std::size_t(index.row())]);
     if (!album) return {};
     switch (Role(role)) {
     case AlbumIdRole: return QString::fromStdString(album->id.string());
@@ -82,9 +82,9 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · %lld đã chỉnh · %@"), photos.size(),
                            {std::to_string(edited), QLocale().toString(created, QLocale::ShortFormat).toStdString()}));
     }
-    case ActiveRole: return m_library->activeSessionID() == album->id;
+    case ActiveRole: return catalogOf(*m_library).activeSessionID() == album->id;
     case CoverIdRole: {
-        const PhotoRef cover = m_library->projects()->cover(*album);
+        const PhotoRef cover = projectsOf(*m_library).cover(*album);
         return cover ? QString::fromStdString(cover->id.string()) : QString();
     }
     }

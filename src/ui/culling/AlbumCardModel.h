@@ -1,10 +1,10 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QPointer>
 
 #include <vector>
 
@@ -50,7 +50,7 @@ Q_SIGNALS:
 private:
     void reload();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     bool m_projects = true;
     std::vector<Uuid> m_albums;
 };

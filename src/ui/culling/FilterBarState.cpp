@@ -4,7 +4,6 @@
 #include "PhotoFilters.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -35,79 +34,79 @@ void FilterBarState::setLibrary(Library* library) {
 }
 
 QString FilterBarState::title() const {
-    return m_library ? text(browsingOf(*m_library).title(m_library->browsing()->source())) : QString();
+    return m_library ? text(browsingOf(*m_library).title(browsingOf(*m_library).source())) : QString();
 }
 
 int FilterBarState::visibleCount() const { return m_library ? int(browsingOf(*m_library).visible().size()) : 0; }
 
 int FilterBarState::selectedCount() const {
-    return m_library ? int(m_library->selectionState()->selection().size()) : 0;
+    return m_library ? int(selectionStateOf(*m_library).selection().size()) : 0;
 }
 
 QString FilterBarState::searchText() const {
-    return m_library ? text(m_library->browsing()->filter().text) : QString();
+    return m_library ? text(browsingOf(*m_library).filter().text) : QString();
 }
 
 void FilterBarState::setSearchText(const QString& search) {
-    if (!m_library || search.toStdString() == m_library->browsing()->filter().text) return;
-    LibraryFilter filter = m_library->browsing()->filter();
+    if (!m_library || search.toStdString() == browsingOf(*m_library).filter().text) return;
+    LibraryFilter filter = browsingOf(*m_library).filter();
     filter.text = search.toStdString();
-    m_library->browsing()->setFilter(std::move(filter));
+    browsingOf(*m_library).setFilter(std::move(filter));
 }
 
 QString FilterBarState::ratingLabel() const {
-    return text(PhotoFilters::ratingLabel(m_library ? m_library->browsing()->filter().minRating : 0));
+    return text(PhotoFilters::ratingLabel(m_library ? browsingOf(*m_library).filter().minRating : 0));
 }
 
 QString FilterBarState::flagLabel() const {
-    return text(velmora::title(m_library ? m_library->browsing()->filter().flag : LibraryFilter{}.flag));
+    return text(velmora::title(m_library ? browsingOf(*m_library).filter().flag : LibraryFilter{}.flag));
 }
 
 QString FilterBarState::stateLabel() const {
-    return text(velmora::title(m_library ? m_library->browsing()->filter().state : LibraryFilter{}.state));
+    return text(velmora::title(m_library ? browsingOf(*m_library).filter().state : LibraryFilter{}.state));
 }
 
 int FilterBarState::labelFilter() const {
-    return m_library && m_library->browsing()->filter().label ? int(*m_library->browsing()->filter().label) : 0;
+    return m_library && browsingOf(*m_library).filter().label ? int(*browsingOf(*m_library).filter().label) : 0;
 }
 
-bool FilterBarState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
+bool FilterBarState::filtered() const { return m_library && !(browsingOf(*m_library).filter() == LibraryFilter{}); }
 
 bool FilterBarState::offersBlurryReject() const {
-    return m_library && m_library->browsing()->filter().state == LibraryFilter::StateFilter::Blurry &&
+    return m_library && browsingOf(*m_library).filter().state == LibraryFilter::StateFilter::Blurry &&
            !browsingOf(*m_library).visible().empty();
 }
 
 QString FilterBarState::sortLabel() const {
-    return text(velmora::title(m_library ? m_library->browsing()->sortKey() : SortKey{}));
+    return text(velmora::title(m_library ? browsingOf(*m_library).sortKey() : SortKey{}));
 }
 
-bool FilterBarState::sortAscending() const { return !m_library || m_library->browsing()->sortAscending(); }
+bool FilterBarState::sortAscending() const { return !m_library || browsingOf(*m_library).sortAscending(); }
 
-double FilterBarState::thumbSize() const { return m_library ? m_library->browsing()->thumbSize() : 170; }
+double FilterBarState::thumbSize() const { return m_library ? browsingOf(*m_library).thumbSize() : 170; }
 
 void FilterBarState::setThumbSize(double size) {
     if (!m_library) return;
     const double clamped = std::clamp(size, kMinThumbSize, kMaxThumbSize);
-    if (clamped != m_library->browsing()->thumbSize()) m_library->browsing()->setThumbSize(clamped);
+    if (clamped != browsingOf(*m_library).thumbSize()) browsingOf(*m_library).setThumbSize(clamped);
 }
 
 void FilterBarState::toggleLabel(int value) {
     const auto label = colorLabel(value);
     if (!m_library || !label || *label == ColorLabel::None) return;
-    LibraryFilter filter = m_library->browsing()->filter();
+    LibraryFilter filter = browsingOf(*m_library).filter();
     filter.label = filter.label == label ? std::nullopt : label;
-    m_library->browsing()->setFilter(std::move(filter));
+    browsingOf(*m_library).setFilter(std::move(filter));
 }
 
 void FilterBarState::clearFilter() {
-    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
+    if (m_library) browsingOf(*m_library).setFilter(LibraryFilter{});
 }
 
 void FilterBarState::selectCurrentOnly() {
     if (!m_library) return;
-    if (const PhotoRef current = m_library->selectionState()->current())
-        m_library->selectionState()->select(current, false, false);
+    if (const PhotoRef current = selectionStateOf(*m_library).current())
+        selectionStateOf(*m_library).select(current, false, false);
 }
 
 int FilterBarState::rejectBlurry() {
@@ -120,7 +119,7 @@ int FilterBarState::rejectBlurry() {
         .setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
     browsingOf(*m_library).refreshVisible(true);
-    m_library->scheduleSave();
+    catalogOf(*m_library).scheduleSave();
     return int(blurry.size());
 }
 
@@ -142,7 +141,7 @@ MenuSections FilterBarState::stateSections() {
               .icon = "square.stack",
               .checked = Culling::stackBursts(),
               .action = [&library] {
-                  Library::standardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
+                  libraryStandardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
                   browsingOf(library).refreshVisible(true);
               }}}};
 }
@@ -155,14 +154,14 @@ MenuSections FilterBarState::sortSections() {
     std::vector<MenuItem> keys;
     for (const auto& [key, raw] : kSortKeyTexts)
         keys.push_back({.title = velmora::title(key),
-                        .checked = library.browsing()->sortKey() == key,
-                        .action = [&library, key = key] { library.browsing()->setSortKey(key); }});
-    const bool ascending = library.browsing()->sortAscending();
+                        .checked = browsingOf(library).sortKey() == key,
+                        .action = [&library, key = key] { browsingOf(library).setSortKey(key); }});
+    const bool ascending = browsingOf(library).sortAscending();
     return {keys,
             {{.title = ascending ? localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: mới → cũ"))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: cũ → mới")),
               .icon = "arrow.up.arrow.down",
-              .action = [&library, ascending] { library.browsing()->setSortAscending(!ascending); }}}};
+              .action = [&library, ascending] { browsingOf(library).setSortAscending(!ascending); }}}};
 }
 
 QVariantList FilterBarState::sortMenu() { return m_menu.build(sortSections()); }

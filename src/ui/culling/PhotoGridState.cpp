@@ -6,7 +6,6 @@
 #include "PhotoMenu.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -19,7 +18,7 @@ namespace {
 
 PhotoRef photoOf(const Library* library, const QString& text) {
     const auto id = Uuid::parse(text.toStdString());
-    return library && id ? library->photo(*id) : nullptr;
+    return library && id ? catalogOf(*library).photo(*id) : nullptr;
 }
 
 }  // namespace
@@ -36,18 +35,18 @@ void PhotoGridState::setLibrary(Library* library) {
 }
 
 bool PhotoGridState::overview() const {
-    return m_library && m_library->browsing()->source().kind == LibrarySource::Kind::Overview;
+    return m_library && browsingOf(*m_library).source().kind == LibrarySource::Kind::Overview;
 }
 
-bool PhotoGridState::picking() const { return m_library && m_library->selectionState()->picking(); }
+bool PhotoGridState::picking() const { return m_library && selectionStateOf(*m_library).picking(); }
 
-bool PhotoGridState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
+bool PhotoGridState::filtered() const { return m_library && !(browsingOf(*m_library).filter() == LibraryFilter{}); }
 
 QString PhotoGridState::emptyTitle() const {
     if (!m_library) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
-                                            {browsingOf(*m_library).title(m_library->browsing()->source())}));
+                                            {browsingOf(*m_library).title(browsingOf(*m_library).source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }
@@ -55,11 +54,11 @@ int PhotoGridState::columns(double width, double cellSize) { return gridColumnCo
 double PhotoGridState::cellHeight(double cellSize) { return photoCellHeight(cellSize); }
 
 void PhotoGridState::showColumns(int columns) {
-    if (m_library) m_library->browsing()->setGridColumns(columns);
+    if (m_library) browsingOf(*m_library).setGridColumns(columns);
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->selectionState()->select(photo, command, shift);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) selectionStateOf(*m_library).select(photo, command, shift);
 }
 
 void PhotoGridState::open(const QString& photoId) {
@@ -70,12 +69,12 @@ void PhotoGridState::rate(const QString& photoId, int star) {
     const PhotoRef photo = photoOf(m_library, photoId);
     if (!photo || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
-    m_library->selectionState()->select(photo, false, false);
-    m_library->culling()->setRating(rating);
+    selectionStateOf(*m_library).select(photo, false, false);
+    cullingOf(*m_library).setRating(rating);
 }
 
 void PhotoGridState::toggleStack(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->culling()->toggleStack(photo->id);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) cullingOf(*m_library).toggleStack(photo->id);
 }
 
 QString PhotoGridState::dragText(const QString& photoId) const {
@@ -84,7 +83,7 @@ QString PhotoGridState::dragText(const QString& photoId) const {
 }
 
 void PhotoGridState::clearFilter() {
-    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
+    if (m_library) browsingOf(*m_library).setFilter(LibraryFilter{});
 }
 
 void PhotoGridState::importPhotos() { importPickedFiles(m_library); }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "RowIndex.h"
 #include "library/PhotoCatalog.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QPointer>
 
 #include <optional>
 #include <set>
@@ -102,7 +102,7 @@ private:
     void photoChanged(const Uuid& id);
     void rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles);
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     std::vector<PhotoRef> m_rows;
     RowIndex m_rowOf;
     std::set<Uuid> m_selection;     // as last announced

@@ -5,8 +5,8 @@
 #include "edit/EditSettings.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
 #include "service/AuthManager.h"
@@ -70,12 +70,12 @@ void ExportSheetState::setDefaults(UserDefaults* defaults) {
 }
 
 bool ExportSheetState::flag(const char* key, bool fallback) const {
-    return (m_defaults ? *m_defaults : Library::standardDefaults()).boolean(key, fallback);
+    return (m_defaults ? *m_defaults : libraryStandardDefaults()).boolean(key, fallback);
 }
 
 void ExportSheetState::setFlag(const char* key, bool value) {
     if (flag(key, !value) == value) return;
-    (m_defaults ? *m_defaults : Library::standardDefaults()).setBoolean(key, value);
+    (m_defaults ? *m_defaults : libraryStandardDefaults()).setBoolean(key, value);
     Q_EMIT changed();
 }
 
@@ -90,13 +90,13 @@ void ExportSheetState::setScope(int scope) {
 std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
     if (!m_library) return {};
     const auto current = [this]() -> std::vector<PhotoRef> {
-        if (PhotoRef photo = m_library->selectionState()->current()) return {photo};
+        if (PhotoRef photo = selectionStateOf(*m_library).current()) return {photo};
         return {};
     };
     switch (scope) {
     case Current: return current();
     case Selected: {
-        auto selected = m_library->selectionState()->selectedItems();
+        auto selected = selectionStateOf(*m_library).selectedItems();
         return selected.empty() ? current() : selected;
     }
     case Edited: {
@@ -114,7 +114,7 @@ QVariantList ExportSheetState::scopes() const {
     static const char* const labels[] = {
         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
         QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"), QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
-    const bool offerSelected = m_library && m_library->selectionState()->selectedItems().size() >= 2;
+    const bool offerSelected = m_library && selectionStateOf(*m_library).selectedItems().size() >= 2;
     QVariantList list;
     for (int scope = Current; scope <= All; ++scope) {
         if (scope == Selected && !offerSelected) continue;
@@ -126,7 +126,7 @@ QVariantList ExportSheetState::scopes() const {
 }
 
 void ExportSheetState::appear() {
-    m_scope = m_library && m_library->selectionState()->selection().size() >= 2 ? Selected : Current;
+    m_scope = m_library && selectionStateOf(*m_library).selection().size() >= 2 ? Selected : Current;
     Q_EMIT changed();
 }
 
@@ -140,7 +140,7 @@ QString sizeText(long long edge) {
 
 QString ExportSheetState::summary() const {
     if (!m_library) return {};
-    const ExportSettings& s = m_library->exports()->exportSettings();
+    const ExportSettings& s = exportsOf(*m_library).exportSettings();
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
            text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
            text(ExportSettings::title(s.colorSpace));
@@ -148,12 +148,12 @@ QString ExportSheetState::summary() const {
 
 #define VELMORA_EDIT_SETTINGS(body)                            \
     if (!m_library) return;                                    \
-    ExportSettings s = m_library->exports()->exportSettings(); \
+    ExportSettings s = exportsOf(*m_library).exportSettings(); \
     const ExportSettings before = s;                           \
     body;                                                      \
-    if (!(s == before)) m_library->exports()->setExportSettings(std::move(s));
+    if (!(s == before)) exportsOf(*m_library).setExportSettings(std::move(s));
 
-int ExportSheetState::format() const { return m_library ? int(m_library->exports()->exportSettings().format) : 0; }
+int ExportSheetState::format() const { return m_library ? int(exportsOf(*m_library).exportSettings().format) : 0; }
 void ExportSheetState::setFormat(int format) {
     if (format < 0 || format >= int(ExportSettings::allFormats.size())) return;
     VELMORA_EDIT_SETTINGS(s.format = ExportSettings::Format(format))
@@ -167,7 +167,7 @@ bool ExportSheetState::showsQuality() const {
     const auto f = ExportSettings::Format(format());
     return f == ExportSettings::Format::Jpeg || f == ExportSettings::Format::Heic;
 }
-double ExportSheetState::quality() const { return m_library ? m_library->exports()->exportSettings().quality : 0.92; }
+double ExportSheetState::quality() const { return m_library ? exportsOf(*m_library).exportSettings().quality : 0.92; }
 void ExportSheetState::setQuality(double quality) {
     if (!std::isfinite(quality)) return;
     VELMORA_EDIT_SETTINGS(s.quality = std::clamp(quality, 0.5, 1.0))
@@ -175,7 +175,7 @@ void ExportSheetState::setQuality(double quality) {
 int ExportSheetState::qualityNumber() const { return int(std::trunc(quality() * 100)); }
 
 int ExportSheetState::sizeIndex() const {
-    const long long edge = m_library ? m_library->exports()->exportSettings().longEdge : 0;
+    const long long edge = m_library ? exportsOf(*m_library).exportSettings().longEdge : 0;
     for (int i = 0; i < int(std::size(kSizes)); ++i)
         if (kSizes[i] == edge) return i;
     return -1;
@@ -194,7 +194,7 @@ QStringList ExportSheetState::sizeTitles() {
 }
 
 int ExportSheetState::colorSpace() const {
-    return m_library ? int(m_library->exports()->exportSettings().colorSpace) : 0;
+    return m_library ? int(exportsOf(*m_library).exportSettings().colorSpace) : 0;
 }
 void ExportSheetState::setColorSpace(int space) {
     if (space < 0 || space >= int(ExportSettings::allColorSpaces.size())) return;
@@ -207,17 +207,17 @@ QStringList ExportSheetState::colorSpaceTitles() {
 }
 
 QString ExportSheetState::nameTemplate() const {
-    return m_library ? text(m_library->exports()->exportSettings().nameTemplate) : QString();
+    return m_library ? text(exportsOf(*m_library).exportSettings().nameTemplate) : QString();
 }
 void ExportSheetState::setNameTemplate(const QString& value) {
     VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
 }
 bool ExportSheetState::keepMetadata() const {
-    return !m_library || m_library->exports()->exportSettings().keepMetadata;
+    return !m_library || exportsOf(*m_library).exportSettings().keepMetadata;
 }
 void ExportSheetState::setKeepMetadata(bool keep) { VELMORA_EDIT_SETTINGS(s.keepMetadata = keep) }
 bool ExportSheetState::revealAfterExport() const {
-    return !m_library || m_library->exports()->exportSettings().revealAfterExport;
+    return !m_library || exportsOf(*m_library).exportSettings().revealAfterExport;
 }
 void ExportSheetState::setRevealAfterExport(bool reveal) { VELMORA_EDIT_SETTINGS(s.revealAfterExport = reveal) }
 void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.reset()) }
@@ -225,20 +225,20 @@ void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.r
 #undef VELMORA_EDIT_SETTINGS
 
 void ExportSheetState::chooseFolder() {
-    if (m_library) m_library->exports()->chooseExportFolder();
+    if (m_library) exportsOf(*m_library).chooseExportFolder();
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string())
+    return m_library ? text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).string())
                      : QString();
 }
 bool ExportSheetState::folderFixed() const {
-    return m_library && m_library->exports()->exportSettings().folderPath.has_value();
+    return m_library && exportsOf(*m_library).exportSettings().folderPath.has_value();
 }
 
 QString ExportSheetState::advancedSummary() const {
     if (!m_library) return {};
-    const ExportSettings& s = m_library->exports()->exportSettings();
+    const ExportSettings& s = exportsOf(*m_library).exportSettings();
     QStringList parts;
     if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(text(ExportSettings::title(s.colorSpace)));
     if (s.nameTemplate != kDefaultTemplate)
@@ -247,16 +247,16 @@ QString ExportSheetState::advancedSummary() const {
     if (s.folderPath)
         parts.append(
             text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-            text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
+            text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString ExportSheetState::example() const {
     if (!m_library) return {};
-    const PhotoRef current = m_library->selectionState()->current();
+    const PhotoRef current = selectionStateOf(*m_library).current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
-    return text(m_library->exports()->exportSettings().fileName(source, 1));
+    return text(exportsOf(*m_library).exportSettings().fileName(source, 1));
 }
 
 // Delivery ----------------------------------------------------------------------------------------
@@ -271,14 +271,14 @@ bool ExportSheetState::toPhotos() const { return flag(kToPhotosKey, false); }
 void ExportSheetState::setToPhotos(bool on) { setFlag(kToPhotosKey, on); }
 
 const Album* ExportSheetState::browsedProject() const {
-    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return nullptr;
-    const Album* album = m_library->album(m_library->browsing()->source().albumID);
+    if (!m_library || browsingOf(*m_library).source().kind != LibrarySource::Kind::Album) return nullptr;
+    const Album* album = catalogOf(*m_library).album(browsingOf(*m_library).source().albumID);
     return album && album->kind.isSession() ? album : nullptr;
 }
 
 QString ExportSheetState::browsedAlbumName() const {
-    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
-    const Album* album = m_library->album(m_library->browsing()->source().albumID);
+    if (!m_library || browsingOf(*m_library).source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
+    const Album* album = catalogOf(*m_library).album(browsingOf(*m_library).source().albumID);
     return album ? text(album->name) : QStringLiteral("…");
 }
 
@@ -361,7 +361,7 @@ void ExportSheetState::exportNow() {
         if (!self) co_return;
         self->m_exporting = false;
         if (signedIn && self->m_library)
-            self->m_library->exports()->exportPhotos(self->targets(Scope(self->m_scope)), false, drive, cloud, photos);
+            exportsOf(*self->m_library).exportPhotos(self->targets(Scope(self->m_scope)), false, drive, cloud, photos);
         Q_EMIT self->changed();
         Q_EMIT self->finished(signedIn);
     }(self);

@@ -3,7 +3,6 @@
 #include "LibraryBinding.h"
 #include "delivery/GoogleDrive.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -244,9 +243,9 @@ void GoogleDriveState::clearHistory() {
 
 QString GoogleDriveState::coverPath(const QString& title) const {
     if (!m_library) return {};
-    for (const Album& album : m_library->albums()) {
+    for (const Album& album : catalogOf(*m_library).albums()) {
         if (!album.kind.isSession() || text(album.name) != title) continue;
-        const PhotoRef cover = m_library->projects()->cover(album);
+        const PhotoRef cover = projectsOf(*m_library).cover(album);
         return cover ? text(cover->url.string()) : QString();
     }
     return {};

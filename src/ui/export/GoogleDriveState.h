@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -125,7 +126,7 @@ Q_SIGNALS:
 
 private:
     QPointer<GoogleDrive> m_google;
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     int m_tab = History;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     // A row's "id" and "icon" are taken in QML: its delegate reads them as rowId and symbol.

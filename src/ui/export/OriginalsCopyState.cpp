@@ -6,7 +6,6 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -290,7 +289,7 @@ ClientSelection::LocalFiles OriginalsCopyState::localFiles(std::vector<fs::path>
     if (!id) return local;
     const auto photos = browsingOf(*m_library).photos(LibrarySource::album(*id));
     for (const PhotoRef& photo : photos) local[upperStem(photo->url.filename().string())] = photo->url;
-    if (!photos.empty()) skipping.push_back(m_library->exports()->exportFolder(photos.front()));
+    if (!photos.empty()) skipping.push_back(exportsOf(*m_library).exportFolder(photos.front()));
     return local;
 }
 
@@ -454,7 +453,7 @@ void OriginalsCopyState::editCopied() {
     if (!result || result->photos.empty()) return;
     QList<QUrl> urls;
     for (const fs::path& photo : result->photos) urls << QUrl::fromLocalFile(QString::fromStdString(photo.string()));
-    if (m_library) m_library->importer()->editCopied(urls);
+    if (m_library) importerOf(*m_library).editCopied(urls);
     Q_EMIT editRequested(urls);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "OriginalsRows.h"
 #include "OriginalsSources.h"
 
@@ -190,7 +191,7 @@ private:
     QPointer<ClientSelection> m_selection;
     VolumeMonitor* m_volumes = nullptr;
     UserDefaults* m_defaults = nullptr;
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     std::string m_projectId;
     std::vector<QMetaObject::Connection> m_connections;
 

@@ -5,7 +5,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -21,9 +20,9 @@ namespace velmora::ui {
 
 HomeState::~HomeState() {
     // A list that registered after the home screen keeps its Delete key.
-    if (m_library && m_library->windowRequests()->listKeys() &&
-        m_library->windowRequests()->listKeys()->owner == kKeysOwner)
-        m_library->windowRequests()->setListKeys(std::nullopt);
+    if (m_library && windowRequestsOf(*m_library).listKeys() &&
+        windowRequestsOf(*m_library).listKeys()->owner == kKeysOwner)
+        windowRequestsOf(*m_library).setListKeys(std::nullopt);
 }
 
 void HomeState::setLibrary(Library* library) {
@@ -76,7 +75,7 @@ void HomeState::refresh() {
     std::vector<Uuid> projects;
     for (const Album& project : shownProjects()) projects.push_back(project.id);
     std::vector<Uuid> albums;
-    for (const Album& album : m_library->albums())
+    for (const Album& album : catalogOf(*m_library).albums())
         if (!album.kind.isSession()) albums.push_back(album.id);
     m_projectIds = idTexts(projects);
     m_albumIds = idTexts(albums);
@@ -84,7 +83,7 @@ void HomeState::refresh() {
     m_albumCards.setAlbums(albums);
     m_showUnfiled = m_search.isEmpty() &&
                     !browsingOf(*m_library).photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
-    m_trashCount = int(m_library->trash().size());
+    m_trashCount = int(catalogOf(*m_library).trash().size());
     const Album* active = browsingOf(*m_library).activeSession();
     m_activeProjectId = active ? idText(active->id) : QString();
     m_activeProjectName = active ? QString::fromStdString(active->name) : QString();
@@ -110,7 +109,7 @@ void HomeState::togglePick(const Uuid& id) {
 void HomeState::keepPicksValid() {
     if (!m_library) return;
     std::set<Uuid> present;
-    for (const Album& album : m_library->albums()) present.insert(album.id);
+    for (const Album& album : catalogOf(*m_library).albums()) present.insert(album.id);
     std::set<Uuid> kept;
     std::ranges::set_intersection(m_picked, present, std::inserter(kept, kept.end()));
     const bool pickingOff = present.empty() && m_picking;
@@ -145,7 +144,7 @@ void HomeState::clickAlbum(const QString& text, bool shift, bool command) {
     if (!id || !m_library) return;
     if (!m_picking && !command && !shift) {
         setPicked({}, m_anchor);
-        m_library->projects()->openAlbum(*id);
+        projectsOf(*m_library).openAlbum(*id);
     } else {
         togglePick(*id);
     }
@@ -166,7 +165,7 @@ void HomeState::setNewProject(bool shown) {
 
 void HomeState::startRenaming(const QString& text) {
     const auto id = parseId(text);
-    const Album* album = id && m_library ? m_library->album(*id) : nullptr;
+    const Album* album = id && m_library ? catalogOf(*m_library).album(*id) : nullptr;
     if (!album) return;
     m_renamingId = idText(album->id);
     m_renamingName = QString::fromStdString(album->name);
@@ -207,7 +206,7 @@ void HomeState::setLaunchArguments(const QStringList& arguments) {
 void HomeState::shown() {
     if (m_library) {
         QPointer<HomeState> self(this);
-        m_library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
+        windowRequestsOf(*m_library).setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
                                                                                   if (self && !self->m_picked.empty())
                                                                                       self->deletePicked(
                                                                                           self->picked());
@@ -217,12 +216,13 @@ void HomeState::shown() {
 }
 
 void HomeState::openCameraPanel() {
-    if (m_library && m_library->activeSessionID())
-        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Camera, m_library->activeSessionID());
+    if (m_library && catalogOf(*m_library).activeSessionID())
+        cameraUseOf(*m_library)
+            .openSessionPanel(CameraUse::SessionTab::Camera, catalogOf(*m_library).activeSessionID());
 }
 
 void HomeState::openLiveView() {
-    if (m_library) m_library->cameraUse()->openLiveView({});
+    if (m_library) cameraUseOf(*m_library).openLiveView({});
 }
 
 }  // namespace velmora::ui

@@ -4,9 +4,9 @@
 #include "HomeState.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -20,20 +20,20 @@ namespace velmora::ui {
 namespace {
 
 bool isOtherAlbum(const Library& library, const Uuid& id) {
-    const Album* album = library.album(id);
+    const Album* album = catalogOf(library).album(id);
     return album && !album->kind.isSession();
 }
 
 // Every project and album of one deletion comes back with one undo, not only the last album.
 void trashTogether(Library& library, const std::set<Uuid>& projects, const std::vector<Uuid>& albums) {
     std::set<Uuid> before;
-    for (const TrashEntry& entry : library.trash()) before.insert(entry.id);
-    if (!projects.empty()) library.trashBin()->trashProjects(projects);
-    for (const Uuid& album : albums) library.trashBin()->trashAlbum(album);
+    for (const TrashEntry& entry : catalogOf(library).trash()) before.insert(entry.id);
+    if (!projects.empty()) trashBinOf(library).trashProjects(projects);
+    for (const Uuid& album : albums) trashBinOf(library).trashAlbum(album);
     std::vector<Uuid> added;
-    for (const TrashEntry& entry : library.trash())
+    for (const TrashEntry& entry : catalogOf(library).trash())
         if (!before.contains(entry.id)) added.push_back(entry.id);
-    if (!added.empty()) library.trashBin()->offerTrashUndo(added);
+    if (!added.empty()) trashBinOf(library).offerTrashUndo(added);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ QVariantList HomeState::menu(const QString& text) const {
     if (!id || !m_library) return {};
     if (m_picked.contains(*id) && m_picked.size() > 1) return groupMenu();
     const QString key = idText(*id);
-    const bool missing = m_library->upkeep()->missingProjects().contains(*id);
-    const bool active = m_library->activeSessionID() == id;
+    const bool missing = upkeepOf(*m_library).missingProjects().contains(*id);
+    const bool active = catalogOf(*m_library).activeSessionID() == id;
     return {
         QVariantList{
             menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
@@ -111,13 +111,13 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     } else if (command == QStringLiteral("rename")) {
         startRenaming(text);
     } else if (command == QStringLiteral("tether")) {
-        m_library->setActiveSessionID(*id);  // which points the camera at the project
+        setActiveSessionID(*m_library, *id);  // which points the camera at the project
     } else if (command == QStringLiteral("reveal")) {
-        if (const Album* album = m_library->album(*id)) m_library->projects()->revealSession(*album);
+        if (const Album* album = catalogOf(*m_library).album(*id)) projectsOf(*m_library).revealSession(*album);
     } else if (command == QStringLiteral("deleteProject")) {
-        m_library->trashBin()->deleteProjectsAsking({*id});
+        trashBinOf(*m_library).deleteProjectsAsking({*id});
     } else if (command == QStringLiteral("deleteAlbum")) {
-        m_library->trashBin()->deleteAlbumAsking(*id);
+        trashBinOf(*m_library).deleteAlbumAsking(*id);
     }
 }
 
@@ -132,9 +132,9 @@ void HomeState::deletePicked(const QStringList& texts) {
         else if (isOtherAlbum(*m_library, id)) albums.push_back(id);
     }
     if (albums.empty()) {
-        m_library->trashBin()->deleteProjectsAsking(chosenProjects);
+        trashBinOf(*m_library).deleteProjectsAsking(chosenProjects);
     } else if (albums.size() == 1 && chosenProjects.empty()) {
-        m_library->trashBin()->deleteAlbumAsking(albums.front());
+        trashBinOf(*m_library).deleteAlbumAsking(albums.front());
     } else {
         confirmDeletion(chosenProjects, albums, texts);
     }
@@ -147,8 +147,8 @@ void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vecto
                          : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n dự án và %@?"), projects.size(),
                                           {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n album"), albums.size())});
     QPointer<HomeState> self(this);
-    QPointer<Library> library = m_library;
-    m_library->questions()->ask(trashQuestion(title, [self, library, projects, albums, ids] {
+    HeldLibrary library = m_library;
+    questionsOf(*m_library).ask(trashQuestion(title, [self, library, projects, albums, ids] {
         if (!library) return;
         trashTogether(*library, projects, albums);
         if (self) {

@@ -6,7 +6,6 @@
 #include "LibraryBinding.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -52,7 +51,7 @@ void UnfiledState::refresh() {
 
 void UnfiledState::open() {
     if (!m_library) return;
-    m_library->browsing()->setSource(kUnfiled);
+    browsingOf(*m_library).setSource(kUnfiled);
     navigationOf(*m_library).setViewMode(ViewMode::Grid);
     navigationOf(*m_library).setScreen(Screen::Project);
 }
@@ -78,7 +77,7 @@ QVariantList UnfiledState::menu() const {
 void UnfiledState::run(const QString& command, const QStringList& ids) {
     if (!m_library) return;
     if (command == QStringLiteral("open")) open();
-    else if (command == QStringLiteral("group")) m_library->projects()->groupUnfiledIntoProjects();
+    else if (command == QStringLiteral("group")) projectsOf(*m_library).groupUnfiledIntoProjects();
     else if (command == QStringLiteral("trash")) askToTrash(ids);
 }
 
@@ -86,9 +85,9 @@ void UnfiledState::askToTrash(const QStringList& texts) {
     const std::set<Uuid> ids = parseIds(texts);
     if (ids.empty()) return;
     const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
-    QPointer<Library> library = m_library;
-    m_library->questions()->ask(trashQuestion(title, [library, ids] {
-        if (library) library->trashBin()->trashPhotos(ids, false);  // the files stay on the disk
+    HeldLibrary library = m_library;
+    questionsOf(*m_library).ask(trashQuestion(title, [library, ids] {
+        if (library) trashBinOf(*library).trashPhotos(ids, false);  // the files stay on the disk
     }));
 }
 

@@ -5,7 +5,6 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -48,7 +47,7 @@ void SessionGuideState::setLibrary(Library* library) {
     QObject::disconnect(m_sent);
     if (m_library)
         m_sent =
-            connect(&m_library->uploads()->liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
+            connect(&uploadsOf(*m_library).liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -59,11 +58,11 @@ void SessionGuideState::setCameraOpen(bool open) {
     refresh();
 }
 
-bool SessionGuideState::hidden() const { return Library::defaults().boolean(kHiddenKey); }
+bool SessionGuideState::hidden() const { return libraryDefaults().boolean(kHiddenKey); }
 
 void SessionGuideState::setHidden(bool hidden) {
     if (hidden == this->hidden()) return;
-    Library::defaults().setBoolean(kHiddenKey, hidden);
+    libraryDefaults().setBoolean(kHiddenKey, hidden);
     Q_EMIT hiddenChanged();
 }
 
@@ -73,8 +72,8 @@ void SessionGuideState::refresh() {
     m_project = project ? std::optional(*project) : std::nullopt;
     m_steps.clear();
     if (m_project) {
-        const LiveShare& engine = m_library->uploads()->liveShare();
-        m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen}, engine, Library::defaults());
+        const LiveShare& engine = uploadsOf(*m_library).liveShare();
+        m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen}, engine, libraryDefaults());
     }
     m_current = currentStep(m_steps);
     endResetModel();
@@ -82,19 +81,19 @@ void SessionGuideState::refresh() {
 }
 
 void SessionGuideState::openDeliverTab() {
-    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    if (m_library) cameraUseOf(*m_library).openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void SessionGuideState::skipCard() {
     if (!hasLive()) return;
-    Library::defaults().setBoolean(guideMarks::cardKey(m_project->live->id), true);
+    libraryDefaults().setBoolean(guideMarks::cardKey(m_project->live->id), true);
     refresh();
 }
 
 void SessionGuideState::copySelectionLink() {
     if (!hasLive() || !m_library) return;
     LinkActions::copy(QString::fromStdString(m_project->live->link));
-    Library::defaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
+    libraryDefaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
     refresh();
     navigationOf(*m_library)
         .setLastMessage(

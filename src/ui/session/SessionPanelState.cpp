@@ -3,7 +3,6 @@
 #include "LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
@@ -20,7 +19,7 @@ void SessionPanelState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_tab);
     if (m_library)
-        m_tab = connect(m_library->cameraUse(), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
+        m_tab = connect(&cameraUseOf(*m_library), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
     Q_EMIT tabChanged();
@@ -76,7 +75,7 @@ QStringList SessionPanelState::tabTitles() const {
 
 void SessionPanelState::receiveShots() {
     const Album* shown = project();
-    if (shown) m_library->setActiveSessionID(shown->id);
+    if (shown) setActiveSessionID(*m_library, shown->id);
 }
 
 }  // namespace velmora::ui

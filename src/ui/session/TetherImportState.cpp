@@ -5,7 +5,6 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -130,7 +129,7 @@ QString TetherImportState::sessionTitle() const {
 void TetherImportState::chooseSession(int row) {
     if (!m_library || row < 0) return;
     const auto projects = int(m_sessionIds.size());
-    if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
+    if (row < projects) setActiveSessionID(*m_library, m_sessionIds[std::size_t(row)]);
     else if (row == projects) cameraUseOf(*m_library).openSessionWizard(0);
     else if (row == projects + 1) projectsOf(*m_library).revealSession();
 }

@@ -4,7 +4,6 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -48,7 +47,7 @@ bool hasOpenSheet(QQuickWindow* window) {
 void deleteSelectedRetouch(Library& library) {
     EditOperations* operations = EditOperations::existing(library);
     if (!operations) return;
-    switch (library.editTools()->retouchTool()) {
+    switch (editToolsOf(library).retouchTool()) {
     case EditToolState::RetouchTool::Slim: operations->deleteSelectedSlim(); break;
     case EditToolState::RetouchTool::Zoom: operations->deleteSelectedZoom(); break;
     default:
@@ -90,27 +89,27 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
 
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
-        library->selectionState()->selectAll();
+        selectionStateOf(*library).selectAll();
         navigationOf(*library).setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
-                                                             library->selectionState()->selection().size()));
+                                                             selectionStateOf(*library).selection().size()));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {
         if (!project || !noSheet) return false;
         if (event.key() == Qt::Key_C) {
-            if (!library->selectionState()->current()) return false;
-            library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
+            if (!selectionStateOf(*library).current()) return false;
+            windowRequestsOf(*library).setCopySheet(MainWindowRequests::CopySheetMode::Copy);
             return true;
         }
-        library->presetUse()->pasteSettings();  // no current photo needed: the paste says what it lacks
+        presetUseOf(*library).pasteSettings();  // no current photo needed: the paste says what it lacks
         return true;
     }
     if (!noModifier(event)) return false;
     if (!project) {
         const bool deleteKey = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
-        if (down && deleteKey && noSheet && library->windowRequests()->listKeys()) {
+        if (down && deleteKey && noSheet && windowRequestsOf(*library).listKeys()) {
             // Copied: the action may replace the registration.
-            const auto action = library->windowRequests()->listKeys()->remove;
+            const auto action = windowRequestsOf(*library).listKeys()->remove;
             if (action) action();
             return true;
         }
@@ -121,7 +120,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     const bool edit = navigationOf(*library).viewMode() == ViewMode::Edit;
     if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
         if (event.isAutoRepeat()) return true;
-        library->editTools()->setShowBefore(down);
+        editToolsOf(*library).setShowBefore(down);
         return true;
     }
     if (!down) return false;
@@ -134,14 +133,14 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         const QChar c = text[0];
         if (c == u'g') return navigationOf(library).backToProject(), true;
         if (c == u'e' || c == u'd') return navigationOf(library).enterEdit(), true;
-        if (c == u'p') return library.culling()->setFlag(PhotoFlag::Pick, true), true;
-        if (c == u'x') return library.culling()->setFlag(PhotoFlag::Reject, true), true;
-        if (c == u'u') return library.culling()->unflagTargets(), true;
-        if (c >= u'0' && c <= u'5') return library.culling()->setRating(c.unicode() - u'0'), true;
-        if (c >= u'6' && c <= u'9') return library.culling()->setLabel(ColorLabel(c.unicode() - u'5')), true;
+        if (c == u'p') return cullingOf(library).setFlag(PhotoFlag::Pick, true), true;
+        if (c == u'x') return cullingOf(library).setFlag(PhotoFlag::Reject, true), true;
+        if (c == u'u') return cullingOf(library).unflagTargets(), true;
+        if (c >= u'0' && c <= u'5') return cullingOf(library).setRating(c.unicode() - u'0'), true;
+        if (c >= u'6' && c <= u'9') return cullingOf(library).setLabel(ColorLabel(c.unicode() - u'5')), true;
     }
     const bool edit = navigationOf(library).viewMode() == ViewMode::Edit;
-    const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";
+    const bool filmstripLeft = libraryDefaults().string("filmstripPlacement").value_or("bottom") == "left";
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -150,23 +149,23 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         return true;
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
-        if (library.editTools()->retouchEditing()) deleteSelectedRetouch(library);
-        else library.selectionState()->removeSelection();
+        if (editToolsOf(library).retouchEditing()) deleteSelectedRetouch(library);
+        else selectionStateOf(library).removeSelection();
         return true;
     case Qt::Key_Backspace:
         // Delete never removes photos; taken even when nothing is selected, so it never reaches
         // a list behind the photo.
         deleteSelectedRetouch(library);
         return true;
-    case Qt::Key_Left: library.selectionState()->step(-1); return true;
-    case Qt::Key_Right: library.selectionState()->step(1); return true;
+    case Qt::Key_Left: selectionStateOf(library).step(-1); return true;
+    case Qt::Key_Right: selectionStateOf(library).step(1); return true;
     case Qt::Key_Down:
-        if (!edit) return library.selectionState()->step(library.browsing()->gridColumns()), true;
-        if (filmstripLeft) return library.selectionState()->step(1), true;
+        if (!edit) return selectionStateOf(library).step(browsingOf(library).gridColumns()), true;
+        if (filmstripLeft) return selectionStateOf(library).step(1), true;
         return false;
     case Qt::Key_Up:
-        if (!edit) return library.selectionState()->step(-library.browsing()->gridColumns()), true;
-        if (filmstripLeft) return library.selectionState()->step(-1), true;
+        if (!edit) return selectionStateOf(library).step(-browsingOf(library).gridColumns()), true;
+        if (filmstripLeft) return selectionStateOf(library).step(-1), true;
         return false;
     default: return false;
     }

@@ -1,7 +1,6 @@
 #include "StatusLineState.h"
 
 #include "LibraryBinding.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"

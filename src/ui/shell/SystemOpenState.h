@@ -1,11 +1,11 @@
 #pragma once
 
+#include "HeldLibrary.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -73,7 +73,7 @@ private:
     };
     void countImages();
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     std::vector<Row> m_rows;
     std::optional<int> m_imageCount;  // none while counting
     int m_counting = 0;               // the newest count; an older one that ends later is dropped

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include "HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -90,7 +91,7 @@ Q_SIGNALS:
 private:
     void watch(UploadStatus* status);
 
-    QPointer<Library> m_library;
+    HeldLibrary m_library;
     QPointer<UploadStatus> m_nimbra;
     QPointer<UploadStatus> m_drive;
 };

@@ -4,7 +4,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
@@ -29,10 +28,10 @@ std::optional<SettingsPart> partNamed(std::string_view name) {
 }  // namespace
 
 std::set<SettingsPart> CopySheetState::storedParts() {
-    const std::string stored = Library::defaults()
-                                   .string(kStoredKey)
-                                   .value_or(settingsParts::upgraded(
-                                       Library::defaults().string(kOlderKey).value_or("basic,beauty,background")));
+    const std::string stored =
+        libraryDefaults()
+            .string(kStoredKey)
+            .value_or(settingsParts::upgraded(libraryDefaults().string(kOlderKey).value_or("basic,beauty,background")));
     std::set<SettingsPart> parts;
     for (std::size_t start = 0; start <= stored.size();) {
         const std::size_t comma = std::min(stored.find(',', start), stored.size());
@@ -69,14 +68,14 @@ void CopySheetState::setLibrary(Library* library) {
                       .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
                      refresh))
         return;
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
+    if (m_library) connect(&editingOf(*m_library), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
 std::vector<PhotoRef> CopySheetState::candidates() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
+    const PhotoRef source = m_sync ? selectionStateOf(*m_library).syncSource() : selectionStateOf(*m_library).current();
     std::vector<PhotoRef> others;
     for (const PhotoRef& photo : browsingOf(*m_library).visible())
         if (!source || photo->id != source->id) others.push_back(photo);
@@ -91,9 +90,9 @@ std::vector<PhotoRef> CopySheetState::unedited() const {
 
 QString CopySheetState::sourceLine() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
+    const PhotoRef source = m_sync ? selectionStateOf(*m_library).syncSource() : selectionStateOf(*m_library).current();
     const QString name = source ? QString::fromStdString(source->name()) : QString();
-    if (m_sync && m_library->selectionState()->selection().size() > 1)
+    if (m_sync && selectionStateOf(*m_library).selection().size() > 1)
         return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
     return tr("Từ ảnh %1").arg(name);
 }
@@ -153,7 +152,7 @@ void CopySheetState::begin(bool sync) {
     m_anchor.reset();
     if (m_library)
         for (const PhotoRef& photo : candidates())
-            if (m_library->selectionState()->selection().contains(photo->id)) m_picked.insert(photo->id);
+            if (selectionStateOf(*m_library).selection().contains(photo->id)) m_picked.insert(photo->id);
     Q_EMIT changed();
 }
 
@@ -209,12 +208,12 @@ void CopySheetState::setUneditedPicked(bool picked) {
     Q_EMIT changed();
 }
 
-void CopySheetState::remember() const { Library::defaults().setString(kStoredKey, joined(m_parts)); }
+void CopySheetState::remember() const { libraryDefaults().setString(kStoredKey, joined(m_parts)); }
 
 void CopySheetState::copy() {
     if (m_parts.empty()) return;
     remember();
-    if (m_library) m_library->presetUse()->copySettings(m_parts);
+    if (m_library) presetUseOf(*m_library).copySettings(m_parts);
     close();
 }
 
@@ -223,12 +222,12 @@ void CopySheetState::start() {
     remember();
     std::vector<PhotoRef> targets = candidates();
     std::erase_if(targets, [&](const PhotoRef& photo) { return !m_picked.contains(photo->id); });
-    if (m_library) m_library->presetUse()->sync(m_parts, targets);
+    if (m_library) presetUseOf(*m_library).sync(m_parts, targets);
     close();
 }
 
 void CopySheetState::close() {
-    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
+    if (m_library) windowRequestsOf(*m_library).setCopySheet(std::nullopt);
 }
 
 }  // namespace velmora::ui

@@ -4,7 +4,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "service/Usage.h"
@@ -12,10 +11,10 @@
 namespace velmora::ui {
 
 bool PickPromoState::shows(const Library& library, bool dismissed) {
-    if (dismissed || library.cameraUse()->showTether()) return false;
-    const LibrarySource& source = library.browsing()->source();
+    if (dismissed || cameraUseOf(library).showTether()) return false;
+    const LibrarySource& source = browsingOf(library).source();
     if (source.kind != LibrarySource::Kind::Album) return false;
-    const Album* project = library.album(source.albumID);
+    const Album* project = catalogOf(library).album(source.albumID);
     if (!project || !project->kind.isSession()) return false;
     if (project->live || project->delivery) return false;
     return browsingOf(library).photos(source).size() >= std::size_t(kMinimumPhotos);
@@ -34,18 +33,18 @@ void PickPromoState::setLibrary(Library* library) {
 
 void PickPromoState::open() {
     if (!m_library) return;
-    m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    cameraUseOf(*m_library).openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
     Usage::shared().add("promo.pick.open", 1);
 }
 
 void PickPromoState::dismiss() {
-    Library::defaults().setBoolean(kDismissedKey, true);
+    libraryDefaults().setBoolean(kDismissedKey, true);
     Usage::shared().add("promo.pick.dismiss", 1);
     refresh();
 }
 
 void PickPromoState::refresh() {
-    const bool shown = m_library && shows(*m_library, Library::defaults().boolean(kDismissedKey, false));
+    const bool shown = m_library && shows(*m_library, libraryDefaults().boolean(kDismissedKey, false));
     if (shown == m_shown) return;
     m_shown = shown;
     Q_EMIT shownChanged();

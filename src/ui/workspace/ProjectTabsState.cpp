@@ -2,7 +2,6 @@
 
 #include "LibraryBinding.h"
 
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -24,7 +23,7 @@ void ProjectTabsState::setLibrary(Library* library) {
 
 bool ProjectTabsState::editing() const { return m_library && navigationOf(*m_library).viewMode() == ViewMode::Edit; }
 
-bool ProjectTabsState::canEdit() const { return m_library && m_library->selectionState()->current(); }
+bool ProjectTabsState::canEdit() const { return m_library && selectionStateOf(*m_library).current(); }
 
 void ProjectTabsState::showGrid() {
     if (m_library) navigationOf(*m_library).setViewMode(ViewMode::Grid);

@@ -1,7 +1,7 @@
 #include "EditingFixture.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::test {
@@ -57,13 +57,13 @@ EditSettings editedEverywhere() {
 void EditingFixture::SetUp() {
     LibraryFixture::SetUp();
     library.reset();
-    library = makeTestLibrary(
-        Library::Options{.saveDelay = 50ms, .uploadRecheckDelay = 50ms, .clock = [this] { return now; }});
+    library =
+        makeTestLibrary(LibraryOptions{.saveDelay = 50ms, .uploadRecheckDelay = 50ms, .clock = [this] { return now; }});
 }
 
 PhotoRef EditingFixture::addPhoto(const std::string& name, EditSettings settings) {
     // Minutes apart, so that no two photos stack as a burst.
-    const PhotoRef photo = add({name, 100.0 * double(library->items().size())});
+    const PhotoRef photo = add({name, 100.0 * double(catalogOf(*library).items().size())});
     photo->setSettings(std::move(settings));
     browsingOf(*library).refreshVisible(true);
     return photo;
@@ -72,8 +72,8 @@ PhotoRef EditingFixture::addPhoto(const std::string& name, EditSettings settings
 void EditingFixture::select(const std::vector<PhotoRef>& photos) {
     std::set<Uuid> ids;
     for (const PhotoRef& photo : photos) ids.insert(photo->id);
-    library->selectionState()->setCurrentID(photos.front()->id);
-    library->selectionState()->setSelection(ids);
+    selectionStateOf(*library).setCurrentID(photos.front()->id);
+    selectionStateOf(*library).setSelection(ids);
 }
 
 }  // namespace velmora::test

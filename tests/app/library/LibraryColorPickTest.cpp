@@ -3,7 +3,6 @@
 
 #include "library/EditOperations.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
@@ -73,7 +72,7 @@ protected:
         open(photo);
         navigationOf(*library).enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
+            [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 20000));
     }
     PhotoRef photo;
 };
@@ -103,14 +102,14 @@ TEST_F(ColorPickTest, APointPickAddsOrReplacesTheSelectedColour) {
     EXPECT_EQ(picked.range, 50);
     EXPECT_EQ(ops().selectedPointID(), picked.id);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
-    library->editing()->undo();
+    editingOf(*library).undo();
     EXPECT_TRUE(photo->settings().basic.extra.points.empty());
 
     EditSettings full = photo->settings();
     full.basic.extra.points = {PointColor(0.5, 0.5, 0.5), PointColor(0.6, 0.5, 0.5), PointColor(0.7, 0.5, 0.5),
                                PointColor(0.8, 0.5, 0.5)};
     full.basic.extra.points[1].hueShift = 20;
-    library->setSettings(full, photo);
+    editSettings(*library, full, photo);
     ops().setSelectedPointID(std::nullopt);
     ops().setColorPick(EditOperations::ColorPick::Point);
     ops().pickColor(0.25, 0.25);
@@ -132,7 +131,7 @@ TEST_F(ColorPickTest, AWhiteBalancePickNeutralisesThePoint) {
     ops().pickColor(0.25, 0.25);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
     EXPECT_LT(photo->settings().basic.temperature, 0) << "a red point is cooled";
-    library->editing()->undo();
+    editingOf(*library).undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 

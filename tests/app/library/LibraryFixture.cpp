@@ -3,7 +3,6 @@
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "util/UserDefaults.h"
@@ -15,13 +14,13 @@ namespace velmora::test {
 using namespace std::chrono_literals;
 
 void LibraryFixture::SetUp() {
-    Library::standardDefaults().remove("stackBursts");
+    libraryStandardDefaults().remove("stackBursts");
     folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
     // New projects, and the earlier product's sessions the start-up looks for, live in the test's folder.
     ImportSettings settings;
     settings.rootFolder = (folder / "Projects").string();
-    Library::save(settings, "importSettings");
+    saveSetting(settings, "importSettings");
     library = makeLibrary(fastOptions());
 }
 
@@ -38,7 +37,7 @@ void LibraryFixture::TearDown() {
     library.reset();
     unsetenv("VELMORA_CATALOG");
     libraryDefaults().remove("importSettings");
-    Library::standardDefaults().remove("stackBursts");
+    libraryStandardDefaults().remove("stackBursts");
 }
 
 PhotoRef LibraryFixture::add(const Shot& shot) {

@@ -4,7 +4,6 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
@@ -29,7 +28,7 @@ protected:
         open(photo);
         navigationOf(*library).enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
+            [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis);
     }
     // Waits for the next overlay published after `change`.
@@ -46,7 +45,7 @@ protected:
 };
 
 TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
-    library->editTools()->setEditTab(EditModule::Local);
+    editToolsOf(*library).setEditTab(EditModule::Local);
     const auto full = overlayAfter([&] { ops().addMask(MaskComponent::Kind::Radial); });
     ASSERT_TRUE(full);
     EXPECT_EQ(full->width, 320);
@@ -56,22 +55,22 @@ TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
     const std::uint8_t* centre = full->row(90) + 160 * 4;
     EXPECT_GT(centre[0], centre[1]) << "red";
 
-    library->editTools()->setShowMask(true);
+    editToolsOf(*library).setShowMask(true);
     const auto weak = overlayAfter([&] {
         ops().setMaskValue("amount", 0.2);
-        library->editTools()->setShowMask(true);
+        editToolsOf(*library).setShowMask(true);
     });
     ASSERT_TRUE(weak);
     EXPECT_EQ(alphaAt(*weak, 0.5, 0.45), alphaAt(*full, 0.5, 0.45)) << "the amount does not dim the overlay";
 
-    library->editTools()->setSelectedLocalID(Uuid::random());
+    editToolsOf(*library).setSelectedLocalID(Uuid::random());
     EXPECT_EQ(ops().maskOverlay(), nullptr) << "a selection that matches no mask clears it";
-    library->editTools()->setEditTab(EditModule::Color);
+    editToolsOf(*library).setEditTab(EditModule::Color);
     EXPECT_EQ(ops().maskOverlay(), nullptr);
 }
 
 TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
-    library->editTools()->setEditTab(EditModule::Retouch);
+    editToolsOf(*library).setEditTab(EditModule::Retouch);
     ops().setHealVisualize(true);
     ops().setHealVisualizeLevel(1.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
@@ -84,7 +83,7 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
         ASSERT_EQ(0, std::memcmp(one.row(y), high->row(y), std::size_t(one.width) * 4))
             << "levels above 1 count as 1, row " << y;
 
-    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
+    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
     ops().refreshVisualize();
     EXPECT_EQ(ops().visualizeImage(), nullptr) << "only the heal tool shows it";
 }

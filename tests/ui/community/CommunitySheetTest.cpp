@@ -4,10 +4,10 @@
 #include "CommunityShareText.h"
 #include "CommunitySheetState.h"
 #include "CommunityStripState.h"
+#include "TestLibrary.h"
 #include "account/FirstLaunchFixture.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
@@ -64,7 +64,7 @@ protected:
     Library& editThreePhotos() {
         catalog = std::make_unique<ScopedEnvironment>(
             "VELMORA_CATALOG", (freshDirectory("community-catalog") / "catalog.glintcat.json").string());
-        library = std::make_unique<Library>();
+        library = makeTestLibrary();
         Album project;
         project.id = Uuid::random();
         project.name = "Cưới";
@@ -74,18 +74,18 @@ protected:
             auto photo = std::make_shared<PhotoItem>(
                 Uuid::random(), freshDirectory("community-photos") / ("IMG_" + std::to_string(i) + ".JPG"),
                 EditSettings::neutral(), false);
-            library->registerPhoto(photo);
+            catalogOf(*library).registerPhoto(photo);
             project.photoIDs.push_back(photo->id);
             picked.insert(photo->id);
         }
-        library->setAlbums({project});
-        library->browsing()->setSource(LibrarySource::album(project.id));
+        catalogOf(*library).setAlbums({project});
+        browsingOf(*library).setSource(LibrarySource::album(project.id));
         navigationOf(*library).setScreen(Screen::Project);
         navigationOf(*library).setViewMode(ViewMode::Edit);
-        library->selectionState()->setCurrentID(project.photoIDs.front());
-        library->selectionState()->setSelection(picked);
-        EXPECT_EQ(library->selectionState()->targets().size(), 3u);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        selectionStateOf(*library).setCurrentID(project.photoIDs.front());
+        selectionStateOf(*library).setSelection(picked);
+        EXPECT_EQ(selectionStateOf(*library).targets().size(), 3u);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
         return *library;
     }
 
@@ -138,7 +138,7 @@ protected:
     }
 
     std::unique_ptr<ScopedEnvironment> catalog;
-    std::unique_ptr<Library> library;
+    TestLibrary library;
     std::string token;
     std::string thumbnail = inlineJPEG(QColor(200, 120, 90));
     int signIns = 0;
@@ -380,7 +380,7 @@ TEST_F(CommunitySheetTest, ApplyingToThreePickedPhotosTellsTheCountAndCountsOneD
     ui.click(apply);
     EXPECT_EQ(ui.property(QStringLiteral("detailMessage"), "text").toString(),
               QStringLiteral("Đã áp dụng “T” cho 3 ảnh"));
-    for (const PhotoRef& photo : photos.selectionState()->targets())
+    for (const PhotoRef& photo : selectionStateOf(photos).targets())
         EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
     // The count may already have arrived while the click was handled.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counted.isEmpty(); }, kConditionTimeout));
@@ -392,7 +392,7 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     Library& photos = editThreePhotos();
     EditSettings edited = EditSettings::neutral();
     edited.basic.exposure = 1;
-    photos.selectionState()->current()->setSettings(edited);
+    selectionStateOf(photos).current()->setSettings(edited);
     auto& state = open();
     ASSERT_TRUE(waitIdle(state));
     std::vector<std::pair<int, EditSettings>> renders;  // the long side and settings of each picture asked for

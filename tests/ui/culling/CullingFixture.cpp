@@ -2,9 +2,9 @@
 
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 
 #include <QQmlContext>
@@ -15,23 +15,23 @@ namespace velmora::test {
 void CullingFixture::SetUp() {
     folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-    Library::defaults().remove("stackBursts");
-    for (const char* key : kExportKeys) Library::defaults().remove(key);
+    libraryDefaults().remove("stackBursts");
+    for (const char* key : kExportKeys) libraryDefaults().remove(key);
     library = makeTestLibrary();
 }
 
 void CullingFixture::TearDown() {
     library.reset();
-    for (const char* key : kExportKeys) Library::defaults().remove(key);
+    for (const char* key : kExportKeys) libraryDefaults().remove(key);
     unsetenv("VELMORA_CATALOG");
 }
 
 std::optional<std::size_t> CullingFixture::exportedCount() const {
     if (!eventually(
-            [&] { return library->exports()->exportJobs().empty() && !library->exports()->exportHistory().empty(); },
+            [&] { return exportsOf(*library).exportJobs().empty() && !exportsOf(*library).exportHistory().empty(); },
             60000))
         return std::nullopt;
-    return library->exports()->exportHistory().front().files.size();
+    return exportsOf(*library).exportHistory().front().files.size();
 }
 
 void CullingFixture::makeProject(int count, int real) {
@@ -56,20 +56,20 @@ void CullingFixture::makeProject(int count, int real) {
         meta.captureDate = Date{800'000'000.0 + i * 10};
         meta.camera = "Z 6II";
         photo->meta = meta;
-        library->registerPhoto(photo);
+        catalogOf(*library).registerPhoto(photo);
         project.photoIDs.push_back(photo->id);
         photos.push_back(photo);
     }
-    library->setAlbums({project});
+    catalogOf(*library).setAlbums({project});
     projectID = project.id;
-    library->browsing()->setSource(LibrarySource::album(project.id));
+    browsingOf(*library).setSource(LibrarySource::album(project.id));
     navigationOf(*library).setScreen(Screen::Project);
     browsingOf(*library).refreshVisible(false);
     ASSERT_EQ(browsingOf(*library).visible().size(), std::size_t(count));
 }
 
 void CullingFixture::expose(QmlHarness& ui) const {
-    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
 }
 
 const Uuid& CullingFixture::id(int position) const {

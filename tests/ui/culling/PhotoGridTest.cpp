@@ -5,7 +5,6 @@
 #include "ThumbnailRequests.h"
 #include "VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
@@ -135,9 +134,9 @@ protected:
 
     // Selection, current photo and anchor as a click finds them.
     void given(std::initializer_list<int> selected, std::optional<int> current, std::optional<int> anchor) {
-        library->selectionState()->setSelection(ids(selected));
-        library->selectionState()->setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
-        library->selectionState()->setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
+        selectionStateOf(*library).setSelection(ids(selected));
+        selectionStateOf(*library).setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
+        selectionStateOf(*library).setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
     }
 };
 
@@ -145,10 +144,10 @@ TEST_F(PhotoGridTest, WritesItsColumnCountForTheArrowKeys) {
     makeProject(3);
     QmlHarness ui(QSize(1200, 700));
     loadGrid(ui);
-    EXPECT_EQ(library->browsing()->gridColumns(), 6);
-    library->browsing()->setThumbSize(100);
+    EXPECT_EQ(browsingOf(*library).gridColumns(), 6);
+    browsingOf(*library).setThumbSize(100);
     ui.settle();
-    EXPECT_EQ(library->browsing()->gridColumns(), 10);
+    EXPECT_EQ(browsingOf(*library).gridColumns(), 10);
     EXPECT_EQ(ui.item(QStringLiteral("photoGrid"))->property("columns").toInt(), 10);
 }
 
@@ -218,10 +217,10 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
         given(c.selected, c.current, c.anchor);
         ui.settle();
         ui.click(cell(ui, c.clicked), QPointF(40, 40), Qt::LeftButton, c.modifiers);
-        EXPECT_EQ(library->selectionState()->selection(), ids(c.wantSelected));
-        EXPECT_EQ(library->selectionState()->currentID(),
+        EXPECT_EQ(selectionStateOf(*library).selection(), ids(c.wantSelected));
+        EXPECT_EQ(selectionStateOf(*library).currentID(),
                   c.wantCurrent ? std::optional<Uuid>(id(*c.wantCurrent)) : std::nullopt);
-        EXPECT_EQ(library->selectionState()->selectionAnchor(),
+        EXPECT_EQ(selectionStateOf(*library).selectionAnchor(),
                   c.wantAnchor ? std::optional<Uuid>(id(*c.wantAnchor)) : std::nullopt);
     }
 }
@@ -243,7 +242,7 @@ TEST_F(PhotoGridTest, CellsMarkCurrentAndSelectedAndStarsRateThePhotoAlone) {
     QQuickItem* stars = ui.item(cell(ui, 1), QStringLiteral("cellStars"));
     ui.click(ui.item(stars, QStringLiteral("star3")));
     EXPECT_EQ(photos[1]->rating(), 0) << "the photo's own rating clears it";
-    EXPECT_EQ(library->selectionState()->selection(), ids({1}));
+    EXPECT_EQ(selectionStateOf(*library).selection(), ids({1}));
     ui.click(ui.item(stars, QStringLiteral("star5")));
     EXPECT_EQ(photos[1]->rating(), 5);
     EXPECT_EQ(photos[2]->rating(), 0) << "the other photos that were selected keep theirs";
@@ -256,7 +255,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     auto* grid = ui.item(QStringLiteral("photoGrid"));
     EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), grid->property("originY").toDouble() - 12)
         << "the first display does not scroll";
-    library->selectionState()->setCurrentID(id(200));
+    selectionStateOf(*library).setCurrentID(id(200));
     ui.settle();
     const double afterDown = grid->property("contentY").toDouble();
     QQuickItem* shown = cell(ui, 200);
@@ -264,7 +263,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     EXPECT_GE(top.y(), 0);
     EXPECT_NEAR(top.y() + shown->height(), grid->height(), 12)
         << "scrolled down just far enough: its row at the bottom";
-    library->selectionState()->setCurrentID(std::nullopt);
+    selectionStateOf(*library).setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_EQ(grid->property("contentY").toDouble(), afterDown) << "no current photo: no scroll";
     ui.item(QStringLiteral("photoGrid"));
@@ -302,13 +301,13 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     makeProject(2);
     LibraryFilter fiveStars;
     fiveStars.minRating = 5;
-    library->browsing()->setFilter(fiveStars);
+    browsingOf(*library).setFilter(fiveStars);
     ui.settle();
     EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
               QStringLiteral("Không có ảnh khớp bộ lọc"));
     ui.click(ui.item(QStringLiteral("emptyStateButton")));
     ui.settle();
-    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
+    EXPECT_EQ(browsingOf(*library).filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
 }
 
@@ -342,7 +341,7 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     ASSERT_EQ(cellsModel->rowCount(), 1);
 
     const auto addPhotos = [&](int count) {
-        Album project = library->albums().front();
+        Album project = catalogOf(*library).albums().front();
         for (int i = 0; i < count; ++i) {
             auto photo = std::make_shared<PhotoItem>(
                 Uuid::random(), folder / "photos" / ("IMG_2" + std::to_string(photos.size()) + ".JPG"),
@@ -350,11 +349,11 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
             PhotoMeta meta;
             meta.captureDate = Date{900'000'000.0 + double(photos.size()) * 10};
             photo->meta = meta;
-            library->registerPhoto(photo);
+            catalogOf(*library).registerPhoto(photo);
             project.photoIDs.push_back(photo->id);
             photos.push_back(photo);
         }
-        library->setAlbums({project});
+        catalogOf(*library).setAlbums({project});
         browsingOf(*library).refreshVisible(false);
         ui.settle();
     };
@@ -379,7 +378,7 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     EXPECT_EQ(cellsModel->rowCount(), 2);
     tilesShowTheirRows();
 
-    library->browsing()->setSortAscending(!library->browsing()->sortAscending());
+    browsingOf(*library).setSortAscending(!browsingOf(*library).sortAscending());
     ui.settle();
     EXPECT_GE(cellsReset.count(), 1) << "a new order is still a reset";
     tilesShowTheirRows();

@@ -6,7 +6,6 @@
 #include "delivery/GoogleDrive.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
@@ -30,7 +29,7 @@ namespace {
 class ExportSheetsTest : public CatalogViewFixture {
 protected:
     void SetUp() override {
-        Library::standardDefaults().setBoolean("stackBursts", false);
+        libraryStandardDefaults().setBoolean("stackBursts", false);
         CatalogViewFixture::SetUp();
         library.reset();
         std::vector<ExportRecord> history;
@@ -42,12 +41,12 @@ protected:
                             {"IMG_2.JPG", std::nullopt}};
             history.push_back(record);
         }
-        Library::save(history, "exportHistory");
+        saveSetting(history, "exportHistory");
         library = makeTestLibrary();
         const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
-        library->exports()->addExportJob(
+        exportsOf(*library).addExportJob(
             std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
-        library->exports()->addExportJob(
+        exportsOf(*library).addExportJob(
             std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
 
         googleDefaults = std::make_unique<UserDefaults>("export-views-" + Uuid::random().string());
@@ -62,8 +61,8 @@ protected:
     void TearDown() override {
         google.reset();
         CatalogViewFixture::TearDown();
-        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
-        Library::standardDefaults().remove("stackBursts");
+        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
+        libraryStandardDefaults().remove("stackBursts");
     }
     void exposeAll(QmlHarness& ui) {
         expose(ui);
@@ -185,9 +184,9 @@ TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTable
 
 TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
     browse(wedding);
-    ExportSettings settings = library->exports()->exportSettings();
+    ExportSettings settings = exportsOf(*library).exportSettings();
     settings.longEdge = 2048;
-    library->exports()->setExportSettings(settings);
+    exportsOf(*library).setExportSettings(settings);
     QmlHarness ui(QSize(560, 640));
     exposeAll(ui);
     ui.load(QStringLiteral(R"(

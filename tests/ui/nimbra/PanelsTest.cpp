@@ -12,7 +12,6 @@
 #include "StudioSectionState.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
@@ -104,7 +103,7 @@ protected:
     void SetUp() override {
         clientAlbums = &selection;
         NimbraPanelFixture::SetUp();
-        for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) Library::defaults().remove(key);
+        for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) libraryDefaults().remove(key);
     }
 
     // Gives the project a live album "gl" on the service, holding the named photos.
@@ -115,19 +114,19 @@ protected:
         setLive("gl");
     }
     void setLive(const std::string& id) {
-        std::vector<Album> albums = library->albums();
+        std::vector<Album> albums = catalogOf(*library).albums();
         albums[0].live = LiveGallery{
             id, "https://nimbra.app/a/" + id, "https://nimbra.app/g/" + id, "2027-01-30", true, false, std::nullopt};
-        library->setAlbums(albums);
-        for (const auto& mark : {"liveGuide.card." + id, "liveGuide.link." + id}) Library::defaults().remove(mark);
+        catalogOf(*library).setAlbums(albums);
+        for (const auto& mark : {"liveGuide.card." + id, "liveGuide.link." + id}) libraryDefaults().remove(mark);
     }
     PhotoRef addPhoto(const std::string& file, std::optional<long long> copy = std::nullopt) {
         auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / file, EditSettings::neutral(), false);
         if (copy) item->copyNumber = copy;
-        library->registerPhoto(item);
-        std::vector<Album> albums = library->albums();
+        catalogOf(*library).registerPhoto(item);
+        std::vector<Album> albums = catalogOf(*library).albums();
         albums[0].photoIDs.push_back(item->id);
-        library->setAlbums(albums);
+        catalogOf(*library).setAlbums(albums);
         return item;
     }
 
@@ -146,16 +145,16 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     navigationOf(*library).setViewMode(ViewMode::Edit);
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
-    EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
-    EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
+    EXPECT_EQ(selectionStateOf(*library).selection(), (std::set<Uuid>{raw->id, jpeg->id}));
+    EXPECT_EQ(selectionStateOf(*library).currentID(), raw->id) << "the first match in the project's order";
     EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 2 ảnh khách thích");
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
-    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
+    EXPECT_EQ(selectionStateOf(*library).selection(), std::set<Uuid>{copy->id}) << "the copy alone";
     EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
-    EXPECT_TRUE(library->selectionState()->selection().empty());
-    EXPECT_FALSE(library->selectionState()->currentID());
+    EXPECT_TRUE(selectionStateOf(*library).selection().empty());
+    EXPECT_FALSE(selectionStateOf(*library).currentID());
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 0 ảnh khách thích");
 }
 
@@ -236,7 +235,7 @@ TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
     ui.root()->setProperty("shown", true);
     ui.click(ui.item("copySelectionLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gl"));
-    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
+    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.gl"));
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
 }
 
@@ -259,7 +258,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ASSERT_TRUE(guide);
     EXPECT_FALSE(guide->shown()) << "no active project: nothing";
 
-    library->setActiveSessionID(project);
+    setActiveSessionID(*library, project);
     ui.root()->setProperty("camera", true);
     ui.settle();
     ASSERT_TRUE(guide->shown());
@@ -299,7 +298,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ui.settle();
     EXPECT_TRUE(ui.item("showGuide")->isVisible());
     EXPECT_FALSE(ui.item("guideCard")->isVisible());
-    EXPECT_TRUE(Library::defaults().boolean("sessionGuideHidden"));
+    EXPECT_TRUE(libraryDefaults().boolean("sessionGuideHidden"));
     ui.click(ui.item("showGuide"));
     ui.settle();
     EXPECT_TRUE(ui.item("guideCard")->isVisible());
@@ -427,7 +426,7 @@ TEST_F(LiveShareSectionTest, TheAlbumSettingsSheetSendsEachChangeInOrderAndStays
                     {"faces", false},
                     {"expiresAt", expires.toString(Qt::ISODateWithMs).toStdString()}}}});
     setLive("gl");
-    Library::defaults().setBoolean("advanced.sessionPanel.deliver", true);
+    libraryDefaults().setBoolean("advanced.sessionPanel.deliver", true);
     auto* state = open(QString::fromStdString(project.string()));
     ASSERT_TRUE(eventually([&] { return state->editable(); })) << "the album list was asked for";
     ui.settle();
@@ -523,13 +522,13 @@ TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
     ASSERT_TRUE(state->saveCard(QUrl::fromLocalFile(QString::fromStdString(file.string())), true));
     EXPECT_TRUE(std::filesystem::exists(file));
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(Library::defaults().boolean("liveGuide.card.gl"));
+    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.card.gl"));
 
-    Library::defaults().remove("liveGuide.card.gl");
+    libraryDefaults().remove("liveGuide.card.gl");
     EXPECT_FALSE(
         state->saveCard(QUrl::fromLocalFile(QString::fromStdString((folder / "no" / "c.png").string())), false));
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_FALSE(Library::defaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
+    EXPECT_FALSE(libraryDefaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
 }
 
 TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
@@ -547,9 +546,9 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     ASSERT_TRUE(pixels.save(QString::fromStdString((folder / "IMG_0001.jpg").string())));
     const PhotoRef photo = addPhoto("IMG_0001.jpg");
     engine->rememberPrint(photo->settings(), delivery.id, photo->id);  // the older album holds it
-    std::vector<Album> albums = library->albums();
+    std::vector<Album> albums = catalogOf(*library).albums();
     albums[0].delivery = delivery;
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     expose(ui);
     ui.load(R"(
         import Velmora.Nimbra
@@ -567,9 +566,9 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
     ui.screenshot(QStringLiteral("nimbra-delivered-edited"));
 
-    albums = library->albums();
+    albums = catalogOf(*library).albums();
     albums[0].live = live;
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     ui.settle();
     EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Old);
     EXPECT_EQ(ui.property("deliveredMove", "text").toString(), QStringLiteral("Chuyển 1 ảnh sang album phiên chụp"));

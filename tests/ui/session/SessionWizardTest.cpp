@@ -6,16 +6,19 @@
 #include "MemoryCredentialStore.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "TestLibrary.h"
 #include "TestService.h"
 #include "camera/PtpipCameraSim.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/Album.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 #include "util/UserDefaults.h"
@@ -90,11 +93,11 @@ protected:
         made.openURL = [](const QUrl&) { return false; };
         google = std::make_unique<GoogleDrive>(made);
 
-        Library::Options options;
+        LibraryOptions options;
         options.loop = &loop;
         options.liveShare = engine.get();
         options.trialFolder = folder / "trial";
-        library = std::make_unique<Library>(options);
+        library = test::makeTestLibrary(options);
         auto browsing = std::make_unique<ScriptedBrowser>();
         browser = browsing.get();
         auto made_hub = std::make_unique<CameraController>(
@@ -102,11 +105,11 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made_hub->wifi().setHost(wifiCamera.address());
         hub = made_hub.get();
-        library->cameraUse()->setCamera(std::move(made_hub));
+        cameraUseOf(*library).setCamera(std::move(made_hub));
         hub->start();
-        ImportSettings settings = library->importer()->importSettings();
+        ImportSettings settings = importerOf(*library).importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        library->importer()->setImportSettings(settings);
+        importerOf(*library).setImportSettings(settings);
     }
 
     void TearDown() override {
@@ -118,11 +121,12 @@ protected:
     }
 
     static void forgetStoredKeys() {
-        for (const char* key : kStoredKeys) Library::defaults().remove(key);
+        for (const char* key : kStoredKeys) libraryDefaults().remove(key);
     }
 
     QQuickItem* load(QmlHarness& ui) {
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"),
+                                                      test::libraryObject(library.get()));
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testGoogle"), google.get());
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testFinders"), &finders);
         QQuickItem* root = ui.load(QString::fromLatin1(kWizard));
@@ -168,7 +172,7 @@ protected:
     std::unique_ptr<LiveShare> engine;
     std::unique_ptr<UserDefaults> googleDefaults;
     std::unique_ptr<GoogleDrive> google;
-    std::unique_ptr<Library> library;
+    test::TestLibrary library;
     CameraController* hub = nullptr;     // the library's
     ScriptedBrowser* browser = nullptr;  // the hub's
     // The Wi-Fi box's finder: a loopback network where no camera answers.
@@ -184,9 +188,9 @@ protected:
 
 TEST_F(SessionWizardTest, TheConnectionStepIsSkippedOnlyWhileTheCameraIsReachable) {
     const auto requested = [&](int step) {
-        library->cameraUse()->openSessionWizard(step);
-        EXPECT_TRUE(library->cameraUse()->sessionWizard());
-        return library->cameraUse()->wizardStepRequest().value_or(-1);
+        cameraUseOf(*library).openSessionWizard(step);
+        EXPECT_TRUE(cameraUseOf(*library).sessionWizard());
+        return cameraUseOf(*library).wizardStepRequest().value_or(-1);
     };
     EXPECT_EQ(requested(0), 0) << "nothing connected";
     EXPECT_EQ(requested(2), 2);
@@ -216,11 +220,11 @@ TEST_F(SessionWizardTest, TheFrameTakesStepRequestsClampsItsStepsAndClosesOnlyWi
     EXPECT_TRUE(shown(ui, "cableGuide")) << "cable by default";
     ui.screenshot(QStringLiteral("session-wizard-connect"));
 
-    library->cameraUse()->openSessionWizard(2);
+    cameraUseOf(*library).openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "wizardTitle"), QStringLiteral("Gửi ảnh đi đâu?"));
     EXPECT_EQ(text(ui, "wizardProgress"), QStringLiteral("Bước 3/3"));
-    EXPECT_FALSE(library->cameraUse()->wizardStepRequest()) << "taken and cleared";
+    EXPECT_FALSE(cameraUseOf(*library).wizardStepRequest()) << "taken and cleared";
     EXPECT_TRUE(shown(ui, "wizardStart"));
     EXPECT_FALSE(shown(ui, "wizardNext"));
 
@@ -317,7 +321,7 @@ TEST_F(SessionWizardTest, WiFiShowsTheCameraBoxAndAConnectedRemoteShowsTheReadyL
     state->setProperty("link", true);
     ui.settle();
     EXPECT_TRUE(shown(ui, "wifiCameraBox"));
-    EXPECT_TRUE(Library::defaults().boolean("connectOverWiFi")) << "stored";
+    EXPECT_TRUE(libraryDefaults().boolean("connectOverWiFi")) << "stored";
     ASSERT_TRUE(connectRemote());
     ASSERT_TRUE(settle(ui, [&] { return shown(ui, "cameraReadyLine"); }));
     EXPECT_EQ(text(ui, "cameraStatusTitle"), QStringLiteral("Chưa cắm máy ảnh")) << "no USB camera";
@@ -351,32 +355,32 @@ TEST_F(SessionWizardTest, TheCableGuideUnfoldsOneMakerAtATime) {
 TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     Preset portrait;
     portrait.name = "Chân dung";
-    library->presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
-    ImportSettings stale = library->importer()->importSettings();
+    presetUseOf(*library).editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
+    ImportSettings stale = importerOf(*library).importSettings();
     stale.nextEffect = ImportSettings::NextEffect::Preset;
     stale.presetID = Uuid::random();  // a preset no longer there
-    library->importer()->setImportSettings(stale);
+    importerOf(*library).setImportSettings(stale);
 
     QmlHarness ui({540, 700});
     load(ui);
-    library->cameraUse()->openSessionWizard(1);
+    cameraUseOf(*library).openSessionWizard(1);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("fileTypesChip"), "text").toString(), QStringLiteral("Chỉ JPEG/HEIF"));
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Giống ảnh trước"))
         << "a missing preset reads as the previous photo's edit";
 
     int writes = 0;
-    QObject::connect(library->importer(), &Importer::importSettingsChanged, [&] { ++writes; });
+    QObject::connect(&importerOf(*library), &Importer::importSettingsChanged, [&] { ++writes; });
     ui.click(ui.item(QStringLiteral("timingAfterShoot")));
     EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(library->importer()->importSettings().autoExport);
-    EXPECT_EQ(Library::load<ImportSettings>("importSettings")->autoExport, false) << "stored";
+    EXPECT_FALSE(importerOf(*library).importSettings().autoExport);
+    EXPECT_EQ(loadSetting<ImportSettings>("importSettings")->autoExport, false) << "stored";
 
     ui.click(reveal(ui, QStringLiteral("fileTypesChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("fileTypesMenu_2")));
     EXPECT_EQ(writes, 2);
-    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Both);
+    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Both);
     EXPECT_EQ(hub->importTypes(), ImportFileTypes::Both) << "handed to the camera";
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
@@ -384,19 +388,19 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     ui.screenshot(QStringLiteral("session-wizard-timing-effects"));
     ui.click(ui.item(QStringLiteral("effectMenu_1")));
     EXPECT_EQ(writes, 3) << "the effect and the preset in one write";
-    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id);
-    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::Preset);
+    EXPECT_EQ(importerOf(*library).importSettings().presetID, portrait.id);
+    EXPECT_EQ(importerOf(*library).importSettings().nextEffect, ImportSettings::NextEffect::Preset);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Chân dung"));
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("effectMenu_0")));
-    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
-    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id) << "the preset stays chosen for later";
+    EXPECT_EQ(importerOf(*library).importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
+    EXPECT_EQ(importerOf(*library).importSettings().presetID, portrait.id) << "the preset stays chosen for later";
 
     // The destinations step reminds of the choice made here.
-    library->cameraUse()->openSessionWizard(2);
+    cameraUseOf(*library).openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "sendTimingText"), QStringLiteral("Ảnh lên khi bạn chọn ảnh rồi Xuất"));
     EXPECT_EQ(ui.property(QStringLiteral("sendTimingSymbol"), "symbol").toString(), QStringLiteral("clock"));
@@ -406,7 +410,7 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     QmlHarness ui({540, 700});
     QQuickItem* root = load(ui);
     QObject* state = wizardState(ui);
-    library->cameraUse()->openSessionWizard(2);
+    cameraUseOf(*library).openSessionWizard(2);
     ui.settle();
     EXPECT_TRUE(ui.property(QStringLiteral("cloudSwitch"), "checked").toBool()) << "signed in, on by default";
     EXPECT_TRUE(shown(ui, "cloudSetup"));
@@ -430,19 +434,19 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     ui.settle();
     EXPECT_TRUE(start->isEnabled()) << "without an album the PIN plays no part";
     EXPECT_FALSE(shown(ui, "cloudSetup"));
-    EXPECT_FALSE(Library::defaults().boolean("newSessionCloud", true)) << "stored";
+    EXPECT_FALSE(libraryDefaults().boolean("newSessionCloud", true)) << "stored";
 
     state->setProperty("name", QStringLiteral("Không gửi"));
     ui.click(start);
     EXPECT_EQ(root->property("closes").toInt(), 1) << "the sheet is asked to close at once";
     EXPECT_EQ(text(ui, "wizardStart"), QStringLiteral("Đang tạo…"));
     loop.advance(449ms);
-    EXPECT_TRUE(library->albums().empty()) << "not before the sheet has gone";
+    EXPECT_TRUE(catalogOf(*library).albums().empty()) << "not before the sheet has gone";
     loop.advance(1ms);
-    ASSERT_TRUE(settle(ui, [&] { return !library->albums().empty(); }));
-    const Album& session = library->albums().back();
+    ASSERT_TRUE(settle(ui, [&] { return !catalogOf(*library).albums().empty(); }));
+    const Album& session = catalogOf(*library).albums().back();
     EXPECT_TRUE(session.name.starts_with("Phiên chụp ")) << "without an album the typed name is not used";
-    EXPECT_EQ(library->activeSessionID(), session.id);
+    EXPECT_EQ(catalogOf(*library).activeSessionID(), session.id);
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
 }
 
@@ -450,7 +454,7 @@ TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     QmlHarness ui({540, 700});
     load(ui);
     QObject* state = wizardState(ui);
-    library->cameraUse()->openSessionWizard(2);
+    cameraUseOf(*library).openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("driveToggle"), "subtitle").toString(),
               QStringLiteral("Kết nối Google một lần khi bật"));
@@ -461,12 +465,12 @@ TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     EXPECT_EQ(ui.property(QStringLiteral("driveToggle"), "subtitle").toString(), QStringLiteral("studio@example.test"));
     QMetaObject::invokeMethod(state, "setAutoUpload", Q_ARG(bool, true));
     ui.settle();
-    EXPECT_TRUE(Library::defaults().boolean("autoUploadNewSessions"));
+    EXPECT_TRUE(libraryDefaults().boolean("autoUploadNewSessions"));
     EXPECT_TRUE(ui.property(QStringLiteral("driveSwitch"), "checked").toBool());
     reveal(ui, QStringLiteral("driveCard"));
     ui.screenshot(QStringLiteral("session-wizard-destinations-drive"));
     QMetaObject::invokeMethod(state, "setAutoUpload", Q_ARG(bool, false));
-    EXPECT_FALSE(Library::defaults().boolean("autoUploadNewSessions", true));
+    EXPECT_FALSE(libraryDefaults().boolean("autoUploadNewSessions", true));
 
     // Signed out of the service: no album, and the switch cannot be turned.
     engine->setTokenOverride(std::nullopt);

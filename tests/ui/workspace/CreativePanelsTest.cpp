@@ -7,7 +7,6 @@
 #include "edit/LUTStore.h"
 #include "library/BrowsingState.h"
 #include "library/Desktop.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
@@ -44,7 +43,7 @@ protected:
         browse(wedding);
         photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->selectionState()->setCurrentID(photos[5]->id);
+        selectionStateOf(*library).setCurrentID(photos[5]->id);
     }
 
     // The panel alone, in a panel-wide column.
@@ -73,7 +72,7 @@ protected:
     void store(const std::function<void(EditSettings&)>& change) {
         EditSettings edited = settings();
         change(edited);
-        library->setSettings(edited, photos[5]);
+        editSettings(*library, edited, photos[5]);
     }
     bool shown(QmlHarness& ui, const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
     // What a strength slider shows, 0…100.
@@ -159,7 +158,7 @@ TEST_F(CreativePanelsTest, LightEffectChipsStartAtSixtyAndKeepTheLevelBetweenSty
 
 TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     auto desktop = std::make_shared<AnsweringDesktop>();
-    library->setDesktop(desktop);
+    setDesktop(*library, desktop);
     QmlHarness ui(QSize(400, 1300));
     loadPanel(ui, QStringLiteral("BackgroundPanel { width: 376; inspector: inspector; library: testLibrary }"));
     for (const char* control :
@@ -258,7 +257,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     const auto previous = LUTStore::shared().directory();
     LUTStore::shared().setDirectory(folder / "luts");
     auto desktop = std::make_shared<AnsweringDesktop>();
-    library->setDesktop(desktop);
+    setDesktop(*library, desktop);
     QmlHarness ui(QSize(400, 900));
     loadPanel(ui, QStringLiteral("LUTPanel { width: 376; library: testLibrary }"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
@@ -346,21 +345,21 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
         ui.click(ui.item("presetSave"));
         ui.settle();
         EXPECT_FALSE(ui.item("presetSaveRow")->isVisible());
-        return library->presetUse()->presets().back();
+        return presetUseOf(*library).presets().back();
     };
-    const std::size_t count = library->presetUse()->presets().size();
+    const std::size_t count = presetUseOf(*library).presets().size();
     EXPECT_EQ(saveNamed(QString()).name, "Preset " + std::to_string(count + 1)) << "built-in presets count";
     EXPECT_EQ(saveNamed(QStringLiteral("   ")).name, "   ") << "kept as typed";
     EXPECT_FALSE(ui.item(ui.item("presetGroup0"), "presetEmptyHint")->isVisible());
     ui.screenshot(QStringLiteral("inspector-presets"));
 
     // A built-in preset applied: its row is on and the amount shows.
-    const Preset& builtIn = library->presetUse()->presets().front();
+    const Preset& builtIn = presetUseOf(*library).presets().front();
     const QPointer<QQuickItem> row =
         ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
     ASSERT_TRUE(row);
     EXPECT_FALSE(ui.item(row, "lookRowCheck")->isVisible());
-    library->presetUse()->apply(builtIn);
+    presetUseOf(*library).apply(builtIn);
     ui.settle();
     EXPECT_FALSE(ui.property("noPresetRow", "on").toBool());
     EXPECT_TRUE(ui.item("presetAmount")->isVisible());

@@ -13,9 +13,9 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -46,24 +46,24 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
-            Library::defaults().remove(key);
-        library = makeTestLibrary(Library::Options{.clock = [this] { return now; }});
+            libraryDefaults().remove(key);
+        library = makeTestLibrary(LibraryOptions{.clock = [this] { return now; }});
         browse(wedding);
         photos = browsingOf(*library).visible();
         ASSERT_EQ(photos.size(), 12u);
-        library->selectionState()->setCurrentID(photos[2]->id);
+        selectionStateOf(*library).setCurrentID(photos[2]->id);
     }
 
     void TearDown() override {
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
-            Library::defaults().remove(key);
+            libraryDefaults().remove(key);
         WorkspaceFixture::TearDown();
     }
 
     void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
 
     EditSettings exposed(double exposure) const {
-        EditSettings settings = library->selectionState()->current()->settings();
+        EditSettings settings = selectionStateOf(*library).current()->settings();
         settings.basic.exposure = exposure;
         return settings;
     }
@@ -76,11 +76,11 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     SettingsBinding binding;
     binding.setPath(QStringLiteral("/basic/exposure"));
     binding.setLibrary(library.get());
-    EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->selectionState()->current()->settings().basic.exposure);
+    EXPECT_DOUBLE_EQ(binding.value().toDouble(), selectionStateOf(*library).current()->settings().basic.exposure);
 
     // Made while photo 2 was current, used after photo 5 became current: it writes photo 5.
     const EditSettings before2 = photos[2]->settings();
-    library->selectionState()->setCurrentID(photos[5]->id);
+    selectionStateOf(*library).setCurrentID(photos[5]->id);
     binding.write(1.25);
     EXPECT_DOUBLE_EQ(photos[5]->settings().basic.exposure, 1.25);
     EXPECT_EQ(photos[2]->settings(), before2);
@@ -115,12 +115,12 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
 }
 
 TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
-    library->selectionState()->setCurrentID(std::nullopt);
+    selectionStateOf(*library).setCurrentID(std::nullopt);
     SettingsBinding binding;
     binding.setLibrary(library.get());
     binding.setPath(QStringLiteral("/basic/autoTone"));
     EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
-    QSignalSpy saved(library->editing(), &Editing::photoEdited);
+    QSignalSpy saved(&editingOf(*library), &Editing::photoEdited);
     binding.write(false);
     EXPECT_EQ(saved.count(), 0);
     for (const PhotoRef& photo : photos) EXPECT_TRUE(photo->undoStack.empty());
@@ -150,16 +150,16 @@ TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
 
 TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("3 / 12 · IMG_2.JPG"));
-    library->selectionState()->setCurrentID(std::nullopt);
+    selectionStateOf(*library).setCurrentID(std::nullopt);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 12 · "));
 
     // A current photo the filter hides keeps its name at position 0.
-    library->selectionState()->setCurrentID(photos[2]->id);
+    selectionStateOf(*library).setCurrentID(photos[2]->id);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     photos[0]->setFlag(PhotoFlag::Pick);
-    library->browsing()->setFilter(picked);
-    library->selectionState()->setCurrentID(photos[2]->id);
+    browsingOf(*library).setFilter(picked);
+    selectionStateOf(*library).setCurrentID(photos[2]->id);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
 }
 
@@ -189,7 +189,7 @@ TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
 
     for (double exposure : {0.1, 0.2, 0.3}) {
         advance(2);
-        library->setSettings(exposed(exposure), photos[2]);
+        editSettings(*library, exposed(exposure), photos[2]);
     }
     ASSERT_EQ(history.rows().size(), 4);
     EXPECT_EQ(history.presentIndex(), 3);
@@ -211,7 +211,7 @@ TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
     // A new edit while an earlier state is present drops the later rows.
     history.activate(0);
     advance(2);
-    library->setSettings(exposed(0.9), photos[2]);
+    editSettings(*library, exposed(0.9), photos[2]);
     EXPECT_EQ(history.rows().size(), 2);
 }
 
@@ -226,15 +226,15 @@ TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
     }
     EXPECT_EQ(texts.join(' '), QStringLiteral("150% 225% 337% 506% 759% 1139% 1600% 1600%"));
 
-    library->editTools()->setPan({10, -4});
-    library->editTools()->zoomAroundCenter(8);
-    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 5);
-    EXPECT_DOUBLE_EQ(library->editTools()->pan().y, -2);
+    editToolsOf(*library).setPan({10, -4});
+    editToolsOf(*library).zoomAroundCenter(8);
+    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().x, 5);
+    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().y, -2);
 
-    library->editTools()->zoomAroundCenter(1.5);
+    editToolsOf(*library).zoomAroundCenter(1.5);
     view.zoomOut();
     EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
-    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 0);
+    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().x, 0);
     const struct {
         double zoom;
         std::optional<double> screenPerFilePixel;
@@ -267,31 +267,31 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
         }
     ASSERT_TRUE(jpeg::writeFile(picture, file, 90));
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-    library->registerPhoto(photo);
-    library->editTools()->setEditTab(EditModule::Color);
-    library->selectionState()->setCurrentID(photo->id);
+    catalogOf(*library).registerPhoto(photo);
+    editToolsOf(*library).setEditTab(EditModule::Color);
+    selectionStateOf(*library).setCurrentID(photo->id);
     navigationOf(*library).enterEdit();
     bool loaded = false;
-    library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
+    loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return loaded && photo->fullSize.width == 2400 && library->rendering()->preview(); }, 60000));
+        [&] { return loaded && photo->fullSize.width == 2400 && renderingOf(*library).preview(); }, 60000));
 
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->rendering()->viewport().has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderingOf(*library).viewport().has_value(); }, 30000));
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("Vừa"));
     QQuickItem* pane = ui.item("singlePane");
     ASSERT_NE(pane, nullptr);
     ui.doubleClick(pane, {pane->width() / 2, pane->height() / 2});
     ui.settle();
-    ASSERT_GT(library->editTools()->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
-    EXPECT_NEAR(library->rendering()->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
+    ASSERT_GT(editToolsOf(*library).zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
+    EXPECT_NEAR(renderingOf(*library).viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("100%"));
     ui.screenshot(QStringLiteral("edit-workspace-zoom-1to1"));
 }
 
 TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
-    Library::defaults().setString(EditCentreState::kTallKey, "left");
+    libraryDefaults().setString(EditCentreState::kTallKey, "left");
     EditCentreState centre;
     centre.setSize(1200, 800);
     EXPECT_EQ(centre.placement(), QStringLiteral("bottom"));
@@ -302,15 +302,15 @@ TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
 
     centre.setSize(600, 900);
     centre.togglePlacement();
-    EXPECT_EQ(Library::defaults().string(EditCentreState::kTallKey), "bottom");
-    EXPECT_FALSE(Library::defaults().string(EditCentreState::kWideKey).has_value());
+    EXPECT_EQ(libraryDefaults().string(EditCentreState::kTallKey), "bottom");
+    EXPECT_FALSE(libraryDefaults().string(EditCentreState::kWideKey).has_value());
 
     centre.toggleTool(QStringLiteral("history"));
     EXPECT_TRUE(centre.historyOpen());
     centre.toggleTool(QStringLiteral("history"));
-    EXPECT_EQ(Library::defaults().string(EditCentreState::kToolKey), "");
+    EXPECT_EQ(libraryDefaults().string(EditCentreState::kToolKey), "");
 
-    Library::defaults().setString(EditCentreState::kToolKey, "brushes");
+    libraryDefaults().setString(EditCentreState::kToolKey, "brushes");
     EditCentreState stale;
     EXPECT_FALSE(stale.historyOpen());
     stale.toggleTool(QStringLiteral("history"));
@@ -329,14 +329,14 @@ TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
 
     const EditSettings snapped = photos[2]->settings();
     advance(2);
-    library->setSettings(exposed(2), photos[2]);
+    editSettings(*library, exposed(2), photos[2]);
     EXPECT_FALSE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
 
     advance(2);
     snapshots.apply(row[QStringLiteral("id")].toString());
     EXPECT_EQ(photos[2]->settings(), snapped);
     EXPECT_TRUE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
-    library->editing()->undo();
+    editingOf(*library).undo();
     EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 2) << "applying is one undoable edit";
 }
 
@@ -345,8 +345,8 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.setLibrary(library.get());
     photos[2]->setRating(3);
     photos[3]->setRating(5);
-    library->selectionState()->setSelection({photos[2]->id, photos[3]->id});
-    library->selectionState()->setCurrentID(photos[2]->id);
+    selectionStateOf(*library).setSelection({photos[2]->id, photos[3]->id});
+    selectionStateOf(*library).setCurrentID(photos[2]->id);
 
     marks.star(3);
     EXPECT_EQ(photos[2]->rating(), 0);
@@ -359,7 +359,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.pick();
     EXPECT_EQ(photos[2]->flag(), PhotoFlag::None);
     EXPECT_EQ(photos[3]->flag(), PhotoFlag::Pick);
-    EXPECT_EQ(library->selectionState()->currentID(), photos[2]->id);
+    EXPECT_EQ(selectionStateOf(*library).currentID(), photos[2]->id);
 
     marks.chooseLabel(int(ColorLabel::Green));
     EXPECT_EQ(marks.label(), int(ColorLabel::Green));
@@ -379,7 +379,7 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
     // History opens from the rail and lists each edit.
     for (double exposure : {0.4, 0.8}) {
         advance(2);
-        library->setSettings(exposed(exposure), photos[2]);
+        editSettings(*library, exposed(exposure), photos[2]);
     }
     ui.click(ui.item("historyToolButton"));
     ui.settle();
@@ -406,7 +406,7 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
 
     // The editor tab needs a current photo.
     navigationOf(*library).setViewMode(ViewMode::Grid);
-    library->selectionState()->setCurrentID(std::nullopt);
+    selectionStateOf(*library).setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
     ui.click(ui.item("editorTab"));
@@ -414,7 +414,7 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
 }
 
 TEST_F(EditWorkspaceTest, NarrowTallWindowPutsTheStripLeft) {
-    Library::defaults().setString(EditCentreState::kTallKey, "left");
+    libraryDefaults().setString(EditCentreState::kTallKey, "left");
     navigationOf(*library).setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);

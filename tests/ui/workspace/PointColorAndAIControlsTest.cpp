@@ -5,10 +5,10 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -32,14 +32,14 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(jpeg::writeFile(picture, file, 95));
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, settings, false);
-        library->registerPhoto(item);
+        catalogOf(*library).registerPhoto(item);
         navigationOf(*library).setViewMode(ViewMode::Edit);
-        library->selectionState()->setCurrentID(item->id);
+        selectionStateOf(*library).setCurrentID(item->id);
         navigationOf(*library).enterEdit();
         bool loaded = false;
-        library->loading()->ensureLoaded(item, true, [&] { loaded = true; });
+        loadingOf(*library).ensureLoaded(item, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return loaded && bool(library->rendering()->preview()) && !library->rendering()->rendering(); },
+            [&] { return loaded && bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); },
             30000));
         return item;
     }
@@ -173,14 +173,14 @@ protected:
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditedPhotoFixture::SetUp();
         AIResultStore::shared().setDirectory(folder / "AIResults");
-        Library::defaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
+        libraryDefaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
         const std::string token = service.createUser("ai@example.test")["token"];
         ops().setCloudAIToken([token] { return std::optional(token); });
     }
     void TearDown() override {
         EditedPhotoFixture::TearDown();
         AIResultStore::shared().setDirectory(std::nullopt);
-        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
+        libraryDefaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
 
     TestService service;
@@ -201,7 +201,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     // while the view settles.
     service.hold("sky", "POST", "/v1/ai/image");
     ui.click(ui.item("aiSkySwitch"));
-    ASSERT_EQ(ops().cloudAIBusy(), Library::CloudAITask::Sky);
+    ASSERT_EQ(ops().cloudAIBusy(), CloudAITask::Sky);
     ui.settle();
     EXPECT_FALSE(ui.property("aiSkinButton", "enabled").toBool()) << "a busy sky locks the skin button";
     EXPECT_EQ(ui.property("aiSkinLabel", "text").toString(), QStringLiteral("Mịn da AI")) << "with its idle label";
@@ -222,7 +222,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     const auto withStyle = [&](std::int64_t style) {
         EditSettings edited = photo->settings();
         edited.background.skyStyle = style;
-        library->setSettings(edited, photo);
+        editSettings(*library, edited, photo);
         ui.settle();
         return ui.property("aiSkySwitch", "checked").toBool();
     };
@@ -242,7 +242,7 @@ TEST_F(AIControlsTest, SkinResultsShowTheirStrengthInsteadOfTheButton) {
     EditSettings edited = photo->settings();
     edited.beauty.extra.aiSkin = {AIResultRef{.id = "face-1"}};
     edited.beauty.extra.aiSmooth = 0.8;
-    library->setSettings(edited, photo);
+    editSettings(*library, edited, photo);
     ui.settle();
     EXPECT_FALSE(shown(ui, "aiSkinButton"));
     ASSERT_TRUE(shown(ui, "aiSkinStrength"));

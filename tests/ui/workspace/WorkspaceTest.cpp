@@ -9,10 +9,10 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
 
@@ -135,7 +135,8 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
 
     // An edit taken back to the neutral settings no longer counts.
-    library->setSettings(EditSettings::neutral(), browsingOf(*library).photos(LibrarySource::album(wedding))[0], false);
+    editSettings(*library, EditSettings::neutral(), browsingOf(*library).photos(LibrarySource::album(wedding))[0],
+                 false);
     ui.settle();
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 2 đã xuất"));
 
@@ -146,7 +147,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
             ClearedExportKeys() { clear(); }
             ~ClearedExportKeys() { clear(); }
             static void clear() {
-                for (const char* key : kExportKeys) Library::defaults().remove(key);
+                for (const char* key : kExportKeys) libraryDefaults().remove(key);
             }
         } cleared;
         PhotoRef photo;
@@ -157,11 +158,11 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         ASSERT_TRUE(picture.save(QString::fromStdString(photo->url.string()), "JPEG"));
-        library->exports()->exportPhotos({photo}, false, false, false, false);
+        exportsOf(*library).exportPhotos({photo}, false, false, false, false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportJobs().empty(); }, 60000));
     }
 
     const struct {
@@ -176,7 +177,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.counts);
-        library->browsing()->setSource(c.source);
+        browsingOf(*library).setSource(c.source);
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
         EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
@@ -194,10 +195,10 @@ TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
 
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
     ui.click(ui.item("infoButton"));
-    EXPECT_TRUE(Library::defaults().boolean("projectShowInfo"));
+    EXPECT_TRUE(libraryDefaults().boolean("projectShowInfo"));
     EXPECT_TRUE(ui.property("infoPanel", "visible").toBool());
     ui.click(ui.item("infoButton"));
-    EXPECT_FALSE(Library::defaults().boolean("projectShowInfo"));
+    EXPECT_FALSE(libraryDefaults().boolean("projectShowInfo"));
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
 
     navigationOf(*library).setViewMode(ViewMode::Edit);
@@ -210,10 +211,10 @@ TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
 }
 
 TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
-    Library::defaults().setBoolean("projectShowInfo", true);
+    libraryDefaults().setBoolean("projectShowInfo", true);
     QmlHarness ui(QSize(1440, 900));
     browse(wedding);
-    library->cameraUse()->setShowTether(true);
+    cameraUseOf(*library).setShowTether(true);
     loadWorkspace(ui);
     QQuickItem* grid = ui.item("gridView");
     QQuickItem* info = ui.item("infoPanel");
@@ -225,7 +226,7 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     ui.screenshot(QStringLiteral("workspace-grid-panels"));
 
     ui.click(ui.item("sessionPanelClose"));
-    EXPECT_FALSE(library->cameraUse()->showTether());
+    EXPECT_FALSE(cameraUseOf(*library).showTether());
 
     navigationOf(*library).setViewMode(ViewMode::Edit);
     ui.settle();
@@ -253,7 +254,7 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     std::promise<void> resume;
     const std::shared_future<void> resumed = resume.get_future().share();
     std::atomic<int> read = 0;
-    Library::Options options;
+    LibraryOptions options;
     options.stepHook = [&](std::string_view step) {
         if (step != "import.copied" || read++ > 0) return;
         firstRead.count_down();
@@ -280,11 +281,11 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     picture.fill(Qt::gray);
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         ASSERT_TRUE(picture.save(QString::fromStdString((card / name).string()), "JPEG"));
-    const int before = library->photoCount();
-    library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
+    const int before = photoCountOf(*library);
+    importerOf(*library).importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRead.try_wait(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
+        [&] { return importerOf(*library).importProgress() && importerOf(*library).importProgress()->totalBytes > 0; },
         30000));
     ui.settle();
     EXPECT_TRUE(ui.property("importProgress", "visible").toBool());
@@ -294,10 +295,10 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     ui.click(ui.item("stopImport"));
     releaseWorker();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !library->importer()->importRunning() && !library->importer()->importProgress(); }, 30000));
+        [&] { return !importerOf(*library).importRunning() && !importerOf(*library).importProgress(); }, 30000));
     ui.settle();
     EXPECT_FALSE(ui.property("importProgress", "visible").toBool());
-    EXPECT_EQ(library->photoCount(), before + 1) << "the photo read before the stop stays imported";
+    EXPECT_EQ(photoCountOf(*library), before + 1) << "the photo read before the stop stays imported";
 }
 
 TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
@@ -312,8 +313,8 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     auto job = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(4));
     job->setState(0, State::Done);
     job->setState(1, State::Running);
-    library->exports()->addExportJob(job);
-    library->rendering()->setThumbnailsPending(3);
+    exportsOf(*library).addExportJob(job);
+    renderingOf(*library).setThumbnailsPending(3);
     ui.settle();
     EXPECT_TRUE(ui.property("activityProgress", "visible").toBool());
     EXPECT_EQ(ui.property("activityProgressText", "text").toString(), QStringLiteral("1/4"));
@@ -345,13 +346,13 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     EXPECT_FALSE(job->paused());
 
     ui.click(ui.item("historyButton"));
-    EXPECT_TRUE(library->exports()->showExportJobs());
-    EXPECT_EQ(library->exports()->exportSheetTab(), Exports::ExportSheetTab::Finished);
+    EXPECT_TRUE(exportsOf(*library).showExportJobs());
+    EXPECT_EQ(exportsOf(*library).exportSheetTab(), Exports::ExportSheetTab::Finished);
     EXPECT_FALSE(ui.item("activityButton")->property("shown").toBool()) << "the popover closed";
 
     ui.click(ui.item("activityButton"));
     ui.click(ui.item("nimbraManagerButton"));
-    EXPECT_FALSE(library->exports()->showExportJobs());
+    EXPECT_FALSE(exportsOf(*library).showExportJobs());
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
 }
 
@@ -399,7 +400,7 @@ TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
     // Jobs whose photos were all skipped: total 0, the bars use 1.
     auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<PhotoRef>(2));
     skipped->skipWaiting();
-    library->exports()->addExportJob(skipped);
+    exportsOf(*library).addExportJob(skipped);
     EXPECT_TRUE(activity.hasExportProgress());
     EXPECT_EQ(activity.exportTotal(), 0);
     EXPECT_EQ(activity.progressTotal(), 1);
@@ -412,38 +413,38 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     EXPECT_TRUE(shows()) << "a project of 12 photos without a cloud album";
     EXPECT_FALSE(ui::PickPromoState::shows(*library, true)) << "dismissed";
 
-    library->browsing()->setFilter({.text = "IMG_11"});
+    browsingOf(*library).setFilter({.text = "IMG_11"});
     EXPECT_TRUE(shows()) << "the grid filter does not count";
-    library->browsing()->setFilter({});
+    browsingOf(*library).setFilter({});
 
-    library->cameraUse()->setShowTether(true);
+    cameraUseOf(*library).setShowTether(true);
     EXPECT_FALSE(shows()) << "the session panel is open";
-    library->cameraUse()->setShowTether(false);
+    cameraUseOf(*library).setShowTether(false);
 
     for (const LibrarySource& other :
          {LibrarySource::album(portrait), LibrarySource::album(picks), LibrarySource::album(fiveStars),
           LibrarySource::fixed(LibrarySource::Kind::All), LibrarySource::folderAt((folder / "wedding").string())}) {
-        library->browsing()->setSource(other);
+        browsingOf(*library).setSource(other);
         EXPECT_FALSE(shows());
     }
 
     // Nine photos: no card; the tenth brings it.
-    std::vector<Album> albums = library->albums();
+    std::vector<Album> albums = catalogOf(*library).albums();
     albums[1].photoIDs.clear();
     for (int i = 0; i < 9; ++i) albums[1].photoIDs.push_back(albums[0].photoIDs[i]);
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     browse(portrait);
     EXPECT_FALSE(shows());
     albums[1].photoIDs.push_back(albums[0].photoIDs[9]);
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     EXPECT_TRUE(shows());
 
     albums[1].live = LiveGallery{};
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     EXPECT_FALSE(shows()) << "a live album";
     albums[1].live.reset();
     albums[1].delivery = LiveGallery{};
-    library->setAlbums(albums);
+    catalogOf(*library).setAlbums(albums);
     EXPECT_FALSE(shows()) << "a delivered album";
 }
 
@@ -457,20 +458,20 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     ui.screenshot(QStringLiteral("workspace-pick-promo"));
 
     ui.click(ui.item("pickPromoOpen"));
-    EXPECT_TRUE(library->cameraUse()->showTether());
-    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
+    EXPECT_TRUE(cameraUseOf(*library).showTether());
+    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver);
     EXPECT_FALSE(promo->isVisible()) << "hidden while the session panel is open";
-    library->cameraUse()->setShowTether(false);
+    cameraUseOf(*library).setShowTether(false);
     ui.settle();
     EXPECT_TRUE(promo->isVisible()) << "back once the panel closes without an album";
 
     ui.click(ui.item("pickPromoLater"));
     ui.settle();  // the layout moves the grid up on its next polish
-    EXPECT_TRUE(Library::defaults().boolean("pickPromoDismissed"));
+    EXPECT_TRUE(libraryDefaults().boolean("pickPromoDismissed"));
     EXPECT_FALSE(promo->isVisible());
     EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
     EXPECT_DOUBLE_EQ(ui.item("gridView")->y(), 0) << "the grid takes the card's place";
-    EXPECT_FALSE(ui::PickPromoState::shows(*library, Library::defaults().boolean("pickPromoDismissed")));
+    EXPECT_FALSE(ui::PickPromoState::shows(*library, libraryDefaults().boolean("pickPromoDismissed")));
 }
 
 }  // namespace
