@@ -5,9 +5,9 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
@@ -61,21 +61,21 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
     Library& library = m_library;
     std::string name = trimmedSpacesAndTabs(named);
     if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
-    library.projects()->newSession(name);
-    if (!library.activeSessionID()) co_return;
-    const Uuid project = *library.activeSessionID();
+    projectsOf(library).newSession(name);
+    if (!catalogOf(library).activeSessionID()) co_return;
+    const Uuid project = *catalogOf(library).activeSessionID();
     adoptTrialShots();
-    if (Library::defaults().boolean("autoUploadNewSessions") && library.uploads()->googleDrive() &&
-        library.uploads()->googleDrive()->tokens())
-        library.exports()->setGoogleDriveAuto(true, project);
+    if (libraryDefaults().boolean("autoUploadNewSessions") && uploadsOf(library).googleDrive() &&
+        uploadsOf(library).googleDrive()->tokens())
+        exportsOf(library).setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && library.uploads()->liveShare().token())
-        co_await library.uploads()->createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
+    if (cloud && uploadsOf(library).liveShare().token())
+        co_await uploadsOf(library).createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
                                                cloud->requests, true);
     if (!self) co_return;
     navigationOf(library).openProject(project);
-    if (const Album* started = library.album(project); started && started->live) setSessionReady(project);
+    if (const Album* started = catalogOf(library).album(project); started && started->live) setSessionReady(project);
 }
 
 void CameraUse::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {

@@ -2,9 +2,9 @@
 #include "library/Culling.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -21,9 +21,9 @@ bool Culling::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
     const BrowsingState& browsing = browsingOf(m_library);
     if (browsing.visibleStale() || browsing.sortKey() == SortKey::Rating) return true;
     if (const Album* browsed = browsing.currentProject(); browsed && browsed->kind.isSmart()) return true;
-    LibraryFilter working = m_library.browsing()->filter();
-    if (m_library.browsing()->source().kind == LibrarySource::Kind::Rejected ||
-        m_library.browsing()->source().kind == LibrarySource::Kind::Picks)
+    LibraryFilter working = browsingOf(m_library).filter();
+    if (browsingOf(m_library).source().kind == LibrarySource::Kind::Rejected ||
+        browsingOf(m_library).source().kind == LibrarySource::Kind::Picks)
         working.flag = LibraryFilter::FlagFilter::All;
     for (const PhotoRef& photo : marked) {
         const bool shown = std::ranges::find(browsing.visible(), photo) != browsing.visible().end();
@@ -35,7 +35,7 @@ bool Culling::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
 }
 
 void Culling::setFlag(PhotoFlag flag, bool advance) {
-    for (const PhotoRef& photo : m_library.selectionState()->targets())
+    for (const PhotoRef& photo : selectionStateOf(m_library).targets())
         photo->setFlag(photo->flag() == flag ? PhotoFlag::None : flag);
     // The message names the request, not the outcome of each toggle.
     switch (flag) {
@@ -50,34 +50,34 @@ void Culling::setFlag(PhotoFlag flag, bool advance) {
         break;
     }
     browsingOf(m_library).refreshVisible(true);
-    m_library.catalog().announce(PhotoCatalog::Change::Items);
-    m_library.scheduleSave();
+    catalogOf(m_library).announce(PhotoCatalog::Change::Items);
+    catalogOf(m_library).scheduleSave();
     if (advance && navigationOf(m_library).viewMode() == ViewMode::Edit && flag != PhotoFlag::None &&
-        m_library.selectionState()->selection().size() < 2)
-        m_library.selectionState()->step(1);
+        selectionStateOf(m_library).selection().size() < 2)
+        selectionStateOf(m_library).step(1);
 }
 
 void Culling::setRating(long long rating) {
-    const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
+    const std::vector<PhotoRef> marked = selectionStateOf(m_library).targets();
     for (const PhotoRef& photo : marked) photo->setRating(rating);
     navigationOf(m_library).setLastMessage("★ " + std::to_string(rating));
     if (marksMoveVisible(marked)) browsingOf(m_library).refreshVisible(true);
-    m_library.catalog().announceMarks();  // the photo list itself stays
-    m_library.scheduleSave();
+    catalogOf(m_library).announceMarks();  // the photo list itself stays
+    catalogOf(m_library).scheduleSave();
 }
 
 void Culling::setLabel(ColorLabel label) {
-    const std::vector<PhotoRef> marked = m_library.selectionState()->targets();
+    const std::vector<PhotoRef> marked = selectionStateOf(m_library).targets();
     for (const PhotoRef& photo : marked) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
     if (marksMoveVisible(marked)) browsingOf(m_library).refreshVisible(true);
-    m_library.catalog().announceMarks();
-    m_library.scheduleSave();
+    catalogOf(m_library).announceMarks();
+    catalogOf(m_library).scheduleSave();
 }
 
 void Culling::unflagTargets() {
-    for (const PhotoRef& photo : m_library.selectionState()->targets()) photo->setFlag(PhotoFlag::None);
+    for (const PhotoRef& photo : selectionStateOf(m_library).targets()) photo->setFlag(PhotoFlag::None);
     browsingOf(m_library).refreshVisible(true);
-    m_library.scheduleSave();
+    catalogOf(m_library).scheduleSave();
 }
 
 }  // namespace velmora

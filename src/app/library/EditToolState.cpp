@@ -2,7 +2,6 @@
 
 #include "library/EditModule.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
@@ -27,7 +26,7 @@ EditToolState::EditToolState(Library& library, MainLoop& loop, std::chrono::mill
       }) {}
 
 void EditToolState::restoreEditTab() {
-    if (const auto stored = Library::defaults().string(kEditTabKey))
+    if (const auto stored = libraryDefaults().string(kEditTabKey))
         if (const auto tab = editModule(*stored)) {
             m_editTab = *tab;
             Q_EMIT editTabChanged();
@@ -49,7 +48,7 @@ void EditToolState::setBypassedModule(std::optional<EditModule> module) {
     const bool differs = module != m_bypassedModule;
     m_bypassedModule = module;
     Q_EMIT bypassedModuleChanged();
-    if (differs) m_library.rendering()->renderPreview();
+    if (differs) renderingOf(m_library).renderPreview();
 }
 
 void EditToolState::setEditTab(EditModule tab) {
@@ -64,15 +63,15 @@ void EditToolState::setEditTab(EditModule tab) {
     if (tab == EditModule::Retouch) setRetouchTool(RetouchTool::Heal);
     else if (tab == EditModule::Body && m_retouchTool == RetouchTool::Heal)
         setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
-    Library::defaults().setString(kEditTabKey, std::string(rawValue(tab)));
-    m_library.rendering()->renderPreview();
+    libraryDefaults().setString(kEditTabKey, std::string(rawValue(tab)));
+    renderingOf(m_library).renderPreview();
 }
 
 void EditToolState::setRetouchTool(RetouchTool tool) {
     const bool differs = tool != m_retouchTool;
     m_retouchTool = tool;
     Q_EMIT retouchToolChanged();
-    if (differs) m_library.editing()->placeBodyHandles();
+    if (differs) editingOf(m_library).placeBodyHandles();
 }
 
 void EditToolState::setZoom(double zoom) {
@@ -97,7 +96,7 @@ void EditToolState::zoomAroundCenter(double zoom) {
         setPan({old.x * ratio, old.y * ratio});
         setZoom(clamped);
     }
-    m_library.rendering()->scheduleDetail();
+    renderingOf(m_library).scheduleDetail();
 }
 
 void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
@@ -105,7 +104,7 @@ void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
     m_selectedLocalID = id;
     Q_EMIT selectedLocalIDChanged();
     if (id && id != old && !m_showMask) setShowMask(true);
-    m_library.editing()->refreshMaskOverlay();
+    editingOf(m_library).refreshMaskOverlay();
 }
 
 void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
@@ -116,7 +115,7 @@ void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
 void EditToolState::setShowMask(bool show) {
     m_showMask = show;
     Q_EMIT showMaskChanged();
-    m_library.editing()->refreshMaskOverlay();
+    editingOf(m_library).refreshMaskOverlay();
 }
 
 void EditToolState::setBeautyPerson(std::optional<int> face) {
@@ -179,7 +178,7 @@ bool EditToolState::maskEditing() const { return editing() && m_editTab == EditM
 
 bool EditToolState::maskCanvasActive() const {
     if (!maskEditing() || !m_selectedLocalID || !m_selectedComponentID) return false;
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = selectionStateOf(m_library).current();
     if (!photo) return false;
     const auto& local = photo->settings().local;
     const auto mask =

@@ -5,9 +5,9 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
@@ -26,7 +26,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Album* project = this->project(photos);
     const Uuid projectID = project ? project->id : looseAlbumID();
     const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
-    GoogleDrive* google = m_library.uploads()->googleDrive();
+    GoogleDrive* google = uploadsOf(m_library).googleDrive();
     const bool connected = google && google->tokens();
 
     if (toPhotos) {
@@ -85,13 +85,13 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
 }
 
 void Exports::setGoogleDriveAuto(bool on, const Uuid& project) {
-    auto albums = m_library.albums();
+    auto albums = catalogOf(m_library).albums();
     const auto found =
         std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
     if (found == albums.end()) return;
     found->googleDriveAuto = on;
-    m_library.setAlbums(std::move(albums));
-    m_library.scheduleSave();
+    catalogOf(m_library).setAlbums(std::move(albums));
+    catalogOf(m_library).scheduleSave();
 }
 
 }  // namespace velmora

@@ -5,9 +5,10 @@
 #include "io/PictureProblem.h"
 #include "library/Album.h"
 #include "library/BrowsingState.h"
+#include "library/Desktop.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoLoad.h"
 #include "library/PhotoLoading.h"
 
@@ -35,7 +36,7 @@ public:
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
         if (const Album* project = m_exports.project(libraryPhotos(photos))) return project->name;
-        return browsingOf(m_library).title(m_library.browsing()->source());
+        return browsingOf(m_library).title(browsingOf(m_library).source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
@@ -70,7 +71,7 @@ public:
         const std::filesystem::path file = photo->url;
         // Only as far as its edits read: a plain edit runs no detector.
         const AnalysisDepth depth = analysisDepthFor(photo->settings());
-        (urgent ? m_library.loading()->urgentQueue() : m_library.loading()->backgroundQueue())
+        (urgent ? loadingOf(m_library).urgentQueue() : loadingOf(m_library).backgroundQueue())
             .async([exports, photo, file, depth] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
                 std::shared_ptr<UnpackedRaw> unpacked;
@@ -124,14 +125,14 @@ public:
 
     void jobEnded() override {
         Q_EMIT m_exports.exportJobsChanged();
-        m_library.scheduleSave();
+        catalogOf(m_library).scheduleSave();
     }
 
     void showJobs() override { m_exports.setShowExportJobs(true); }
     void setLastMessage(std::string message) override { navigationOf(m_library).setLastMessage(std::move(message)); }
-    void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
+    void reveal(const std::filesystem::path& folder) override { desktopOf(m_library).reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
-    void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
+    void keepAwake(bool awake) override { desktopOf(m_library).keepAwake(awake, ExportQueue::awakeReason()); }
 
     void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis,
                 std::shared_ptr<UnpackedRaw> unpacked, const std::string& problem) {
@@ -149,7 +150,7 @@ public:
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
         if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
-        m_library.loading()->exportReadEnded(photo);
+        loadingOf(m_library).exportReadEnded(photo);
     }
 
 private:
@@ -186,7 +187,7 @@ Exports::Exports(Library& library, ExportUploads uploads)
     : m_library(library),
       m_uploads(std::move(uploads)),
       m_host(std::make_unique<Host>(*this, library)),
-      m_queue(std::make_unique<ExportQueue>(*m_host, Library::defaults())) {
+      m_queue(std::make_unique<ExportQueue>(*m_host, libraryDefaults())) {
     connect(m_queue.get(), &ExportQueue::jobsChanged, this, &Exports::exportJobsChanged);
     connect(m_queue.get(), &ExportQueue::historyChanged, this, &Exports::exportHistoryChanged);
     connect(m_queue.get(), &ExportQueue::settingsChanged, this, &Exports::exportSettingsChanged);
@@ -211,23 +212,23 @@ void Exports::setExportSheetTab(std::optional<ExportSheetTab> tab) {
 
 void Exports::chooseExportFolder() {
     QPointer<Exports> self(this);
-    m_library.desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
-                                     [self](std::optional<std::filesystem::path> chosen) {
-                                         if (!self || !chosen) return;
-                                         ExportSettings settings = self->exportSettings();
-                                         settings.folderPath = chosen->string();
-                                         self->setExportSettings(std::move(settings));
-                                     });
+    desktopOf(m_library).chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
+                                      [self](std::optional<std::filesystem::path> chosen) {
+                                          if (!self || !chosen) return;
+                                          ExportSettings settings = self->exportSettings();
+                                          settings.folderPath = chosen->string();
+                                          self->setExportSettings(std::move(settings));
+                                      });
 }
 
 const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
-    const LibrarySource& source = m_library.browsing()->source();
+    const LibrarySource& source = browsingOf(m_library).source();
     if (source.kind == LibrarySource::Kind::Album)
-        if (const Album* browsed = m_library.album(source.albumID); browsed && browsed->kind.isSession())
+        if (const Album* browsed = catalogOf(m_library).album(source.albumID); browsed && browsed->kind.isSession())
             return browsed;
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
-    for (const Album& candidate : m_library.albums())
+    for (const Album& candidate : catalogOf(m_library).albums())
         if (candidate.kind.isSession() &&
             std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) != candidate.photoIDs.end())
             return &candidate;
@@ -237,12 +238,12 @@ const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
 std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
     if (const auto& fixed = exportSettings().folderPath) return *fixed;
     if (photo)
-        for (const Album& candidate : m_library.albums())
+        for (const Album& candidate : catalogOf(m_library).albums())
             if (const std::string* folder = candidate.kind.sessionPath();
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return std::filesystem::path(*folder) / "Xuat";
-    return std::filesystem::path(m_library.importer()->importSettings().rootFolder) / "Xuat";
+    return std::filesystem::path(importerOf(m_library).importSettings().rootFolder) / "Xuat";
 }
 
 }  // namespace velmora

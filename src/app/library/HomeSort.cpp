@@ -1,9 +1,9 @@
 #include "library/HomeSort.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/NaturalOrder.h"
+#include "library/PhotoItem.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -55,12 +55,12 @@ std::optional<HomeSort> homeSort(std::string_view raw) {
 }
 
 HomeSort storedHomeSort() {
-    const auto stored = Library::defaults().string(std::string(kHomeSortKey));
+    const auto stored = libraryDefaults().string(std::string(kHomeSortKey));
     return stored ? homeSort(*stored).value_or(HomeSort::Newest) : HomeSort::Newest;
 }
 
 void storeHomeSort(HomeSort sort) {
-    Library::defaults().setString(std::string(kHomeSortKey), std::string(rawValue(sort)));
+    libraryDefaults().setString(std::string(kHomeSortKey), std::string(rawValue(sort)));
 }
 
 std::vector<Album> orderProjects(const Library& library, std::vector<Album> projects, HomeSort sort) {

@@ -1,8 +1,8 @@
 #include "library/PhotoListModel.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoOrder.h"
 
 namespace velmora {
@@ -10,7 +10,7 @@ namespace velmora {
 PhotoListModel::PhotoListModel(Library& library, QObject* parent) : QAbstractListModel(parent), m_library(library) {
     // Photos joining or leaving, and album memberships, come from the catalog; a change of one
     // photo, its marks included, comes from the photo itself (photoChanged).
-    const PhotoCatalog* catalog = &m_library.catalog();
+    const PhotoCatalog* catalog = &catalogOf(m_library);
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(catalog, change, this, [this, catalog] {
@@ -18,7 +18,7 @@ PhotoListModel::PhotoListModel(Library& library, QObject* parent) : QAbstractLis
         });
     for (const auto change :
          {&BrowsingState::sourceChanged, &BrowsingState::filterChanged, &BrowsingState::sortChanged})
-        connect(m_library.browsing(), change, this, &PhotoListModel::scheduleOrdering);
+        connect(&browsingOf(m_library), change, this, &PhotoListModel::scheduleOrdering);
     startOrdering();
 }
 
@@ -39,14 +39,14 @@ void PhotoListModel::scheduleOrdering() {
 // Whether a photo's new row can move it in or out of the list or to another place in it.
 bool PhotoListModel::movesInOrder(const PhotoRow& before, const PhotoRow& after) const {
     using Kind = LibrarySource::Kind;
-    const LibrarySource& source = m_library.browsing()->source();
+    const LibrarySource& source = browsingOf(m_library).source();
     // These sources choose their photos by marks, edits or rules.
     if (source.kind != Kind::All && source.kind != Kind::Folder && source.kind != Kind::Recent &&
         source.kind != Kind::Unfiled && source.kind != Kind::Album)
         return true;
     if (const Album* album = browsingOf(m_library).currentProject(); album && album->kind.isSmart()) return true;
     if (m_filter.matches(before) != m_filter.matches(after)) return true;
-    switch (m_library.browsing()->sortKey()) {
+    switch (browsingOf(m_library).sortKey()) {
     case SortKey::CaptureDate: return before.captured != after.captured;
     case SortKey::Added: return before.added != after.added;
     case SortKey::Name: return before.name != after.name;
@@ -66,7 +66,7 @@ PhotoListModel::RowRef PhotoListModel::rowFor(PhotoItem& photo) {
 void PhotoListModel::startOrdering() {
     m_orderingQueued = false;
     setOrdering(true);
-    const LibrarySource& source = m_library.browsing()->source();
+    const LibrarySource& source = browsingOf(m_library).source();
     const std::vector<PhotoRef> candidates = browsingOf(m_library).photos(source);
     // Rows of photos that left the candidates go now and then, not on every ordering.
     if (m_cache.size() > 2 * candidates.size() + 1024) {
@@ -80,13 +80,13 @@ void PhotoListModel::startOrdering() {
     rows.reserve(candidates.size());
     for (const PhotoRef& photo : candidates) rows.push_back(rowFor(*photo));
 
-    m_filter = m_library.browsing()->filter();
+    m_filter = browsingOf(m_library).filter();
     // The picks and rejects lists show their flag whatever the flag filter says.
     if (source.kind == LibrarySource::Kind::Rejected || source.kind == LibrarySource::Kind::Picks)
         m_filter.flag = LibraryFilter::FlagFilter::All;
     const std::uint64_t generation = ++m_generation;
-    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = m_library.browsing()->sortKey(),
-                   ascending = m_library.browsing()->sortAscending()]() mutable {
+    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = browsingOf(m_library).sortKey(),
+                   ascending = browsingOf(m_library).sortAscending()]() mutable {
         std::erase_if(rows, [&](const RowRef& row) { return !filter.matches(*row); });
         sortPhotos(rows, key, ascending);
         std::vector<Uuid> order;
