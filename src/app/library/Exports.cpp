@@ -71,8 +71,9 @@ public:
         const std::filesystem::path file = photo->url;
         // Only as far as its edits read: a plain edit runs no detector.
         const AnalysisDepth depth = analysisDepthFor(photo->settings());
-        (urgent ? loadingOf(m_library).urgentQueue() : loadingOf(m_library).backgroundQueue())
-            .async([exports, photo, file, depth] {
+        PhotoLoading& loading = loadingOf(m_library);
+        (urgent ? loading.urgentQueue() : loading.backgroundQueue())
+            .async([exports, loading = &loading, photo, file, depth] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
                 std::shared_ptr<UnpackedRaw> unpacked;
                 std::string problem;
@@ -83,8 +84,10 @@ public:
                 } else {
                     problem = pictureProblem(developed.error());
                 }
+                // The exports part goes before the loading part's queues stop: the result goes to
+                // the queues' owner, which outlives this work, and the part is looked for there.
                 QMetaObject::invokeMethod(
-                    exports.data(),
+                    loading,
                     [exports, photo, analysis, unpacked, problem] {
                         if (exports) exports->m_host->loaded(photo, analysis, unpacked, problem);
                     },
