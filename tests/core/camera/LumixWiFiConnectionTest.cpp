@@ -80,15 +80,19 @@ TEST_F(LumixWiFiConnection, AStrictCameraIsAskedInTheEncodedFormAndConnectsOnceT
             EXPECT_EQ(request.session, "0123456789abcdef");
         }
     }
+    // The settings load follows the connection at once, and how much of it the settle above ran
+    // depends on how fast the camera answered: the log is read once the menu has been read.
+    const std::string menuRead = "Wi-Fi: thông số đọc được từ menu máy: ";
+    ASSERT_TRUE(remote.settle([&] { return remote.logged(menuRead); })) << "the settings load follows the connection";
+    EXPECT_EQ(remote.camera.count("mode=getinfo&type=allmenu"), 1u);
     const std::string host = remote.camera.address();
     EXPECT_EQ(remote.texts(), (std::vector<std::string>{
                                   "Wi-Fi: tìm máy ảnh ở " + host + "…",
                                   "Wi-Fi: DC-GH6, fw 2.3, X_CamCapability=1.0,2,1",
                                   "Wi-Fi: chờ bạn cho phép Velmora trên màn hình máy ảnh…",
                                   "Wi-Fi: đã nối DC-GH6.",
+                                  menuRead,
                               }));
-    ASSERT_TRUE(remote.settle([&] { return remote.camera.count("mode=getinfo&type=allmenu") == 1; }))
-        << "the settings load follows the connection";
 }
 
 TEST_F(LumixWiFiConnection, RegistrationOutcomes) {
