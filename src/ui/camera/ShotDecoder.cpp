@@ -47,12 +47,12 @@ PictureRef ShotDecoder::decode(const std::filesystem::path& file, int side) {
 
 void ShotDecoder::load(const std::filesystem::path& file, int side, QObject* receiver,
                        std::function<void(PictureRef)> done) {
-    m_pool.async([loader = m_loader, file, side, target = QPointer<QObject>(receiver), done = std::move(done)] {
+    m_pool.async([this, loader = m_loader, file, side, target = QPointer<QObject>(receiver), done = std::move(done)] {
         PictureRef picture = loader(file, side);
-        QObject* context = target.data();
-        if (!context) return;
+        // The receiver may go on the main thread at any moment, so it is looked for there: the
+        // picture goes to the decoder, whose pool ends this work before the decoder goes.
         QMetaObject::invokeMethod(
-            context,
+            this,
             [target, picture = std::move(picture), done] {
                 if (target) done(picture);
             },

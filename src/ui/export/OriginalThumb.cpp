@@ -77,8 +77,9 @@ void OriginalThumb::load() {
             const qint64 cost = qint64(image.width()) * image.height() * 4;
             if (cost <= OriginalThumb::kCacheBytes) cache().images.insert(path, new QImage(image), int(cost));
         }
+        // The thumbnail may go on the main thread at any moment, so it is looked for there.
         QMetaObject::invokeMethod(
-            self,
+            QCoreApplication::instance(),
             [self, generation, image = std::move(image)] {
                 if (self) self->show(generation, image);
             },
