@@ -147,12 +147,19 @@ protected:
         ui.settle();
         return item;
     }
-    // Waits on the condition while the network, the hub and the library's loop run.
+    // Waits on the condition while the network, the hub and the library's loop run. The remote's
+    // waits take no time on the test's loop, but the hub's PTP/IP link and its opening of a USB
+    // camera run on threads of their own: once the remote has nothing left to wait for, the
+    // condition is waited for in real time.
     bool settle(QmlHarness& ui, const std::function<bool()>& done) {
-        return test::settleRemote(loop, hub->wifi(), [&] {
+        const auto settled = [&] {
             ui.settle();
             return done();
-        });
+        };
+        return test::settleRemote(loop, hub->wifi(), settled) || test::CameraHubFixture::waitFor([&] {
+                   loop.drain();
+                   return settled();
+               });
     }
 
     bool connectRemote() {
