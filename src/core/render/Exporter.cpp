@@ -12,6 +12,7 @@
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
+#include "render/ExportStrips.h"
 #include "render/RawDecode.h"
 #include "render/stages/GPUGate.h"
 #include "util/FileOps.h"
@@ -43,9 +44,6 @@ void note(const std::string& label) {
 
 constexpr const char* kLogCategory = "export";
 constexpr int kMostAttempts = 4;
-// Pixels rendered per strip: a few megapixels keep the float strip small next to the bitmap,
-// and large enough that margins of neighbourhood filters are recomputed rarely.
-constexpr int kStripPixels = 4'000'000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -134,12 +132,12 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
         bitmap.encoding = std::make_unique<jpeg::RowEncoder>(bitmap.pixels.data(), bitmap.width, bitmap.height,
                                                              int(bitmap.rowBytes()), jpegQuality(settings.quality));
 
-    const int stripRows = std::max(16, kStripPixels / bitmap.width);
-    PixelBuffer strip(Rect{rect.x, 0, rect.width, double(std::min(stripRows, bitmap.height))});
-    for (int top = 0; top < bitmap.height; top += stripRows) {
+    const bool encodedBeside = bitmap.encoding != nullptr;
+    PixelBuffer strip(Rect{rect.x, 0, rect.width, double(exportStripRows(bitmap.height, bitmap.width, encodedBeside))});
+    for (int top = 0, rows = 0; top < bitmap.height; top += rows) {
         GPUGate::waitForeground();
         if (stopped()) return std::nullopt;
-        const int rows = std::min(stripRows, bitmap.height - top);
+        rows = exportStripRows(bitmap.height - top, bitmap.width, encodedBeside);
         // Working rows run bottom-up: the strip of bitmap rows top … top + rows - 1.
         const double minY = rect.maxY() - top - rows;
         PixelSpan span{strip.span().data, Rect{rect.x, minY, rect.width, double(rows)}, std::ptrdiff_t(rect.width)};
