@@ -41,25 +41,9 @@ std::vector<std::uint8_t> iccSegments(const std::vector<std::uint8_t>& icc) {
 }
 
 Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
-    if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
-    const auto encoded = bitmap.encoding ? bitmap.encoding->finish()
-                                         : jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height,
-                                                            int(bitmap.rowBytes()), jpegQuality(quality));
-    if (!encoded) return tl::unexpected(encoded.error());
-    const std::uint8_t* buffer = encoded->data();
-    const std::size_t size = encoded->size();
-    // The profile goes right after the JFIF header (SOI + APP0), where readers look for it.
-    std::size_t at = 2;
-    if (size > 4 && buffer[2] == 0xFF && buffer[3] == 0xE0) at = 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]);
-    std::string bytes(reinterpret_cast<const char*>(buffer), at);
-    const auto segments = iccSegments(bitmap.iccProfile);
-    bytes.append(reinterpret_cast<const char*>(segments.data()), segments.size());
-    bytes.append(reinterpret_cast<const char*>(buffer) + at, size - at);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return writeFailure("Cannot create", file);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !written) return writeFailure("Cannot write", file);
-    return {};
+    auto bytes = jpegFileBytes(bitmap, quality);
+    if (!bytes) return tl::unexpected(bytes.error());
+    return writeFileBytes(*bytes, file);
 }
 
 Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& file) {
@@ -153,6 +137,34 @@ Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::fi
 }  // namespace
 
 int jpegQuality(double quality) { return std::clamp(int(std::lround(quality * 100)), 1, 100); }
+
+Result<std::vector<std::uint8_t>> jpegFileBytes(const ExportBitmap& bitmap, double quality) {
+    if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
+    const auto encoded = bitmap.encoding ? bitmap.encoding->finish()
+                                         : jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                            int(bitmap.rowBytes()), jpegQuality(quality));
+    if (!encoded) return tl::unexpected(encoded.error());
+    const std::uint8_t* buffer = encoded->data();
+    const std::size_t size = encoded->size();
+    // The profile goes right after the JFIF header (SOI + APP0), where readers look for it.
+    std::size_t at = 2;
+    if (size > 4 && buffer[2] == 0xFF && buffer[3] == 0xE0) at = 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]);
+    const auto segments = iccSegments(bitmap.iccProfile);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size + segments.size());
+    bytes.insert(bytes.end(), buffer, buffer + at);
+    bytes.insert(bytes.end(), segments.begin(), segments.end());
+    bytes.insert(bytes.end(), buffer + at, buffer + size);
+    return bytes;
+}
+
+Result<void> writeFileBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return writeFailure("Cannot create", file);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !written) return writeFailure("Cannot write", file);
+    return {};
+}
 
 Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
                                const std::filesystem::path& file) {

@@ -43,5 +43,9 @@ int jpegQuality(double quality);
 // encoding's when the bitmap has one.
 Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
                                const std::filesystem::path& file);
+// The bytes writeExportBitmap writes for a JPEG, kept in memory.
+Result<std::vector<std::uint8_t>> jpegFileBytes(const ExportBitmap& bitmap, double quality);
+// Creates or replaces `file` with `bytes`.
+Result<void> writeFileBytes(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
 
 }  // namespace velmora

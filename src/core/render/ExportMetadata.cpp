@@ -133,19 +133,41 @@ ExportMetadata::~ExportMetadata() = default;
 ExportMetadata::ExportMetadata(ExportMetadata&&) noexcept = default;
 ExportMetadata& ExportMetadata::operator=(ExportMetadata&&) noexcept = default;
 
+void ExportMetadata::mergeInto(Exiv2::Image& image) const {
+    image.readMetadata();  // keeps what the writer put there, such as the colour profile
+    Exiv2::ExifData& exif = image.exifData();
+    for (const auto& datum : m_tags->exif) exif[datum.key()] = datum.value();
+    Exiv2::IptcData& iptc = image.iptcData();
+    for (const auto& datum : m_tags->iptc) iptc.add(datum);
+    image.writeMetadata();
+}
+
 Result<void> ExportMetadata::writeInto(const std::filesystem::path& file) const {
     try {
         auto image = Exiv2::ImageFactory::open(file.string());
         if (!image.get()) return failure("Cannot open for metadata: " + file.string());
-        image->readMetadata();  // keeps what the writer put there, such as the colour profile
-        Exiv2::ExifData& exif = image->exifData();
-        for (const auto& datum : m_tags->exif) exif[datum.key()] = datum.value();
-        Exiv2::IptcData& iptc = image->iptcData();
-        for (const auto& datum : m_tags->iptc) iptc.add(datum);
-        image->writeMetadata();
+        mergeInto(*image);
         return {};
     } catch (const std::exception& e) {
         return failure("Cannot write metadata into " + file.string() + ": " + e.what());
+    }
+}
+
+Result<void> ExportMetadata::writeInto(std::vector<std::uint8_t>& bytes) const {
+    try {
+        auto image = Exiv2::ImageFactory::open(bytes.data(), long(bytes.size()));
+        if (!image.get()) return failure("Cannot open for metadata: the encoded file");
+        mergeInto(*image);
+        // The image's memory now holds the file with its metadata.
+        Exiv2::BasicIo& io = image->io();
+        std::vector<std::uint8_t> merged(io.size());
+        if (io.open() != 0 || io.seek(long(0), Exiv2::BasicIo::beg) != 0 ||
+            io.read(merged.data(), long(merged.size())) != long(merged.size()))
+            return failure("Cannot read the encoded file back");
+        bytes = std::move(merged);
+        return {};
+    } catch (const std::exception& e) {
+        return failure(std::string("Cannot write metadata into the encoded file: ") + e.what());
     }
 }
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Exiv2 {
+class Image;
+}
+
 namespace velmora {
 
 // The metadata an exported file carries: with `keep`, the source's Exif, TIFF (IFD0), GPS and
@@ -27,6 +31,9 @@ public:
 
     // Merges the tags into an exported JPEG, PNG or TIFF file in place.
     Result<void> writeInto(const std::filesystem::path& file) const;
+    // The same for the file's bytes held in memory: they become what the file would hold, without
+    // reading the file back and writing it again.
+    Result<void> writeInto(std::vector<std::uint8_t>& bytes) const;
     // The Exif tags as a TIFF-structured block (byte-order mark first), for containers that take
     // Exif as one block (HEIC). IPTC has no place there: see xmpPacket.
     std::vector<std::uint8_t> exifBlock() const;
@@ -35,6 +42,7 @@ public:
     std::string xmpPacket() const;
 
 private:
+    void mergeInto(Exiv2::Image& image) const;
     struct Tags;
     std::unique_ptr<Tags> m_tags;
 };

@@ -178,9 +178,19 @@ ExportResult<std::filesystem::path> writeBitmap(ExportBitmap& bitmap, const std:
     if (!temporary.valid())
         return tl::unexpected(
             error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
-    auto written = writeExportBitmap(bitmap, settings.format, settings.quality, temporary.path());
-    note("file encoded");
-    if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
+    Result<void> written;
+    if (settings.format == ExportSettings::Format::Jpeg) {
+        // A JPEG takes its metadata in memory and reaches the file once, not written, read back and
+        // written again.
+        auto bytes = jpegFileBytes(bitmap, settings.quality);
+        note("file encoded");
+        written = bytes ? metadata.writeInto(*bytes) : tl::unexpected(bytes.error());
+        if (written) written = writeFileBytes(*bytes, temporary.path());
+    } else {
+        written = writeExportBitmap(bitmap, settings.format, settings.quality, temporary.path());
+        note("file encoded");
+        if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
+    }
     note("metadata written");
     if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
     if (auto committed = temporary.commit(to); !committed)

@@ -12,6 +12,7 @@
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "render/ExportJobNames.h"
+#include "render/ExportMetadata.h"
 #include "render/stages/GPUGate.h"
 #include "util/FileIO.h"
 
@@ -195,6 +196,41 @@ TEST_F(ExporterTest, MetadataFollowsTheSettingsAndTheSource) {
     EXPECT_EQ(bare.exif.at("Exif.Image.Orientation"), "1") << "the orientation is always written";
     EXPECT_EQ(bare.exif.size(), 1u);
     EXPECT_TRUE(bare.iptc.empty());
+}
+
+// A JPEG export merges its metadata into the encoded bytes in memory: the bytes that merging it
+// into the written file gives.
+TEST_F(ExporterTest, MetadataMergedInMemoryGivesTheBytesOfTheFileMergedInPlace) {
+    const fs::path withGps = cameraJpeg("gps.jpg", 40, 24, 6), bare = folder / "bare.jpg";
+    test::writeJpeg(test::quadrantPicture(40, 24), 0, bare);
+    const struct {
+        fs::path source;
+        bool keep;
+        ExportSettings::ColorSpace space;
+        const char* why;
+    } cases[] = {
+        {withGps, true, ExportSettings::ColorSpace::SRGB, "camera tags, GPS and IPTC kept"},
+        {withGps, true, ExportSettings::ColorSpace::DisplayP3, "a wide colour space"},
+        {withGps, false, ExportSettings::ColorSpace::SRGB, "metadata not kept"},
+        {bare, true, ExportSettings::ColorSpace::SRGB, "a source without metadata"},
+    };
+    const auto encoded = files::read(bare);  // as the encoder gives it, without metadata
+    ASSERT_TRUE(encoded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ExportMetadata metadata(c.source, c.keep, 40, 24, c.space);
+        const fs::path inPlace = folder / "in-place.jpg";
+        std::ofstream(inPlace, std::ios::binary).write(encoded->data(), std::streamsize(encoded->size()));
+        ASSERT_TRUE(metadata.writeInto(inPlace));
+        std::vector<std::uint8_t> inMemory(encoded->begin(), encoded->end());
+        ASSERT_TRUE(metadata.writeInto(inMemory));
+        const auto written = files::read(inPlace);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(inMemory, std::vector<std::uint8_t>(written->begin(), written->end()));
+        EXPECT_GT(inMemory.size(), encoded->size()) << "the metadata went in";
+    }
+    std::vector<std::uint8_t> notAPicture{'n', 'o', 't'};
+    EXPECT_FALSE(ExportMetadata(withGps, true, 40, 24, ExportSettings::ColorSpace::SRGB).writeInto(notAPicture));
 }
 
 TEST_F(ExporterTest, PngAndTiffCarrySixteenBitsAndHeicDecodesBack) {
