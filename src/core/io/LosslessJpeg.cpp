@@ -115,17 +115,20 @@ std::optional<LosslessJpegStream> LosslessJpegStream::start(std::span<const std:
     // One interval: read ahead up to the first marker (or a 0xFF that ends the data).
     if (s.m_restart == kNoRestart) {
         Ahead ahead;
-        ahead.bytes.resize(data.size() - at + 8, 0);
+        const std::size_t room = data.size() - at + 8;
+        ahead.bytes.reset(new std::uint8_t[room]);  // every byte written below: no zeroing first
         std::size_t kept = 0;
         for (std::size_t i = at; i < data.size();) {
             const auto* mark = static_cast<const std::uint8_t*>(std::memchr(data.data() + i, 0xff, data.size() - i));
             const std::size_t plain = mark ? std::size_t(mark - data.data()) : data.size();
-            std::memcpy(ahead.bytes.data() + kept, data.data() + i, plain - i);
+            std::memcpy(ahead.bytes.get() + kept, data.data() + i, plain - i);
             kept += plain - i;
             if (!mark || plain + 1 == data.size() || data[plain + 1] != 0) break;
             ahead.bytes[kept++] = 0xff;
+            ++ahead.stuffed;
             i = plain + 2;
         }
+        std::memset(ahead.bytes.get() + kept, 0, room - kept);
         ahead.usable = kept;
         s.m_ahead = std::move(ahead);
     }
@@ -168,7 +171,7 @@ inline unsigned peek(const std::uint8_t* bytes, std::uint64_t at, int bits) {
 inline unsigned LosslessJpegStream::read(Ahead& ahead, int bits) {
     if (bits > 25 || bits == 0) return 0;
     ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
-    const unsigned value = peek(ahead.bytes.data(), ahead.consumed, bits);
+    const unsigned value = peek(ahead.bytes.get(), ahead.consumed, bits);
     ahead.consumed += unsigned(bits);
     return value;
 }
@@ -177,7 +180,7 @@ inline unsigned LosslessJpegStream::readCode(Ahead& ahead, const Table& table) {
     const int bits = table[0];
     if (bits == 0) return 0;
     ahead.lookedAhead = std::max(ahead.lookedAhead, ahead.consumed + unsigned(bits));
-    const std::uint16_t entry = table[1 + peek(ahead.bytes.data(), ahead.consumed, bits)];
+    const std::uint16_t entry = table[1 + peek(ahead.bytes.get(), ahead.consumed, bits)];
     ahead.consumed += entry >> 8;
     return entry & 0xff;
 }
@@ -187,9 +190,13 @@ inline unsigned LosslessJpegStream::readCode(Ahead& ahead, const Table& table) {
 void LosslessJpegStream::handOver() {
     Ahead& ahead = *m_ahead;
     const std::size_t loaded = std::size_t((ahead.lookedAhead + 7) / 8);
+    // The 0xFF bytes loaded, each of which stood before a zero in the data: all of them but those
+    // after the loaded bytes (beyond the usable ones lie only zeros).
+    const std::uint8_t* bytes = ahead.bytes.get();
+    const std::size_t unloaded =
+        loaded < ahead.usable ? std::size_t(std::count(bytes + loaded, bytes + ahead.usable, 0xff)) : 0;
     Bits& b = m_bits;
-    b.position +=
-        loaded + std::size_t(std::count(ahead.bytes.begin(), ahead.bytes.begin() + std::ptrdiff_t(loaded), 0xff));
+    b.position += loaded + (ahead.stuffed - unloaded);
     b.buffer = 0;
     for (std::size_t i = loaded >= 4 ? loaded - 4 : 0; i < loaded; ++i) b.buffer = (b.buffer << 8) + ahead.bytes[i];
     b.count = int(8 * loaded - ahead.consumed);
@@ -198,19 +205,26 @@ void LosslessJpegStream::handOver() {
 }
 
 std::vector<LosslessJpegStream::Whole> LosslessJpegStream::wholeOf(const Table& table) {
-    const int bits = table[0];
-    std::vector<Whole> whole(table.size() - 1);
+    const int bits = table[0], first = wholeBitsOf(table);
+    const std::size_t spread = std::size_t(1) << (bits - first);  // table entries a value of the first bits covers
+    std::vector<Whole> whole(std::size_t(1) << first);
     for (std::size_t index = 0; index < whole.size(); ++index) {
-        const int code = table[1 + index] >> 8, length = table[1 + index] & 0xff;
-        if (length > 16 || (length < 16 && code + length > bits)) continue;
+        const std::uint16_t entry = table[1 + index * spread];
+        const int code = entry >> 8, length = entry & 0xff;
+        // The code is told by the first bits when every table entry they cover is its own.
+        if (!std::all_of(table.begin() + std::ptrdiff_t(1 + index * spread),
+                         table.begin() + std::ptrdiff_t(1 + (index + 1) * spread),
+                         [entry](std::uint16_t e) { return e == entry; }))
+            continue;
+        if (code > first || length > 16 || (length < 16 && code + length > first)) continue;
         Whole& w = whole[index];
         w.known = true;
         w.bits = std::uint8_t(length == 16 ? code : code + length);
         if (length == 16) w.difference = -32768;
         else if (length > 0) {
-            int value = int(index >> (bits - code - length)) & ((1 << length) - 1);
+            int value = int(index >> (first - code - length)) & ((1 << length) - 1);
             if ((value & (1 << (length - 1))) == 0) value -= (1 << length) - 1;
-            w.difference = value;
+            w.difference = std::int16_t(value);
         }
     }
     return whole;
@@ -219,7 +233,7 @@ std::vector<LosslessJpegStream::Whole> LosslessJpegStream::wholeOf(const Table& 
 inline int LosslessJpegStream::difference(Ahead& ahead, const Table& table, const std::vector<Whole>& whole) {
     const int bits = table[0];
     if (bits == 0) return 0;  // an empty table: no code, no value
-    const Whole& w = whole[peek(ahead.bytes.data(), ahead.consumed, bits)];
+    const Whole& w = whole[peek(ahead.bytes.get(), ahead.consumed, wholeBitsOf(table))];
     if (!w.known) {
         const int length = int(readCode(ahead, table));
         if (length == 16) return -32768;
@@ -301,6 +315,54 @@ void LosslessJpegStream::decodeRow(const Next& next, int row, std::uint16_t* cur
         }
 }
 
+void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
+    Ahead& ahead = *m_ahead;
+    const int n = m_components, samples = m_width * n;
+    const int depth = m_bitsPerSample;
+    struct Lookup {
+        const Table* table;
+        const Whole* whole;
+        int bits, first;
+    };
+    std::array<Lookup, 6> lookups{};
+    for (std::size_t c = 0; c < std::size_t(n); ++c)
+        lookups[c] = {m_tables[c], m_wholes[c]->data(), (*m_tables[c])[0], wholeBitsOf(*m_tables[c])};
+    for (int c = 0; c < n; ++c) {
+        const Lookup& l = lookups[std::size_t(c)];
+        const int diff = difference(ahead, *l.table, *m_wholes[std::size_t(c)]);
+        const int predicted = (m_firstColumn[std::size_t(c)] += diff) - diff;
+        current[c] = std::uint16_t(predicted + diff);
+        if (current[c] >> depth) noteError();
+    }
+    // The reader's place here, in Ahead when a code takes the table's slower way. A value out of
+    // range is counted, and noted after the row: noting reads nothing that the row changes.
+    const std::uint8_t* bytes = ahead.bytes.get();
+    std::uint64_t consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
+    int outOfRange = 0;
+    for (int i = n; i < samples; i += n)
+        for (int c = 0; c < n; ++c) {
+            const Lookup& l = lookups[std::size_t(c)];
+            int diff = 0;
+            if (l.bits > 0) {
+                const Whole& w = l.whole[peek(bytes, consumed, l.first)];
+                if (w.known) {
+                    // LibRaw's reader looked the table's length ahead for the code, then the value's beyond it.
+                    lookedAhead = std::max(lookedAhead, consumed + unsigned(l.bits));
+                    consumed += w.bits;
+                    diff = w.difference;
+                } else {
+                    ahead.consumed = consumed, ahead.lookedAhead = lookedAhead;
+                    diff = difference(ahead, *l.table, *m_wholes[std::size_t(c)]);
+                    consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
+                }
+            }
+            current[i + c] = std::uint16_t(current[i + c - n] + diff);
+            outOfRange += current[i + c] >> depth ? 1 : 0;
+        }
+    ahead.consumed = consumed, ahead.lookedAhead = lookedAhead;
+    for (; outOfRange > 0; --outOfRange) noteError();
+}
+
 const std::uint16_t* LosslessJpegStream::nextRow() {
     const int row = m_row++;
     if (std::int64_t(row) * m_width % m_restart == 0) startInterval(row);
@@ -312,7 +374,9 @@ const std::uint16_t* LosslessJpegStream::nextRow() {
     std::array<const Table*, 6> tables{};
     std::array<const std::vector<Whole>*, 6> wholes{};
     for (std::size_t c = 0; c < std::size_t(m_components); ++c) tables[c] = m_tables[c], wholes[c] = m_wholes[c];
-    if (m_ahead) {
+    if (m_ahead && (row == 0 || m_predictor == 1)) {
+        decodeAheadFromLeft(current);
+    } else if (m_ahead) {
         Ahead& ahead = *m_ahead;
         decodeRow([&](int c) { return difference(ahead, *tables[std::size_t(c)], *wholes[std::size_t(c)]); }, row,
                   current, above);

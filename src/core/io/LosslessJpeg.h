@@ -5,9 +5,11 @@
 // the same bits read, the same values, the same errors noted. LibRaw's reads each byte through a
 // virtual call and costs a RAW file's development a quarter of a second on one core.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -83,23 +85,27 @@ private:
     // what LibRaw's reader would hold is worked out from how far it was asked to look ahead, so
     // it takes over where the data ends.
     struct Ahead {
-        std::vector<std::uint8_t> bytes;  // unstuffed, padded with zeros
-        std::size_t usable = 0;           // bytes before the marker
-        std::uint64_t consumed = 0;       // bits
-        std::uint64_t lookedAhead = 0;    // the furthest bit LibRaw's reader would have loaded
+        std::unique_ptr<std::uint8_t[]> bytes;  // unstuffed, padded with zeros
+        std::size_t usable = 0;                 // bytes before the marker
+        std::size_t stuffed = 0;                // of them, the 0xFF bytes a zero followed in the data
+        std::uint64_t consumed = 0;             // bits
+        std::uint64_t lookedAhead = 0;          // the furthest bit LibRaw's reader would have loaded
     };
 
     // A Huffman table as LibRaw lays it out: [0] the longest code's length, then for every value
     // of that many bits the code's length << 8 | its symbol.
     using Table = std::vector<std::uint16_t>;
-    // For each entry of a table, the difference its bits give when the code and the value bits
-    // after it both fit in the table's length: one look-up a sample instead of two.
+    // For each value of a table's first bits (at most kWholeBits of them, so that the look-ups stay
+    // in the processor's nearest cache), the difference they give when the code and the value bits
+    // after it both fit in them: one look-up a sample instead of two, the table read otherwise.
+    static constexpr int kWholeBits = 12;
     struct Whole {
-        std::int32_t difference = 0;
+        std::int16_t difference = 0;
         std::uint8_t bits = 0;  // code and value
         bool known = false;
     };
     static std::vector<Whole> wholeOf(const Table& table);
+    static int wholeBitsOf(const Table& table) { return std::min<int>(table[0], kWholeBits); }
 
     unsigned read(Bits& bits, int count);
     unsigned readCode(Bits& bits, const Table& table);
@@ -109,6 +115,9 @@ private:
     int difference(Ahead& ahead, const Table& table, const std::vector<Whole>& whole);
     template <typename Next>
     void decodeRow(const Next& next, int row, std::uint16_t* current, const std::uint16_t* above);
+    // decodeRow for a row read ahead and predicted from the left (as Canon's are), its reader
+    // kept in registers.
+    void decodeAheadFromLeft(std::uint16_t* current);
     void handOver();
     void noteError();
     void startInterval(int row);

@@ -4,6 +4,8 @@
 #include "io/RawLimits.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -87,8 +89,11 @@ void CheckedLibRaw::loadLosslessJpeg() {
     };
     if (start < 0 || size < start || !imgdata.rawdata.raw_image || unpacker.load_flags & 1 || sizes.raw_width == 3984)
         return byLibRaw();
-    std::vector<std::uint8_t> data(std::size_t(size - start));
-    if (input.read(data.data(), 1, data.size()) != int(data.size())) return byLibRaw();
+    // Read whole into memory not zeroed first: the read fills it.
+    const std::size_t length = std::size_t(size - start);
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[length]);
+    const std::span<const std::uint8_t> data(bytes.get(), length);
+    if (input.read(bytes.get(), 1, length) != int(length)) return byLibRaw();
     auto stream = LosslessJpegStream::start(data);
     if (!stream) return byLibRaw();
 

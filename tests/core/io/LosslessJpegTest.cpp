@@ -25,7 +25,8 @@ struct StreamSpec {
     int components = 2;
     int bits = 12;
     int predictor = 1;
-    int restart = 0;  // in samples of a component; 0 for none
+    int restart = 0;         // in samples of a component; 0 for none
+    bool longCodes = false;  // codes up to 15 bits, longer than the decoder's first look-up
 };
 
 class BitWriter {
@@ -52,14 +53,25 @@ private:
     int m_filled = 0;
 };
 
-// Categories 0 … 4 in 3 bits, 5 … 16 in 5 (canonical codes).
+// The code lengths of categories 0 … 16: 0 … 4 in 3 bits, 5 … 16 in 5; or with long codes from 2
+// bits for the smallest differences to 15 for the largest.
+std::vector<int> codeLengths(bool longCodes) {
+    if (longCodes) return {2, 2, 3, 3, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 15};
+    std::vector<int> lengths(17, 5);
+    std::fill_n(lengths.begin(), 5, 3);
+    return lengths;
+}
+
 struct Code {
     std::uint32_t bits;
     int length;
 };
-Code codeOf(int category) {
-    if (category < 5) return {std::uint32_t(category), 3};
-    return {std::uint32_t(0b10100 + category - 5), 5};
+// The canonical code of a category, its lengths in increasing order.
+Code codeOf(int category, bool longCodes) {
+    const auto lengths = codeLengths(longCodes);
+    std::uint32_t code = 0;
+    for (int c = 0; c < category; ++c) code = (code + 1) << (lengths[std::size_t(c + 1)] - lengths[std::size_t(c)]);
+    return {code, lengths[std::size_t(category)]};
 }
 
 void putSegment(std::vector<std::uint8_t>& out, int marker, const std::vector<std::uint8_t>& body) {
@@ -75,7 +87,7 @@ std::vector<std::uint8_t> encode(const StreamSpec& spec, const std::vector<std::
     for (int c = 0; c < spec.components; ++c) {
         tables.push_back(std::uint8_t(c));
         std::vector<std::uint8_t> counts(16, 0);
-        counts[2] = 5, counts[4] = 12;
+        for (const int length : codeLengths(spec.longCodes)) ++counts[std::size_t(length - 1)];
         tables.insert(tables.end(), counts.begin(), counts.end());
         for (int s = 0; s <= 16; ++s) tables.push_back(std::uint8_t(s));
     }
@@ -126,7 +138,7 @@ std::vector<std::uint8_t> encode(const StreamSpec& spec, const std::vector<std::
             if (i < n) firstColumn[std::size_t(i)] = current[i];
             int category = 0;
             while (category < 16 && (diff < 0 ? -diff : diff) >> category) ++category;
-            const Code code = codeOf(category);
+            const Code code = codeOf(category, spec.longCodes);
             writer.put(code.bits, code.length);
             if (category > 0 && category < 16) writer.put(std::uint32_t(diff < 0 ? diff - 1 : diff), category);
         }
@@ -160,6 +172,12 @@ TEST(LosslessJpegStream, DecodesWhatWasEncoded) {
         {{.width = 20, .height = 9, .components = 1, .bits = 16}, "one component over the whole 16 bits"},
         {{.width = 16, .height = 12, .components = 2, .bits = 12, .predictor = 1, .restart = 32},
          "a restart marker every second row"},
+        {{.width = 64, .height = 9, .components = 2, .bits = 12, .longCodes = true},
+         "codes longer than the first look-up"},
+        {{.width = 30, .height = 8, .components = 4, .bits = 16, .longCodes = true},
+         "long codes for differences over the whole 16 bits"},
+        {{.width = 20, .height = 9, .components = 2, .bits = 14, .predictor = 4, .longCodes = true},
+         "long codes, predicted from three neighbours"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -316,6 +334,18 @@ TEST(LosslessJpegStream, UnpacksCanonRawFilesAsLibRawDoes) {
          {1, 300, 300},
          0.3,
          "the pixel data of a larger picture stops early"},
+        {{.width = 40, .height = 48, .components = 2, .bits = 12, .longCodes = true},
+         {1, 40, 40},
+         1,
+         "codes longer than the first look-up"},
+        {{.width = 40, .height = 48, .components = 2, .bits = 12, .longCodes = true},
+         {1, 40, 40},
+         0.7,
+         "long codes, the pixel data cut short"},
+        {{.width = 20, .height = 96, .components = 4, .bits = 14, .longCodes = true},
+         {0, 0, 0},
+         0.97,
+         "long codes, four components, the last bytes missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
