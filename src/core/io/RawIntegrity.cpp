@@ -3,10 +3,15 @@
 #include "io/LosslessJpeg.h"
 #include "io/RawLimits.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -73,6 +78,42 @@ int CheckedLibRaw::get_decoder_info(libraw_decoder_info_t* info) {
     return result;
 }
 
+namespace {
+
+// Makes the pages of a block ready for writing on a thread of its own, front to back, while the
+// caller writes into it: the kernel's zeroing of the fresh pages then runs on another core instead
+// of in the writer's page faults. Populating changes no byte (a page already there stays as it is),
+// so it may run beside the writes. Done or given up (a system without it) when it goes.
+class PagesMadeReady {
+public:
+    PagesMadeReady(void* data, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+        const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto begin = reinterpret_cast<std::uintptr_t>(data);
+        const std::uintptr_t first = (begin + page - 1) & ~(page - 1), last = (begin + bytes) & ~(page - 1);
+        if (!data || last <= first) return;
+        m_thread = std::thread([first, last] {
+            constexpr std::uintptr_t kStep = std::uintptr_t(2) << 20;
+            for (std::uintptr_t at = first; at < last; at += kStep)
+                if (madvise(reinterpret_cast<void*>(at), std::min(kStep, last - at), MADV_POPULATE_WRITE) != 0) return;
+        });
+#else
+        (void)data;
+        (void)bytes;
+#endif
+    }
+    ~PagesMadeReady() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    PagesMadeReady(const PagesMadeReady&) = delete;
+    PagesMadeReady& operator=(const PagesMadeReady&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
+}  // namespace
+
 // LibRaw's lossless_jpeg_load_raw with the stream decoded by LosslessJpegStream from memory: the
 // same photosites in the same places, the same reads past the end and data errors noted. What it
 // does not take (small RAW, the layouts of a few old cameras) LibRaw decodes.
@@ -89,6 +130,9 @@ void CheckedLibRaw::loadLosslessJpeg() {
     };
     if (start < 0 || size < start || !imgdata.rawdata.raw_image || unpacker.load_flags & 1 || sizes.raw_width == 3984)
         return byLibRaw();
+    // The photosites' pages, first written by the decoder, are made ready beside it.
+    const PagesMadeReady photositePages(imgdata.rawdata.raw_image,
+                                        std::size_t(sizes.raw_pitch) * std::size_t(sizes.raw_height));
     // Read whole into memory not zeroed first: the read fills it.
     const std::size_t length = std::size_t(size - start);
     const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[length]);
