@@ -200,7 +200,7 @@ public:
 private:
     std::unique_ptr<DevelopingLibRaw> m_raw;  // read in place; none when the values are held below
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
-    std::vector<std::uint16_t> m_copy;
+    std::unique_ptr<std::uint16_t[]> m_copy;  // not zeroed first: the copy writes every value
     const std::uint16_t* m_values = nullptr;  // the memory image's or the copy's rows, top-down
     int m_width = 0, m_height = 0, m_colors = 0;
     std::array<float, 12> m_matrix{};
@@ -244,11 +244,12 @@ Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, co
             return d;
         }
         const std::size_t rowValues = std::size_t(d.m_width) * std::size_t(colors);
-        d.m_copy.resize(rowValues * std::size_t(d.m_height));
+        // Its pages fault in on the cores that copy, not first on this one to zero them.
+        d.m_copy.reset(new std::uint16_t[rowValues * std::size_t(d.m_height)]);
         parallelRows(0, d.m_height, d.m_width, [&](int row) {
-            raw->developedRow(row, 0, d.m_width, d.m_copy.data() + rowValues * std::size_t(row));
+            raw->developedRow(row, 0, d.m_width, d.m_copy.get() + rowValues * std::size_t(row));
         });
-        d.m_values = d.m_copy.data();
+        d.m_values = d.m_copy.get();
         raw->free_image();
         return d;
     }
