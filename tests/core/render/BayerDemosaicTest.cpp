@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -113,6 +116,49 @@ TEST(BayerDemosaic, EdgesAlongRowsAndColumnsShowNoZipper) {
             }
             for (int k = 0; k < 3; ++k) EXPECT_LE(high[k] - low[k], 0.01f) << "offset " << offset << ", channel " << k;
         }
+    }
+}
+
+// FNV-1a over the bits of every value the demosaic wrote, row by row.
+std::uint64_t fingerprint(const Developed& d) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const auto& row : d.rows)
+        for (const Rgb& c : row)
+            for (const float v : {c.r, c.g, c.b}) {
+                std::uint32_t bits = 0;
+                std::memcpy(&bits, &v, sizeof bits);
+                for (int k = 0; k < 4; ++k) hash = (hash ^ ((bits >> (8 * k)) & 0xff)) * 0x100000001b3u;
+            }
+    return hash;
+}
+
+// The demosaic's values to the bit, so a faster build of its formulas shows any value it changes: a
+// scene of noise, edges and highlights above 1 in each Bayer pattern, on sizes that leave partial
+// bands and vectors.
+TEST(BayerDemosaic, GivesTheSameBitsOnEveryProcessor) {
+    const auto scene = [](int x, int y) {
+        const std::uint32_t n = (std::uint32_t(x) * 73856093u) ^ (std::uint32_t(y) * 19349663u);
+        const float noise = float(n % 1000) / 4000.0f;
+        const float edge = (x / 7 + y / 5) % 3 == 0 ? 0.6f : 0.05f;
+        const float bright = x > 200 && y < 40 ? 1.3f : 0.0f;
+        return Rgb{edge + noise + bright, 0.5f * edge + noise, 0.2f + noise * 0.5f + 0.5f * bright};
+    };
+    const struct {
+        std::array<int, 4> pattern;
+        int width, height;
+        std::uint64_t want;
+    } cases[] = {
+        {{0, 1, 1, 2}, 301, 203, 11275644075697508287u},
+        {{2, 1, 1, 0}, 301, 203, 762800907609325518u},
+        {{1, 0, 2, 1}, 257, 130, 15466521749059385551u},
+        {{1, 2, 0, 1}, 33, 17, 8576269762682960496u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pattern[0]) + std::to_string(c.pattern[1]) + std::to_string(c.pattern[2]) +
+                     std::to_string(c.pattern[3]));
+        const Developed d = develop(c.width, c.height, c.pattern, scene);
+        ASSERT_TRUE(d.ok);
+        EXPECT_EQ(fingerprint(d), c.want) << std::hex << fingerprint(d);
     }
 }
 
