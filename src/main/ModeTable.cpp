@@ -1,6 +1,5 @@
 #include "ModeTable.h"
 
-#include "CommandLine.h"
 #include "CrashReportTestMode.h"
 #include "FaceTestMode.h"
 #include "HeadlessExit.h"
@@ -18,7 +17,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,26 +33,9 @@ const std::vector<ModeRow>& modeTable() {
         {22, "--match-test", 3, RunStyle::Inline, runMatchTest},
         {24, "--sharpness", 0, RunStyle::Inline, runSharpness},
         {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
-        {26, "--process", 2, RunStyle::Inline, runProcess},
+        kProcessModeRow,
     };
     return rows;
-}
-
-std::optional<ModeMatch> findMode(const std::vector<ModeRow>& table, const std::vector<std::string>& arguments) {
-    bool clockStarted = false;
-    for (const ModeRow& row : table) {
-        if (!clockStarted && row.order >= kMemoryClockRow) {
-            recordMemT0();
-            clockStarted = true;
-        }
-        const auto found = std::find(arguments.begin(), arguments.end(), row.flag);
-        if (found == arguments.end()) continue;
-        const auto index = std::size_t(found - arguments.begin());
-        if (index + std::size_t(row.arguments) >= arguments.size()) continue;
-        return ModeMatch{&row, index, std::vector<std::string>(found + 1, arguments.end())};
-    }
-    if (!clockStarted) recordMemT0();
-    return std::nullopt;
 }
 
 bool isLoopbackURL(const std::string& url) {
@@ -84,23 +65,6 @@ const EnvironmentCheck kDeliveryEnvironment{
     {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
     "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
 const EnvironmentCheck kFullRenderEnvironment{false, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
-
-namespace {
-
-// A headless mode that throws ends like one that fails: its message on standard error and exit
-// code 1, never an abort (whose code, 134, reads as a crash).
-int runGuarded(const ModeRow& row, const std::vector<std::string>& arguments) {
-    try {
-        return row.run(arguments);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Lỗi: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "Lỗi không xác định\n");
-    }
-    return 1;
-}
-
-}  // namespace
 
 void runMode(const ModeMatch& match, int& argc, char** argv) {
     const ModeRow& row = *match.row;

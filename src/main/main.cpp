@@ -12,7 +12,6 @@
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
 #include "util/ProcessMemory.h"
-#include "util/StartOptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,11 +31,6 @@ bool isSet(const char* name) {
 
 // Without a display the platform plugin aborts with a terse message; say what to do instead.
 bool hasDisplay() { return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
-
-// Started without the launcher: restarts before any library's initialisers run, so the restart
-// costs little more than loading them.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) =
-    [](int, char** argv, char** envp) { velmora::restartWithStartOptions(argv, envp); };
 
 }  // namespace
 

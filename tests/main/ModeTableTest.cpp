@@ -1,13 +1,16 @@
 #include "CommandLine.h"
 #include "HeadlessExit.h"
 #include "ModeArguments.h"
+#include "ModeFlags.h"
 #include "ModeTable.h"
+#include "ProcessMode.h"
 
 #include <gmock/gmock.h>
 
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -102,6 +105,39 @@ TEST(ModeDispatch, TheTableIsInItsFixedOrder) {
     const auto process = findMode(table, {"velmora", "--exposure", "1", "--process", "in.jpg", "out.jpg"});
     ASSERT_TRUE(process);
     EXPECT_STREQ(process->row->flag, "--process");
+}
+
+// The launcher picks the program from the flags alone; the app then picks the mode from its table.
+TEST(ModeDispatch, TheLauncherSelectsTheModeTheTableWould) {
+    const auto& table = modeTable();
+    ASSERT_EQ(std::size(kModeFlags), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(kModeFlags[i].flag, table[i].flag);
+        EXPECT_EQ(kModeFlags[i].arguments, table[i].arguments) << table[i].flag;
+    }
+    const auto process =
+        std::find_if(table.begin(), table.end(), [](const ModeRow& row) { return row.run == runProcess; });
+    ASSERT_NE(process, table.end());
+    EXPECT_STREQ(process->flag, kProcessModeRow.flag);
+    EXPECT_EQ(process->order, kProcessModeRow.order);
+
+    using Args = std::vector<std::string>;
+    for (const Args& line : {
+             Args{"velmora"},
+             Args{"velmora", "--process", "in.jpg", "out.jpg"},
+             Args{"velmora", "--exposure", "1", "--process", "in.jpg", "out.jpg", "--verbose"},
+             Args{"velmora", "--process", "in.jpg"},
+             Args{"velmora", "--process", "in.jpg", "out.jpg", "--xmp-test", "p.xmp"},
+             Args{"velmora", "--process", "in.jpg", "out.jpg", "--xmp-test"},
+             Args{"velmora", "--process", "--sharpness", "out.jpg"},
+             Args{"velmora", "--face-test", "out", "--process", "a.jpg", "b.jpg"},
+             Args{"velmora", "--match-test", "a", "b", "--process", "c.jpg", "d.jpg"},
+         }) {
+        const auto match = findMode(table, line);
+        const auto flag = selectedModeFlag(line);
+        ASSERT_EQ(bool(match), bool(flag)) << testing::PrintToString(line);
+        if (match) EXPECT_EQ(*flag, match->row->flag) << testing::PrintToString(line);
+    }
 }
 
 TEST(ModeDispatch, TheMemoryClockStartsAtItsFixedPoint) {
