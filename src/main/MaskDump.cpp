@@ -2,11 +2,11 @@
 
 #include "analysis/AnalysisImage.h"
 #include "edit/MaskComponent.h"
+#include "io/Png.h"
 #include "render/EditRenderer.h"
 
-#include <QImage>
-#include <QString>
-
+#include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -16,12 +16,16 @@ namespace velmora {
 bool writePng(const Bitmap8& bitmap, const std::filesystem::path& file) {
     if (bitmap.empty()) return false;
     if (bitmap.channels != 1 && bitmap.channels != 4) return false;
-    const auto format = bitmap.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGBA8888;
-    QImage image(bitmap.width, bitmap.height, format);
-    const int rowBytes = bitmap.width * bitmap.channels;
-    for (int y = 0; y < bitmap.height; ++y) std::copy_n(bitmap.row(y), rowBytes, image.scanLine(y));
-    if (bitmap.channels == 4) image = image.convertToFormat(QImage::Format_RGB888);  // the maps' alpha is always full
-    return image.save(QString::fromStdString(file.string()), "PNG");
+    // The maps' alpha is always full: a colour map is stored as RGB.
+    const png::WriteLayout layout{
+        .width = bitmap.width, .height = bitmap.height, .channels = bitmap.channels == 1 ? 1 : 3};
+    if (bitmap.channels == 1) return bool(png::writeRows(file, layout, [&](int y) { return bitmap.row(y); }));
+    std::vector<std::uint8_t> rgb(std::size_t(bitmap.width) * 3);
+    return bool(png::writeRows(file, layout, [&](int y) {
+        const std::uint8_t* rgba = bitmap.row(y);
+        for (int x = 0; x < bitmap.width; ++x) std::copy_n(rgba + 4 * x, 3, rgb.data() + 3 * x);
+        return rgb.data();
+    }));
 }
 
 namespace {
