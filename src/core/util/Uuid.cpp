@@ -1,6 +1,7 @@
 #include "util/Uuid.h"
 
-#include <openssl/evp.h>
+#include <QCryptographicHash>
+
 #include <sys/random.h>
 
 #include <cerrno>
@@ -50,13 +51,13 @@ Uuid Uuid::random() {
 }
 
 Uuid Uuid::nameBased(const Uuid& space, std::string_view name) {
-    std::string message(space.m_bytes.begin(), space.m_bytes.end());
-    message.append(name);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(message.data(), message.size(), digest, &length, EVP_sha1(), nullptr);
+    // QtCore's SHA-1 rather than a crypto library's: headless programs that draw ids need not load one.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(space.m_bytes.data()), qsizetype(space.m_bytes.size())));
+    hash.addData(QByteArrayView(name.data(), qsizetype(name.size())));
+    const QByteArray digest = hash.result();
     Bytes bytes{};
-    std::memcpy(bytes.data(), digest, bytes.size());
+    std::memcpy(bytes.data(), digest.constData(), bytes.size());
     setVersion(bytes, 5);
     return Uuid(bytes);
 }
