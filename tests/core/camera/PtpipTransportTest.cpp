@@ -194,6 +194,18 @@ TEST_F(PtpipTransportTest, ACameraThatGoesAwayBetweenCommandsIsReported) {
     EXPECT_EQ(send(*transport, {PTP::getDeviceInfo, {}, {}, {}}).error, "Mất kết nối Wi-Fi với máy ảnh");
 }
 
+// The camera stops while the initiator still holds both connections (a test that ends early):
+// it stops at once, and the initiator sees the link end.
+TEST_F(PtpipTransportTest, ACameraThatStopsWhileTheLinkIsHeldEndsIt) {
+    auto leaving = std::make_unique<PtpipCameraSim>();
+    auto transport = make(leaving->port());
+    ASSERT_EQ(connect(*transport), std::nullopt);
+    send(*transport, {PTP::openSession, {1}, {}, {}});
+    leaving.reset();
+    ASSERT_TRUE(waitFor([&] { return closedReasons.size() == 1; }));
+    EXPECT_EQ(closedReasons[0], "Máy ảnh đã đóng kết nối Wi-Fi");
+}
+
 TEST_F(PtpipTransportTest, RepliesOfOtherTransactionsAreDropped) {
     camera.arm(PtpipCameraSim::Fault::staleResponseFirst);
     auto transport = make(camera.port());

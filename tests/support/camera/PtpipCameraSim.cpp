@@ -109,12 +109,15 @@ PtpipCameraSim::PtpipCameraSim(bool fujifilm) : m_fujifilm(fujifilm) {
     m_server = std::thread([this] { serve(); });
 }
 
+// The initiator may still hold both connections (a test that stops early): shutting them down
+// wakes the server wherever it reads, so the join never waits on the initiator.
 PtpipCameraSim::~PtpipCameraSim() {
     m_stopping = true;
     ::shutdown(m_listener, SHUT_RDWR);
     {
         std::lock_guard lock(m_mutex);
-        if (m_eventFd >= 0) ::shutdown(m_eventFd, SHUT_RDWR);
+        for (int fd : {m_commandFd, m_eventFd})
+            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
     }
     m_server.join();
     ::close(m_listener);
@@ -167,6 +170,7 @@ void PtpipCameraSim::serve() {
         {
             std::lock_guard lock(m_mutex);
             m_commandFd = command;
+            if (m_stopping) ::shutdown(command, SHUT_RDWR);  // accepted as the destructor began
         }
         if (handshake(command)) m_fujifilm ? runContainers(command) : runCommands(command);
         std::lock_guard lock(m_mutex);
@@ -211,6 +215,7 @@ bool PtpipCameraSim::handshake(int fd) {
     {
         std::lock_guard lock(m_mutex);
         m_eventFd = events;
+        if (m_stopping) ::shutdown(events, SHUT_RDWR);
     }
     const auto eventRequest = readPacket(events);
     if (!eventRequest || u32At(*eventRequest, 4) != initEventRequest || u32At(*eventRequest, 8) != 7) return false;
