@@ -17,6 +17,8 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
+#include <algorithm>
+
 namespace velmora::test {
 namespace {
 
@@ -43,6 +45,70 @@ QObject* findNamed(QObject* from, const QString& name) {
         if (QObject* found = findNamed(child, name)) return found;
     }
     return nullptr;
+}
+
+// The topmost enabled item under the scene point that takes that button, as Qt Quick delivers a
+// press: children above their parent, in z order. The overlay itself only stands in the way
+// while a modal popup is open; the popups' items are searched like any other.
+QQuickItem* topmostTaker(QQuickItem* item, QPointF scenePoint, Qt::MouseButton button) {
+    if (!item->isVisible() || !item->isEnabled()) return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local)) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* found = topmostTaker(*child, scenePoint, button)) return found;
+    if (item->inherits("QQuickOverlay")) {
+        for (QQuickItem* child : item->childItems()) {
+            QObject* popup = child->parent();
+            if (child->isVisible() && popup && popup->property("modal").toBool()) return child;
+        }
+        return nullptr;
+    }
+    // A text takes a press only on a link, and lets any other through.
+    if (item->inherits("QQuickText")) return nullptr;
+    return (item->acceptedMouseButtons() & button) && item->contains(local) ? item : nullptr;
+}
+
+bool within(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item; item = item->parentItem())
+        if (item == ancestor) return true;
+    return false;
+}
+
+// The popup (or modal dimmer) in the window's overlay that holds the item, if it is in one.
+const QQuickItem* shownIn(const QQuickItem* item) {
+    for (; item && item->parentItem(); item = item->parentItem())
+        if (item->parentItem()->inherits("QQuickOverlay")) return item;
+    return nullptr;
+}
+
+// The item and the items it sits in, by objectName where they have one; a popup's item by its popup.
+std::string described(const QQuickItem* item) {
+    std::string text;
+    for (; item && item->parentItem(); item = item->parentItem()) {
+        const QObject* named = item->inherits("QQuickPopupItem") && item->parent() ? item->parent() : item;
+        std::string part = named->metaObject()->className();
+        if (!named->objectName().isEmpty()) part += " \"" + named->objectName().toStdString() + "\"";
+        if (const QVariant tip = named->property("text"); named != item && tip.isValid())
+            part += " (" + tip.toString().toStdString() + ")";
+        text += (text.empty() ? "" : " in ") + part;
+        if (named != item) break;  // the rest is the overlay
+    }
+    return text;
+}
+
+// Fails the test when a popup the item is not in would take a press at the point. Within a view an
+// item may lie under another on purpose (a label under its header's mouse area), so only a popup
+// counts as covering it.
+QPoint reach(QQuickWindow* window, QQuickItem* item, QPointF scenePoint, Qt::MouseButton button) {
+    const QPoint point = scenePoint.toPoint();
+    const QQuickItem* taker = topmostTaker(window->contentItem(), point, button);
+    const QQuickItem* cover = shownIn(taker);
+    if (cover && !within(item, cover))
+        ADD_FAILURE() << "a press on " << described(item) << " at (" << point.x() << ", " << point.y()
+                      << ") would reach " << described(taker) << " instead";
+    return point;
 }
 
 }  // namespace
@@ -136,12 +202,12 @@ QPointF QmlHarness::scenePoint(QQuickItem* item, QPointF at) const {
 }
 
 void QmlHarness::click(QQuickItem* item, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(window(), button, modifiers, scenePoint(item, at).toPoint());
+    QTest::mouseClick(window(), button, modifiers, reach(window(), item, scenePoint(item, at), button));
     settle();
 }
 
 void QmlHarness::doubleClick(QQuickItem* item, QPointF at) {
-    const QPoint point = scenePoint(item, at).toPoint();
+    const QPoint point = reach(window(), item, scenePoint(item, at), Qt::LeftButton);
     QTest::mousePress(window(), Qt::LeftButton, {}, point);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
@@ -149,7 +215,7 @@ void QmlHarness::doubleClick(QQuickItem* item, QPointF at) {
 }
 
 void QmlHarness::press(QQuickItem* item, QPointF at, Qt::KeyboardModifiers modifiers) {
-    QTest::mousePress(window(), Qt::LeftButton, modifiers, scenePoint(item, at).toPoint());
+    QTest::mousePress(window(), Qt::LeftButton, modifiers, reach(window(), item, scenePoint(item, at), Qt::LeftButton));
 }
 
 void QmlHarness::moveTo(QQuickItem* item, QPointF at) { QTest::mouseMove(window(), scenePoint(item, at).toPoint()); }
