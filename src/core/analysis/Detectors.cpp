@@ -69,14 +69,14 @@ Bitmap8 grey(int width, int height) {
 }  // namespace
 
 void Detectors::warmUp() const {
-    // Wide and tall pictures: the person models differ by orientation.
-    const Bitmap8 wide = grey(320, 240), tall = grey(240, 320);
+    // The person models, one for each orientation, are not run: the photo's orientation picks one,
+    // and a first run of theirs costs little more than the others.
+    const Bitmap8 wide = grey(320, 240);
     std::vector<std::future<void>> runs;
     const auto run = [&runs](auto work) { runs.push_back(std::async(std::launch::async, work)); };
     if (faces) run([&] { faces->warmUp(wide); });
     if (bodies) run([&] { (void)bodies->bodies(wide); });
     if (hands) run([&] { (void)hands->hands(wide, 6); });
-    if (people) run([&] { (void)people->personMask(wide), (void)people->personMask(tall); });
     for (auto& r : runs) r.get();
 }
 

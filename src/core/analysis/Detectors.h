@@ -113,9 +113,11 @@ struct Detectors {
     // The ones an analysis to `depth` runs, their models loaded now if they were not yet: none for
     // the picture alone, the face detector alone for faces.
     static Detectors installed(AnalysisDepth depth);
-    // Runs every request once on small grey pictures, side by side. A model's first run sets it
-    // up and costs as much as several later ones: a caller with a photo on its way pays that
-    // while the photo decodes. A request made meanwhile waits for the model's first run to end.
+    // Runs the requests every analysis makes once on small grey pictures, side by side: a model's
+    // first run sets it up, and a caller with a photo on its way pays that while the photo
+    // decodes. A request made meanwhile waits for the model's first run to end. The models that
+    // only some photos run (the face mesh, the person mask of one orientation) are left to their
+    // first request.
     void warmUp() const;
 };
 

@@ -4,6 +4,7 @@
 #include "analysis/OnnxNet.h"
 #include "analysis/PhotoAnalysis.h"
 
+#include <tbb/info.h>
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -69,8 +70,10 @@ std::vector<PointD> centreOf(const std::vector<PointD>& region) {
 // Person mask ------------------------------------------------------------------------------------
 
 std::shared_ptr<SegmentationPersonSegmenter> SegmentationPersonSegmenter::load() {
-    auto square = OnnxNet::installed(kModelFile);
-    return square ? std::make_shared<SegmentationPersonSegmenter>(std::move(square), OnnxNet::installed(kLandscapeFile))
+    constexpr auto kThreads = OnnxNet::Threads::Caller;
+    auto square = OnnxNet::installed(kModelFile, 1, kThreads);
+    return square ? std::make_shared<SegmentationPersonSegmenter>(std::move(square),
+                                                                  OnnxNet::installed(kLandscapeFile, 1, kThreads))
                   : nullptr;
 }
 
@@ -100,11 +103,10 @@ std::vector<Bitmap8> SegmentationPersonSegmenter::instanceMasks(const Bitmap8&) 
 
 std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
     // One analysis asks the detector for its passes, the padded picture's and a dozen tiles' at
-    // once, about 8 ms each: a second copy halves that queue (a 24 MP analysis about 60 ms
-    // shorter). More copies gained little more than their first runs cost.
-    constexpr int kDetectorCopies = 2;
-    auto detector = OnnxNet::installed(face_detection::kModelFile, kDetectorCopies);
-    auto mesh = OnnxNet::installed(kMeshFile);
+    // once, each run on one thread: a copy for every few cores keeps that queue short.
+    const int copies = std::clamp(tbb::info::default_concurrency() / 4, 2, 4);
+    auto detector = OnnxNet::installed(face_detection::kModelFile, copies, OnnxNet::Threads::Caller);
+    auto mesh = OnnxNet::installed(kMeshFile, 1, OnnxNet::Threads::Caller);
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;
 }
 
@@ -125,11 +127,8 @@ std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, const
 
 }  // namespace
 
-void MeshFaceDetector::warmUp(const Bitmap8& picture) const {
-    auto mesh = std::async(std::launch::async, [&] { (void)faceLandmarks(picture, {RectD{0.3, 0.3, 0.4, 0.4}}); });
-    face_detection::warmUp(*m_detector);
-    mesh.get();
-}
+// The mesh runs only on the faces found, and its first run costs little more than the others.
+void MeshFaceDetector::warmUp(const Bitmap8&) const { face_detection::warmUp(*m_detector); }
 
 // One pass: the analysis asks for rectangles on tiles it cuts itself.
 std::vector<RectD> MeshFaceDetector::faceRectangles(const Bitmap8& picture) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <mutex>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace velmora {
@@ -15,22 +16,23 @@ struct OnnxNet::State {
     OnnxModel model;
 };
 
-OnnxNet::OnnxNet(std::vector<std::unique_ptr<State>> copies) : m_copies(std::move(copies)) {}
+OnnxNet::OnnxNet(std::vector<std::unique_ptr<State>> copies, Threads threads)
+    : m_copies(std::move(copies)), m_threads(threads) {}
 OnnxNet::~OnnxNet() = default;
 
-std::shared_ptr<const OnnxNet> OnnxNet::load(const std::filesystem::path& file, int copies) {
+std::shared_ptr<const OnnxNet> OnnxNet::load(const std::filesystem::path& file, int copies, Threads threads) {
     std::vector<std::unique_ptr<State>> states;
     for (int i = 0; i < std::max(1, copies); ++i) {
         auto model = OnnxModel::loadFile(file);
         if (!model) return nullptr;
         states.push_back(std::make_unique<State>(std::move(*model)));
     }
-    return std::shared_ptr<const OnnxNet>(new OnnxNet(std::move(states)));
+    return std::shared_ptr<const OnnxNet>(new OnnxNet(std::move(states), threads));
 }
 
-std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName, int copies) {
+std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName, int copies, Threads threads) {
     const auto file = modelFile(fileName);
-    return file ? load(*file, copies) : nullptr;
+    return file ? load(*file, copies, threads) : nullptr;
 }
 
 namespace {
@@ -44,16 +46,26 @@ std::optional<Tensor> tensorOf(std::span<const float> input, std::array<int, 4> 
 
 }  // namespace
 
+// The copy's lock is held. OpenCV runs a parallel loop begun inside another one on the thread that
+// begins it, and a loop of one step on the caller's thread: a run inside one keeps to that thread.
+std::optional<std::vector<OnnxNet::Output>> OnnxNet::runOn(State& copy, const Tensor& input,
+                                                           const std::vector<std::string>& outputs) const {
+    if (m_threads == Threads::Every) return copy.model.runLayers(input, outputs);
+    std::optional<std::vector<Output>> result;
+    cv::parallel_for_(cv::Range(0, 1), [&](const cv::Range&) { result = copy.model.runLayers(input, outputs); });
+    return result;
+}
+
 std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> input, std::array<int, 4> shape,
                                                          const std::vector<std::string>& outputs) const {
     const auto tensor = tensorOf(input, shape);
     if (!tensor) return std::nullopt;
     for (const auto& copy : m_copies)
-        if (std::unique_lock guard(copy->lock, std::try_to_lock); guard) return copy->model.runLayers(*tensor, outputs);
+        if (std::unique_lock guard(copy->lock, std::try_to_lock); guard) return runOn(*copy, *tensor, outputs);
     // Every copy busy: waiters spread over them.
     State& copy = *m_copies[m_nextWait++ % m_copies.size()];
     std::lock_guard guard(copy.lock);
-    return copy.model.runLayers(*tensor, outputs);
+    return runOn(copy, *tensor, outputs);
 }
 
 void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape,
@@ -64,7 +76,7 @@ void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> sh
     for (const auto& copy : m_copies)
         runs.push_back(std::async(std::launch::async, [&, state = copy.get()] {
             std::lock_guard guard(state->lock);
-            (void)state->model.runLayers(*tensor, outputs);
+            (void)runOn(*state, *tensor, outputs);
         }));
     for (auto& r : runs) r.get();
 }

@@ -20,10 +20,17 @@ class OnnxNet {
 public:
     using Output = Tensor;
 
+    // How a run uses the cores. A small model's run spread over every core costs three to four
+    // times the CPU of one on its caller's thread and ends little sooner: such a model runs on the
+    // caller's thread, its requests side by side on its copies.
+    enum class Threads { Every, Caller };
+
     // Absent when the file is missing or does not load.
-    static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file, int copies = 1);
+    static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file, int copies = 1,
+                                               Threads threads = Threads::Every);
     // The model file of the model folder (ModelFiles.h) by name, loaded; absent when not installed.
-    static std::shared_ptr<const OnnxNet> installed(std::string_view fileName, int copies = 1);
+    static std::shared_ptr<const OnnxNet> installed(std::string_view fileName, int copies = 1,
+                                                    Threads threads = Threads::Every);
     ~OnnxNet();
 
     // Runs the model on one NCHW input; the outputs in the order asked for. Absent when the run
@@ -37,8 +44,11 @@ public:
 
 private:
     struct State;
-    explicit OnnxNet(std::vector<std::unique_ptr<State>> copies);
+    OnnxNet(std::vector<std::unique_ptr<State>> copies, Threads threads);
+    std::optional<std::vector<Output>> runOn(State& copy, const Tensor& input,
+                                             const std::vector<std::string>& outputs) const;
     std::vector<std::unique_ptr<State>> m_copies;
+    Threads m_threads;
     mutable std::atomic<std::size_t> m_nextWait{0};
 };
 
