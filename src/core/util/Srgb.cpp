@@ -167,6 +167,44 @@ const WideTables& wideTables() {
     encodeRGBA(rgba, count - i, out);
 }
 #pragma GCC diagnostic pop
+
+// encodedBranchFree of two pixels in eight 32-bit lanes, as encodeRGBAAvx512 does four: the same
+// operations in the same order, alpha in lanes 3 and 7.
+[[gnu::target("avx2")]] inline __m256i twoPixelsAvx2(const float* rgba, const WideTables& t) {
+    const __m256 zero = _mm256_setzero_ps(), half = _mm256_set1_ps(0.5f), toeEnd = _mm256_set1_ps(kToeEnd);
+    const __m256 x = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(rgba), zero), _mm256_set1_ps(1));
+    const __m256i above = _mm256_i32gather_epi32(
+        t.codes.data(), _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(float(kSteps))), half)), 4);
+    const __m256 colourLanes = _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0));
+    const __m256 inToe = _mm256_and_ps(
+        _mm256_and_ps(_mm256_cmp_ps(x, toeEnd, _CMP_LT_OQ), _mm256_cmp_ps(x, zero, _CMP_GT_OQ)), colourLanes);
+    __m256i colour = above;
+    if (_mm256_movemask_ps(inToe)) {
+        const __m256i cell = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_min_ps(x, toeEnd), _mm256_set1_ps(kToeScale)));
+        __m256i code = _mm256_i32gather_epi32(t.toeCells.data(), cell, 4);
+        for (int k = 0; k < 2; ++k) {
+            const __m256 start = _mm256_i32gather_ps(t.toeStarts.data(), code, 4);
+            code = _mm256_sub_epi32(code, _mm256_castps_si256(_mm256_cmp_ps(x, start, _CMP_GE_OQ)));  // true is −1
+        }
+        colour = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(above), _mm256_castsi256_ps(code), inToe));
+    }
+    const __m256i alpha = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(255)), half));
+    return _mm256_blend_epi32(colour, alpha, 0x88);
+}
+
+[[gnu::target("avx2")]] void encodeRGBAAvx2(const float* rgba, int count, std::uint8_t* out) {
+    const WideTables& t = wideTables();
+    int i = 0;
+    for (; i + 4 <= count; i += 4, rgba += 16, out += 16) {
+        // Codes are 0…255: packing saturates nothing. The 16-bit pack interleaves the halves of
+        // its two inputs by 128-bit lane, which the permute puts back in pixel order.
+        const __m256i words =
+            _mm256_permute4x64_epi64(_mm256_packus_epi32(twoPixelsAvx2(rgba, t), twoPixelsAvx2(rgba + 8, t)), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1)));
+    }
+    encodeRGBA(rgba, count - i, out);
+}
 #endif
 
 using RowEncoder = void (*)(const float*, int, std::uint8_t*);
@@ -174,6 +212,7 @@ using RowEncoder = void (*)(const float*, int, std::uint8_t*);
 RowEncoder rowEncoder() {
 #if defined(__x86_64__)
     if (__builtin_cpu_supports("avx512f")) return encodeRGBAAvx512;
+    if (__builtin_cpu_supports("avx2")) return encodeRGBAAvx2;
 #endif
     return encodeRGBA;
 }
