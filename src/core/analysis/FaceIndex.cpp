@@ -305,9 +305,12 @@ void FaceIndex::BoxAverage::addRow(int y, const std::uint8_t* rgbx) {
     for (auto l = first; l < m_outputHeight && m_y0[std::size_t(l)] <= y; ++l) {
         std::uint32_t* sums = m_sums.data() + std::size_t(l) * m_outputWidth * 3;
         for (int c = 0; c < m_outputWidth; ++c, sums += 3) {
+            // Summed apart from the table: a byte may alias it, so adding in place reloads it.
             const std::uint8_t* src = rgbx + std::size_t(m_x0[std::size_t(c)]) * 4;
+            std::uint32_t r = 0, g = 0, b = 0;
             for (int x = m_x0[std::size_t(c)]; x < m_x1[std::size_t(c)]; ++x, src += 4)
-                sums[0] += src[0], sums[1] += src[1], sums[2] += src[2];
+                r += src[0], g += src[1], b += src[2];
+            sums[0] += r, sums[1] += g, sums[2] += b;
         }
     }
 }
