@@ -2,6 +2,7 @@
 
 #include "presets/PackedLUT.h"
 #include "util/Localized.h"
+#include "util/Uuid.h"
 
 #include "LUTFixture.h"
 
@@ -187,7 +188,8 @@ TEST(SharedPayloads, RefuseAMissingOrOversizedLUTWithTheirMessages) {
 
 TEST(SharedPayloads, InstallAnEmbeddedLUTOnlyWhenTheStoreLacksIt) {
     test::LUTStoreFolder store(test::testName());
-    const std::string text = identityCube(2, "travelling");
+    // A table of this run's own: the shared store remembers every table it met in the process.
+    const std::string text = identityCube(2, "travelling " + Uuid::random().string());
     const std::string travelling = packed::pack(text).value();
     const LUTRef here = store.add(identityCube(2, "already here"), "Here");
 
