@@ -230,7 +230,8 @@ TEST_F(CommunitySheetTest, BulkDeleteKeepsTheFailedItemPickedAndSelectModeOn) {
     ui.settle();
     QSignalSpy done(&state, &CommunitySheetState::deletionsDone);
     ui.click(ui.item(QStringLiteral("confirmDelete")));
-    ASSERT_TRUE(done.wait(kConditionTimeout));
+    // The click settles the window, and the run may end inside it: a wait for the next signal would miss it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !done.isEmpty(); }, kConditionTimeout));
     ui.settle();
     EXPECT_EQ(state.store()->count(), 1);
     EXPECT_EQ(state.picked(), QStringList{QString::fromStdString(second)});
@@ -419,7 +420,7 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     service.clearRequests();
     QSignalSpy shared(form, &ui::CommunityShareForm::shared);
     ui.click(ui.item(QStringLiteral("shareSend")));
-    ASSERT_TRUE(shared.wait(kConditionTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shared.isEmpty(); }, kConditionTimeout));
     std::vector<nlohmann::json> posts;
     for (const auto& request : service.requests())
         if (request["method"] == "POST") posts.push_back(request);
