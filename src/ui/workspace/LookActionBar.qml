@@ -21,13 +21,22 @@ Row {
             height: Math.max(50, label.implicitHeight + 12)
             enabled: modelData.disabled !== true
             opacity: enabled ? 1 : 0.4
-            ToolTip.visible: hover.hovered
+            // A tap puts the hint away until the pointer leaves: what the action opens below the
+            // bar (a name field, a sheet) is not covered by it.
+            property bool hintDismissed: false
+            ToolTip.visible: hover.hovered && !hintDismissed
+            ToolTip.delay: 700
             ToolTip.text: qsTranslate("Velmora", modelData.help ?? modelData.title)
 
             AccentGradientRect { anchors.fill: parent; radius: 9; visible: tile.modelData.prominent === true }
             Rectangle { anchors.fill: parent; radius: 9; visible: tile.modelData.prominent !== true; color: Theme.panelRaised }
-            HoverHandler { id: hover }
-            TapHandler { onTapped: tile.modelData.action() }
+            HoverHandler { id: hover; onHoveredChanged: if (!hovered) tile.hintDismissed = false }
+            TapHandler {
+                onTapped: {
+                    tile.hintDismissed = true
+                    tile.modelData.action()
+                }
+            }
             Column {
                 id: label
                 anchors.centerIn: parent
