@@ -57,22 +57,32 @@ bool AnimationClock::runToRest(std::chrono::milliseconds limit) {
     return true;
 }
 
-void settleWindow(QQuickWindow* window) {
-    // A polish may start a transition (a layout changes an animated height) and a finished
-    // transition may need a polish: repeat until neither is pending.
+namespace {
+
+// A polish may start a transition (a layout changes an animated height) and a finished
+// transition may need a polish: repeat until neither is pending.
+void settleLayout(QQuickWindow* window) {
     for (int round = 0; round < 8; ++round) {
         deliverPostedEvents();
         AnimationClock::installed().runToRest(kLongestTransition);
         if (!window || !QQuickTest::qIsPolishScheduled(window)) break;
         QQuickTest::qWaitForPolish(window);
     }
+}
+
+}  // namespace
+
+void settleWindow(QQuickWindow* window) {
+    settleLayout(window);
     if (window && window->isExposed()) {
         // Views that measure themselves after a frame (frameSwapped) see one drawn.
         QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
         window->update();
         drawn.wait(5000);
     }
-    deliverPostedEvents();
+    // What arrived while the frame was drawn (a model change from another thread) is laid out
+    // too: items made or moved by it are placed before the test reads or presses them.
+    settleLayout(window);
 }
 
 }  // namespace velmora::test

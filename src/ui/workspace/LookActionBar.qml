@@ -10,11 +10,14 @@ Row {
     width: parent ? parent.width : 0
     spacing: 6
 
+    // The tiles follow the number of actions, not the array: a panel rebuilds the array whenever its
+    // state changes, and tiles made again would lie unplaced under the pointer until the next layout.
     Repeater {
-        model: bar.actions
+        model: bar.actions.length
         delegate: Item {
             id: tile
-            required property var modelData
+            required property int index
+            readonly property var modelData: bar.actions[index] ?? ({})
             objectName: "lookAction_" + (modelData.name ?? "")
             readonly property color content: modelData.prominent ? "white" : Theme.text
             width: (bar.width - (bar.actions.length - 1) * bar.spacing) / Math.max(1, bar.actions.length)

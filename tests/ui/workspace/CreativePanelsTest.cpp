@@ -320,6 +320,17 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     LUTStore::shared().setDirectory(previous);
 }
 
+TEST_F(CreativePanelsTest, ActionTilesStayInPlaceWhenThePanelsStateChanges) {
+    QmlHarness ui(QSize(400, 1400));
+    loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
+    // A saved preset changes the panel's state (and the array of its actions) at once; the tap
+    // that follows before any layout must still reach the tile it aims at.
+    presetUseOf(*library).saveCurrentAsPreset("Đám cưới");
+    ui.click(ui.item("lookAction_save"));
+    EXPECT_TRUE(ui.item("presetSaveRow")->isVisible());
+    EXPECT_FALSE(ui.property("communitySheetHost", "visible").toBool()) << "no other tile took the tap";
+}
+
 TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName) {
     QmlHarness ui(QSize(400, 1400));
     loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
