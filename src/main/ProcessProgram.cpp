@@ -20,6 +20,7 @@
 
 int main(int argc, char** argv) {
     velmora::keepFreedMemoryForReuse();
+    velmora::keepThreadHeapsForReuse();
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();
     velmora::setArgs(std::vector<std::string>(argv, argv + argc));

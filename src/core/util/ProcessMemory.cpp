@@ -31,6 +31,13 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
 }
 
+void keepThreadHeapsForReuse() {
+    // The allocator unmaps a thread's emptied heap, or gives back the free end of one, only where
+    // that free space exceeds the pad; a heap holds at most 64 MB, so a pad that large keeps them all.
+    constexpr int kKeepAtTheEnd = 64 << 20;
+    mallopt(M_TOP_PAD, kKeepAtTheEnd);
+}
+
 void giveBackFreeMemory() { malloc_trim(0); }
 
 }  // namespace velmora

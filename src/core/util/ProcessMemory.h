@@ -20,6 +20,13 @@ std::optional<MemoryFootprint> memoryFootprint();
 // a heap gives back what lies free above 512 MB. Call once, before threads start.
 void keepFreedMemoryForReuse();
 
+// Also keeps the heaps of worker threads whole for a process that exports one photo: a thread's
+// heap that falls empty would otherwise be unmapped, and the model runs of the analysis, which
+// allocate and free their tensors on the workers many times over, paid four in five of the
+// process's page faults that way. A batch hands its free pages back between photos instead
+// (giveBackFreeMemory), so it does not call this. Call once, before threads start.
+void keepThreadHeapsForReuse();
+
 // Hands the pages that lie free inside the allocator's heaps back to the kernel. Between the photos
 // of a batch the heaps of the many worker threads each keep what the last photo left free there,
 // scattered between blocks still in use, and their sum grows with every photo; the pages given
