@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -81,14 +80,13 @@ public:
         k.colorSpan = KernelFunction<Fn>::colorSpan();
         add(std::move(k));
     }
-    // A colour kernel in two versions of one signature, picked per span by float parameter value
-    // `Flag` (On above 0.5, Off otherwise), which is the same for every pixel of an application:
-    // each version's loop then carries none of the other's work.
-    template <auto Off, auto On, int Flag>
-    void addColorChoosing(std::string name) {
-        static_assert(std::is_same_v<decltype(Off), decltype(On)>, "both versions take the same parameters");
-        Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Off>::kinds());
-        k.colorSpan = &chooseColorSpan<Off, On, Flag>;
+    // A colour kernel whose span form `span` is hand-written: one that picks, span by span, among
+    // loops of special forms of the pixel function `Fn`, each carrying only the work that counts
+    // for what the span holds. Every form must give `Fn`'s bits.
+    template <auto Fn>
+    void addColorSpan(std::string name, ColorSpanFn span) {
+        Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
+        k.colorSpan = span;
         add(std::move(k));
     }
     // A colour kernel that gives back its first image unchanged wherever its image `gate` meets
@@ -140,10 +138,6 @@ private:
                        values))
                 return false;
         return true;
-    }
-    template <auto Off, auto On, int Flag>
-    static void chooseColorSpan(const ColorSpanCall& c) {
-        (c.values[Flag] > 0.5f ? KernelFunction<On>::colorSpan() : KernelFunction<Off>::colorSpan())(c);
     }
     void add(Kernel kernel);
     std::unordered_map<std::string, std::unique_ptr<const Kernel>> m_table;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -79,15 +80,23 @@ TEST(BasicTone, DarkPixelsGetTheLightnessChangeAddedNotScaled) {
     EXPECT_NEAR(g.g - g.b, 0.018f - 0.004f, 1e-5f);
 }
 
-// The kernel table runs a RAW and another photo's tone stage as two loops, each picked per span,
-// vectorised: every pixel must still be the per-pixel formula's, bit for bit, with masks, shadows,
-// highlights, contrast and the highlight roll-off all at work.
+// The kernel table runs a RAW and another photo's tone stage as loops picked per span, vectorised,
+// some of them for spans whose masks are zero and whose highlights, shadows or contrast are unset:
+// every pixel must still be the per-pixel formula's, bit for bit. Each row is one span; the sparse
+// masks reach only some rows, so one image runs both the masked loop and an unmasked one.
 TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
-    const Rect rect{0, 0, 61, 23};
+    constexpr int kWidth = 61, kHeight = 23;  // odd: a loop's remainder pixels are checked too
+    const Rect rect{0, 0, kWidth, kHeight};
     const auto u = [](int x) { return float(x) / 60; };
     const auto v = [](int y) { return float(y) / 22; };
     const auto image = [&](int x, int y) {
-        return float4{2.5f * u(x) * u(x), 0.8f * v(y) + 0.02f * float(x % 3), u(x) * (1 - v(y)) + 1e-5f, 1};
+        switch (x) {
+        case 0: return float4{0, 0, 0, 1};
+        case 1: return float4{1e-40f, 2e-38f, 1e-7f, 0.5f};  // subnormal, barely normal
+        case 2: return float4{60, 3, 0.5f, 1};               // far above white
+        case 3: return float4{-0.2f, 0.5f, 2, 1};            // negative: clipped to 0
+        default: return float4{2.5f * u(x) * u(x), 0.8f * v(y) + 0.02f * float(x % 3), u(x) * (1 - v(y)) + 1e-5f, 1};
+        }
     };
     const auto guide = [&](int x, int y) { return float4{0.8f * v(y), 0.1f * u(x), 0, 1}; };
     const auto m1 = [&](int x, int y) {
@@ -96,26 +105,57 @@ TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
     const auto m2 = [&](int x, int y) {
         return float4{y % 5 == 0 ? 0.0f : 0.6f * (v(y) - 0.3f), 0.1f * u(x), -0.1f * v(y), 1};
     };
-    const auto filled = [&](const auto& at) {
+    const auto black = [](int, int) { return float4{0, 0, 0, 1}; };
+    const auto sparse1 = [&](int x, int y) { return y % 7 == 0 ? m1(x, y) : black(x, y); };
+    const auto sparse2 = [&](int x, int y) { return y % 7 == 3 && x == 40 ? m2(x, y) : black(x, y); };
+    using At = std::function<float4(int, int)>;
+    const auto filled = [&](const At& at) {
         PixelBuffer b(rect);
-        for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 61; ++x) b(x, y) = at(x, y);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) b(x, y) = at(x, y);
         return Image::fromPixels(std::move(b));
     };
-    const Image in = filled(image), cf = filled(guide), mask1 = filled(m1), mask2 = filled(m2);
-    for (const float raw : {0.0f, 1.0f})
-        for (const float4 p1 : {float4{1.4f, 0.6f, -0.3f, 0.4f}, float4{0.7f, -0.5f, 0.5f, -0.4f}}) {
-            SCOPED_TRACE(raw);
-            const float4 p2{0.2f, -0.1f, 1.8f, raw};
-            const Image out = in.applyColor("basicTone", {cf, mask1, mask2, p1, p2});
-            PixelBuffer got(rect);
-            renderInto(out, got.span());
-            for (int y = 0; y < 23; ++y)
-                for (int x = 0; x < 61; ++x) {
-                    const float4 want = basicTone({image(x, y)}, {guide(x, y)}, {m1(x, y)}, {m2(x, y)}, p1, p2);
-                    ASSERT_EQ(std::memcmp(&got(x, y), &want, sizeof(float4)), 0) << "at (" << x << ", " << y << ")";
+    const struct {
+        At m1, m2;
+        bool constantMasks;
+        const char* why;
+    } masks[] = {
+        {m1, m2, false, "masks everywhere"},
+        {black, black, true, "no masks: the renderer's constant black"},
+        {sparse1, sparse2, false, "masks on some rows only, on some of them in one pixel"},
+    };
+    const float4 settings[] = {
+        {1.4f, 0.6f, -0.3f, 0.4f},   // contrast up, highlights and shadows
+        {0.7f, -0.5f, 0.5f, -0.4f},  // contrast down
+        {1.2f, 0, 0.3f, 0},          // highlights alone, no contrast
+        {1, 0.8f, 0, 0},             // contrast alone
+        {0.9f, 0, 0, 0},             // exposure alone
+        {1, -0.0f, -0.0f, -0.0f},    // signed zeros: still unset
+    };
+    const Image in = filled(image), cf = filled(guide);
+    for (const auto& mask : masks) {
+        SCOPED_TRACE(mask.why);
+        const Image constantBlack = Image::constant({0, 0, 0, 1}).cropped(rect);
+        const Image mask1 = mask.constantMasks ? constantBlack : filled(mask.m1);
+        const Image mask2 = mask.constantMasks ? constantBlack : filled(mask.m2);
+        for (const float raw : {0.0f, 1.0f})
+            for (const float top : {0.5f, 1.8f})  // without and with the highlight roll-off
+                for (const float4 p1 : settings) {
+                    SCOPED_TRACE(testing::Message() << "raw " << raw << " top " << top << " p1 " << p1.r << " " << p1.g
+                                                    << " " << p1.b << " " << p1.a);
+                    const float4 p2{0.2f, -0.1f, top, raw};
+                    const Image out = in.applyColor("basicTone", {cf, mask1, mask2, p1, p2});
+                    PixelBuffer got(rect);
+                    renderInto(out, got.span());
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x) {
+                            const float4 want =
+                                basicTone({image(x, y)}, {guide(x, y)}, {mask.m1(x, y)}, {mask.m2(x, y)}, p1, p2);
+                            ASSERT_EQ(std::memcmp(&got(x, y), &want, sizeof(float4)), 0)
+                                << "at (" << x << ", " << y << ")";
+                        }
                 }
-        }
+    }
 }
 
 TEST(ToneKernels, SmallFormulas) {

@@ -5,6 +5,9 @@
 #include "render/kernels/KernelMath.h"
 #include "render/kernels/RawLook.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace velmora {
 
 namespace kernels {
@@ -34,16 +37,30 @@ float4 toneCoef(sample_t m, float eps) {
 
 namespace {
 
+// What every pixel of a span of the tone stage is known to share. Masks that are zero throughout
+// (a photo without any, or a span none reaches) leave the global values alone; highlights and
+// shadows, or contrast, then at zero leave their steps without effect, and a form that knows so
+// drops that work from its loop. The forms work the same arithmetic on the same values.
+struct ToneSpan {
+    bool raw = false;
+    bool unmasked = false;  // m1 and m2 are +0 in red, green and blue
+    bool lit = true;        // highlights or shadows are set; when not, both are +0 (unmasked only)
+    bool contrast = true;   // contrast is set; when not, it is 0 (unmasked only)
+};
+
 // The tone stage of a RAW (scene-linear) or another photo. Within each, both sides of a choice are
 // worked out and one is picked, with table reads outside any condition, so the pixel loop
-// vectorises; the choice between the two is the same for every pixel, so the compiler splits the
-// loop on it and neither loop carries the other's work.
-template <bool Raw>
+// vectorises; the choice between the two is the same for every pixel, so each has a loop of its
+// own and neither carries the other's work.
+template <ToneSpan F>
 float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+    constexpr bool Raw = F.raw;
     // 1. Exposure, and the effective highlights and shadows (global plus mask).
-    const float localGain = stopsGain(m1.r);
+    // Unmasked, m1.r is +0 and 1 + it the gain of 0 stops; it stays a per-pixel value, as does the
+    // roll-off's end derived from it: a loop-invariant one keeps the loop from vectorising.
+    const float localGain = F.unmasked ? 1 + m1.r : stopsGain(m1.r);
     float3 c = max(s.rgb() * p1.r * localGain, 0.0f);
-    const float hi = p1.b + m1.g, sh = p1.a + m1.b;
+    const float hi = F.lit ? p1.b + m1.g : 0.0f, sh = F.lit ? p1.a + m1.b : 0.0f;
     float3 g;
     float lb = 0;
     if constexpr (Raw) {
@@ -86,7 +103,7 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
     n += (p2.r + m2.g) * 0.18f * smoothstep(0.45f, 1.0f, n);
     n += (p2.g + m2.b) * 0.15f * (1 - smoothstep(0, 0.45f, n));
     // 9. Contrast: an S-curve around mid grey, or a flattening below 0 (none at 0).
-    const float k = clamp(p1.g + m2.r, -1, 2);
+    const float k = F.contrast ? clamp(p1.g + m2.r, -1, 2) : 0.0f;
     if (k > 0) {
         const float half = 0.5f * loopPow(2 * std::max(n < 0.5f ? n : 1 - n, 0.0f), 1 + k);
         const float sc = n < 0.5f ? half : 1 - half;
@@ -101,10 +118,37 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
     return withAlpha(lin(g2), s.a);
 }
 
+// +0 throughout the red, green and blue planes of a span, as a constant black image fills them.
+bool zeroPlanes(const float* planes, int count) {
+    std::uint32_t bits = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < count; ++i) bits |= std::bit_cast<std::uint32_t>(planes[c * kSpanPixels + i]);
+    return bits == 0;
+}
+
+template <ToneSpan F>
+void toneSpanOf(const ColorSpanCall& c) {
+    KernelFunction<basicToneOf<F>>::colorSpan()(c);
+}
+
+// Images s, cf, m1, m2; values p1 (exposure gain, contrast, highlights, shadows), then p2.
+template <bool Raw>
+void toneSpan(const ColorSpanCall& c) {
+    if (!zeroPlanes(c.in[2], c.count) || !zeroPlanes(c.in[3], c.count)) return toneSpanOf<ToneSpan{Raw}>(c);
+    const float* p1 = c.values;
+    const bool lit = p1[2] != 0 || p1[3] != 0, contrast = p1[1] != 0;
+    if (lit) return contrast ? toneSpanOf<ToneSpan{Raw, true}>(c) : toneSpanOf<ToneSpan{Raw, true, true, false}>(c);
+    return contrast ? toneSpanOf<ToneSpan{Raw, true, false}>(c) : toneSpanOf<ToneSpan{Raw, true, false, false}>(c);
+}
+
+// Whether the photo is RAW (p2.a) is the same for the whole image: each kind runs its own loops.
+void basicToneSpan(const ColorSpanCall& c) { c.values[7] > 0.5f ? toneSpan<true>(c) : toneSpan<false>(c); }
+
 }  // namespace
 
 float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
-    return p2.a > 0.5f ? basicToneOf<true>(s, cf, m1, m2, p1, p2) : basicToneOf<false>(s, cf, m1, m2, p1, p2);
+    return p2.a > 0.5f ? basicToneOf<ToneSpan{true}>(s, cf, m1, m2, p1, p2)
+                       : basicToneOf<ToneSpan{false}>(s, cf, m1, m2, p1, p2);
 }
 
 float4 rawLook(sample_t s) { return withAlpha(RawLook::rawCurve3(s.rgb()), s.a); }
@@ -153,8 +197,7 @@ void registerToneKernels(Kernels& k) {
     using namespace kernels;
     k.addColor<toneMoments>("toneMoments");
     k.addColor<toneCoef>("toneCoef");
-    // Whether the photo is RAW (p2.a) is the same for the whole image: each kind runs its own loop.
-    k.addColorChoosing<basicToneOf<false>, basicToneOf<true>, 7>("basicTone");
+    k.addColorSpan<basicTone>("basicTone", basicToneSpan);
     k.addColor<rawLook>("rawLook");
     k.addColor<localContrast>("localContrast");
     k.addColor<minChannel>("minChannel");
