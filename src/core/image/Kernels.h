@@ -80,9 +80,9 @@ public:
         k.colorSpan = KernelFunction<Fn>::colorSpan();
         add(std::move(k));
     }
-    // A colour kernel whose span form `span` is hand-written: one that picks, span by span, among
-    // loops of special forms of the pixel function `Fn`, each carrying only the work that counts
-    // for what the span holds. Every form must give `Fn`'s bits.
+    // A colour kernel whose span form `span` is hand-written, to carry only the work that counts
+    // for what each span holds (a loop picked per span, a step run only on the pixels it changes).
+    // It must give the pixel function `Fn`'s bits.
     template <auto Fn>
     void addColorSpan(std::string name, ColorSpanFn span) {
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());

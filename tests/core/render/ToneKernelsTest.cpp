@@ -81,8 +81,9 @@ TEST(BasicTone, DarkPixelsGetTheLightnessChangeAddedNotScaled) {
 }
 
 // The kernel table runs a RAW and another photo's tone stage as loops picked per span, vectorised,
-// some of them for spans whose masks are zero and whose highlights, shadows or contrast are unset:
-// every pixel must still be the per-pixel formula's, bit for bit. Each row is one span; the sparse
+// some of them for spans whose masks are zero and whose highlights, shadows or contrast are unset,
+// and the highlight roll-off only on the pixels it changes: every pixel must still be the
+// per-pixel formula's, bit for bit. Each row is one span; the sparse
 // masks reach only some rows, so one image runs both the masked loop and an unmasked one.
 TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
     constexpr int kWidth = 61, kHeight = 23;  // odd: a loop's remainder pixels are checked too

@@ -48,12 +48,21 @@ struct ToneSpan {
     bool contrast = true;   // contrast is set; when not, it is 0 (unmasked only)
 };
 
-// The tone stage of a RAW (scene-linear) or another photo. Within each, both sides of a choice are
-// worked out and one is picked, with table reads outside any condition, so the pixel loop
-// vectorises; the choice between the two is the same for every pixel, so each has a loop of its
-// own and neither carries the other's work.
+// The tone stage of a RAW (scene-linear) or another photo, in three parts: up to the gamma values,
+// the highlight roll-off, and the rest. Within each, both sides of a choice are worked out and one
+// is picked, with table reads outside any condition, so the pixel loops vectorise; the choice
+// between RAW and not is the same for every pixel, so each has loops of its own and neither
+// carries the other's work.
+
+// Gamma values, the roll-off's end and (not RAW) the local brightness.
+struct ToneToRollOff {
+    float3 g;
+    float xm;
+    float lb;
+};
+
 template <ToneSpan F>
-float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+ToneToRollOff toneToRollOff(sample_t s, sample_t cf, sample_t m1, float4 p1, float4 p2) {
     constexpr bool Raw = F.raw;
     // 1. Exposure, and the effective highlights and shadows (global plus mask).
     // Unmasked, m1.r is +0 and 1 + it the gain of 0 stops; it stays a per-pixel value, as does the
@@ -77,23 +86,40 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
         g = gam(c);
         lb = clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
     }
-    // 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
     const float top = p2.b * localGain;
     const float xm = Raw ? gam(RawLook::rawCurve(top * (hi > 0 ? loopExp2(hi) : 1.0f))) : gam(top);
-    {
-        const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
-        const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
-        const float mx = maxComponent(g);
-        // The largest channel's roll-off is one of `per` (mx is that channel's very value), which
-        // spares a fifth pow; a NaN mx picks g below.
-        const float shoulderOfMax = mx == g.r ? per.r : mx == g.g ? per.g : per.b;
-        const float3 keep = pick(mx > 1e-4f, g * (shoulderOfMax / mx), g);
-        g = pick(xm > 1, mix(per, keep, 0.5f), g);
-    }
+    return {g, xm, lb};
+}
+
+float rollOffKnee(float xm) { return std::max(0.6f, 1 - 0.35f * (xm - 1)); }
+
+// 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
+float3 rollOff(float3 g, float xm) {
+    const float t = rollOffKnee(xm);
+    const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
+    const float mx = maxComponent(g);
+    // The largest channel's roll-off is one of `per` (mx is that channel's very value), which
+    // spares a fifth pow; a NaN mx picks g below.
+    const float shoulderOfMax = mx == g.r ? per.r : mx == g.g ? per.g : per.b;
+    const float3 keep = pick(mx > 1e-4f, g * (shoulderOfMax / mx), g);
+    return pick(xm > 1, mix(per, keep, 0.5f), g);
+}
+
+// Whether the roll-off gives g back as it is: its end at or below 1, or every channel at or below
+// the knee. Each channel then keeps its value, the largest's share is exactly 1, and the mix of two
+// equal colours is that colour (gamma values are never −0). A NaN channel is rolled off.
+bool rollOffKeeps(float3 g, float xm) {
+    const float t = rollOffKnee(xm);
+    return !(xm > 1) || (g.r <= t && g.g <= t && g.b <= t);
+}
+
+template <ToneSpan F>
+float4 toneFromRollOff(float3 g, float lb, float alpha, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+    const float hi = F.lit ? p1.b + m1.g : 0.0f, sh = F.lit ? p1.a + m1.b : 0.0f;
     // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
     const float L = L709(g);
     float n = L;
-    if constexpr (!Raw) {
+    if constexpr (!F.raw) {
         const float ds = sh * 0.42f * powOneAndHalf(1 - smoothstep(0, 0.7f, lb)) * (sh > 0 ? 1 - lb : lb);
         const float dh = hi * 0.40f * powOneAndHalf(smoothstep(0.3f, 1.0f, lb)) * (hi > 0 ? 1 - lb : lb);
         n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) +
@@ -115,7 +141,13 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
     const float gain = n / std::max(L, 1e-4f);
     const float kc = gain > 1 ? std::min(std::sqrt(gain), 2.0f) : gain;
     const float3 g2 = pick(L > 0.02f, n + (g - L) * kc, g + (n - L));
-    return withAlpha(lin(g2), s.a);
+    return withAlpha(lin(g2), alpha);
+}
+
+template <ToneSpan F>
+float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+    const ToneToRollOff t = toneToRollOff<F>(s, cf, m1, p1, p2);
+    return toneFromRollOff<F>(rollOff(t.g, t.xm), t.lb, s.a, m1, m2, p1, p2);
 }
 
 // +0 throughout the red, green and blue planes of a span, as a constant black image fills them.
@@ -126,9 +158,52 @@ bool zeroPlanes(const float* planes, int count) {
     return bits == 0;
 }
 
+sample_t planeSample(const float* planes, int i) {
+    return sample_t{{planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]}};
+}
+
+// The tone stage over a span as basicToneOf gives each pixel, with the roll-off, which costs as
+// much as the rest together, worked out only for the pixels it changes: gathered into planes of
+// their own, so that loop vectorises too. Images s, cf, m1, m2; values p1, then p2.
 template <ToneSpan F>
-void toneSpanOf(const ColorSpanCall& c) {
-    KernelFunction<basicToneOf<F>>::colorSpan()(c);
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void toneSpanOf(const ColorSpanCall& c) {
+    const float* const* in = c.in;
+    const float* v = c.values;
+    const float4 p1{v[0], v[1], v[2], v[3]}, p2{v[4], v[5], v[6], v[7]};
+    const int count = c.count;
+    alignas(64) float g[4 * kSpanPixels];  // red, green and blue gamma planes, then the roll-off's end
+    alignas(64) float lb[kSpanPixels];
+#pragma GCC ivdep
+    for (int i = 0; i < count; ++i) {
+        const ToneToRollOff t =
+            toneToRollOff<F>(planeSample(in[0], i), planeSample(in[1], i), planeSample(in[2], i), p1, p2);
+        g[i] = t.g.r, g[kSpanPixels + i] = t.g.g, g[2 * kSpanPixels + i] = t.g.b, g[3 * kSpanPixels + i] = t.xm;
+        lb[i] = t.lb;
+    }
+    alignas(64) float rolled[4 * kSpanPixels];
+    int where[kSpanPixels];
+    int bright = 0;
+    for (int i = 0; i < count; ++i) {
+        if (rollOffKeeps({g[i], g[kSpanPixels + i], g[2 * kSpanPixels + i]}, g[3 * kSpanPixels + i])) continue;
+        for (int p = 0; p < 4; ++p) rolled[p * kSpanPixels + bright] = g[p * kSpanPixels + i];
+        where[bright++] = i;
+    }
+#pragma GCC ivdep
+    for (int j = 0; j < bright; ++j) {
+        const float3 r =
+            rollOff({rolled[j], rolled[kSpanPixels + j], rolled[2 * kSpanPixels + j]}, rolled[3 * kSpanPixels + j]);
+        rolled[j] = r.r, rolled[kSpanPixels + j] = r.g, rolled[2 * kSpanPixels + j] = r.b;
+    }
+    for (int j = 0; j < bright; ++j)
+        for (int p = 0; p < 3; ++p) g[p * kSpanPixels + where[j]] = rolled[p * kSpanPixels + j];
+    float* __restrict out = c.out;
+#pragma GCC ivdep
+    for (int i = 0; i < count; ++i) {
+        const float4 o =
+            toneFromRollOff<F>({g[i], g[kSpanPixels + i], g[2 * kSpanPixels + i]}, lb[i], in[0][3 * kSpanPixels + i],
+                               planeSample(in[2], i), planeSample(in[3], i), p1, p2);
+        out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b, out[3 * kSpanPixels + i] = o.a;
+    }
 }
 
 // Images s, cf, m1, m2; values p1 (exposure gain, contrast, highlights, shadows), then p2.
