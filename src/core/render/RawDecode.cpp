@@ -4,6 +4,7 @@
 #include "image/SourceNodes.h"
 #include "io/PictureProblem.h"
 #include "io/RawLimits.h"
+#include "render/CameraToWorking.h"
 #include "render/DevelopingLibRaw.h"
 
 #include <algorithm>
@@ -84,62 +85,6 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 
 namespace {
 
-// Near its white level a channel stops telling the colour: a photosite clipped in every channel
-// keeps the multipliers' ratio, pink for most cameras. Such pixels keep their brightness (the mean
-// of their channels, which may lie above 1) but only the colourfulness left once every channel is
-// cut at the lowest channel's white level, faded in over the last tenth of a channel's range.
-// Pixels whose channels all lie below that band, bright ones included, are left as they are.
-struct ChannelCeilings {
-    std::array<float, 3> white{};  // each channel's white level, in the developed image's units
-    float lowest = 0;
-};
-
-constexpr float kClipBandStart = 0.9f;
-
-inline void neutraliseClipped(float (&v)[3], const ChannelCeilings& ceilings) {
-    float nearest = 0;
-    for (int c = 0; c < 3; ++c) nearest = std::max(nearest, v[c] / ceilings.white[std::size_t(c)]);
-    if (!(nearest > kClipBandStart)) return;
-    const float t = std::min(1.0f, (nearest - kClipBandStart) / (1 - kClipBandStart));
-    const float fade = t * t * (3 - 2 * t);
-    float cut[3];
-    for (int c = 0; c < 3; ++c) cut[c] = std::min(v[c], ceilings.lowest);
-    const float mean = (v[0] + v[1] + v[2]) / 3, cutMean = (cut[0] + cut[1] + cut[2]) / 3;
-    float spread = 0, cutSpread = 0;
-    for (int c = 0; c < 3; ++c) {
-        spread += (v[c] - mean) * (v[c] - mean);
-        cutSpread += (cut[c] - cutMean) * (cut[c] - cutMean);
-    }
-    const float kept = spread > cutSpread ? std::sqrt(cutSpread / spread) : 1.0f;
-    const float colourfulness = 1 - fade * (1 - kept);
-    for (float& channel : v) channel = mean + colourfulness * (channel - mean);
-}
-
-// Camera values (`Colors` per pixel, white-balanced) to linear sRGB through `matrix` (3 rows of
-// 4, the scale folded in), with nothing clamped: colours outside sRGB keep their negative parts.
-// Three-colour cameras get their clipped highlights neutralised first; LibRaw has blended those
-// of others.
-template <int Colors>
-void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<float, 12>& m,
-                        const ChannelCeilings& ceilings, float4* dst) {
-    for (int x = 0; x < width; ++x, src += Colors) {
-        float camera[Colors];
-        for (int c = 0; c < Colors; ++c) camera[c] = float(src[c]);
-        if constexpr (Colors == 3) neutraliseClipped(camera, ceilings);
-        float rgb[3];
-        for (int i = 0; i < 3; ++i) {
-            float sum = 0;
-            for (int c = 0; c < Colors; ++c) sum += m[std::size_t(i * 4 + c)] * camera[c];
-            rgb[i] = sum;
-        }
-        dst[x] = {rgb[0], rgb[1], rgb[2], 1.0f};
-    }
-}
-
-}  // namespace
-
-namespace {
-
 // A file opened and its photosites unpacked, ready for developments at any size: the values
 // that every development starts from, with the file checked whole.
 Result<std::unique_ptr<DevelopingLibRaw>> unpackFile(const std::filesystem::path& file) {
@@ -192,8 +137,7 @@ public:
             if (m_values)
                 src = m_values + (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
             else m_raw->developedRow(top, x, n, gathered);
-            if (m_colors == 3) cameraRowToWorking<3>(src, n, m_matrix, m_ceilings, dst + (x - column));
-            else cameraRowToWorking<4>(src, n, m_matrix, m_ceilings, dst + (x - column));
+            cameraRowToWorking(src, m_colors, n, m_matrix, m_ceilings, dst + (x - column));
         }
     }
 

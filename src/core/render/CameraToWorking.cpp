@@ -1,0 +1,71 @@
+#include "render/CameraToWorking.h"
+
+#include "image/KernelAdapter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr float kClipBandStart = 0.9f;
+
+// Worked out for every pixel and picked at the end, so the row loop around it vectorises.
+inline void neutraliseClipped(float (&v)[3], const ChannelCeilings& ceilings) {
+    float nearest = 0;
+    for (int c = 0; c < 3; ++c) nearest = std::max(nearest, v[c] / ceilings.white[std::size_t(c)]);
+    const bool asItIs = !(nearest > kClipBandStart);
+    const float t = std::min(1.0f, (nearest - kClipBandStart) / (1 - kClipBandStart));
+    const float fade = t * t * (3 - 2 * t);
+    float cut[3];
+    for (int c = 0; c < 3; ++c) cut[c] = std::min(v[c], ceilings.lowest);
+    const float mean = (v[0] + v[1] + v[2]) / 3, cutMean = (cut[0] + cut[1] + cut[2]) / 3;
+    float spread = 0, cutSpread = 0;
+    for (int c = 0; c < 3; ++c) {
+        spread += (v[c] - mean) * (v[c] - mean);
+        cutSpread += (cut[c] - cutMean) * (cut[c] - cutMean);
+    }
+    const float kept = spread > cutSpread ? std::sqrt(cutSpread / spread) : 1.0f;
+    const float colourfulness = 1 - fade * (1 - kept);
+    for (float& channel : v) channel = asItIs ? channel : mean + colourfulness * (channel - mean);
+}
+
+template <int Colors>
+float4 toWorking(const std::uint16_t* src, const std::array<float, 12>& m, const ChannelCeilings& ceilings) {
+    float camera[Colors];
+    for (int c = 0; c < Colors; ++c) camera[c] = float(src[c]);
+    if constexpr (Colors == 3) neutraliseClipped(camera, ceilings);
+    float rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        float sum = 0;
+        for (int c = 0; c < Colors; ++c) sum += m[std::size_t(i * 4 + c)] * camera[c];
+        rgb[i] = sum;
+    }
+    return {rgb[0], rgb[1], rgb[2], 1.0f};
+}
+
+template <int Colors>
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void rowToWorking(const std::uint16_t* src, int width,
+                                                        const std::array<float, 12>& matrix,
+                                                        const ChannelCeilings& ceilings, float4* __restrict dst) {
+    // Held in locals, the matrix and ceilings are no reads the stores to `dst` might change.
+    const std::array<float, 12> m = matrix;
+    const ChannelCeilings limits = ceilings;
+    for (int x = 0; x < width; ++x) dst[x] = toWorking<Colors>(src + x * Colors, m, limits);
+}
+
+}  // namespace
+
+void cameraRowToWorking(const std::uint16_t* src, int colors, int width, const std::array<float, 12>& matrix,
+                        const ChannelCeilings& ceilings, float4* dst) {
+    if (colors == 3) rowToWorking<3>(src, width, matrix, ceilings, dst);
+    else rowToWorking<4>(src, width, matrix, ceilings, dst);
+}
+
+float4 cameraPixelToWorking(const std::uint16_t* src, int colors, const std::array<float, 12>& matrix,
+                            const ChannelCeilings& ceilings) {
+    return colors == 3 ? toWorking<3>(src, matrix, ceilings) : toWorking<4>(src, matrix, ceilings);
+}
+
+}  // namespace velmora
