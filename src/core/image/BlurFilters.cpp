@@ -3,14 +3,13 @@
 
 #include "image/DiscMorphology.h"
 #include "image/Filters.h"
+#include "image/GaussianPasses.h"
 #include "image/GeometryNodes.h"
-#include "image/KernelAdapter.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace velmora {
@@ -23,108 +22,6 @@ constexpr int kColumns = 64;        // columns per vertical strip: the band's in
 // Far beyond any stage's blur on the largest picture; a hostile value above it would otherwise ask
 // for kernels and margins of gigabytes (or overflow their sizes).
 constexpr float kMaxRadius = 2000;
-
-// N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
-// first: the same sum in the same order for every pixel wherever its tile starts. Every form
-// below sums in this order; these two take the pixels the wider forms leave over.
-inline const float* channels(const float4* p) { return reinterpret_cast<const float*>(p); }
-
-template <int N>
-inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
-    constexpr int L = 4 * N;
-    float acc[L];  // rows[±k] is row y ± k
-    const float* centre = channels(rows[0] + x);
-    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
-    for (int k = 1; k <= r; ++k) {
-        const float wk = w[k];
-        const float *a = channels(rows[-k] + x), *b = channels(rows[k] + x);
-        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
-    }
-    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
-}
-
-template <int N>
-inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
-    constexpr int L = 4 * N;
-    float acc[L];
-    const float* centre = channels(row + x);
-    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
-    for (int k = 1; k <= r; ++k) {
-        const float wk = w[k];
-        const float *a = channels(row + x - k), *b = channels(row + x + k);
-        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
-    }
-    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
-}
-
-// Four pixels' channels as one value: one AVX-512 register, two AVX2 or four SSE ones. Written
-// with it, the passes below keep their sums and the rows they share in registers.
-using Pixels4 = float __attribute__((vector_size(4 * sizeof(float4))));
-
-// By reference: a vector this wide passed by value would need AVX-512's calling convention.
-inline void load4(Pixels4& v, const float4* p) { std::memcpy(&v, p, sizeof v); }
-
-inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); }
-
-// One output row of a vertical strip, columns s <= x < e (the rows a band has left over).
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross(const float4* const* rows, int s, int e, const float* w, int r,
-                                                      float4* out) {
-    int x = s;
-    for (; x + 4 <= e; x += 4) tapAcross<4>(rows, x, w, r, out);
-    for (; x < e; ++x) tapAcross<1>(rows, x, w, r, out);
-}
-
-// Four output rows y … y + 3 of a vertical strip at once; rows[i] is input row y + i, for
-// -r <= i <= r + 3. Going out one distance, the four sums need only two rows they have not read
-// yet: the lower and upper neighbours slide through registers, so each input row is loaded once
-// per column run instead of once per sum that reads it. Every sum keeps its own order.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross4(const float4* const* rows, int s, int e, const float* w, int r,
-                                                       float4* const* out) {
-    int x = s;
-    for (; x + 4 <= e; x += 4) {
-        Pixels4 acc[4], lower[4], upper[4];  // lower[j], upper[j]: rows y + j - k and y + j + k
-        for (int j = 0; j < 4; ++j) {
-            load4(lower[j], rows[j] + x);
-            upper[j] = lower[j];
-            acc[j] = w[0] * lower[j];
-        }
-        for (int k = 1; k <= r; ++k) {
-            lower[3] = lower[2], lower[2] = lower[1], lower[1] = lower[0];
-            upper[0] = upper[1], upper[1] = upper[2], upper[2] = upper[3];
-            load4(lower[0], rows[-k] + x);
-            load4(upper[3], rows[3 + k] + x);
-            const float wk = w[k];
-            for (int j = 0; j < 4; ++j) acc[j] += wk * (lower[j] + upper[j]);
-        }
-        for (int j = 0; j < 4; ++j) store4(out[j] + x, acc[j]);
-    }
-    for (; x < e; ++x)
-        for (int j = 0; j < 4; ++j) tapAcross<1>(rows + j, x, w, r, out[j]);
-}
-
-// Sixteen outputs at a time, four independent sums, so the additions of one overlap the others'.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAlong(const float4* row, int x0, int x1, const float* w, int r,
-                                                     float4* out) {
-    int x = x0;
-    for (; x + 16 <= x1; x += 16) {
-        Pixels4 acc[4], a, b;
-        for (int j = 0; j < 4; ++j) {
-            load4(a, row + x + 4 * j);
-            acc[j] = w[0] * a;
-        }
-        for (int k = 1; k <= r; ++k) {
-            const float wk = w[k];
-            for (int j = 0; j < 4; ++j) {
-                load4(a, row + x + 4 * j - k);
-                load4(b, row + x + 4 * j + k);
-                acc[j] += wk * (a + b);
-            }
-        }
-        for (int j = 0; j < 4; ++j) store4(out + x + 4 * j, acc[j]);
-    }
-    for (; x + 4 <= x1; x += 4) tapAlong<4>(row, x, w, r, out);
-    for (; x < x1; ++x) tapAlong<1>(row, x, w, r, out);
-}
 
 class GaussianBlurNode final : public Node {
 public:
@@ -160,6 +57,7 @@ public:
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         const int r = m_radius, x0 = int(out.x), width = int(out.width);
         const float* w = m_weights.data();
+        const gaussian::Passes& pass = gaussian::passes();
         const PixelView& src = in[0];
         // Columns the horizontal pass reads, and those of them the vertical pass computes.
         const int cx0 = x0 - r, cx1 = x0 + width + r;
@@ -187,15 +85,15 @@ public:
                 int y = y0;
                 for (; y + 4 <= band.end(); y += 4) {
                     float4* const out[4] = {t.row(y), t.row(y + 1), t.row(y + 2), t.row(y + 3)};
-                    blurAcross4(taps.data() + (y - y0) + r, s, e, w, r, out);
+                    pass.across4(taps.data() + (y - y0) + r, s, e, w, r, out);
                 }
-                for (; y < band.end(); ++y) blurAcross(taps.data() + (y - y0) + r, s, e, w, r, t.row(y));
+                for (; y < band.end(); ++y) pass.across(taps.data() + (y - y0) + r, s, e, w, r, t.row(y));
             }
             for (int y = y0; y < band.end(); ++y) {
                 float4* c = t.row(y);
                 if (cx0 < lo) std::fill(c + cx0, c + lo, c[lo]);
                 if (hi < cx1) std::fill(c + hi, c + cx1, c[hi - 1]);
-                blurAlong(c, x0, x0 + width, w, r, dst.row(y));
+                pass.along(c, x0, x0 + width, w, r, dst.row(y));
             }
         });
     }
