@@ -26,6 +26,14 @@ bool within(int v, int first, int count) { return v >= first && v < first + coun
                               _mm_set1_ps(w3), 3);
 }
 
+// Two pixels in the two 128-bit lanes of one register, and one weight per lane.
+[[gnu::target("avx2")]] inline __m256 twoPixels(const float4* p0, const float4* p1) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(&p0->r)), _mm_load_ps(&p1->r), 1);
+}
+[[gnu::target("avx2")]] inline __m256 twoWeights(float w0, float w1) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_set1_ps(w0)), _mm_set1_ps(w1), 1);
+}
+
 }  // namespace
 
 ScaledRows::Tap ScaledRows::tap(float at, int first, int count) {
@@ -100,6 +108,31 @@ float4 ScaledRows::sample(float2 p) const {
     return i;
 }
 
+// The same two columns at a time on AVX2.
+[[gnu::target("avx2")]] int ScaledRows::blendInsideAvx2(const float4* r0, const float4* r1, const Tap* columns,
+                                                        int first, int count, float wy, float4* out) {
+    const __m256 vy = _mm256_set1_ps(wy);
+    int i = first;
+    for (; i + 2 <= count; i += 2) {
+        const Tap* c = columns + i;
+        if (!(c[0].inside && c[1].inside)) break;
+        const __m256 wx = twoWeights(c[0].weight, c[1].weight);
+        const int i0 = c[0].index, i1 = c[1].index;
+        const __m256 a = twoPixels(r0 + i0, r0 + i1), b = twoPixels(r0 + i0 + 1, r0 + i1 + 1);
+        const __m256 d = twoPixels(r1 + i0, r1 + i1), e = twoPixels(r1 + i0 + 1, r1 + i1 + 1);
+        const __m256 top = _mm256_add_ps(a, _mm256_mul_ps(_mm256_sub_ps(b, a), wx));
+        const __m256 bottom = _mm256_add_ps(d, _mm256_mul_ps(_mm256_sub_ps(e, d), wx));
+        _mm256_storeu_ps(&out[i].r, _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), vy)));
+    }
+    return i;
+}
+
+ScaledRows::BlendInside ScaledRows::wideBlend() {
+    if (__builtin_cpu_supports("avx512f")) return blendInside;
+    if (__builtin_cpu_supports("avx2")) return blendInsideAvx2;
+    return nullptr;
+}
+
 void ScaledRows::row(int y, int x, int count, float4* out) const {
     const Tap r = tap(float(m_inverse.d * (float(y) + 0.5f) + m_inverse.ty), m_source.y0(), m_source.height());
     const Tap* columns = m_columns.data() + (x - m_x0);
@@ -110,9 +143,9 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
     if (!m_layers.empty()) return layeredRow(r, columns, count, out);
     const float4* r0 = m_source.row(r.index);
     const float4* r1 = r0 + m_source.stride;
-    static const bool wide = __builtin_cpu_supports("avx512f");
+    static const BlendInside wide = wideBlend();
     for (int i = 0; i < count; ++i) {
-        if (wide && (i = blendInside(r0, r1, columns, i, count, r.weight, out)) == count) break;
+        if (wide && (i = wide(r0, r1, columns, i, count, r.weight, out)) == count) break;
         const Tap& c = columns[i];
         out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight),
                                 mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)

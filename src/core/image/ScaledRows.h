@@ -42,6 +42,10 @@ private:
     // r1 at weight wy between them; returns the first column it has not written.
     static int blendInside(const float4* r0, const float4* r1, const Tap* columns, int first, int count, float wy,
                            float4* out);
+    static int blendInsideAvx2(const float4* r0, const float4* r1, const Tap* columns, int first, int count, float wy,
+                               float4* out);
+    using BlendInside = int (*)(const float4*, const float4*, const Tap*, int, int, float, float4*);
+    static BlendInside wideBlend();  // the widest form the processor runs; none without AVX2
     std::uint16_t rowsHolding(int y) const;
     float4 at(int x, int y) const;  // the source pixel, clear outside the region
     float4 sample(float2 p) const;  // PixelView::sample over the source
