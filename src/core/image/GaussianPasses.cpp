@@ -188,6 +188,10 @@ template <class P>
         upper[0] = upper[1], upper[1] = upper[2], upper[2] = upper[3];
         lower[0] = P::load(rows[-k] + x);
         upper[3] = P::load(rows[3 + k] + x);
+        // The next cache line but one of both rows: a strip's rows lie a frame's row apart, too
+        // far for the hardware to see the run, and a line read on demand stalls every sum.
+        _mm_prefetch(reinterpret_cast<const char*>(rows[-k] + x + 8), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(rows[3 + k] + x + 8), _MM_HINT_T0);
         const auto wk = P::broadcast(w[k]);
         for (int j = 0; j < 4; ++j) acc[j] = P::add(acc[j], P::mul(wk, P::add(lower[j], upper[j])));
     }
