@@ -468,13 +468,14 @@ private:
     }
 
     // The pass's input flat, for the family pair and under the stored stages: made once per input
-    // key, held in full float so that every later render reads it in place.
+    // key, held in full float so that every later render reads it in place. No beauty slider
+    // changes it: a product.
     Image flatInput(const Image& input) {
         if (!m_key) return r.materialize(input);
         const std::string inKey = *m_key + "|in";
         if (auto hit = r.stages().get(inKey)) return *hit;
         const Image flat = r.materializeHeld(m_exact && m_input.node() ? m_input : input);
-        r.stages().put(inKey, flat);
+        r.stages().putProduct(inKey, flat);
         return flat;
     }
 

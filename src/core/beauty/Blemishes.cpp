@@ -254,7 +254,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
             const Image stored = renderer.materialize(D.cropped(maskR));
-            renderer.stages().put(*base + "|small", stored);
+            renderer.stages().putProduct(*base + "|small", stored);
             D = stored.clampedToExtent();
         }
     }
@@ -304,7 +304,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         }
         if (key) {
             M = renderer.materialize(M.cropped(changed));
-            renderer.stages().put(*base + "|mask", M);
+            renderer.stages().putProduct(*base + "|mask", M);
         }
     }
     if (key) lit = litBounds(render(M, changed).view());

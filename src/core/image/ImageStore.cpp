@@ -29,7 +29,7 @@ std::vector<Image> keptProducts(ImageStore* store, const std::vector<std::pair<s
     std::vector<PixelBuffer> pixels = renderTogether(parts);
     for (std::size_t k = 0; k < missing.size(); ++k) {
         result[missing[k]] = Image::fromPixels(std::move(pixels[k]));
-        store->put(products[missing[k]].first, result[missing[k]]);
+        store->putProduct(products[missing[k]].first, result[missing[k]]);
     }
     return result;
 }

@@ -17,12 +17,15 @@ public:
     virtual ~ImageStore() = default;
     // A hit counts as a use.
     virtual std::optional<Image> get(const std::string& key) = 0;
+    // A result of one set of slider values.
     virtual void put(const std::string& key, const Image& image) = 0;
+    // A product no slider changes, read again by every step of a slider that needs it.
+    virtual void putProduct(const std::string& key, const Image& image) = 0;
 };
 
 // What a keyed product is: made only when the store has no image under the key, rendered then in
-// full float over its whole-pixel extent (the very pixels the graph gives) and kept. Without a
-// store or a key it is `make()` as it is, unrendered.
+// full float over its whole-pixel extent (the very pixels the graph gives) and kept as a product.
+// Without a store or a key it is `make()` as it is, unrendered.
 template <class Make>
 Image keptProduct(ImageStore* store, const std::optional<std::string>& key, const Make& make);
 
@@ -38,7 +41,7 @@ Image keptProduct(ImageStore* store, const std::optional<std::string>& key, cons
     if (!store || !key) return make();
     if (auto hit = store->get(*key)) return *hit;
     const Image made = heldPixels(make());
-    store->put(*key, made);
+    store->putProduct(*key, made);
     return made;
 }
 

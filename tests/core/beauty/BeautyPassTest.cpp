@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 
 namespace velmora {
 namespace {
@@ -392,6 +393,40 @@ TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
                             [](const std::string& k) { return k.find("|bands|") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const std::string& k) { return k.find("|held|zones") != std::string::npos; }));
+}
+
+// A long drag of skin sliders fills the stage cache with results of settings already left; the
+// photo's products stay, so a step of a spot-stage slider after it (the redness) finds the spots
+// and reads the held masks from what the first render kept, with a fresh render's pixels.
+TEST(BeautyPass, ASpotStepAfterALongDragReusesThePhotosProducts) {
+    const Portrait p;
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 1, s.extra.moleRemove = 0.6, s.redness = 0.5, s.skinSmooth = 0.6, s.shine = 0.5;
+    const Rect extent = p.image.extent();
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    std::map<std::string, std::uint64_t> kept;  // each product's serial
+    for (const std::string& k : dragged.stages().keys())
+        if (k.find("|spots") != std::string::npos || k.find("|moles") != std::string::npos ||
+            k.find("|held|") != std::string::npos)
+            kept[k] = dragged.stages().get(k)->serial();
+    ASSERT_GE(kept.size(), 10u) << "four spot passes' finds and the held skin masks";
+    // The drag's results, each as large as a 12 MP stage: the cache's budget over and over.
+    for (int step = 0; step < 8; ++step)
+        dragged.stages().put("drag " + std::to_string(step), test::flat({0, 0, 4000, 3000}));
+
+    s.redness = 0.7;
+    const PixelBuffer stepped = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    std::size_t unchanged = 0;
+    for (const auto& [k, serial] : kept)
+        if (const auto hit = dragged.stages().get(k); hit && hit->serial() == serial) ++unchanged;
+    EXPECT_EQ(unchanged, kept.size()) << "nothing found or held again";
+    const EditRenderer fresh;
+    EXPECT_EQ(
+        test::firstDifference(stepped, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)), "");
 }
 
 // A step of the blemish slider that leaves the first pass's threshold and blend as they were

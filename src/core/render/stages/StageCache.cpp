@@ -1,6 +1,7 @@
 #include "render/stages/StageCache.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace velmora {
@@ -17,12 +18,27 @@ std::int64_t StageCache::cost(const Image& image) {
 namespace {
 
 // Saturating: an entry of infinite cost must not wrap the total.
-template <class Entries>
-std::int64_t summedCost(const Entries& entries) {
+template <class Entries, class Counted>
+std::int64_t summedCost(const Entries& entries, const Counted& counted) {
     std::int64_t sum = 0;
     for (const auto& e : entries)
-        if (__builtin_add_overflow(sum, e.cost, &sum)) return std::numeric_limits<std::int64_t>::max();
+        if (counted(e) && __builtin_add_overflow(sum, e.cost, &sum)) return std::numeric_limits<std::int64_t>::max();
     return sum;
+}
+
+template <class Entries>
+std::int64_t summedCost(const Entries& entries) {
+    return summedCost(entries, [](const auto&) { return true; });
+}
+
+// The oldest entry that `evictable` allows, never the newest; end() when there is none.
+template <class Entries, class Evictable>
+auto oldest(Entries& entries, const Evictable& evictable) {
+    if (entries.size() < 2) return entries.end();
+    const auto newest = std::prev(entries.end());
+    for (auto it = entries.begin(); it != newest; ++it)
+        if (evictable(*it)) return it;
+    return entries.end();
 }
 
 }  // namespace
@@ -37,12 +53,27 @@ std::optional<Image> StageCache::get(const std::string& key) {
     return std::nullopt;
 }
 
-void StageCache::put(const std::string& key, const Image& image) {
+void StageCache::put(const std::string& key, const Image& image) { add(key, image, false); }
+
+void StageCache::putProduct(const std::string& key, const Image& image) { add(key, image, true); }
+
+void StageCache::add(const std::string& key, const Image& image, bool product) {
     const std::int64_t imageCost = cost(image);
     std::lock_guard lock(m_lock);
     m_entries.remove_if([&](const Entry& e) { return e.key == key; });
-    m_entries.push_back({key, image, imageCost});
-    while (m_entries.size() >= 2 && summedCost(m_entries) > m_budget) m_entries.pop_front();
+    m_entries.push_back({key, image, imageCost, product});
+    const auto isProduct = [](const Entry& e) { return e.product; };
+    while (summedCost(m_entries, isProduct) > m_budget / 2) {
+        const auto it = oldest(m_entries, isProduct);
+        if (it == m_entries.end()) break;
+        m_entries.erase(it);
+    }
+    while (summedCost(m_entries) > m_budget) {
+        auto it = oldest(m_entries, [](const Entry& e) { return !e.product; });
+        if (it == m_entries.end()) it = oldest(m_entries, isProduct);
+        if (it == m_entries.end()) break;
+        m_entries.erase(it);
+    }
 }
 
 void StageCache::drop() {

@@ -12,7 +12,11 @@
 namespace velmora {
 
 // Flat stage images kept between renders under text keys that name everything a stage's result
-// depends on; least recently used first out once their bytes pass the budget.
+// depends on; least recently used first out once their bytes pass the budget. A photo's products
+// (its held masks, a spot pass's finds, the retouch's band split) stay ahead of the stage results
+// every slider step adds: over the budget the oldest stage result goes first, and products go
+// only once they pass half of it, so a long drag of one slider never pushes out what a step of
+// another needs.
 class StageCache final : public ImageStore {
 public:
     static constexpr std::int64_t kDefaultBudget = 300'000'000;  // about 37 MP of half-float RGBA
@@ -24,8 +28,11 @@ public:
     // A hit becomes the most recently used entry.
     std::optional<Image> get(const std::string& key) override;
     // Replaces any entry of the key, then evicts the oldest entries while the sum of the costs is
-    // over the budget; the newest entry always stays, alone if it must.
+    // over the budget, stage results before products; the newest entry always stays, alone if it
+    // must.
     void put(const std::string& key, const Image& image) override;
+    // The same for a product, after the oldest products while theirs is over half the budget.
+    void putProduct(const std::string& key, const Image& image) override;
     void drop();
 
     std::int64_t budget() const { return m_budget; }
@@ -42,7 +49,10 @@ private:
         std::string key;
         Image image;
         std::int64_t cost = 0;
+        bool product = false;
     };
+
+    void add(const std::string& key, const Image& image, bool product);
 
     mutable std::mutex m_lock;
     std::list<Entry> m_entries;  // least recently used first
