@@ -67,6 +67,37 @@ TEST(StageCache, AHitProtectsItsEntry) {
     EXPECT_TRUE(cache.keys().empty());
 }
 
+// Every slider step adds stage results; the photo's products, read only by some steps, must not
+// be pushed out behind them.
+TEST(StageCache, StageResultsGoBeforeProducts) {
+    StageCache cache;
+    cache.putProduct("masks", sized(4000, 3000));
+    for (const char* key : {"a", "b", "c", "d", "e"}) cache.put(key, sized(4000, 3000));
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"masks", "d", "e"})) << "the oldest stage results went";
+    EXPECT_EQ(cache.totalCost(), 288'000'000);
+
+    cache.put("huge", sized(8000, 5000));  // 320,000,000
+    EXPECT_EQ(cache.keys(), std::vector<std::string>{"huge"}) << "the newest entry stays, alone if it must";
+}
+
+// Products of earlier inputs (another exposure) go once the products pass half the budget, oldest
+// first, however few stage results there are.
+TEST(StageCache, ProductsAreHeldToHalfTheBudget) {
+    StageCache cache;
+    cache.put("stage", sized(1000, 1000));
+    cache.putProduct("old", sized(4000, 3000));
+    cache.putProduct("new", sized(4000, 3000));  // 192,000,000 of products
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"stage", "new"}));
+    ASSERT_TRUE(cache.get("new"));
+    cache.putProduct("oversized", sized(5000, 4000));  // 160,000,000 alone
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"stage", "oversized"}));
+
+    // A key put again takes its new kind: a product put as a stage result goes as one.
+    cache.put("oversized", sized(5000, 4000));
+    for (const char* key : {"a", "b"}) cache.put(key, sized(4000, 3000));
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(Keep, WithoutAKeyNothingHappens) {
     const EditRenderer renderer;
     test::MemHookLabels hook;
