@@ -13,6 +13,7 @@
 #include "analysis/SkinMasks.h"
 #include "analysis/SkinParser.h"
 #include "analysis/SkinScales.h"
+#include "image/Render.h"
 
 #include <algorithm>
 #include <chrono>
@@ -228,12 +229,15 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
     const bool people = depth == AnalysisDepth::People;
     const Detectors detectors = people ? given : Detectors{.faces = given.faces};
 
-    const Image working = sceneLinear ? image.applyColor("rawLook") : image;
-    const Rect extent = working.extent();
+    const Image look = sceneLinear ? image.applyColor("rawLook") : image;
+    const Rect extent = look.extent();
     if (extent.isEmpty() || extent.isInfinite()) {
         record->headroom = measureHeadroom(image);
         return record;
     }
+    // Kept as rendered: the picture, the tiles of the face search and the masks read it again and
+    // again, and a RAW's development converts its camera values wherever it is read.
+    const Image working = Image::fromPixels(render(look, extent));
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.
