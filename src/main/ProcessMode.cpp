@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <future>
 
+#include <tbb/info.h>
+
 namespace velmora {
 
 namespace {
@@ -129,8 +131,12 @@ int runProcess(const std::vector<std::string>& arguments) {
     auto detectorsLoaded = std::async(loading, [depth, &phases] {
         return phases.time("models: load", [depth] { return Detectors::installed(depth); });
     });
-    // Their first runs too, without the analysis waiting for them to start.
-    auto detectorsWarmed = std::async(loading, [depth, &phases] {
+    // Their first runs too, without the analysis waiting for them to start, on cores the decode
+    // leaves idle. With fewer than four there are hardly any: the runs on grey pictures would only
+    // add their own work to the analysis's.
+    constexpr int kCoresToWarmUp = 4;
+    const bool warmUp = tbb::info::default_concurrency() >= kCoresToWarmUp;
+    auto detectorsWarmed = std::async(warmUp ? loading : std::launch::deferred, [depth, &phases] {
         phases.time("models: first runs", [depth] { Detectors::installed(depth).warmUp(); });
     });
     const bool raw = EditRenderer::isRAW(input);
