@@ -103,8 +103,10 @@ std::vector<Bitmap8> SegmentationPersonSegmenter::instanceMasks(const Bitmap8&) 
 
 std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
     // One analysis asks the detector for its passes, the padded picture's and a dozen tiles' at
-    // once, each run on one thread: a copy for every few cores keeps that queue short.
-    const int copies = std::clamp(tbb::info::default_concurrency() / 4, 2, 4);
+    // once, each run on one thread: a copy for every few cores keeps that queue short. One core
+    // runs one request at a time, so a second copy would only be loaded and set up for nothing.
+    const int cores = tbb::info::default_concurrency();
+    const int copies = std::clamp(cores / 4, std::min(cores, 2), 4);
     auto detector = OnnxNet::installed(face_detection::kModelFile, copies, OnnxNet::Threads::Caller);
     auto mesh = OnnxNet::installed(kMeshFile, 1, OnnxNet::Threads::Caller);
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;
