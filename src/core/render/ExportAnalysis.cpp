@@ -2,6 +2,7 @@
 
 #include "analysis/PhotoAnalyzer.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
 
@@ -30,7 +31,9 @@ Result<Development> developKeepingPhotosites(const std::filesystem::path& file) 
 
 Image proxyOf(const Image& developed) {
     const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
-    if (scaled.isEmpty() || scaled.node() == developed.node()) return scaled;
+    if (scaled.isEmpty() || dynamic_cast<const PixelSourceNode*>(scaled.node())) return scaled;
+    // Rendered even at the development's own size: the analysis reads the proxy more than once,
+    // and a RAW's development converts its camera values wherever it is read.
     return Image::fromPixels(render(scaled, scaled.extent()));
 }
 

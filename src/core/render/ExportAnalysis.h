@@ -31,8 +31,8 @@ struct Development {
 Result<Development> developKeepingPhotosites(const std::filesystem::path& file);
 
 // The analysis proxy of a development: resampled once, in full float, not again by every analysis
-// step that reads it; a development small enough already is read where it is. Empty when the
-// development is.
+// step that reads it; a development small enough already is rendered at its own size, unless its
+// pixels are full floats already. Empty when the development is.
 Image proxyOf(const Image& developed);
 
 // The analysis of the proxy to `depth`, with a RAW file's as-shot white balance, which the edits
