@@ -34,9 +34,15 @@ std::optional<float4> uniformOver(const Image& image, const Rect& rect) {
     return image.node() ? image.node()->uniformColour(rect) : std::nullopt;
 }
 
-// A colour kernel reads an input of one colour as a value, never as rendered pixels.
-bool readAsValue(const Node& reader, const Image& input, const Rect& roi) {
-    return dynamic_cast<const ColorKernelNode*>(&reader) && uniformOver(input, roi);
+// A colour kernel reads an input of one colour as a value, never as rendered pixels, and an inset
+// fills the parts of its outer image round its rectangle with that colour: counted as a reader, a
+// one-colour image that several insets share (a clear or black frame under each step) was
+// rendered over all their areas, a frame of pixels nobody read.
+bool readAsValue(const Node& reader, std::size_t input, const Rect& roi) {
+    const Image& image = reader.inputs()[input];
+    const bool takesValues =
+        dynamic_cast<const ColorKernelNode*>(&reader) || (input == 0 && dynamic_cast<const InsetNode*>(&reader));
+    return takesValues && uniformOver(image, roi);
 }
 
 // What the walk before rendering learnt of one node.
@@ -120,8 +126,7 @@ private:
                 Planned& p = m_plan[below];
                 const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
                 // A reader that reads the pixels in place, or as one colour, renders nothing below.
-                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi) &&
-                    !below->view(roi)) {
+                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, i, roi) && !below->view(roi)) {
                     p.area = p.readers > 0 ? p.area.united(roi) : roi;
                     ++p.readers;
                 }

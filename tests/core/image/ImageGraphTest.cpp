@@ -373,6 +373,31 @@ TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
     EXPECT_EQ(test::firstDifference(test::renderTiled(inset, frame, 17), want), "");
 }
 
+// Steps that change only a rectangle sit as insets on one clear frame they share. Each fills the
+// frame's parts round its rectangle with its colour: the render makes no frame of that colour for
+// them to share, and gives the same pixels as over a frame held in memory.
+TEST(ImageGraph, InsetsSharingAOneColourFrameFillItInsteadOfSharingItsPixels) {
+    const Rect frame{0, 0, 160, 120};
+    const auto graph = [&](const Image& clear) {
+        const Image photo = test::photo(frame);
+        const Image lower(
+            std::make_shared<InsetNode>(clear, photo.applyColor("brightPass", {0.2f}), Rect{20, 10, 60, 50}));
+        const Image upper(
+            std::make_shared<InsetNode>(clear, photo.applyColor("brightPass", {0.5f}), Rect{70, 40, 70, 60}));
+        return photo.applyColor("blendByMask", {lower, upper});
+    };
+    PixelBuffer filled(frame);
+    filled.span().fill(kClear);
+    const PixelBuffer want = render(graph(Image::fromPixels(std::move(filled))), frame);
+    const Image image = graph(Image::constant(kClear).cropped(frame));
+    PixelBuffer whole(frame);
+    RenderResources resources;
+    renderInto(image, whole.span(), resources);
+    EXPECT_EQ(resources.pool().idleBlocks(), 2u) << "a buffer of the frame's colour was made";
+    EXPECT_EQ(test::firstDifference(whole, want), "");
+    EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 50), want), "");
+}
+
 // Checkpoints stack as insets of stored pixels. Around the top one's rectangle the one under it is
 // copied part by part straight into place, never first into a buffer of its own and then again.
 TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
