@@ -44,7 +44,7 @@ TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
         for (int x = -3; x < 297; ++x) gamma(x, y) = kernels::toGamma(sample_t{input.view().at(x, y)});
     const PixelView views[2] = {input.view(), gamma.view()};
     const GeneralSpanFn pixelForm = KernelFunction<kernels::blemishEnvelope>::generalSpan();
-    const float rhos[] = {1.2f, 3.3777778f, 8.77f};
+    const float rhos[] = {1.2f, 3.3777778f, 8.77f, 20.5f};  // the widest reads past a row held in planes
     const int starts[] = {-3, 0, 17, 40};
     const int counts[] = {1, 7, 200, 256};
     std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);

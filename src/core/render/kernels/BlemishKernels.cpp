@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace velmora {
 
@@ -107,10 +109,67 @@ float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest)
     return withAlpha(sum / std::max(total, 1e-20f), c0.a);
 }
 
+namespace {
+
+// The first three channels of one row of an input over columns [x0, x1), in planes: a span's
+// taps along the row read them there, converted once instead of once a tap.
+struct RowPlanes {
+    static constexpr int kMostColumns = kSpanPixels + 256;
+    int x0 = 0, x1 = 0;
+    float c[3][kMostColumns];
+
+    // Whether the row holds every column the taps of a span at offsets up to `reach` read.
+    [[gnu::always_inline]] bool fill(const PixelView& src, int y, int spanX0, int count, float reach) {
+        if (y < src.y0() || y >= src.y0() + src.height()) return false;
+        x0 = std::max(spanX0 - int(std::ceil(reach)) - 2, src.x0());
+        x1 = std::min(spanX0 + count + int(std::ceil(reach)) + 2, src.x0() + src.width());
+        if (x1 - x0 > kMostColumns || x1 <= x0) return false;
+        const float* row = reinterpret_cast<const float*>(src.row(y) + x0);
+        for (int j = 0; j < x1 - x0; ++j) c[0][j] = row[4 * j], c[1][j] = row[4 * j + 1], c[2][j] = row[4 * j + 2];
+        return true;
+    }
+};
+
+// sampleSpan<3> of `src` along its row y (offset.y 0) from the row's planes: the same points, runs
+// and blends, so the same bits. False, with nothing promised of `planes`, where sampleSpan would
+// read point by point or outside the planes: the caller reads those taps with sampleSpan.
+[[gnu::always_inline]] inline bool sampleAlongRow(const PixelView& src, const RowPlanes& row, int x0, int y, int count,
+                                                  float offsetX, float* planes) {
+    const auto fxOf = [&](int i) { return ((float(x0 + i) + 0.5f) + offsetX) - 0.5f; };
+    const float fy = ((float(y) + 0.5f) + 0.0f) - 0.5f;
+    const int r = pixelFloor(fy);
+    const bool inside = count > 0 && r >= src.y0() && r + 1 < src.y0() + src.height() &&
+                        pixelFloor(fxOf(0)) >= src.x0() && pixelFloor(fxOf(count - 1)) + 1 < src.x0() + src.width();
+    if (!inside || fy - float(r) != 0 || r != y) return false;
+    const auto centre = [&](int i) { return (float(x0 + i) + 0.5f) + offsetX; };
+    for (int i = 0; i < count;) {
+        const float v = centre(i);
+        if (!(v >= 1 && v < 0x1p22f)) return false;
+        const float limit = std::bit_cast<float>((std::bit_cast<std::uint32_t>(v) & 0xFF800000u) + 0x00800000u);
+        int end = std::clamp(int(std::ceil(double(limit) - 0.5 - double(offsetX))) - x0, i + 1, count);
+        while (end > i + 1 && centre(end - 1) >= limit) --end;
+        while (end < count && centre(end) < limit) ++end;
+        const float fx = fxOf(i);
+        const int x = pixelFloor(fx);
+        const float tx = fx - float(x);
+        if (x < row.x0 || x + (end - i) >= row.x1) return false;
+        for (int k = 0; k < 3; ++k) {
+            const float* p = row.c[k] + (x - row.x0);
+            float* const out = planes + k * kSpanPixels + i;
+            for (int j = 0; j < end - i; ++j) out[j] = mix(p[j], p[j + 1], tx);
+        }
+        i = end;
+    }
+    return true;
+}
+
+}  // namespace
+
 // The same sums a span at a time: a tap's colours and gamma values are read for the whole span,
 // then their exponents and exponentials are worked out in planes, several pixels an instruction.
 // Each pixel sees the same operations in the same order as in the pixel form, so both give the
-// same bits.
+// same bits. Along a row the taps read the row's planes, converted once; the centre tap reads
+// the pixel itself, whose exponent is 0 (NaN for a pixel that is no number) and e^0 is 1.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
     const PixelView& src = call.in[0];
     const PixelView& gamma = call.in[1];
@@ -125,23 +184,51 @@ float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest)
     const float* const gb = gammas + 2 * kSpanPixels;
     float s0[kSpanPixels], hx[kSpanPixels], hy[kSpanPixels];
     float sr[kSpanPixels], sg[kSpanPixels], sb[kSpanPixels], total[kSpanPixels];
+    float c0[3 * kSpanPixels], g0[3 * kSpanPixels];     // the centre tap's colours and gamma values
     const float* const alpha = rgba + 3 * kSpanPixels;  // the taps below read only the colours
     sampleSpan<4>(src, call.x0, call.y, n, float2{0, 0}, rgba);
     sampleSpan<3>(gamma, call.x0, call.y, n, float2{0, 0}, gammas);
+    for (int k = 0; k < 3; ++k) {
+        std::copy_n(rgba + k * kSpanPixels, n, c0 + k * kSpanPixels);
+        std::copy_n(gammas + k * kSpanPixels, n, g0 + k * kSpanPixels);
+    }
     for (int i = 0; i < n; ++i) {
-        const float3 g0{gr[i], gg[i], gb[i]};
-        const float2 h0 = blemChroma(g0);
-        s0[i] = blemScore(g0), hx[i] = h0.x, hy[i] = h0.y;
+        const float3 g0i{gr[i], gg[i], gb[i]};
+        const float2 h0 = blemChroma(g0i);
+        s0[i] = blemScore(g0i), hx[i] = h0.x, hy[i] = h0.y;
         sr[i] = sg[i] = sb[i] = total[i] = 0;
     }
+    // Taps along a row (dir.y 0) all read that row.
+    RowPlanes srcRow, gammaRow;
+    const bool along = dir.y == 0 && dir.x != 0 && std::isfinite(dir.x) &&
+                       srcRow.fill(src, call.y, call.x0, n, 7 * std::fabs(dir.x)) &&
+                       gammaRow.fill(gamma, call.y, call.x0, n, 7 * std::fabs(dir.x));
     for (int f = -7; f <= 7; ++f) {
-        sampleSpan<3>(src, call.x0, call.y, n, dir * float(f), rgba);
-        sampleSpan<3>(gamma, call.x0, call.y, n, dir * float(f), gammas);
-        for (int i = 0; i < n; ++i) z[i] = envelopeExponent(float3{gr[i], gg[i], gb[i]}, s0[i], float2{hx[i], hy[i]});
         const float tap = kEnvelopeTapWeights[std::size_t(f + 7)];
+        const float* cr = r;
+        const float* cg = g;
+        const float* cb = b;
+        if (f == 0) {
+            cr = c0, cg = c0 + kSpanPixels, cb = c0 + 2 * kSpanPixels;
+            for (int i = 0; i < n; ++i)
+                z[i] = envelopeExponent(float3{g0[i], g0[kSpanPixels + i], g0[2 * kSpanPixels + i]}, s0[i],
+                                        float2{hx[i], hy[i]});
+            for (int i = 0; i < n; ++i) {
+                const float w = tap * (z[i] == 0 ? 1.0f : z[i]);
+                sr[i] += cr[i] * w, sg[i] += cg[i] * w, sb[i] += cb[i] * w;
+                total[i] += w;
+            }
+            continue;
+        }
+        const float2 offset = dir * float(f);
+        if (!along || !sampleAlongRow(src, srcRow, call.x0, call.y, n, offset.x, rgba))
+            sampleSpan<3>(src, call.x0, call.y, n, offset, rgba);
+        if (!along || !sampleAlongRow(gamma, gammaRow, call.x0, call.y, n, offset.x, gammas))
+            sampleSpan<3>(gamma, call.x0, call.y, n, offset, gammas);
+        for (int i = 0; i < n; ++i) z[i] = envelopeExponent(float3{gr[i], gg[i], gb[i]}, s0[i], float2{hx[i], hy[i]});
         for (int i = 0; i < n; ++i) {
             const float w = tap * loopExp(z[i]);
-            sr[i] += r[i] * w, sg[i] += g[i] * w, sb[i] += b[i] * w;
+            sr[i] += cr[i] * w, sg[i] += cg[i] * w, sb[i] += cb[i] * w;
             total[i] += w;
         }
     }
