@@ -13,6 +13,7 @@
 #include "analysis/SkinMasks.h"
 #include "analysis/SkinParser.h"
 #include "analysis/SkinScales.h"
+#include "image/Node.h"
 #include "image/Render.h"
 
 #include <algorithm>
@@ -236,8 +237,10 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
         return record;
     }
     // Kept as rendered: the picture, the tiles of the face search and the masks read it again and
-    // again, and a RAW's development converts its camera values wherever it is read.
-    const Image working = Image::fromPixels(render(look, extent));
+    // again, and a RAW's development converts its camera values wherever it is read. Pixels that
+    // can be read in place (a rendered proxy) are not copied again.
+    const bool inPlace = look.node() && look.node()->view(extent.integral());
+    const Image working = inPlace ? look : Image::fromPixels(render(look, extent));
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.

@@ -169,7 +169,8 @@ struct RowPlanes {
 // then their exponents and exponentials are worked out in planes, several pixels an instruction.
 // Each pixel sees the same operations in the same order as in the pixel form, so both give the
 // same bits. Along a row the taps read the row's planes, converted once; the centre tap reads
-// the pixel itself, whose exponent is 0 (NaN for a pixel that is no number) and e^0 is 1.
+// the pixel itself, whose exponent is 0 (NaN for a pixel that is no number): e^0 is 1 without
+// working it out, any other exponent takes its exponential as every tap does.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
     const PixelView& src = call.in[0];
     const PixelView& gamma = call.in[1];
@@ -214,7 +215,7 @@ struct RowPlanes {
                 z[i] = envelopeExponent(float3{g0[i], g0[kSpanPixels + i], g0[2 * kSpanPixels + i]}, s0[i],
                                         float2{hx[i], hy[i]});
             for (int i = 0; i < n; ++i) {
-                const float w = tap * (z[i] == 0 ? 1.0f : z[i]);
+                const float w = tap * (z[i] == 0 ? 1.0f : loopExp(z[i]));
                 sr[i] += cr[i] * w, sg[i] += cg[i] * w, sb[i] += cb[i] * w;
                 total[i] += w;
             }
