@@ -311,7 +311,11 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
             const Image img2 = scaledBy(image, s2).clampedToExtent();
             const Rect R2 = workingRect(s2, fineReach);
             const Image lo2 = blur(img2, sigma);
-            Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
+            // Black off the skin, as the working size's raised spots: only the skin's part is computed.
+            const Rect skinR2 = workingRect(s2, 2).intersected(R2);
+            Image b = Image(std::make_shared<InsetNode>(
+                                black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
+                          .clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
             if (!key) {
