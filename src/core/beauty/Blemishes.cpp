@@ -19,6 +19,11 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
 constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
+// Mole spots at most this faint leave the mask black: its contrast step keeps only spots above
+// 0.8 / 3.3 after the line rejection, which only lowers them, and a blur, which cannot double them.
+constexpr float kFaintSpots = 0.1f;
+// Far above any colour a photo holds, yet far below what its squares and sums would overflow.
+constexpr float kOrdinaryValues = 1e6f;
 
 Image blur(const Image& image, double sigma) {
     return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
@@ -187,11 +192,28 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Rect smallReads = R.outset(std::max(2 * envelopeMargin, spotMargin + std::ceil(3 * sigma)) + 4)
                                 .integral()
                                 .intersected(scaledRect(extent, s).integral());
-    const Image small = large ? held(scaledBy(image, s), smallReads) : scaledBy(image, s).clampedToExtent();
+    const Image smallPixels = large ? Image::fromPixels(render(scaledBy(image, s), smallReads)) : Image();
+    const Image small = large ? smallPixels.clampedToExtent() : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     const Image skinS = scaledBy(skin, s).clampedToExtent();
     // The working copy's gamma values over all that is read of it, for the envelope and the spots.
     const Image gammaSmall = gammaPlane(small, smallReads);
+    // The spots read gamma values only: the photo's and the envelope's at each pixel, the blur's
+    // around it.
+    const Rect spotReads = R.outset(spotMargin + 2).integral();
+    const Image gammaLo = gammaPlane(lo, spotReads);
+    // A mole spot is a term of the envelope, at most 1, times terms of the working copies alone:
+    // with that term at 1 (an envelope far above the skin) they bound it. Where the bound is faint
+    // everywhere the mask is black and the pass changes nothing: it ends before the envelope. Only
+    // over a working copy of ordinary numbers, whose line tensor is one too.
+    const auto findsNoMoles = [&] {
+        const std::optional<PixelView> copy = smallPixels.node()->view(smallReads);
+        if (!copy || !valuesWithin(*copy, 4, kOrdinaryValues)) return false;
+        const Image farAbove = Image::constant({kOrdinaryValues, kOrdinaryValues, kOrdinaryValues, 1});
+        const Image bound = k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, farAbove, skinS, float(sigma)});
+        return valuesWithin(render(bound, skinR).view(), 1, kFaintSpots);
+    };
+    if (pass.moles && large && pass.endEarly && findsNoMoles()) return image;
     // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
     const Rect rowsR =
@@ -234,10 +256,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     } else {
         const Detail detail = detailOf(small, lo, R);
         const Image lines = blur(detail.tensor, sigma);
-        // The spots read gamma values only: the photo's and the envelope's at each pixel, the
-        // blur's around it.
-        const Rect spotReads = R.outset(spotMargin + 2).integral();
-        const Image gammaLo = gammaPlane(lo, spotReads), gammaEnv = gammaPlane(env, maskR);
+        const Image gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(
             pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
                        : k.sampled("blemishSpots", R, spotMargin,
@@ -292,7 +311,11 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
             const Image img2 = scaledBy(image, s2).clampedToExtent();
             const Rect R2 = workingRect(s2, fineReach);
             const Image lo2 = blur(img2, sigma);
-            Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
+            // Black off the skin, as the working size's raised spots: only the skin's part is computed.
+            const Rect skinR2 = workingRect(s2, 2).intersected(R2);
+            Image b = Image(std::make_shared<InsetNode>(
+                                black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
+                          .clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
             if (!key) {

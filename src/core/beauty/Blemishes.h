@@ -26,6 +26,9 @@ struct BlemishPass {
     // Uncached, a large rectangle where the spot mask can be lit is blended only on the tiles it
     // lights; false blends all of it, the very same pixels.
     bool inTiles = true;
+    // Uncached on a large photo, a mole pass whose spots can only be faint ends before its
+    // envelope and masks are worked out; false works them out, the very same pixels.
+    bool endEarly = true;
 };
 
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the

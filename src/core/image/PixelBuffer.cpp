@@ -5,6 +5,7 @@
 #include "util/Error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace velmora {
@@ -48,6 +49,20 @@ std::optional<Rect> litBounds(const PixelView& view) {
     }
     if (right < left) return std::nullopt;
     return Rect::fromEdges(left, top, right + 1, bottom + 1);
+}
+
+bool valuesWithin(const PixelView& view, int channels, float bound) {
+    std::atomic<bool> within = true;
+    parallelBands(view.y0(), view.y0() + view.height(), view.width(), [&](int first, int end) {
+        for (int y = first; y < end && within.load(std::memory_order_relaxed); ++y) {
+            const float* row = reinterpret_cast<const float*>(view.row(y) + view.x0());
+            bool rowWithin = true;
+            for (int x = 0; x < view.width(); ++x)
+                for (int c = 0; c < channels; ++c) rowWithin &= std::fabs(row[4 * x + c]) <= bound;
+            if (!rowWithin) within = false;
+        }
+    });
+    return within;
 }
 
 PixelBuffer::PixelBuffer(const Rect& rect) : m_rect(rect) {

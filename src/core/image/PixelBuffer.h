@@ -69,6 +69,10 @@ struct PixelSpan {
 // pixels, NaN counted lit); absent when there are none.
 std::optional<Rect> litBounds(const PixelView& view);
 
+// Whether every value of the first `channels` channels is a number of magnitude at most `bound`
+// (NaN never is).
+bool valuesWithin(const PixelView& view, int channels, float bound);
+
 // Owns the pixels of a whole-pixel rectangle. Memory is not initialised: renders write every pixel.
 class PixelBuffer {
 public:

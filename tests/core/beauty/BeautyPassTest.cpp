@@ -467,6 +467,62 @@ TEST(BeautyPass, ABlemishStepReusesTheFirstPassWithAFreshRendersPixels) {
     }
 }
 
+// Uncached over 6 MP, a mole pass whose spots can only be faint ends before its envelope and
+// masks: the very pixels of the pass worked through. A face with small spots only (no mole), with
+// moles too (which the pass finds), and with a patch that is no number beside the face.
+TEST(BlemishRemoval, AMolePassThatCanFindNothingEndsEarlyWithTheSamePixels) {
+    constexpr int kWidth = 2600, kHeight = 2400;
+    constexpr double kCx = 1300, kCy = 1200, kR = 1000;
+    const auto inSkin = [&](int x, int top) { return std::hypot(x + 0.5 - kCx, top + 0.5 - kCy) <= kR; };
+    const auto face = [&](bool moles, bool notANumber) {
+        return test::picture(kWidth, kHeight, [=](int x, int top) {
+            if (notANumber && x >= 280 && x < 296 && top >= 1190 && top < 1206) return float4{NAN, 0.4f, 0.45f, 1};
+            if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+            double keep = 1;
+            for (int i = 0; i < 24; ++i) {
+                const double angle = 0.3 + i * 0.2618, ring = i % 2 ? 0.8 : 0.4;
+                const double radius = moles && i % 6 == 0 ? 70 : 6, dark = moles && i % 6 == 0 ? 0.6 : 0.3;
+                const double d2 = std::pow(x + 0.5 - kCx - ring * kR * std::cos(angle), 2) +
+                                  std::pow(top + 0.5 - kCy - ring * kR * std::sin(angle), 2);
+                if (d2 < 9 * radius * radius) keep = std::min(keep, 1 - dark * std::exp(-2 * d2 / (radius * radius)));
+            }
+            const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
+            return Portrait::linear(float((0.80 + grain) * keep), float((0.62 + grain) * keep),
+                                    float((0.52 + grain) * keep));
+        });
+    };
+    const MaskImage stored = test::maskOf(kWidth, kHeight, inSkin);
+    const Rect extent{0, 0, kWidth, kHeight};
+    const Image skin = *PhotoAnalysis::mask(stored, extent);
+    const auto within = beauty::maskBounds(stored, 0, extent);
+    ASSERT_TRUE(within);
+    const EditRenderer renderer;
+    const struct {
+        bool moles, notANumber, endsEarly;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "moles " << c.moles << ", NaN " << c.notANumber);
+        const Image frame = face(c.moles, c.notANumber);
+        for (const double scale : {1.3, 2.6}) {
+            beauty::BlemishPass pass{2 * kR, 1, scale, true, within};
+            const Image early = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
+            pass.endEarly = false;
+            const Image worked = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
+            EXPECT_EQ(early.node() == frame.node(), c.endsEarly) << scale;
+            const PixelBuffer got = render(early, extent), want = render(worked, extent),
+                              before = render(frame, extent);
+            int changed = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const float4 a = got.at(x, y), b = want.at(x, y), o = before.at(x, y);
+                    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << scale << ": " << x << ", " << y;
+                    changed += std::memcmp(&b, &o, sizeof b) != 0;
+                }
+            if (c.moles) EXPECT_GT(changed, 1000) << scale << ": the moles were found and filled";
+        }
+    }
+}
+
 // Each spot pass reads the one before it: its kept products name everything that input depends
 // on. A mole step changes what the second mole pass reads; a blemish step that changes no pass's
 // threshold step or blend leaves the spot stage, and the skin stage after it, as they were.
