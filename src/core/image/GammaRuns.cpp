@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace velmora {
 
@@ -20,6 +21,15 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 // Lanes l, l + 1 and h, h + 1's (lower, upper) mantissa entries, each pair read with one load. With
 // l, h = 0, 4 and 2, 6 the two results' even and odd entries are lanes 0 … 7's lower and upper
 // entries, which one shuffle each takes apart.
+// The eight lanes of v, taken out two at a time through 64-bit moves: cheaper than storing v and
+// reading each lane back, which waits on the store.
+[[gnu::target("avx2")]] inline void lanesOf(__m256i v, int (&lane)[8]) {
+    const __m128i low = _mm256_castsi256_si128(v), high = _mm256_extracti128_si256(v, 1);
+    const std::uint64_t pairs[4] = {std::uint64_t(_mm_cvtsi128_si64(low)), std::uint64_t(_mm_extract_epi64(low, 1)),
+                                    std::uint64_t(_mm_cvtsi128_si64(high)), std::uint64_t(_mm_extract_epi64(high, 1))};
+    for (int p = 0; p < 4; ++p) lane[2 * p] = int(pairs[p] & 0xFFFFFFFFu), lane[2 * p + 1] = int(pairs[p] >> 32);
+}
+
 [[gnu::target("avx2")]] inline __m128 twoPairs(const float* mantissas, int first, int second) {
     const __m128 one = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(mantissas + first)));
     return _mm_loadh_pi(one, reinterpret_cast<const __m64*>(mantissas + second));
@@ -33,7 +43,7 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 // FixedPower's call on eight values, the same operations in the same order (the library builds
 // without fused multiply-adds). Without AVX-512 the vectoriser reads the tables one value at a
 // time through vector inserts; this reads each value's two neighbouring mantissa entries with one
-// eight-byte load, from indices stored once, and its scale with one more.
+// eight-byte load and its scale with one more.
 [[gnu::target("avx2")]] inline __m256 powerOfEight(const double* scales, const float* mantissas, __m256 x) {
     using P = FixedPower;
     const __m256i bits = _mm256_castps_si256(x);
@@ -42,13 +52,14 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
     const __m256 scaledValue =
         _mm256_blendv_ps(x, _mm256_mul_ps(x, _mm256_set1_ps(P::kSubnormalFactor)), _mm256_castsi256_ps(tiny));
     const __m256i scaled = _mm256_castps_si256(scaledValue);
-    const __m256i k = _mm256_add_epi32(_mm256_srli_epi32(scaled, 23), _mm256_and_si256(tiny, _mm256_set1_epi32(P::kTiny)));
+    const __m256i k =
+        _mm256_add_epi32(_mm256_srli_epi32(scaled, 23), _mm256_and_si256(tiny, _mm256_set1_epi32(P::kTiny)));
     const __m256i i = _mm256_and_si256(_mm256_srli_epi32(scaled, P::kFractionBits), _mm256_set1_epi32(P::kSteps - 1));
     const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(scaled, _mm256_set1_epi32(P::kFractionMask))),
                                    _mm256_set1_ps(P::kFractionScale));
-    alignas(32) int at[8], scaleAt[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), i);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(scaleAt), k);
+    int at[8], scaleAt[8];
+    lanesOf(i, at);
+    lanesOf(k, scaleAt);
     const __m256 a = mantissaPairs(mantissas, at, 0, 4), b = mantissaPairs(mantissas, at, 2, 6);
     const __m256 lower = _mm256_shuffle_ps(a, b, 0x88), upper = _mm256_shuffle_ps(a, b, 0xDD);
     const __m256 m = _mm256_add_ps(lower, _mm256_mul_ps(_mm256_sub_ps(upper, lower), f));

@@ -17,10 +17,29 @@ namespace {
 // that land on, beside and between the tables' steps.
 std::vector<float> edgeValues() {
     using L = std::numeric_limits<float>;
-    std::vector<float> v = {0.0f,         -0.0f,        1.0f,         -1.0f,       0.5f,        2.0f,
-                            1.5f,         0.18f,        L::denorm_min(), -L::denorm_min(), L::min(), -L::min(),
-                            L::min() / 3, L::max(),     -L::max(),    L::infinity(), -L::infinity(), L::quiet_NaN(),
-                            -L::quiet_NaN(), std::nextafter(1.0f, 2.0f), std::nextafter(1.0f, 0.0f), 1e-30f, 1e30f};
+    std::vector<float> v = {0.0f,
+                            -0.0f,
+                            1.0f,
+                            -1.0f,
+                            0.5f,
+                            2.0f,
+                            1.5f,
+                            0.18f,
+                            L::denorm_min(),
+                            -L::denorm_min(),
+                            L::min(),
+                            -L::min(),
+                            L::min() / 3,
+                            L::max(),
+                            -L::max(),
+                            L::infinity(),
+                            -L::infinity(),
+                            L::quiet_NaN(),
+                            -L::quiet_NaN(),
+                            std::nextafter(1.0f, 2.0f),
+                            std::nextafter(1.0f, 0.0f),
+                            1e-30f,
+                            1e30f};
     for (std::uint32_t exponent = 0; exponent < 255; ++exponent)
         for (const std::uint32_t mantissa : {0u, 1u, 0x7FFu, 0x800u, 0x801u, 0x400000u, 0x7FF7FFu, 0x7FFFFFu})
             v.push_back(std::bit_cast<float>(exponent << 23 | mantissa));
@@ -41,8 +60,8 @@ TEST(GammaRuns, GiveTheBitsOfThePerValueConversionAtEveryLengthAndInPlace) {
         void (*run)(const float*, float*, int);
         const FixedPower& power;
     };
-    for (const Case& c : {Case{"encode", encodeGammaRun, gammaEncodingPower},
-                          Case{"decode", decodeGammaRun, gammaDecodingPower}}) {
+    for (const Case& c :
+         {Case{"encode", encodeGammaRun, gammaEncodingPower}, Case{"decode", decodeGammaRun, gammaDecodingPower}}) {
         SCOPED_TRACE(c.name);
         std::vector<float> out(values.size());
         c.run(values.data(), out.data(), int(values.size()));
