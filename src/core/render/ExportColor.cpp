@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -205,6 +206,52 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
         row + x, width - x, false, m, [codes](float v) { return byteCode(codes, v); }, out);
 }
 #pragma GCC diagnostic pop
+
+// The same on processors without AVX-512, eight pixels at a time in four vectors of two: each
+// 128-bit lane holds one pixel, as above.
+[[gnu::target("avx2")]] inline __m256i twoPixelCodes(const float* in, const __m256 (&m)[3], const std::uint8_t* codes) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1);
+    const __m256 p = _mm256_loadu_ps(in);
+    const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_permute_ps(p, 0xFF), zero), one);
+    // 1 / a where a > 0, else 0 (the division by 0 is masked off).
+    const __m256 k = _mm256_and_ps(_mm256_div_ps(one, a), _mm256_cmp_ps(a, zero, _CMP_GT_OQ));
+    const __m256 q = _mm256_mul_ps(p, k);
+    const __m256 r = _mm256_permute_ps(q, 0x00), g = _mm256_permute_ps(q, 0x55), b = _mm256_permute_ps(q, 0xAA);
+    const __m256 mixed =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[0], r), _mm256_mul_ps(m[1], g)), _mm256_mul_ps(m[2], b));
+    const __m256 v = _mm256_min_ps(_mm256_max_ps(mixed, zero), one);
+    const __m256i at = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
+    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(codes), at, 1), _mm256_set1_epi32(0xFF));
+}
+
+[[gnu::target("avx2")]] void encodeRgbRowAvx2(const float4* row, int width, const std::array<float, 9>& matrix,
+                                              const std::uint8_t* codes, std::uint8_t* out) {
+    const __m256 m[3] = {_mm256_setr_ps(matrix[0], matrix[3], matrix[6], 0, matrix[0], matrix[3], matrix[6], 0),
+                         _mm256_setr_ps(matrix[1], matrix[4], matrix[7], 0, matrix[1], matrix[4], matrix[7], 0),
+                         _mm256_setr_ps(matrix[2], matrix[5], matrix[8], 0, matrix[2], matrix[5], matrix[8], 0)};
+    // Packing interleaves the vectors' halves: pixels 0, 2, 4, 6 | 1, 3, 5, 7, which the permute
+    // puts back in order; the byte shuffle then drops each pixel's fourth code.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i rgb = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
+                                         0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const auto* in = reinterpret_cast<const float*>(row);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, in += 32, out += 24) {
+        const __m256i c01 = _mm256_packus_epi32(twoPixelCodes(in, m, codes), twoPixelCodes(in + 8, m, codes));
+        const __m256i c23 = _mm256_packus_epi32(twoPixelCodes(in + 16, m, codes), twoPixelCodes(in + 24, m, codes));
+        const __m256i bytes = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(c01, c23), order), rgb);
+        const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
+        // Twelve bytes each, none past the row's end.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
+        const std::uint32_t lowRest = std::uint32_t(_mm_extract_epi32(low, 2));
+        std::memcpy(out + 8, &lowRest, 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
+        const std::uint32_t highRest = std::uint32_t(_mm_extract_epi32(high, 2));
+        std::memcpy(out + 20, &highRest, 4);
+    }
+    encodeRow(
+        row + x, width - x, false, matrix, [codes](float v) { return byteCode(codes, v); }, out);
+}
 #endif
 
 }  // namespace
@@ -216,6 +263,11 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
     if (vectors && m_depth == Depth::Bits8 && !m_withAlpha) {
         encodeRgbRowAvx512(row, width, m_matrix, paddedByteCodes(transfer), static_cast<std::uint8_t*>(out));
+        return;
+    }
+    static const bool halfVectors = __builtin_cpu_supports("avx2");
+    if (halfVectors && m_depth == Depth::Bits8 && !m_withAlpha) {
+        encodeRgbRowAvx2(row, width, m_matrix, paddedByteCodes(transfer), static_cast<std::uint8_t*>(out));
         return;
     }
 #endif
