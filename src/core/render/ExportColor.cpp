@@ -220,8 +220,10 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
     const __m256 mixed =
         _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[0], r), _mm256_mul_ps(m[1], g)), _mm256_mul_ps(m[2], b));
     const __m256 v = _mm256_min_ps(_mm256_max_ps(mixed, zero), one);
-    const __m256i at = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
-    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(codes), at, 1), _mm256_set1_epi32(0xFF));
+    const __m256i at =
+        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
+    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(codes), at, 1),
+                            _mm256_set1_epi32(0xFF));
 }
 
 [[gnu::target("avx2")]] void encodeRgbRowAvx2(const float4* row, int width, const std::array<float, 9>& matrix,
@@ -239,7 +241,8 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
     for (; x + 8 <= width; x += 8, in += 32, out += 24) {
         const __m256i c01 = _mm256_packus_epi32(twoPixelCodes(in, m, codes), twoPixelCodes(in + 8, m, codes));
         const __m256i c23 = _mm256_packus_epi32(twoPixelCodes(in + 16, m, codes), twoPixelCodes(in + 24, m, codes));
-        const __m256i bytes = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(c01, c23), order), rgb);
+        const __m256i bytes =
+            _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(c01, c23), order), rgb);
         const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
         // Twelve bytes each, none past the row's end.
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
