@@ -207,9 +207,10 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
 }
 #pragma GCC diagnostic pop
 
-// The same on processors without AVX-512, eight pixels at a time in four vectors of two: each
-// 128-bit lane holds one pixel, as above.
-[[gnu::target("avx2")]] inline __m256i twoPixelCodes(const float* in, const __m256 (&m)[3], const std::uint8_t* codes) {
+// The same on processors without AVX-512, two pixels to a vector, one in each 128-bit lane. The
+// codes are read one by one: on such processors that is no slower than a gather, and each lands
+// straight in its place in the row.
+[[gnu::target("avx2")]] inline __m256i twoPixelSteps(const float* in, const __m256 (&m)[3]) {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1);
     const __m256 p = _mm256_loadu_ps(in);
     const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_permute_ps(p, 0xFF), zero), one);
@@ -220,10 +221,7 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
     const __m256 mixed =
         _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[0], r), _mm256_mul_ps(m[1], g)), _mm256_mul_ps(m[2], b));
     const __m256 v = _mm256_min_ps(_mm256_max_ps(mixed, zero), one);
-    const __m256i at =
-        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
-    return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(codes), at, 1),
-                            _mm256_set1_epi32(0xFF));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
 }
 
 [[gnu::target("avx2")]] void encodeRgbRowAvx2(const float4* row, int width, const std::array<float, 9>& matrix,
@@ -231,26 +229,16 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
     const __m256 m[3] = {_mm256_setr_ps(matrix[0], matrix[3], matrix[6], 0, matrix[0], matrix[3], matrix[6], 0),
                          _mm256_setr_ps(matrix[1], matrix[4], matrix[7], 0, matrix[1], matrix[4], matrix[7], 0),
                          _mm256_setr_ps(matrix[2], matrix[5], matrix[8], 0, matrix[2], matrix[5], matrix[8], 0)};
-    // Packing interleaves the vectors' halves: pixels 0, 2, 4, 6 | 1, 3, 5, 7, which the permute
-    // puts back in order; the byte shuffle then drops each pixel's fourth code.
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256i rgb = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
-                                         0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const auto* in = reinterpret_cast<const float*>(row);
     int x = 0;
-    for (; x + 8 <= width; x += 8, in += 32, out += 24) {
-        const __m256i c01 = _mm256_packus_epi32(twoPixelCodes(in, m, codes), twoPixelCodes(in + 8, m, codes));
-        const __m256i c23 = _mm256_packus_epi32(twoPixelCodes(in + 16, m, codes), twoPixelCodes(in + 24, m, codes));
-        const __m256i bytes =
-            _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(_mm256_packus_epi16(c01, c23), order), rgb);
-        const __m128i low = _mm256_castsi256_si128(bytes), high = _mm256_extracti128_si256(bytes, 1);
-        // Twelve bytes each, none past the row's end.
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
-        const std::uint32_t lowRest = std::uint32_t(_mm_extract_epi32(low, 2));
-        std::memcpy(out + 8, &lowRest, 4);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), high);
-        const std::uint32_t highRest = std::uint32_t(_mm_extract_epi32(high, 2));
-        std::memcpy(out + 20, &highRest, 4);
+    for (; x + 2 <= width; x += 2, in += 8, out += 6) {
+        const __m256i at = twoPixelSteps(in, m);
+        const __m128i first = _mm256_castsi256_si128(at), second = _mm256_extracti128_si256(at, 1);
+        // Each 64-bit move takes two steps; the fourth lane of each pixel is its alpha's, unused.
+        const auto rg0 = std::uint64_t(_mm_cvtsi128_si64(first)), b0 = std::uint64_t(_mm_extract_epi64(first, 1));
+        const auto rg1 = std::uint64_t(_mm_cvtsi128_si64(second)), b1 = std::uint64_t(_mm_extract_epi64(second, 1));
+        out[0] = codes[rg0 & 0xFFFFFFFFu], out[1] = codes[rg0 >> 32], out[2] = codes[b0 & 0xFFFFFFFFu];
+        out[3] = codes[rg1 & 0xFFFFFFFFu], out[4] = codes[rg1 >> 32], out[5] = codes[b1 & 0xFFFFFFFFu];
     }
     encodeRow(
         row + x, width - x, false, matrix, [codes](float v) { return byteCode(codes, v); }, out);
@@ -270,7 +258,7 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
     }
     static const bool halfVectors = __builtin_cpu_supports("avx2");
     if (halfVectors && m_depth == Depth::Bits8 && !m_withAlpha) {
-        encodeRgbRowAvx2(row, width, m_matrix, paddedByteCodes(transfer), static_cast<std::uint8_t*>(out));
+        encodeRgbRowAvx2(row, width, m_matrix, byteCodes(transfer), static_cast<std::uint8_t*>(out));
         return;
     }
 #endif
