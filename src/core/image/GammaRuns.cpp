@@ -2,10 +2,14 @@
 
 #include "image/FixedPower.h"
 #include "image/KernelAdapter.h"
+#include "image/PairReads.h"
 
-#include <immintrin.h>
 #include <algorithm>
 #include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velmora {
 
@@ -18,28 +22,6 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 }
 
 #if defined(__x86_64__)
-// Lanes l, l + 1 and h, h + 1's (lower, upper) mantissa entries, each pair read with one load. With
-// l, h = 0, 4 and 2, 6 the two results' even and odd entries are lanes 0 … 7's lower and upper
-// entries, which one shuffle each takes apart.
-// The eight lanes of v, taken out two at a time through 64-bit moves: cheaper than storing v and
-// reading each lane back, which waits on the store.
-[[gnu::target("avx2")]] inline void lanesOf(__m256i v, int (&lane)[8]) {
-    const __m128i low = _mm256_castsi256_si128(v), high = _mm256_extracti128_si256(v, 1);
-    const std::uint64_t pairs[4] = {std::uint64_t(_mm_cvtsi128_si64(low)), std::uint64_t(_mm_extract_epi64(low, 1)),
-                                    std::uint64_t(_mm_cvtsi128_si64(high)), std::uint64_t(_mm_extract_epi64(high, 1))};
-    for (int p = 0; p < 4; ++p) lane[2 * p] = int(pairs[p] & 0xFFFFFFFFu), lane[2 * p + 1] = int(pairs[p] >> 32);
-}
-
-[[gnu::target("avx2")]] inline __m128 twoPairs(const float* mantissas, int first, int second) {
-    const __m128 one = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(mantissas + first)));
-    return _mm_loadh_pi(one, reinterpret_cast<const __m64*>(mantissas + second));
-}
-
-[[gnu::target("avx2")]] inline __m256 mantissaPairs(const float* mantissas, const int* at, int l, int h) {
-    return _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(mantissas, at[l], at[l + 1])),
-                                twoPairs(mantissas, at[h], at[h + 1]), 1);
-}
-
 // FixedPower's call on eight values, the same operations in the same order (the library builds
 // without fused multiply-adds). Without AVX-512 the vectoriser reads the tables one value at a
 // time through vector inserts; this reads each value's two neighbouring mantissa entries with one
@@ -57,12 +39,11 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
     const __m256i i = _mm256_and_si256(_mm256_srli_epi32(scaled, P::kFractionBits), _mm256_set1_epi32(P::kSteps - 1));
     const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(scaled, _mm256_set1_epi32(P::kFractionMask))),
                                    _mm256_set1_ps(P::kFractionScale));
-    int at[8], scaleAt[8];
-    lanesOf(i, at);
-    lanesOf(k, scaleAt);
-    const __m256 a = mantissaPairs(mantissas, at, 0, 4), b = mantissaPairs(mantissas, at, 2, 6);
-    const __m256 lower = _mm256_shuffle_ps(a, b, 0x88), upper = _mm256_shuffle_ps(a, b, 0xDD);
-    const __m256 m = _mm256_add_ps(lower, _mm256_mul_ps(_mm256_sub_ps(upper, lower), f));
+    std::uint32_t at[8], scaleAt[8];
+    pairs::lanesOf(i, at);
+    pairs::lanesOf(k, scaleAt);
+    const pairs::Neighbours n = pairs::neighbours(mantissas, at);
+    const __m256 m = _mm256_add_ps(n.lower, _mm256_mul_ps(_mm256_sub_ps(n.upper, n.lower), f));
     const __m256d s0 = _mm256_setr_pd(scales[scaleAt[0]], scales[scaleAt[1]], scales[scaleAt[2]], scales[scaleAt[3]]);
     const __m256d s1 = _mm256_setr_pd(scales[scaleAt[4]], scales[scaleAt[5]], scales[scaleAt[6]], scales[scaleAt[7]]);
     const __m128 p0 = _mm256_cvtpd_ps(_mm256_mul_pd(s0, _mm256_cvtps_pd(_mm256_castps256_ps128(m))));

@@ -92,7 +92,7 @@ float3 exposed(sample_t s, sample_t m1, float4 p1) {
 
 // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
 // `gy` is the gamma value of the curve of c's brightness, which the exposure reads; the result is
-// the curve of the exposed colour, before its gamma (3).
+// the exposed colour, whose curve's gamma values (3) follow.
 template <ToneSpan F>
 float3 rawLocallyExposed(float3 c, float gy, sample_t cf, sample_t m1, float4 p1) {
     const float hi = highlightsOf<F>(m1, p1), sh = shadowsOf<F>(m1, p1);
@@ -100,7 +100,7 @@ float3 rawLocallyExposed(float3 c, float gy, sample_t cf, sample_t m1, float4 p1
     const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lr)) +
                      hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lr));
     const float gain = loopExp2(ev);
-    return RawLook::rawCurve3(c * (hi != 0 ? gain : sh != 0 ? gain : 1.0f));  // × 1 is exact
+    return c * (hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
 }
 
 // The roll-off's end before its gamma.
@@ -114,7 +114,7 @@ template <ToneSpan F>
 ToneToRollOff toneToRollOff(sample_t s, sample_t cf, sample_t m1, float4 p1, float4 p2) {
     if constexpr (F.raw) {
         const float3 c = exposed<F>(s, m1, p1);
-        const float3 g = gam(rawLocallyExposed<F>(c, gam(RawLook::rawCurve(L709(c))), cf, m1, p1));
+        const float3 g = gam(RawLook::rawCurve3(rawLocallyExposed<F>(c, gam(RawLook::rawCurve(L709(c))), cf, m1, p1)));
         return {g, gam(rawRollOffEnd<F>(m1, p1, p2)), 0};
     } else {
         // 3, 4. Gamma, and the local brightness.
@@ -197,8 +197,8 @@ sample_t planeSample(const float* planes, int i) {
 
 // The tone stage over a span as basicToneOf gives each pixel, with the roll-off, which costs as
 // much as the rest together, worked out only for the pixels it changes: gathered into planes of
-// their own, so that loop vectorises too. A RAW's gamma conversions, and every photo's last one,
-// run a plane at a time between the loops. Images s, cf, m1, m2; values p1, then p2.
+// their own, so that loop vectorises too. A RAW's curve and gamma conversions, and every photo's
+// last conversion, run a plane at a time between the loops. Images s, cf, m1, m2; values p1, then p2.
 template <ToneSpan F>
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void toneSpanOf(const ColorSpanCall& c) {
     const float* const* in = c.in;
@@ -215,8 +215,9 @@ template <ToneSpan F>
         for (int i = 0; i < count; ++i) {
             const float3 e = exposed<F>(planeSample(in[0], i), planeSample(in[2], i), p1);
             exposedPlanes[i] = e.r, exposedPlanes[kSpanPixels + i] = e.g, exposedPlanes[2 * kSpanPixels + i] = e.b;
-            brightness[i] = RawLook::rawCurve(L709(e));
+            brightness[i] = L709(e);
         }
+        RawLook::rawCurveRun(brightness, brightness, count);
         encodeGammaRun(brightness, brightness, count);
 #pragma GCC ivdep
         for (int i = 0; i < count; ++i) {
@@ -224,7 +225,10 @@ template <ToneSpan F>
             const float3 r = rawLocallyExposed<F>(e, brightness[i], planeSample(in[1], i), planeSample(in[2], i), p1);
             g[i] = r.r, g[kSpanPixels + i] = r.g, g[2 * kSpanPixels + i] = r.b;
         }
-        for (int p = 0; p < 3; ++p) encodeGammaRun(g + p * kSpanPixels, g + p * kSpanPixels, count);
+        for (int p = 0; p < 3; ++p) {
+            RawLook::rawCurveRun(g + p * kSpanPixels, g + p * kSpanPixels, count);
+            encodeGammaRun(g + p * kSpanPixels, g + p * kSpanPixels, count);
+        }
         float* const end = g + 3 * kSpanPixels;
         if constexpr (F.unmasked) {
             // m1 is +0 throughout: every pixel has the same end.
