@@ -33,10 +33,10 @@ struct Neighbours {
 // 0, 1, 4, 5 go into one register and 2, 3, 6, 7 into another, so that one shuffle each of their
 // even and odd entries gives lanes 0 … 7 in order.
 [[gnu::target("avx2")]] inline Neighbours neighbours(const float* table, const std::uint32_t (&at)[8]) {
-    const __m256 a = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(table, at[0], at[1])),
-                                          twoPairs(table, at[4], at[5]), 1);
-    const __m256 b = _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(table, at[2], at[3])),
-                                          twoPairs(table, at[6], at[7]), 1);
+    const __m256 a =
+        _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(table, at[0], at[1])), twoPairs(table, at[4], at[5]), 1);
+    const __m256 b =
+        _mm256_insertf128_ps(_mm256_castps128_ps256(twoPairs(table, at[2], at[3])), twoPairs(table, at[6], at[7]), 1);
     return {_mm256_shuffle_ps(a, b, 0x88), _mm256_shuffle_ps(a, b, 0xDD)};
 }
 
