@@ -46,7 +46,11 @@ public:
         return power + std::min(x, 0.0f) * 0.0f;  // + 0, or NaN for a NaN
     }
 
-private:
+    // The tables and the layout of a float's bits they are read by, for vector forms of the call
+    // that must read the same entries in the same order of operations (image/GammaRuns.cpp).
+    const double* scales() const noexcept { return m_scale.data(); }
+    const float* mantissas() const noexcept { return m_mantissa.data(); }
+
     static constexpr int kStepBits = 12;  // 4096 steps over [1, 2): interpolation error far below an ulp
     static constexpr int kSteps = 1 << kStepBits;
     static constexpr int kFractionBits = 23 - kStepBits;
@@ -56,6 +60,7 @@ private:
     static constexpr std::uint32_t kTiny = 512;               // where the subnormals' scales start
     static constexpr float kSubnormalFactor = 4294967296.0f;  // 2^kSubnormalShift
 
+private:
     // 2^(k·e) by sign and biased exponent k, then the same for subnormals scaled up by
     // 2^kSubnormalShift. Double: one rounding fewer. Zero's entries stay 0.
     std::array<double, 2 * kTiny> m_scale{};

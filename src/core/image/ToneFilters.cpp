@@ -3,8 +3,11 @@
 
 #include "image/Filters.h"
 #include "image/FixedPower.h"
+#include "image/GammaRuns.h"
+#include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -76,11 +79,54 @@ float4 vibrance(sample_t s, float amount) {
     return {toLinear(luma + (r - luma) * k), toLinear(luma + (g - luma) * k), toLinear(luma + (b - luma) * k), s.a};
 }
 
+// The span forms convert to gamma and back a plane at a time (image/GammaRuns.h), with the rest of
+// the formula in loops of its own: the same operations on the same values as the pixel forms.
+
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void curvePlane(const Curve5& shared, float* plane, int count) {
+    const Curve5 curve = shared;  // a local copy: no store to the plane can change it
+    for (int i = 0; i < count; ++i) plane[i] = curve(plane[i]);
+}
+
+// Image s; values p0 … p4 (x, y each).
+void toneCurveSpan(const ColorSpanCall& c) {
+    const float* v = c.values;
+    const Curve5 curve({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}, {v[8], v[9]});
+    for (int p = 0; p < 3; ++p) {
+        float* plane = c.out + p * kSpanPixels;
+        encodeGammaRun(c.in[0] + p * kSpanPixels, plane, c.count);
+        curvePlane(curve, plane, c.count);
+        decodeGammaRun(plane, plane, c.count);
+    }
+    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
+}
+
+// The gamma planes of a span to the gamma values vibrance gives them, in place.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void vibrancePlanes(float* __restrict planes, float amount, int count) {
+    float* __restrict red = planes;
+    float* __restrict green = planes + kSpanPixels;
+    float* __restrict blue = planes + 2 * kSpanPixels;
+    for (int i = 0; i < count; ++i) {
+        const float r = red[i], g = green[i], b = blue[i];
+        const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
+        const float saturation = std::max({r, g, b}) - std::min({r, g, b});
+        const float k = 1 + amount * (1 - std::clamp(saturation, 0.0f, 1.0f));
+        red[i] = luma + (r - luma) * k, green[i] = luma + (g - luma) * k, blue[i] = luma + (b - luma) * k;
+    }
+}
+
+// Image s; value amount.
+void vibranceSpan(const ColorSpanCall& c) {
+    for (int p = 0; p < 3; ++p) encodeGammaRun(c.in[0] + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    vibrancePlanes(c.out, c.values[0], c.count);
+    for (int p = 0; p < 3; ++p) decodeGammaRun(c.out + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
+}
+
 const Kernels& toneKernels() {
     static const Kernels table = [] {
         Kernels k;
-        k.addColor<toneCurve>("CIToneCurve");
-        k.addColor<vibrance>("CIVibrance");
+        k.addColorSpan<toneCurve>("CIToneCurve", toneCurveSpan);
+        k.addColorSpan<vibrance>("CIVibrance", vibranceSpan);
         return k;
     }();
     return table;

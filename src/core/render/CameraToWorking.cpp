@@ -31,11 +31,11 @@ inline void neutraliseClipped(float (&v)[3], const ChannelCeilings& ceilings) {
     for (float& channel : v) channel = asItIs ? channel : mean + colourfulness * (channel - mean);
 }
 
-template <int Colors>
+template <int Colors, bool Neutralise = true>
 float4 toWorking(const std::uint16_t* src, const std::array<float, 12>& m, const ChannelCeilings& ceilings) {
     float camera[Colors];
     for (int c = 0; c < Colors; ++c) camera[c] = float(src[c]);
-    if constexpr (Colors == 3) neutraliseClipped(camera, ceilings);
+    if constexpr (Colors == 3 && Neutralise) neutraliseClipped(camera, ceilings);
     float rgb[3];
     for (int i = 0; i < 3; ++i) {
         float sum = 0;
@@ -45,6 +45,30 @@ float4 toWorking(const std::uint16_t* src, const std::array<float, 12>& m, const
     return {rgb[0], rgb[1], rgb[2], 1.0f};
 }
 
+// Pixels per block that is checked for values near a ceiling before it is converted.
+constexpr int kBlockPixels = 64;
+
+// Per channel, the largest camera value surely below the clip band, whose pixels
+// neutraliseClipped leaves as they are: v ≤ 0.89 · white gives v / white < 0.9 whatever the
+// roundings. −1 (none) for a ceiling that is not a positive number.
+std::array<int, 3> valuesBelowBand(const ChannelCeilings& ceilings) {
+    std::array<int, 3> below{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        const float white = ceilings.white[c];
+        const float limit = white * 0.89f;
+        below[c] = !(white > 0) ? -1 : limit >= 65535.0f ? 65535 : int(limit);
+    }
+    return below;
+}
+
+// Whether every pixel of a block lies below the band in all its channels.
+bool belowBand(const std::uint16_t* src, int count, const std::array<int, 3>& below) {
+    int near = 0;
+    for (int x = 0; x < count; ++x)
+        near |= (src[3 * x] > below[0]) | (src[3 * x + 1] > below[1]) | (src[3 * x + 2] > below[2]);
+    return near == 0;
+}
+
 template <int Colors>
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void rowToWorking(const std::uint16_t* src, int width,
                                                         const std::array<float, 12>& matrix,
@@ -52,7 +76,20 @@ template <int Colors>
     // Held in locals, the matrix and ceilings are no reads the stores to `dst` might change.
     const std::array<float, 12> m = matrix;
     const ChannelCeilings limits = ceilings;
-    for (int x = 0; x < width; ++x) dst[x] = toWorking<Colors>(src + x * Colors, m, limits);
+    if constexpr (Colors == 3) {
+        // Most blocks hold no pixel near a ceiling: they skip the neutralising, which would leave
+        // every one of their pixels as it is.
+        const std::array<int, 3> below = valuesBelowBand(limits);
+        for (int x0 = 0; x0 < width; x0 += kBlockPixels) {
+            const int end = std::min(width, x0 + kBlockPixels);
+            if (belowBand(src + 3 * x0, end - x0, below))
+                for (int x = x0; x < end; ++x) dst[x] = toWorking<3, false>(src + 3 * x, m, limits);
+            else
+                for (int x = x0; x < end; ++x) dst[x] = toWorking<3>(src + 3 * x, m, limits);
+        }
+    } else {
+        for (int x = 0; x < width; ++x) dst[x] = toWorking<Colors>(src + x * Colors, m, limits);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -205,6 +206,43 @@ const std::uint8_t* paddedByteCodes(OutputTransfer transfer) {
         row + x, width - x, false, m, [codes](float v) { return byteCode(codes, v); }, out);
 }
 #pragma GCC diagnostic pop
+
+// The same on processors without AVX-512, two pixels to a vector, one in each 128-bit lane. The
+// codes are read one by one: on such processors that is no slower than a gather, and each lands
+// straight in its place in the row.
+[[gnu::target("avx2")]] inline __m256i twoPixelSteps(const float* in, const __m256 (&m)[3]) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1);
+    const __m256 p = _mm256_loadu_ps(in);
+    const __m256 a = _mm256_min_ps(_mm256_max_ps(_mm256_permute_ps(p, 0xFF), zero), one);
+    // 1 / a where a > 0, else 0 (the division by 0 is masked off).
+    const __m256 k = _mm256_and_ps(_mm256_div_ps(one, a), _mm256_cmp_ps(a, zero, _CMP_GT_OQ));
+    const __m256 q = _mm256_mul_ps(p, k);
+    const __m256 r = _mm256_permute_ps(q, 0x00), g = _mm256_permute_ps(q, 0x55), b = _mm256_permute_ps(q, 0xAA);
+    const __m256 mixed =
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(m[0], r), _mm256_mul_ps(m[1], g)), _mm256_mul_ps(m[2], b));
+    const __m256 v = _mm256_min_ps(_mm256_max_ps(mixed, zero), one);
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(65535)), _mm256_set1_ps(0.5f)));
+}
+
+[[gnu::target("avx2")]] void encodeRgbRowAvx2(const float4* row, int width, const std::array<float, 9>& matrix,
+                                              const std::uint8_t* codes, std::uint8_t* out) {
+    const __m256 m[3] = {_mm256_setr_ps(matrix[0], matrix[3], matrix[6], 0, matrix[0], matrix[3], matrix[6], 0),
+                         _mm256_setr_ps(matrix[1], matrix[4], matrix[7], 0, matrix[1], matrix[4], matrix[7], 0),
+                         _mm256_setr_ps(matrix[2], matrix[5], matrix[8], 0, matrix[2], matrix[5], matrix[8], 0)};
+    const auto* in = reinterpret_cast<const float*>(row);
+    int x = 0;
+    for (; x + 2 <= width; x += 2, in += 8, out += 6) {
+        const __m256i at = twoPixelSteps(in, m);
+        const __m128i first = _mm256_castsi256_si128(at), second = _mm256_extracti128_si256(at, 1);
+        // Each 64-bit move takes two steps; the fourth lane of each pixel is its alpha's, unused.
+        const auto rg0 = std::uint64_t(_mm_cvtsi128_si64(first)), b0 = std::uint64_t(_mm_extract_epi64(first, 1));
+        const auto rg1 = std::uint64_t(_mm_cvtsi128_si64(second)), b1 = std::uint64_t(_mm_extract_epi64(second, 1));
+        out[0] = codes[rg0 & 0xFFFFFFFFu], out[1] = codes[rg0 >> 32], out[2] = codes[b0 & 0xFFFFFFFFu];
+        out[3] = codes[rg1 & 0xFFFFFFFFu], out[4] = codes[rg1 >> 32], out[5] = codes[b1 & 0xFFFFFFFFu];
+    }
+    encodeRow(
+        row + x, width - x, false, matrix, [codes](float v) { return byteCode(codes, v); }, out);
+}
 #endif
 
 }  // namespace
@@ -216,6 +254,11 @@ void ExportColorConverter::convertRow(const float4* row, int width, void* out) c
         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
     if (vectors && m_depth == Depth::Bits8 && !m_withAlpha) {
         encodeRgbRowAvx512(row, width, m_matrix, paddedByteCodes(transfer), static_cast<std::uint8_t*>(out));
+        return;
+    }
+    static const bool halfVectors = __builtin_cpu_supports("avx2");
+    if (halfVectors && m_depth == Depth::Bits8 && !m_withAlpha) {
+        encodeRgbRowAvx2(row, width, m_matrix, byteCodes(transfer), static_cast<std::uint8_t*>(out));
         return;
     }
 #endif

@@ -169,23 +169,36 @@ const WideTables& wideTables() {
 #pragma GCC diagnostic pop
 
 // encodedBranchFree of two pixels in eight 32-bit lanes, as encodeRGBAAvx512 does four: the same
-// operations in the same order, alpha in lanes 3 and 7.
+// operations in the same order, alpha in lanes 3 and 7. The tables are read lane by lane: on
+// processors without AVX-512 a gather is slower, and the toe's three dependent ones the slowest.
 [[gnu::target("avx2")]] inline __m256i twoPixelsAvx2(const float* rgba, const WideTables& t) {
     const __m256 zero = _mm256_setzero_ps(), half = _mm256_set1_ps(0.5f), toeEnd = _mm256_set1_ps(kToeEnd);
     const __m256 x = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(rgba), zero), _mm256_set1_ps(1));
-    const __m256i above = _mm256_i32gather_epi32(
-        t.codes.data(), _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(float(kSteps))), half)), 4);
+    const __m256i at = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(float(kSteps))), half));
+    const __m128i low = _mm256_castsi256_si128(at), high = _mm256_extracti128_si256(at, 1);
+    const auto q0 = std::uint64_t(_mm_cvtsi128_si64(low)), q1 = std::uint64_t(_mm_extract_epi64(low, 1));
+    const auto q2 = std::uint64_t(_mm_cvtsi128_si64(high)), q3 = std::uint64_t(_mm_extract_epi64(high, 1));
+    const std::int32_t* codes = t.codes.data();
+    const __m256i above =
+        _mm256_setr_epi32(codes[std::uint32_t(q0)], codes[q0 >> 32], codes[std::uint32_t(q1)], codes[q1 >> 32],
+                          codes[std::uint32_t(q2)], codes[q2 >> 32], codes[std::uint32_t(q3)], codes[q3 >> 32]);
     const __m256 colourLanes = _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0));
     const __m256 inToe = _mm256_and_ps(
         _mm256_and_ps(_mm256_cmp_ps(x, toeEnd, _CMP_LT_OQ), _mm256_cmp_ps(x, zero, _CMP_GT_OQ)), colourLanes);
     __m256i colour = above;
     if (_mm256_movemask_ps(inToe)) {
+        // Lane by lane, as the gathers would read: a cell's first code, then up to two steps on.
         const __m256i cell = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_min_ps(x, toeEnd), _mm256_set1_ps(kToeScale)));
-        __m256i code = _mm256_i32gather_epi32(t.toeCells.data(), cell, 4);
-        for (int k = 0; k < 2; ++k) {
-            const __m256 start = _mm256_i32gather_ps(t.toeStarts.data(), code, 4);
-            code = _mm256_sub_epi32(code, _mm256_castps_si256(_mm256_cmp_ps(x, start, _CMP_GE_OQ)));  // true is −1
+        alignas(32) std::int32_t cells[8], codes[8];
+        alignas(32) float values[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(cells), cell);
+        _mm256_store_ps(values, x);
+        for (int l = 0; l < 8; ++l) {
+            std::int32_t code = t.toeCells[std::size_t(cells[l])];
+            for (int k = 0; k < 2; ++k) code += values[l] >= t.toeStarts[std::size_t(code)] ? 1 : 0;
+            codes[l] = code;
         }
+        const __m256i code = _mm256_load_si256(reinterpret_cast<const __m256i*>(codes));
         colour = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(above), _mm256_castsi256_ps(code), inToe));
     }
     const __m256i alpha = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(x, _mm256_set1_ps(255)), half));

@@ -210,6 +210,42 @@ TEST(AutoAdjustFilters, TheToneCurveFindsTheSameSegmentAsASearchFromTheLeft) {
     }
 }
 
+// Vibrance converts whole spans to gamma values and back; it must give the per-pixel formula's
+// bits for every kind of value, over a row longer than one span with a part of one after it.
+TEST(AutoAdjustFilters, VibranceGivesThePerPixelFormulasBits) {
+    const float specials[] = {0, -0.0f, 1, 1.7f, -0.2f, 1e-42f, 0.18f, NAN, INFINITY, 0.5f, 1e-4f};
+    const Rect frame{0, 0, 300, 1};
+    PixelBuffer row(frame);
+    for (int x = 0; x < 300; ++x) {
+        const float v = float(x) / 250;
+        const float a = specials[std::size_t(x) % std::size(specials)];
+        row(x, 0) = {x % 3 == 0 ? a : v, x % 3 == 1 ? a : 0.6f * v, x % 3 == 2 ? a : 1 - v, float(x % 5) / 4};
+    }
+    const Image input = Image::fromPixels(std::move(row));
+    const PixelBuffer in = render(input, frame);
+    for (const float amount : {0.45f, -0.7f, 0.0f}) {
+        SCOPED_TRACE(amount);
+        const PixelBuffer out = render(input.applyingFilter("CIVibrance", {{"inputAmount", amount}}), frame);
+        for (int x = 0; x < 300; ++x) {
+            const float4 c = in.at(x, 0);
+            const auto gamma = [](float v) { return gammaEncodingPower(std::max(v, 0.0f)); };
+            const auto linear = [](float v) { return gammaDecodingPower(std::max(v, 0.0f)); };
+            const float r = gamma(c.r), g = gamma(c.g), b = gamma(c.b);
+            const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
+            const float k = 1 + amount * (1 - std::clamp(std::max({r, g, b}) - std::min({r, g, b}), 0.0f, 1.0f));
+            const float4 want{linear(luma + (r - luma) * k), linear(luma + (g - luma) * k),
+                              linear(luma + (b - luma) * k), c.a};
+            const float4 got = out.at(x, 0);
+            for (int ch = 0; ch < 4; ++ch) {
+                // NaN for NaN: which one an operation on two gives depends on the operands' order.
+                const float w = (&want.r)[ch], o = (&got.r)[ch];
+                ASSERT_TRUE(std::isnan(w) ? std::isnan(o) : std::memcmp(&w, &o, sizeof(float)) == 0)
+                    << "x " << x << " channel " << ch << ": " << o << " for " << w;
+            }
+        }
+    }
+}
+
 TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
     const float4 colour{0.2f, 0.3f, 0.45f, 1};
     PixelBuffer greyPhoto = test::photoPixels(kFrame);

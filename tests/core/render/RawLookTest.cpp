@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -56,6 +60,41 @@ TEST(RawLook, TableFollowsTheSplineFormula) {
     for (const float v : {0.0f, -0.5f, 1.0f / 4096, 4.0f, 1e30f})
         EXPECT_FLOAT_EQ(rawCurve(v), RawLook::rawCurveExact(v)) << v;
     EXPECT_TRUE(std::isnan(rawCurve(NAN)));
+}
+
+// The run is a faster form of the curve: every value's bits, at the table's ends and edges, for
+// every run length (its vector form takes eight at a time) and in place. Any NaN counts as one:
+// which NaN a product of two gives depends on its operands' order.
+TEST(RawLook, TheRunGivesTheCurvesBitsForEveryValue) {
+    using L = std::numeric_limits<float>;
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 -1.0f,
+                                 L::quiet_NaN(),
+                                 L::infinity(),
+                                 -L::infinity(),
+                                 L::denorm_min(),
+                                 L::max(),
+                                 RawLook::kLowest,
+                                 std::nextafter(RawLook::kLowest, 1.0f),
+                                 std::nextafter(RawLook::kLowest, 0.0f),
+                                 RawLook::kHighest,
+                                 std::nextafter(RawLook::kHighest, 0.0f),
+                                 std::nextafter(RawLook::kHighest, 8.0f),
+                                 1.0f};
+    for (float v = 1e-5f; v < 8; v *= 1.0037f) values.push_back(v);
+    const auto bits = [](float v) { return std::isnan(v) ? 0x7FC00000u : std::bit_cast<std::uint32_t>(v); };
+    std::vector<float> out(values.size());
+    RawLook::rawCurveRun(values.data(), out.data(), int(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ASSERT_EQ(bits(out[i]), bits(rawCurve(values[i]))) << "value " << values[i];
+    for (const int count : {1, 7, 8, 9, 15}) {
+        std::vector<float> inPlace(values.begin(), values.begin() + count + 1);
+        const float beyond = inPlace[std::size_t(count)];
+        RawLook::rawCurveRun(inPlace.data(), inPlace.data(), count);
+        for (int i = 0; i < count; ++i) ASSERT_EQ(bits(inPlace[std::size_t(i)]), bits(out[std::size_t(i)])) << count;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(inPlace[std::size_t(count)]), std::bit_cast<std::uint32_t>(beyond));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "render/kernels/RawLook.h"
 
+#include "image/KernelAdapter.h"
+#include "image/PairReads.h"
+#include "image/TableIndex.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-#include "image/TableIndex.h"
 
 namespace velmora::RawLook {
 
@@ -53,5 +56,62 @@ float rawCurveExact(float v) {
                             (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
     return v * std::exp2(g);
 }
+
+namespace {
+
+using RunFn = void (*)(const float*, float*, int);
+
+[[VELMORA_SPAN_CLONES]] void curveRun(const float* in, float* out, int count) {
+    for (int i = 0; i < count; ++i) out[i] = rawCurve(in[i]);
+}
+
+#if defined(__x86_64__)
+// rawCurve on eight values, the same operations in the same order (the library builds without
+// fused multiply-adds), each value's two neighbouring gains read with one load.
+[[gnu::target("avx2")]] void curveRunAvx2(const float* in, float* out, int count) {
+    constexpr int kFractionBits = 23 - kStepBits;
+    const __m256 lowest = _mm256_set1_ps(kLowest), highest = _mm256_set1_ps(kHighest);
+    const __m256i lowestBits = _mm256_set1_epi32(int(std::bit_cast<std::uint32_t>(kLowest)));
+    const __m256i first = _mm256_set1_epi32(int(GainTable::kFirst)), above = _mm256_set1_epi32(int(GainTable::kAbove));
+    const __m256i fractionMask = _mm256_set1_epi32((1 << kFractionBits) - 1);
+    const __m256 fractionScale = _mm256_set1_ps(1.0f / float(1u << kFractionBits));
+    const float* gains = gainTable.gain.data();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 v = _mm256_loadu_ps(in + i);
+        // v > kLowest and v < kHighest, both false for NaN; blendv(a, b, m) is m ? b : a.
+        const __m256 overLowest = _mm256_cmp_ps(v, lowest, _CMP_GT_OQ),
+                     underHighest = _mm256_cmp_ps(v, highest, _CMP_LT_OQ);
+        const __m256 inside = _mm256_blendv_ps(lowest, _mm256_blendv_ps(lowest, v, underHighest), overLowest);
+        const __m256i offset = _mm256_sub_epi32(_mm256_castps_si256(inside), lowestBits);
+        const __m256i within = _mm256_add_epi32(first, _mm256_srli_epi32(offset, kFractionBits));
+        const __m256i k = _mm256_and_si256(_mm256_castps_si256(_mm256_blendv_ps(
+                                               _mm256_castsi256_ps(above), _mm256_castsi256_ps(within), underHighest)),
+                                           _mm256_castps_si256(overLowest));
+        const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(offset, fractionMask)), fractionScale);
+        std::uint32_t at[8];
+        pairs::lanesOf(k, at);
+        const pairs::Neighbours n = pairs::neighbours(gains, at);
+        _mm256_storeu_ps(out + i,
+                         _mm256_mul_ps(v, _mm256_add_ps(n.lower, _mm256_mul_ps(_mm256_sub_ps(n.upper, n.lower), f))));
+    }
+    for (; i < count; ++i) out[i] = rawCurve(in[i]);
+}
+#endif
+
+RunFn run() {
+    static const RunFn best = [] {
+#if defined(__x86_64__)
+        // With AVX-512 the vectoriser's gathers read the table well: its clone of the plain loop serves.
+        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2")) return curveRunAvx2;
+#endif
+        return curveRun;
+    }();
+    return best;
+}
+
+}  // namespace
+
+void rawCurveRun(const float* in, float* out, int count) { run()(in, out, count); }
 
 }  // namespace velmora::RawLook

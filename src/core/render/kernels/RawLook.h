@@ -62,6 +62,10 @@ float rawCurveExact(float v);
 // The curve on each channel separately.
 inline float3 rawCurve3(float3 c) { return {rawCurve(c.r), rawCurve(c.g), rawCurve(c.b)}; }
 
+// out[i] = rawCurve(in[i]) for i < count, bit for bit, reading the table as fast as the processor
+// allows; out may be in.
+void rawCurveRun(const float* in, float* out, int count);
+
 }  // namespace RawLook
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 #include "render/kernels/ToneKernels.h"
 
+#include "image/GammaRuns.h"
+#include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 #include "image/LoopMath.h"
 #include "render/kernels/KernelMath.h"
 #include "render/kernels/RawLook.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -61,34 +64,64 @@ struct ToneToRollOff {
     float lb;
 };
 
+// A RAW's part up to its gamma values, in steps split where a gamma conversion comes: the span
+// form converts whole planes between them (image/GammaRuns.h), the pixel form each value.
+
+// 1. Exposure, and the effective highlights and shadows (global plus mask).
+// Unmasked, m1.r is +0 and 1 + it the gain of 0 stops; it stays a per-pixel value, as does the
+// roll-off's end derived from it: a loop-invariant one keeps the loop from vectorising.
+template <ToneSpan F>
+float localGainOf(sample_t m1) {
+    return F.unmasked ? 1 + m1.r : stopsGain(m1.r);
+}
+
+template <ToneSpan F>
+float highlightsOf(sample_t m1, float4 p1) {
+    return F.lit ? p1.b + m1.g : 0.0f;
+}
+
+template <ToneSpan F>
+float shadowsOf(sample_t m1, float4 p1) {
+    return F.lit ? p1.a + m1.b : 0.0f;
+}
+
+template <ToneSpan F>
+float3 exposed(sample_t s, sample_t m1, float4 p1) {
+    return max(s.rgb() * p1.r * localGainOf<F>(m1), 0.0f);
+}
+
+// 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
+// `gy` is the gamma value of the curve of c's brightness, which the exposure reads; the result is
+// the exposed colour, whose curve's gamma values (3) follow.
+template <ToneSpan F>
+float3 rawLocallyExposed(float3 c, float gy, sample_t cf, sample_t m1, float4 p1) {
+    const float hi = highlightsOf<F>(m1, p1), sh = shadowsOf<F>(m1, p1);
+    const float lr = clamp(cf.r * std::min(gy, 1.5f) + cf.g, 0, 1);
+    const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lr)) +
+                     hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lr));
+    const float gain = loopExp2(ev);
+    return c * (hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
+}
+
+// The roll-off's end before its gamma.
+template <ToneSpan F>
+float rawRollOffEnd(sample_t m1, float4 p1, float4 p2) {
+    const float hi = highlightsOf<F>(m1, p1);
+    return RawLook::rawCurve(p2.b * localGainOf<F>(m1) * (hi > 0 ? loopExp2(hi) : 1.0f));
+}
+
 template <ToneSpan F>
 ToneToRollOff toneToRollOff(sample_t s, sample_t cf, sample_t m1, float4 p1, float4 p2) {
-    constexpr bool Raw = F.raw;
-    // 1. Exposure, and the effective highlights and shadows (global plus mask).
-    // Unmasked, m1.r is +0 and 1 + it the gain of 0 stops; it stays a per-pixel value, as does the
-    // roll-off's end derived from it: a loop-invariant one keeps the loop from vectorising.
-    const float localGain = F.unmasked ? 1 + m1.r : stopsGain(m1.r);
-    float3 c = max(s.rgb() * p1.r * localGain, 0.0f);
-    const float hi = F.lit ? p1.b + m1.g : 0.0f, sh = F.lit ? p1.a + m1.b : 0.0f;
-    float3 g;
-    float lb = 0;
-    if constexpr (Raw) {
-        // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
-        const float lr = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
-        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lr)) +
-                         hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lr));
-        const float gain = loopExp2(ev);
-        c = c * (hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
-        // 3. Gamma.
-        g = gam(RawLook::rawCurve3(c));
+    if constexpr (F.raw) {
+        const float3 c = exposed<F>(s, m1, p1);
+        const float3 g = gam(RawLook::rawCurve3(rawLocallyExposed<F>(c, gam(RawLook::rawCurve(L709(c))), cf, m1, p1)));
+        return {g, gam(rawRollOffEnd<F>(m1, p1, p2)), 0};
     } else {
         // 3, 4. Gamma, and the local brightness.
-        g = gam(c);
-        lb = clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
+        const float3 g = gam(exposed<F>(s, m1, p1));
+        const float lb = clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
+        return {g, gam(p2.b * localGainOf<F>(m1)), lb};
     }
-    const float top = p2.b * localGain;
-    const float xm = Raw ? gam(RawLook::rawCurve(top * (hi > 0 ? loopExp2(hi) : 1.0f))) : gam(top);
-    return {g, xm, lb};
 }
 
 float rollOffKnee(float xm) { return std::max(0.6f, 1 - 0.35f * (xm - 1)); }
@@ -113,8 +146,9 @@ bool rollOffKeeps(float3 g, float xm) {
     return !(xm > 1) || (g.r <= t && g.g <= t && g.b <= t);
 }
 
+// The rest up to the final gamma values, which turn linear.
 template <ToneSpan F>
-float4 toneFromRollOff(float3 g, float lb, float alpha, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+float3 toneFromRollOffGamma(float3 g, float lb, sample_t m1, sample_t m2, float4 p1, float4 p2) {
     const float hi = F.lit ? p1.b + m1.g : 0.0f, sh = F.lit ? p1.a + m1.b : 0.0f;
     // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
     const float L = L709(g);
@@ -140,14 +174,13 @@ float4 toneFromRollOff(float3 g, float lb, float alpha, sample_t m1, sample_t m2
     // 10. Colour relative to the new lightness; lifted tones gain less colour than lightness.
     const float gain = n / std::max(L, 1e-4f);
     const float kc = gain > 1 ? std::min(std::sqrt(gain), 2.0f) : gain;
-    const float3 g2 = pick(L > 0.02f, n + (g - L) * kc, g + (n - L));
-    return withAlpha(lin(g2), alpha);
+    return pick(L > 0.02f, n + (g - L) * kc, g + (n - L));
 }
 
 template <ToneSpan F>
 float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
     const ToneToRollOff t = toneToRollOff<F>(s, cf, m1, p1, p2);
-    return toneFromRollOff<F>(rollOff(t.g, t.xm), t.lb, s.a, m1, m2, p1, p2);
+    return withAlpha(lin(toneFromRollOffGamma<F>(rollOff(t.g, t.xm), t.lb, m1, m2, p1, p2)), s.a);
 }
 
 // +0 throughout the red, green and blue planes of a span, as a constant black image fills them.
@@ -164,7 +197,8 @@ sample_t planeSample(const float* planes, int i) {
 
 // The tone stage over a span as basicToneOf gives each pixel, with the roll-off, which costs as
 // much as the rest together, worked out only for the pixels it changes: gathered into planes of
-// their own, so that loop vectorises too. Images s, cf, m1, m2; values p1, then p2.
+// their own, so that loop vectorises too. A RAW's curve and gamma conversions, and every photo's
+// last conversion, run a plane at a time between the loops. Images s, cf, m1, m2; values p1, then p2.
 template <ToneSpan F>
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void toneSpanOf(const ColorSpanCall& c) {
     const float* const* in = c.in;
@@ -173,12 +207,45 @@ template <ToneSpan F>
     const int count = c.count;
     alignas(64) float g[4 * kSpanPixels];  // red, green and blue gamma planes, then the roll-off's end
     alignas(64) float lb[kSpanPixels];
+    if constexpr (F.raw) {
+        // The exposed colour's planes, then its brightness's curve, turned to gamma for step 2.
+        alignas(64) float exposedPlanes[4 * kSpanPixels];
+        float* const brightness = exposedPlanes + 3 * kSpanPixels;
 #pragma GCC ivdep
-    for (int i = 0; i < count; ++i) {
-        const ToneToRollOff t =
-            toneToRollOff<F>(planeSample(in[0], i), planeSample(in[1], i), planeSample(in[2], i), p1, p2);
-        g[i] = t.g.r, g[kSpanPixels + i] = t.g.g, g[2 * kSpanPixels + i] = t.g.b, g[3 * kSpanPixels + i] = t.xm;
-        lb[i] = t.lb;
+        for (int i = 0; i < count; ++i) {
+            const float3 e = exposed<F>(planeSample(in[0], i), planeSample(in[2], i), p1);
+            exposedPlanes[i] = e.r, exposedPlanes[kSpanPixels + i] = e.g, exposedPlanes[2 * kSpanPixels + i] = e.b;
+            brightness[i] = L709(e);
+        }
+        RawLook::rawCurveRun(brightness, brightness, count);
+        encodeGammaRun(brightness, brightness, count);
+#pragma GCC ivdep
+        for (int i = 0; i < count; ++i) {
+            const float3 e{exposedPlanes[i], exposedPlanes[kSpanPixels + i], exposedPlanes[2 * kSpanPixels + i]};
+            const float3 r = rawLocallyExposed<F>(e, brightness[i], planeSample(in[1], i), planeSample(in[2], i), p1);
+            g[i] = r.r, g[kSpanPixels + i] = r.g, g[2 * kSpanPixels + i] = r.b;
+        }
+        for (int p = 0; p < 3; ++p) {
+            RawLook::rawCurveRun(g + p * kSpanPixels, g + p * kSpanPixels, count);
+            encodeGammaRun(g + p * kSpanPixels, g + p * kSpanPixels, count);
+        }
+        float* const end = g + 3 * kSpanPixels;
+        if constexpr (F.unmasked) {
+            // m1 is +0 throughout: every pixel has the same end.
+            std::fill_n(end, count, gam(rawRollOffEnd<F>(sample_t{{0, 0, 0, 0}}, p1, p2)));
+        } else {
+#pragma GCC ivdep
+            for (int i = 0; i < count; ++i) end[i] = rawRollOffEnd<F>(planeSample(in[2], i), p1, p2);
+            encodeGammaRun(end, end, count);
+        }
+    } else {
+#pragma GCC ivdep
+        for (int i = 0; i < count; ++i) {
+            const ToneToRollOff t =
+                toneToRollOff<F>(planeSample(in[0], i), planeSample(in[1], i), planeSample(in[2], i), p1, p2);
+            g[i] = t.g.r, g[kSpanPixels + i] = t.g.g, g[2 * kSpanPixels + i] = t.g.b, g[3 * kSpanPixels + i] = t.xm;
+            lb[i] = t.lb;
+        }
     }
     alignas(64) float rolled[4 * kSpanPixels];
     int where[kSpanPixels];
@@ -199,11 +266,13 @@ template <ToneSpan F>
     float* __restrict out = c.out;
 #pragma GCC ivdep
     for (int i = 0; i < count; ++i) {
-        const float4 o =
-            toneFromRollOff<F>({g[i], g[kSpanPixels + i], g[2 * kSpanPixels + i]}, lb[i], in[0][3 * kSpanPixels + i],
-                               planeSample(in[2], i), planeSample(in[3], i), p1, p2);
-        out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b, out[3 * kSpanPixels + i] = o.a;
+        const float3 o =
+            toneFromRollOffGamma<F>({g[i], g[kSpanPixels + i], g[2 * kSpanPixels + i]}, F.raw ? 0.0f : lb[i],
+                                    planeSample(in[2], i), planeSample(in[3], i), p1, p2);
+        out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b;
+        out[3 * kSpanPixels + i] = in[0][3 * kSpanPixels + i];
     }
+    for (int p = 0; p < 3; ++p) decodeGammaRun(out + p * kSpanPixels, out + p * kSpanPixels, count);
 }
 
 // Images s, cf, m1, m2; values p1 (exposure gain, contrast, highlights, shadows), then p2.

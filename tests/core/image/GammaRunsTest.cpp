@@ -1,0 +1,83 @@
+#include "image/FixedPower.h"
+#include "image/GammaRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Every kind of float the conversions meet, then a sweep over all binary exponents with mantissas
+// that land on, beside and between the tables' steps.
+std::vector<float> edgeValues() {
+    using L = std::numeric_limits<float>;
+    std::vector<float> v = {0.0f,
+                            -0.0f,
+                            1.0f,
+                            -1.0f,
+                            0.5f,
+                            2.0f,
+                            1.5f,
+                            0.18f,
+                            L::denorm_min(),
+                            -L::denorm_min(),
+                            L::min(),
+                            -L::min(),
+                            L::min() / 3,
+                            L::max(),
+                            -L::max(),
+                            L::infinity(),
+                            -L::infinity(),
+                            L::quiet_NaN(),
+                            -L::quiet_NaN(),
+                            std::nextafter(1.0f, 2.0f),
+                            std::nextafter(1.0f, 0.0f),
+                            1e-30f,
+                            1e30f};
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent)
+        for (const std::uint32_t mantissa : {0u, 1u, 0x7FFu, 0x800u, 0x801u, 0x400000u, 0x7FF7FFu, 0x7FFFFFu})
+            v.push_back(std::bit_cast<float>(exponent << 23 | mantissa));
+    return v;
+}
+
+// A float's bits, with every NaN as one: which NaN an operation on two gives depends on the order
+// of its operands, which the compiler is free to swap.
+std::uint32_t bitsOf(float v) { return std::isnan(v) ? 0x7FC00000u : std::bit_cast<std::uint32_t>(v); }
+
+// The runs are a faster form of the kernels' per-value conversion: the same bits for every value,
+// at every run length (the vector forms take eight at a time and finish the rest one by one), and
+// in place.
+TEST(GammaRuns, GiveTheBitsOfThePerValueConversionAtEveryLengthAndInPlace) {
+    const std::vector<float> values = edgeValues();
+    struct Case {
+        const char* name;
+        void (*run)(const float*, float*, int);
+        const FixedPower& power;
+    };
+    for (const Case& c :
+         {Case{"encode", encodeGammaRun, gammaEncodingPower}, Case{"decode", decodeGammaRun, gammaDecodingPower}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> out(values.size());
+        c.run(values.data(), out.data(), int(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(bitsOf(out[i]), bitsOf(c.power(std::max(values[i], 0.0f)))) << "value " << values[i];
+        for (const int count : {0, 1, 7, 8, 9, 17, 256}) {
+            std::vector<float> inPlace(values.begin(), values.begin() + count + 1);
+            const float beyond = inPlace[std::size_t(count)];
+            c.run(inPlace.data(), inPlace.data(), count);
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(bitsOf(inPlace[std::size_t(i)]), bitsOf(out[std::size_t(i)])) << count << " at " << i;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(inPlace[std::size_t(count)]), std::bit_cast<std::uint32_t>(beyond))
+                << "nothing past the run is written";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
