@@ -145,7 +145,7 @@ public:
 private:
     std::unique_ptr<DevelopingLibRaw> m_raw;  // read in place; none when the values are held below
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
-    spares::Lent m_copy;  // from the spare memory, not zeroed first: the copy writes every value
+    spares::Lent m_copy;                      // from the spare memory, not zeroed first: the copy writes every value
     const std::uint16_t* m_values = nullptr;  // the memory image's or the copy's rows, top-down
     int m_width = 0, m_height = 0, m_colors = 0;
     std::array<float, 12> m_matrix{};
