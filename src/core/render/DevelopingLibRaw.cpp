@@ -37,6 +37,21 @@ void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_
     }
 }
 
+namespace {
+
+// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
+// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
+// product and a comparison per value, so every build gives the same values.
+[[gnu::target_clones("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
+    for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 4; ++k) {
+            const float scaled = float(pixels[x][k]) * mul[k];
+            pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
+        }
+}
+
+}  // namespace
+
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),
 // row by row in parallel: the same values. A multiplier that a damaged file makes huge or not a
 // number gives white or black, where LibRaw's integer conversion would be undefined. Other black
@@ -50,14 +65,8 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     const float mul[4] = {scale_mul[0], scale_mul[1], scale_mul[2], scale_mul[3]};
     const int width = imgdata.sizes.iwidth;
     auto* image = imgdata.image;
-    parallelRows(0, imgdata.sizes.iheight, width, [&](int row) {
-        auto* pixel = image + std::size_t(row) * std::size_t(width);
-        for (int x = 0; x < width; ++x, ++pixel)
-            for (int k = 0; k < 4; ++k) {
-                const float scaled = float((*pixel)[k]) * mul[k];
-                (*pixel)[k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
-            }
-    });
+    parallelRows(0, imgdata.sizes.iheight, width,
+                 [&](int row) { scaleRow(image + std::size_t(row) * std::size_t(width), width, mul); });
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
