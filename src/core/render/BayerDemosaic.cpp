@@ -266,20 +266,22 @@ bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& si
     tbb::enumerable_thread_specific<Band> scratch;
     tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const tbb::blocked_range<int>& range) {
         Band& b = scratch.local();
-        std::vector<float> source(static_cast<std::size_t>(width));
         for (int band = range.begin(); band < range.end(); ++band) {
             const int first = band * kBandRows, end = std::min(height, first + kBandRows);
             b.resize(width + 2 * kMargin, end - first + 2 * kMargin);
             for (int y = 0; y < b.h; ++y) {
                 const int row = mirrored(first - kMargin + y, height);
-                mosaic.readRow(row, source.data());
                 float* cfa = b.cfa.data() + std::size_t(y) * std::size_t(b.w);
-                unsigned char* colour = b.colour.data() + std::size_t(y) * std::size_t(b.w);
-                for (int x = 0; x < b.w; ++x) {
-                    const int column = mirrored(x - kMargin, width);
-                    cfa[x] = source[std::size_t(column)];
-                    colour[x] = (unsigned char)mosaic.colourAt(row, column);
+                // The row lands in the middle; the margins mirror it (an even shift: the colours
+                // go by the column's parity alone).
+                mosaic.readRow(row, cfa + kMargin);
+                for (int x = 0; x < kMargin; ++x) {
+                    cfa[x] = cfa[kMargin + mirrored(x - kMargin, width)];
+                    cfa[b.w - 1 - x] = cfa[kMargin + mirrored(b.w - 1 - x - kMargin, width)];
                 }
+                unsigned char* colour = b.colour.data() + std::size_t(y) * std::size_t(b.w);
+                const auto even = (unsigned char)mosaic.colourAt(row, 0), odd = (unsigned char)mosaic.colourAt(row, 1);
+                for (int x = 0; x < b.w; ++x) colour[x] = (x - kMargin) & 1 ? odd : even;
             }
             interpolate(b);
             for (int row = first; row < end; ++row) {

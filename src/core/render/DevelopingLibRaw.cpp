@@ -4,12 +4,61 @@
 #include "render/BayerDemosaic.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 #include <tbb/combinable.h>
 
 namespace velmora {
+
+namespace {
+
+// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
+// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
+// product and a comparison per value, so every build gives the same values.
+[[gnu::target_clones("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
+    for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 4; ++k) {
+            const float scaled = float(pixels[x][k]) * mul[k];
+            pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
+        }
+}
+
+// A row's own values for the demosaic: the value of each photosite's own channel, on 0…1.
+// `colours` are those of the row's even and odd photosites.
+[[gnu::target_clones("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
+                                                             std::array<int, 2> colours, float* out) {
+    for (int x = 0; x < width; ++x) {
+        const int own = x & 1 ? colours[1] : colours[0];
+        const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
+        out[x] = float(own == 0 ? red : own == 1 ? green : blue) * (1.0f / 65535.0f);
+    }
+}
+
+// A demosaiced row back in the working image: the two channels each photosite lacks, its own
+// channel (and the fourth) left as they are.
+[[gnu::target_clones("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
+                                                                  std::array<int, 2> colours, const float* red,
+                                                                  const float* green, const float* blue) {
+    for (int x = 0; x < width; ++x) {
+        const int own = x & 1 ? colours[1] : colours[0];
+        const float values[3] = {red[x], green[x], blue[x]};
+        for (int c = 0; c < 3; ++c) {
+            const auto developed = std::uint16_t(std::clamp(values[c] * 65535.0f + 0.5f, 0.0f, 65535.0f));
+            pixels[x][c] = c == own ? pixels[x][c] : developed;
+        }
+    }
+}
+
+// The first three values of each of `count` pixels.
+[[gnu::target_clones("avx2", "default")]] void copyThreeOfFour(const std::uint16_t (*pixels)[4], int count,
+                                                               std::uint16_t* out) {
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
+}
+
+}  // namespace
 
 DevelopingLibRaw::DevelopingLibRaw() {
     callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DevelopingLibRaw*>(self)->interpolateBayer(); };
@@ -27,30 +76,24 @@ bool DevelopingLibRaw::readsDevelopedInPlace() const {
 void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_t* out) const {
     const int flip = imgdata.sizes.flip, width = imgdata.sizes.width, height = imgdata.sizes.height;
     const int colors = imgdata.idata.colors;
-    for (int i = 0; i < count; ++i, out += colors) {
+    if (count <= 0) return;
+    // Where the memory image's pixel comes from in the working image: its row and column turned.
+    const auto source = [&](int i) {
         int r = row, c = column + i;
         if (flip & 4) std::swap(r, c);
         if (flip & 2) r = height - 1 - r;
         if (flip & 1) c = width - 1 - c;
-        const auto& pixel = imgdata.image[std::size_t(r) * std::size_t(width) + std::size_t(c)];
+        return std::ptrdiff_t(r) * width + c;
+    };
+    // The turn is the same along the row: a fixed step between the pixels read, one for a photo
+    // not turned, whose row is copied in a loop the vectoriser takes.
+    const std::ptrdiff_t first = source(0), step = count > 1 ? source(1) - first : 1;
+    if (step == 1 && colors == 3) return copyThreeOfFour(imgdata.image + first, count, out);
+    for (int i = 0; i < count; ++i, out += colors) {
+        const auto& pixel = imgdata.image[first + step * i];
         for (int k = 0; k < colors; ++k) out[k] = pixel[k];
     }
 }
-
-namespace {
-
-// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
-// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
-// product and a comparison per value, so every build gives the same values.
-[[gnu::target_clones("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
-    for (int x = 0; x < width; ++x)
-        for (int k = 0; k < 4; ++k) {
-            const float scaled = float(pixels[x][k]) * mul[k];
-            pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
-        }
-}
-
-}  // namespace
 
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),
 // row by row in parallel: the same values. A multiplier that a damaged file makes huge or not a
@@ -105,21 +148,14 @@ void DevelopingLibRaw::interpolateBayer() {
         for (int column = 0; column < 2; ++column)
             everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
     auto* image = imgdata.image;
-    const std::size_t width = std::size_t(mosaic.width);
+    const int width = mosaic.width;
+    const auto coloursOf = [&](int row) { return std::array{mosaic.colourAt(row, 0), mosaic.colourAt(row, 1)}; };
     // Each photosite's own channel is read, the two others written: no value is both.
     mosaic.readRow = [&](int row, float* out) {
-        const auto* pixels = image + std::size_t(row) * width;
-        for (std::size_t x = 0; x < width; ++x)
-            out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
+        readMosaicRow(image + std::size_t(row) * std::size_t(width), width, coloursOf(row), out);
     };
     const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
-        auto* pixels = image + std::size_t(row) * width;
-        const float* planes[3] = {red, green, blue};
-        for (std::size_t x = 0; x < width; ++x) {
-            const int own = mosaic.colourAt(row, int(x));
-            for (int c = 0; c < 3; ++c)
-                if (c != own) pixels[x][c] = std::uint16_t(std::clamp(planes[c][x] * 65535.0f + 0.5f, 0.0f, 65535.0f));
-        }
+        writeDemosaicedRow(image + std::size_t(row) * std::size_t(width), width, coloursOf(row), red, green, blue);
     };
     if (!everyTwoRows || !demosaicRatioCorrected(mosaic, sink)) ahd_interpolate();
 }
