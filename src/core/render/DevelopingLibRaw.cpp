@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,24 @@ namespace {
                                                                std::uint16_t* out) {
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
+}
+
+// One row of photosites into the working image with the black level taken off, as LibRaw copies
+// it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
+// pixel at half size. The brightest value written.
+[[gnu::target_clones("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
+                                                                         int shrink, std::array<int, 2> colours,
+                                                                         const std::uint16_t* black,
+                                                                         std::uint16_t (*out)[4]) {
+    std::uint16_t brightest = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int own = column & 1 ? colours[1] : colours[0];
+        const std::uint16_t value = raw[column], below = black[own];
+        const std::uint16_t taken = value > below ? std::uint16_t(value - below) : 0;
+        brightest = std::max(brightest, taken);
+        out[column >> shrink][own] = taken;
+    }
+    return brightest;
 }
 
 }  // namespace
@@ -110,6 +129,39 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     auto* image = imgdata.image;
     parallelRows(0, imgdata.sizes.iheight, width,
                  [&](int row) { scaleRow(image + std::size_t(row) * std::size_t(width), width, mul); });
+}
+
+// LibRaw's copy of a Bayer mosaic's photosites into its working image, without its call per
+// photosite for the colour and in parallel bands of whole pairs of rows (the two rows a half-size
+// pixel takes its photosites from, in LibRaw's order): the same values and the same brightest
+// value. Other layouts (and no photosites) keep LibRaw's copy.
+void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmaxp) {
+    const auto& s = imgdata.sizes;
+    const unsigned filters = imgdata.idata.filters;
+    const std::uint16_t* photosites = imgdata.rawdata.raw_image;
+    if (filters <= 1000 || !photosites) {
+        LibRaw::copy_bayer(cblack, dmaxp);
+        return;
+    }
+    const int rows = std::min(int(s.height), int(s.raw_height) - int(s.top_margin));
+    const int columns = std::min(int(s.width), int(s.raw_width) - int(s.left_margin));
+    if (rows <= 0 || columns <= 0) return;
+    const int shrink = libraw_internal_data.internal_output_params.shrink;
+    const std::size_t pitch = s.raw_pitch / 2, width = s.iwidth;
+    const std::uint16_t black[4] = {cblack[0], cblack[1], cblack[2], cblack[3]};
+    auto* image = imgdata.image;
+    std::atomic<std::uint16_t> brightest{0};
+    parallelBands(0, (rows + 1) / 2, 2 * columns, [&](int firstPair, int endPair) {
+        std::uint16_t local = 0;
+        for (int row = 2 * firstPair; row < std::min(rows, 2 * endPair); ++row) {
+            const std::uint16_t* raw = photosites + std::size_t(row + s.top_margin) * pitch + s.left_margin;
+            const std::array colours{colourAt(row, 0), colourAt(row, 1)};
+            local = std::max(local, copyPhotositeRow(raw, columns, shrink, colours, black,
+                                                     image + std::size_t(row >> shrink) * width));
+        }
+        for (std::uint16_t seen = brightest.load(); seen < local && !brightest.compare_exchange_weak(seen, local);) {}
+    });
+    *dmaxp = std::max(*dmaxp, brightest.load());
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
