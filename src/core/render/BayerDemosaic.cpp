@@ -181,6 +181,12 @@ VELMORA_STEP void acrossRow(const float* __restrict cfa, const float* __restrict
     }
 }
 
+// acrossRow on a row with no site of the other colour: only the sites of colour `c` change.
+VELMORA_STEP void ownColourRow(const float* __restrict cfa, const unsigned char* __restrict colour,
+                               float* __restrict plane, int c, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) plane[i] = colour[i] == c ? cfa[i] : plane[i];
+}
+
 // Red or blue at green sites: colour differences of the four axial neighbours, computed into
 // `row` from the plane's other sites and then put at the green ones.
 VELMORA_STEP void alongRow(const float* __restrict green, const float* __restrict vh,
@@ -230,8 +236,15 @@ VELMORA_STEP void interpolateBand(Band& b) {
         if (const int y = t - kGreenBehind; inside(y, 4))
             greenRow(cfa, lpf, vh, colour, green, w, from(y, 4), to(y, 4));
         if (const int y = t - kAcrossBehind; inside(y, 7)) {
-            acrossRow(cfa, green, pq, colour, redAndBlue[0], 0, w, from(y, 7), to(y, 7));
-            acrossRow(cfa, green, pq, colour, redAndBlue[1], 2, w, from(y, 7), to(y, 7));
+            // A row holds the sites of one of red and blue: the other plane only takes its own
+            // colour's values there.
+            const std::size_t first = from(y, 7);
+            const bool holdsBlue = colour[first] == 2 || colour[first + 1] == 2;
+            for (const int c : {0, 2}) {
+                float* plane = redAndBlue[c / 2];
+                if (holdsBlue == (c == 0)) acrossRow(cfa, green, pq, colour, plane, c, w, first, to(y, 7));
+                else ownColourRow(cfa, colour, plane, c, first, to(y, 7));
+            }
         }
         if (const int y = t - kAlongBehind; inside(y, 10)) {
             alongRow(green, vh, colour, redAndBlue[0], b.row.data(), w, from(y, 10), to(y, 10));
