@@ -212,10 +212,13 @@ VELMORA_STEP void alongRow(const float* __restrict green, const float* __restric
     for (std::size_t i = from; i < to; ++i) plane[i] = colour[i] == 1 ? row[i - from] : plane[i];
 }
 
-// Each step fills the positions at least `inset` from the buffer's edge; the reach of the steps
-// adds up to less than kMargin. The steps run together down the band, each as many rows behind the
-// one before as the rows it reads below the row it fills, so a row is read again while it is still
-// in the cache: step after step over the whole band, each waited on memory.
+// Each step fills the columns at least its reach from the buffer's edge (the reaches add up to
+// less than kMargin), and the rows that the band's own rows, [kMargin, h - kMargin), read through
+// the steps after it: the colours along fill the band's rows, the colours across the three rows
+// beyond that those read, green the two beyond those, and so on. The steps run together down the
+// band, each as many rows behind the one before as the rows it reads below the row it fills, so a
+// row is read again while it is still in the cache: step after step over the whole band, each
+// waited on memory.
 VELMORA_STEP void interpolateBand(Band& b) {
     const std::size_t w = std::size_t(b.w);
     const int h = b.h;
@@ -223,19 +226,22 @@ VELMORA_STEP void interpolateBand(Band& b) {
     const unsigned char* colour = b.colour.data();
     float *vh = b.vh.data(), *lpf = b.lpf.data(), *pq = b.pq.data(), *green = b.rgb[1].data();
     float* const redAndBlue[] = {b.rgb[0].data(), b.rgb[2].data()};
-    // Green reads the low-pass two rows below its own, the colours across read green three rows
-    // below and the discrimination one, the colours along read those across three rows below.
+    // The rows each step fills, as the distance from the buffer's top and bottom.
+    constexpr int kAlongRows = kMargin, kAcrossRows = kAlongRows - 3, kGreenRows = kAcrossRows - 2,
+                  kDiagonalRows = kAcrossRows - 1, kDirectionRows = kGreenRows - 1, kLowPassRows = kGreenRows - 2;
+    // Green reads the low-pass two rows below its own, the colours across read green two rows
+    // below (and the discrimination one), the colours along read those across three rows below.
     constexpr int kGreenBehind = 2, kAcrossBehind = kGreenBehind + 3, kAlongBehind = kAcrossBehind + 3;
-    const auto inside = [&](int y, int inset) { return y >= inset && y < h - inset; };
-    const auto from = [&](int y, int inset) { return std::size_t(y) * w + std::size_t(inset); };
-    const auto to = [&](int y, int inset) { return std::size_t(y) * w + w - std::size_t(inset); };
+    const auto inside = [&](int y, int rows) { return y >= rows && y < h - rows; };
+    const auto from = [&](int y, int reach) { return std::size_t(y) * w + std::size_t(reach); };
+    const auto to = [&](int y, int reach) { return std::size_t(y) * w + w - std::size_t(reach); };
     for (int t = 0; t < h + kAlongBehind; ++t) {
-        if (inside(t, 3)) directionRow(cfa, vh, w, from(t, 3), to(t, 3));
-        if (inside(t, 1)) lowPassRow(cfa, lpf, w, from(t, 1), to(t, 1));
-        if (inside(t, 4)) diagonalRow(cfa, pq, w, from(t, 4), to(t, 4));
-        if (const int y = t - kGreenBehind; inside(y, 4))
+        if (inside(t, kDirectionRows)) directionRow(cfa, vh, w, from(t, 3), to(t, 3));
+        if (inside(t, kLowPassRows)) lowPassRow(cfa, lpf, w, from(t, 1), to(t, 1));
+        if (inside(t, kDiagonalRows)) diagonalRow(cfa, pq, w, from(t, 4), to(t, 4));
+        if (const int y = t - kGreenBehind; inside(y, kGreenRows))
             greenRow(cfa, lpf, vh, colour, green, w, from(y, 4), to(y, 4));
-        if (const int y = t - kAcrossBehind; inside(y, 7)) {
+        if (const int y = t - kAcrossBehind; inside(y, kAcrossRows)) {
             // A row holds the sites of one of red and blue: the other plane only takes its own
             // colour's values there.
             const std::size_t first = from(y, 7);
@@ -246,7 +252,7 @@ VELMORA_STEP void interpolateBand(Band& b) {
                 else ownColourRow(cfa, colour, plane, c, first, to(y, 7));
             }
         }
-        if (const int y = t - kAlongBehind; inside(y, 10)) {
+        if (const int y = t - kAlongBehind; inside(y, kAlongRows)) {
             alongRow(green, vh, colour, redAndBlue[0], b.row.data(), w, from(y, 10), to(y, 10));
             alongRow(green, vh, colour, redAndBlue[1], b.row.data(), w, from(y, 10), to(y, 10));
         }
