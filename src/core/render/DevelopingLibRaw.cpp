@@ -171,22 +171,34 @@ void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
         LibRaw::convert_to_rgb_loop(out_cam);
         return;
     }
-    using Histogram = std::vector<int>;  // LIBRAW_HISTOGRAM_SIZE bins for each of four channels
-    constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE;
-    tbb::combinable<Histogram> counts([] { return Histogram(4 * kBins, 0); });
+    // LIBRAW_HISTOGRAM_SIZE bins for each of four channels, twice: neighbouring pixels, often in
+    // the same bins, count into different copies, so one count need not wait for the last.
+    using Histogram = std::vector<int>;
+    constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE, kCopy = 4 * kBins;
+    tbb::combinable<Histogram> counts([] { return Histogram(2 * kCopy, 0); });
     const int width = imgdata.sizes.width, colors = imgdata.idata.colors;
     const auto* image = imgdata.image;
     parallelBands(0, imgdata.sizes.height, width, [&](int first, int end) {
-        Histogram& local = counts.local();
+        int* even = counts.local().data();
+        int* odd = even + kCopy;
         const auto* pixel = image + std::size_t(first) * std::size_t(width);
-        for (std::size_t i = 0, n = std::size_t(end - first) * std::size_t(width); i < n; ++i, ++pixel)
-            for (int k = 0; k < colors; ++k) ++local[std::size_t(k) * kBins + ((*pixel)[k] >> 3)];
+        std::size_t i = 0;
+        const std::size_t n = std::size_t(end - first) * std::size_t(width);
+        if (colors == 3)
+            for (; i + 1 < n; i += 2, pixel += 2)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    ++even[k * kBins + (pixel[0][k] >> 3)];
+                    ++odd[k * kBins + (pixel[1][k] >> 3)];
+                }
+        for (; i < n; ++i, ++pixel)
+            for (int k = 0; k < colors; ++k) ++even[std::size_t(k) * kBins + ((*pixel)[k] >> 3)];
     });
     auto* histogram = libraw_internal_data.output_data.histogram;
-    std::fill_n(&histogram[0][0], 4 * kBins, 0);
+    std::fill_n(&histogram[0][0], kCopy, 0);
     counts.combine_each([&](const Histogram& local) {
         for (std::size_t k = 0; k < 4; ++k)
-            for (std::size_t b = 0; b < kBins; ++b) histogram[k][b] += local[k * kBins + b];
+            for (std::size_t b = 0; b < kBins; ++b)
+                histogram[k][b] += local[k * kBins + b] + local[kCopy + k * kBins + b];
     });
 }
 
