@@ -338,13 +338,27 @@ void LosslessJpegStream::decodeAheadFromLeft(std::uint16_t* current) {
     // range is counted, and noted after the row: noting reads nothing that the row changes.
     const std::uint8_t* bytes = ahead.bytes.get();
     std::uint64_t consumed = ahead.consumed, lookedAhead = ahead.lookedAhead;
+    // The bits from a byte at or before the reader's place on, held across samples, so that a
+    // look-up waits on a shift, not on a load: loaded again once the place has moved past the
+    // bits a look-up could need (peek's bits, from the same bytes).
+    std::uint64_t windowAt = consumed & ~std::uint64_t(7), window = 0;
+    std::memcpy(&window, bytes + (windowAt >> 3), sizeof window);
+    window = __builtin_bswap64(window);
+    const auto first = [&](int bits) {
+        if (consumed - windowAt > std::uint64_t(64 - kWholeBits)) {
+            windowAt = consumed & ~std::uint64_t(7);
+            std::memcpy(&window, bytes + (windowAt >> 3), sizeof window);
+            window = __builtin_bswap64(window);
+        }
+        return unsigned((window << (consumed - windowAt)) >> (64 - bits));
+    };
     int outOfRange = 0;
     for (int i = n; i < samples; i += n)
         for (int c = 0; c < n; ++c) {
             const Lookup& l = lookups[std::size_t(c)];
             int diff = 0;
             if (l.bits > 0) {
-                const Whole& w = l.whole[peek(bytes, consumed, l.first)];
+                const Whole& w = l.whole[first(l.first)];
                 if (w.known) {
                     // LibRaw's reader looked the table's length ahead for the code, then the value's beyond it.
                     lookedAhead = std::max(lookedAhead, consumed + unsigned(l.bits));

@@ -2,6 +2,7 @@
 
 #include "io/LosslessJpeg.h"
 #include "io/RawLimits.h"
+#include "util/SpareMemory.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -133,11 +134,12 @@ void CheckedLibRaw::loadLosslessJpeg() {
     // The photosites' pages, first written by the decoder, are made ready beside it.
     const PagesMadeReady photositePages(imgdata.rawdata.raw_image,
                                         std::size_t(sizes.raw_pitch) * std::size_t(sizes.raw_height));
-    // Read whole into memory not zeroed first: the read fills it.
+    // Read whole into memory not zeroed first (the read fills it), from the spares, where the
+    // development's buffers that follow find it again.
     const std::size_t length = std::size_t(size - start);
-    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[length]);
-    const std::span<const std::uint8_t> data(bytes.get(), length);
-    if (input.read(bytes.get(), 1, length) != int(length)) return byLibRaw();
+    const spares::Lent bytes(spares::takeOrAllocate(length));
+    const std::span<const std::uint8_t> data(bytes.as<std::uint8_t>(), length);
+    if (input.read(bytes.as<std::uint8_t>(), 1, length) != int(length)) return byLibRaw();
     auto stream = LosslessJpegStream::start(data);
     if (!stream) return byLibRaw();
 

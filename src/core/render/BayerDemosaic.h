@@ -28,7 +28,10 @@ using DemosaicRowSink = std::function<void(int row, const float* red, const floa
 // local low-pass values along the less varying direction, then red and blue from colour
 // differences along diagonals and axes. Runs in bands of rows in parallel; edges are read
 // mirrored, so every row is interpolated alike. The smallest mosaic handled is 16 × 16.
-// False (and nothing written) for a mosaic that is not Bayer or is too small.
-bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& sink);
+// False (and nothing written) for a mosaic that is not Bayer or is too small. Every build gives the
+// same bits: the widest vectors the processor has, or the portable one the others are tested against.
+enum class DemosaicBuild { Widest, Portable };
+bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& sink,
+                            DemosaicBuild build = DemosaicBuild::Widest);
 
 }  // namespace velmora

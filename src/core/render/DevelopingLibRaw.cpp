@@ -4,12 +4,80 @@
 #include "render/BayerDemosaic.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
 #include <tbb/combinable.h>
 
 namespace velmora {
+
+namespace {
+
+// One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
+// builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
+// product and a comparison per value, so every build gives the same values.
+[[gnu::target_clones("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
+    for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 4; ++k) {
+            const float scaled = float(pixels[x][k]) * mul[k];
+            pixels[x][k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
+        }
+}
+
+// A row's own values for the demosaic: the value of each photosite's own channel, on 0…1.
+// `colours` are those of the row's even and odd photosites.
+[[gnu::target_clones("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
+                                                             std::array<int, 2> colours, float* out) {
+    for (int x = 0; x < width; ++x) {
+        const int own = x & 1 ? colours[1] : colours[0];
+        const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
+        out[x] = float(own == 0 ? red : own == 1 ? green : blue) * (1.0f / 65535.0f);
+    }
+}
+
+// A demosaiced row back in the working image: the two channels each photosite lacks, its own
+// channel (and the fourth) left as they are.
+[[gnu::target_clones("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
+                                                                  std::array<int, 2> colours, const float* red,
+                                                                  const float* green, const float* blue) {
+    for (int x = 0; x < width; ++x) {
+        const int own = x & 1 ? colours[1] : colours[0];
+        const float values[3] = {red[x], green[x], blue[x]};
+        for (int c = 0; c < 3; ++c) {
+            const auto developed = std::uint16_t(std::clamp(values[c] * 65535.0f + 0.5f, 0.0f, 65535.0f));
+            pixels[x][c] = c == own ? pixels[x][c] : developed;
+        }
+    }
+}
+
+// The first three values of each of `count` pixels.
+[[gnu::target_clones("avx2", "default")]] void copyThreeOfFour(const std::uint16_t (*pixels)[4], int count,
+                                                               std::uint16_t* out) {
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
+}
+
+// One row of photosites into the working image with the black level taken off, as LibRaw copies
+// it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
+// pixel at half size. The brightest value written.
+[[gnu::target_clones("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
+                                                                         int shrink, std::array<int, 2> colours,
+                                                                         const std::uint16_t* black,
+                                                                         std::uint16_t (*out)[4]) {
+    std::uint16_t brightest = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int own = column & 1 ? colours[1] : colours[0];
+        const std::uint16_t value = raw[column], below = black[own];
+        const std::uint16_t taken = value > below ? std::uint16_t(value - below) : 0;
+        brightest = std::max(brightest, taken);
+        out[column >> shrink][own] = taken;
+    }
+    return brightest;
+}
+
+}  // namespace
 
 DevelopingLibRaw::DevelopingLibRaw() {
     callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DevelopingLibRaw*>(self)->interpolateBayer(); };
@@ -27,12 +95,21 @@ bool DevelopingLibRaw::readsDevelopedInPlace() const {
 void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_t* out) const {
     const int flip = imgdata.sizes.flip, width = imgdata.sizes.width, height = imgdata.sizes.height;
     const int colors = imgdata.idata.colors;
-    for (int i = 0; i < count; ++i, out += colors) {
+    if (count <= 0) return;
+    // Where the memory image's pixel comes from in the working image: its row and column turned.
+    const auto source = [&](int i) {
         int r = row, c = column + i;
         if (flip & 4) std::swap(r, c);
         if (flip & 2) r = height - 1 - r;
         if (flip & 1) c = width - 1 - c;
-        const auto& pixel = imgdata.image[std::size_t(r) * std::size_t(width) + std::size_t(c)];
+        return std::ptrdiff_t(r) * width + c;
+    };
+    // The turn is the same along the row: a fixed step between the pixels read, one for a photo
+    // not turned, whose row is copied in a loop the vectoriser takes.
+    const std::ptrdiff_t first = source(0), step = count > 1 ? source(1) - first : 1;
+    if (step == 1 && colors == 3) return copyThreeOfFour(imgdata.image + first, count, out);
+    for (int i = 0; i < count; ++i, out += colors) {
+        const auto& pixel = imgdata.image[first + step * i];
         for (int k = 0; k < colors; ++k) out[k] = pixel[k];
     }
 }
@@ -50,14 +127,41 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     const float mul[4] = {scale_mul[0], scale_mul[1], scale_mul[2], scale_mul[3]};
     const int width = imgdata.sizes.iwidth;
     auto* image = imgdata.image;
-    parallelRows(0, imgdata.sizes.iheight, width, [&](int row) {
-        auto* pixel = image + std::size_t(row) * std::size_t(width);
-        for (int x = 0; x < width; ++x, ++pixel)
-            for (int k = 0; k < 4; ++k) {
-                const float scaled = float((*pixel)[k]) * mul[k];
-                (*pixel)[k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
-            }
+    parallelRows(0, imgdata.sizes.iheight, width,
+                 [&](int row) { scaleRow(image + std::size_t(row) * std::size_t(width), width, mul); });
+}
+
+// LibRaw's copy of a Bayer mosaic's photosites into its working image, without its call per
+// photosite for the colour and in parallel bands of whole pairs of rows (the two rows a half-size
+// pixel takes its photosites from, in LibRaw's order): the same values and the same brightest
+// value. Other layouts (and no photosites) keep LibRaw's copy.
+void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmaxp) {
+    const auto& s = imgdata.sizes;
+    const unsigned filters = imgdata.idata.filters;
+    const std::uint16_t* photosites = imgdata.rawdata.raw_image;
+    if (filters <= 1000 || !photosites) {
+        LibRaw::copy_bayer(cblack, dmaxp);
+        return;
+    }
+    const int rows = std::min(int(s.height), int(s.raw_height) - int(s.top_margin));
+    const int columns = std::min(int(s.width), int(s.raw_width) - int(s.left_margin));
+    if (rows <= 0 || columns <= 0) return;
+    const int shrink = libraw_internal_data.internal_output_params.shrink;
+    const std::size_t pitch = s.raw_pitch / 2, width = s.iwidth;
+    const std::uint16_t black[4] = {cblack[0], cblack[1], cblack[2], cblack[3]};
+    auto* image = imgdata.image;
+    std::atomic<std::uint16_t> brightest{0};
+    parallelBands(0, (rows + 1) / 2, 2 * columns, [&](int firstPair, int endPair) {
+        std::uint16_t local = 0;
+        for (int row = 2 * firstPair; row < std::min(rows, 2 * endPair); ++row) {
+            const std::uint16_t* raw = photosites + std::size_t(row + s.top_margin) * pitch + s.left_margin;
+            const std::array colours{colourAt(row, 0), colourAt(row, 1)};
+            local = std::max(local, copyPhotositeRow(raw, columns, shrink, colours, black,
+                                                     image + std::size_t(row >> shrink) * width));
+        }
+        for (std::uint16_t seen = brightest.load(); seen < local && !brightest.compare_exchange_weak(seen, local);) {}
     });
+    *dmaxp = std::max(*dmaxp, brightest.load());
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
@@ -67,22 +171,34 @@ void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
         LibRaw::convert_to_rgb_loop(out_cam);
         return;
     }
-    using Histogram = std::vector<int>;  // LIBRAW_HISTOGRAM_SIZE bins for each of four channels
-    constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE;
-    tbb::combinable<Histogram> counts([] { return Histogram(4 * kBins, 0); });
+    // LIBRAW_HISTOGRAM_SIZE bins for each of four channels, twice: neighbouring pixels, often in
+    // the same bins, count into different copies, so one count need not wait for the last.
+    using Histogram = std::vector<int>;
+    constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE, kCopy = 4 * kBins;
+    tbb::combinable<Histogram> counts([] { return Histogram(2 * kCopy, 0); });
     const int width = imgdata.sizes.width, colors = imgdata.idata.colors;
     const auto* image = imgdata.image;
     parallelBands(0, imgdata.sizes.height, width, [&](int first, int end) {
-        Histogram& local = counts.local();
+        int* even = counts.local().data();
+        int* odd = even + kCopy;
         const auto* pixel = image + std::size_t(first) * std::size_t(width);
-        for (std::size_t i = 0, n = std::size_t(end - first) * std::size_t(width); i < n; ++i, ++pixel)
-            for (int k = 0; k < colors; ++k) ++local[std::size_t(k) * kBins + ((*pixel)[k] >> 3)];
+        std::size_t i = 0;
+        const std::size_t n = std::size_t(end - first) * std::size_t(width);
+        if (colors == 3)
+            for (; i + 1 < n; i += 2, pixel += 2)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    ++even[k * kBins + (pixel[0][k] >> 3)];
+                    ++odd[k * kBins + (pixel[1][k] >> 3)];
+                }
+        for (; i < n; ++i, ++pixel)
+            for (int k = 0; k < colors; ++k) ++even[std::size_t(k) * kBins + ((*pixel)[k] >> 3)];
     });
     auto* histogram = libraw_internal_data.output_data.histogram;
-    std::fill_n(&histogram[0][0], 4 * kBins, 0);
+    std::fill_n(&histogram[0][0], kCopy, 0);
     counts.combine_each([&](const Histogram& local) {
         for (std::size_t k = 0; k < 4; ++k)
-            for (std::size_t b = 0; b < kBins; ++b) histogram[k][b] += local[k * kBins + b];
+            for (std::size_t b = 0; b < kBins; ++b)
+                histogram[k][b] += local[k * kBins + b] + local[kCopy + k * kBins + b];
     });
 }
 
@@ -96,21 +212,14 @@ void DevelopingLibRaw::interpolateBayer() {
         for (int column = 0; column < 2; ++column)
             everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
     auto* image = imgdata.image;
-    const std::size_t width = std::size_t(mosaic.width);
+    const int width = mosaic.width;
+    const auto coloursOf = [&](int row) { return std::array{mosaic.colourAt(row, 0), mosaic.colourAt(row, 1)}; };
     // Each photosite's own channel is read, the two others written: no value is both.
     mosaic.readRow = [&](int row, float* out) {
-        const auto* pixels = image + std::size_t(row) * width;
-        for (std::size_t x = 0; x < width; ++x)
-            out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
+        readMosaicRow(image + std::size_t(row) * std::size_t(width), width, coloursOf(row), out);
     };
     const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
-        auto* pixels = image + std::size_t(row) * width;
-        const float* planes[3] = {red, green, blue};
-        for (std::size_t x = 0; x < width; ++x) {
-            const int own = mosaic.colourAt(row, int(x));
-            for (int c = 0; c < 3; ++c)
-                if (c != own) pixels[x][c] = std::uint16_t(std::clamp(planes[c][x] * 65535.0f + 0.5f, 0.0f, 65535.0f));
-        }
+        writeDemosaicedRow(image + std::size_t(row) * std::size_t(width), width, coloursOf(row), red, green, blue);
     };
     if (!everyTwoRows || !demosaicRatioCorrected(mosaic, sink)) ahd_interpolate();
 }

@@ -11,9 +11,9 @@
 namespace velmora {
 
 // LibRaw with our own parallel demosaic of Bayer sensors in place of its single-threaded one
-// (other sensors, X-Trans and unusual patterns, keep LibRaw's), and its single-threaded passes
-// over every pixel before and after it (scaling the photosites, the histogram of the result)
-// done in parallel to the same values.
+// (other sensors, X-Trans and unusual patterns, keep LibRaw's), and its passes over every pixel
+// before and after it (copying and scaling the photosites, the histogram of the result) done in
+// parallel vector loops to the same values.
 class DevelopingLibRaw final : public CheckedLibRaw {
 public:
     DevelopingLibRaw();
@@ -33,6 +33,7 @@ public:
     void developedRow(int row, int column, int count, std::uint16_t* out) const;
 
 protected:
+    void copy_bayer(unsigned short cblack[4], unsigned short* dmaxp) override;
     void scale_colors_loop(float scale_mul[4]) override;
     void convert_to_rgb_loop(float out_cam[3][4]) override;
 

@@ -6,6 +6,7 @@
 #include "io/RawLimits.h"
 #include "render/CameraToWorking.h"
 #include "render/DevelopingLibRaw.h"
+#include "util/SpareMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -144,7 +145,7 @@ public:
 private:
     std::unique_ptr<DevelopingLibRaw> m_raw;  // read in place; none when the values are held below
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
-    std::unique_ptr<std::uint16_t[]> m_copy;  // not zeroed first: the copy writes every value
+    spares::Lent m_copy;                      // from the spare memory, not zeroed first: the copy writes every value
     const std::uint16_t* m_values = nullptr;  // the memory image's or the copy's rows, top-down
     int m_width = 0, m_height = 0, m_colors = 0;
     std::array<float, 12> m_matrix{};
@@ -155,8 +156,12 @@ Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, co
                                       long long neededLongEdge, Holding holding) {
     auto& params = raw->imgdata.params;
     // Each development takes LibRaw's state afresh from the unpacked photosites, the flag included;
-    // the sizes a development leaves are its own, the sensor's are kept with the photosites.
+    // the sizes a development leaves are its own, the sensor's are kept with the photosites. So is
+    // the layout of colours: LibRaw chooses how to take the black level off before it restores
+    // them itself, and a half-size development leaves them as no mosaic, which sent the next one
+    // through a second, single-threaded pass over every pixel to the same values.
     raw->imgdata.sizes = raw->imgdata.rawdata.sizes;
+    raw->imgdata.idata = raw->imgdata.rawdata.iparams;
     const auto held = reserveRaw(*raw);
     if (!held) return tl::unexpected(held.error());
     const auto& sizes = raw->imgdata.sizes;
@@ -188,12 +193,13 @@ Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, co
             return d;
         }
         const std::size_t rowValues = std::size_t(d.m_width) * std::size_t(colors);
-        // Its pages fault in on the cores that copy, not first on this one to zero them.
-        d.m_copy.reset(new std::uint16_t[rowValues * std::size_t(d.m_height)]);
-        parallelRows(0, d.m_height, d.m_width, [&](int row) {
-            raw->developedRow(row, 0, d.m_width, d.m_copy.get() + rowValues * std::size_t(row));
-        });
-        d.m_values = d.m_copy.get();
+        // A spare block where one fits; fresh pages fault in on the cores that copy, not first on
+        // this one to zero them.
+        d.m_copy = spares::Lent(spares::takeOrAllocate(rowValues * std::size_t(d.m_height) * sizeof(std::uint16_t)));
+        auto* copy = d.m_copy.as<std::uint16_t>();
+        parallelRows(0, d.m_height, d.m_width,
+                     [&](int row) { raw->developedRow(row, 0, d.m_width, copy + rowValues * std::size_t(row)); });
+        d.m_values = copy;
         raw->free_image();
         return d;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct Developed {
 };
 
 template <class Scene>
-Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene) {
+Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene,
+                  DemosaicBuild build = DemosaicBuild::Widest) {
     BayerMosaic mosaic;
     mosaic.width = width, mosaic.height = height, mosaic.pattern = pattern;
     mosaic.readRow = [&](int row, float* out) {
@@ -39,11 +41,14 @@ Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene
     d.rows.assign(std::size_t(height), std::vector<Rgb>(std::size_t(width)));
     d.writes.assign(std::size_t(height), 0);
     std::mutex lock;
-    d.ok = demosaicRatioCorrected(mosaic, [&](int row, const float* r, const float* g, const float* b) {
-        std::lock_guard guard(lock);
-        ++d.writes[std::size_t(row)];
-        for (int x = 0; x < width; ++x) d.rows[std::size_t(row)][std::size_t(x)] = {r[x], g[x], b[x]};
-    });
+    d.ok = demosaicRatioCorrected(
+        mosaic,
+        [&](int row, const float* r, const float* g, const float* b) {
+            std::lock_guard guard(lock);
+            ++d.writes[std::size_t(row)];
+            for (int x = 0; x < width; ++x) d.rows[std::size_t(row)][std::size_t(x)] = {r[x], g[x], b[x]};
+        },
+        build);
     return d;
 }
 
@@ -160,6 +165,64 @@ TEST(BayerDemosaic, GivesTheSameBitsOnEveryProcessor) {
         ASSERT_TRUE(d.ok);
         EXPECT_EQ(fingerprint(d), c.want) << std::hex << fingerprint(d);
     }
+}
+
+// The vector build against the portable one, value for value: flat black, white and above-white
+// mosaics, a hard edge, noise, and not-a-number photosites, in each pattern, on a width that leaves a
+// partial vector at the end of every row.
+TEST(BayerDemosaic, TheVectorBuildGivesThePortableBits) {
+    const auto noise = [](int x, int y) {
+        const std::uint32_t n = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u);
+        return float(n % 4096) / 2730.0f;  // 0 to 1.5
+    };
+    const float nan = std::nanf("");
+    const struct {
+        const char* name;
+        std::function<Rgb(int, int)> scene;
+    } scenes[] = {
+        {"zero",
+         [](int, int) {
+             return Rgb{0, 0, 0};
+         }},
+        {"one",
+         [](int, int) {
+             return Rgb{1, 1, 1};
+         }},
+        {"above one",
+         [](int, int) {
+             return Rgb{4, 2.5f, 1.5f};
+         }},
+        {"edge",
+         [](int x, int) {
+             return x < 61 ? Rgb{0, 0, 0} : Rgb{1, 0.9f, 0.8f};
+         }},
+        {"noise",
+         [&](int x, int y) {
+             return Rgb{noise(x, y), noise(y, x), noise(x + 7, y)};
+         }},
+        {"not a number",
+         [&](int x, int y) {
+             const float v = x % 37 == 5 && y % 11 == 3 ? nan : noise(x, y);
+             return Rgb{v, v, v};
+         }},
+    };
+    const auto sameBits = [](float a, float b) {
+        return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (const std::array<int, 4> pattern : {std::array{0, 1, 1, 2}, {2, 1, 1, 0}, {1, 0, 2, 1}, {1, 2, 0, 1}})
+        for (const auto& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.name) + " " + std::to_string(pattern[0]) + std::to_string(pattern[1]));
+            const Developed wide = develop(131, 150, pattern, scene.scene, DemosaicBuild::Widest);
+            const Developed portable = develop(131, 150, pattern, scene.scene, DemosaicBuild::Portable);
+            ASSERT_TRUE(wide.ok && portable.ok);
+            int differing = 0;
+            for (std::size_t y = 0; y < wide.rows.size(); ++y)
+                for (std::size_t x = 0; x < wide.rows[y].size(); ++x) {
+                    const Rgb a = wide.rows[y][x], b = portable.rows[y][x];
+                    differing += !sameBits(a.r, b.r) || !sameBits(a.g, b.g) || !sameBits(a.b, b.b);
+                }
+            EXPECT_EQ(differing, 0);
+        }
 }
 
 TEST(BayerDemosaic, RefusesWhatItDoesNotCover) {

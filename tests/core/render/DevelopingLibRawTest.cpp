@@ -15,9 +15,10 @@ namespace {
 // automatic brightening, which LibRaw does from the histogram of the result when highlights are
 // clipped: the histogram shows in the memory image.
 template <class Raw>
-std::unique_ptr<Raw> developed(const std::filesystem::path& file) {
+std::unique_ptr<Raw> developed(const std::filesystem::path& file, bool halfSize) {
     auto raw = std::make_unique<Raw>();
     auto& params = raw->imgdata.params;
+    params.half_size = halfSize;
     params.output_bps = 16;
     params.use_camera_wb = 1;
     params.output_color = 0;  // camera colours, as the app develops
@@ -37,39 +38,42 @@ std::vector<std::uint8_t> memoryImage(LibRaw& raw) {
     return bytes;
 }
 
-// The photosites are scaled, and the result counted, in parallel: the same values and counts as
-// LibRaw's own loops, with and without a black level, for mosaic and linear files, on a file
-// large enough to be split into many bands.
+// The photosites are copied and scaled, and the result counted, in parallel: the same values,
+// brightest value and counts as LibRaw's own loops, with and without a black level, for mosaic and
+// linear files at full and half size, on a file large enough to be split into many bands.
 TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
     const auto folder = test::freshDirectory("developing-libraw");
     for (const int black : {0, 256})
-        for (const bool mosaic : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear"));
-            test::DngSpec spec;
-            spec.width = 640;
-            spec.height = 420;
-            spec.mosaic = mosaic;
-            spec.blackLevel = black;
-            spec.whiteLevel = 16000;
-            spec.asShotNeutral = {0.55, 1, 0.75};
-            spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
-            const auto file = folder / "scaled.dng";
-            ASSERT_TRUE(test::writeDng(spec, file));
+        for (const bool mosaic : {true, false})
+            for (const bool halfSize : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear")
+                                                << (halfSize ? ", half size" : ""));
+                test::DngSpec spec;
+                spec.width = 640;
+                spec.height = 420;
+                spec.mosaic = mosaic;
+                spec.blackLevel = black;
+                spec.whiteLevel = 16000;
+                spec.asShotNeutral = {0.55, 1, 0.75};
+                spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
+                const auto file = folder / "scaled.dng";
+                ASSERT_TRUE(test::writeDng(spec, file));
 
-            const auto reference = developed<LibRaw>(file);
-            const auto ours = developed<DevelopingLibRaw>(file);
-            const auto& sizes = reference->imgdata.sizes;
-            ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
-            ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
-            ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
-            EXPECT_EQ(
-                std::memcmp(reference->imgdata.image, ours->imgdata.image,
-                            std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) * sizeof(*reference->imgdata.image)),
-                0);
-            const auto expected = memoryImage(*reference);
-            ASSERT_FALSE(expected.empty());
-            EXPECT_EQ(memoryImage(*ours), expected);
-        }
+                const auto reference = developed<LibRaw>(file, halfSize);
+                const auto ours = developed<DevelopingLibRaw>(file, halfSize);
+                EXPECT_EQ(ours->imgdata.color.data_maximum, reference->imgdata.color.data_maximum);
+                const auto& sizes = reference->imgdata.sizes;
+                ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
+                ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
+                ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
+                EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
+                                      std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
+                                          sizeof(*reference->imgdata.image)),
+                          0);
+                const auto expected = memoryImage(*reference);
+                ASSERT_FALSE(expected.empty());
+                EXPECT_EQ(memoryImage(*ours), expected);
+            }
 }
 
 }  // namespace
