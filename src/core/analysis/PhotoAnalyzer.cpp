@@ -70,31 +70,32 @@ std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Det
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
 // run side by side; faces on this thread. The padded search counts only when the first pass finds
 // no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
-// dropped.
+// dropped. Run after it (one core), it runs only when the first pass found none.
 VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
     VisionResults r;
-    auto bodies = std::async(besideEachOther(), [&] {
+    const std::launch launch = besideEachOther();
+    auto bodies = std::async(launch, [&] {
         if (d.bodies) timeSpan("pose", [&] { r.bodies = d.bodies->bodies(picture); });
     });
-    auto hands = std::async(besideEachOther(), [&] {
+    auto hands = std::async(launch, [&] {
         if (d.hands) timeSpan("hands", [&] { r.hands = d.hands->hands(picture, 6); });
     });
-    auto people = std::async(besideEachOther(), [&] {
+    auto people = std::async(launch, [&] {
         if (!d.people) return;
         timeSpan("person mask", [&] {
             r.segmentation = d.people->personMask(picture);
             r.instances = d.people->instanceMasks(picture);
         });
     });
-    auto padded = std::async(besideEachOther(), [&]() -> std::vector<RectD> {
+    auto padded = std::async(launch, [&]() -> std::vector<RectD> {
         if (!d.faces) return {};
         std::vector<RectD> found;
         timeSpan("padded face search", [&] { found = paddedFaceRects(picture, *d.faces); });
         return found;
     });
     if (d.faces) timeSpan("faces", [&] { r.faces = d.faces->faceLandmarks(picture); });
-    std::vector<RectD> paddedFaces = padded.get();
-    if (r.faces.empty()) r.paddedFaces = std::move(paddedFaces);
+    if (r.faces.empty()) r.paddedFaces = padded.get();
+    else if (launch == std::launch::async) (void)padded.get();
     bodies.get();
     hands.get();
     people.get();
