@@ -3,6 +3,7 @@
 #include "analysis/DlibFaceDetector.h"
 #include "analysis/ModelDetectors.h"
 
+#include <tbb/info.h>
 #include <algorithm>
 #include <future>
 #include <vector>
@@ -33,15 +34,19 @@ std::shared_ptr<const FaceDetector> installedFaces() {
 
 const Detectors& Detectors::installed() {
     // People instances have no model: the analysis keeps the one mask of everybody. Each model
-    // reads and converts its own file: they load side by side.
+    // reads and converts its own file: they load side by side. One core would only run them in
+    // turns, each thread faulting in fresh pages for its file: there they load one after another
+    // on this thread, the largest first, each parsing its file in the memory the one before freed.
     static const Detectors detectors = [] {
-        auto bodies = std::async(std::launch::async, [] { return ModelBodyPoseDetector::load(); });
-        auto hands = std::async(std::launch::async, [] { return ModelHandPoseDetector::load(); });
-        auto people = std::async(std::launch::async, [] { return SegmentationPersonSegmenter::load(); });
+        const auto launch = tbb::info::default_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+        auto bodies = std::async(launch, [] { return ModelBodyPoseDetector::load(); });
+        auto hands = std::async(launch, [] { return ModelHandPoseDetector::load(); });
+        auto faces = std::async(launch, installedFaces);
+        auto people = std::async(launch, [] { return SegmentationPersonSegmenter::load(); });
         Detectors d;
-        d.faces = installedFaces();
         d.bodies = bodies.get();
         d.hands = hands.get();
+        d.faces = faces.get();
         d.people = people.get();
         return d;
     }();

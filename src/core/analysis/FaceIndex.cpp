@@ -12,6 +12,10 @@
 #include <cstring>
 #include <opencv2/imgproc.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -286,7 +290,7 @@ std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const PixelsView& pix
 }
 
 FaceIndex::BoxAverage::BoxAverage(int width, int height, int outputWidth, int outputHeight)
-    : m_outputWidth(outputWidth), m_outputHeight(outputHeight), m_sums(std::size_t(outputWidth) * outputHeight * 3) {
+    : m_outputWidth(outputWidth), m_outputHeight(outputHeight), m_sums(std::size_t(outputWidth) * outputHeight * 4) {
     // Boxes split each side evenly; every output pixel reads at least one.
     const auto boxes = [](int side, int count, std::vector<int>& from, std::vector<int>& to) {
         for (int i = 0; i < count; ++i) {
@@ -299,18 +303,49 @@ FaceIndex::BoxAverage::BoxAverage(int width, int height, int outputWidth, int ou
     boxes(height, outputHeight, m_y0, m_y1);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// The four bytes of each pixel from x to end summed into four 32-bit lanes, four pixels a load
+// (SSE2, which every x86-64 processor has): two pixels' bytes widened to 16 bits may be added
+// before they are widened again, as 2 × 255 fits.
+inline __m128i boxRowSum(const std::uint8_t* src, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sum = zero;
+    int x = 0;
+    for (; x + 4 <= count; x += 4, src += 16) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        const __m128i pairs = _mm_add_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero));
+        sum = _mm_add_epi32(sum, _mm_add_epi32(_mm_unpacklo_epi16(pairs, zero), _mm_unpackhi_epi16(pairs, zero)));
+    }
+    for (; x < count; ++x, src += 4) {
+        std::int32_t pixel;
+        std::memcpy(&pixel, src, 4);
+        sum = _mm_add_epi32(sum, _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero));
+    }
+    return sum;
+}
+#endif
+
+}  // namespace
+
 void FaceIndex::BoxAverage::addRow(int y, const std::uint8_t* rgbx) {
     // Boxes run down the picture in order: from the first that ends below y, while they start above.
     const auto first = std::upper_bound(m_y1.begin(), m_y1.end(), y) - m_y1.begin();
     for (auto l = first; l < m_outputHeight && m_y0[std::size_t(l)] <= y; ++l) {
-        std::uint32_t* sums = m_sums.data() + std::size_t(l) * m_outputWidth * 3;
-        for (int c = 0; c < m_outputWidth; ++c, sums += 3) {
+        std::uint32_t* sums = m_sums.data() + std::size_t(l) * m_outputWidth * 4;
+        for (int c = 0; c < m_outputWidth; ++c, sums += 4) {
+            const int x0 = m_x0[std::size_t(c)], count = m_x1[std::size_t(c)] - x0;
+            const std::uint8_t* src = rgbx + std::size_t(x0) * 4;
+#if defined(__SSE2__)
+            auto* at = reinterpret_cast<__m128i*>(sums);
+            _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), boxRowSum(src, count)));
+#else
             // Summed apart from the table: a byte may alias it, so adding in place reloads it.
-            const std::uint8_t* src = rgbx + std::size_t(m_x0[std::size_t(c)]) * 4;
             std::uint32_t r = 0, g = 0, b = 0;
-            for (int x = m_x0[std::size_t(c)]; x < m_x1[std::size_t(c)]; ++x, src += 4)
-                r += src[0], g += src[1], b += src[2];
+            for (int x = 0; x < count; ++x, src += 4) r += src[0], g += src[1], b += src[2];
             sums[0] += r, sums[1] += g, sums[2] += b;
+#endif
         }
     }
 }
@@ -321,7 +356,7 @@ std::vector<std::uint8_t> FaceIndex::BoxAverage::result() const {
         for (int c = 0; c < m_outputWidth; ++c) {
             const std::uint32_t count = std::uint32_t((m_y1[std::size_t(l)] - m_y0[std::size_t(l)]) *
                                                       (m_x1[std::size_t(c)] - m_x0[std::size_t(c)]));
-            const std::uint32_t* sums = m_sums.data() + (std::size_t(l) * m_outputWidth + c) * 3;
+            const std::uint32_t* sums = m_sums.data() + (std::size_t(l) * m_outputWidth + c) * 4;
             std::uint8_t* dst = out.data() + (std::size_t(l) * m_outputWidth + c) * 4;
             for (int k = 0; k < 3; ++k) dst[k] = std::uint8_t(sums[k] / count);
         }

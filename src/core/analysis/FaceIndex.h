@@ -109,7 +109,7 @@ public:
     private:
         int m_outputWidth, m_outputHeight;
         std::vector<int> m_x0, m_x1, m_y0, m_y1;  // each output column's and row's box
-        std::vector<std::uint32_t> m_sums;        // 3 per output pixel
+        std::vector<std::uint32_t> m_sums;        // 4 per output pixel, the fourth byte's unread
     };
     // One detector pass over a picture already averaged to its fit; boxes from `origin`.
     static std::vector<Face> detectFitted(std::span<const std::uint8_t> fitted, const DetectorFit& fit, PointD origin,

@@ -16,6 +16,7 @@
 #include "image/Node.h"
 #include "image/Render.h"
 
+#include <tbb/info.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -36,6 +37,13 @@ const char* const kSkinMask = "5 skin mask";
 const char* const kScales = "6 scales";
 const char* const kAutoTone = "7 auto tone";
 
+// How the requests run beside each other: on threads of their own, or on one core, where they
+// would only take turns, one after another on the analysis's thread when waited for, each in the
+// memory the one before freed instead of in fresh pages of its own thread's heap.
+std::launch besideEachOther() {
+    return tbb::info::default_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+}
+
 // What the whole-picture requests of the first pass found, with the candidates of the small-face
 // search: padded (only when the first pass found no face) and tiled.
 struct VisionResults {
@@ -51,7 +59,7 @@ struct VisionResults {
 // The tiled search reads the working image, not the analysis picture: it starts before the
 // picture is made, and runs beside everything after.
 std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Detectors& d) {
-    return std::async(std::launch::async, [&working, faces = d.faces]() -> std::vector<RectD> {
+    return std::async(besideEachOther(), [&working, faces = d.faces]() -> std::vector<RectD> {
         if (!faces) return {};
         std::vector<RectD> found;
         timeSpan("tiled face search", [&] { found = tiledFaceRects(working, *faces); });
@@ -62,31 +70,32 @@ std::future<std::vector<RectD>> startTiledSearch(const Image& working, const Det
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
 // run side by side; faces on this thread. The padded search counts only when the first pass finds
 // no face, but it needs nothing of it: it runs beside it, and what it finds beside a face is
-// dropped.
+// dropped. Run after it (one core), it runs only when the first pass found none.
 VisionResults runVision(const Bitmap8& picture, std::future<std::vector<RectD>> tiled, const Detectors& d) {
     VisionResults r;
-    auto bodies = std::async(std::launch::async, [&] {
+    const std::launch launch = besideEachOther();
+    auto bodies = std::async(launch, [&] {
         if (d.bodies) timeSpan("pose", [&] { r.bodies = d.bodies->bodies(picture); });
     });
-    auto hands = std::async(std::launch::async, [&] {
+    auto hands = std::async(launch, [&] {
         if (d.hands) timeSpan("hands", [&] { r.hands = d.hands->hands(picture, 6); });
     });
-    auto people = std::async(std::launch::async, [&] {
+    auto people = std::async(launch, [&] {
         if (!d.people) return;
         timeSpan("person mask", [&] {
             r.segmentation = d.people->personMask(picture);
             r.instances = d.people->instanceMasks(picture);
         });
     });
-    auto padded = std::async(std::launch::async, [&]() -> std::vector<RectD> {
+    auto padded = std::async(launch, [&]() -> std::vector<RectD> {
         if (!d.faces) return {};
         std::vector<RectD> found;
         timeSpan("padded face search", [&] { found = paddedFaceRects(picture, *d.faces); });
         return found;
     });
     if (d.faces) timeSpan("faces", [&] { r.faces = d.faces->faceLandmarks(picture); });
-    std::vector<RectD> paddedFaces = padded.get();
-    if (r.faces.empty()) r.paddedFaces = std::move(paddedFaces);
+    if (r.faces.empty()) r.paddedFaces = padded.get();
+    else if (launch == std::launch::async) (void)padded.get();
     bodies.get();
     hands.get();
     people.get();
@@ -244,7 +253,7 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, Ana
     // Waited for on every way out: it reads `working` and `detectors`.
     std::future<std::vector<RectD>> tiled = startTiledSearch(working, detectors);
     // The headroom is measured beside the analysis picture's render, which the face search waits for.
-    auto headroom = std::async(std::launch::async, [&image] { return measureHeadroom(image); });
+    auto headroom = std::async(besideEachOther(), [&image] { return measureHeadroom(image); });
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
     const Image atOrigin = working.translated(-extent.x, -extent.y);
     const Image scaled =

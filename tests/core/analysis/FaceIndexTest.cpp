@@ -95,6 +95,63 @@ TEST(FaceIndex, TilesTheDetectorFromAThousandPixels) {
     EXPECT_EQ(passes[4], (FaceIndex::Region{900, 450, 1100, 550}));
 }
 
+// The plain form of the box average: each output pixel the integer mean of its box, boxes split
+// as the average documents.
+std::vector<std::uint8_t> plainBoxAverage(const std::vector<std::uint8_t>& rgbx, int w, int h, int ow, int oh) {
+    const auto box = [](int side, int count, int i) {
+        const int first = int(double(side) / count * i);
+        return std::pair{first, std::max(std::min(side, int(double(side) / count * (i + 1))), first + 1)};
+    };
+    std::vector<std::uint8_t> out(std::size_t(ow) * oh * 4, 0);
+    for (int l = 0; l < oh; ++l)
+        for (int c = 0; c < ow; ++c) {
+            const auto [y0, y1] = box(h, oh, l);
+            const auto [x0, x1] = box(w, ow, c);
+            for (int k = 0; k < 3; ++k) {
+                std::uint64_t sum = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) sum += rgbx[(std::size_t(y) * w + x) * 4 + k];
+                out[(std::size_t(l) * ow + c) * 4 + k] = std::uint8_t(sum / std::uint64_t((y1 - y0) * (x1 - x0)));
+            }
+        }
+    return out;
+}
+
+TEST(FaceIndex, BoxAveragesEqualThePlainMeansOfEveryBoxWhateverTheRowOrder) {
+    // Boxes of one to a dozen pixels, widths that leave one to three pixels past a run of four,
+    // more outputs than pixels (boxes that share a row), extreme bytes and a fourth byte of 255.
+    struct Shape {
+        int width, height, outputWidth, outputHeight;
+    };
+    const Shape shapes[] = {{1, 1, 1, 1},       {7, 5, 1, 1},     {8, 8, 2, 2},   {13, 11, 3, 4},
+                            {1536, 24, 192, 3}, {845, 9, 192, 2}, {37, 29, 5, 7}, {5, 3, 9, 6},
+                            {100, 4, 100, 4},   {255, 17, 21, 2}, {64, 64, 1, 1}, {3, 200, 2, 33}};
+    std::uint32_t seed = 12345;
+    for (const auto& [w, h, ow, oh] : shapes) {
+        std::vector<std::uint8_t> rgbx(std::size_t(w) * h * 4);
+        for (std::size_t i = 0; i < rgbx.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const std::uint8_t value = (seed >> 24) % 3 == 0   ? 255
+                                       : (seed >> 24) % 3 == 1 ? 0
+                                                               : std::uint8_t(seed >> 16);
+            rgbx[i] = i % 4 == 3 ? 255 : value;
+        }
+        const auto expected = plainBoxAverage(rgbx, w, h, ow, oh);
+        for (const bool reversed : {false, true}) {
+            FaceIndex::BoxAverage average(w, h, ow, oh);
+            for (int k = 0; k < h; ++k) {
+                const int y = reversed ? h - 1 - k : k;
+                average.addRow(y, rgbx.data() + std::size_t(y) * w * 4);
+            }
+            const auto got = average.result();
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i < got.size(); ++i)
+                ASSERT_EQ(got[i], expected[i]) << w << "×" << h << " to " << ow << "×" << oh << " at byte " << i
+                                               << (reversed ? ", rows bottom first" : "");
+        }
+    }
+}
+
 FaceIndex::Face faceAt(double score, RectD box) {
     FaceIndex::Face f;
     f.score = score;
