@@ -119,6 +119,9 @@ private:
         const int r = m_radius, n = b.hi - b.lo, rows = b.y1 - b.y0;
         if (n <= 0) return false;
         const float alpha = taps[0][b.lo].a;
+        // A picture's band fails at its first pixel, before any scratch memory is taken.
+        float firstRed;
+        if (!gaussian::greyReds(taps[0] + b.lo, 1, alpha, &firstRed)) return false;
         // The red channel of the input rows, checked while it is copied.
         const std::size_t planeFloats = taps.size() * std::size_t(n);
         const std::size_t bandFloats = std::size_t(rows) * std::size_t(b.bx1 - b.bx0);
