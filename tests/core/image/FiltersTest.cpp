@@ -95,7 +95,7 @@ TEST(Filters, GaussianBlurOfAGreyMaskGivesTheFourChannelBits) {
         for (int y = 3; y < 153; ++y)
             for (int x = -5; x < 285; ++x) {
                 const float v = std::sin(float(x) * 0.37f + float(y) * 0.23f) * 1.5f + float((x * y) % 5) * 0.1f;
-                b(x, y) = {v, v, v, 0.8f};
+                b(x, y) = {v, v, v, 0.737f};
                 if (patch && x > 100 && x < 140 && y > 110 && y < 125) b(x, y) = {v, 0.5f * v, -v, 0.3f};
             }
         return b;
