@@ -8,6 +8,8 @@
 #include "image/Node.h"
 #include "image/Parallel.h"
 
+#include "util/SpareMemory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -19,6 +21,7 @@ namespace {
 constexpr int kBandRows = 64;  // output rows per task at most: the 2r extra input rows a band reads stay a small share
 constexpr int kFewestBandRows = 8;  // and at least: a short image is cut finer, so that every core gets bands
 constexpr int kColumns = 64;        // columns per vertical strip: the band's input rows of a strip fit in L2
+constexpr int kGreyColumns = 256;   // the same for one channel: as many bytes a row
 // Far beyond any stage's blur on the largest picture; a hostile value above it would otherwise ask
 // for kernels and margins of gigabytes (or overflow their sizes).
 constexpr float kMaxRadius = 2000;
@@ -70,14 +73,15 @@ public:
                                             std::clamp(perCore, kFewestBandRows, kBandRows));
         tbb::parallel_for(bands, [&](const tbb::blocked_range<int>& band) {
             const int y0 = band.begin(), rows = band.end() - band.begin();
-            PixelBuffer columns(Rect{double(bx0), double(y0), double(bx1 - bx0), double(rows)});
-            const PixelSpan t = columns.span();
             // Input rows y0 - r … band end + r, clamped where the input is.
             std::vector<const float4*> taps(std::size_t(rows + 2 * r));
             for (int i = 0; i < int(taps.size()); ++i) {
                 const int y = y0 - r + i;
                 taps[std::size_t(i)] = src.row(m_clampedTo ? std::clamp(y, sy0, sy1) : y);
             }
+            if (greyBand(taps, {y0, band.end(), lo, hi, cx0, cx1, bx0, bx1, x0, x0 + width}, dst)) return;
+            PixelBuffer columns(Rect{double(bx0), double(y0), double(bx1 - bx0), double(rows)});
+            const PixelSpan t = columns.span();
             // A strip of columns at a time: the 2r + rows input rows it reads stay in cache
             // while the strip slides down them.
             for (int s = lo; s < hi; s += kColumns) {
@@ -99,6 +103,62 @@ public:
     }
 
 private:
+    // A band's rows and columns: output rows y0 … y1 - 1; input columns lo … hi - 1, which the
+    // vertical pass computes; the columns cx0 … cx1 - 1 the horizontal pass reads, of the band
+    // buffer's bx0 … bx1 - 1; output columns x0 … x1 - 1.
+    struct Band {
+        int y0, y1, lo, hi, cx0, cx1, bx0, bx1, x0, x1;
+    };
+
+    // A band whose input pixels are all grey (red, green and blue the very same value) with one
+    // and the same alpha, the usual mask, is blurred on its red channel alone: a quarter of the
+    // operations and of the band's memory. Red, green and blue are then each the red blur, and
+    // alpha that of a constant, the same sums the four-channel passes make: the same bits.
+    // Returns false, having written nothing, for any other band.
+    bool greyBand(const std::vector<const float4*>& taps, const Band& b, PixelSpan dst) const {
+        const int r = m_radius, n = b.hi - b.lo, rows = b.y1 - b.y0;
+        if (n <= 0) return false;
+        const float alpha = taps[0][b.lo].a;
+        // A picture's band fails at its first pixel, before any scratch memory is taken.
+        float firstRed;
+        if (!gaussian::greyReds(taps[0] + b.lo, 1, alpha, &firstRed)) return false;
+        // The red channel of the input rows, checked while it is copied.
+        const std::size_t planeFloats = taps.size() * std::size_t(n);
+        const std::size_t bandFloats = std::size_t(rows) * std::size_t(b.bx1 - b.bx0);
+        const spares::Lent scratch(
+            spares::takeOrAllocate((planeFloats + bandFloats + std::size_t(b.cx1 - b.cx0)) * sizeof(float)));
+        float* const plane = scratch.as<float>();
+        for (std::size_t i = 0; i < taps.size(); ++i)
+            if (!gaussian::greyReds(taps[i] + b.lo, n, alpha, plane + i * std::size_t(n))) return false;
+        const float* w = m_weights.data();
+        const gaussian::GreyPasses& pass = gaussian::greyPasses();
+        std::vector<const float*> greyTaps(taps.size());
+        for (std::size_t i = 0; i < taps.size(); ++i) greyTaps[i] = plane + i * std::size_t(n) - b.lo;
+        // Band buffer row y holds columns bx0 … bx1 - 1.
+        float* const band = plane + planeFloats;
+        const auto bandRow = [&](int y) { return band + std::size_t(y - b.y0) * std::size_t(b.bx1 - b.bx0) - b.bx0; };
+        for (int s = b.lo; s < b.hi; s += kGreyColumns) {
+            const int e = std::min(s + kGreyColumns, b.hi);
+            for (int y = b.y0; y < b.y1; ++y) pass.across(greyTaps.data() + (y - b.y0) + r, s, e, w, r, bandRow(y));
+        }
+        // Alpha, the same everywhere the passes read, is the blur of a constant: each pass's sum of it.
+        const auto constantSum = [&](float v) {
+            float acc = w[0] * v;
+            for (int k = 1; k <= r; ++k) acc += w[k] * (v + v);
+            return acc;
+        };
+        const float blurredAlpha = constantSum(constantSum(alpha));
+        float* const blurred = band + bandFloats - b.x0;
+        for (int y = b.y0; y < b.y1; ++y) {
+            float* c = bandRow(y);
+            if (b.cx0 < b.lo) std::fill(c + b.cx0, c + b.lo, c[b.lo]);
+            if (b.hi < b.cx1) std::fill(c + b.hi, c + b.cx1, c[b.hi - 1]);
+            pass.along(c, b.x0, b.x1, w, r, blurred);
+            gaussian::greyPixels(blurred + b.x0, b.x1 - b.x0, blurredAlpha, dst.row(y) + b.x0);
+        }
+        return true;
+    }
+
     float m_sigma;
     int m_radius = 0;
     std::optional<Rect> m_clampedTo;  // the source's extent when the input is a clamp of it

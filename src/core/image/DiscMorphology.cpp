@@ -2,6 +2,7 @@
 
 #include "image/KernelAdapter.h"
 #include "image/Parallel.h"
+#include "util/SpareMemory.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -224,15 +225,20 @@ void discRows(const PixelView& src, const Rect& out, const std::vector<int>& hal
     // the memory, the same bits.
     if (const auto alpha = greyAlpha(src, read)) {
         const int rx0 = int(read.x), ry0 = int(read.y), rw = int(read.width);
-        std::vector<float> reds(std::size_t(read.pixelCount())), results(std::size_t(out.pixelCount()));
+        // From the spare blocks: fresh memory would be faulted in and zeroed for every render.
+        const std::size_t readFloats = std::size_t(read.pixelCount());
+        const spares::Lent scratch(
+            spares::takeOrAllocate((readFloats + std::size_t(out.pixelCount())) * sizeof(float)));
+        float* const reds = scratch.as<float>();
+        float* const results = reds + readFloats;
         parallelRows(ry0, int(read.maxY()), rw, [&](int y) {
             const float4* p = src.row(y) + rx0;
-            float* r = reds.data() + std::size_t(y - ry0) * std::size_t(rw);
+            float* r = reds + std::size_t(y - ry0) * std::size_t(rw);
             for (int x = 0; x < rw; ++x) r[x] = p[x].r;
         });
         const int ox0 = int(out.x), oy0 = int(out.y), ow = int(out.width);
-        const Rows<float> in{reds.data() - std::ptrdiff_t(ry0) * rw - rx0, rw};
-        const OutRows<float> to{results.data() - std::ptrdiff_t(oy0) * ow - ox0, ow};
+        const Rows<float> in{reds - std::ptrdiff_t(ry0) * rw - rx0, rw};
+        const OutRows<float> to{results - std::ptrdiff_t(oy0) * ow - ox0, ow};
         extremumRows<Max>(in, out, halfWidths, to);
         parallelRows(oy0, int(out.maxY()), ow, [&](int y) {
             const float* r = to.row(y) + ox0;

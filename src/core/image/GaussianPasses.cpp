@@ -3,6 +3,8 @@
 #include "image/KernelAdapter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -113,6 +115,27 @@ inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); 
     for (; x < x1; ++x) tapAlong<1>(row, x, w, r, out);
 }
 
+// One channel: each distance's terms are added to every output of the run before the next
+// distance's, so the loops over outputs vectorise and every output keeps the order above.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void greyAcross(const float* const* rows, int s, int e, const float* w, int r,
+                                                      float* out) {
+    for (int x = s; x < e; ++x) out[x] = w[0] * rows[0][x];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        const float *a = rows[-k], *b = rows[k];
+        for (int x = s; x < e; ++x) out[x] += wk * (a[x] + b[x]);
+    }
+}
+
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void greyAlong(const float* row, int x0, int x1, const float* w, int r,
+                                                     float* out) {
+    for (int x = x0; x < x1; ++x) out[x] = w[0] * row[x];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        for (int x = x0; x < x1; ++x) out[x] += wk * (row[x - k] + row[x + k]);
+    }
+}
+
 #if defined(__x86_64__)
 
 // The same passes in AVX2 registers, two pixels to a register (one pixel to an SSE register for
@@ -221,8 +244,68 @@ template <class P>
     if (x < x1) alongRun<OnePixel, 1>(row, x, w, r, out);
 }
 
+// One channel, eight outputs to a register, N independent sums; the outputs a whole register
+// leaves over are summed one by one, in the same order.
+template <int N>
+[[gnu::target("avx2"), gnu::always_inline]] inline void greyAcrossRun(const float* const* rows, int x, const float* w,
+                                                                      int r, float* out) {
+    __m256 acc[N];
+    const __m256 w0 = _mm256_set1_ps(w[0]);
+    for (int j = 0; j < N; ++j) acc[j] = _mm256_mul_ps(w0, _mm256_loadu_ps(rows[0] + x + 8 * j));
+    for (int k = 1; k <= r; ++k) {
+        const __m256 wk = _mm256_set1_ps(w[k]);
+        for (int j = 0; j < N; ++j)
+            acc[j] = _mm256_add_ps(acc[j], _mm256_mul_ps(wk, _mm256_add_ps(_mm256_loadu_ps(rows[-k] + x + 8 * j),
+                                                                           _mm256_loadu_ps(rows[k] + x + 8 * j))));
+    }
+    for (int j = 0; j < N; ++j) _mm256_storeu_ps(out + x + 8 * j, acc[j]);
+}
+
+template <int N>
+[[gnu::target("avx2"), gnu::always_inline]] inline void greyAlongRun(const float* row, int x, const float* w, int r,
+                                                                     float* out) {
+    __m256 acc[N];
+    const __m256 w0 = _mm256_set1_ps(w[0]);
+    for (int j = 0; j < N; ++j) acc[j] = _mm256_mul_ps(w0, _mm256_loadu_ps(row + x + 8 * j));
+    for (int k = 1; k <= r; ++k) {
+        const __m256 wk = _mm256_set1_ps(w[k]);
+        for (int j = 0; j < N; ++j)
+            acc[j] = _mm256_add_ps(acc[j], _mm256_mul_ps(wk, _mm256_add_ps(_mm256_loadu_ps(row + x + 8 * j - k),
+                                                                           _mm256_loadu_ps(row + x + 8 * j + k))));
+    }
+    for (int j = 0; j < N; ++j) _mm256_storeu_ps(out + x + 8 * j, acc[j]);
+}
+
+// Scalar, for the outputs past the last whole register.
+inline float greyTap(const float* const* rows, int x, const float* w, int r) {
+    float acc = w[0] * rows[0][x];
+    for (int k = 1; k <= r; ++k) acc += w[k] * (rows[-k][x] + rows[k][x]);
+    return acc;
+}
+
+inline float greyTapAlong(const float* row, int x, const float* w, int r) {
+    float acc = w[0] * row[x];
+    for (int k = 1; k <= r; ++k) acc += w[k] * (row[x - k] + row[x + k]);
+    return acc;
+}
+
+[[gnu::target("avx2")]] void greyAcrossAvx2(const float* const* rows, int s, int e, const float* w, int r, float* out) {
+    int x = s;
+    for (; x + 32 <= e; x += 32) greyAcrossRun<4>(rows, x, w, r, out);
+    for (; x + 8 <= e; x += 8) greyAcrossRun<1>(rows, x, w, r, out);
+    for (; x < e; ++x) out[x] = greyTap(rows, x, w, r);
+}
+
+[[gnu::target("avx2")]] void greyAlongAvx2(const float* row, int x0, int x1, const float* w, int r, float* out) {
+    int x = x0;
+    for (; x + 64 <= x1; x += 64) greyAlongRun<8>(row, x, w, r, out);
+    for (; x + 8 <= x1; x += 8) greyAlongRun<1>(row, x, w, r, out);
+    for (; x < x1; ++x) out[x] = greyTapAlong(row, x, w, r);
+}
+
 #endif
 const Passes kPortable{blurAcross, blurAcross4, blurAlong};
+const GreyPasses kPortableGrey{greyAcross, greyAlong};
 
 }  // namespace
 
@@ -236,6 +319,36 @@ const Passes& passes() {
             return Passes{blurAcrossAvx2, blurAcross4Avx2, blurAlongAvx2};
 #endif
         return kPortable;
+    }();
+    return best;
+}
+
+const GreyPasses& portableGreyPasses() { return kPortableGrey; }
+
+// Branch-free, so the loops vectorise: a difference anywhere leaves a bit set.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] bool greyReds(const float4* pixels, int n, float alpha, float* reds) {
+    const auto* words = reinterpret_cast<const std::uint32_t*>(pixels);
+    const std::uint32_t a = std::bit_cast<std::uint32_t>(alpha);
+    std::uint32_t differs = 0;
+    for (int x = 0; x < n; ++x) {
+        const std::uint32_t* p = words + 4 * x;
+        differs |= (p[0] ^ p[1]) | (p[0] ^ p[2]) | (p[3] ^ a);
+        reds[x] = std::bit_cast<float>(p[0]);
+    }
+    return differs == 0;
+}
+
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void greyPixels(const float* values, int n, float alpha, float4* pixels) {
+    for (int x = 0; x < n; ++x) pixels[x] = {values[x], values[x], values[x], alpha};
+}
+
+const GreyPasses& greyPasses() {
+    static const GreyPasses best = [] {
+#if defined(__x86_64__)
+        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2"))
+            return GreyPasses{greyAcrossAvx2, greyAlongAvx2};
+#endif
+        return kPortableGrey;
     }();
     return best;
 }

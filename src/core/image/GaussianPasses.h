@@ -26,4 +26,23 @@ const Passes& passes();
 // checked against it.
 const Passes& portablePasses();
 
+// The same passes over one channel, rows of floats: each output is the same sum in the same order
+// as that channel's in the passes above, so the bits are theirs.
+struct GreyPasses {
+    // One output row of a vertical strip, columns s <= x < e; rows[i] is input row y + i for
+    // -r <= i <= r.
+    void (*across)(const float* const* rows, int s, int e, const float* w, int r, float* out);
+    // The horizontal pass of one row, outputs x0 <= x < x1; row[x - r] … row[x1 - 1 + r] are read.
+    void (*along)(const float* row, int x0, int x1, const float* w, int r, float* out);
+};
+
+const GreyPasses& greyPasses();
+const GreyPasses& portableGreyPasses();
+
+// Copies the red channel of pixels [0, n) into reds; whether every one of them is grey (red,
+// green and blue the very same bits) with alpha's bits those of `alpha`.
+bool greyReds(const float4* pixels, int n, float alpha, float* reds);
+// Pixel x of [0, n) is {v, v, v, alpha} for v = values[x].
+void greyPixels(const float* values, int n, float alpha, float4* pixels);
+
 }  // namespace velmora::gaussian

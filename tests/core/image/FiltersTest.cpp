@@ -84,6 +84,61 @@ TEST(Filters, GaussianBlurOfAClampEqualsTheBlurOfTheClampedPixels) {
     }
 }
 
+// A grey mask (red, green and blue the same, one alpha) is blurred on one channel, band by band:
+// its pixels must be the four-channel blur's. Those come from twins the one-channel form cannot
+// take, each the mask with one channel it does not compare changed in every pixel: alpha for the
+// colours, red for alpha. A mask with a coloured patch mixes the two forms across its bands.
+TEST(Filters, GaussianBlurOfAGreyMaskGivesTheFourChannelBits) {
+    const Rect frame{-5, 3, 290, 150};
+    const auto maskOf = [&](bool patch) {
+        PixelBuffer b(frame);
+        for (int y = 3; y < 153; ++y)
+            for (int x = -5; x < 285; ++x) {
+                const float v = std::sin(float(x) * 0.37f + float(y) * 0.23f) * 1.5f + float((x * y) % 5) * 0.1f;
+                b(x, y) = {v, v, v, 0.737f};
+                if (patch && x > 100 && x < 140 && y > 110 && y < 125) b(x, y) = {v, 0.5f * v, -v, 0.3f};
+            }
+        return b;
+    };
+    const auto changed = [&](const PixelBuffer& mask, bool alpha) {
+        PixelBuffer b(frame);
+        for (int y = 3; y < 153; ++y)
+            for (int x = -5; x < 285; ++x) {
+                float4 v = mask.at(x, y);
+                (alpha ? v.a : v.r) += 1 + 0.001f * float(x + 7 * y);
+                b(x, y) = v;
+            }
+        return Image::fromPixels(std::move(b));
+    };
+    struct Case {
+        bool patch, clamped;
+        double sigma;
+        Rect area;
+    };
+    for (const Case& c : {Case{false, true, 0.5, frame}, Case{false, true, 1.3, Rect{-20, -4, 97, 61}},
+                          Case{false, false, 4.5, frame.outset(14)}, Case{false, false, 4.5, Rect{20, 30, 200, 90}},
+                          Case{false, true, 12, Rect{40, 60, 250, 100}}, Case{true, true, 2.5, frame},
+                          Case{true, false, 6, Rect{90, 100, 70, 40}}, Case{false, true, 3, Rect{283, 151, 3, 2}}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{double(c.patch), double(c.clamped), c.sigma, c.area.x,
+                                                                  c.area.y, c.area.width, c.area.height}));
+        PixelBuffer maskPixels = maskOf(c.patch);
+        const Image colours = changed(maskPixels, true), alphas = changed(maskPixels, false);
+        const Image mask = Image::fromPixels(std::move(maskPixels));
+        const auto blurred = [&](const Image& image) {
+            const Image in = c.clamped ? image.clampedToExtent() : image;
+            return render(in.applyingFilter("CIGaussianBlur", {{"inputRadius", c.sigma}}), c.area);
+        };
+        const PixelBuffer got = blurred(mask), wantColours = blurred(colours), wantAlpha = blurred(alphas);
+        PixelBuffer want(c.area);
+        for (int y = int(c.area.y); y < int(c.area.maxY()); ++y)
+            for (int x = int(c.area.x); x < int(c.area.maxX()); ++x) {
+                const float4 v = wantColours.at(x, y);
+                want(x, y) = {v.r, v.g, v.b, wantAlpha.at(x, y).a};
+            }
+        EXPECT_EQ(test::firstDifference(want, got), "");
+    }
+}
+
 TEST(Filters, ColorMatrixInvertAndBlendWithMask) {
     const Rect frame{0, 0, 4, 4};
     const Image src = Image::constant({0.2f, 0.5f, 0.8f, 1}).cropped(frame);

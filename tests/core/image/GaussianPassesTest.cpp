@@ -79,5 +79,53 @@ TEST(GaussianPasses, EveryFormGivesThePortableFormsBits) {
     }
 }
 
+// The one-channel passes give the bits of the portable one-channel form, and those of the red
+// channel of the four-channel passes, over the same table of widths, starts and radii.
+TEST(GaussianPasses, OneChannelFormsGiveTheFourChannelFormsChannel) {
+    const gaussian::Passes& four = gaussian::portablePasses();
+    struct Case {
+        int width, start, radius;
+    };
+    for (const Case c : {Case{1, 0, 1}, Case{2, 0, 3}, Case{3, 1, 1}, Case{9, 0, 8}, Case{33, 1, 2}, Case{70, 3, 36},
+                         Case{97, 2, 5}, Case{300, 7, 12}}) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + " from " + std::to_string(c.start) + ", radius " +
+                     std::to_string(c.radius));
+        const int r = c.radius, columns = c.width + 2 * r, height = 2 * r + 1;
+        const std::vector<float> w = weights(r);
+        const std::vector<float4> input = rowsOf(columns, height);
+        std::vector<float> reds;
+        for (const float4& p : input) reds.push_back(p.r);
+        std::vector<const float4*> rows;
+        std::vector<const float*> greyRows;
+        for (int y = 0; y < height; ++y) {
+            rows.push_back(input.data() + std::size_t(y) * std::size_t(columns));
+            greyRows.push_back(reds.data() + std::size_t(y) * std::size_t(columns));
+        }
+        const int s = c.start, e = columns;
+        std::vector<float4> want(std::size_t(columns), float4{9, 9, 9, 9});
+        const auto redsOf = [&] {
+            std::vector<float> out;
+            for (int x = 0; x < columns; ++x) out.push_back(x < s ? 9 : want[std::size_t(x)].r);
+            return out;
+        };
+        const auto bitsEqual = [](const std::vector<float>& a, const std::vector<float>& b) {
+            return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+        };
+        for (const gaussian::GreyPasses* grey : {&gaussian::portableGreyPasses(), &gaussian::greyPasses()}) {
+            four.across(rows.data() + r, s, e, w.data(), r, want.data());
+            std::vector<float> got(std::size_t(columns), 9);
+            grey->across(greyRows.data() + r, s, e, w.data(), r, got.data());
+            EXPECT_TRUE(bitsEqual(redsOf(), got)) << "across";
+
+            four.along(rows[0] + r, s, c.width, w.data(), r, want.data());
+            std::fill(got.begin(), got.end(), 9.0f);
+            grey->along(greyRows[0] + r, s, c.width, w.data(), r, got.data());
+            std::vector<float> wantAlong = redsOf();
+            std::fill(wantAlong.begin() + c.width, wantAlong.end(), 9.0f);
+            EXPECT_TRUE(bitsEqual(wantAlong, got)) << "along";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmora
