@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -130,6 +131,21 @@ Block take(std::size_t bytes) { return Shelf::shared().take(bytes); }
 
 namespace {
 
+// Moves `bytes` of pages from `from` to `to`, replacing what is mapped there. A block made of
+// pieces is several mappings, which the system moves one at a time: a range it refuses is moved
+// in halves. Whatever cannot be moved is freed, so `from` is unmapped afterwards either way.
+void movePages(std::byte* from, std::size_t bytes, std::byte* to) {
+    if (mremap(from, bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED) return;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    if (errno != EFAULT || bytes <= page) {
+        munmap(from, bytes);  // `to` keeps its fresh pages there
+        return;
+    }
+    const std::size_t half = bytes / 2 / page * page;
+    movePages(from, half, to);
+    movePages(from + half, bytes - half, to + half);
+}
+
 // Moves the pages of spare blocks smaller than `block` into it, back to back from its start, so
 // that only the rest of it is fresh. Each piece is the largest spare that fits what is left.
 void fillWithSpares(Block& block) {
@@ -139,15 +155,11 @@ void fillWithSpares(Block& block) {
         Block spare = Shelf::shared().takeLargestBelow(block.bytes - filled + 1);
         if (!spare.data) return;
         const std::size_t mapped = spare.data.get_deleter().mapped;
-        void* target = block.data.get() + filled;
-        // Replaces the fresh pages there; fails, changing nothing, for a block that is itself
-        // made of pieces.
-        if (mapped != spare.bytes || filled + mapped > block.bytes ||
-            mremap(spare.data.get(), mapped, mapped, MREMAP_MAYMOVE | MREMAP_FIXED, target) == MAP_FAILED) {
+        if (mapped != spare.bytes || filled + mapped > block.bytes) {
             put(std::move(spare));
             return;
         }
-        (void)spare.data.release();  // its pages are the block's now
+        movePages(spare.data.release(), mapped, block.data.get() + filled);
         filled += mapped;
         block.zeroed = false;
     }

@@ -50,8 +50,8 @@ TEST(SpareMemory, ARequestNoSpareFitsTakesThePagesOfSeveralSmallerOnes) {
     EXPECT_EQ(data[14 * kMB - 1], std::byte{0x22});
     EXPECT_EQ(data[whole.bytes - 1], std::byte{0});
 
-    // A block made of pieces is kept and taken whole again; a larger request moves it only where
-    // the system lets it, and is whole either way.
+    // A block made of pieces is kept and taken whole again, and its pages move on into a larger
+    // block as one piece.
     const std::byte* start = data;
     spares::put(std::move(whole));
     spares::Block again = spares::takeOrAllocate(16 * kMB);
@@ -59,8 +59,11 @@ TEST(SpareMemory, ARequestNoSpareFitsTakesThePagesOfSeveralSmallerOnes) {
     spares::put(std::move(again));
     spares::Block larger = spares::takeOrAllocate(80 * kMB);
     ASSERT_GE(larger.bytes, 80 * kMB);
-    std::memset(larger.data.get(), 0x33, larger.bytes);
-    EXPECT_TRUE(spares::bytes() == 0 || spares::bytes() == 16 * kMB) << spares::bytes();
+    EXPECT_EQ(spares::bytes(), 0u);
+    EXPECT_EQ(larger.data.get()[0], std::byte{0x11});
+    EXPECT_EQ(larger.data.get()[8 * kMB], std::byte{0x22});
+    EXPECT_EQ(larger.data.get()[14 * kMB], std::byte{0});
+    std::memset(larger.data.get(), 0x33, larger.bytes);  // every page is mapped
     spares::clear();
 }
 
