@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -50,19 +51,6 @@ Block fresh(std::size_t bytes) {
     block.zeroed = true;
     preferHugePages(mapping, bytes);
     return block;
-}
-
-// The block's mapping moved or extended to `bytes`, its pages kept; unchanged when it cannot be.
-bool grow(Block& block, std::size_t bytes) {
-    const std::size_t mapped = block.data.get_deleter().mapped;
-    if (!mapped) return false;
-    void* moved = mremap(block.data.get(), mapped, bytes, MREMAP_MAYMOVE);
-    if (moved == MAP_FAILED) return false;
-    (void)block.data.release();
-    block.data = std::unique_ptr<std::byte[], FreeBlock>(static_cast<std::byte*>(moved), FreeBlock{bytes});
-    block.bytes = bytes;
-    preferHugePages(moved, bytes);
-    return true;
 }
 
 // Oldest first; the oldest go when the bound is passed.
@@ -141,15 +129,51 @@ private:
 
 Block take(std::size_t bytes) { return Shelf::shared().take(bytes); }
 
+namespace {
+
+// Moves `bytes` of pages from `from` to `to`, replacing what is mapped there. A block made of
+// pieces is several mappings, which the system moves one at a time: a range it refuses is moved
+// in halves. Whatever cannot be moved is freed, so `from` is unmapped afterwards either way.
+void movePages(std::byte* from, std::size_t bytes, std::byte* to) {
+    if (mremap(from, bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED) return;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    if (errno != EFAULT || bytes <= page) {
+        munmap(from, bytes);  // `to` keeps its fresh pages there
+        return;
+    }
+    const std::size_t half = bytes / 2 / page * page;
+    movePages(from, half, to);
+    movePages(from + half, bytes - half, to + half);
+}
+
+// Moves the pages of spare blocks smaller than `block` into it, back to back from its start, so
+// that only the rest of it is fresh. Each piece is the largest spare that fits what is left.
+void fillWithSpares(Block& block) {
+    constexpr int kMostPieces = 8;  // each is a mapping of its own: keep their number small
+    std::size_t filled = 0;
+    for (int piece = 0; piece < kMostPieces && filled < block.bytes; ++piece) {
+        Block spare = Shelf::shared().takeLargestBelow(block.bytes - filled + 1);
+        if (!spare.data) return;
+        const std::size_t mapped = spare.data.get_deleter().mapped;
+        if (mapped != spare.bytes || filled + mapped > block.bytes) {
+            put(std::move(spare));
+            return;
+        }
+        movePages(spare.data.release(), mapped, block.data.get() + filled);
+        filled += mapped;
+        block.zeroed = false;
+    }
+}
+
+}  // namespace
+
 Block takeOrAllocate(std::size_t bytes) {
     const std::size_t size = roundedSize(bytes);
     if (size < kMinBytes) return fresh(size);  // the allocator's business: never kept, so never looked for
     if (Block spare = take(bytes); spare.data) return spare;
-    if (Block smaller = Shelf::shared().takeLargestBelow(size); smaller.data) {
-        if (grow(smaller, size)) return smaller;
-        put(std::move(smaller));
-    }
-    return fresh(size);
+    Block block = fresh(size);
+    fillWithSpares(block);
+    return block;
 }
 
 void put(Block block) { Shelf::shared().put(std::move(block)); }

@@ -31,6 +31,42 @@ TEST(SpareMemory, ARequestNoSpareFitsGrowsTheLargestSmallerOneKeepingItsBytes) {
     for (std::size_t at : {std::size_t(0), 3 * kMB - 1}) EXPECT_EQ(grown.data.get()[at], std::byte{0x5a}) << at;
 }
 
+TEST(SpareMemory, ARequestNoSpareFitsTakesThePagesOfSeveralSmallerOnes) {
+    spares::clear();
+    spares::Block first = spares::takeOrAllocate(8 * kMB), second = spares::takeOrAllocate(6 * kMB);
+    std::memset(first.data.get(), 0x11, first.bytes);
+    std::memset(second.data.get(), 0x22, second.bytes);
+    spares::put(std::move(first));
+    spares::put(std::move(second));
+    spares::Block whole = spares::takeOrAllocate(16 * kMB);
+    ASSERT_GE(whole.bytes, 16 * kMB);
+    EXPECT_FALSE(whole.zeroed);
+    EXPECT_EQ(spares::bytes(), 0u) << "both smaller blocks went into the larger one";
+    // The larger piece first, the other right behind it, the rest fresh.
+    const std::byte* data = whole.data.get();
+    EXPECT_EQ(data[0], std::byte{0x11});
+    EXPECT_EQ(data[8 * kMB - 1], std::byte{0x11});
+    EXPECT_EQ(data[8 * kMB], std::byte{0x22});
+    EXPECT_EQ(data[14 * kMB - 1], std::byte{0x22});
+    EXPECT_EQ(data[whole.bytes - 1], std::byte{0});
+
+    // A block made of pieces is kept and taken whole again, and its pages move on into a larger
+    // block as one piece.
+    const std::byte* start = data;
+    spares::put(std::move(whole));
+    spares::Block again = spares::takeOrAllocate(16 * kMB);
+    EXPECT_EQ(again.data.get(), start);
+    spares::put(std::move(again));
+    spares::Block larger = spares::takeOrAllocate(80 * kMB);
+    ASSERT_GE(larger.bytes, 80 * kMB);
+    EXPECT_EQ(spares::bytes(), 0u);
+    EXPECT_EQ(larger.data.get()[0], std::byte{0x11});
+    EXPECT_EQ(larger.data.get()[8 * kMB], std::byte{0x22});
+    EXPECT_EQ(larger.data.get()[14 * kMB], std::byte{0});
+    std::memset(larger.data.get(), 0x33, larger.bytes);  // every page is mapped
+    spares::clear();
+}
+
 TEST(SpareMemory, DroppedPixelBuffersAndPictureBytesComeBackForTheNextPicture) {
     spares::clear();
     const float4* pixels = nullptr;
