@@ -32,13 +32,16 @@ std::shared_ptr<const FaceDetector> installedFaces() {
 
 }  // namespace
 
+std::launch besideEachOther() {
+    return tbb::info::default_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+}
+
 const Detectors& Detectors::installed() {
     // People instances have no model: the analysis keeps the one mask of everybody. Each model
-    // reads and converts its own file: they load side by side. One core would only run them in
-    // turns, each thread faulting in fresh pages for its file: there they load one after another
-    // on this thread, the largest first, each parsing its file in the memory the one before freed.
+    // reads and converts its own file: they load side by side, or on one core one after another,
+    // the largest first.
     static const Detectors detectors = [] {
-        const auto launch = tbb::info::default_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+        const std::launch launch = besideEachOther();
         auto bodies = std::async(launch, [] { return ModelBodyPoseDetector::load(); });
         auto hands = std::async(launch, [] { return ModelHandPoseDetector::load(); });
         auto faces = std::async(launch, installedFaces);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +101,11 @@ public:
     // it only where a face, a body or a hand was found as well.
     virtual bool needsPersonEvidence() const { return false; }
 };
+
+// How the analysis's loads and requests run beside each other: each on a thread of its own, or,
+// on one core, where threads would only take turns (each faulting in fresh pages for its heap),
+// one after another on the thread that waits for it, in the memory the one before freed.
+std::launch besideEachOther();
 
 // The detectors an analysis runs; a missing one contributes nothing.
 struct Detectors {

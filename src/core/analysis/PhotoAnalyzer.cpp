@@ -16,7 +16,6 @@
 #include "image/Node.h"
 #include "image/Render.h"
 
-#include <tbb/info.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -36,13 +35,6 @@ const char* const kSkinParsing = "4 skin parsing";
 const char* const kSkinMask = "5 skin mask";
 const char* const kScales = "6 scales";
 const char* const kAutoTone = "7 auto tone";
-
-// How the requests run beside each other: on threads of their own, or on one core, where they
-// would only take turns, one after another on the analysis's thread when waited for, each in the
-// memory the one before freed instead of in fresh pages of its own thread's heap.
-std::launch besideEachOther() {
-    return tbb::info::default_concurrency() > 1 ? std::launch::async : std::launch::deferred;
-}
 
 // What the whole-picture requests of the first pass found, with the candidates of the small-face
 // search: padded (only when the first pass found no face) and tiled.

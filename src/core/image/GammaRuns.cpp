@@ -71,8 +71,7 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 RunFn run() {
     static const RunFn best = [] {
 #if defined(__x86_64__)
-        // With AVX-512 the vectoriser's gathers read the tables well: its clone of the plain loop serves.
-        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2")) return powerRunAvx2;
+        if (handWrittenAvx2Pays()) return powerRunAvx2;
 #endif
         return powerRun;
     }();

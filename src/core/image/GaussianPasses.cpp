@@ -314,9 +314,7 @@ const Passes& portablePasses() { return kPortable; }
 const Passes& passes() {
     static const Passes best = [] {
 #if defined(__x86_64__)
-        // AVX-512 holds the portable form's sums in registers: its clone is as good as it gets.
-        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2"))
-            return Passes{blurAcrossAvx2, blurAcross4Avx2, blurAlongAvx2};
+        if (handWrittenAvx2Pays()) return Passes{blurAcrossAvx2, blurAcross4Avx2, blurAlongAvx2};
 #endif
         return kPortable;
     }();
@@ -345,8 +343,7 @@ const GreyPasses& portableGreyPasses() { return kPortableGrey; }
 const GreyPasses& greyPasses() {
     static const GreyPasses best = [] {
 #if defined(__x86_64__)
-        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2"))
-            return GreyPasses{greyAcrossAvx2, greyAlongAvx2};
+        if (handWrittenAvx2Pays()) return GreyPasses{greyAcrossAvx2, greyAlongAvx2};
 #endif
         return kPortableGrey;
     }();

@@ -27,6 +27,16 @@ inline constexpr int kSpanPixels = 256;
 // Span loops compiled for the SSE2 baseline, AVX2 and AVX-512, picked when the program loads.
 #define VELMORA_SPAN_CLONES gnu::target_clones("avx512f", "avx2", "default")
 
+// Whether a hand-written AVX2 form of a span loop is worth picking: on AVX2 without AVX-512. With
+// AVX-512 the clone of the plain loop holds its sums in registers and gathers its tables well.
+inline bool handWrittenAvx2Pays() {
+#if defined(__x86_64__)
+    return !__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
 // Parameter kinds in a kernel's parameter order; `Image` is a sample_t or sampler parameter.
 enum class ParamKind { Image, Float, Float2, Float3, Float4 };
 

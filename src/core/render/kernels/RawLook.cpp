@@ -102,8 +102,7 @@ using RunFn = void (*)(const float*, float*, int);
 RunFn run() {
     static const RunFn best = [] {
 #if defined(__x86_64__)
-        // With AVX-512 the vectoriser's gathers read the table well: its clone of the plain loop serves.
-        if (!__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2")) return curveRunAvx2;
+        if (handWrittenAvx2Pays()) return curveRunAvx2;
 #endif
         return curveRun;
     }();
