@@ -4,12 +4,15 @@
 #include <jpeglib.h>
 #include <cstddef>
 #include <cstdio>
+// After jpeglib.h: its macros name libjpeg's structures.
+#include <jerror.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -32,6 +35,54 @@ void exitWithMessage(j_common_ptr info) {
 }
 
 void silently(j_common_ptr) {}
+
+// The encoded bytes straight into the vector that is handed on, sized from an estimate: libjpeg's
+// memory destination starts at 4 KB and moves into a fresh block of twice the size each time it
+// fills, and its bytes are then copied once more into a vector, each copy on pages faulted in anew.
+struct VectorDestination {
+    jpeg_destination_mgr manager{};  // first: libjpeg sees only this
+    std::vector<std::uint8_t> bytes;
+
+    // About 3 bits a pixel, what a photo takes at the export's usual qualities, and the headers: a
+    // photo that takes more grows the vector by half, once or twice.
+    static std::size_t expectedBytes(int width, int height) {
+        constexpr std::size_t kHeaders = std::size_t(64) << 10;
+        return std::size_t(width) * std::size_t(height) * 3 / 8 + kHeaders;
+    }
+
+    // False when there is no memory for the expected bytes.
+    bool attach(j_compress_ptr info, std::size_t expected) {
+        try {
+            bytes.resize(expected);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        manager.init_destination = [](j_compress_ptr) {};
+        manager.empty_output_buffer = grow;
+        manager.term_destination = [](j_compress_ptr info) {
+            auto* self = reinterpret_cast<VectorDestination*>(info->dest);
+            self->bytes.resize(self->bytes.size() - self->manager.free_in_buffer);
+        };
+        manager.next_output_byte = bytes.data();
+        manager.free_in_buffer = bytes.size();
+        info->dest = &manager;
+        return true;
+    }
+
+    // The vector is full: libjpeg goes on writing where it ended.
+    static boolean grow(j_compress_ptr info) {
+        auto* self = reinterpret_cast<VectorDestination*>(info->dest);
+        const std::size_t used = self->bytes.size();
+        try {
+            self->bytes.resize(used + used / 2 + 1);
+        } catch (const std::bad_alloc&) {
+            ERREXIT(info, JERR_OUT_OF_MEMORY);  // jumps back to the encoder; nothing throws through libjpeg
+        }
+        self->manager.next_output_byte = self->bytes.data() + used;
+        self->manager.free_in_buffer = self->bytes.size() - used;
+        return TRUE;
+    }
+};
 
 }  // namespace
 
@@ -61,12 +112,8 @@ struct RowEncoder::State {
     struct Compression {
         jpeg_compress_struct info{};
         ErrorManager errors;
-        unsigned char* buffer = nullptr;
-        unsigned long size = 0;
-        ~Compression() {
-            jpeg_destroy_compress(&info);
-            std::free(buffer);
-        }
+        VectorDestination destination;
+        ~Compression() { jpeg_destroy_compress(&info); }
     };
 
     // tjCompress2's settings for packed RGB with the accurate DCT, made through libjpeg's own
@@ -83,7 +130,10 @@ struct RowEncoder::State {
             return;
         }
         jpeg_create_compress(&info);
-        jpeg_mem_dest(&info, &compression->buffer, &compression->size);
+        if (!compression->destination.attach(&info, VectorDestination::expectedBytes(width, height))) {
+            finishWith(failure("JPEG encode failed: out of memory"));
+            return;
+        }
         info.image_width = JDIMENSION(width);
         info.image_height = JDIMENSION(height);
         info.input_components = 3;
@@ -109,7 +159,7 @@ struct RowEncoder::State {
             jpeg_write_scanlines(&info, rows, JDIMENSION(available));
         }
         jpeg_finish_compress(&info);
-        finishWith(std::vector<std::uint8_t>(compression->buffer, compression->buffer + compression->size));
+        finishWith(std::move(compression->destination.bytes));
     }
 
     void finishWith(Result<std::vector<std::uint8_t>> outcome) {

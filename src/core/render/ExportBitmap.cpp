@@ -140,21 +140,19 @@ int jpegQuality(double quality) { return std::clamp(int(std::lround(quality * 10
 
 Result<std::vector<std::uint8_t>> jpegFileBytes(const ExportBitmap& bitmap, double quality) {
     if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
-    const auto encoded = bitmap.encoding ? bitmap.encoding->finish()
-                                         : jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height,
-                                                            int(bitmap.rowBytes()), jpegQuality(quality));
-    if (!encoded) return tl::unexpected(encoded.error());
-    const std::uint8_t* buffer = encoded->data();
-    const std::size_t size = encoded->size();
-    // The profile goes right after the JFIF header (SOI + APP0), where readers look for it.
-    std::size_t at = 2;
-    if (size > 4 && buffer[2] == 0xFF && buffer[3] == 0xE0) at = 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]);
+    auto bytes = bitmap.encoding ? bitmap.encoding->finish()
+                                 : jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                    int(bitmap.rowBytes()), jpegQuality(quality));
+    if (!bytes) return bytes;
+    const std::uint8_t* buffer = bytes->data();
+    const std::size_t size = bytes->size();
+    // The profile goes right after the JFIF header (SOI + APP0), where readers look for it: put in
+    // place, within the room the encoder's vector has to spare, not in a copy of the file.
+    std::size_t at = std::min<std::size_t>(2, size);
+    if (size > 5 && buffer[2] == 0xFF && buffer[3] == 0xE0)
+        at = std::min(size, 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]));
     const auto segments = iccSegments(bitmap.iccProfile);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(size + segments.size());
-    bytes.insert(bytes.end(), buffer, buffer + at);
-    bytes.insert(bytes.end(), segments.begin(), segments.end());
-    bytes.insert(bytes.end(), buffer + at, buffer + size);
+    bytes->insert(bytes->begin() + std::ptrdiff_t(at), segments.begin(), segments.end());
     return bytes;
 }
 

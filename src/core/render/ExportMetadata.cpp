@@ -158,13 +158,13 @@ Result<void> ExportMetadata::writeInto(std::vector<std::uint8_t>& bytes) const {
         auto image = Exiv2::ImageFactory::open(bytes.data(), long(bytes.size()));
         if (!image.get()) return failure("Cannot open for metadata: the encoded file");
         mergeInto(*image);
-        // The image's memory now holds the file with its metadata.
+        // The image's memory now holds the file with its metadata: copied back into the encoded
+        // file's own memory, which has room to spare, not into a block zeroed first.
         Exiv2::BasicIo& io = image->io();
-        std::vector<std::uint8_t> merged(io.size());
-        if (io.open() != 0 || io.seek(long(0), Exiv2::BasicIo::beg) != 0 ||
-            io.read(merged.data(), long(merged.size())) != long(merged.size()))
-            return failure("Cannot read the encoded file back");
-        bytes = std::move(merged);
+        const long size = io.size();
+        const Exiv2::byte* merged = size >= 0 ? io.mmap() : nullptr;
+        if (!merged) return failure("Cannot read the encoded file back");
+        if (merged != bytes.data()) bytes.assign(merged, merged + size);
         return {};
     } catch (const std::exception& e) {
         return failure(std::string("Cannot write metadata into the encoded file: ") + e.what());

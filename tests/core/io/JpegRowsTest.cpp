@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -22,23 +23,33 @@ std::vector<std::uint8_t> picture(int width, int height, int rowBytes) {
     return rgb;
 }
 
+// Noise, which at a high quality takes many times the bytes a photo does.
+std::vector<std::uint8_t> noise(int width, int height, int rowBytes) {
+    std::vector<std::uint8_t> rgb(std::size_t(rowBytes) * height);
+    std::uint32_t state = 12345;
+    for (auto& value : rgb) value = std::uint8_t((state = state * 1664525u + 1013904223u) >> 24);
+    return rgb;
+}
+
 // Rows handed over in uneven parts from another thread give encodeRows's very bytes.
 TEST(JpegRows, RowsEncodedAsTheyComeGiveTheWholePicturesBytes) {
     const struct {
         int width, height, padding, quality;
         std::optional<ChromaSubsampling> chroma;
+        bool noisy;
         const char* why;
     } cases[] = {
-        {640, 480, 0, 85, std::nullopt, "halved chroma, whole blocks"},
-        {97, 61, 5, 92, std::nullopt, "full chroma from quality 90, partial blocks, padded rows"},
-        {33, 17, 0, 100, std::nullopt, "the highest quality"},
-        {75, 130, 3, 95, ChromaSubsampling::Half, "chroma asked for"},
-        {1, 1, 0, 50, std::nullopt, "one pixel"},
+        {640, 480, 0, 85, std::nullopt, false, "halved chroma, whole blocks"},
+        {97, 61, 5, 92, std::nullopt, false, "full chroma from quality 90, partial blocks, padded rows"},
+        {33, 17, 0, 100, std::nullopt, false, "the highest quality"},
+        {75, 130, 3, 95, ChromaSubsampling::Half, false, "chroma asked for"},
+        {1, 1, 0, 50, std::nullopt, false, "one pixel"},
+        {700, 500, 0, 100, std::nullopt, true, "many more bytes than a photo's: the output grows as it is written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const int rowBytes = c.width * 3 + c.padding;
-        const auto rgb = picture(c.width, c.height, rowBytes);
+        const auto rgb = c.noisy ? noise(c.width, c.height, rowBytes) : picture(c.width, c.height, rowBytes);
         const auto whole = encodeRows(rgb.data(), c.width, c.height, rowBytes, c.quality, c.chroma);
         ASSERT_TRUE(whole) << whole.error().message;
 
