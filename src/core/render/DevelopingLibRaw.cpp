@@ -114,6 +114,18 @@ void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_
     }
 }
 
+void DevelopingLibRaw::freePhotosites() {
+    auto& raw = imgdata.rawdata;
+    free(raw.raw_alloc);  // LibRaw's own free: its memory manager forgets the block too
+    raw.raw_alloc = nullptr;
+    raw.raw_image = nullptr;
+    raw.color4_image = nullptr;
+    raw.color3_image = nullptr;
+    raw.float_image = nullptr;
+    raw.float3_image = nullptr;
+    raw.float4_image = nullptr;
+}
+
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),
 // row by row in parallel: the same values. A multiplier that a damaged file makes huge or not a
 // number gives white or black, where LibRaw's integer conversion would be undefined. Other black

@@ -28,6 +28,11 @@ public:
     int developedWidth() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.height : imgdata.sizes.width; }
     int developedHeight() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.width : imgdata.sizes.height; }
 
+    // Frees the unpacked photosites once the last development is made from them: what is read
+    // afterwards is the working image alone, and a batch's next photo or the analysis takes their
+    // memory, not fresh pages.
+    void freePhotosites();
+
     // `count` pixels of a row of the memory image from `column` on, `colors` values each: LibRaw's
     // own orientation mapping, read straight from its working image.
     void developedRow(int row, int column, int count, std::uint16_t* out) const;
