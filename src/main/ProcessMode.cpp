@@ -159,11 +159,19 @@ int runProcess(const std::vector<std::string>& arguments) {
         if (!developed) return fail(unreadable(developed.error()));
         proxy = phases.time("proxy", [&] { return proxyOf(developed->picture); });
         if (developed->unpacked) unpackedAsShot = ExportAnalysis::asShotOf(*developed->unpacked);
-        developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases] {
-            if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
-            return phases.time("full-size development",
-                               [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
-        });
+        developing =
+            std::async(std::launch::async, [developed = std::move(*developed), &outputSettings, &phases]() mutable {
+                if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
+                // The half-size development's copy is spent once the proxy is made: its block goes
+                // back to the spares for the full development, not on until this task is collected.
+                developed.picture = Image();
+                return phases.time("full-size development",
+                                   [&] { return developed.unpacked->developLast(outputSettings.longEdge); });
+            });
+        // On one core the development only takes turns with the analysis, and the two would hold
+        // their working memory at once: one after the other, the analysis's buffers take the
+        // blocks the development let go of instead of fresh pages.
+        if (tbb::info::default_concurrency() < 2) developing.wait();
     } else {
         // Otherwise the one development is made here.
         decoded = phases.time("decode", [&] { return EditRenderer::open(input, outputSettings.longEdge); });
