@@ -73,11 +73,14 @@ struct VectorDestination {
     static boolean grow(j_compress_ptr info) {
         auto* self = reinterpret_cast<VectorDestination*>(info->dest);
         const std::size_t used = self->bytes.size();
+        bool grown = true;
         try {
             self->bytes.resize(used + used / 2 + 1);
         } catch (const std::bad_alloc&) {
-            ERREXIT(info, JERR_OUT_OF_MEMORY);  // jumps back to the encoder; nothing throws through libjpeg
+            grown = false;
         }
+        // Outside the handler: the error jumps back to the encoder, past no live exception.
+        if (!grown) ERREXIT(info, JERR_OUT_OF_MEMORY);
         self->manager.next_output_byte = self->bytes.data() + used;
         self->manager.free_in_buffer = self->bytes.size() - used;
         return TRUE;
