@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace velmora {
 
@@ -162,6 +163,7 @@ private:
         if (const auto evened = keptStep(afterEvening)) {
             current = *evened;
         } else {
+            if (s.evenTone > 0.01) measureToneMeans();
             if (const auto wrinkled = keptStep(afterWrinkles)) current = *wrinkled;
             else current = keepStep(afterWrinkles, wrinkleSteps(current));
             current = keepStep(afterEvening, evenTone(current));
@@ -213,13 +215,20 @@ private:
         return current;
     }
 
+    // The averages tone evening reads of the stage's input, summed on one core: on a thread of
+    // their own, beside the wrinkle steps, instead of after them with the other cores waiting.
+    void measureToneMeans() {
+        m_toneMeans = std::async(std::launch::async, [reference = m_stage2Input, skin = v.skinS, bounds = v.skinBounds,
+                                                      &analysis = v.analysis] {
+            return beauty::toneMeans(reference, analysis, skin, bounds);
+        });
+    }
+
     Image evenTone(Image current) {
         if (s.evenTone > 0.01) {
-            const PhotoAnalysis& a = v.analysis;
-            const Rect& e = v.extent;
-            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e),
-                                                      s.evenTone, v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
-            current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
+            const beauty::ToneMeans means = m_toneMeans.get();
+            const Image evened = beauty::evenSkinTone(current, v.skinS, means.evening, s.evenTone, v.skinBounds);
+            current = beauty::matchBodyToFace(evened, v.analysis, means.faceAndBody, s.evenTone);
             checkpoint(current);
         }
         return current;
@@ -516,6 +525,7 @@ private:
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
+    std::future<beauty::ToneMeans> m_toneMeans;
 };
 
 }  // namespace

@@ -58,21 +58,10 @@ Image dodged(const Image& image, const Image& narrow, const Image& wide, const I
     return colorKernel("dodgeCreases").apply(image.extent(), {image, narrow, wide, mask, 2.4f});
 }
 
-// What scaling the blur up reads of it over `rect`.
-Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
-    const Image up = blur.blurred.transformed(Affine::scale(1 / blur.scale, 1 / blur.scale));
-    return up.node() == blur.blurred.node() ? rect : up.node()->regionOfInterest(0, rect).integral();
-}
-
 // Whether the blur reads the photo further round a tile than the tile is wide: worked out again
 // round every tile, it would cost more than once over the whole bounds.
 bool readsFarAround(const ReducedBlur& blur, double sigma) {
     return (std::ceil(3 * blur.scale * sigma) + 2) / blur.scale > kLitTile;
-}
-
-// The reduced blur rendered now over what scaling it up reads of it over `rect`.
-ReducedBlur held(const ReducedBlur& blur, const Rect& rect) {
-    return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
 }
 
 }  // namespace
@@ -102,7 +91,7 @@ Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& s
     const ReducedBlur creases{Image::fromPixels(std::move(found)).clampedToExtent(), parts.creases.scale};
     // A blur that reads far round a tile is worked out once, at its reduced size, over the bounds.
     const auto blurOver = [&](const ReducedBlur& blur, double sigma) {
-        return scaledUp(readsFarAround(blur, sigma) ? held(blur, B) : blur, E);
+        return scaledUp(readsFarAround(blur, sigma) ? heldOver(blur, B) : blur, E);
     };
     const Image dodge = dodged(image, blurOver(parts.narrow, parts.narrowSigma), blurOver(parts.wide, parts.wideSigma),
                                dodgeMask(scaledUp(creases, E), zones, skin, nose, E));

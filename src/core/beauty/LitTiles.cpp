@@ -1,6 +1,7 @@
 #include "beauty/LitTiles.h"
 
 #include "image/GeometryNodes.h"
+#include "image/Node.h"
 #include "image/Render.h"
 
 #include <tbb/parallel_for.h>
@@ -60,6 +61,24 @@ std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect) 
         }
     }
     return runs;
+}
+
+Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect) {
+    const Image up = blur.blurred.transformed(Affine::scale(1 / blur.scale, 1 / blur.scale));
+    return up.node() == blur.blurred.node() ? rect : up.node()->regionOfInterest(0, rect).integral();
+}
+
+ReducedBlur heldOver(const ReducedBlur& blur, const Rect& rect) {
+    return {Image::fromPixels(render(blur.blurred, scaledUpReads(blur, rect))).clampedToExtent(), blur.scale};
+}
+
+bool cheaperHeld(const ReducedBlur& blur, double sigma, const std::vector<Rect>& runs, const Rect& bounds) {
+    // The blur's radius at its reduced size, and the pixel scaling up reads either side, at full size.
+    const double reach = (std::ceil(3 * blur.scale * sigma) + 2) / blur.scale;
+    const auto area = [&](const Rect& r) { return (r.width + 2 * reach) * (r.height + 2 * reach); };
+    double runsArea = 0;
+    for (const Rect& run : runs) runsArea += area(run);
+    return runsArea > area(bounds);
 }
 
 namespace {

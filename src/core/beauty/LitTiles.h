@@ -7,6 +7,7 @@
 
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
+#include "render/stages/StageTools.h"
 
 #include <vector>
 
@@ -34,6 +35,15 @@ struct HeldMask {
 };
 // The tiles of `rect` that any of the masks can light once scaled up, as litRuns joins them.
 std::vector<Rect> litRuns(const std::vector<HeldMask>& masks, const Rect& rect);
+
+// What scaling the reduced blur up reads of it over `rect`.
+Rect scaledUpReads(const ReducedBlur& blur, const Rect& rect);
+// The reduced blur rendered now over what scaling it up reads of it over `rect`, for runs inside
+// it that would each work it out again over their own reads and the blur's reach around them.
+ReducedBlur heldOver(const ReducedBlur& blur, const Rect& rect);
+// Whether the runs' reads of a reduced blur of `sigma` (at full size), each grown by the blur's
+// reach, cover more than the bounds' reads: then it is cheaper held over the bounds once.
+bool cheaperHeld(const ReducedBlur& blur, double sigma, const std::vector<Rect>& runs, const Rect& bounds);
 
 // `image` with `changed` rendered now over each run, over `bounds` (whole pixels, holding the
 // runs); `image` itself around them.

@@ -198,13 +198,35 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
     return result;
 }
 
+namespace {
+
+// The smoothing's two blurs before they are scaled up: the photo's fine one and the wide one of
+// the photo weighted by the mask.
+struct SmoothingBlurs {
+    ReducedBlur fine, big;
+    double bigSigma;
+};
+
+SmoothingBlurs smoothingBlurs(const Image& image, const Image& skin, double faceWidth) {
+    const Rect E = image.extent();
+    const double bigSigma = 0.016 * faceWidth;
+    return {reducedBlur(image, std::max(0.7, 0.0025 * faceWidth)),
+            reducedBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), bigSigma), bigSigma};
+}
+
+Image smoothed(const Image& image, const SmoothingBlurs& blurs, const Image& skin, double amount, double texture,
+               double edgeGuard) {
+    const Rect E = image.extent();
+    return colorKernel("smoothSkin")
+        .apply(E, {image, scaledUp(blurs.fine, E), scaledUp(blurs.big, E), skin, float(amount), float(texture),
+                   float(edgeGuard)});
+}
+
+}  // namespace
+
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
                  double edgeGuard) {
-    const Rect E = image.extent();
-    const Image fine = lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
-    const Image big = lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
-    return colorKernel("smoothSkin")
-        .apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
+    return smoothed(image, smoothingBlurs(image, skin, faceWidth), skin, amount, texture, edgeGuard);
 }
 
 Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bounds, double faceWidth, double amount,
@@ -218,7 +240,11 @@ Image smoothSkinInTiles(const Image& image, const Image& skin, const Rect& bound
     PixelBuffer mask = render(skin, B);
     const std::vector<Rect> runs = litRuns(mask.view(), 1, B);
     const Image held(std::make_shared<InsetNode>(skin, Image::fromPixels(std::move(mask)), B));
-    return withRuns(image, smoothSkin(image, held, faceWidth, amount, texture, edgeGuard), runs, B);
+    SmoothingBlurs blurs = smoothingBlurs(image, held, faceWidth);
+    // The wide blur reads the weighted photo far round each run: over many runs it is worked out
+    // once over the bounds instead.
+    if (cheaperHeld(blurs.big, blurs.bigSigma, runs, B)) blurs.big = heldOver(blurs.big, B);
+    return withRuns(image, smoothed(image, blurs, held, amount, texture, edgeGuard), runs, B);
 }
 
 }  // namespace velmora::beauty

@@ -56,25 +56,52 @@ float4 meanColor(const Image& image, const std::optional<Rect>& lit) {
     return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n)};
 }
 
-Image evenSkinTone(const Image& image, const Image& reference, const Image& skin, const std::optional<Image>& target,
-                   double amount, const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
-    const Rect e = image.extent();
-    const Image pm = premultiplied(image, skin, skinBounds);
+namespace {
+
+// The average of `target` in the reference, else (or when it is nearly clear) of the skin.
+float4 eveningMean(const Image& reference, const Image& skin, const std::optional<Image>& target,
+                   const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
     float4 mean = target ? meanColor(premultiplied(reference, *target), targetBounds)
                          : meanColor(premultiplied(reference, skin), skinBounds);
     if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin), skinBounds);
+    return mean;
+}
+
+}  // namespace
+
+ToneMeans toneMeans(const Image& reference, const PhotoAnalysis& analysis, const Image& skin,
+                    const std::optional<Rect>& skinBounds) {
+    const Rect e = reference.extent();
+    const auto face = skinChannel(analysis, 0, e), body = skinChannel(analysis, 1, e);
+    ToneMeans means{eveningMean(reference, skin, face, skinBounds, maskBounds(analysis.skinParse, 0, e)), std::nullopt};
+    if (face && body)
+        means.faceAndBody = std::pair{meanColor(premultiplied(reference, *face), maskBounds(analysis.skinParse, 0, e)),
+                                      meanColor(premultiplied(reference, *body), maskBounds(analysis.skinParse, 1, e))};
+    return means;
+}
+
+Image evenSkinTone(const Image& image, const Image& skin, float4 mean, double amount,
+                   const std::optional<Rect>& skinBounds) {
     if (mean.a <= 0.005f) return image;
+    const Rect e = image.extent();
+    const Image pm = premultiplied(image, skin, skinBounds);
     const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};
     const Image low = lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
     return Kernels::shared().color("evenTone").apply(e, {image, low, skin, M, float(0.8 * amount)});
 }
 
-Image matchBodyToFace(const Image& image, const PhotoAnalysis& analysis, const Image& reference, double amount) {
+Image evenSkinTone(const Image& image, const Image& reference, const Image& skin, const std::optional<Image>& target,
+                   double amount, const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
+    return evenSkinTone(image, skin, eveningMean(reference, skin, target, skinBounds, targetBounds), amount,
+                        skinBounds);
+}
+
+Image matchBodyToFace(const Image& image, const PhotoAnalysis& analysis,
+                      const std::optional<std::pair<float4, float4>>& faceAndBody, double amount) {
     const Rect e = image.extent();
-    const auto face = skinChannel(analysis, 0, e), body = skinChannel(analysis, 1, e);
-    if (!face || !body) return image;
-    const float4 F = meanColor(premultiplied(reference, *face), maskBounds(analysis.skinParse, 0, e));
-    const float4 B = meanColor(premultiplied(reference, *body), maskBounds(analysis.skinParse, 1, e));
+    const auto body = skinChannel(analysis, 1, e);
+    if (!faceAndBody || !body) return image;
+    const auto& [F, B] = *faceAndBody;
     if (!(F.a > 0.002f && B.a > 0.002f)) return image;
     const auto gain = [&](float f, float b) {
         const double fc = f / F.a, bc = b / B.a;

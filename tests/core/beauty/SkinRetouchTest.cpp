@@ -113,9 +113,10 @@ TEST(SkinRetouch, SmoothsTheSkinLeavesTheBackgroundAndRendersTheSameInTiles) {
     EXPECT_EQ(test::firstDifference(b, test::renderTiled(out, extent, 64)), "");
 }
 
-// Worked out tile by tile where its mask is lit (two bands across a textured face), the zones'
-// smoothing gives the very pixels of the smoothing over its whole bounds, whose blurs reach past
-// them; for blurs at full size and reduced.
+// Worked out tile by tile where its mask is lit, the zones' smoothing gives the very pixels of
+// the smoothing over its whole bounds, whose blurs reach past them; for blurs at full size and
+// reduced, and for a mask of two bands across a textured face (each run works out its wide blur
+// round itself) and one lit nearly all over (the wide blur is held over the bounds once).
 TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
     constexpr int kWidth = 1300, kHeight = 1000;
     const Image image = test::picture(kWidth, kHeight, [](int x, int top) {
@@ -123,29 +124,43 @@ TEST(SkinRetouch, SmoothingInTilesGivesTheSamePixelsAsOverTheWholeBounds) {
         const float edge = x > 600 ? 0.2f : 0;  // an edge the guard keeps
         return float4{0.6f + grain + edge, 0.45f + grain, 0.35f + grain, 1};
     });
-    const Image mask = test::picture(kWidth, kHeight, [](int x, int top) {
-        const bool band = (top > 100 && top < 180) || (top > 400 && top < 460);
-        const float v = band && x > 150 && x < 780 ? 0.5f + 0.5f * std::sin(float(x) * 0.01f) : 0;
-        return float4{v, v, v, 1};
-    });
+    const auto maskOf = [](auto lit) {
+        return test::picture(kWidth, kHeight, [=](int x, int top) {
+            const float v = lit(x, top) ? 0.5f + 0.5f * std::sin(float(x) * 0.01f) : 0;
+            return float4{v, v, v, 1};
+        });
+    };
+    const struct {
+        Image mask;
+        const char* why;
+    } masks[] = {
+        {maskOf([](int x, int top) {
+             return ((top > 100 && top < 180) || (top > 400 && top < 460)) && x > 150 && x < 780;
+         }),
+         "two bands: each run blurs round itself"},
+        {maskOf([](int x, int top) { return top > 120 && top < 900 && x > 90 && x < 1210; }),
+         "lit nearly all over: the wide blur is held once"},
+    };
     const Rect E = image.extent(), bounds{60, 100, 1180, 860};  // large enough to be cut into tiles
     const PixelBuffer before = render(image, E);
-    for (double faceWidth : {300.0, 840.0, 1600.0}) {
-        SCOPED_TRACE(faceWidth);
-        const PixelBuffer want =
-            render(beauty::within(image, beauty::smoothSkin(image, mask, faceWidth, 1, 0.5, 0.55), bounds), E);
-        const Image tiled = beauty::smoothSkinInTiles(image, mask, bounds, faceWidth, 1, 0.5, 0.55);
-        ASSERT_TRUE(tiled.node()->view(bounds));  // worked out now, tile by tile
-        const PixelBuffer got = render(tiled, E);
-        int smoothed = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const float4 a = got.at(x, y), b = want.at(x, y);
-                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
-                smoothed += !(b == before.at(x, y));
-            }
-        EXPECT_GT(smoothed, 20000);
-    }
+    for (const auto& [mask, why] : masks)
+        for (double faceWidth : {300.0, 840.0, 1600.0}) {
+            SCOPED_TRACE(why);
+            SCOPED_TRACE(faceWidth);
+            const PixelBuffer want =
+                render(beauty::within(image, beauty::smoothSkin(image, mask, faceWidth, 1, 0.5, 0.55), bounds), E);
+            const Image tiled = beauty::smoothSkinInTiles(image, mask, bounds, faceWidth, 1, 0.5, 0.55);
+            ASSERT_TRUE(tiled.node()->view(bounds));  // worked out now, tile by tile
+            const PixelBuffer got = render(tiled, E);
+            int smoothed = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const float4 a = got.at(x, y), b = want.at(x, y);
+                    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
+                    smoothed += !(b == before.at(x, y));
+                }
+            EXPECT_GT(smoothed, 20000);
+        }
 }
 
 TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChangesNothing) {
