@@ -229,6 +229,10 @@ int runProcess(const std::vector<std::string>& arguments) {
         writeSkinDebugImages(*analysis, proxy, *folder, input.stem().string(), print);
     if (const auto prefix = options.value("--dump-local")) writeLocalMasks(settings, *analysis, proxy, *prefix, print);
     if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
+    // Nothing reads the proxy from here on: its pixels go back to the spares for the export's
+    // blocks, which otherwise take part of theirs fresh.
+    if (healing) picture.wait();
+    proxy = Image();
     const auto t1 = Clock::now();
     if (!phases.time("waiting for the development", waitForDecode)) return fail(unreadable(decoded.error()));
     applyZero(options, settings);

@@ -2,6 +2,7 @@
 
 #include "image/Render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -66,15 +67,24 @@ std::optional<RectD> bbox(const Bitmap8& mask, std::uint8_t threshold) {
 }
 
 RGBA averageColor(const Image& image, const Rect& region) {
+    // Rendered a band of rows at a time through one small buffer: a frame of floats made only to
+    // be summed would take a frame-sized block from the spares (or fresh pages) for nothing kept.
+    constexpr int kBandRows = 64;
     const Rect area = region.integral();
     if (area.isEmpty() || area.isInfinite()) return {};
-    const PixelBuffer pixels = render(image, area);
+    const int x0 = int(area.x), width = int(area.width), bottom = int(area.y), top = int(area.maxY());
+    RenderResources resources;
     double r = 0, g = 0, b = 0, a = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const float4* row = pixels.view().row(int(area.y) + y) + int(area.x);
-        double rr = 0, rg = 0, rb = 0, ra = 0;  // per row first: fewer rounding steps on big areas
-        for (int x = 0; x < pixels.width(); ++x) rr += row[x].r, rg += row[x].g, rb += row[x].b, ra += row[x].a;
-        r += rr, g += rg, b += rb, a += ra;
+    for (int band = bottom; band < top; band += kBandRows) {
+        const int rows = std::min(kBandRows, top - band);
+        const PixelPool::Lease pixels = resources.pool().acquire({area.x, double(band), area.width, double(rows)});
+        renderInto(image, pixels.span(), resources);
+        for (int y = band; y < band + rows; ++y) {
+            const float4* row = pixels.view().row(y) + x0;
+            double rr = 0, rg = 0, rb = 0, ra = 0;  // per row first: fewer rounding steps on big areas
+            for (int x = 0; x < width; ++x) rr += row[x].r, rg += row[x].g, rb += row[x].b, ra += row[x].a;
+            r += rr, g += rg, b += rb, a += ra;
+        }
     }
     const double n = double(area.pixelCount());
     return {r / n, g / n, b / n, a / n};

@@ -450,6 +450,12 @@ private:
     // A node that reads whole inputs renders its whole extent once per resources; tiles copy from it.
     void renderWhole(const Node& node, const Rect& area, PixelSpan dst) {
         const PixelBuffer* whole = m_resources.wholeResult(node.serial());
+        if (!whole && &node == m_root && area == node.extent().integral()) {
+            // All of it asked for at once (an analysis picture scaled down): made where it goes,
+            // not into a frame of its own and copied, and nothing kept that no tile will read.
+            GraphRender(m_resources, node, area, true).renderRoot(dst.sub(area));
+            return;
+        }
         if (!whole) {
             PixelBuffer pixels(node.extent().integral());
             GraphRender(m_resources, node, pixels.rect(), true).renderRoot(pixels.span());

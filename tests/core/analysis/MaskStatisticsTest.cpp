@@ -54,6 +54,23 @@ TEST(MaskStatistics, AveragesARegion) {
     EXPECT_EQ(averageColor(image, {0, 0, 2, 2}), (RGBA{1, 0.5, 2, 1}));
 }
 
+// An area taller than the bands it is rendered in, off the origin, the last band short: every row
+// counted once, in order, to the same bits as summing the whole frame row by row.
+TEST(MaskStatistics, AverageColorOfATallAreaCountsEveryRowOnce) {
+    const Rect area{3, -5, 7, 150};
+    PixelBuffer pixels(area.outset(2));
+    for (int y = -7; y < 147; ++y)
+        for (int x = 1; x < 12; ++x) pixels(x, y) = {0.01f * float(y), 0.003f * float(x * y), 1.0f / float(x), 1};
+    double r = 0, g = 0, b = 0;
+    for (int y = -5; y < 145; ++y) {
+        double rr = 0, rg = 0, rb = 0;
+        for (int x = 3; x < 10; ++x) rr += pixels.at(x, y).r, rg += pixels.at(x, y).g, rb += pixels.at(x, y).b;
+        r += rr, g += rg, b += rb;
+    }
+    const double n = 7 * 150;
+    EXPECT_EQ(averageColor(Image::fromPixels(std::move(pixels)), area), (RGBA{r / n, g / n, b / n, 1}));
+}
+
 TEST(MaskStatistics, YCbCrOfGammaValues) {
     const struct {
         RGBA in;

@@ -448,6 +448,31 @@ TEST(ImageGraph, AClampInsideItsInputIsItsInputWithoutACopy) {
     EXPECT_EQ(past.at(110, 85), want.at(110, 85));
 }
 
+// A node that reads its whole input serves tiles from its whole result, made once and kept; asked
+// for all of it at once (into a frame with a clear margin, too), it is made straight in place and
+// nothing is kept: the same bits either way.
+TEST(ImageGraph, AWholeReadingNodeAskedForAllOfItIsMadeInPlace) {
+    const Image half = test::photo({0, 0, 64, 48}).applyingFilter("CILanczosScaleTransform", {{"inputScale", 0.5}});
+    const Rect extent = half.extent();
+    RenderResources tiles;
+    PixelBuffer want(extent);
+    for (const Rect& band : {Rect{0, 0, 32, 10}, Rect{0, 10, 32, 14}}) renderInto(half, want.span().sub(band), tiles);
+    ASSERT_NE(tiles.wholeResult(half.node()->serial()), nullptr);
+    for (const Rect& frame : {extent, extent.outset(3)}) {
+        RenderResources resources;
+        PixelBuffer got(frame);
+        renderInto(half, got.span(), resources);
+        EXPECT_EQ(resources.wholeResult(half.node()->serial()), nullptr) << "a copy kept for tiles that never come";
+        if (frame != extent) {
+            EXPECT_EQ(got.at(-1, 5), kClear);
+        }
+        PixelBuffer inside(extent);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x) inside(x, y) = got.at(x, y);
+        EXPECT_EQ(test::firstDifference(inside, want), "");
+    }
+}
+
 // A scale of checkpoints over the photo, read across their edges, samples each image where it
 // shows: the same bits as scaling them put together first, with no frame made for it, rendered
 // alone or read by a colour chain; for one checkpoint, for one stacked on another, and for one
