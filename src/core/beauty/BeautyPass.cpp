@@ -446,14 +446,65 @@ private:
     Image workPinned(const Image& image) {
         // A step that changed nothing.
         if (image.node() == m_pinned.node() || (m_exact && image.node() == m_input.node())) return image;
-        m_pinned = Image(std::make_shared<InsetNode>(m_input, hold(image.cropped(*m_work)), *m_work));
+        const Held held = hold(image, *m_work);
+        m_pinned = Image(std::make_shared<InsetNode>(m_input, held.pixels, *m_work));
+        noteHalves(m_pinnedHalves, m_pinned, held, *m_work);
         return m_pinned;
     }
 
-    // A checkpoint's pixels: rounded through half floats as materialize rounds them, or in a keyed
-    // render (whose graph had no checkpoints) exactly the graph's own.
-    Image hold(const Image& image) const {
-        return m_exact ? Image::fromPixels(render(image, image.extent().integral())) : r.materializeHeld(image);
+    // A checkpoint's pixels over `rect`: rounded through half floats as materialize rounds them,
+    // or in a keyed render (whose graph had no checkpoints) exactly the graph's own.
+    struct Held {
+        Image pixels;
+        bool halves = false;  // rounded through half floats
+    };
+    Held hold(const Image& image, const Rect& rect) const {
+        const Image part = image.cropped(rect);
+        if (m_exact) return {Image::fromPixels(render(part, part.extent().integral()))};
+        const auto changed = changedOverHalves(image, rect);
+        const Image held = changed ? r.materializeHeldChanged(part, *changed) : r.materializeHeld(part);
+        return {held, held.node() != part.node()};  // materialize gives back the graph when it fails
+    }
+
+    // A checkpoint whose held pixels are half floats over `rect`, as a base later steps stack on.
+    struct Halves {
+        Image image;
+        Rect rect;
+    };
+
+    // Notes `checkpoint` as such a base when `held`, its pixels there, were rounded.
+    static void noteHalves(std::optional<Halves>& note, const Image& checkpoint, const Held& held, const Rect& rect) {
+        note.reset();
+        if (held.halves) note = Halves{checkpoint, rect};
+    }
+
+    // Where the steps since the last checkpoint can have changed its half floats inside `rect`:
+    // the rectangles of the insets stacked straight on it. None when `image` is no such stack: every
+    // pixel is rounded then.
+    std::optional<std::vector<Rect>> changedOverHalves(const Image& image, const Rect& rect) const {
+        std::vector<Rect> changed;
+        for (const Node* node = image.node(); node && changed.size() < 32;) {
+            for (const auto& base : {m_pinnedHalves, m_checkpointHalves})
+                if (base && node == base->image.node() && base->rect.contains(rect)) return roundedOnce(changed);
+            const auto* inset = dynamic_cast<const InsetNode*>(node);
+            if (!inset) return std::nullopt;
+            if (const Rect part = inset->rect().intersected(rect); !part.isEmpty()) changed.push_back(part);
+            node = inset->inputs()[0].node();
+        }
+        return std::nullopt;
+    }
+
+    // The rectangles, or their bounds when those are smaller than their sum: each pixel rounds once.
+    static std::vector<Rect> roundedOnce(std::vector<Rect> parts) {
+        if (parts.size() < 2) return parts;
+        Rect bounds = parts[0];
+        double sum = 0;
+        for (const Rect& part : parts) {
+            bounds = bounds.united(part);
+            sum += part.width * part.height;
+        }
+        if (bounds.width * bounds.height <= sum) return {bounds};
+        return parts;
     }
 
     // A stage's result stored under its key, flat as `keep` stores it. In a keyed render it is its
@@ -509,8 +560,13 @@ private:
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;
         const Rect& rect = *m_skinWork;
-        current = rect.isEmpty() ? m_stage2Input
-                                 : Image(std::make_shared<InsetNode>(m_stage2Input, hold(current.cropped(rect)), rect));
+        if (rect.isEmpty()) {
+            current = m_stage2Input;
+        } else {
+            const Held held = hold(current, rect);
+            current = Image(std::make_shared<InsetNode>(m_stage2Input, held.pixels, rect));
+            noteHalves(m_checkpointHalves, current, held, rect);
+        }
         m_last = current;
     }
 
@@ -525,6 +581,7 @@ private:
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
+    std::optional<Halves> m_pinnedHalves, m_checkpointHalves;  // the last checkpoints of each stage
     std::future<beauty::ToneMeans> m_toneMeans;
 };
 

@@ -4,6 +4,9 @@
 #include "util/HugePages.h"
 
 #include <algorithm>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <opencv2/core.hpp>
 
 namespace velmora {
@@ -35,19 +38,50 @@ void PixelViewNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) co
 
 std::optional<PixelView> PixelViewNode::view(const Rect& rect) const { return viewInside(m_pixels, rect); }
 
+namespace {
+
+// Each value to the nearest half float and back through OpenCV, a chunk at a time through a stack
+// buffer: the same conversion as HalfPixelSourceNode's.
+void roundThroughHalves(float* values, int count) {
+    constexpr int kChunk = 4096;
+    std::uint16_t halves[kChunk];
+    for (int i = 0; i < count; i += kChunk) {
+        const int n = std::min(kChunk, count - i);
+        cv::Mat floats(1, n, CV_32F, values + i);
+        cv::Mat half(1, n, CV_16F, halves);
+        floats.convertTo(half, CV_16F);
+        half.convertTo(floats, CV_32F);
+    }
+}
+
+#if defined(__x86_64__)
+// The same rounding in registers with the processor's half-float conversions: nearest even, and
+// NaNs quietened, exactly as OpenCV rounds (checked over every float). A count of whole pixels.
+[[gnu::target("avx2,f16c")]] void roundThroughHalvesF16c(float* values, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 v = _mm256_loadu_ps(values + i);
+        _mm256_storeu_ps(values + i, _mm256_cvtph_ps(_mm256_cvtps_ph(v, _MM_FROUND_TO_NEAREST_INT)));
+    }
+    if (i < count) roundThroughHalves(values + i, count - i);
+}
+#endif
+
+}  // namespace
+
 void roundToHalfPrecision(PixelSpan pixels) {
     const int x0 = pixels.x0(), width = pixels.width();
+#if defined(__x86_64__)
+    static const bool f16c = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c");
+#else
+    constexpr bool f16c = false;
+#endif
     parallelRows(pixels.y0(), pixels.y0() + pixels.height(), width, [&](int y) {
-        // The same conversion as HalfPixelSourceNode's, a span at a time through a stack buffer.
-        constexpr int kChunk = 1024;
-        std::uint16_t halves[kChunk * 4];
-        for (int x = x0; x < x0 + width; x += kChunk) {
-            const int n = std::min(kChunk, x0 + width - x);
-            cv::Mat floats(1, n * 4, CV_32F, pixels.row(y) + x);
-            cv::Mat half(1, n * 4, CV_16F, halves);
-            floats.convertTo(half, CV_16F);
-            half.convertTo(floats, CV_32F);
-        }
+        float* values = reinterpret_cast<float*>(pixels.row(y) + x0);
+#if defined(__x86_64__)
+        if (f16c) return roundThroughHalvesF16c(values, width * 4);
+#endif
+        roundThroughHalves(values, width * 4);
     });
 }
 

@@ -160,6 +160,7 @@ public:
     // of decoding half floats again each. As materialize where it renders in tiles or bands
     // (made with the flat renders, render/FlatRender.cpp).
     Image materializeHeld(const Image& image) const override;
+    Image materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const override;
     // The photo as shown unedited: the RAW look for scene-linear photos.
     Image display(const Image& image, const PhotoAnalysis& analysis) const;
     // Only the geometric stages of the pipeline, so overlays land exactly over a render.

@@ -20,16 +20,22 @@ std::optional<Rect> flatRect(const EditRenderer& renderer, const Image& image) {
     return rect;
 }
 
-// The image rendered into the pixels `make` gives and rounded to half floats; none when working
-// memory could not be had or a filter's library failed.
+// The image rendered into the pixels `make` gives and rounded to half floats, inside `changed`
+// alone when it is given (the rest holds half floats already); none when working memory could
+// not be had or a filter's library failed.
 template <class Make>
-auto renderRounded(const Image& image, RenderResources& resources, const Make& make)
-    -> std::optional<decltype(make())> {
+auto renderRounded(const Image& image, RenderResources& resources, const Make& make,
+                   const std::vector<Rect>* changed = nullptr) -> std::optional<decltype(make())> {
     GPUGate::waitForeground();
     try {
         auto pixels = make();
-        renderInto(image, pixels.span(), resources);
-        roundToHalfPrecision(pixels.span());
+        const PixelSpan span = pixels.span();
+        renderInto(image, span, resources);
+        if (!changed) roundToHalfPrecision(span);
+        else
+            for (const Rect& rect : *changed)
+                if (const Rect part = rect.integral().intersected(span.rect); !part.isEmpty())
+                    roundToHalfPrecision(span.sub(part));
         return pixels;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -48,13 +54,25 @@ std::optional<PixelPool::Lease> renderFlat(const EditRenderer& renderer, const I
 
 Image flatImage(const PixelPool::Lease& pixels) { return Image(std::make_shared<PixelViewNode>(pixels.view())); }
 
-Image EditRenderer::materializeHeld(const Image& image) const {
-    const auto rect = flatRect(*this, image);
-    if (!rect) return materialize(image);  // its half-float copy, in tiles or bands
-    if (memHook) memHook("materialize");
+namespace {
+
+// The pixels materialize gives, held in full float; rounded only inside `changed` when it is given.
+Image held(const EditRenderer& renderer, const Image& image, const std::vector<Rect>* changed) {
+    const auto rect = flatRect(renderer, image);
+    if (!rect) return renderer.materialize(image);  // its half-float copy, in tiles or bands
+    if (EditRenderer::memHook) EditRenderer::memHook("materialize");
     RenderResources resources;
-    auto pixels = renderRounded(image, resources, [&] { return PixelBuffer(*rect); });
+    auto pixels = renderRounded(
+        image, resources, [&] { return PixelBuffer(*rect); }, changed);
     return pixels ? Image::fromPixels(std::move(*pixels)) : image;  // as materialize gives up
+}
+
+}  // namespace
+
+Image EditRenderer::materializeHeld(const Image& image) const { return held(*this, image, nullptr); }
+
+Image EditRenderer::materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const {
+    return held(*this, image, &changed);
 }
 
 }  // namespace velmora

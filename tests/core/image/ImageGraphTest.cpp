@@ -3,6 +3,7 @@
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
@@ -100,6 +101,27 @@ TEST(ImageGraph, MaterializedImagesKeepTheirPixelsAsHalfFloats) {
     const PixelBuffer a = render(src, kFrame), b = render(kept, kFrame);
     for (int y = 20; y < 50; y += 7)
         for (int x = 10; x < 50; x += 5) EXPECT_THAT(b.at(x, y), Float4Near(a.at(x, y), 2e-3f)) << x << ", " << y;
+}
+
+// Bit for bit what a half-float source of the same pixels gives, over a sweep of every kind of
+// float (denormals, halfway cases, overflow, infinities and NaNs), in rows whose last values fall
+// outside a whole vector.
+TEST(ImageGraph, RoundingToHalfPrecisionGivesTheHalfSourcesPixels) {
+    constexpr int kWidth = 37;
+    constexpr std::uint32_t kStep = 4099;
+    const int rows = int((std::uint64_t(1) << 32) / kStep / (4 * kWidth)) + 1;
+    PixelBuffer floats(Rect{-3, 5, kWidth, double(rows)});
+    std::uint32_t bits = 0;
+    for (int y = 5; y < 5 + rows; ++y)
+        for (int x = -3; x < kWidth - 3; ++x)
+            for (float* value : {&floats(x, y).r, &floats(x, y).g, &floats(x, y).b, &floats(x, y).a}) {
+                std::memcpy(value, &bits, sizeof bits);
+                bits += kStep;
+            }
+    const PixelBuffer halves = render(Image(std::make_shared<HalfPixelSourceNode>(floats)), floats.rect());
+    roundToHalfPrecision(floats.span());
+    for (int y = 5; y < 5 + rows; ++y)
+        ASSERT_EQ(std::memcmp(floats.view().row(y) - 3, halves.view().row(y) - 3, kWidth * sizeof(float4)), 0) << y;
 }
 
 // Exactly, bit for bit: the fused pass runs the kernels' formulas across pixels (vectorised), and

@@ -1,3 +1,4 @@
+#include "image/GeometryNodes.h"
 #include "render/EditRenderer.h"
 #include "render/FlatRender.h"
 #include "util/SpareMemory.h"
@@ -143,6 +144,25 @@ TEST(Materialize, AHeldCopyGivesTheVeryValuesOfTheHalfFloatOne) {
     RendererEnvironment limited;
     limited.memoryLimit = 64;
     EXPECT_EQ(EditRenderer(limited).materializeHeld(graph).node()->name(), "bitmap");
+}
+
+// Steps inset over a held copy: rounding only inside their rectangles gives the very values of
+// rounding every pixel, the rectangles overlapping, reaching past the frame or lying outside it.
+TEST(Materialize, RoundingOnlyTheChangedRectanglesOfHalfFloatsGivesTheWholeRounding) {
+    const EditRenderer renderer;
+    const Rect frame{2, 3, 70, 40};
+    const Image base = renderer.materializeHeld(test::photo(frame).applyColor("brightPass", {0.1f}));
+    const auto step = [&](const Image& under, const Rect& rect, float gain) {
+        const Image changed = test::photo(frame).applyingFilter(
+            "CIColorMatrix", {{"inputRVector", float4{gain, 0, 0, 0}}, {"inputBiasVector", float4{-0.31f, 0, 0, 0}}});
+        return Image(std::make_shared<InsetNode>(under, changed, rect));
+    };
+    const std::vector<Rect> rects{{10, 5, 20, 12}, {15, 9, 30, 30}, {60, 30, 40, 40}, {200, 200, 5, 5}};
+    Image stacked = base;
+    for (const Rect& rect : rects) stacked = step(stacked, rect, 2.7f + float(rect.x) * 0.01f);
+    EXPECT_EQ(test::firstDifference(render(renderer.materializeHeld(stacked), frame),
+                                    render(renderer.materializeHeldChanged(stacked, rects), frame)),
+              "");
 }
 
 TEST(RenderSafely, RoundsTheBoundsAndRefusesAnEmptyTarget) {

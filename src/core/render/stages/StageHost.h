@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +17,9 @@ public:
     virtual Image materialize(const Image& image) const = 0;
     // The very pixels materialize gives, held in full float.
     virtual Image materializeHeld(const Image& image) const = 0;
+    // The same pixels, of an image that already holds half floats outside the rectangles
+    // `changed`: only the pixels inside them need rounding (a half float rounds to itself).
+    virtual Image materializeHeldChanged(const Image& image, const std::vector<Rect>& changed) const = 0;
     virtual StageCache& stages() const = 0;
     // With a key: the image made flat and stored under it. Without: the image, untouched.
     virtual Image keep(const Image& image, const std::optional<std::string>& key) const = 0;
