@@ -84,4 +84,13 @@ void encodeGammaRun(const float* in, float* out, int count) { run()(gammaEncodin
 
 void decodeGammaRun(const float* in, float* out, int count) { run()(gammaDecodingPower, in, out, count); }
 
+// std::max(v, 0) spelt out: its reference to either operand keeps the loop scalar. A NaN is not
+// below 0 and stays; + 0 turns −0 into +0, as the power of −0 is.
+[[VELMORA_SPAN_CLONES]] void floorGammaRun(const float* in, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float v = in[i];
+        out[i] = (v < 0.0f ? 0.0f : v) + 0.0f;
+    }
+}
+
 }  // namespace velmora

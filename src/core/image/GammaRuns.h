@@ -11,5 +11,9 @@ namespace velmora {
 void encodeGammaRun(const float* in, float* out, int count);
 // out[i] = gammaDecodingPower(max(in[i], 0)) for i < count; out may be in.
 void decodeGammaRun(const float* in, float* out, int count);
+// out[i] = max(in[i], 0) + 0 for i < count: what encodeGammaRun makes of decodeGammaRun's values
+// but for the pair's rounding (negatives and −0 to +0, NaN and +∞ kept), for a stage that takes
+// the gamma values another gives instead of the linear ones. out may be in.
+void floorGammaRun(const float* in, float* out, int count);
 
 }  // namespace velmora

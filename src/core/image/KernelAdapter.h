@@ -53,6 +53,9 @@ struct ColorSpanCall {
     const float* values;
     int count;
     int x0, y;  // the working-space pixel of out[0]
+    // Only for a kernel with gamma planes (Kernel::GammaPlanes): the first image's red, green and
+    // blue are gamma values as floorGammaRun leaves them, or out's are gamma values left undecoded.
+    bool gammaIn = false, gammaOut = false;
 };
 
 struct GeneralSpanCall {

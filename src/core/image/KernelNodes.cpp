@@ -97,6 +97,9 @@ public:
             for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
         }
         m_converted.resize(kSpanPixels);
+        m_givesGamma.assign(stages.size(), false);
+        for (std::size_t i = 0; i + 1 < stages.size(); ++i)
+            m_givesGamma[i] = linksGamma(*stages[i].kernel, *stages[i + 1].kernel);
     }
 
     // The chain over pixels [x, x + n) of row y, in planes that hold until the next call.
@@ -133,12 +136,20 @@ public:
             for (std::size_t k = 0; k < s.others.size(); ++k)
                 if (k != gate) in[k + 1] = other(i, k, x, y, n);
             current = 1 - current;
-            s.kernel->colorSpan({m_handOver[current], in.data(), s.values, n, x, y});
+            const bool gammaIn = i > 0 && m_givesGamma[i - 1];
+            s.kernel->colorSpan({m_handOver[current], in.data(), s.values, n, x, y, gammaIn, m_givesGamma[i]});
         }
         return m_handOver[current];
     }
 
 private:
+    // Whether stage `from` hands its gamma planes to the next stage `to` as they are, sparing the
+    // decode at the end of one and the encode at the start of the other. Not with a stage that may
+    // give its input back instead of running: the planes would not be what the other expects.
+    static bool linksGamma(const Kernel& from, const Kernel& to) {
+        return from.gamma.gives && to.gamma.takes && !from.keep.spanKeeps && !to.keep.spanKeeps;
+    }
+
     // Image k after the first of stage `stage` over the span, in planes.
     const float* other(std::size_t stage, std::size_t k, int x, int y, int n) {
         const StageImage& image = m_stages[stage].others[k];
@@ -163,6 +174,7 @@ private:
     float* m_uniformPlanes = nullptr;
     std::vector<float4> m_converted;
     std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
+    std::vector<bool> m_givesGamma;                    // per stage: hands gamma planes to the next
     // Per stage and image after the first: its one-colour planes' index, or its nested chain's.
     std::vector<std::vector<std::size_t>> m_slots;
 };

@@ -41,6 +41,17 @@ public:
     };
     Keep keep;
 
+    // For a span form that turns its first image's red, green and blue to gamma 2.2 as it starts
+    // (encodeGammaRun), or its results back to linear as it ends (decodeGammaRun), and works in
+    // gamma between: whether it can skip that step when a call says so (ColorSpanCall::gammaIn,
+    // gammaOut). A chain hands a stage that gives gamma planes to a next one that takes them as
+    // they are, floored, instead of decoding and encoding them again in between.
+    struct GammaPlanes {
+        bool takes = false;
+        bool gives = false;
+    };
+    GammaPlanes gamma;
+
     struct Split {
         std::vector<Image> images;
         std::vector<float> values;
@@ -82,11 +93,13 @@ public:
     }
     // A colour kernel whose span form `span` is hand-written, to carry only the work that counts
     // for what each span holds (a loop picked per span, a step run only on the pixels it changes).
-    // It must give the pixel function `Fn`'s bits.
+    // It must give the pixel function `Fn`'s bits when a call asks it to skip no gamma conversion;
+    // `gamma` says which of them it can skip.
     template <auto Fn>
-    void addColorSpan(std::string name, ColorSpanFn span) {
+    void addColorSpan(std::string name, ColorSpanFn span, Kernel::GammaPlanes gamma = {}) {
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
         k.colorSpan = span;
+        k.gamma = gamma;
         add(std::move(k));
     }
     // A colour kernel that gives back its first image unchanged wherever its image `gate` meets

@@ -81,6 +81,13 @@ float4 vibrance(sample_t s, float amount) {
 
 // The span forms convert to gamma and back a plane at a time (image/GammaRuns.h), with the rest of
 // the formula in loops of its own: the same operations on the same values as the pixel forms.
+// In a chain they take gamma planes from the stage before and give them to the next, when it can.
+
+// The first image's colour plane p into `plane` as gamma values.
+void gammaPlaneOf(const ColorSpanCall& c, int p, float* plane) {
+    const float* in = c.in[0] + p * kSpanPixels;
+    c.gammaIn ? floorGammaRun(in, plane, c.count) : encodeGammaRun(in, plane, c.count);
+}
 
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void curvePlane(const Curve5& shared, float* plane, int count) {
     const Curve5 curve = shared;  // a local copy: no store to the plane can change it
@@ -93,9 +100,9 @@ void toneCurveSpan(const ColorSpanCall& c) {
     const Curve5 curve({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}, {v[8], v[9]});
     for (int p = 0; p < 3; ++p) {
         float* plane = c.out + p * kSpanPixels;
-        encodeGammaRun(c.in[0] + p * kSpanPixels, plane, c.count);
+        gammaPlaneOf(c, p, plane);
         curvePlane(curve, plane, c.count);
-        decodeGammaRun(plane, plane, c.count);
+        if (!c.gammaOut) decodeGammaRun(plane, plane, c.count);
     }
     std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
 }
@@ -116,17 +123,18 @@ void toneCurveSpan(const ColorSpanCall& c) {
 
 // Image s; value amount.
 void vibranceSpan(const ColorSpanCall& c) {
-    for (int p = 0; p < 3; ++p) encodeGammaRun(c.in[0] + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    for (int p = 0; p < 3; ++p) gammaPlaneOf(c, p, c.out + p * kSpanPixels);
     vibrancePlanes(c.out, c.values[0], c.count);
-    for (int p = 0; p < 3; ++p) decodeGammaRun(c.out + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
+    if (!c.gammaOut)
+        for (int p = 0; p < 3; ++p) decodeGammaRun(c.out + p * kSpanPixels, c.out + p * kSpanPixels, c.count);
     std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
 }
 
 const Kernels& toneKernels() {
     static const Kernels table = [] {
         Kernels k;
-        k.addColorSpan<toneCurve>("CIToneCurve", toneCurveSpan);
-        k.addColorSpan<vibrance>("CIVibrance", vibranceSpan);
+        k.addColorSpan<toneCurve>("CIToneCurve", toneCurveSpan, {.takes = true, .gives = true});
+        k.addColorSpan<vibrance>("CIVibrance", vibranceSpan, {.takes = true, .gives = true});
         return k;
     }();
     return table;

@@ -79,5 +79,29 @@ TEST(GammaRuns, GiveTheBitsOfThePerValueConversionAtEveryLengthAndInPlace) {
     }
 }
 
+// The floor stands for a decode and an encode between two stages: the same value but for their
+// rounding wherever the decoded value is a normal float, +0 for negatives and −0, NaN and +∞ kept.
+// Where the decode would underflow the floor keeps the tiny value, where it would overflow the
+// finite one.
+TEST(GammaRuns, TheFloorIsADecodeAndEncodeButForTheirRounding) {
+    const std::vector<float> values = edgeValues();
+    std::vector<float> floored(values.size()), roundTrip(values.size());
+    floorGammaRun(values.data(), floored.data(), int(values.size()));
+    decodeGammaRun(values.data(), roundTrip.data(), int(values.size()));
+    encodeGammaRun(roundTrip.data(), roundTrip.data(), int(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i], f = floored[i], r = roundTrip[i];
+        SCOPED_TRACE(testing::Message() << "value " << v << ": " << f << " for " << r);
+        const float decoded = gammaDecodingPower(std::max(v, 0.0f));
+        if (std::isnan(v) || !(v > 0) || std::isinf(v)) ASSERT_EQ(bitsOf(f), bitsOf(r));
+        else if (std::isinf(decoded)) ASSERT_EQ(f, v);
+        else if (decoded < std::numeric_limits<float>::min()) ASSERT_TRUE(f == v && r < 2e-17f);
+        else ASSERT_NEAR(f, r, 1e-6 * r);
+    }
+    std::vector<float> inPlace = values;
+    floorGammaRun(inPlace.data(), inPlace.data(), int(inPlace.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(bitsOf(inPlace[i]), bitsOf(floored[i]));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,10 +1,18 @@
 #include "PixelTesting.h"
+#include "image/FixedPower.h"
+#include "image/GammaRuns.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -30,6 +38,28 @@ float4 addWhereLit(sample_t o, sample_t extra, sample_t m, float amount) {
     return withAlpha(o.rgb() + extra.rgb() * k, o.a);
 }
 bool litKeeps(sample_t m, const float* values) { return m.r * values[0] <= 0; }
+
+float toGamma(float v) { return gammaEncodingPower(std::max(v, 0.0f)); }
+float toLinear(float v) { return gammaDecodingPower(std::max(v, 0.0f)); }
+
+// Lowers the gamma values of red, green and blue by its value.
+float4 gammaLowered(sample_t s, float by) {
+    return {toLinear(toGamma(s.r) - by), toLinear(toGamma(s.g) - by), toLinear(toGamma(s.b) - by), s.a};
+}
+// Its span form, which takes and gives gamma planes when a call says so, as the tone filters' do.
+void gammaLoweredSpan(const ColorSpanCall& c) {
+    for (int p = 0; p < 3; ++p) {
+        const float* in = c.in[0] + p * kSpanPixels;
+        float* out = c.out + p * kSpanPixels;
+        c.gammaIn ? floorGammaRun(in, out, c.count) : encodeGammaRun(in, out, c.count);
+        for (int i = 0; i < c.count; ++i) out[i] -= c.values[0];
+        if (!c.gammaOut) decodeGammaRun(out, out, c.count);
+    }
+    std::copy_n(c.in[0] + 3 * kSpanPixels, c.count, c.out + 3 * kSpanPixels);
+}
+
+// A float's bits, with every NaN as one.
+std::uint32_t bitsOf(float v) { return std::isnan(v) ? 0x7FC00000u : std::bit_cast<std::uint32_t>(v); }
 
 TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{"addDetail",
@@ -221,6 +251,56 @@ TEST(Kernels, AKernelThatKeepsItsInputWhereAMaskIsClearSkipsThoseSpansWithTheSam
             EXPECT_EQ(test::firstDifference(keeping, plain), "") << what << (later ? ", a stage after" : "");
             EXPECT_EQ(countedPixels, 4 * (700 - 256)) << what << ": only spans with a lit pixel read the other image";
         }
+    }
+}
+
+// Consecutive stages of a chain hand gamma planes over where one gives them and the next takes
+// them: the decode and encode between them are skipped, and the next stage sees the gamma values
+// floored at 0 (−0 as +0, NaN and ∞ kept). Anywhere else both conversions run.
+TEST(Kernels, AChainHandsGammaPlanesFromAStageThatGivesThemToOneThatTakesThem) {
+    Kernels local;
+    local.addColorSpan<gammaLowered>("both", gammaLoweredSpan, {.takes = true, .gives = true});
+    local.addColorSpan<gammaLowered>("takes", gammaLoweredSpan, {.takes = true});
+    local.addColorSpan<gammaLowered>("gives", gammaLoweredSpan, {.gives = true});
+    local.addColorSpan<gammaLowered>("neither", gammaLoweredSpan);
+    using L = std::numeric_limits<float>;
+    const float specials[] = {0,     -0.0f,          1e-30f,        1e-7f,          0.18f,           0.5f, 1, 4, 60,
+                              -0.2f, L::quiet_NaN(), L::infinity(), -L::infinity(), L::denorm_min(), 1e30f};
+    const Rect E{0, 0, 300, 1};  // a span and a part of one
+    PixelBuffer pixels(E);
+    for (int x = 0; x < 300; ++x) {
+        const float v = specials[std::size_t(x) % std::size(specials)], ramp = float(x) / 200;
+        pixels(x, 0) = {v, ramp, x % 2 ? -v : 1 - ramp, float(x % 5) / 4};
+    }
+    const Image input = Image::fromPixels(std::move(pixels));
+    PixelBuffer in = render(input, E);
+    const float by[] = {0.125f, -0.25f, 0.0625f};  // negative gamma values after the first
+    const struct {
+        std::vector<const char*> stages;
+        std::vector<bool> linked;  // stage i's planes go to stage i + 1 in gamma
+    } chains[] = {
+        {{"both", "both", "both"}, {true, true}},
+        {{"gives", "takes"}, {true}},
+        {{"takes", "gives"}, {false}},
+        {{"both", "neither", "both"}, {false, false}},
+        {{"gives", "gives", "takes"}, {false, true}},
+    };
+    for (const auto& chain : chains) {
+        Image out = input;
+        for (std::size_t i = 0; i < chain.stages.size(); ++i) out = local.color(chain.stages[i]).apply(E, {out, by[i]});
+        PixelBuffer got = render(out, E);
+        for (int x = 0; x < 300; ++x)
+            for (int c = 0; c < 4; ++c) {
+                float v = (&in(x, 0).r)[c];
+                for (std::size_t i = 0; c < 3 && i < chain.stages.size(); ++i) {
+                    const bool gammaIn = i > 0 && chain.linked[i - 1],
+                               gammaOut = i < chain.linked.size() && chain.linked[i];
+                    const float g = (gammaIn ? std::max(v, 0.0f) + 0.0f : toGamma(v)) - by[i];
+                    v = gammaOut ? g : toLinear(g);
+                }
+                ASSERT_EQ(bitsOf((&got(x, 0).r)[c]), bitsOf(v)) << chain.stages.front() << "… at " << x << " channel "
+                                                                << c << ": " << (&got(x, 0).r)[c] << " for " << v;
+            }
     }
 }
 

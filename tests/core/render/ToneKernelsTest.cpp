@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -156,6 +157,61 @@ TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
                                 << "at (" << x << ", " << y << ")";
                         }
                 }
+    }
+}
+
+// The tone stage, an automatic tone curve and vibrance follow each other in a photo's colour chain;
+// fused, each hands the next its gamma values, unfused each decodes them and the next encodes them
+// again. The two differ only by that round trip's rounding, and agree on which values are NaN or ∞.
+TEST(ToneChain, GammaHandedOnBetweenStagesIsWithinRoundingOfTheRoundTrip) {
+    using L = std::numeric_limits<float>;
+    const float values[] = {0,    -0.0f, 1e-30f, 1e-7f, 1e-3f, 0.05f, 0.18f,          0.5f,
+                            0.9f, 1,     1.5f,   4,     60,    -0.2f, L::quiet_NaN(), L::infinity()};
+    constexpr int kCount = int(std::size(values));
+    const Rect E{0, 0, kCount * kCount, 1};  // every value beside every other, over a span and a part
+    PixelBuffer pixels(E);
+    for (int x = 0; x < kCount * kCount; ++x) {
+        const float a = values[x % kCount], b = values[x / kCount];
+        pixels(x, 0) = {a, b, x % 3 ? 0.3f : a, 1};
+    }
+    const Image input = Image::fromPixels(std::move(pixels));
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(E);
+    const auto tone = [&](const Image& in, float4 p1, float4 p2) {
+        return in.applyColor("basicTone", {black, black, black, p1, p2});
+    };
+    const FilterParams curve{{"inputPoint0", float2{0, 0}},
+                             {"inputPoint1", float2{0.25f, 0.2f}},
+                             {"inputPoint2", float2{0.5f, 0.52f}},
+                             {"inputPoint3", float2{0.75f, 0.8f}},
+                             {"inputPoint4", float2{1, 0.97f}}};
+    const FilterParams vibrance{{"inputAmount", 0.3f}};
+    // Rendered into memory between stages: nothing to fuse.
+    const auto apart = [&](const Image& image) { return Image::fromPixels(render(image, E)); };
+    const struct {
+        float4 p1, p2;
+        const char* why;
+    } tones[] = {
+        {{1, 0, 0, 0}, {0, 0, 1.6f, 1}, "a RAW with its defaults"},
+        {{1.3f, 0.4f, 0, 0}, {0.2f, -0.1f, 2.5f, 0}, "another photo, exposure, contrast, whites and blacks"},
+    };
+    for (const auto& t : tones) {
+        SCOPED_TRACE(t.why);
+        PixelBuffer fused = render(
+            tone(input, t.p1, t.p2).applyingFilter("CIToneCurve", curve).applyingFilter("CIVibrance", vibrance), E);
+        PixelBuffer unfused = render(apart(apart(tone(input, t.p1, t.p2)).applyingFilter("CIToneCurve", curve))
+                                         .applyingFilter("CIVibrance", vibrance),
+                                     E);
+        for (int x = 0; x < kCount * kCount; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const float f = (&fused(x, 0).r)[c], u = (&unfused(x, 0).r)[c];
+                const auto where = [&] { return testing::Message() << "at " << x << " channel " << c; };
+                ASSERT_EQ(std::isnan(f), std::isnan(u)) << where() << ": " << f << " for " << u;
+                ASSERT_EQ(std::isinf(f), std::isinf(u)) << where() << ": " << f << " for " << u;
+                const float tolerance = 2e-6f * std::max(1.0f, std::fabs(u));
+                if (std::isfinite(u)) {
+                    ASSERT_NEAR(f, u, tolerance) << where();
+                }
+            }
     }
 }
 

@@ -198,7 +198,8 @@ sample_t planeSample(const float* planes, int i) {
 // The tone stage over a span as basicToneOf gives each pixel, with the roll-off, which costs as
 // much as the rest together, worked out only for the pixels it changes: gathered into planes of
 // their own, so that loop vectorises too. A RAW's curve and gamma conversions, and every photo's
-// last conversion, run a plane at a time between the loops. Images s, cf, m1, m2; values p1, then p2.
+// last conversion, run a plane at a time between the loops; the last is left to a next stage that
+// takes gamma planes. Images s, cf, m1, m2; values p1, then p2.
 template <ToneSpan F>
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void toneSpanOf(const ColorSpanCall& c) {
     const float* const* in = c.in;
@@ -272,7 +273,8 @@ template <ToneSpan F>
         out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b;
         out[3 * kSpanPixels + i] = in[0][3 * kSpanPixels + i];
     }
-    for (int p = 0; p < 3; ++p) decodeGammaRun(out + p * kSpanPixels, out + p * kSpanPixels, count);
+    if (!c.gammaOut)
+        for (int p = 0; p < 3; ++p) decodeGammaRun(out + p * kSpanPixels, out + p * kSpanPixels, count);
 }
 
 // Images s, cf, m1, m2; values p1 (exposure gain, contrast, highlights, shadows), then p2.
@@ -341,7 +343,8 @@ void registerToneKernels(Kernels& k) {
     using namespace kernels;
     k.addColor<toneMoments>("toneMoments");
     k.addColor<toneCoef>("toneCoef");
-    k.addColorSpan<basicTone>("basicTone", basicToneSpan);
+    // Its input's gamma values come after steps of their own: it gives gamma planes, never takes them.
+    k.addColorSpan<basicTone>("basicTone", basicToneSpan, {.gives = true});
     k.addColor<rawLook>("rawLook");
     k.addColor<localContrast>("localContrast");
     k.addColor<minChannel>("minChannel");
