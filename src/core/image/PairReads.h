@@ -21,7 +21,8 @@ namespace velmora::pairs {
 }
 
 [[gnu::target("avx2")]] inline __m128 twoPairs(const float* table, std::uint32_t first, std::uint32_t second) {
-    const __m128 one = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(table + first)));
+    // A 64-bit integer load: a pair of floats is only four-byte aligned, which a double's load may not be.
+    const __m128 one = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(table + first)));
     return _mm_loadh_pi(one, reinterpret_cast<const __m64*>(table + second));
 }
 
