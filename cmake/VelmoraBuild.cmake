@@ -12,9 +12,13 @@ if(CCACHE_PROGRAM)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
-option(VELMORA_UNITY "Build targets as unity batches (faster clean builds)" OFF)
+# Unity batches: a batch parses the heavy outside headers (Qt, GoogleTest, OpenCV, nlohmann) once
+# for all its files, which is most of what a file costs (scripts/build-cost shows the split).
+option(VELMORA_UNITY "Build targets as unity batches (faster clean builds)" ON)
 set(CMAKE_UNITY_BUILD ${VELMORA_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+# The QML modules' generated C++ (see velmora_qml_module).
+set(VELMORA_QML_UNITY_BATCH 24)
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target, in a build folder of its own
 # (scripts/test-sanitize): out-of-bounds reads, use after free, leaks and undefined behaviour

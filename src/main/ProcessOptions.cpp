@@ -1,6 +1,7 @@
 #include "ProcessOptions.h"
 
 #include "ModeArguments.h"
+#include "PlainNumber.h"
 #include "edit/Preset.h"
 #include "edit/ToneCurve.h"
 #include "util/FileIO.h"
@@ -144,13 +145,6 @@ std::optional<EditSettings> builtInPreset(long long number) {
     return std::nullopt;
 }
 
-// The shortest text that reads back as the same number.
-std::string plain(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
 }  // namespace
 
 ProcessSwitches processSwitches(const ProcessOptions& o) {
@@ -165,8 +159,8 @@ void printFaceBoxes(const PhotoAnalysis& analysis, const std::function<void(cons
     for (std::size_t i = 0; i < analysis.faces.size(); ++i) {
         const RectD& b = analysis.faces[i].bounds;
         const auto& instance = analysis.faces[i].instance;
-        print("FACEBOX " + std::to_string(i) + " " + plain(b.x) + " " + plain(b.y) + " " + plain(b.width) + " " +
-              plain(b.height) + " instance " + (instance ? std::to_string(*instance) : "-"));
+        print("FACEBOX " + std::to_string(i) + " " + plainNumber(b.x) + " " + plainNumber(b.y) + " " + plainNumber(b.width) + " " +
+              plainNumber(b.height) + " instance " + (instance ? std::to_string(*instance) : "-"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ProcessReports.h"
 
+#include "PlainNumber.h"
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "image/Image.h"
@@ -11,13 +12,6 @@
 
 namespace velmora {
 namespace {
-
-// The shortest text that reads back as the same number.
-std::string plain(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 std::string format(const char* pattern, double a, double b) {
     char text[64];
@@ -55,9 +49,9 @@ std::string yesNo(bool value) { return value ? "true" : "false"; }
 
 std::string parameter(const KernelArg& value) {
     if (value.kind() == KernelArg::Kind::Image) return "<image>";
-    if (value.floatCount() == 1) return plain(value.scalar());
+    if (value.floatCount() == 1) return plainNumber(value.scalar());
     std::string text = "[";
-    for (int i = 0; i < value.floatCount(); ++i) text += (i ? ", " : "") + plain(value.floats()[i]);
+    for (int i = 0; i < value.floatCount(); ++i) text += (i ? ", " : "") + plainNumber(value.floats()[i]);
     return text + "]";
 }
 
@@ -109,8 +103,8 @@ void printAnalysisReport(const PhotoAnalysis& a, const PrintLine& print) {
         const auto& face = a.faces[i];
         const RectD& b = face.bounds;
         print("face " + std::to_string(i) + " eyes at " + mean(face.leftEyePts) + " " + mean(face.rightEyePts) +
-              " nose " + compact(face.nose) + " box (" + plain(b.x) + ", " + plain(b.y) + ", " + plain(b.width) + ", " +
-              plain(b.height) + ")");
+              " nose " + compact(face.nose) + " box (" + plainNumber(b.x) + ", " + plainNumber(b.y) + ", " + plainNumber(b.width) + ", " +
+              plainNumber(b.height) + ")");
         std::snprintf(line, sizeof line, " noseSize %.3f×%.3f eyeWidth %.3f crest %zu", face.noseSize.width,
                       face.noseSize.height, face.eyeWidth, face.noseCrestPts.size());
         print("face " + std::to_string(i) + " landmarks: eyes " + yesNo(bool(face.leftEye)) + "/" +
@@ -122,12 +116,12 @@ void printAnalysisReport(const PhotoAnalysis& a, const PrintLine& print) {
 void printAutoToneReport(const PhotoAnalysis& a, const PrintLine& print) {
     const auto& tone = a.autoTone;
     std::string line =
-        "gains (r: " + plain(tone.gains.r) + ", g: " + plain(tone.gains.g) + ", b: " + plain(tone.gains.b) + ") wb ";
+        "gains (r: " + plainNumber(tone.gains.r) + ", g: " + plainNumber(tone.gains.g) + ", b: " + plainNumber(tone.gains.b) + ") wb ";
     if (const auto& wb = tone.whiteBalance)
-        line += "Optional((neutral: " + plain(wb->neutral) + ", tint: " + plain(wb->tint) +
-                ", target: " + plain(wb->target) + "))";
+        line += "Optional((neutral: " + plainNumber(wb->neutral) + ", tint: " + plainNumber(wb->tint) +
+                ", target: " + plainNumber(wb->target) + "))";
     else line += "nil";
-    print(line + " ev " + plain(tone.ev));
+    print(line + " ev " + plainNumber(tone.ev));
     for (const auto& filter : tone.filters) {
         std::string parameters;
         for (const auto& [key, value] : filter.params)

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWorkTimeout = 120000;  // decodes, analyses and renders on a busy machine
+constexpr int kRoadWorkTimeout = 120000;  // decodes, analyses and renders on a busy machine
 
 // A chooser that answers with the folder the test made.
 class AnsweringDesktop final : public Desktop {
@@ -97,7 +97,7 @@ protected:
         settle();
     }
     // Waits for a condition, letting the event loop and the views run.
-    bool eventually(const std::function<bool()>& condition, int timeout = kWorkTimeout) {
+    bool eventually(const std::function<bool()>& condition, int timeout = kRoadWorkTimeout) {
         const bool met = QTest::qWaitFor(condition, timeout);
         settle();
         return met;
