@@ -159,8 +159,9 @@ void printFaceBoxes(const PhotoAnalysis& analysis, const std::function<void(cons
     for (std::size_t i = 0; i < analysis.faces.size(); ++i) {
         const RectD& b = analysis.faces[i].bounds;
         const auto& instance = analysis.faces[i].instance;
-        print("FACEBOX " + std::to_string(i) + " " + plainNumber(b.x) + " " + plainNumber(b.y) + " " + plainNumber(b.width) + " " +
-              plainNumber(b.height) + " instance " + (instance ? std::to_string(*instance) : "-"));
+        print("FACEBOX " + std::to_string(i) + " " + plainNumber(b.x) + " " + plainNumber(b.y) + " " +
+              plainNumber(b.width) + " " + plainNumber(b.height) + " instance " +
+              (instance ? std::to_string(*instance) : "-"));
     }
 }
 

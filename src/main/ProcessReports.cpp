@@ -103,8 +103,8 @@ void printAnalysisReport(const PhotoAnalysis& a, const PrintLine& print) {
         const auto& face = a.faces[i];
         const RectD& b = face.bounds;
         print("face " + std::to_string(i) + " eyes at " + mean(face.leftEyePts) + " " + mean(face.rightEyePts) +
-              " nose " + compact(face.nose) + " box (" + plainNumber(b.x) + ", " + plainNumber(b.y) + ", " + plainNumber(b.width) + ", " +
-              plainNumber(b.height) + ")");
+              " nose " + compact(face.nose) + " box (" + plainNumber(b.x) + ", " + plainNumber(b.y) + ", " +
+              plainNumber(b.width) + ", " + plainNumber(b.height) + ")");
         std::snprintf(line, sizeof line, " noseSize %.3f×%.3f eyeWidth %.3f crest %zu", face.noseSize.width,
                       face.noseSize.height, face.eyeWidth, face.noseCrestPts.size());
         print("face " + std::to_string(i) + " landmarks: eyes " + yesNo(bool(face.leftEye)) + "/" +
@@ -115,8 +115,8 @@ void printAnalysisReport(const PhotoAnalysis& a, const PrintLine& print) {
 
 void printAutoToneReport(const PhotoAnalysis& a, const PrintLine& print) {
     const auto& tone = a.autoTone;
-    std::string line =
-        "gains (r: " + plainNumber(tone.gains.r) + ", g: " + plainNumber(tone.gains.g) + ", b: " + plainNumber(tone.gains.b) + ") wb ";
+    std::string line = "gains (r: " + plainNumber(tone.gains.r) + ", g: " + plainNumber(tone.gains.g) +
+                       ", b: " + plainNumber(tone.gains.b) + ") wb ";
     if (const auto& wb = tone.whiteBalance)
         line += "Optional((neutral: " + plainNumber(wb->neutral) + ", tint: " + plainNumber(wb->tint) +
                 ", target: " + plainNumber(wb->target) + "))";
