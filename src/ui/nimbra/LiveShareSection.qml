@@ -41,6 +41,9 @@ InspectorSection {
     function saveCard(pdf) {
         saveDialog.pdf = pdf;
         saveDialog.open();
+        // A dialog whose parts are missing shows nothing; the user hears why.
+        if (!saveDialog.visible)
+            panelState.reportDialogFailure();
     }
 
     ColumnLayout {

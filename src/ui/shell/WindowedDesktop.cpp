@@ -57,6 +57,7 @@ void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::functi
     auto* window = qobject_cast<QQuickWindow*>(created.get());
     if (!window) {
         Log::error("shell", "The file chooser did not load: " + component.errorString().toStdString());
+        if (m_options.chooserFailed) m_options.chooserFailed();
         return done(std::nullopt);
     }
     if (m_options.parentWindow)
@@ -94,6 +95,7 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
                                                {QStringLiteral("currentFolder"), QUrl::fromLocalFile(m_lastFolder)}}));
     if (!created) {
         Log::error("shell", "The folder chooser did not load: " + component.errorString().toStdString());
+        if (m_options.chooserFailed) m_options.chooserFailed();
         return done(std::nullopt);
     }
     if (m_options.parentWindow)
@@ -110,6 +112,13 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
         done(std::filesystem::path(chosen.toStdString()));
     });
     QMetaObject::invokeMethod(dialog, "open");
+    // A dialog whose parts are missing stays hidden and never ends: it is given up at once.
+    if (!dialog->property("visible").toBool()) {
+        Log::error("shell", "The folder chooser did not open");
+        m_folderChooser.reset();
+        if (m_options.chooserFailed) m_options.chooserFailed();
+        done(std::nullopt);
+    }
 }
 
 void WindowedDesktop::keepAwake(bool awake, const std::string& reason) {
