@@ -40,6 +40,8 @@ Popup {
     FolderDialog {
         id: sourceDialog
         objectName: "sourceDialog"
+        // Over the sheet's window, also when the sheet was made before it joined one.
+        parentWindow: sheet.parent ? sheet.parent.Window.window : null
         title: qsTranslate("Velmora", "Chọn thư mục hoặc thẻ chứa file gốc")
         acceptLabel: qsTranslate("Velmora", "Tìm file gốc ở đây")
         onAccepted: copyState.addFolders([selectedFolder])
@@ -47,6 +49,7 @@ Popup {
     FolderDialog {
         id: destinationDialog
         objectName: "destinationDialog"
+        parentWindow: sheet.parent ? sheet.parent.Window.window : null
         onAccepted: copyState.setDestination(selectedFolder)
     }
 

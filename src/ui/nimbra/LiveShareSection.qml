@@ -31,6 +31,8 @@ InspectorSection {
     FileDialog {
         id: saveDialog
         objectName: "cardSaveDialog"
+        // Over the section's window, also when the section was made before it joined one.
+        parentWindow: section.Window.window
         property bool pdf: true
         fileMode: FileDialog.SaveFile
         currentFolder: panelState.cardFolder

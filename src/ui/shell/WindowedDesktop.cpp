@@ -102,6 +102,13 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
         if (QWindow* parent = m_options.parentWindow())
             created->setProperty("parentWindow", QVariant::fromValue(parent));
     QObject* dialog = created.get();
+    QMetaObject::invokeMethod(dialog, "open");
+    // A dialog whose parts are missing stays hidden and never ends: it is given up at once.
+    if (!dialog->property("visible").toBool()) {
+        Log::error("shell", "The folder chooser did not open");
+        if (m_options.chooserFailed) m_options.chooserFailed();
+        return done(std::nullopt);
+    }
     m_folderChooser = std::move(created);
     new ChooserEnd(dialog, [this, dialog, done = std::move(done)] {
         const QString chosen = dialog->property("selectedFolder").toUrl().toLocalFile();
@@ -111,14 +118,6 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
         m_lastFolder = chosen;
         done(std::filesystem::path(chosen.toStdString()));
     });
-    QMetaObject::invokeMethod(dialog, "open");
-    // A dialog whose parts are missing stays hidden and never ends: it is given up at once.
-    if (!dialog->property("visible").toBool()) {
-        Log::error("shell", "The folder chooser did not open");
-        m_folderChooser.reset();
-        if (m_options.chooserFailed) m_options.chooserFailed();
-        done(std::nullopt);
-    }
 }
 
 void WindowedDesktop::keepAwake(bool awake, const std::string& reason) {

@@ -349,6 +349,12 @@ TEST_F(FirstLaunchViewsTest, SignedOutTheAccountPageOffersTheSignIn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !auth->signingIn(); }, kConditionTimeout));
     ui.settle();
     EXPECT_TRUE(shown("signInFailure")) << "the browser did not open: the page says so";
+
+    useLanguage("en");
+    loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
+    EXPECT_EQ(ui.property("notSignedIn", "text").toString(), QStringLiteral("Not signed in."));
+    EXPECT_EQ(ui.property("signInButton", "text").toString(), QStringLiteral("Sign in with Google"));
+    ui.screenshot(QStringLiteral("account-sign-in-en"));
 }
 
 TEST_F(FirstLaunchViewsTest, AccountButtonOnlyForASignedInUser) {

@@ -2,6 +2,7 @@
 // local test service and its stand-in for Google's sign-in, offers the sign-in at its gate, signs
 // in through the browser's round trip, keeps the session in the desktop's Secret Service, and the
 // next launch starts signed in without asking again.
+#include "AnimationClock.h"
 #include "SecretServiceSession.h"
 #include "ServiceFixture.h"
 #include "ShellTesting.h"

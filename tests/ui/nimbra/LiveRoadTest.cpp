@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 

@@ -246,7 +246,7 @@ TEST(WindowedDesktopInstall, TheExportFolderDialogOpensOverTheMainWindow) {
     ASSERT_TRUE(app.start());
     auto* desktop = dynamic_cast<ui::WindowedDesktop*>(&desktopOf(app.library()));
     ASSERT_TRUE(desktop);
-    const std::string folderBefore = exportsOf(app.library()).exportSettings().folderPath;
+    const auto folderBefore = exportsOf(app.library()).exportSettings().folderPath;
     exportsOf(app.library()).chooseExportFolder();
     QObject* dialog = desktop->folderChooser();
     ASSERT_TRUE(dialog) << "the chooser is up";
