@@ -351,7 +351,12 @@ TEST_F(FirstLaunchViewsTest, SignedOutTheAccountPageOffersTheSignIn) {
     EXPECT_TRUE(shown("signInFailure")) << "the browser did not open: the page says so";
 
     useLanguage("en");
+    makeAuth();
     loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
+    ui.click(find("signInButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openedUrls.size() == 2 && !auth->signingIn(); }, kConditionTimeout));
+    ui.settle();
+    EXPECT_EQ(ui.property("signInFailure", "text").toString(), QStringLiteral("Could not open the sign-in window"));
     EXPECT_EQ(ui.property("notSignedIn", "text").toString(), QStringLiteral("Not signed in."));
     EXPECT_EQ(ui.property("signInButton", "text").toString(), QStringLiteral("Sign in with Google"));
     ui.screenshot(QStringLiteral("account-sign-in-en"));
