@@ -10102,6 +10102,18 @@ tap Download</translation>
         <source>Bảng phiên chụp: máy ảnh, cài đặt phiên, giao khách (%@)</source>
         <translation>Session panel: camera, session settings, client delivery (%@)</translation>
     </message>
+    <message>
+        <source>Đăng nhập với Google</source>
+        <translation>Sign in with Google</translation>
+    </message>
+    <message>
+        <source>Đang đăng nhập…</source>
+        <translation>Signing in…</translation>
+    </message>
+    <message>
+        <source>Không mở được hộp thoại chọn tệp hoặc thư mục</source>
+        <translation>The file or folder dialog could not open</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

@@ -1,5 +1,6 @@
 #include "GalleryRoutes.h"
 
+#include "AlbumStore.h"
 #include "Crypto.h"
 #include "ServiceState.h"
 
@@ -75,16 +76,17 @@ std::string fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Everything the cloud albums hold, in memory for the life of the service.
-//   gallery: {owner, remote: {…as listed…}, photos: [{i, n, uid, s?, hash?, file?, trashed?, purgeAt?,
-//             order?}], hearted: [i], note?, shares: [{…Share…, trashed?, purgeAt?, order?}],
-//             requests: [GuestRequest], facesFile?, trashed?, deletedAt?, purgeAt?, order?}
+// The albums (AlbumStore.h) as the photographer's side uses them, and what only these routes keep.
+// A seeded photo may name a picture the test wrote ("file"); items in the trash carry
+// "trashed", "purgeAt" and "order"; a trashed gallery "deletedAt" too.
 struct Galleries {
-    std::mutex mutex;
-    std::map<std::string, Json> byId;
+    explicit Galleries(std::shared_ptr<AlbumStore> albums)
+        : store(std::move(albums)), mutex(store->mutex), byId(store->byId) {}
+    std::shared_ptr<AlbumStore> store;
+    std::mutex& mutex;
+    std::map<std::string, Json>& byId;
     std::map<std::string, Json> usage;  // per owner; null leaves "usage" out of the list
     long long trashOrder = 0;           // the trash lists items in the order they went there
-    long long nextId = 1;
 };
 
 Json* findItem(Json& list, const char* key, const Json& value) {
@@ -93,7 +95,7 @@ Json* findItem(Json& list, const char* key, const Json& value) {
     return nullptr;
 }
 
-bool trashed(const Json& item) { return item.value("trashed", false); }
+bool trashed(const Json& item) { return isTrashed(item); }
 
 void toTrash(Galleries& galleries, Json& item, const std::string& purgeAt) {
     item["trashed"] = true;
@@ -108,27 +110,30 @@ void fromTrash(Json& item) {
 }
 
 long long livePhotos(const Json& gallery) {
-    return std::count_if(gallery["photos"].begin(), gallery["photos"].end(),
-                         [](const Json& photo) { return !trashed(photo); });
+    return std::count_if(gallery["photos"].begin(), gallery["photos"].end(), isShown);
 }
 
-// The figures the list reports are kept in step with what the gallery holds.
-void recount(Json& gallery) {
-    gallery["remote"]["count"] = livePhotos(gallery);
-    gallery["remote"]["hearts"] = gallery["hearted"].size();
-    if (gallery["remote"].value("requests", false)) {
-        gallery["remote"]["pendingRequests"] =
-            std::count_if(gallery["requests"].begin(), gallery["requests"].end(),
-                          [](const Json& request) { return request.value("status", "") == "new"; });
-    }
+void recount(Json& gallery) { recountAlbum(gallery); }
+
+// The bytes the upload left for a photo's copy ("t", "v", "f"), else none.
+const std::string* uploaded(const Galleries& galleries, const std::string& id, const Json& photo, const char* kind) {
+    const auto blob = galleries.store->blobs.find(id + "/" + std::to_string(photo["i"].get<long long>()) + "/" + kind);
+    return blob == galleries.store->blobs.end() ? nullptr : &blob->second;
+}
+
+// A photo's picture: the uploaded copy, else the file the test gave, else a generated one.
+std::string pictureOf(const Galleries& galleries, const std::string& id, const Json& photo, const char* kind) {
+    if (const std::string* bytes = uploaded(galleries, id, photo, kind)) return *bytes;
+    const std::string file = photo.value("file", std::string());
+    return file.empty() ? generatedJpeg(photo["i"], std::string(kind) == "t") : fileBytes(file);
 }
 
 std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
 }  // namespace
 
-void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
-    auto galleries = std::make_shared<Galleries>();
+void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr<AlbumStore> albums) {
+    auto galleries = std::make_shared<Galleries>(std::move(albums));
 
     const auto userOf = [&state](const Request& req) {
         std::lock_guard lock(state.mutex());
@@ -149,7 +154,7 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         }
         return &found->second;
     };
-    const auto newId = [galleries](const char* prefix) { return prefix + std::to_string(galleries->nextId++); };
+    const auto newId = [galleries](const char* prefix) { return galleries->store->newId(prefix); };
 
     // The trash ---------------------------------------------------------------------------------
 
@@ -250,23 +255,32 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, body);
     });
 
+    // One gallery as the photographer reads it: the client's picks (the hearted photos' names,
+    // their count, the note and submission time) and the files with their preview and face-data
+    // states, and the guest features the gallery has.
     server.Get(R"(/v1/gallery/([^/]+))", [galleries, owned](const Request& req, Response& res) {
         std::lock_guard lock(galleries->mutex);
         Json* gallery = owned(req, res, req.matches[1].str());
         if (!gallery) return;
         Json hearted = Json::array(), files = Json::array();
         for (const auto& photo : (*gallery)["photos"]) {
-            if (trashed(photo)) continue;
+            if (!isShown(photo)) continue;
             Json file{{"i", photo["i"]}, {"n", photo["n"]}, {"uid", photo["uid"]}};
-            if (photo.contains("hash")) file["hash"] = photo["hash"];
+            for (const char* key : {"hash", "wm", "fx"})
+                if (photo.contains(key)) file[key] = photo[key];
             files.push_back(file);
             if (std::find((*gallery)["hearted"].begin(), (*gallery)["hearted"].end(), photo["i"]) !=
                 (*gallery)["hearted"].end())
                 hearted.push_back(photo["n"]);
         }
-        Json detail{{"hearted", hearted}, {"count", hearted.size()}, {"files", files}};
+        const Json& remote = (*gallery)["remote"];
+        Json detail{{"hearted", hearted},
+                    {"count", hearted.size()},
+                    {"files", files},
+                    {"requests", remote.value("requests", false)},
+                    {"faces", remote.value("faces", false)}};
         if (gallery->contains("note")) detail["note"] = (*gallery)["note"];
-        if ((*gallery)["remote"].contains("submittedAt")) detail["submittedAt"] = (*gallery)["remote"]["submittedAt"];
+        if (remote.contains("submittedAt")) detail["submittedAt"] = remote["submittedAt"];
         reply(res, 200, detail);
     });
 
@@ -426,7 +440,7 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         if (!guestMayView(req, res, found->second)) return;
         Json photos = Json::array();
         for (const auto& photo : found->second["photos"]) {
-            if (trashed(photo)) continue;
+            if (!isShown(photo)) continue;
             Json item{{"i", photo["i"]}, {"n", photo["n"]}};
             for (const char* key : {"s", "m", "d"})
                 if (photo.contains(key)) item[key] = photo[key];
@@ -441,10 +455,9 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         if (found == galleries->byId.end()) return reply(res, 404, {{"message", "không có album này"}});
         if (!guestMayView(req, res, found->second)) return;
         Json* photo = findItem(found->second["photos"], "i", std::stoll(req.matches[2].str()));
-        if (!photo) return reply(res, 404, {{"message", "không có ảnh này"}});
-        const bool thumb = req.matches[3].str() == "t";
-        const std::string file = photo->value("file", std::string());
-        res.set_content(file.empty() ? generatedJpeg((*photo)["i"], thumb) : fileBytes(file), "image/jpeg");
+        if (!photo || !isComplete(*photo)) return reply(res, 404, {{"message", "không có ảnh này"}});
+        res.set_content(pictureOf(*galleries, found->first, *photo, req.matches[3].str() == "t" ? "t" : "v"),
+                        "image/jpeg");
     });
 
     // The full-size file of a photo ("?full=1"): the file the test gave, else a generated picture. Slow replies and
@@ -456,9 +469,46 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
             return reply(res, 404, {{"message", "không có album này"}});
         if (!guestMayView(req, res, found->second)) return;
         Json* photo = findItem(found->second["photos"], "i", std::stoll(req.matches[2].str()));
-        if (!photo || trashed(*photo)) return reply(res, 404, {{"message", "không có ảnh này"}});
-        const std::string file = photo->value("file", std::string());
-        res.set_content(file.empty() ? generatedJpeg((*photo)["i"], false) : fileBytes(file), "image/jpeg");
+        if (!photo || !isShown(*photo)) return reply(res, 404, {{"message", "không có ảnh này"}});
+        const bool full = uploaded(*galleries, found->first, *photo, "f") != nullptr;
+        res.set_content(pictureOf(*galleries, found->first, *photo, full ? "f" : "v"), "image/jpeg");
+    });
+
+    // A guest hearts or un-hearts one photo: {"i", "on"}.
+    server.Post(R"(/v1/g/([^/]+)/heart)", [galleries, guestMayView](const Request& req, Response& res) {
+        std::lock_guard lock(galleries->mutex);
+        const auto found = galleries->byId.find(req.matches[1].str());
+        if (found == galleries->byId.end() || trashed(found->second))
+            return reply(res, 404, {{"message", "không có album này"}});
+        if (!guestMayView(req, res, found->second)) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.value("i", Json()).is_number_integer() || !body.value("on", Json()).is_boolean())
+            return reply(res, 400, {{"message", "i, on"}});
+        Json* photo = findItem(found->second["photos"], "i", body["i"]);
+        if (!photo || !isShown(*photo)) return reply(res, 404, {{"message", "không có ảnh này"}});
+        Json& hearted = found->second["hearted"];
+        const auto at = std::find(hearted.begin(), hearted.end(), body["i"]);
+        if (body["on"].get<bool>() && at == hearted.end()) hearted.push_back(body["i"]);
+        if (!body["on"].get<bool>() && at != hearted.end()) hearted.erase(at);
+        recount(found->second);
+        galleries->store->save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // A guest sends the hearted photos to the photographer: {"note"?}.
+    server.Post(R"(/v1/g/([^/]+)/submit)", [galleries, guestMayView](const Request& req, Response& res) {
+        std::lock_guard lock(galleries->mutex);
+        const auto found = galleries->byId.find(req.matches[1].str());
+        if (found == galleries->byId.end() || trashed(found->second))
+            return reply(res, 404, {{"message", "không có album này"}});
+        if (!guestMayView(req, res, found->second)) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object()) return reply(res, 400, {{"message", "bad submission"}});
+        if (body.value("note", Json()).is_string()) found->second["note"] = body["note"];
+        found->second["remote"]["submittedAt"] = isoDate();
+        recount(found->second);
+        galleries->store->save();
+        reply(res, 200, {{"ok", true}});
     });
 
     server.Get(R"(/v1/gallery/([^/]+)/faces)", [galleries, owned](const Request& req, Response& res) {
@@ -484,11 +534,12 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         for (auto& photo : (*gallery)["photos"]) {
             const Json& wanted = byIndex ? body["i"] : body["uid"];
             const Json& key = byIndex ? photo["i"] : photo["uid"];
-            if (trashed(photo) || std::find(wanted.begin(), wanted.end(), key) == wanted.end()) continue;
+            if (!isShown(photo) || std::find(wanted.begin(), wanted.end(), key) == wanted.end()) continue;
             toTrash(*galleries, photo, isoDate(kTrashDays * 86400));
             removed.push_back({{"i", photo["i"]}, {"uid", photo["uid"]}});
         }
         recount(*gallery);
+        galleries->store->save();
         reply(res, 200, {{"removed", removed}});
     });
 

@@ -1,6 +1,7 @@
 #include "Routes.h"
 
 #include "AIRoutes.h"
+#include "AlbumStore.h"
 #include "CommunityRoutes.h"
 #include "Crypto.h"
 #include "GalleryRoutes.h"
@@ -99,9 +100,11 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     auto controls = std::make_shared<Controls>();
     installGoogleRoutes(server, state);
     installAIRoutes(server, state);
-    // The upload albums first: their ids ("u1") answer a few paths the client galleries share.
-    installUploadRoutes(server, state);
-    installGalleryRoutes(server, state);
+    // One store of albums behind both: a photo uploaded to a live album is the one its gallery lists.
+    auto albums = std::make_shared<AlbumStore>(state.folder() / "albums.json");
+    // The uploads first: "/v1/gallery/defaults" goes before the galleries' "/v1/gallery/<id>".
+    installUploadRoutes(server, state, albums);
+    installGalleryRoutes(server, state, albums);
     installPresetRoutes(server, state);
     installCommunityRoutes(server, state);
 

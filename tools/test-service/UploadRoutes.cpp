@@ -1,5 +1,6 @@
 #include "UploadRoutes.h"
 
+#include "AlbumStore.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -32,13 +33,15 @@ std::string bearer(const Request& req) {
 
 std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
-// An album: {owner, created (the request), items: [{i, uid, name, r, hash?, m?, f, complete,
-// everComplete, parts: {n: etag}, partsDone}]}; the bytes live in `blobs` under "<id>/<i>/<kind>".
+// The albums (AlbumStore.h) as the uploads use them, and what only these routes keep. An uploaded
+// photo: {i, uid, n, r, hash?, m?, f, complete, everComplete, open, parts: {n: etag}, partsDone}.
 struct Uploads {
-    std::mutex mutex;
-    std::map<std::string, Json> albums;
-    std::map<std::string, std::string> blobs;
-    long long nextId = 1;
+    explicit Uploads(std::shared_ptr<AlbumStore> albums)
+        : store(std::move(albums)), mutex(store->mutex), albums(store->byId), blobs(store->blobs) {}
+    std::shared_ptr<AlbumStore> store;
+    std::mutex& mutex;
+    std::map<std::string, Json>& albums;
+    std::map<std::string, std::string>& blobs;
     bool noAddresses = false;
     long long partSize = 10LL << 20;
     int open = 0;  // items announced and not yet complete
@@ -46,37 +49,43 @@ struct Uploads {
     Json drops = Json::array();              // {path, afterBytes, times}
     std::map<std::string, Json> remembered;  // by user: the options of their last album made with "remember"
     std::optional<Json> defaultsReply;       // set by a test: the defaults reply of every user, as given
-    std::filesystem::path file;              // the albums and the next id, so a restarted service finds them
 
     // Caller holds the mutex. The bytes stay in memory: an item left incomplete by a restart is
     // sent again whole, as a real service would ask.
-    void save() const {
-        const auto temporary = std::filesystem::path(file).concat(".new");
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << Json{{"albums", albums}, {"nextId", nextId}}.dump();
-        }
-        std::filesystem::rename(temporary, file);
-    }
-
-    void load() {
-        std::ifstream in(file);
-        if (!in) return;
-        const Json stored = Json::parse(in, nullptr, false);
-        if (!stored.is_object()) return;
-        if (stored.contains("albums") && stored["albums"].is_object())
-            for (const auto& [id, album] : stored["albums"].items()) {
-                albums[id] = album;
-                for (auto& item : albums[id]["items"]) item["open"] = false;
-            }
-        nextId = stored.value("nextId", nextId);
-    }
+    void save() const { store->save(); }
 };
 
+// A photo of the album that has not gone to the trash.
 Json* itemOf(Json& album, long long index) {
-    for (auto& item : album["items"])
-        if (item["i"] == index) return &item;
+    for (auto& item : album["photos"])
+        if (item["i"] == index && !isTrashed(item)) return &item;
     return nullptr;
+}
+
+// The photos the album holds or is receiving, those in the trash left out.
+long long heldCount(const Json& album) {
+    return std::count_if(album["photos"].begin(), album["photos"].end(),
+                         [](const Json& photo) { return !isTrashed(photo); });
+}
+
+// A new album as the gallery list shows it and the uploads fill it.
+Json newAlbum(const std::string& owner, const std::string& id, const Json& created, const std::string& link,
+              const std::string& guestLink) {
+    Json remote{{"id", id},
+                {"title", created.value("title", "Album " + id)},
+                {"link", link},
+                {"guestLink", guestLink},
+                {"hearts", 0},
+                {"count", 0},
+                {"bytes", 0},
+                {"createdAt", "2026-12-31T00:00:00.000Z"},
+                {"expiresAt", "2027-01-30T00:00:00.000Z"}};
+    for (const char* key : {"full", "faces", "requests"})
+        if (created.value(key, false)) remote[key] = true;
+    if (created.value("pin", Json()).is_string()) remote["pin"] = created["pin"];
+    return {{"owner", owner},           {"remote", remote},         {"created", created},
+            {"photos", Json::array()},  {"hearted", Json::array()}, {"shares", Json::array()},
+            {"requests", Json::array()}};
 }
 
 bool holdsAll(const Uploads& uploads, const std::string& id, const Json& item) {
@@ -96,10 +105,8 @@ Json partsState(const Uploads& uploads, const Json& item) {
 
 }  // namespace
 
-void installUploadRoutes(httplib::Server& server, ServiceState& state) {
-    auto uploads = std::make_shared<Uploads>();
-    uploads->file = state.folder() / "uploads.json";
-    uploads->load();
+void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr<AlbumStore> albums) {
+    auto uploads = std::make_shared<Uploads>(std::move(albums));
 
     // The caller's album, else a reply of 401 or 404. Holds the uploads' mutex.
     const auto owned = [uploads, &state](const Request& req, Response& res) -> Json* {
@@ -113,7 +120,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             return nullptr;
         }
         const auto found = uploads->albums.find(req.matches[1].str());
-        if (found == uploads->albums.end() || found->second["owner"] != *user) {
+        if (found == uploads->albums.end() || found->second["owner"] != *user || isTrashed(found->second)) {
             reply(res, 404, {{"message", "không có album này"}});
             return nullptr;
         }
@@ -130,12 +137,13 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         const Json body = Json::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("title")) return reply(res, 400, {{"message", "title missing"}});
         std::lock_guard lock(uploads->mutex);
-        const std::string id = "u" + std::to_string(uploads->nextId++);
-        uploads->albums[id] = {{"owner", *user}, {"created", body}, {"items", Json::array()}};
+        const std::string id = uploads->store->newId("u");
+        const Json& made = uploads->albums[id] =
+            newAlbum(*user, id, body, host(req) + "/c/" + id, host(req) + "/g/" + id);
         Json album{{"id", id},
-                   {"link", host(req) + "/c/" + id},
-                   {"guestLink", host(req) + "/g/" + id},
-                   {"expiresAt", "2027-01-30T00:00:00.000Z"},
+                   {"link", made["remote"]["link"]},
+                   {"guestLink", made["remote"]["guestLink"]},
+                   {"expiresAt", made["remote"]["expiresAt"]},
                    {"usage", {{"used", 0}, {"max", 1000}}}};
         if (body.value("full", false)) album["full"] = true;
         if (body.contains("pin")) album["pin"] = body["pin"];
@@ -183,8 +191,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         const Json& announced = body["items"][0];
         const std::string id = req.matches[1].str();
         Json* item = nullptr;
-        for (auto& existing : (*album)["items"])
-            if (existing["uid"] == announced.value("uid", "")) item = &existing;
+        for (auto& existing : (*album)["photos"])
+            if (!isTrashed(existing) && existing["uid"] == announced.value("uid", "")) item = &existing;
         const bool replacing = announced.value("r", false);
         Json entry;
         if (item && (*item)["complete"].get<bool>() && !replacing) {
@@ -192,21 +200,23 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         } else {
             if (!item) {
                 // Indices are never reused, also after photos were removed.
-                const long long next = std::max((*album).value("nextI", 0LL), (long long)(*album)["items"].size() + 1);
+                const long long next = std::max((*album).value("nextI", 0LL), (long long)(*album)["photos"].size() + 1);
                 (*album)["nextI"] = next + 1;
-                (*album)["items"].push_back({{"i", next},
-                                             {"uid", announced.value("uid", "")},
-                                             {"complete", false},
-                                             {"everComplete", false},
-                                             {"parts", Json::object()}});
-                item = &(*album)["items"].back();
+                (*album)["photos"].push_back({{"i", next},
+                                              {"uid", announced.value("uid", "")},
+                                              {"n", ""},
+                                              {"complete", false},
+                                              {"everComplete", false},
+                                              {"parts", Json::object()}});
+                item = &(*album)["photos"].back();
             }
             const std::string prefix = id + "/" + std::to_string((*item)["i"].get<long long>()) + "/";
             if ((*item)["complete"].get<bool>()) {  // replaced: everything goes up again
                 (*item)["complete"] = false;
                 for (const char* kind : {"t", "v", "f"}) uploads->blobs.erase(prefix + kind);
             }
-            for (const char* key : {"name", "t", "v", "w", "h", "f", "r", "hash", "m"})
+            if (announced.value("name", Json()).is_string()) (*item)["n"] = announced["name"];
+            for (const char* key : {"t", "v", "w", "h", "f", "r", "hash", "m"})
                 if (announced.contains(key)) (*item)[key] = announced[key];
             if (!(*item).value("open", false)) {
                 (*item)["open"] = true;
@@ -221,9 +231,9 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
             uploads->save();
         }
-        Json added{{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}};
+        Json added{{"photos", Json::array({entry})}, {"usage", {{"used", heldCount(*album)}, {"max", 1000}}}};
         for (const char* feature : {"faces", "requests"})
-            if ((*album)["created"].value(feature, false)) added[feature] = true;
+            if ((*album)["remote"].value(feature, false)) added[feature] = true;
         reply(res, 200, added);
     });
 
@@ -338,35 +348,15 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             }
             ready.push_back(index);
         }
+        recountAlbum(*album);
         uploads->save();
         reply(res, 200, {{"ready", ready}});
-    });
-
-    // The album as the photographer's detail reads it: its files with their preview and face-data
-    // states, and the guest features it was made with.
-    server.Get(R"(/v1/gallery/(u\d+))", [uploads, owned](const Request& req, Response& res) {
-        std::lock_guard lock(uploads->mutex);
-        Json* album = owned(req, res);
-        if (!album) return;
-        Json files = Json::array();
-        for (const auto& item : (*album)["items"]) {
-            if (!item.value("complete", false)) continue;
-            Json file{{"i", item["i"]}, {"n", item.value("name", "")}, {"uid", item["uid"]}};
-            for (const char* key : {"hash", "wm", "fx"})
-                if (item.contains(key)) file[key] = item[key];
-            files.push_back(file);
-        }
-        const Json& created = (*album)["created"];
-        reply(res, 200,
-              {{"files", files},
-               {"requests", created.value("requests", false)},
-               {"faces", created.value("faces", false)}});
     });
 
     // Watermarked previews: the sizes are announced, the previews go to the addresses handed out
     // (kept as "<id>/<i>/w" blobs), and "wmdone" marks those the service holds. Each "wmdone"
     // body is kept in the album's "wmdone" list.
-    server.Post(R"(/v1/gallery/(u\d+)/wm)", [uploads, owned](const Request& req, Response& res) {
+    server.Post(R"(/v1/gallery/([^/]+)/wm)", [uploads, owned](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         if (!owned(req, res)) return;
         const Json body = Json::parse(req.body, nullptr, false);
@@ -383,7 +373,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"urls", urls}});
     });
 
-    server.Post(R"(/v1/gallery/(u\d+)/wmdone)", [uploads, owned](const Request& req, Response& res) {
+    server.Post(R"(/v1/gallery/([^/]+)/wmdone)", [uploads, owned](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         Json* album = owned(req, res);
         if (!album) return;
@@ -402,7 +392,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ready", ready}});
     });
 
-    server.Post(R"(/v1/gallery/(u\d+)/facedata)", [uploads, owned](const Request& req, Response& res) {
+    server.Post(R"(/v1/gallery/([^/]+)/facedata)", [uploads, owned](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         Json* album = owned(req, res);
         if (!album) return;
@@ -421,60 +411,17 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"saved", saved}});
     });
 
-    // The guest view of an album and its view copies.
-    server.Get(R"(/v1/g/(u\d+))", [uploads](const Request& req, Response& res) {
-        std::lock_guard lock(uploads->mutex);
-        const auto found = uploads->albums.find(req.matches[1].str());
-        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
-        Json photos = Json::array();
-        for (const auto& item : found->second["items"])
-            if (item.value("complete", false)) photos.push_back({{"i", item["i"]}, {"n", item.value("name", "")}});
-        reply(res, 200, {{"photos", photos}, {"hearts", Json::array()}});
-    });
-
-    server.Get(R"(/v1/g/(u\d+)/img/(\d+)/(t|v))", [uploads](const Request& req, Response& res) {
-        std::lock_guard lock(uploads->mutex);
-        const auto blob =
-            uploads->blobs.find(req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str());
-        if (blob == uploads->blobs.end()) return reply(res, 404, {{"message", "không có ảnh này"}});
-        res.set_content(blob->second, "image/jpeg");
-    });
-
-    // {"uid": [...]}: those photos leave the album, their bytes with them.
-    server.Post(R"(/v1/gallery/(u\d+)/remove)", [uploads, owned](const Request& req, Response& res) {
-        std::lock_guard lock(uploads->mutex);
-        Json* album = owned(req, res);
-        if (!album) return;
-        const Json body = Json::parse(req.body, nullptr, false);
-        if (!body.is_object() || !body.value("uid", Json()).is_array())
-            return reply(res, 400, {{"message", "uid needed"}});
-        const Json& wanted = body["uid"];
-        Json removed = Json::array(), kept = Json::array();
-        for (const auto& item : (*album)["items"]) {
-            if (std::find(wanted.begin(), wanted.end(), item["uid"]) == wanted.end()) {
-                kept.push_back(item);
-                continue;
-            }
-            removed.push_back({{"i", item["i"]}, {"uid", item["uid"]}});
-            const std::string prefix = req.matches[1].str() + "/" + std::to_string(item["i"].get<long long>()) + "/";
-            std::erase_if(uploads->blobs, [&](const auto& blob) { return blob.first.starts_with(prefix); });
-        }
-        (*album)["items"] = kept;
-        uploads->save();
-        reply(res, 200, {{"removed", removed}});
-    });
-
     // The guest feed of an album, by the code its guest link ends in: the complete photos, each
     // with its index, file name and stamp. The query (after, cache breakers) is not examined.
     server.Get(R"(/v1/q/([^/]+))", [uploads](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         const auto found = uploads->albums.find(req.matches[1].str());
         if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
+        if (isTrashed(found->second)) return reply(res, 404, {{"message", "không có album này"}});
         Json photos = Json::array();
-        for (const auto& item : found->second["items"])
-            if (item.value("complete", false))
-                photos.push_back({{"i", item["i"]}, {"n", item.value("name", "")}, {"s", item["i"]}});
-        reply(res, 200, {{"photos", photos}, {"seq", found->second["items"].size()}});
+        for (const auto& item : found->second["photos"])
+            if (isShown(item)) photos.push_back({{"i", item["i"]}, {"n", item.value("n", "")}, {"s", item["i"]}});
+        reply(res, 200, {{"photos", photos}, {"seq", found->second["photos"].size()}});
     });
 
     // Test controls -----------------------------------------------------------------------------
@@ -489,11 +436,11 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         }
         if (!user) return reply(res, 400, {{"message", "unknown token"}});
         std::lock_guard lock(uploads->mutex);
-        const std::string id = body.value("id", "u" + std::to_string(uploads->nextId++));
+        const std::string id = body.value("id", uploads->store->newId("u"));
         Json created = Json::object();
         for (const char* feature : {"requests", "faces"})
             if (body.contains(feature)) created[feature] = body[feature];
-        uploads->albums[id] = {{"owner", *user}, {"created", created}, {"items", Json::array()}};
+        uploads->albums[id] = newAlbum(*user, id, created, host(req) + "/c/" + id, host(req) + "/g/" + id);
         uploads->save();
         reply(res, 200, {{"id", id}});
     });
@@ -506,7 +453,10 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         const auto found = uploads->albums.find(req.matches[1].str());
         if (found == uploads->albums.end()) return reply(res, 404, {{"message", "no such album"}});
         for (const char* feature : {"requests", "faces"})
-            if (body.contains(feature)) found->second["created"][feature] = body[feature];
+            if (body.contains(feature)) {
+                found->second["created"][feature] = body[feature];
+                found->second["remote"][feature] = body[feature];
+            }
         uploads->save();
         reply(res, 200, {{"ok", true}});
     });
@@ -541,7 +491,15 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(uploads->mutex);
         const auto found = uploads->albums.find(req.matches[1].str());
         if (found == uploads->albums.end()) return reply(res, 404, {{"message", "no such album"}});
-        reply(res, 200, found->second);
+        // The record, with the photos not in the trash as the uploads name them.
+        Json held = found->second;
+        held["items"] = Json::array();
+        for (Json photo : found->second["photos"]) {
+            if (isTrashed(photo)) continue;
+            photo["name"] = photo["n"];
+            held["items"].push_back(photo);
+        }
+        reply(res, 200, held);
     });
 
     // The bytes received for "<album>/<i>/<kind>" ("t", "v", "f", "part/<n>").

@@ -74,8 +74,8 @@ QUrl authorizationURL(const AppConfig& config, const std::string& redirectURI, c
                       const std::string& state, bool photos) {
     std::string scopes = std::string("openid email ") + GoogleDrive::scope;
     if (photos) scopes += std::string(" ") + GoogleDrive::photosScope;
-    QUrl url(QString::fromStdString(config.googleAuthURL));
-    url.setQuery(QString::fromLatin1(formEncoded({{"client_id", config.googleClientID},
+    QUrl url(QString::fromStdString(config.googleAuthEndpoint()));
+    url.setQuery(QString::fromLatin1(formEncoded({{"client_id", config.googleClient()},
                                                   {"redirect_uri", redirectURI},
                                                   {"response_type", "code"},
                                                   {"scope", scopes},
@@ -91,7 +91,7 @@ QUrl authorizationURL(const AppConfig& config, const std::string& redirectURI, c
 
 Form codeExchange(const AppConfig& config, const std::string& code, const std::string& verifier,
                   const std::string& redirectURI) {
-    return {{"client_id", config.googleClientID},
+    return {{"client_id", config.googleClient()},
             {"code", code},
             {"code_verifier", verifier},
             {"grant_type", "authorization_code"},
@@ -99,7 +99,7 @@ Form codeExchange(const AppConfig& config, const std::string& code, const std::s
 }
 
 Form refreshForm(const AppConfig& config, const std::string& refresh) {
-    return {{"client_id", config.googleClientID}, {"refresh_token", refresh}, {"grant_type", "refresh_token"}};
+    return {{"client_id", config.googleClient()}, {"refresh_token", refresh}, {"grant_type", "refresh_token"}};
 }
 
 }  // namespace

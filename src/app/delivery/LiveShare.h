@@ -99,6 +99,8 @@ public:
     void setTokenOverride(std::optional<std::string> token);
     // Set by the application at start; the engine does not own it.
     void setAuth(AuthManager* auth);
+    // The account session the token comes from, for views that offer the sign-in; may be null.
+    AuthManager* auth() const;
     // Whose jobs run now: the signed-in account's id, or "override" for a run on an override token.
     std::optional<std::string> account() const;
 

@@ -63,6 +63,8 @@ void LiveShare::setTokenOverride(std::optional<std::string> token) {
     pump();
 }
 
+AuthManager* LiveShare::auth() const { return m_auth; }
+
 void LiveShare::setAuth(AuthManager* auth) {
     m_auth = auth;
     if (auth) {

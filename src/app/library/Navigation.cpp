@@ -14,6 +14,7 @@
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
 #include "service/Usage.h"
+#include "util/Localized.h"
 
 #include <QPointer>
 
@@ -47,6 +48,10 @@ void Navigation::viewModeChangedEffect(ViewMode old) {
 void Navigation::setLastMessage(std::optional<std::string> message) {
     m_lastMessage = std::move(message);
     Q_EMIT lastMessageChanged();
+}
+
+void Navigation::reportDialogFailure() {
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không mở được hộp thoại chọn tệp hoặc thư mục")));
 }
 
 // Browsing a project leaves the active project (the one receiving camera shots) as it is.

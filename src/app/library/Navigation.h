@@ -45,6 +45,8 @@ public:
 
     const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
     void setLastMessage(std::optional<std::string> message);
+    // A file or folder dialog of the system did not open: the status line says so.
+    void reportDialogFailure();
 
 Q_SIGNALS:
     void screenChanged();

@@ -18,8 +18,18 @@ const AppConfig& AppConfig::builtIn() {
     return config;
 }
 
+namespace {
+
+std::string environmentOr(const char* name, const std::string& fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).toStdString() : fallback;
+}
+
+bool isUsableSetting(const std::string& value) { return !value.empty() && !value.starts_with("REPLACE"); }
+
+}  // namespace
+
 std::string AppConfig::callbackScheme() const {
-    QStringList pieces = QString::fromStdString(googleClientID).split(u'.', Qt::SkipEmptyParts);
+    QStringList pieces = QString::fromStdString(googleClient()).split(u'.', Qt::SkipEmptyParts);
     std::reverse(pieces.begin(), pieces.end());
     return pieces.join(u'.').toStdString();
 }
@@ -27,25 +37,17 @@ std::string AppConfig::callbackScheme() const {
 std::string AppConfig::redirectURI() const { return callbackScheme() + ":/oauth2redirect"; }
 
 bool AppConfig::isConfigured() const {
-    return !apiBaseURL.starts_with("REPLACE") && !googleClientID.starts_with("REPLACE");
+    return isUsableSetting(environmentOr("VELMORA_API", apiBaseURL)) && isUsableSetting(googleClient());
 }
 
-std::string AppConfig::googleTokenEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GOOGLE_TOKEN_URL"))
-        return qEnvironmentVariable("VELMORA_GOOGLE_TOKEN_URL").toStdString();
-    return googleTokenURL;
-}
+std::string AppConfig::googleClient() const { return environmentOr("VELMORA_GOOGLE_CLIENT_ID", googleClientID); }
 
-std::string AppConfig::googleDriveEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GDRIVE_API"))
-        return qEnvironmentVariable("VELMORA_GDRIVE_API").toStdString();
-    return googleDriveAPI;
-}
+std::string AppConfig::googleAuthEndpoint() const { return environmentOr("VELMORA_GOOGLE_AUTH_URL", googleAuthURL); }
 
-std::string AppConfig::googlePhotosEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GPHOTOS_API"))
-        return qEnvironmentVariable("VELMORA_GPHOTOS_API").toStdString();
-    return googlePhotosAPI;
-}
+std::string AppConfig::googleTokenEndpoint() const { return environmentOr("VELMORA_GOOGLE_TOKEN_URL", googleTokenURL); }
+
+std::string AppConfig::googleDriveEndpoint() const { return environmentOr("VELMORA_GDRIVE_API", googleDriveAPI); }
+
+std::string AppConfig::googlePhotosEndpoint() const { return environmentOr("VELMORA_GPHOTOS_API", googlePhotosAPI); }
 
 }  // namespace velmora

@@ -151,14 +151,14 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
     LoopbackRedirect listener(state);
     if (!listener.listen()) co_return tl::unexpected(windowFailed());
     const std::string redirectURI = listener.redirectURI().toStdString();
-    const QUrl authorize = withQuery(m_config.googleAuthURL, {{"client_id", m_config.googleClientID},
-                                                              {"redirect_uri", redirectURI},
-                                                              {"response_type", "code"},
-                                                              {"scope", "openid email profile"},
-                                                              {"code_challenge", challenge},
-                                                              {"code_challenge_method", "S256"},
-                                                              {"state", state},
-                                                              {"prompt", "select_account"}});
+    const QUrl authorize = withQuery(m_config.googleAuthEndpoint(), {{"client_id", m_config.googleClient()},
+                                                                     {"redirect_uri", redirectURI},
+                                                                     {"response_type", "code"},
+                                                                     {"scope", "openid email profile"},
+                                                                     {"code_challenge", challenge},
+                                                                     {"code_challenge_method", "S256"},
+                                                                     {"state", state},
+                                                                     {"prompt", "select_account"}});
     // The answer arrives through the event loop, so waiting after the browser opens misses nothing.
     if (!m_openURL(authorize)) co_return tl::unexpected(windowFailed());
     QPointer<AuthManager> self(this);
@@ -188,7 +188,7 @@ QCoro::Task<API::Reply<std::string>> AuthManager::exchange(std::string code, std
     const auto url = API::checkedURL(m_config.googleTokenEndpoint());
     if (!url) co_return tl::unexpected(url.error());
     API::Outgoing outgoing{QNetworkRequest(*url), "POST",
-                           formEncoded({{"client_id", m_config.googleClientID},
+                           formEncoded({{"client_id", m_config.googleClient()},
                                         {"code", code},
                                         {"code_verifier", verifier},
                                         {"grant_type", "authorization_code"},

@@ -139,13 +139,21 @@ Rectangle {
                         }
                     }
                 }
-                Text {
-                    objectName: "notSignedIn"
+                ColumnLayout {
                     visible: !root.account.signedIn
-                    text: qsTr("Chưa đăng nhập.")
-                    color: Theme.secondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        objectName: "notSignedIn"
+                        text: qsTr("Chưa đăng nhập.")
+                        color: Theme.secondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                    SignInButton {
+                        Layout.fillWidth: true
+                        auth: root.account.auth
+                    }
                 }
             }
 

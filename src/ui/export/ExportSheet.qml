@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Account
 import Velmora.Export
 
 // "Xuất ảnh": which photos, how they are written, where they go afterwards; starts one export
@@ -245,6 +246,11 @@ Item {
                         checked: sheetState.toPhotos
                         onToggled: on => sheetState.toPhotos = on
                     }
+                }
+                SignInButton {
+                    visible: present && sheetState.uploadAfter
+                    Layout.fillWidth: true
+                    auth: sheetState.auth
                 }
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.AlbumOptions
 import Velmora.Kit
+import Velmora.Account
 import Velmora.Export
 
 // "Gửi lên Nimbra": the written files of one finished export go to the album that exists for
@@ -144,6 +145,10 @@ Rectangle {
                     color: Theme.warning
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
+                }
+                SignInButton {
+                    Layout.fillWidth: true
+                    auth: uploadState.auth
                 }
                 Item { Layout.preferredHeight: 6 }
             }

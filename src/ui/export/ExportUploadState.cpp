@@ -7,6 +7,7 @@
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "service/AuthManager.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -31,9 +32,11 @@ void ExportUploadState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}},
                      [this] { Q_EMIT changed(); }))
         return;
-    if (m_library)
-        connect(&uploadsOf(*m_library).liveShare(), &LiveShare::foldersChanged, this, &ExportUploadState::changed,
-                Qt::UniqueConnection);
+    if (m_library) {
+        LiveShare& engine = uploadsOf(*m_library).liveShare();
+        connect(&engine, &LiveShare::foldersChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
+        connect(&engine, &LiveShare::tokenChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
+    }
     Q_EMIT changed();
 }
 
@@ -70,6 +73,8 @@ QString ExportUploadState::newAlbumTitle() const {
 }
 
 bool ExportUploadState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
+
+QObject* ExportUploadState::auth() const { return m_library ? uploadsOf(*m_library).liveShare().auth() : nullptr; }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 

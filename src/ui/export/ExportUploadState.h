@@ -29,6 +29,8 @@ class ExportUploadState : public QObject {
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(QString newAlbumTitle READ newAlbumTitle NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    // The account session a new album needs, for the sheet's sign-in; null without a library.
+    Q_PROPERTY(QObject* auth READ auth NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY changed)  // standalone: 300 or 620
 
@@ -53,6 +55,7 @@ public:
     QString summary() const;
     QString newAlbumTitle() const;
     bool signedIn() const;
+    QObject* auth() const;
     bool canStart() const;
     double sheetHeight() const { return existingAlbum() ? 300 : 620; }
 

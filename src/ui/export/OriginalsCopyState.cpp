@@ -7,6 +7,7 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
@@ -440,6 +441,10 @@ void OriginalsCopyState::copy() {
     for (const OriginalsRow& row : m_allRows)
         if (!row.result.match) missing.push_back(row.name);
     selection().copy(files(), m_destination, std::move(missing));
+}
+
+void OriginalsCopyState::reportDialogFailure() {
+    if (m_library) navigationOf(*m_library).reportDialogFailure();
 }
 
 void OriginalsCopyState::openCopiedFolder() {

@@ -98,6 +98,8 @@ public:
     Q_INVOKABLE void setDestination(const QUrl& folder);
     Q_INVOKABLE void copy();
     Q_INVOKABLE void openCopiedFolder();
+    // A folder dialog of the sheet did not open: the status line says so.
+    Q_INVOKABLE void reportDialogFailure();
     Q_INVOKABLE void editCopied();
     // The texts of step 2's summary lines and the list header.
     Q_PROPERTY(QString foundText READ foundText NOTIFY rowsChanged)

@@ -30,14 +30,26 @@ Popup {
         objectName: "originalsCopyState"
     }
 
+    // A dialog whose parts are missing shows nothing; the user hears why.
+    function openDialog(dialog) {
+        dialog.open();
+        if (!dialog.visible)
+            copyState.reportDialogFailure();
+    }
+
     FolderDialog {
         id: sourceDialog
+        objectName: "sourceDialog"
+        // Over the sheet's window, also when the sheet was made before it joined one.
+        parentWindow: sheet.parent ? sheet.parent.Window.window : null
         title: qsTranslate("Velmora", "Chọn thư mục hoặc thẻ chứa file gốc")
         acceptLabel: qsTranslate("Velmora", "Tìm file gốc ở đây")
         onAccepted: copyState.addFolders([selectedFolder])
     }
     FolderDialog {
         id: destinationDialog
+        objectName: "destinationDialog"
+        parentWindow: sheet.parent ? sheet.parent.Window.window : null
         onAccepted: copyState.setDestination(selectedFolder)
     }
 
@@ -94,7 +106,7 @@ Popup {
                         number: 1
                         title: qsTranslate("Velmora", "Chọn thẻ nhớ hoặc thư mục có file gốc")
                         done: copyState.hasSources && copyState.foundCount > 0
-                        RawSourcesStep { width: parent.width; copy: copyState; onAddFolder: sourceDialog.open() }
+                        RawSourcesStep { width: parent.width; copy: copyState; onAddFolder: sheet.openDialog(sourceDialog) }
                     }
                     RawStep {
                         objectName: "checkStep"
@@ -114,7 +126,7 @@ Popup {
                         RawCopyStep {
                             width: parent.width
                             copy: copyState
-                            onChooseDestination: destinationDialog.open()
+                            onChooseDestination: sheet.openDialog(destinationDialog)
                             onEdit: { copyState.editCopied(); sheet.close() }
                         }
                     }

@@ -31,6 +31,8 @@ InspectorSection {
     FileDialog {
         id: saveDialog
         objectName: "cardSaveDialog"
+        // Over the section's window, also when the section was made before it joined one.
+        parentWindow: section.Window.window
         property bool pdf: true
         fileMode: FileDialog.SaveFile
         currentFolder: panelState.cardFolder
@@ -41,6 +43,9 @@ InspectorSection {
     function saveCard(pdf) {
         saveDialog.pdf = pdf;
         saveDialog.open();
+        // A dialog whose parts are missing shows nothing; the user hears why.
+        if (!saveDialog.visible)
+            panelState.reportDialogFailure();
     }
 
     ColumnLayout {

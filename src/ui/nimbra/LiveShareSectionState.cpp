@@ -8,6 +8,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
@@ -230,6 +231,10 @@ void LiveShareSectionState::copyGuestLink() {
     if (!live()) return;
     LinkActions::copy(guestLink());
     setLastMessage(*m_library, tr("Đã chép link khách mời").toStdString());
+}
+
+void LiveShareSectionState::reportDialogFailure() {
+    if (m_library) navigationOf(*m_library).reportDialogFailure();
 }
 
 void LiveShareSectionState::copyLink(const QString& link) {

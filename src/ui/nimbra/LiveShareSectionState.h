@@ -119,6 +119,8 @@ public:
     Q_INVOKABLE void setLive(bool on);
     Q_INVOKABLE void updateStale();
     Q_INVOKABLE void copyGuestLink();
+    // The card's save dialog did not open: the status line says so.
+    Q_INVOKABLE void reportDialogFailure();
     Q_INVOKABLE void copyLink(const QString& link);
     Q_INVOKABLE void openLink(const QString& link);
     Q_INVOKABLE void retry();

@@ -96,6 +96,11 @@ ColumnLayout {
                 }
             }
 
+            SignInButton {
+                Layout.fillWidth: true
+                auth: step.wizard.auth
+            }
+
             NimbraIntro {
                 Layout.fillWidth: true
                 Layout.fillHeight: false

@@ -5,6 +5,7 @@
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"
+#include "service/AuthManager.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -118,6 +119,8 @@ void SessionWizardState::setCloudDefault(bool on) {
 }
 
 bool SessionWizardState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
+
+QObject* SessionWizardState::auth() const { return m_library ? uploadsOf(*m_library).liveShare().auth() : nullptr; }
 
 bool SessionWizardState::autoUpload() const {
     return m_google && m_google->tokens() && libraryDefaults().boolean(kAutoUpload, false);

@@ -30,6 +30,8 @@ class SessionWizardState : public LibraryView {
     Q_PROPERTY(bool link READ link WRITE setLink NOTIFY linkChanged)  // connect over Wi-Fi
     Q_PROPERTY(bool cloudDefault READ cloudDefault WRITE setCloudDefault NOTIFY destinationsChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY destinationsChanged)
+    // The account session the cloud album needs, for the step's sign-in; null without a library.
+    Q_PROPERTY(QObject* auth READ auth NOTIFY libraryChanged)
     Q_PROPERTY(bool toCloud READ toCloud NOTIFY destinationsChanged)
     Q_PROPERTY(bool autoUpload READ autoUpload NOTIFY destinationsChanged)
     Q_PROPERTY(bool driveConnecting READ driveConnecting NOTIFY destinationsChanged)
@@ -61,6 +63,7 @@ public:
     bool cloudDefault() const;
     void setCloudDefault(bool on);
     bool signedIn() const;
+    QObject* auth() const;
     bool toCloud() const { return cloudDefault() && signedIn(); }
     bool autoUpload() const;
     bool driveConnecting() const { return m_google && m_google->connecting(); }

@@ -100,6 +100,10 @@ VelmoraApp::VelmoraApp(Options options)
                     navigationOf(*library).setLastMessage(localized(
                         QT_TRANSLATE_NOOP("Velmora", "Không mở được thư mục “%@”: máy chưa có trình quản lý tệp"),
                         {folder.string()}));
+            },
+        .chooserFailed =
+            [library = QPointer<Library>(m_library.get())] {
+                if (library) navigationOf(*library).reportDialogFailure();
             }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     m_commands->setSettingsOpener([this] { showSettingsWindow(); });

@@ -57,6 +57,7 @@ void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::functi
     auto* window = qobject_cast<QQuickWindow*>(created.get());
     if (!window) {
         Log::error("shell", "The file chooser did not load: " + component.errorString().toStdString());
+        if (m_options.chooserFailed) m_options.chooserFailed();
         return done(std::nullopt);
     }
     if (m_options.parentWindow)
@@ -94,12 +95,20 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
                                                {QStringLiteral("currentFolder"), QUrl::fromLocalFile(m_lastFolder)}}));
     if (!created) {
         Log::error("shell", "The folder chooser did not load: " + component.errorString().toStdString());
+        if (m_options.chooserFailed) m_options.chooserFailed();
         return done(std::nullopt);
     }
     if (m_options.parentWindow)
         if (QWindow* parent = m_options.parentWindow())
             created->setProperty("parentWindow", QVariant::fromValue(parent));
     QObject* dialog = created.get();
+    QMetaObject::invokeMethod(dialog, "open");
+    // A dialog whose parts are missing stays hidden and never ends: it is given up at once.
+    if (!dialog->property("visible").toBool()) {
+        Log::error("shell", "The folder chooser did not open");
+        if (m_options.chooserFailed) m_options.chooserFailed();
+        return done(std::nullopt);
+    }
     m_folderChooser = std::move(created);
     new ChooserEnd(dialog, [this, dialog, done = std::move(done)] {
         const QString chosen = dialog->property("selectedFolder").toUrl().toLocalFile();
@@ -109,7 +118,6 @@ void WindowedDesktop::chooseFolder(const std::string& prompt,
         m_lastFolder = chosen;
         done(std::filesystem::path(chosen.toStdString()));
     });
-    QMetaObject::invokeMethod(dialog, "open");
 }
 
 void WindowedDesktop::keepAwake(bool awake, const std::string& reason) {

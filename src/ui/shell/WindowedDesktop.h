@@ -30,6 +30,8 @@ public:
         QString startFolder;  // default: the home folder
         // A folder the file manager could not show (none is installed, or none answers folders).
         std::function<void(const std::filesystem::path&)> revealFailed;
+        // A chooser that did not open (its QML or the system dialog's parts are missing).
+        std::function<void()> chooserFailed;
     };
 
     explicit WindowedDesktop(Options options);
@@ -39,9 +41,12 @@ public:
     // request brings it forward and gets nothing.
     void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override;
     void reveal(const std::filesystem::path& folder) override;
-    // The system's folder chooser; one at a time, like the file chooser.
+    // The system's folder chooser; one at a time, like the file chooser. One that cannot open
+    // reports chooserFailed and chooses nothing.
     void chooseFolder(const std::string& prompt,
                       std::function<void(std::optional<std::filesystem::path>)> done) override;
+    // The folder chooser (a QML FolderDialog) while it shows; null otherwise.
+    QObject* folderChooser() const { return m_folderChooser.get(); }
     // A login-manager lock against idle sleep while exports run.
     void keepAwake(bool awake, const std::string& reason) override;
 

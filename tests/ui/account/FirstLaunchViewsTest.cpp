@@ -330,6 +330,38 @@ TEST_F(FirstLaunchViewsTest, SignOutAndEmailNewsOnThePage) {
     EXPECT_TRUE(service.requests().empty()) << "signing out asks the service nothing";
 }
 
+// Signed out, the account page offers the sign-in once the service is configured (a build
+// that was not is configured here by the environment), and the button opens the provider's page.
+TEST_F(FirstLaunchViewsTest, SignedOutTheAccountPageOffersTheSignIn) {
+    makeAuth();
+    loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
+    EXPECT_TRUE(shown("notSignedIn"));
+    EXPECT_FALSE(shown("signInButton")) << "no sign-in client: nothing to press";
+
+    ScopedEnvironment client{"VELMORA_GOOGLE_CLIENT_ID", "123-abc.apps.googleusercontent.com"};
+    loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
+    EXPECT_TRUE(shown("notSignedIn"));
+    ASSERT_TRUE(shown("signInButton"));
+    ui.screenshot(QStringLiteral("account-sign-in"));
+    ui.click(find("signInButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !openedUrls.empty(); }, kConditionTimeout));
+    EXPECT_TRUE(openedUrls[0].toString().startsWith(QString::fromStdString(service.baseURL() + "/o/oauth2/v2/auth?")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth->signingIn(); }, kConditionTimeout));
+    ui.settle();
+    EXPECT_TRUE(shown("signInFailure")) << "the browser did not open: the page says so";
+
+    useLanguage("en");
+    makeAuth();
+    loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
+    ui.click(find("signInButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openedUrls.size() == 2 && !auth->signingIn(); }, kConditionTimeout));
+    ui.settle();
+    EXPECT_EQ(ui.property("signInFailure", "text").toString(), QStringLiteral("Could not open the sign-in window"));
+    EXPECT_EQ(ui.property("notSignedIn", "text").toString(), QStringLiteral("Not signed in."));
+    EXPECT_EQ(ui.property("signInButton", "text").toString(), QStringLiteral("Sign in with Google"));
+    ui.screenshot(QStringLiteral("account-sign-in-en"));
+}
+
 TEST_F(FirstLaunchViewsTest, AccountButtonOnlyForASignedInUser) {
     makeAuth();
     loadView(QStringLiteral("Row { AccountButton { account: AccountState { auth: testAuth; configured: true } } }"));

@@ -1,12 +1,14 @@
 #include "CatalogViewFixture.h"
 #include "MemoryCredentialStore.h"
 #include "QmlHarness.h"
+#include "TestService.h"
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"
 #include "delivery/GoogleDrive.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"
+#include "service/AuthManager.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
@@ -259,6 +261,40 @@ TEST_F(ExportSheetsTest, TheDrivePanelListsTheHistoryAndDropsARemovedEntryAlone)
     QTRY_VERIFY(!rowTitled(QStringLiteral("Cưới Lan & Minh")));
     EXPECT_EQ(rowTitled(QStringLiteral("Kỷ yếu")), kept) << "the other row keeps its delegate";
     EXPECT_EQ(kept->property("rowId").toString(), QString::fromStdString(history[1].id.string()));
+}
+
+// Signed out with the service configured (here by the environment), the upload row offers the
+// sign-in once sending after the export is on.
+TEST_F(ExportSheetsTest, SignedOutTheUploadRowOffersTheSignIn) {
+    ScopedEnvironment api{"VELMORA_API", "http://127.0.0.1:9"};
+    ScopedEnvironment client{"VELMORA_GOOGLE_CLIENT_ID", "123-abc.apps.googleusercontent.com"};
+    std::vector<QUrl> opened;
+    UserDefaults accountDefaults("export-views-account-" + Uuid::random().string());
+    AuthManager auth(AuthManager::Dependencies{AppConfig{"REPLACE_WITH_SERVICE_URL", "REPLACE_WITH_GOOGLE_CLIENT_ID"},
+                                               std::make_shared<MemoryCredentialStore>(), &accountDefaults,
+                                               folder / "session.token", [&](const QUrl& url) {
+                                                   opened.push_back(url);
+                                                   return false;
+                                               }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.status() == AuthManager::Status::SignedOut; }, 10000))
+        << "configured by the environment, the stored session is looked for";
+    browse(wedding);
+    QmlHarness ui(QSize(560, 900));
+    exposeAll(ui);
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testAuth"), &auth);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        ExportSheet { library: testLibrary; google: testGoogle; auth: testAuth }
+    )"));
+    ui.settle();
+    EXPECT_FALSE(ui.item("signInButton")->isVisible()) << "not before sending is asked for";
+    ui.object("exportSheetState")->setProperty("uploadAfter", true);
+    ui.settle();
+    ASSERT_TRUE(ui.item("signInButton")->isVisible());
+    ui.screenshot(QStringLiteral("export-sheet-sign-in"));
+    ui.click(ui.item("signInButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 10000));
+    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("client_id=123-abc.apps.googleusercontent.com")));
 }
 
 }  // namespace

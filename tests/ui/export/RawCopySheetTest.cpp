@@ -170,5 +170,21 @@ TEST_F(RawCopySheetTest, ATitleOfTwoDotsStaysInsideTheRoot) {
     EXPECT_EQ(filesIn(root / "Anh/Album/Da chon RAW"), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
 }
 
+// The places to search and the destination are chosen in the system's folder dialog.
+TEST_F(RawCopySheetTest, BothFolderDialogsOpen) {
+    openSheet();
+    for (const char* name : {"sourceDialog", "destinationDialog"}) {
+        SCOPED_TRACE(name);
+        QObject* dialog = ui.object(name);
+        ASSERT_TRUE(dialog);
+        QMetaObject::invokeMethod(ui.object("sheet"), "openDialog", Q_ARG(QVariant, QVariant::fromValue(dialog)));
+        ui.settle();
+        EXPECT_TRUE(dialog->property("visible").toBool()) << "the dialog opened";
+        QMetaObject::invokeMethod(dialog, "reject");
+        ui.settle();
+        EXPECT_FALSE(dialog->property("visible").toBool());
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test

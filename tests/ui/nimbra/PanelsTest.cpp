@@ -633,5 +633,31 @@ TEST_F(PanelsTest, TheStudioSectionShowsTheProfileOrTheSignInLine) {
     ui.screenshot(QStringLiteral("nimbra-studio"));
 }
 
+// Saving the QR card (PDF) and the QR image (PNG) opens the save dialog with the card's name.
+TEST_F(PanelsTest, TheCardAndTheQRImageOpenTheSaveDialog) {
+    goLive({"IMG_0001.JPG"});
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle {
+            color: Theme.panel
+            LiveShareSection { objectName: "section"; width: 400; library: testLibrary; projectId: testProject }
+        })");
+    QObject* dialog = ui.object("cardSaveDialog");
+    ASSERT_TRUE(dialog);
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "card" : "QR image");
+        QMetaObject::invokeMethod(ui.object("section"), "saveCard", Q_ARG(QVariant, pdf));
+        ui.settle();
+        EXPECT_TRUE(dialog->property("visible").toBool()) << "the dialog opened";
+        EXPECT_TRUE(dialog->property("selectedFile").toUrl().toString().endsWith(pdf ? ".pdf" : ".png"));
+        EXPECT_EQ(navigationOf(*library).lastMessage(), std::nullopt) << "nothing to report";
+        if (pdf) ui.screenshot(QStringLiteral("nimbra-card-save-dialog"));
+        QMetaObject::invokeMethod(dialog, "reject");
+        ui.settle();
+        EXPECT_FALSE(dialog->property("visible").toBool());
+    }
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -21,6 +21,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
+#include "service/AuthManager.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdlib>
@@ -486,6 +488,39 @@ TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     EXPECT_FALSE(ui.item(QStringLiteral("cloudSwitch"))->isEnabled());
     EXPECT_EQ(text(ui, "cloudSubtitle"), QStringLiteral("Đăng nhập tài khoản Velmora để dùng"));
     EXPECT_FALSE(shown(ui, "cloudSetup"));
+}
+
+// Signed out with the service configured (here by the environment), the cloud card offers the
+// sign-in, and its button starts the provider's page in the browser.
+TEST_F(SessionWizardTest, SignedOutTheCloudCardOffersTheSignIn) {
+    test::ScopedEnvironment client{"VELMORA_GOOGLE_CLIENT_ID", "123-abc.apps.googleusercontent.com"};
+    std::vector<QUrl> opened;
+    UserDefaults accountDefaults("session-wizard-account-" + Uuid::random().string());
+    AuthManager auth(AuthManager::Dependencies{AppConfig{"http://127.0.0.1:9", "REPLACE_WITH_GOOGLE_CLIENT_ID"},
+                                               std::make_shared<test::MemoryCredentialStore>(), &accountDefaults,
+                                               folder / "session.token", [&](const QUrl& url) {
+                                                   opened.push_back(url);
+                                                   return false;
+                                               }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.status() == AuthManager::Status::SignedOut; }, 10000));
+    engine->setTokenOverride(std::nullopt);
+    engine->setAuth(&auth);
+    const auto detach = qScopeGuard([&] { engine->setAuth(nullptr); });
+
+    QmlHarness ui({540, 700});
+    load(ui);
+    cameraUseOf(*library).openSessionWizard(2);
+    ui.settle();
+    EXPECT_EQ(text(ui, "cloudSubtitle"), QStringLiteral("Đăng nhập tài khoản Velmora để dùng"));
+    ASSERT_TRUE(shown(ui, "signInButton"));
+    ui.screenshot(QStringLiteral("session-wizard-destinations-sign-in"));
+    ui.click(reveal(ui, QStringLiteral("signInButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 10000));
+    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("client_id=123-abc.apps.googleusercontent.com")))
+        << "the environment's client";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.signingIn(); }, 10000));
+    ui.settle();
+    EXPECT_EQ(text(ui, "signInFailure"), QStringLiteral("Không mở được cửa sổ đăng nhập")) << "no browser: said so";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "TestEnvironment.h"
 #include "WindowedDesktop.h"
 #include "library/Desktop.h"
+#include "library/Exports.h"
 #include "library/LibraryParts.h"
+#include "library/Navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,43 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
     });
     EXPECT_FALSE(choose(desktopOf(app.library()), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
     EXPECT_EQ(parent, app.mainWindow());
+}
+
+// The export folder's chooser is the system's folder dialog over the main window: it shows, and
+// its cancel chooses nothing and leaves the status line alone.
+TEST(WindowedDesktopInstall, TheExportFolderDialogOpensOverTheMainWindow) {
+    VelmoraApp app(appOptions({"velmora", "--window"}));
+    ASSERT_TRUE(app.start());
+    auto* desktop = dynamic_cast<ui::WindowedDesktop*>(&desktopOf(app.library()));
+    ASSERT_TRUE(desktop);
+    const auto folderBefore = exportsOf(app.library()).exportSettings().folderPath;
+    exportsOf(app.library()).chooseExportFolder();
+    QObject* dialog = desktop->folderChooser();
+    ASSERT_TRUE(dialog) << "the chooser is up";
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    EXPECT_EQ(navigationOf(app.library()).lastMessage(), std::nullopt);
+    saveScreenshot(app.mainWindow(), "shell-export-folder-dialog");
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->folderChooser() == nullptr; }, 10000));
+    EXPECT_EQ(exportsOf(app.library()).exportSettings().folderPath, folderBefore);
+}
+
+// Without a window to show over, the system's folder dialog cannot open: the chooser gives up at
+// once, chooses nothing and says so, rather than leaving the user waiting on nothing.
+TEST_F(WindowedDesktopTest, AFolderDialogThatCannotOpenSaysSo) {
+    int failures = 0;
+    ui::WindowedDesktop chooser({.engine = &engine,
+                                 .parentWindow = [] { return static_cast<QWindow*>(nullptr); },
+                                 .openUrl = {},
+                                 .startFolder = path(""),
+                                 .revealFailed = {},
+                                 .chooserFailed = [&] { ++failures; }});
+    std::optional<std::optional<fs::path>> answer;
+    chooser.chooseFolder("Chọn", [&](std::optional<fs::path> chosen) { answer = std::move(chosen); });
+    ASSERT_TRUE(answer) << "answered at once";
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(chooser.folderChooser(), nullptr);
 }
 
 TEST_F(WindowedDesktopTest, RevealOpensTheFolderInTheFileManagerOrSaysItCouldNot) {
