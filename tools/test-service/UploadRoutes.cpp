@@ -48,6 +48,15 @@ struct Uploads {
     std::optional<Json> defaultsReply;       // set by a test: the defaults reply of every user, as given
     std::filesystem::path file;              // the albums and the next id, so a restarted service finds them
 
+    // Caller holds the mutex. The account's quota after a change: the photos of all its albums, not
+    // of the one album the reply is about.
+    Json usage(const std::string& owner) const {
+        std::size_t used = 0;
+        for (const auto& [id, album] : albums)
+            if (album["owner"] == owner) used += album["items"].size();
+        return {{"used", used}, {"max", 1000}};
+    }
+
     // Caller holds the mutex. The bytes stay in memory: an item left incomplete by a restart is
     // sent again whole, as a real service would ask.
     void save() const {
@@ -136,7 +145,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
                    {"link", host(req) + "/c/" + id},
                    {"guestLink", host(req) + "/g/" + id},
                    {"expiresAt", "2027-01-30T00:00:00.000Z"},
-                   {"usage", {{"used", 0}, {"max", 1000}}}};
+                   {"usage", uploads->usage(*user)}};
         if (body.value("full", false)) album["full"] = true;
         if (body.contains("pin")) album["pin"] = body["pin"];
         if (body.value("remember", false))
@@ -221,7 +230,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
             uploads->save();
         }
-        Json added{{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}};
+        Json added{{"photos", Json::array({entry})}, {"usage", uploads->usage((*album)["owner"].get<std::string>())}};
         for (const char* feature : {"faces", "requests"})
             if ((*album)["created"].value(feature, false)) added[feature] = true;
         reply(res, 200, added);

@@ -115,7 +115,7 @@ ApplicationWindow {
             camera: cameraStatus
             activity: activityState
             notifications: window.commands
-            sessionAction: function() { requests.openSessionWizard(0) }
+            sessionAction: function(name) { requests.openSessionWizard(0, name) }
             languageToggle: Component {
                 LanguageToggle {
                     language: window.language

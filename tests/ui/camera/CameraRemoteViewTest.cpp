@@ -406,6 +406,7 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     settle([&] { return hub->wifi().transfersInFlight() == 0; });
     EXPECT_EQ(captures(), 0u) << "not connected";
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Chưa kết nối máy ảnh.") << "said on screen, not only in the log";
 
     ASSERT_TRUE(connectRemote());
     ui.settle();
