@@ -660,6 +660,13 @@
     </message>
 </context>
 <context>
+    <name>CameraRemoteView</name>
+    <message>
+        <source>Nối máy ảnh</source>
+        <translation>Connect a Camera</translation>
+    </message>
+</context>
+<context>
     <name>CameraScreen</name>
     <message>
         <source>Đóng</source>
@@ -4438,7 +4445,7 @@
     </message>
     <message>
         <source>Giảm cháy sáng</source>
-        <translation>Tame blown highlights</translation>
+        <translation>Tame highlights</translation>
     </message>
     <message>
         <source>Trời xanh hơn</source>
@@ -9750,7 +9757,7 @@ tap Download</translation>
     </message>
     <message>
         <source>Giống ảnh trước</source>
-        <translation>Same as the previous photo</translation>
+        <translation>Same as last photo</translation>
     </message>
     <message>
         <source>Nối máy ảnh</source>

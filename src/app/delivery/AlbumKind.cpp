@@ -17,9 +17,7 @@ QString composed(const std::string& text) {
 
 }  // namespace
 
-std::string editedAlbumTitle(const std::string& projectName) {
-    return projectName + " · " + localized(kEditedPhotos);
-}
+std::string editedAlbumTitle(const std::string& projectName) { return projectName + " · " + localized(kEditedPhotos); }
 
 AlbumKind albumKind(const gallery::Remote& album) {
     if (!album.live.value_or(false)) return AlbumKind::Pick;

@@ -12,7 +12,8 @@ namespace {
 class EditedPhotosInEnglish : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char*, int) const override {
-        return QString::fromUtf8(source) == QStringLiteral("Ảnh đã chỉnh") ? QStringLiteral("Edited Photos") : QString();
+        return QString::fromUtf8(source) == QStringLiteral("Ảnh đã chỉnh") ? QStringLiteral("Edited Photos")
+                                                                           : QString();
     }
     bool isEmpty() const override { return false; }
 };
