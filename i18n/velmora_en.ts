@@ -10320,6 +10320,22 @@ tap Download</translation>
             <numerusform>Update %n re-edited photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Đã tải %@ (%@ MB) trong %@ s</source>
+        <translation>Downloaded %@ (%@ MB) in %@ s</translation>
+    </message>
+    <message>
+        <source>Máy Canon không công bố lệnh chụp từ xa — hãy bấm nút chụp trên máy.</source>
+        <translation>This Canon lists no remote capture command — press the shutter button on the camera.</translation>
+    </message>
+    <message>
+        <source>%@: đọc thông số chụp…</source>
+        <translation>%@: reading the shooting settings…</translation>
+    </message>
+    <message>
+        <source>Đổi chế độ chụp → đọc lại các thông số</source>
+        <translation>Shooting mode changed → reading the settings again</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
