@@ -46,7 +46,8 @@ Popup {
     onOpened: place()  // content loaded with the sheet has its height by now
     Connections {
         target: sheet.parent
-        function onHeightChanged() { sheet.place() }
+        // Later: the sizes bound to the window's catch up first.
+        function onHeightChanged() { Qt.callLater(sheet.place) }
     }
 
     onRequestChanged: request ? open() : close()
