@@ -10336,6 +10336,62 @@ tap Download</translation>
         <source>Đổi chế độ chụp → đọc lại các thông số</source>
         <translation>Shooting mode changed → reading the settings again</translation>
     </message>
+    <message>
+        <source>PTP/IP: gửi lỗi %@</source>
+        <translation>PTP/IP: send failed %@</translation>
+    </message>
+    <message>
+        <source>PTP/IP: đã nối %@:%@</source>
+        <translation>PTP/IP: connected to %@:%@</translation>
+    </message>
+    <message>
+        <source>%@: máy ảnh nhận kết nối</source>
+        <translation>%@: the camera accepted the connection</translation>
+    </message>
+    <message>
+        <source>PTP/IP: máy ảnh nhận kết nối (số %@)</source>
+        <translation>PTP/IP: the camera accepted the connection (number %@)</translation>
+    </message>
+    <message>
+        <source>%@: không mở được cổng sự kiện %@ (%@) — vẫn tiếp tục.</source>
+        <translation>%@: could not open event port %@ (%@) — going on without it.</translation>
+    </message>
+    <message>
+        <source>PTP/IP: máy ảnh không trả lời kịp</source>
+        <translation>PTP/IP: the camera did not answer in time</translation>
+    </message>
+    <message>
+        <source>PTP/IP: lệnh đã bị hủy</source>
+        <translation>PTP/IP: the command was cancelled</translation>
+    </message>
+    <message>
+        <source>PTP/IP: kênh sự kiện đóng</source>
+        <translation>PTP/IP: the event channel closed</translation>
+    </message>
+    <message>
+        <source>PTP/IP: kênh sự kiện đóng (%@)</source>
+        <translation>PTP/IP: the event channel closed (%@)</translation>
+    </message>
+    <message>
+        <source>USB: hết thời gian chờ</source>
+        <translation>USB: timed out</translation>
+    </message>
+    <message>
+        <source>USB: endpoint bị dừng</source>
+        <translation>USB: endpoint stalled</translation>
+    </message>
+    <message>
+        <source>USB: thiết bị không còn</source>
+        <translation>USB: the device is gone</translation>
+    </message>
+    <message>
+        <source>USB: truyền dữ liệu lỗi</source>
+        <translation>USB: transfer failed</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không trở lại trạng thái chờ; đặt lại thiết bị USB</source>
+        <translation>The camera did not return to idle; resetting the USB device</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
