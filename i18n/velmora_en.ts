@@ -2127,10 +2127,6 @@
         <translation>Shooting Session</translation>
     </message>
     <message>
-        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.</source>
-        <translation>Tethered shooting: photos go from the camera straight into the project, named by date and time.</translation>
-    </message>
-    <message>
         <source>Tên dự án (không dùng khi chọn đúng một thư mục)</source>
         <translation>Project name (not used when you choose exactly one folder)</translation>
     </message>
@@ -2153,6 +2149,10 @@
     <message>
         <source>Để trống: “%1” → %2, “%3” → %4.</source>
         <translation>Left empty: “%1” → %2, “%3” → %4.</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên như bạn gõ hoặc theo ngày giờ.</source>
+        <translation>Tethered shooting: photos go from the camera straight into the project, named as you type or by date and time.</translation>
     </message>
 </context>
 <context>

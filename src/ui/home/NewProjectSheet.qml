@@ -109,7 +109,7 @@ Popup {
                 opacity: enabled ? 1 : 0.45
                 symbol: "camera.fill"
                 title: qsTr("Phiên chụp ảnh")
-                detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.")
+                detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên như bạn gõ hoặc theo ngày giờ.")
                 onClicked: sheet.startSession()
             }
         }
