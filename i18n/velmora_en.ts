@@ -660,6 +660,13 @@
     </message>
 </context>
 <context>
+    <name>CameraRemoteView</name>
+    <message>
+        <source>Nối máy ảnh</source>
+        <translation>Connect a Camera</translation>
+    </message>
+</context>
+<context>
     <name>CameraScreen</name>
     <message>
         <source>Đóng</source>
@@ -2120,10 +2127,6 @@
         <translation>Shooting Session</translation>
     </message>
     <message>
-        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.</source>
-        <translation>Tethered shooting: photos go from the camera straight into the project, named by date and time.</translation>
-    </message>
-    <message>
         <source>Tên dự án (không dùng khi chọn đúng một thư mục)</source>
         <translation>Project name (not used when you choose exactly one folder)</translation>
     </message>
@@ -2144,8 +2147,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Để trống: “Chọn ảnh” → %1, “Phiên chụp ảnh” → %2.</source>
-        <translation>Left empty: “Choose photos” → %1, “Photo session” → %2.</translation>
+        <source>Để trống: “%1” → %2, “%3” → %4.</source>
+        <translation>Left empty: “%1” → %2, “%3” → %4.</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên như bạn gõ hoặc theo ngày giờ.</source>
+        <translation>Tethered shooting: photos go from the camera straight into the project, named as you type or by date and time.</translation>
     </message>
 </context>
 <context>
@@ -4438,7 +4445,7 @@
     </message>
     <message>
         <source>Giảm cháy sáng</source>
-        <translation>Tame blown highlights</translation>
+        <translation>Tame highlights</translation>
     </message>
     <message>
         <source>Trời xanh hơn</source>
@@ -5615,10 +5622,6 @@
     <message>
         <source>Bắt đầu phiên chụp</source>
         <translation>Start a shooting session</translation>
-    </message>
-    <message>
-        <source>Bấm Bắt đầu phiên chụp: phiên mới tên theo ngày giờ, ảnh chụp vào thẳng đó.</source>
-        <translation>Press Start Shooting Session: a new session named by date and time, and shots go straight into it.</translation>
     </message>
     <message>
         <source>Ảnh về hiện ngay trong Thư viện của phiên; phiên cũ mở lại ở trang chính.</source>
@@ -9461,32 +9464,12 @@
         <translation>Click to enlarge</translation>
     </message>
     <message>
-        <source> ảnh đã lên</source>
-        <translation> photos uploaded</translation>
-    </message>
-    <message>
         <source>kèm full size</source>
         <translation>with full size</translation>
     </message>
     <message>
-        <source> ảnh đang chờ</source>
-        <translation> photos waiting</translation>
-    </message>
-    <message>
-        <source> ảnh chờ cập nhật</source>
-        <translation> photos to update</translation>
-    </message>
-    <message>
         <source>Đang dừng</source>
         <translation>Stopped</translation>
-    </message>
-    <message>
-        <source>Cập nhật </source>
-        <translation>Update </translation>
-    </message>
-    <message>
-        <source> ảnh đã chỉnh lại</source>
-        <translation> re-edited photos</translation>
     </message>
     <message>
         <source>Phóng to QR</source>
@@ -9774,7 +9757,7 @@ tap Download</translation>
     </message>
     <message>
         <source>Giống ảnh trước</source>
-        <translation>Same as the previous photo</translation>
+        <translation>Same as last photo</translation>
     </message>
     <message>
         <source>Nối máy ảnh</source>
@@ -9841,10 +9824,6 @@ tap Download</translation>
             <numerusform>%n exported photo of “%@”</numerusform>
             <numerusform>%n exported photos of “%@”</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Album mới “%@ · Ảnh đã chỉnh”</source>
-        <translation>New album “%@ · Edited photos”</translation>
     </message>
     <message>
         <source>Thông tin máy ảnh</source>
@@ -10019,10 +9998,6 @@ tap Download</translation>
         <translation>Edited photos go to the folder “Velmora/%@” · %@</translation>
     </message>
     <message>
-        <source>%lld ảnh chờ cập nhật</source>
-        <translation>%lld photos waiting for an update</translation>
-    </message>
-    <message>
         <source>Sửa từng ảnh: tự gửi lại khi về lưới ảnh</source>
         <translation>Edited one at a time: sent again when you go back to the grid</translation>
     </message>
@@ -10113,6 +10088,321 @@ tap Download</translation>
     <message>
         <source>Không mở được hộp thoại chọn tệp hoặc thư mục</source>
         <translation>The file or folder dialog could not open</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gỡ %n ảnh khỏi “%@”</source>
+        <translation>
+            <numerusform>Removed %n photo from “%@”</numerusform>
+            <numerusform>Removed %n photos from “%@”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Máy ảnh không gửi phản hồi PTP</source>
+        <translation>The camera sent no PTP response</translation>
+    </message>
+    <message>
+        <source>Máy ảnh trả lời %@</source>
+        <translation>The camera answered %@</translation>
+    </message>
+    <message>
+        <source>Đang tìm máy ảnh qua USB…</source>
+        <translation>Looking for cameras over USB…</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %@: không phải máy ảnh.</source>
+        <translation>Skipping %@: not a camera.</translation>
+    </message>
+    <message>
+        <source>Phát hiện: %@ (%@)</source>
+        <translation>Found: %@ (%@)</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã ngắt kết nối.</source>
+        <translation>The camera disconnected.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã ngắt kết nối</source>
+        <translation>The camera disconnected</translation>
+    </message>
+    <message>
+        <source>Mở phiên làm việc với %@…</source>
+        <translation>Opening a session with %@…</translation>
+    </message>
+    <message>
+        <source>Không mở được phiên: %@. Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở.</source>
+        <translation>Could not open a session: %@. Close any other program using the camera (the desktop&apos;s automatic camera mount included) if one is open.</translation>
+    </message>
+    <message>
+        <source>Đã mở phiên. Khả năng: %@</source>
+        <translation>Session open. Capabilities: %@</translation>
+    </message>
+    <message>
+        <source>Sẵn sàng. Thẻ nhớ có %lld file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).</source>
+        <translation>Ready. The card holds %lld files (skipped: only new shots come in).</translation>
+    </message>
+    <message>
+        <source>Phiên với máy ảnh đã đóng</source>
+        <translation>The session with the camera closed</translation>
+    </message>
+    <message>
+        <source>Đã đóng phiên.</source>
+        <translation>Session closed.</translation>
+    </message>
+    <message>
+        <source>Chưa mở phiên với máy ảnh.</source>
+        <translation>No session open with the camera.</translation>
+    </message>
+    <message>
+        <source>Lệnh hỗ trợ (%lld): %@</source>
+        <translation>Supported commands (%lld): %@</translation>
+    </message>
+    <message>
+        <source>Sự kiện hỗ trợ: %@</source>
+        <translation>Supported events: %@</translation>
+    </message>
+    <message>
+        <source>CÓ</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>không</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Panasonic capture 0x9404: %@ · InitiateCapture chuẩn: %@</source>
+        <translation>Panasonic capture 0x9404: %@ · standard InitiateCapture: %@</translation>
+    </message>
+    <message>
+        <source>Thuộc tính hỗ trợ: %@</source>
+        <translation>Supported properties: %@</translation>
+    </message>
+    <message>
+        <source>Máy không công bố thuộc tính PTP chuẩn (ISO/tốc độ/khẩu) — chỉnh trên thân máy.</source>
+        <translation>The camera lists no standard PTP properties (ISO/shutter/aperture) — set them on the camera.</translation>
+    </message>
+    <message>
+        <source>Đọc %@</source>
+        <translation>Read %@</translation>
+    </message>
+    <message>
+        <source>Đặt %@ = %@</source>
+        <translation>Set %@ = %@</translation>
+    </message>
+    <message>
+        <source>Chụp bằng: %@</source>
+        <translation>Capturing with: %@</translation>
+    </message>
+    <message>
+        <source>Lệnh tùy chỉnh %@</source>
+        <translation>Custom command %@</translation>
+    </message>
+    <message>
+        <source>Dữ liệu (%lld byte): %@</source>
+        <translation>Data (%lld bytes): %@</translation>
+    </message>
+    <message>
+        <source>Sự kiện PTP: %@</source>
+        <translation>PTP event: %@</translation>
+    </message>
+    <message>
+        <source>Ảnh mới: %@ %lld×%lld (%lld KB)</source>
+        <translation>New photo: %@ %lld×%lld (%lld KB)</translation>
+    </message>
+    <message>
+        <source>Tải lại %@…</source>
+        <translation>Downloading %@ again…</translation>
+    </message>
+    <message>
+        <source>Không lưu được %@: %@</source>
+        <translation>Could not save %@: %@</translation>
+    </message>
+    <message>
+        <source>Tải %@ lỗi: nhận %lld/%lld byte</source>
+        <translation>Download of %@ failed: received %lld/%lld bytes</translation>
+    </message>
+    <message>
+        <source>Không nhận %@ (đang tắt nhận ảnh) — ảnh vẫn trên thẻ.</source>
+        <translation>Not taking %@ (receiving photos is off) — the photo stays on the card.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh chỉ chụp RAW nhưng phiên chọn JPEG — app vẫn nhập RAW để không mất ảnh.</source>
+        <translation>The camera shoots RAW only but the session chose JPEG — the app imports the RAW so no photo is lost.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh chỉ chụp JPEG nhưng phiên chọn RAW — app vẫn nhập JPEG để không mất ảnh.</source>
+        <translation>The camera shoots JPEG only but the session chose RAW — the app imports the JPEG so no photo is lost.</translation>
+    </message>
+    <message>
+        <source>Ảnh %@ có thể mất tên nếu mất điện: %@</source>
+        <translation>Photo %@ may lose its name if the power fails: %@</translation>
+    </message>
+    <message>
+        <source>Không đặt được tên %@ (%@); ảnh vẫn được giữ ở %@</source>
+        <translation>Could not name %@ (%@); the photo is kept at %@</translation>
+    </message>
+    <message>
+        <source>Đã lưu: %@</source>
+        <translation>Saved: %@</translation>
+    </message>
+    <message>
+        <source>Đã mở phiên qua Wi-Fi.</source>
+        <translation>Session open over Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Đã mở phiên qua Wi-Fi — %@.</source>
+        <translation>Session open over Wi-Fi — %@.</translation>
+    </message>
+    <message>
+        <source>%@ lỗi: %@</source>
+        <translation>%@ failed: %@</translation>
+    </message>
+    <message>
+        <source>%@ → đã gửi (%lld byte dữ liệu)</source>
+        <translation>%@ → sent (%lld bytes of data)</translation>
+    </message>
+    <message>
+        <source>%@: không có phản hồi (%@ s)</source>
+        <translation>%@: no response (%@ s)</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không phản hồi (%@ s)</source>
+        <translation>The camera did not respond (%@ s)</translation>
+    </message>
+    <message>
+        <source>Live view: cỡ có thể chọn %@</source>
+        <translation>Live view: sizes to choose from %@</translation>
+    </message>
+    <message>
+        <source>Live view: chọn %lld×%lld</source>
+        <translation>Live view: chose %lld×%lld</translation>
+    </message>
+    <message>
+        <source>Quay: bắt đầu</source>
+        <translation>Recording: started</translation>
+    </message>
+    <message>
+        <source>Quay: dừng</source>
+        <translation>Recording: stopped</translation>
+    </message>
+    <message>
+        <source>Quay: máy ảnh không nhận (%@)</source>
+        <translation>Recording: the camera refused (%@)</translation>
+    </message>
+    <message>
+        <source>Quay: máy ảnh đã ghi clip</source>
+        <translation>Recording: the camera saved the clip</translation>
+    </message>
+    <message>
+        <source>Quay: bắt đầu (trên máy ảnh)</source>
+        <translation>Recording: started (on the camera)</translation>
+    </message>
+    <message>
+        <source>Bấm Dự án mới rồi Phiên chụp ảnh: phiên mới mang tên bạn gõ, hoặc tên theo ngày giờ; ảnh chụp vào thẳng đó.</source>
+        <translation>Press New Project, then Shooting Session: the new session takes the name you type, or one by date and time, and shots go straight into it.</translation>
+    </message>
+    <message>
+        <source>Album mới “%@”</source>
+        <translation>New album “%@”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đã lên</source>
+        <translation>
+            <numerusform>%n photo uploaded</numerusform>
+            <numerusform>%n photos uploaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đang chờ</source>
+        <translation>
+            <numerusform>%n photo waiting</numerusform>
+            <numerusform>%n photos waiting</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh chờ cập nhật</source>
+        <translation>
+            <numerusform>%n photo to update</numerusform>
+            <numerusform>%n photos to update</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cập nhật %n ảnh đã chỉnh lại</source>
+        <translation>
+            <numerusform>Update %n re-edited photo</numerusform>
+            <numerusform>Update %n re-edited photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã tải %@ (%@ MB) trong %@ s</source>
+        <translation>Downloaded %@ (%@ MB) in %@ s</translation>
+    </message>
+    <message>
+        <source>Máy Canon không công bố lệnh chụp từ xa — hãy bấm nút chụp trên máy.</source>
+        <translation>This Canon lists no remote capture command — press the shutter button on the camera.</translation>
+    </message>
+    <message>
+        <source>%@: đọc thông số chụp…</source>
+        <translation>%@: reading the shooting settings…</translation>
+    </message>
+    <message>
+        <source>Đổi chế độ chụp → đọc lại các thông số</source>
+        <translation>Shooting mode changed → reading the settings again</translation>
+    </message>
+    <message>
+        <source>PTP/IP: gửi lỗi %@</source>
+        <translation>PTP/IP: send failed %@</translation>
+    </message>
+    <message>
+        <source>PTP/IP: đã nối %@:%@</source>
+        <translation>PTP/IP: connected to %@:%@</translation>
+    </message>
+    <message>
+        <source>%@: máy ảnh nhận kết nối</source>
+        <translation>%@: the camera accepted the connection</translation>
+    </message>
+    <message>
+        <source>PTP/IP: máy ảnh nhận kết nối (số %@)</source>
+        <translation>PTP/IP: the camera accepted the connection (number %@)</translation>
+    </message>
+    <message>
+        <source>%@: không mở được cổng sự kiện %@ (%@) — vẫn tiếp tục.</source>
+        <translation>%@: could not open event port %@ (%@) — going on without it.</translation>
+    </message>
+    <message>
+        <source>PTP/IP: máy ảnh không trả lời kịp</source>
+        <translation>PTP/IP: the camera did not answer in time</translation>
+    </message>
+    <message>
+        <source>PTP/IP: lệnh đã bị hủy</source>
+        <translation>PTP/IP: the command was cancelled</translation>
+    </message>
+    <message>
+        <source>PTP/IP: kênh sự kiện đóng</source>
+        <translation>PTP/IP: the event channel closed</translation>
+    </message>
+    <message>
+        <source>PTP/IP: kênh sự kiện đóng (%@)</source>
+        <translation>PTP/IP: the event channel closed (%@)</translation>
+    </message>
+    <message>
+        <source>USB: hết thời gian chờ</source>
+        <translation>USB: timed out</translation>
+    </message>
+    <message>
+        <source>USB: endpoint bị dừng</source>
+        <translation>USB: endpoint stalled</translation>
+    </message>
+    <message>
+        <source>USB: thiết bị không còn</source>
+        <translation>USB: the device is gone</translation>
+    </message>
+    <message>
+        <source>USB: truyền dữ liệu lỗi</source>
+        <translation>USB: transfer failed</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không trở lại trạng thái chờ; đặt lại thiết bị USB</source>
+        <translation>The camera did not return to idle; resetting the USB device</translation>
     </message>
 </context>
 <context>
@@ -10377,14 +10667,6 @@ The app opens in a few seconds; the rest runs in the background.</translation>
 </context>
 <context>
     <name>velmora::ui::DeliveredSectionState</name>
-    <message>
-        <source> ảnh đã lên</source>
-        <translation> photos uploaded</translation>
-    </message>
-    <message>
-        <source> ảnh đang chờ</source>
-        <translation> photos waiting</translation>
-    </message>
     <message>
         <source>Đã chép link ảnh đã chỉnh — gửi cho khách</source>
         <translation>Edited photos link copied — send it to the guests</translation>

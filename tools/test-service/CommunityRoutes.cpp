@@ -147,7 +147,8 @@ void installCommunityRoutes(httplib::Server& server, ServiceState& state) {
                   {"downloads", 0},
                   {"likes", 0},
                   {"createdAt", "2024-05-01T10:20:30.000Z"},
-                  {"author", {{"name", user.value("name", user.value("email", ""))}}},
+                  // The account's name; an account without one is shown without a name, never its address.
+                  {"author", {{"name", user.value("name", "")}}},
                   {"payload", body["payload"]},
                   {"owner", *caller.user}};
         if (text("thumbnail")) item["thumbnailURL"] = body["thumbnail"];

@@ -50,6 +50,17 @@ struct Uploads {
     std::map<std::string, Json> remembered;  // by user: the options of their last album made with "remember"
     std::optional<Json> defaultsReply;       // set by a test: the defaults reply of every user, as given
 
+    // Caller holds the mutex. The account's quota after a change: the photos of all its albums, not
+    // of the one album the reply is about.
+    Json usage(const std::string& owner) const {
+        std::size_t used = 0;
+        for (const auto& [id, album] : albums) {
+            if (album.value("owner", "") != owner || isTrashed(album) || !album.contains("photos")) continue;
+            for (const Json& photo : album["photos"]) used += isTrashed(photo) ? 0 : 1;
+        }
+        return {{"used", used}, {"max", 1000}};
+    }
+
     // Caller holds the mutex. The bytes stay in memory: an item left incomplete by a restart is
     // sent again whole, as a real service would ask.
     void save() const { store->save(); }
@@ -144,7 +155,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
                    {"link", made["remote"]["link"]},
                    {"guestLink", made["remote"]["guestLink"]},
                    {"expiresAt", made["remote"]["expiresAt"]},
-                   {"usage", {{"used", 0}, {"max", 1000}}}};
+                   {"usage", uploads->usage(*user)}};
         if (body.value("full", false)) album["full"] = true;
         if (body.contains("pin")) album["pin"] = body["pin"];
         if (body.value("remember", false))
@@ -231,7 +242,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
             uploads->save();
         }
-        Json added{{"photos", Json::array({entry})}, {"usage", {{"used", heldCount(*album)}, {"max", 1000}}}};
+        Json added{{"photos", Json::array({entry})}, {"usage", uploads->usage((*album)["owner"].get<std::string>())}};
         for (const char* feature : {"faces", "requests"})
             if ((*album)["remote"].value(feature, false)) added[feature] = true;
         reply(res, 200, added);

@@ -46,7 +46,8 @@ void ExportQueue::record(const ExportJob& job) {
     for (std::size_t i = 0; i < job.size(); ++i) {
         if (job.state(i) == ExportJob::PhotoState::Skipped) continue;
         if (const auto& written = job.destinations[i])
-            record.files.push_back({written->filename().string(), written->string()});
+            record.files.push_back(
+                {written->filename().string(), written->string(), job.photos()[i]->photoId().string()});
         else record.files.push_back({job.photos()[i]->name(), std::nullopt});
     }
     if (record.files.empty()) return;

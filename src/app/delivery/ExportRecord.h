@@ -18,12 +18,16 @@ struct ExportRecord {
     struct File {
         std::string name;                 // the written file's name, else the photo's display name
         std::optional<std::string> path;  // the written file; absent for a photo that failed
+        // The library photo the file was made from (its id text); absent in records of earlier
+        // versions. A later upload of the file then still counts for that photo.
+        std::optional<std::string> photo;
 
         static constexpr fields::Reading kReading = fields::Reading::Strict;
         template <class Visit>
         static void forEachField(Visit&& visit) {
             visit("name", &File::name);
             visit("path", &File::path);
+            visit("photo", &File::photo);
         }
 
         friend bool operator==(const File&, const File&) = default;

@@ -38,6 +38,7 @@ class ClientSelection;
 class FaceReader;
 class Studio;
 class UploadQueueWriter;
+class UploadStatus;
 class UserDefaults;
 
 // The engine's time: the wall clock of stored upload times, a monotonic clock for durations, and
@@ -142,6 +143,10 @@ public:
     const std::set<std::string>& blocked() const { return m_blocked; }
     const std::set<std::string>& running() const { return m_running; }
     int failures() const { return m_failures; }
+    // Jobs the service confirmed since the engine started.
+    int confirmedThisRun() const { return m_confirmedThisRun; }
+    // Keeps `status` in step with the queue, the sends and the last failure; its retry is retry().
+    void publishStatus(UploadStatus& status);
     bool waiting() const { return m_waitUntil.has_value(); }
     // Blocks until every save so far is on disk (quit, tests, benchmarks).
     void flush();
@@ -257,7 +262,7 @@ private:
     // Before "done": a photo the service reported new is marked so in the stored queue, so that a
     // run cut short after "done" still counts it once.
     QCoro::Task<> markReportedNew(const Job& job);
-    void succeeded(const Job& job, double elapsed, const std::optional<NimbraUsage>& usage, bool isNew);
+    void succeeded(const Job& job, double elapsed, const Uploaded& result);
     void handle(const UploadFailure& failure, const Job& job);
     void backOff(std::optional<double> retryAfter);
     void drop(const std::function<bool(const Job&)>& matches);
@@ -318,6 +323,9 @@ private:
     std::set<std::string> m_running;
     std::optional<double> m_waitUntil;  // monotonic seconds
     int m_failures = 0;
+    int m_confirmedThisRun = 0;
+    std::uint64_t m_usageReplies = 0;  // add replies received
+    std::uint64_t m_usageShown = 0;    // the reply m_usage came from
     std::array<PassState, 2> m_passes;
     std::string m_studioName;
     std::optional<double> m_studioNameAt;  // monotonic seconds of the last load

@@ -3,6 +3,7 @@
 
 #include "delivery/ClientSelection.h"
 #include "delivery/UploadQueueWriter.h"
+#include "delivery/UploadStatus.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
 
@@ -181,18 +182,38 @@ void LiveShare::pump() {
     if (adopted) save();
 }
 
+void LiveShare::publishStatus(UploadStatus& status) {
+    const auto publish = [this, target = QPointer<UploadStatus>(&status)] {
+        if (!target) return;
+        UploadStatus::State state;
+        state.queued = queueLength();
+        state.running = !m_running.empty();
+        state.sent = m_confirmedThisRun;
+        state.lastError = m_lastError;
+        target->setState(std::move(state));
+    };
+    for (auto signal : {&LiveShare::queueChanged, &LiveShare::sentChanged, &LiveShare::uploadingChanged,
+                        &LiveShare::lastErrorChanged})
+        QObject::connect(this, signal, &status, publish);
+    status.setRetry([this] { retry(); });
+    publish();
+}
+
 // One job ---------------------------------------------------------------------------------------
 
-void LiveShare::succeeded(const Job& job, double elapsed, const std::optional<NimbraUsage>& usage, bool isNew) {
+void LiveShare::succeeded(const Job& job, double elapsed, const Uploaded& result) {
+    const bool isNew = result.isNew;
     if (!job.isVideo()) m_uploadSeconds = m_uploadSeconds ? 0.7 * *m_uploadSeconds + 0.3 * elapsed : elapsed;
     m_state.lastUpload[job.gallery] = m_clock.now();
     if (m_deps.reorder) m_deps.reorder();
     else ClientSelection::shared().reorder();
-    if (usage) {
-        m_usage = usage;
+    if (result.usage && result.usageOrder >= m_usageShown) {
+        m_usageShown = result.usageOrder;
+        m_usage = result.usage;
         Q_EMIT usageChanged();
     }
     m_failures = 0;
+    ++m_confirmedThisRun;
     m_refused.erase(job.key());
     if (m_lastError && m_blocked.empty()) setLastError(std::nullopt);
     // A mark left by an earlier attempt that the service had already completed counts too.

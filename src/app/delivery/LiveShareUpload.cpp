@@ -31,7 +31,7 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
     if (video) outcome = co_await uploadVideo(job, token);
     else outcome = co_await uploadPhoto(job, token);
     if (!self) co_return;
-    if (outcome) succeeded(job, m_clock.monotonic() - start, outcome->usage, outcome->isNew);
+    if (outcome) succeeded(job, m_clock.monotonic() - start, *outcome);
     else handle(outcome.error(), job);
     // The slot frees after the bookkeeping; a queued job of the same key then starts afresh.
     m_running.erase(key);
@@ -85,7 +85,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         co_return tl::unexpected(
             UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
     const upload::AddedItem& photo = added->photos.front();
-    const Uploaded result{added->usage, photo.isNew.value_or(true)};
+    const Uploaded result{added->usage, photo.isNew.value_or(true), self ? ++self->m_usageReplies : 0};
     if (photo.ready) co_return result;
 
     struct Copy {

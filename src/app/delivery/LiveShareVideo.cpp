@@ -50,7 +50,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
         co_return tl::unexpected(
             UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
     const upload::AddedItem& video = added->photos.front();
-    const Uploaded result{added->usage, video.isNew.value_or(true)};
+    const Uploaded result{added->usage, video.isNew.value_or(true), self ? ++self->m_usageReplies : 0};
     if (video.ready) co_return result;
 
     const auto putStarting = [self](const QUrl& url) {

@@ -5,6 +5,7 @@
 
 #include <QNetworkReply>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ using UploadResult = tl::expected<T, UploadFailure>;
 struct Uploaded {
     std::optional<NimbraUsage> usage;
     bool isNew = true;
+    // Which of the engine's add replies carried `usage`, in the order they came: uploads finish
+    // out of order, and a reply that came earlier holds an older count.
+    std::uint64_t usageOrder = 0;
 };
 
 }  // namespace velmora

@@ -109,13 +109,16 @@ public:
 
     // The shooting-session wizard (CameraUseWizard.cpp) --------------------------------------------
     // Opens the shooting-session wizard at the given step; the connection step (0) is skipped
-    // while the camera is reachable (a PTP session, or the Wi-Fi remote).
-    void openSessionWizard(int step);
+    // while the camera is reachable (a PTP session, or the Wi-Fi remote). `name` is the project
+    // name typed before (in the new-project sheet); blank: none.
+    void openSessionWizard(int step, std::string name = {});
     bool sessionWizard() const { return m_sessionWizard; }
     void setSessionWizard(bool open);
     // A wizard step asked for from outside the session wizard; the wizard takes it and clears it.
     const std::optional<int>& wizardStepRequest() const { return m_wizardStepRequest; }
     void setWizardStepRequest(std::optional<int> step);
+    // The name handed with the last request, until the wizard takes it.
+    const std::string& wizardName() const { return m_wizardName; }
     // The project whose guest QR sheet shows, set when a session with a live album starts.
     const std::optional<Uuid>& sessionReady() const { return m_sessionReady; }
     void setSessionReady(std::optional<Uuid> project);
@@ -169,6 +172,7 @@ private:
 
     bool m_sessionWizard = false;
     std::optional<int> m_wizardStepRequest;
+    std::string m_wizardName;
     std::optional<Uuid> m_sessionReady;
 };
 

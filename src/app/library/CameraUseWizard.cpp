@@ -32,8 +32,9 @@ std::string trimmedSpacesAndTabs(const std::string& text) {
 }  // namespace
 
 // The connection step is skipped when the camera is already reachable.
-void CameraUse::openSessionWizard(int step) {
+void CameraUse::openSessionWizard(int step, std::string name) {
     const bool reachable = m_camera && (m_camera->sessionOpen() || m_camera->wifi().isConnected());
+    m_wizardName = trimmedSpacesAndTabs(name);
     setWizardStepRequest(step == 0 && reachable ? 1 : step);
     setSessionWizard(true);
 }

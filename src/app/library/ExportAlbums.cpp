@@ -5,6 +5,7 @@
 // holds under the same uid is replaced, not added twice.
 #include "library/Exports.h"
 
+#include "delivery/AlbumKind.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
@@ -27,9 +28,6 @@
 namespace velmora {
 
 namespace {
-
-// Marks the albums of edited photos; the album views tell them from live albums by it.
-constexpr const char* kEditedAlbumSuffix = " · Ảnh đã chỉnh";
 
 bool sameTitle(const std::string& a, const std::string& b) {
     if (a == b) return true;
@@ -67,6 +65,18 @@ const Album* Exports::projectTitled(const std::string& title) const {
     return nullptr;
 }
 
+ExportedPhoto Exports::exportedFile(const std::filesystem::path& file) const {
+    const std::string path = file.string();
+    for (const ExportRecord& record : exportHistory())
+        for (const ExportRecord::File& written : record.files) {
+            if (written.path != path || !written.photo) continue;
+            const auto id = Uuid::parse(*written.photo);
+            if (const PhotoRef item = id ? catalogOf(m_library).photo(*id) : nullptr)
+                return {item->id.string(), item->name(), file};
+        }
+    return ExportedPhoto::forFile(file);
+}
+
 std::optional<LiveGallery> Exports::exportUploadAlbum(const std::vector<std::filesystem::path>& files,
                                                       const std::string& title) const {
     if (const Album* project = projectTitled(title)) return project->live ? project->live : project->delivery;
@@ -98,7 +108,7 @@ QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid p
     std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
     if (!gallery) {
         QPointer<Exports> self(this);
-        auto creation = createEditedAlbum(project->name + kEditedAlbumSuffix, std::move(options));
+        auto creation = createEditedAlbum(editedAlbumTitle(project->name), std::move(options));
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
@@ -127,8 +137,10 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         co_return;
     }
     std::vector<ExportedPhoto> exported;
-    for (const auto& file : kept) exported.push_back(ExportedPhoto::forFile(file));
-    if (const Album* project = projectTitled(title)) {
+    const Album* project = projectTitled(title);
+    // For a project the files count as its photos, so the grid shows them as sent.
+    for (const auto& file : kept) exported.push_back(project ? exportedFile(file) : ExportedPhoto::forFile(file));
+    if (project) {
         co_await sendToNimbraTask(std::move(exported), project->id, std::move(options));
         co_return;
     }
@@ -138,7 +150,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
     if (const auto found = engine.folders().find(key); found != engine.folders().end()) gallery = found->second;
     if (!gallery) {
         QPointer<Exports> self(this);
-        auto creation = createEditedAlbum(title + kEditedAlbumSuffix, std::move(options));
+        auto creation = createEditedAlbum(editedAlbumTitle(title), std::move(options));
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {

@@ -139,6 +139,8 @@ private:
     QCoro::Task<API::Reply<LiveGallery>> createEditedAlbum(std::string title, std::optional<LiveAlbumOptions> options);
     // The first project whose name is the title, canonically equal Unicode forms alike.
     const Album* projectTitled(const std::string& title) const;
+    // A written file as the photo the export history says it was made from, else as a loose file.
+    ExportedPhoto exportedFile(const std::filesystem::path& file) const;
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
 
     Library& m_library;

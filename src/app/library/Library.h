@@ -200,6 +200,9 @@ public:
     // Album membership (LibraryMembership.cpp) ------------------------------------------------------
     // Takes photos out of one project or manual album; smart albums are left alone.
     void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
+    // remove, with an undo offer that puts the photos back in their places (and, in a project
+    // with its live album on, back in that album).
+    void removeOffering(const std::set<Uuid>& ids, const Uuid& fromAlbum);
 
     // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
     EditToolState* editTools() { return m_editTools.get(); }
@@ -276,6 +279,8 @@ Q_SIGNALS:
     void itemsChanged();
 
 private:
+    void putBack(const std::set<Uuid>& ids, const std::vector<Uuid>& order, const Uuid& albumID);
+
     // The parts that work on the library's catalog and queues.
     friend class CatalogKeeper;
     friend class Culling;

@@ -160,7 +160,7 @@ void SelectionState::removeSelection() {
         ids.insert(*m_currentID);
     }
     if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart()) {
-        m_library.remove(ids, browsed->id);
+        m_library.removeOffering(ids, browsed->id);
         return;
     }
     m_library.trashBin()->removeFromLibraryAsking(ids);

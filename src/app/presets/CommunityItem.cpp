@@ -19,6 +19,13 @@ std::optional<Date> CommunityItem::created() const {
     return Date::fromUnix(double(parsed.toMSecsSinceEpoch()) / 1000);
 }
 
+std::string CommunityItem::Author::shownName() const {
+    const auto at = name.find('@');
+    const bool address = at != std::string::npos && at > 0 && name.find(' ') == std::string::npos &&
+                         name.find('.', at) != std::string::npos;
+    return address ? std::string() : name;
+}
+
 void to_json(json::Json& j, const CommunityItem::Author& r) { json::writeFields(j, r); }
 void from_json(const json::Json& j, CommunityItem::Author& r) { json::readFields(j, r); }
 void to_json(json::Json& j, const CommunityItem::Compare& r) { json::writeFields(j, r); }

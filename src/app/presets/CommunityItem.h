@@ -40,6 +40,10 @@ struct CommunityItem {
             visit("picture", &Author::picture);
         }
         friend bool operator==(const Author&, const Author&) = default;
+
+        // The name the store shows: never an e-mail address (some accounts have no name and the
+        // service falls back to their address); such a name shows as none, the avatar's plain circle.
+        std::string shownName() const;
     };
     struct Compare {
         std::string before;  // image addresses

@@ -165,7 +165,7 @@ QVariant CommunityStore::itemData(const CommunityItem& item, int role) {
         if (!created) return QDateTime();
         return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(created->unixSeconds() * 1000)));
     }
-    case AuthorNameRole: return text(item.author.name);
+    case AuthorNameRole: return text(item.author.shownName());
     case AuthorPictureRole: return text(item.author.picture);
     case LikedRole: return item.liked;
     case MineRole: return item.mine;

@@ -1,5 +1,7 @@
 #include "tethering/CameraController.h"
 
+#include "util/Localized.h"
+
 #include "camera/LibusbCameras.h"
 #include "camera/ShotFiles.h"
 #include "camera/vendors/PanasonicDriver.h"
@@ -24,9 +26,10 @@ std::string lower(std::string text) {
 
 std::optional<std::string> responseError(const Bytes& response) {
     const auto container = PTP::Container::parse(response);
-    if (!container || container->type != PTP::responseBlock) return "Máy ảnh không gửi phản hồi PTP";
+    if (!container || container->type != PTP::responseBlock)
+        return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không gửi phản hồi PTP"));
     if (container->code == PTP::responseOK || container->code == PTP::responseSessionAlreadyOpen) return std::nullopt;
-    return "Máy ảnh trả lời " + PTP::hex(container->code);
+    return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh trả lời %@"), {PTP::hex(container->code)});
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ void CameraController::start() {
     Q_EMIT authorizationChanged();
     m_browser->start([this](Device device) { m_loop.post([this, device] { deviceAdded(device); }); },
                      [this](Device device) { m_loop.post([this, device] { deviceRemoved(device); }); });
-    append("Đang tìm máy ảnh qua USB…");
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tìm máy ảnh qua USB…")));
 }
 
 bool CameraController::isAppleDevice(const CameraDeviceInfo& device) {
@@ -86,12 +89,15 @@ bool CameraController::isAppleDevice(const CameraDeviceInfo& device) {
 void CameraController::deviceAdded(const Device& device) {
     const CameraDeviceInfo& info = device->info();
     if (isAppleDevice(info)) {
-        append("Bỏ qua " + info.name.value_or("iPhone/iPad") + ": không phải máy ảnh.");
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ qua %@: không phải máy ảnh."),
+                         {info.name.value_or("iPhone/iPad")}));
         return;
     }
     m_cameras.push_back(device);
     Q_EMIT camerasChanged();
-    append("Phát hiện: " + info.name.value_or("máy ảnh") + " (" + info.transportType.value_or("?") + ")");
+    append(localized(
+        QT_TRANSLATE_NOOP("Velmora", "Phát hiện: %@ (%@)"),
+        {info.name.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))), info.transportType.value_or("?")}));
     if (!m_camera && !m_ptpip) select(device);
 }
 
@@ -110,8 +116,8 @@ void CameraController::deviceRemoved(const Device& device) {
     setRecording(false);
     setReady(false);
     setDeviceInfo(std::nullopt);
-    append("Máy ảnh đã ngắt kết nối.", true);
-    failPendingCommands("Máy ảnh đã ngắt kết nối");
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã ngắt kết nối.")), true);
+    failPendingCommands(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã ngắt kết nối")));
     dropUsbLink();
 }
 
@@ -135,7 +141,8 @@ void CameraController::select(const Device& device) {
     setRecording(false);
     setReady(false);
     setDeviceInfo(std::nullopt);
-    append("Mở phiên làm việc với " + device->info().name.value_or("máy ảnh") + "…");
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Mở phiên làm việc với %@…"),
+                     {device->info().name.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh")))}));
     requestOpenSession();
 }
 
@@ -222,9 +229,10 @@ void CameraController::linkOpened(Result<std::unique_ptr<UsbPtpLink>> link, std:
 void CameraController::sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info) {
     if (error) {
         setSessionError(*error);
-        append("Không mở được phiên: " + *error +
-                   ". Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) "
-                   "nếu đang mở.",
+        append(localized(QT_TRANSLATE_NOOP("Velmora",
+                                           "Không mở được phiên: %@. Hãy đóng các chương trình khác đang dùng "
+                                           "máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở."),
+                         {*error}),
                true);
         dropUsbLink();  // release the interface so that a later attempt can claim it
         return;
@@ -235,7 +243,7 @@ void CameraController::sessionOpened(std::optional<std::string> error, std::opti
     if (info)
         for (const std::uint16_t operation : info->operations)
             capabilities += (capabilities.empty() ? "" : ", ") + PTP::hex(operation);
-    append("Đã mở phiên. Khả năng: " + capabilities);
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Đã mở phiên. Khả năng: %@"), {capabilities}));
     setDeviceInfo(std::move(info));
     readCatalog();
 }
@@ -276,7 +284,8 @@ void CameraController::readCatalog() {
 
 void CameraController::cameraReady(std::size_t fileCount) {
     setReady(true);
-    append("Sẵn sàng. Thẻ nhớ có " + std::to_string(fileCount) + " file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).");
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Sẵn sàng. Thẻ nhớ có %lld file (sẽ bỏ qua, chỉ lấy ảnh mới chụp)."),
+                     {std::to_string(fileCount)}));
     startVendorDriver();
 }
 
@@ -321,14 +330,14 @@ void CameraController::sessionDidClose() {
     setSessionOpen(false);
     setRecording(false);
     setReady(false);
-    failPendingCommands("Phiên với máy ảnh đã đóng");
+    failPendingCommands(localized(QT_TRANSLATE_NOOP("Velmora", "Phiên với máy ảnh đã đóng")));
     m_queue.clear();
     if (!m_lumix.empty()) {
         m_lumix.clear();
         Q_EMIT lumixChanged();
     }
     setVendorBattery(std::nullopt);
-    append("Đã đóng phiên.");
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đóng phiên.")));
 }
 
 void CameraController::ptpipSessionOpened() {
@@ -470,7 +479,9 @@ void CameraController::probeLumix() {
 
 QStringList CameraController::cameraNames() const {
     QStringList names;
-    for (const auto& camera : m_cameras) names << QString::fromStdString(camera->info().name.value_or("máy ảnh"));
+    for (const auto& camera : m_cameras)
+        names << QString::fromStdString(
+            camera->info().name.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))));
     return names;
 }
 

@@ -36,7 +36,7 @@ std::string upperHex(std::uint32_t value) {
 
 void CameraController::readDeviceInfo(int attempt) {
     if (!m_sessionOpen) {
-        append("Chưa mở phiên với máy ảnh.", true);
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         return;
     }
     auto retry = [this, attempt] {
@@ -69,11 +69,16 @@ void CameraController::deviceInfoArrived(PTP::DeviceInfo info) {
     publish(m_vendorProblem, std::optional<std::string>(), &CameraController::vendorProblemChanged);
     append("Model: " + info.manufacturer + " " + info.model + " fw " + info.deviceVersion + " · vendor 0x" +
            upperHex(info.vendorExtensionID) + " " + info.vendorExtensionDesc);
-    append("Lệnh hỗ trợ (" + std::to_string(info.operations.size()) + "): " + codeList(info.operations));
-    append("Sự kiện hỗ trợ: " + codeList(info.events));
-    append(std::string("Panasonic capture 0x9404: ") + (info.supports(PTP::panasonicInitiateCapture) ? "CÓ" : "không") +
-           " · InitiateCapture chuẩn: " + (info.supports(PTP::initiateCapture) ? "CÓ" : "không"));
-    append("Thuộc tính hỗ trợ: " + codeList(info.properties));
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Lệnh hỗ trợ (%lld): %@"),
+                     {std::to_string(info.operations.size()), codeList(info.operations)}));
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Sự kiện hỗ trợ: %@"), {codeList(info.events)}));
+    const auto yesNo = [](bool yes) {
+        return yes ? localized(QT_TRANSLATE_NOOP("Velmora", "CÓ")) : localized(QT_TRANSLATE_NOOP("Velmora", "không"));
+    };
+    append(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Panasonic capture 0x9404: %@ · InitiateCapture chuẩn: %@"),
+                  {yesNo(info.supports(PTP::panasonicInitiateCapture)), yesNo(info.supports(PTP::initiateCapture))}));
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Thuộc tính hỗ trợ: %@"), {codeList(info.properties)}));
     setDeviceInfo(std::move(info));
     const VendorEntry& maker = vendorEntry();
     if (maker.readsStandardProperties) refreshProperties();
@@ -89,7 +94,8 @@ void CameraController::refreshProperties() {
             m_deviceInfo->properties.end())
             listed.push_back(prop);
     if (listed.empty()) {
-        append("Máy không công bố thuộc tính PTP chuẩn (ISO/tốc độ/khẩu) — chỉnh trên thân máy.");
+        append(localized(QT_TRANSLATE_NOOP(
+            "Velmora", "Máy không công bố thuộc tính PTP chuẩn (ISO/tốc độ/khẩu) — chỉnh trên thân máy.")));
         return;
     }
     for (const PTP::Prop prop : listed) {
@@ -97,7 +103,7 @@ void CameraController::refreshProperties() {
         PTPJob job;
         job.code = PTP::getDevicePropDesc;
         job.params = {std::uint16_t(prop)};
-        job.label = "Đọc " + PTP::title(prop);
+        job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Đọc %@"), {PTP::title(prop)});
         job.quiet = true;
         job.timeout = kCommandTimeout;
         job.completion = [this, prop](const Bytes& data, const auto&) {
@@ -115,14 +121,14 @@ void CameraController::setProperty(PTP::Prop prop, std::int64_t value) {
     if (found == m_properties.end()) return;
     Bytes encoded = found->second.encode(value);
     if (!m_sessionOpen) {
-        append("Chưa mở phiên với máy ảnh.", true);
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         return;
     }
     PTPJob job;
     job.code = PTP::setDevicePropValue;
     job.params = {std::uint16_t(prop)};
     job.outData = std::move(encoded);
-    job.label = "Đặt " + PTP::title(prop) + " = " + PTP::format(prop, value);
+    job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt %@ = %@"), {PTP::title(prop), PTP::format(prop, value)});
     job.timeout = kCommandTimeout;
     job.completion = [this, prop, value](const Bytes&, const auto&) {
         if (const auto stored = m_properties.find(std::uint16_t(prop)); stored != m_properties.end()) {
@@ -157,7 +163,7 @@ void CameraController::capture() {
         method = CaptureMethod::of(chosen && (chosen->captureJob || chosen->makeDriver) && !chosen->captureTitle.empty()
                                        ? *chosen
                                        : makers.standard());
-    append("Chụp bằng: " + title(method));
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Chụp bằng: %@"), {title(method)}));
     if (chosen == &maker && m_driver && m_driver->capture()) return;
     const CaptureJob& release = chosen && chosen->captureJob ? *chosen->captureJob : *makers.standard().captureJob;
     PTPJob job;
@@ -209,13 +215,13 @@ void CameraController::pressShutter() {
 
 void CameraController::sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params) {
     if (!m_sessionOpen) {
-        append("Chưa mở phiên với máy ảnh.", true);
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         return;
     }
     PTPJob job;
     job.code = opcode;
     job.params = std::move(params);
-    job.label = "Lệnh tùy chỉnh " + PTP::hex(opcode);
+    job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Lệnh tùy chỉnh %@"), {PTP::hex(opcode)});
     job.timeout = kCommandTimeout;
     job.completion = [this](const Bytes& data, const auto&) {
         if (data.empty()) return;
@@ -226,8 +232,8 @@ void CameraController::sendCustom(std::uint16_t opcode, std::vector<std::uint32_
             std::snprintf(byte, sizeof byte, "%02X", data[i]);
             dump += (i ? " " : "") + std::string(byte);
         }
-        append("Dữ liệu (" + std::to_string(data.size()) + " byte): " + dump +
-               (data.size() > kCustomDumpBytes ? " …" : ""));
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Dữ liệu (%lld byte): %@"),
+                         {std::to_string(data.size()), dump + (data.size() > kCustomDumpBytes ? " …" : "")}));
     };
     enqueue(std::move(job));
 }

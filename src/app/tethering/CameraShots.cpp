@@ -37,7 +37,7 @@ std::string handleText(std::uint32_t handle) {
 }  // namespace
 
 void CameraController::handle(const PTP::Container& event) {
-    append("Sự kiện PTP: " + event.description());
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Sự kiện PTP: %@"), {event.description()}));
     if (VendorDriver* driver = m_sessionOpen ? ensureVendorDriver() : m_driver.get()) driver->handleEvent(event);
     if (onPTPEvent) onPTPEvent(event);
     const VendorEntry& maker = vendorEntry();
@@ -63,7 +63,7 @@ double CameraController::downloadTimeout(std::uint64_t compressedSize) {
 void CameraController::fetchObject(std::uint32_t handle, int attempt) {
     if (!m_handledHandles.insert(handle).second) return;
     if (!m_sessionOpen) {
-        append("Chưa mở phiên với máy ảnh.", true);
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         return;
     }
     PTPJob job;
@@ -74,8 +74,9 @@ void CameraController::fetchObject(std::uint32_t handle, int attempt) {
     job.completion = [this, handle, attempt](const Bytes& data, const auto&) {
         const auto info = PTP::ObjectInfo::parse(data);
         if (!info) return;
-        append("Ảnh mới: " + info->filename + " " + std::to_string(info->imageWidth) + "×" +
-               std::to_string(info->imageHeight) + " (" + std::to_string(info->compressedSize / 1024) + " KB)");
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh mới: %@ %lld×%lld (%lld KB)"),
+                         {info->filename, std::to_string(info->imageWidth), std::to_string(info->imageHeight),
+                          std::to_string(info->compressedSize / 1024)}));
         if (!info->isImage()) return;
         auto download = [this, handle, info = *info, attempt] { downloadObject(handle, info, attempt); };
         if (takeNow(info->filename, download)) download();
@@ -87,13 +88,13 @@ void CameraController::fetchObject(std::uint32_t handle, int attempt) {
 // asked for once more.
 void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt) {
     if (!m_sessionOpen) {
-        append("Chưa mở phiên với máy ảnh.", true);
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         return;
     }
     const std::string name = safeShotName(info.filename, handle);
     auto retry = [this, handle, attempt, name] {
         if (attempt > 1) return;
-        append("Tải lại " + name + "…");
+        append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải lại %@…"), {name}));
         m_handledHandles.erase(handle);
         fetchObject(handle, attempt + 1);
     };
@@ -108,7 +109,8 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
     if (info.compressedSize >= kStreamedObjectSize) {
         auto created = SpoolFile::create(m_downloadDirectory);
         if (!created) {
-            append("Không lưu được " + name + ": " + created.error().message, true);
+            append(localized(QT_TRANSLATE_NOOP("Velmora", "Không lưu được %@: %@"), {name, created.error().message}),
+                   true);
             return;
         }
         spool = std::make_shared<SpoolFile>(std::move(*created));
@@ -118,7 +120,8 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
         const std::uint64_t received = spool && data.empty() ? spool->size() : data.size();
         if (received == 0) return;
         if (size != 0 && received != size) {
-            append("Tải " + name + " lỗi: nhận " + std::to_string(received) + "/" + std::to_string(size) + " byte",
+            append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: nhận %lld/%lld byte"),
+                             {name, std::to_string(received), std::to_string(size)}),
                    true);
             return retry();
         }
@@ -151,7 +154,8 @@ void CameraController::drainObject(std::uint32_t handle) {
         read.background = true;
         read.timeout = std::max(kDrainTimeout, downloadTimeout(info->compressedSize));
         read.completion = [this, name = info->filename](const Bytes&, const auto&) {
-            append("Không nhận " + name + " (đang tắt nhận ảnh) — ảnh vẫn trên thẻ.");
+            append(localized(QT_TRANSLATE_NOOP("Velmora", "Không nhận %@ (đang tắt nhận ảnh) — ảnh vẫn trên thẻ."),
+                             {name}));
         };
         enqueue(std::move(read));
     };
@@ -174,12 +178,18 @@ bool CameraController::takeNow(const std::string& name, std::function<void()> fa
                 publish(m_typeFallback,
                         std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp RAW → đang nhập RAW"))),
                         &CameraController::typeFallbackChanged);
-                append("Máy ảnh chỉ chụp RAW nhưng phiên chọn JPEG — app vẫn nhập RAW để không mất ảnh.", true);
+                append(
+                    localized(QT_TRANSLATE_NOOP(
+                        "Velmora", "Máy ảnh chỉ chụp RAW nhưng phiên chọn JPEG — app vẫn nhập RAW để không mất ảnh.")),
+                    true);
             } else {
                 publish(m_typeFallback,
                         std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG → đang nhập JPEG"))),
                         &CameraController::typeFallbackChanged);
-                append("Máy ảnh chỉ chụp JPEG nhưng phiên chọn RAW — app vẫn nhập JPEG để không mất ảnh.", true);
+                append(
+                    localized(QT_TRANSLATE_NOOP(
+                        "Velmora", "Máy ảnh chỉ chụp JPEG nhưng phiên chọn RAW — app vẫn nhập JPEG để không mất ảnh.")),
+                    true);
             }
         }
         fallback();
@@ -216,13 +226,17 @@ void CameraController::store(const std::string& name, std::function<ShotWrite()>
             const auto& saved = written.saved;
             if (saved) {
                 if (!saved->warning.empty())
-                    append("Ảnh " + saved->file.filename().string() + " có thể mất tên nếu mất điện: " + saved->warning,
+                    append(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh %@ có thể mất tên nếu mất điện: %@"),
+                                     {saved->file.filename().string(), saved->warning}),
                            true);
                 return photoSaved(saved->file);
             }
-            if (written.keptAt.empty()) return append("Không lưu được " + name + ": " + saved.error().message, true);
-            append("Không đặt được tên " + name + " (" + saved.error().message + "); ảnh vẫn được giữ ở " +
-                       written.keptAt.string(),
+            if (written.keptAt.empty())
+                return append(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Không lưu được %@: %@"), {name, saved.error().message}),
+                    true);
+            append(localized(QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên %@ (%@); ảnh vẫn được giữ ở %@"),
+                             {name, saved.error().message, written.keptAt.string()}),
                    true);
             if (onShotKept) onShotKept(written.keptAt, saved.error().message);
         });
@@ -230,7 +244,7 @@ void CameraController::store(const std::string& name, std::function<ShotWrite()>
 }
 
 void CameraController::photoSaved(const std::filesystem::path& file) {
-    append("Đã lưu: " + file.filename().string());
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu: %@"), {file.filename().string()}));
     ++m_shotsThisSession;
     Q_EMIT shotsThisSessionChanged();
     if (onNewPhoto) onNewPhoto(file);

@@ -115,27 +115,29 @@ void CameraController::connectWiFi(std::optional<std::string> host, std::optiona
 
 void CameraController::openPTPIPSession() {
     const std::uint64_t generation = m_wifiGeneration;
-    m_wifi->send({PTP::openSession, {PTP::sessionID}, {}, {}}, kOpenSessionWait,
-                 [this, generation](Bytes, Bytes response, std::optional<std::string> error) {
-                     m_loop.post([this, generation, response = std::move(response), error = std::move(error)] {
-                         if (generation != m_wifiGeneration || !m_wifi) return;
-                         if (error) return ptpipFailed(*error);
-                         const auto container = PTP::Container::parse(response);
-                         if (container && (container->code == PTP::responseOK ||
-                                           container->code == PTP::responseSessionAlreadyOpen)) {
-                             setPTPIPState({PTPIPState::Kind::connected, {}});
-                             append(m_ptpipName.empty() ? "Đã mở phiên qua Wi-Fi."
-                                                        : "Đã mở phiên qua Wi-Fi — " + m_ptpipName + ".");
-                             ptpipSessionOpened();
-                             return;
-                         }
-                         ptpipFailed(localized(
-                             QT_TRANSLATE_NOOP(
-                                 "Velmora",
-                                 "Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại."),
-                             {container ? PTP::hex(container->code) : "?"}));
-                     });
-                 });
+    m_wifi->send(
+        {PTP::openSession, {PTP::sessionID}, {}, {}}, kOpenSessionWait,
+        [this, generation](Bytes, Bytes response, std::optional<std::string> error) {
+            m_loop.post([this, generation, response = std::move(response), error = std::move(error)] {
+                if (generation != m_wifiGeneration || !m_wifi) return;
+                if (error) return ptpipFailed(*error);
+                const auto container = PTP::Container::parse(response);
+                if (container &&
+                    (container->code == PTP::responseOK || container->code == PTP::responseSessionAlreadyOpen)) {
+                    setPTPIPState({PTPIPState::Kind::connected, {}});
+                    append(m_ptpipName.empty()
+                               ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã mở phiên qua Wi-Fi."))
+                               : localized(QT_TRANSLATE_NOOP("Velmora", "Đã mở phiên qua Wi-Fi — %@."), {m_ptpipName}));
+                    ptpipSessionOpened();
+                    return;
+                }
+                ptpipFailed(
+                    localized(QT_TRANSLATE_NOOP(
+                                  "Velmora",
+                                  "Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại."),
+                              {container ? PTP::hex(container->code) : "?"}));
+            });
+        });
 }
 
 void CameraController::ptpipFailed(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "camera/PtpCommandQueue.h"
 
+#include "util/Localized.h"
+
 #include <cmath>
 #include <utility>
 
@@ -93,7 +95,8 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
     m_inFlight.reset();
 
     if (error) {
-        if (!job.quiet || !job.label.empty()) log(job.logName() + " lỗi: " + *error, true);
+        if (!job.quiet || !job.label.empty())
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "%@ lỗi: %@"), {job.logName(), *error}), true);
         if (job.failure) job.failure(CommandError{std::nullopt, *error});
         pump();
         return;
@@ -106,11 +109,16 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
 
     if (container && container->code != PTP::responseOK) {
         if (!job.label.empty()) log(job.label + " → " + PTP::hex(container->code), true);
-        if (job.failure) job.failure(CommandError{container->code, "Máy ảnh trả lời " + PTP::hex(container->code)});
+        if (job.failure)
+            job.failure(CommandError{container->code, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh trả lời %@"),
+                                                                {PTP::hex(container->code)})});
     } else {
         if (!job.quiet && !job.label.empty()) {
             if (container) log(job.label + " → " + PTP::hex(container->code) + " OK", false);
-            else log(job.label + " → đã gửi (" + std::to_string(payload.size()) + " byte dữ liệu)", false);
+            else
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "%@ → đã gửi (%lld byte dữ liệu)"),
+                              {job.label, std::to_string(payload.size())}),
+                    false);
         }
         if (job.completion) job.completion(payload, container);
     }
@@ -122,12 +130,14 @@ void PtpCommandQueue::handleTimeout(std::int64_t generation) {
     PTPJob job = std::move(*m_inFlight);
     m_inFlight.reset();
     const std::string seconds = wholeSeconds(job.timeout);
-    log(job.logName() + ": không có phản hồi (" + seconds + " s)", true);
+    log(localized(QT_TRANSLATE_NOOP("Velmora", "%@: không có phản hồi (%@ s)"), {job.logName(), seconds}), true);
     // The camera may still answer; the transport cancels the transaction and waits for the
     // camera to be idle before it sends the next job, so that answer can never be taken for
     // the next job's.
     if (PtpTransport* transport = m_hooks.transport()) transport->abandonTransaction();
-    if (job.failure) job.failure(CommandError{std::nullopt, "Máy ảnh không phản hồi (" + seconds + " s)"});
+    if (job.failure)
+        job.failure(CommandError{std::nullopt,
+                                 localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không phản hồi (%@ s)"), {seconds})});
     pump();
 }
 

@@ -255,7 +255,7 @@ bool PtpipTransport::writeAll(int fd, const Bytes& bytes) {
                 ::poll(&writable, 1, int(kPollSlice.count()));
                 continue;
             }
-            log("PTP/IP: gửi lỗi " + std::string(std::strerror(errno)));
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: gửi lỗi %@"), {std::string(std::strerror(errno))}));
             return false;
         }
         sent += std::size_t(wrote);
@@ -319,7 +319,7 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         std::lock_guard lock(m_mutex);
         m_command = command.fd;
     }
-    log("PTP/IP: đã nối " + m_host + ":" + std::to_string(m_port));
+    log(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: đã nối %@:%@"), {m_host, std::to_string(m_port)}));
 
     Bytes request;
     if (m_framing.initMagic) {
@@ -368,7 +368,7 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         }
         if (type != Packet::initCommandAck) continue;
         if (m_framing.initMagic) {
-            log(m_framing.logName + ": máy ảnh nhận kết nối");
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "%@: máy ảnh nhận kết nối"), {m_framing.logName}));
         } else {
             m_connectionNumber = bytes.size() >= 12 ? u32At(bytes, 8) : 0;
             const std::string name = bytes.size() > 28 ? readUTF16z(std::span(bytes).subspan(28)) : std::string();
@@ -376,8 +376,8 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
                 std::lock_guard lock(m_mutex);
                 m_cameraName = name;
             }
-            log("PTP/IP: máy ảnh nhận kết nối (số " + std::to_string(m_connectionNumber) +
-                (name.empty() ? "" : ", " + name) + ")");
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: máy ảnh nhận kết nối (số %@)"),
+                          {std::to_string(m_connectionNumber) + (name.empty() ? "" : ", " + name)}));
         }
         break;
     }
@@ -387,8 +387,8 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
     if (events.fd < 0) {
         const std::string error = events.failure.empty() ? std::strerror(events.error) : events.failure;
         if (m_framing.eventPort) {
-            log(m_framing.logName + ": không mở được cổng sự kiện " + std::to_string(eventPort) + " (" + error +
-                ") — vẫn tiếp tục.");
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "%@: không mở được cổng sự kiện %@ (%@) — vẫn tiếp tục."),
+                          {m_framing.logName, std::to_string(eventPort), error}));
             return std::nullopt;
         }
         if (remaining(deadline).count() == 0) return std::string();
@@ -498,8 +498,10 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         if (status == ReadStatus::closed && m_closed) return fail(localized(kLinkLost), false);
         if (status == ReadStatus::closed)
             return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")), true);
-        if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", false);
-        if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", false);
+        if (status == ReadStatus::timeout)
+            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: máy ảnh không trả lời kịp")), false);
+        if (status == ReadStatus::abandoned)
+            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: lệnh đã bị hủy")), false);
         if (status != ReadStatus::ok) return fail(error, true);
 
         const std::uint32_t length = u32At(header, 0);
@@ -548,8 +550,10 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
                 }
             }
             // Given up inside a packet: what follows can no longer be framed, so the link ends.
-            if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", true);
-            if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", true);
+            if (status == ReadStatus::timeout)
+                return fail(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: máy ảnh không trả lời kịp")), true);
+            if (status == ReadStatus::abandoned)
+                return fail(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: lệnh đã bị hủy")), true);
             if (status != ReadStatus::ok)
                 return fail(status == ReadStatus::closed ? localized(kLinkLost) : error, true);
             continue;
@@ -638,7 +642,9 @@ void PtpipTransport::readEvents(std::stop_token stop) {
                 teardown(received.error, true);
                 return;
             }
-            log("PTP/IP: kênh sự kiện đóng" + (received.error.empty() ? std::string() : " (" + received.error + ")"));
+            log(received.error.empty()
+                    ? localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: kênh sự kiện đóng"))
+                    : localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: kênh sự kiện đóng (%@)"), {received.error}));
             events = -1;  // keep watching the command connection
             continue;
         }

@@ -75,7 +75,7 @@ void UsbLiveView::start() {
         sizes.failure = [](const CommandError&) {};
         queue(std::move(sizes), false);
     }
-    if (!canSend()) return m_host.append(localized("Chưa mở phiên với máy ảnh."), true);
+    if (!canSend()) return m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
     PTPJob begin;
     setCommand(begin, *protocol->start);
     begin.label = label;
@@ -103,14 +103,16 @@ void UsbLiveView::chooseSize(std::uint64_t generation, const Bytes& data) {
     for (const auto& size : sizes)
         listed += (listed.empty() ? "" : ", ") + std::to_string(size.width) + "×" + std::to_string(size.height) + "@" +
                   std::to_string(size.freq);
-    m_host.append("Live view: cỡ có thể chọn " + listed, false);
+    m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Live view: cỡ có thể chọn %@"), {listed}), false);
     std::optional<Lumix::LiveViewSize> chosen;
     for (const auto& size : sizes) {
         if (!m_hooks.sharp() && size.width > kLumixMaxSharpWidth) continue;
         if (!chosen || size.width > chosen->width) chosen = size;
     }
     if (!chosen) return;
-    m_host.append("Live view: chọn " + std::to_string(chosen->width) + "×" + std::to_string(chosen->height), false);
+    m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Live view: chọn %lld×%lld"),
+                            {std::to_string(chosen->width), std::to_string(chosen->height)}),
+                  false);
     if (!canSend()) return;
     PTPJob set;
     set.code = Lumix::setLiveViewParameters;
@@ -264,12 +266,16 @@ void UsbLiveView::toggleRecording(std::function<void(std::optional<std::string>)
     job.completion = [this, weak, shared, starting](const Bytes&, const std::optional<PTP::Container>&) {
         if (weak.lock()) {
             m_host.recordToggled(starting);
-            m_host.append(starting ? "Quay: bắt đầu" : "Quay: dừng", false);
+            m_host.append(starting ? localized(QT_TRANSLATE_NOOP("Velmora", "Quay: bắt đầu"))
+                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Quay: dừng")),
+                          false);
         }
         (*shared)(std::nullopt);
     };
     job.failure = [this, weak, shared](const CommandError& error) {
-        if (weak.lock()) m_host.append("Quay: máy ảnh không nhận (" + error.message + ")", false);
+        if (weak.lock())
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Quay: máy ảnh không nhận (%@)"), {error.message}),
+                          false);
         (*shared)(localized(
             QT_TRANSLATE_NOOP(
                 "Velmora",
@@ -284,7 +290,7 @@ void UsbLiveView::lumixMovieEvent(const PTP::Container& event) {
     if (event.code == kLumixClipWritten) {
         if (!m_host.recording()) return;
         m_host.setRecording(false);
-        m_host.append("Quay: máy ảnh đã ghi clip", false);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Quay: máy ảnh đã ghi clip")), false);
         return;
     }
     if (event.code != kLumixMovieEvent || event.params.empty() || event.params[0] != kLumixMovieState) return;
@@ -309,7 +315,7 @@ void UsbLiveView::lumixMovieEvent(const PTP::Container& event) {
     const auto toggled = m_host.recordToggledAt();
     if ((!toggled || m_host.mainLoop().now() - *toggled > kEchoWindow) && !m_host.recording()) {
         m_host.setRecording(true);
-        m_host.append("Quay: bắt đầu (trên máy ảnh)", false);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Quay: bắt đầu (trên máy ảnh)")), false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "camera/UsbPtpTransport.h"
 
+#include "util/Localized.h"
+
 #include "camera/PtpReader.h"
 
 namespace velmora {
@@ -24,10 +26,10 @@ std::uint32_t lengthField(const Bytes& bytes) {
 std::string describe(UsbStatus status) {
     switch (status) {
     case UsbStatus::ok: return "OK";
-    case UsbStatus::timeout: return "USB: hết thời gian chờ";
-    case UsbStatus::stall: return "USB: endpoint bị dừng";
-    case UsbStatus::gone: return "USB: thiết bị không còn";
-    case UsbStatus::failed: return "USB: truyền dữ liệu lỗi";
+    case UsbStatus::timeout: return localized(QT_TRANSLATE_NOOP("Velmora", "USB: hết thời gian chờ"));
+    case UsbStatus::stall: return localized(QT_TRANSLATE_NOOP("Velmora", "USB: endpoint bị dừng"));
+    case UsbStatus::gone: return localized(QT_TRANSLATE_NOOP("Velmora", "USB: thiết bị không còn"));
+    case UsbStatus::failed: return localized(QT_TRANSLATE_NOOP("Velmora", "USB: truyền dữ liệu lỗi"));
     }
     return "USB";
 }
@@ -228,7 +230,7 @@ void UsbPtpTransport::recover(std::uint32_t transactionID) {
         }
     }
     if (m_closing) return;
-    log("Máy ảnh không trở lại trạng thái chờ; đặt lại thiết bị USB", true);
+    log(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không trở lại trạng thái chờ; đặt lại thiết bị USB")), true);
     m_link->classOut(kUsbDeviceResetRequest, {}, kRequestTimeout);
     m_link->clearHalt(UsbEndpoint::bulkIn);
     m_link->clearHalt(UsbEndpoint::bulkOut);

@@ -73,7 +73,8 @@ QVariantList QuickStartPages::pages() {
             {}),
         page("record.circle", text(QT_TRANSLATE_NOOP("Velmora", "Bắt đầu phiên chụp")),
              text(QT_TRANSLATE_NOOP("Velmora",
-                                    "Bấm Bắt đầu phiên chụp: phiên mới tên theo ngày giờ, ảnh chụp vào thẳng đó.")),
+                                    "Bấm Dự án mới rồi Phiên chụp ảnh: phiên mới mang tên bạn gõ, hoặc "
+                                    "tên theo ngày giờ; ảnh chụp vào thẳng đó.")),
              {row("photo.on.rectangle",
                   text(QT_TRANSLATE_NOOP("Velmora",
                                          "Ảnh về hiện ngay trong Thư viện của phiên; phiên cũ mở lại ở trang chính."))),

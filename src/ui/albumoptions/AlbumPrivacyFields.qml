@@ -15,9 +15,14 @@ ColumnLayout {
 
     spacing: 6
 
-    RowLayout {
+    // Wraps in a narrow panel instead of running past its right edge.
+    Flow {
+        objectName: "keepRow"
+        Layout.fillWidth: true
         spacing: 6
         Text {
+            height: keep.height
+            verticalAlignment: Text.AlignVCenter
             text: qsTranslate("Velmora", "Giữ ảnh trên Nimbra")
             textFormat: Text.PlainText
             color: Theme.text
@@ -37,6 +42,8 @@ ColumnLayout {
             onActivated: index => fields.options.days = keepDays.daysAt(index)
         }
         Text {
+            height: keep.height
+            verticalAlignment: Text.AlignVCenter
             text: qsTranslate("Velmora", "rồi tự xoá")
             textFormat: Text.PlainText
             color: Theme.secondary

@@ -3,7 +3,9 @@
 #include "RemoteOrientation.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
+#include "util/Localized.h"
 
 namespace velmora::ui {
 
@@ -172,9 +174,12 @@ void CameraRemoteState::discardTrial() {
     cameraUseOf(*m_library).closeCameraRemote();
 }
 
+// Without a camera the press is told on the status line, not only in the camera log.
 void CameraRemoteState::capture() {
     CameraController* hub = camera();
-    if (hub && hub->canCapture()) hub->capture();
+    if (hub && hub->canCapture()) return hub->capture();
+    if (m_library)
+        navigationOf(*m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
 }
 
 void CameraRemoteState::autofocus() {

@@ -218,14 +218,29 @@ Item {
         }
     }
 
+    // View state: the connect box was closed; the remote stays, with a way to open it again.
+    property bool connectClosed: false
+
+    // Below the top bar, whose tools stay within reach.
     Loader {
         objectName: "connectCardSlot"
         anchors.fill: parent
-        active: !cameraStatus.liveViewSupported
+        anchors.topMargin: 56
+        active: !cameraStatus.liveViewSupported && !root.connectClosed
         sourceComponent: ConnectCard {
             remote: root.remote
             finders: root.finders
+            onCloseRequested: root.connectClosed = true
         }
+    }
+    PillButton {
+        objectName: "connectCardOpen"
+        anchors.centerIn: parent
+        visible: !cameraStatus.liveViewSupported && root.connectClosed
+        prominent: true
+        symbol: "cable.connector"
+        text: qsTr("Nối máy ảnh")
+        onClicked: root.connectClosed = false
     }
 
     RecordingFrame { visible: cameraStatus.recording }

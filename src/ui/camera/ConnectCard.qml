@@ -3,13 +3,14 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Camera
 
-// Over the remote while the camera offers no live view: plug in a cable or connect over Wi-Fi,
-// or close. Its close button closes at once, without the leave question.
+// Over the remote while the camera offers no live view: plug in a cable or connect over Wi-Fi.
+// Its close button closes the box alone; the remote stays.
 Flickable {
     id: card
     objectName: "connectCard"
     required property CameraRemoteState remote
     property CameraFinderFactory finders: null
+    signal closeRequested
 
     contentHeight: frame.height + 40
     clip: true
@@ -51,7 +52,7 @@ Flickable {
                     weight: Font.DemiBold
                     color: "white"
                     help: qsTr("Đóng")
-                    onClicked: card.remote.close()
+                    onClicked: card.closeRequested()
                 }
             }
             SymbolLabel {

@@ -199,6 +199,7 @@ Rectangle {
         }
 
         SmallText {
+            id: failureLine
             objectName: "wifiFailure"
             visible: (box.state.lumix ? box.state.remoteLink : box.state.ptpipLink) === WiFiCameraBoxState.Failed
             warning: true
@@ -282,9 +283,10 @@ Rectangle {
                     }
                 }
             }
+            // One "not found" at a time: a failed connection or the finder's problem says it already.
             SmallText {
                 objectName: "wifiNotFound"
-                visible: box.state.showsNotFound
+                visible: box.state.showsNotFound && !failureLine.visible && box.state.finderProblem === ""
                 text: qsTr("Chưa thấy máy ảnh. Kiểm tra máy đã bật chế độ điều khiển qua Wi-Fi và thiết bị cùng Wi-Fi với máy ảnh (xem hướng dẫn).")
             }
             RowLayout {

@@ -61,7 +61,7 @@ public:
     QString thumbnailURL() const { return QString::fromStdString(m_item.thumbnailURL.value_or("")); }
     QString compareBefore() const;  // both empty unless the pair is usable
     QString compareAfter() const;
-    QString authorName() const { return QString::fromStdString(m_item.author.name); }
+    QString authorName() const { return QString::fromStdString(m_item.author.shownName()); }
     QString authorPicture() const { return QString::fromStdString(m_item.author.picture.value_or("")); }
     QString dateText() const;
     bool hidden() const { return m_item.status == "hidden"; }

@@ -111,13 +111,26 @@ Item {
                         onTextEdited: view.form.tags = text
                     }
                 }
-                SymbolLabel {
+                // A paragraph, wrapped at its own size: shrunk onto one line it could not be read.
+                Row {
                     width: parent.width
-                    symbol: "lock.shield"
-                    text: view.privacyNote
-                    color: Theme.secondary
-                    font.pixelSize: 11
-                    minimumScale: 0.5
+                    spacing: 6
+                    Symbol {
+                        id: privacyIcon
+                        symbol: "lock.shield"
+                        size: 12
+                        color: Theme.secondary
+                    }
+                    Text {
+                        objectName: "sharePrivacy"
+                        width: parent.width - privacyIcon.width - parent.spacing
+                        text: view.privacyNote
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Theme.secondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                    }
                 }
                 Text {
                     objectName: "shareError"

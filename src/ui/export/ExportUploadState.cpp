@@ -1,6 +1,7 @@
 #include "ExportUploadState.h"
 
 #include "LibraryBinding.h"
+#include "delivery/AlbumKind.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/Exports.h"
@@ -69,7 +70,7 @@ QString ExportUploadState::summary() const {
 
 QString ExportUploadState::newAlbumTitle() const {
     return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@ · Ảnh đã chỉnh”"), {m_name.toStdString()}));
+        localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@”"), {editedAlbumTitle(m_name.toStdString())}));
 }
 
 bool ExportUploadState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }

@@ -119,22 +119,6 @@ Rectangle {
                     slot: "home"
                     onOpen: (target) => homeState.openTarget(target)
                 }
-                CommunityStrip {
-                    visible: !home.embedded && !home.searching && home.auth !== null
-                    width: parent.width
-                    auth: home.auth
-                    kind: CommunityStore.Preset
-                    tileWidth: 150
-                    onChoose: (start) => homeState.community = start
-                }
-                CommunityStrip {
-                    visible: !home.embedded && !home.searching && home.auth !== null
-                    width: parent.width
-                    auth: home.auth
-                    kind: CommunityStore.LUT
-                    tileWidth: 150
-                    onChoose: (start) => homeState.community = start
-                }
                 ProjectsHeading {
                     width: parent.width
                     homeState: homeState
@@ -261,6 +245,23 @@ Rectangle {
                             }
                         }
                     }
+                }
+                // The photographer's own work comes first; the community's below it.
+                CommunityStrip {
+                    visible: !home.embedded && !home.searching && home.auth !== null
+                    width: parent.width
+                    auth: home.auth
+                    kind: CommunityStore.Preset
+                    tileWidth: 150
+                    onChoose: (start) => homeState.community = start
+                }
+                CommunityStrip {
+                    visible: !home.embedded && !home.searching && home.auth !== null
+                    width: parent.width
+                    auth: home.auth
+                    kind: CommunityStore.LUT
+                    tileWidth: 150
+                    onChoose: (start) => homeState.community = start
                 }
             }
         }

@@ -59,14 +59,16 @@ Popup {
     // shown but disabled, never a door to an empty sheet.
     readonly property bool sessionRoad: typeof sheet.onSession === "function"
 
+    // The name typed here is the session's; the wizard shows it in its own field.
     function startSession() {
         if (!sessionRoad)
             return;
+        const typed = nameField.text;
         sheet.close();
         if (typeof sheet.onSession === "function")
-            sheet.onSession();
+            sheet.onSession(typed);
         else
-            actions.openSessionWizard();
+            actions.openSessionWizard(typed);
     }
 
     background: Rectangle {
@@ -93,6 +95,7 @@ Popup {
             Layout.fillHeight: false
 
             NewProjectOption {
+                id: photosOption
                 objectName: "photosOption"
                 symbol: "photo.on.rectangle.angled"
                 title: qsTr("Chọn ảnh / thư mục")
@@ -100,12 +103,13 @@ Popup {
                 onClicked: sheet.fromPhotos()
             }
             NewProjectOption {
+                id: sessionOption
                 objectName: "sessionOption"
                 enabled: sheet.sessionRoad
                 opacity: enabled ? 1 : 0.45
                 symbol: "camera.fill"
                 title: qsTr("Phiên chụp ảnh")
-                detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.")
+                detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên như bạn gõ hoặc theo ngày giờ.")
                 onClicked: sheet.startSession()
             }
         }
@@ -137,8 +141,10 @@ Popup {
                 font.pixelSize: 11
                 text: {
                     sheet.drawnAt;  // re-evaluated with the clock
-                    return qsTr("Để trống: “Chọn ảnh” → %1, “Phiên chụp ảnh” → %2.")
-                        .arg(actions.autoName(qsTr("Album"))).arg(actions.autoName(qsTr("Phiên chụp")));
+                    // The cards' own titles, so the hint names the buttons as they read.
+                    return qsTr("Để trống: “%1” → %2, “%3” → %4.")
+                        .arg(photosOption.title).arg(actions.autoName(qsTr("Album")))
+                        .arg(sessionOption.title).arg(actions.autoName(qsTr("Phiên chụp")));
                 }
             }
         }

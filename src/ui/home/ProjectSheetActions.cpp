@@ -84,8 +84,8 @@ void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& 
             chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
 }
 
-void ProjectSheetActions::openSessionWizard() const {
-    if (m_library) cameraUseOf(*m_library).openSessionWizard(0);
+void ProjectSheetActions::openSessionWizard(const QString& typed) const {
+    if (m_library) cameraUseOf(*m_library).openSessionWizard(0, typed.toStdString());
 }
 
 void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {

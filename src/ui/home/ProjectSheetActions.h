@@ -44,7 +44,7 @@ public:
     // from the typed text that receives every chosen item in the chooser's order.
     Q_INVOKABLE void makeProject(const QStringList& chosen, const QString& typed) const;
     // The session road without a handler of the presenter's own: the wizard at its first step.
-    Q_INVOKABLE void openSessionWizard() const;
+    Q_INVOKABLE void openSessionWizard(const QString& typed) const;
     // The name as typed, untrimmed; the library ignores an empty one and an unknown album.
     Q_INVOKABLE void rename(const QString& albumId, const QString& name) const;
 

@@ -11,6 +11,16 @@ Menu {
     function build() {
         clear(menu);
         for (const item of MenuActions.layout(sections())) add(menu, item);
+        fitWidth(menu);
+    }
+    // As wide as its widest entry (at least 200), so no title is cut: the list clips its rows.
+    function fitWidth(target) {
+        let widest = 200 - target.leftPadding - target.rightPadding;
+        for (let i = 0; i < target.count; ++i) {
+            const entry = target.itemAt(i);
+            if (entry) widest = Math.max(widest, entry.implicitWidth + (entry.subMenu ? 16 : 0));
+        }
+        target.width = Math.ceil(widest + target.leftPadding + target.rightPadding);
     }
     function clear(target) {
         while (target.count > 0) {
@@ -25,6 +35,7 @@ Menu {
         } else if (item.kind === "submenu") {
             const submenu = submenuComponent.createObject(target, { title: item.title });
             for (const child of item.children) add(submenu, child);
+            fitWidth(submenu);
             target.addMenu(submenu);
             const face = target.itemAt(target.count - 1);
             face.symbol = item.symbol;

@@ -7,6 +7,7 @@
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "util/Localized.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -55,9 +56,10 @@ DeliveredSectionState::Shown DeliveredSectionState::shown() const {
 QString DeliveredSectionState::counts() const {
     if (!delivery()) return {};
     const LiveShare& engine = uploadsOf(*m_library).liveShare();
-    QString text = QString::number(oldCount()) + tr(" ảnh đã lên");
+    QString text = QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã lên"), oldCount()));
     if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
-        text += QStringLiteral(" · ") + QString::number(waiting) + tr(" ảnh đang chờ");
+        text += QStringLiteral(" · ") +
+                QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đang chờ"), waiting));
     return text;
 }
 

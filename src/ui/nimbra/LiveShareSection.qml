@@ -109,7 +109,7 @@ InspectorSection {
                     spacing: 5
                     Text {
                         objectName: "liveSent"
-                        text: panelState.sent + qsTranslate("Velmora", " ảnh đã lên")
+                        text: panelState.sentText
                         textFormat: Text.PlainText
                         font.pixelSize: Math.round(section.ui(12))
                         font.weight: Font.DemiBold
@@ -125,7 +125,7 @@ InspectorSection {
                     Text {
                         objectName: "livePending"
                         visible: panelState.pending >= 1
-                        text: panelState.pending + qsTranslate("Velmora", " ảnh đang chờ")
+                        text: panelState.pendingText
                         textFormat: Text.PlainText
                         font.pixelSize: Math.round(section.ui(10.5))
                         color: Theme.secondary
@@ -134,7 +134,7 @@ InspectorSection {
                         objectName: "liveStale"
                         visible: panelState.runSummary !== "" || panelState.stale > 0
                         text: panelState.runSummary !== "" ? panelState.runSummary
-                                                            : panelState.stale + qsTranslate("Velmora", " ảnh chờ cập nhật")
+                                                            : panelState.staleText
                         textFormat: Text.PlainText
                         font.pixelSize: Math.round(section.ui(10.5))
                         color: panelState.runSummary !== "" ? Theme.accent : Theme.warning
@@ -161,7 +161,7 @@ InspectorSection {
                 prominent: true
                 fill: section.roomy
                 symbol: "arrow.triangle.2.circlepath.icloud"
-                text: qsTranslate("Velmora", "Cập nhật ") + panelState.stale + qsTranslate("Velmora", " ảnh đã chỉnh lại")
+                text: panelState.updateStaleText
                 onClicked: panelState.updateStale()
             }
             PillButton {

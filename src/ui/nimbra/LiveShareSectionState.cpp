@@ -12,6 +12,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
+#include "util/Localized.h"
 #include "util/UserDefaults.h"
 
 #include <QDesktopServices>
@@ -124,6 +125,23 @@ int LiveShareSectionState::pending() const {
 
 int LiveShareSectionState::stale() const {
     return live() ? int(uploadsOf(*m_library).staleUploads(project()).size()) : 0;
+}
+
+QString LiveShareSectionState::sentText() const {
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã lên"), sent()));
+}
+
+QString LiveShareSectionState::pendingText() const {
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đang chờ"), pending()));
+}
+
+QString LiveShareSectionState::staleText() const {
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), stale()));
+}
+
+QString LiveShareSectionState::updateStaleText() const {
+    return QString::fromStdString(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Cập nhật %n ảnh đã chỉnh lại"), stale()));
 }
 
 QString LiveShareSectionState::runSummary() const {

@@ -48,6 +48,11 @@ class LiveShareSectionState : public LibraryView {
     Q_PROPERTY(int pending READ pending NOTIFY changed)
     Q_PROPERTY(int stale READ stale NOTIFY changed)
     Q_PROPERTY(QString runSummary READ runSummary NOTIFY changed)
+    // The counts as lines, in the plural form the count needs.
+    Q_PROPERTY(QString sentText READ sentText NOTIFY changed)
+    Q_PROPERTY(QString pendingText READ pendingText NOTIFY changed)
+    Q_PROPERTY(QString staleText READ staleText NOTIFY changed)
+    Q_PROPERTY(QString updateStaleText READ updateStaleText NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
     Q_PROPERTY(QString pin READ pin NOTIFY changed)
     Q_PROPERTY(bool faces READ faces NOTIFY changed)
@@ -92,6 +97,10 @@ public:
     int sent() const;
     int pending() const;
     int stale() const;
+    QString sentText() const;
+    QString pendingText() const;
+    QString staleText() const;
+    QString updateStaleText() const;
     QString runSummary() const;
     bool blocked() const;
     QString pin() const;

@@ -211,22 +211,11 @@ void paintQR(QPainter& painter, const QString& link, const QRectF& frame, const 
     painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 12, 12);  // stroked inside the edge
 }
 
-}  // namespace
-
-void paint(QPainter& painter, const QRCardFields& card) {
-    const Palette colours = palette();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
-
-    const double headerHeight = paintHeader(painter, card, colours, false);
-    const QRectF header(0, 0, kWidth, headerHeight);
-    painter.fillRect(header, accentGradient(header, colours));
-    paintHeader(painter, card, colours, true);
-
+// Everything between the header and the footer, from `top`, with the code in a frame of `frame`
+// points; returns where it ends.
+double paintCardBody(QPainter& painter, const QRCardFields& card, const Palette& colours, double top, double frame) {
     const double bodyWidth = kWidth - 24;
-    double y = headerHeight + 12;
+    double y = top;
     painter.setPen(Qt::black);
     const QString headline = card.requests ? QCoreApplication::translate("Velmora", "Quét mã để xem ảnh")
                                            : QCoreApplication::translate("Velmora", "Quét mã để nhận ảnh");
@@ -237,9 +226,8 @@ void paint(QPainter& painter, const QRCardFields& card) {
                       : QCoreApplication::translate("Velmora", "Ảnh chụp xong tự hiện, xem và tải về ngay");
     y += drawLines(painter, subtitle, font(painter, colours.font, 10), y, 12, bodyWidth, 2) + 8;
 
-    constexpr double kFrame = 186;  // a 176-point code padded by 5
-    paintQR(painter, card.link, QRectF((kWidth - kFrame) / 2, y, kFrame, kFrame), colours);
-    y += kFrame + 8;
+    paintQR(painter, card.link, QRectF((kWidth - frame) / 2, y, frame, frame), colours);
+    y += frame + 8;
 
     if (card.pin && !card.pin->isEmpty()) {
         QFont mono = font(painter, colours.mono, 13, QFont::Bold);
@@ -296,11 +284,43 @@ void paint(QPainter& painter, const QRCardFields& card) {
     }
     y += stepsHeight + 8;
     painter.setPen(QColor(128, 128, 128));
-    drawLines(painter, QCoreApplication::translate("Velmora", "Không cần cài app · Không cần đăng nhập"),
-              font(painter, colours.font, 8.5), y, 12, bodyWidth, 1);
+    return y + drawLines(painter, QCoreApplication::translate("Velmora", "Không cần cài app · Không cần đăng nhập"),
+                         font(painter, colours.font, 8.5), y, 12, bodyWidth, 1);
+}
 
+}  // namespace
+
+void paint(QPainter& painter, const QRCardFields& card) {
+    const Palette colours = palette();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
+
+    const double headerHeight = paintHeader(painter, card, colours, false);
+    const QRectF header(0, 0, kWidth, headerHeight);
+    painter.fillRect(header, accentGradient(header, colours));
+    paintHeader(painter, card, colours, true);
+
+    // A long header with a PIN and selfie search leaves less room: the code gives way, down to a
+    // size that still scans, so nothing runs into the footer. Measured on a scratch image of the
+    // same resolution, whose text takes the same room.
     const QFont footer = font(painter, colours.font, 8.5, QFont::DemiBold);
     const QFontMetricsF footerMetrics(footer, painter.device());
+    const double footerTop = kHeight - 10 - footerMetrics.height();
+    constexpr double kFullFrame = 186;  // a 176-point code padded by 5
+    constexpr double kSmallestFrame = 120;
+    double frame = kFullFrame;
+    {
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        scratch.setDotsPerMeterX(qRound(painter.device()->logicalDpiX() / 0.0254));
+        scratch.setDotsPerMeterY(qRound(painter.device()->logicalDpiY() / 0.0254));
+        QPainter measure(&scratch);
+        const double bottom = paintCardBody(measure, card, colours, headerHeight + 12, kFullFrame);
+        if (bottom > footerTop - 6) frame = std::max(kSmallestFrame, kFullFrame - (bottom - (footerTop - 6)));
+    }
+    paintCardBody(painter, card, colours, headerHeight + 12, frame);
+
     painter.setFont(footer);
     painter.drawText(QRectF(0, kHeight - 10 - footerMetrics.height(), kWidth, footerMetrics.height()),
                      Qt::AlignHCenter | Qt::AlignBottom,

@@ -45,9 +45,12 @@ void SessionGuideState::setLibrary(Library* library) {
                                      [this] { refresh(); });
     if (!changed) return;
     QObject::disconnect(m_sent);
-    if (m_library)
-        m_sent =
-            connect(&uploadsOf(*m_library).liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
+    QObject::disconnect(m_queue);
+    if (m_library) {
+        LiveShare& engine = uploadsOf(*m_library).liveShare();
+        m_sent = connect(&engine, &LiveShare::sentChanged, this, &SessionGuideState::refresh);
+        m_queue = connect(&engine, &LiveShare::queueChanged, this, &SessionGuideState::refresh);
+    }
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -66,6 +69,20 @@ void SessionGuideState::setHidden(bool hidden) {
     Q_EMIT hiddenChanged();
 }
 
+// Imported photos do not count: the step is about the camera's road to the guests' phones.
+bool SessionGuideState::cameraShotUp(const Album& project) const {
+    if (!project.live) return false;
+    const Uploads& uploads = uploadsOf(*m_library);
+    const LiveShare& engine = uploads.liveShare();
+    for (const Uuid& id : project.photoIDs) {
+        const PhotoRef photo = catalogOf(*m_library).photo(id);
+        if (!photo || !photo->fromCamera) continue;
+        if (engine.holdsJob(project.live->id, id.string())) continue;  // still on its way
+        if (uploads.wentUp(id, project)) return true;
+    }
+    return false;
+}
+
 void SessionGuideState::refresh() {
     const Album* project = m_library ? browsingOf(*m_library).activeSession() : nullptr;
     beginResetModel();
@@ -73,7 +90,8 @@ void SessionGuideState::refresh() {
     m_steps.clear();
     if (m_project) {
         const LiveShare& engine = uploadsOf(*m_library).liveShare();
-        m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen}, engine, libraryDefaults());
+        m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen, cameraShotUp(*m_project)}, engine,
+                             libraryDefaults());
     }
     m_current = currentStep(m_steps);
     endResetModel();

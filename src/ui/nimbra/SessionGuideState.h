@@ -61,8 +61,10 @@ Q_SIGNALS:
     void hiddenChanged();
 
 private:
+    bool cameraShotUp(const Album& project) const;
     HeldLibrary m_library;
     QMetaObject::Connection m_sent;
+    QMetaObject::Connection m_queue;
     bool m_cameraOpen = false;
     std::optional<Album> m_project;
     std::vector<GuideStep> m_steps;

@@ -17,11 +17,6 @@ std::vector<GuideStep> guideSteps(const Album& project, const GuideFacts& facts,
                                   const UserDefaults& defaults) {
     const std::optional<LiveGallery>& live = project.live;
     const auto marked = [&](const std::string& key) { return live && defaults.boolean(key); };
-    const auto sent = [&] {
-        if (!live) return false;
-        const auto found = engine.sent().find(live->id);
-        return found != engine.sent().end() && found->second > 0;
-    };
     return {
         {QT_TRANSLATE_NOOP("Velmora", "Đăng nhập Velmora"),
          QT_TRANSLATE_NOOP("Velmora", "Tài khoản để ảnh lên Nimbra và khách quét QR."), facts.signedIn},
@@ -33,7 +28,7 @@ std::vector<GuideStep> guideSteps(const Album& project, const GuideFacts& facts,
         {QT_TRANSLATE_NOOP("Velmora", "Cắm máy ảnh"),
          QT_TRANSLATE_NOOP("Velmora", "Cáp USB-C, bật máy. Lumix: chế độ kết nối PC (Tether)."), facts.cameraOpen},
         {QT_TRANSLATE_NOOP("Velmora", "Chụp thử một tấm, quét QR kiểm tra"),
-         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện trên điện thoại sau vài giây là ổn."), sent()},
+         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện trên điện thoại sau vài giây là ổn."), live && facts.cameraShotUp},
         {QT_TRANSLATE_NOOP("Velmora", "Gửi link chọn ảnh cho cô dâu chú rể"),
          QT_TRANSLATE_NOOP("Velmora", "Họ thả tim, bạn bấm Chép RAW là xong."),
          live && marked(guideMarks::linkKey(live->id))},

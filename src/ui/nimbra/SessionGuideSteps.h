@@ -30,6 +30,8 @@ struct GuideStep {
 struct GuideFacts {
     bool signedIn = false;
     bool cameraOpen = false;
+    // A photo the camera delivered into the project is in its live album: the test shot went up.
+    bool cameraShotUp = false;
 };
 
 // The six steps of delivering a live event for the project, in order.

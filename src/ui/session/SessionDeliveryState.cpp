@@ -177,8 +177,7 @@ QString SessionDeliveryState::refreshSubtitle() const {
     if (!m_library) return {};
     if (const auto run = uploadsOf(*m_library).uploadRunSummary()) return QString::fromStdString(*run);
     if (const int waiting = staleCount(); waiting > 0)
-        return QString::fromStdString(
-            localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chờ cập nhật"), {std::to_string(waiting)}));
+        return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), waiting));
     if (autoRefresh()) return text(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
     return text(QT_TRANSLATE_NOOP("Velmora", "Tắt: ảnh chỉnh lại chờ bạn bấm Cập nhật"));
 }

@@ -82,6 +82,9 @@ void SessionWizardState::askRemembered() {
 void SessionWizardState::takeStepRequest() {
     if (!m_showing || !m_library || !cameraUseOf(*m_library).wizardStepRequest()) return;
     const int requested = *cameraUseOf(*m_library).wizardStepRequest();
+    // The name typed before the wizard is the session's, unless the wizard's own field says another.
+    m_typedName = QString::fromStdString(cameraUseOf(*m_library).wizardName());
+    if (!m_typedName.isEmpty()) setName(m_typedName);
     cameraUseOf(*m_library).setWizardStepRequest(std::nullopt);
     go(requested);
 }
@@ -163,7 +166,8 @@ void SessionWizardState::start() {
         camera->connect();
     const bool cloud = toCloud();
     std::optional<LiveAlbumOptions> options = cloud ? std::optional(m_options.options()) : std::nullopt;
-    std::string name = cloud ? m_name.toStdString() : std::string();
+    // The wizard's field shows with the album only; without one the name typed before stands.
+    std::string name = (cloud ? m_name : m_typedName).toStdString();
     if (m_hasClose) {
         Q_EMIT closeRequested();
         // The library runs it: the sheet and this state are gone by then.
@@ -176,6 +180,7 @@ void SessionWizardState::start() {
         if (!self) co_return;
         self->setStarting(false);
         self->setName({});
+        self->m_typedName.clear();
         self->go(0);
     }(this, m_library, std::move(name), std::move(options));
 }

@@ -110,6 +110,7 @@ private:
     bool m_showing = false;
     int m_step = 0;
     QString m_name;
+    QString m_typedName;  // from the new-project sheet
     LiveAlbumOptionsModel m_options;
     std::optional<std::string> m_rememberedFor;  // the token the remembered options were asked with
     bool m_starting = false;

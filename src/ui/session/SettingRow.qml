@@ -59,8 +59,10 @@ Item {
                 width: Math.max(0, Math.min(implicitWidth, room))
                 text: row.subtitle
                 textFormat: Text.PlainText
-                elide: Text.ElideMiddle
-                maximumLineCount: 1
+                // A sentence cut in its middle says nothing: it wraps onto a second line instead.
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                maximumLineCount: 2
                 color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: Math.round(row.ui(9.5))

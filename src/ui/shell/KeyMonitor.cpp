@@ -32,12 +32,21 @@ bool isTextInput(const QQuickItem* item) {
            item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
-// A modal popup shows on the window's overlay; so do menus, which take the keys themselves.
+// Whether an overlay item is a tooltip's: its parts are the QML children of the ToolTip itself.
+bool isToolTip(const QQuickItem* item) {
+    for (const QQuickItem* part : item->childItems())
+        if (const QObject* owner = part->parent(); owner && owner->inherits("QQuickToolTip")) return true;
+    return false;
+}
+
+// A modal popup shows on the window's overlay; so do menus, which take the keys themselves. A
+// tooltip shows there too but takes no keys: one left over the button of a menu just closed must
+// not hold the culling keys until the pointer moves.
 bool hasOpenSheet(QQuickWindow* window) {
     for (const QQuickItem* layer : window->contentItem()->childItems()) {
         if (!layer->inherits("QQuickOverlay")) continue;
         for (const QQuickItem* child : layer->childItems())
-            if (child->isVisible()) return true;
+            if (child->isVisible() && !isToolTip(child)) return true;
     }
     return false;
 }

@@ -115,7 +115,7 @@ ApplicationWindow {
             camera: cameraStatus
             activity: activityState
             notifications: window.commands
-            sessionAction: function() { requests.openSessionWizard(0) }
+            sessionAction: function(name) { requests.openSessionWizard(0, name) }
             languageToggle: Component {
                 LanguageToggle {
                     language: window.language
@@ -311,10 +311,11 @@ ApplicationWindow {
         id: cameraRemoteSheet
         objectName: "cameraRemoteSheet"
         request: requests.cameraRemote
-        preferredWidth: 1200
-        preferredHeight: 800
-        minimumWidth: 1000
-        minimumHeight: 680
+        // The whole window: the remote is a screen of its own, not a dialog over one.
+        preferredWidth: window.width
+        preferredHeight: window.height
+        minimumWidth: window.width
+        minimumHeight: window.height
         padding: 0
         closeButtonShown: false
         closePolicy: Popup.NoAutoClose

@@ -17,6 +17,7 @@
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "library/TrashBin.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
@@ -139,8 +140,16 @@ void MenuCommands::openSyncSheet() {
     if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
+// While the toast offers to undo a removal, the removal was the last thing done: Ctrl+Z takes it back.
 void MenuCommands::undo() {
-    if (m_library) m_library->editing()->undo();
+    if (!m_library) return;
+    if (const auto& offer = m_library->trashBin()->undoOffer()) {
+        const auto undoAction = offer->undo;
+        m_library->trashBin()->setUndoOffer(std::nullopt);
+        if (undoAction) undoAction();
+        return;
+    }
+    m_library->editing()->undo();
 }
 
 void MenuCommands::redo() {
@@ -200,16 +209,17 @@ void MenuCommands::setCompare(int mode) {
 }
 
 // Ctrl+Return has this one owner in the window: with the camera remote open it is that screen's
-// shutter, which does nothing without a connected camera; elsewhere it is the session panel's
-// capture button, with its self-timer, and cancels a running countdown.
+// shutter; elsewhere it is the session panel's
+// capture button, with its self-timer, and cancels a running countdown. Without a camera
+// either says so on the status line.
 void MenuCommands::capture() {
     if (!m_library) return;
     CameraController* camera = m_library->cameraUse()->camera();
     if (m_library->cameraUse()->cameraRemote()) {
-        if (camera && camera->canCapture()) camera->capture();
-        return;
+        if (camera && camera->canCapture()) return camera->capture();
+    } else if (camera && (camera->canCapture() || camera->countdown() > 0)) {
+        return camera->pressShutter();
     }
-    if (camera && (camera->canCapture() || camera->countdown() > 0)) return camera->pressShutter();
     navigationOf(*m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
     if (camera) camera->capture();  // logs the refusal too, for the tether log
 }

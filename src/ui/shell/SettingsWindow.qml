@@ -18,6 +18,14 @@ ApplicationWindow {
     height: 600
     color: Theme.window
 
+    // A window of its own closes with the keys every window closes with.
+    Shortcut {
+        objectName: "settingsClose"
+        sequences: ["Escape", "Ctrl+W"]
+        context: Qt.WindowShortcut
+        onActivated: window.close()
+    }
+
     AccountServicesView {
         id: services
         objectName: "accountServices"

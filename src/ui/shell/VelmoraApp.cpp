@@ -83,6 +83,7 @@ VelmoraApp::VelmoraApp(Options options)
         return auth ? auth->sessionToken() : std::nullopt;
     });
     m_google->report(m_driveUploads);
+    LiveShare::shared().publishStatus(m_nimbraUploads);
     m_library->culling()->setSharpnessMeasure(
         [](const std::filesystem::path& file) { return Sharpness::measure(file); });
     // Downloads wait in the temporary folder until a project is active; the library moves them on.

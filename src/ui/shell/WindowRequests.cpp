@@ -128,8 +128,8 @@ void WindowRequests::closeSystemOpen() {
     if (m_library) importerOf(*m_library).setSystemOpen(std::nullopt);
 }
 
-void WindowRequests::openSessionWizard(int step) {
-    if (m_library) cameraUseOf(*m_library).openSessionWizard(step);
+void WindowRequests::openSessionWizard(int step, const QString& name) {
+    if (m_library) cameraUseOf(*m_library).openSessionWizard(step, name.toStdString());
 }
 
 void WindowRequests::acceptCloudAI() {

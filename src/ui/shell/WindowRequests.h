@@ -83,7 +83,7 @@ public:
     Q_INVOKABLE void closeExportJobs();
     Q_INVOKABLE void closeCameraRemote();
     Q_INVOKABLE void closeSystemOpen();
-    Q_INVOKABLE void openSessionWizard(int step);
+    Q_INVOKABLE void openSessionWizard(int step, const QString& name = {});
     // "Đồng ý, tiếp tục" runs while the request still holds its task; "Không dùng" and any other
     // close drop the request without storing a consent.
     Q_INVOKABLE void acceptCloudAI();

@@ -18,16 +18,37 @@ Popup {
     default property alias body: bodyItem.data
     signal dismissed
 
+    // The height the content asks for, within the window.
+    readonly property real fittedHeight: parent ? Math.min(parent.height, Math.max(minimumHeight,
+                                                           Math.min(preferredHeight, parent.height - 40)))
+                                                : preferredHeight
+    // Where the top edge was put when the sheet opened (or the window was resized). A sheet whose
+    // content grows keeps it and grows downwards, then scrolls: it never moves under the pointer.
+    property real placedTop: 0
+
     parent: Overlay.overlay
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    anchors.centerIn: parent
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: placedTop
     width: parent ? Math.min(parent.width, Math.max(minimumWidth, Math.min(preferredWidth, parent.width - 40)))
                   : preferredWidth
-    height: parent ? Math.min(parent.height, Math.max(minimumHeight, Math.min(preferredHeight, parent.height - 40)))
+    height: parent ? Math.max(Math.min(fittedHeight, parent.height - placedTop - 20),
+                              Math.min(minimumHeight, parent.height - placedTop))
                    : preferredHeight
     padding: 16
+
+    function place() {
+        placedTop = parent ? Math.max(0, Math.round((parent.height - fittedHeight) / 2)) : 0;
+    }
+    onAboutToShow: place()
+    onOpened: place()  // content loaded with the sheet has its height by now
+    Connections {
+        target: sheet.parent
+        // Later: the sizes bound to the window's catch up first.
+        function onHeightChanged() { Qt.callLater(sheet.place) }
+    }
 
     onRequestChanged: request ? open() : close()
     Component.onCompleted: if (request) open()

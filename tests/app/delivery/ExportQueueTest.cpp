@@ -172,7 +172,9 @@ TEST_F(ExportQueueTest, AFinishedJobIsRecordedInPhotoOrder) {
     ASSERT_EQ(record.files.size(), 4u);
     for (int i : {0, 1, 2}) {
         const std::string name = "IMG_" + std::to_string(i) + "_edit.jpg";
-        EXPECT_EQ(record.files[i], (ExportRecord::File{name, (host.folder / name).string()}));
+        EXPECT_EQ(record.files[i],
+                  (ExportRecord::File{name, (host.folder / name).string(), set[i]->photoId().string()}))
+            << "a written file names the photo it was made from";
     }
     EXPECT_EQ(record.files[3], (ExportRecord::File{"IMG_3.JPG", std::nullopt}));
     EXPECT_EQ(record.succeeded(), 3);

@@ -1,6 +1,7 @@
 #include "LiveShareFixture.h"
 
 #include "delivery/CloudVideo.h"
+#include "delivery/UploadStatus.h"
 #include "delivery/WebCopies.h"
 #include "util/FileIO.h"
 
@@ -105,6 +106,34 @@ TEST_F(LiveShareTest, FourJobsRunThreeAtOnce) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 4);
     EXPECT_EQ(service.call("GET", "/test/uploads/figures")["mostOpen"], 3);
+}
+
+// Uploads finish out of order: the quota shown is the one the service reported last, for the
+// whole account; the queue's status line counts what went up.
+TEST_F(LiveShareTest, TheQuotaIsTheNewestReportedForTheAccountAndTheStatusCountsWhatWentUp) {
+    service.hold("first", "PUT", "/storage/" + album + "/1/t");
+    start();
+    UploadStatus status;
+    engine->publishStatus(status);
+    enqueue(photo("IMG_1.jpg"), "P1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", "/test/held").size() == 1; }, 30000));
+    enqueue(photo("IMG_2.jpg"), "P2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().size() == 1; }, 30000)) << "the second went up first";
+    EXPECT_EQ(status.state().queued, 1);
+    EXPECT_TRUE(status.state().running);
+    EXPECT_EQ(status.state().sent, 1);
+    service.release("first");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(engine->usage().has_value());
+    EXPECT_EQ(engine->usage()->used, 2) << "the first's reply came earlier and counted one";
+
+    const std::string other = newAlbum();
+    enqueue(photo("IMG_3.jpg"), "P3", false, other);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->usage()->used, 3) << "the account's photos, not the album's";
+    EXPECT_EQ(status.state().queued, 0);
+    EXPECT_FALSE(status.state().running);
+    EXPECT_EQ(status.state().sent, 3);
 }
 
 TEST_F(LiveShareTest, AForbiddenAlbumWaitsWhileAnotherGoesOnUntilRetry) {

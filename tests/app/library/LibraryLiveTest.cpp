@@ -18,7 +18,9 @@
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <fstream>
 #include <map>
@@ -295,6 +297,41 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
     run({folder / "Shoot/IMG_1.CR2", folder / "Out/A/gone.jpg"}, "Khách");
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)");
     EXPECT_EQ(created(), 3u);
+}
+
+// The English table's one text this test needs, as an English user's app has it.
+class EditedPhotosInEnglish : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source) == QStringLiteral("Ảnh đã chỉnh") ? QStringLiteral("Edited Photos")
+                                                                           : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// An export's files sent later from the export list to their project: the album is named in the
+// user's language, and the files count as the project's photos, so the grid shows them as up.
+TEST_F(LibraryLiveTest, AnExportSentLaterToItsProjectCountsForItsPhotosUnderAnEnglishTitle) {
+    EditedPhotosInEnglish english;
+    QCoreApplication::installTranslator(&english);
+    library->exports()->exportPhotos({photos[0], photos[1]}, false, false, false, false);
+    ASSERT_TRUE(waitFor([&] { return allSent() && !library->exports()->exportHistory().empty(); }));
+    std::vector<fs::path> written;
+    for (const ExportRecord::File& file : library->exports()->exportHistory().front().files)
+        if (file.path) written.emplace_back(*file.path);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_NE(written[0].filename(), photos[0]->name()) << "the export template renames the files";
+
+    bool over = false;
+    uploadThenNote(*library, written, "Shoot", over);
+    ASSERT_TRUE(waitFor([&] { return over && allSent() && shoot().delivery.has_value(); })) << engineState();
+    const nlohmann::json album = service.call("GET", "/test/uploads/albums/" + shoot().delivery->id);
+    EXPECT_EQ(album["created"]["title"], "Shoot · Edited Photos");
+    ASSERT_TRUE(waitFor([&] { return held(shoot().delivery->id).size() == 2; }));
+    EXPECT_EQ(state(0), CloudState::Up);
+    EXPECT_EQ(state(1), CloudState::Up);
+    EXPECT_EQ(state(2), CloudState::NotYet);
+    QCoreApplication::removeTranslator(&english);
 }
 
 // A project with a delivered album (its first export to Nimbra made it) and then a live album.

@@ -53,6 +53,7 @@ TEST_F(CommunityAPITest, SharesLikesReportsCountsAndDeletes) {
     ASSERT_TRUE(fetched);
     EXPECT_TRUE(fetched->mine);
     EXPECT_EQ(fetched->payload, R"({"format":"velmora.preset"})");
+    EXPECT_EQ(fetched->author.name.find('@'), std::string::npos) << "the author is never the account's address";
 
     const auto liked = QCoro::waitFor(CommunityAPI::like(*id, true, token));
     ASSERT_TRUE(liked);

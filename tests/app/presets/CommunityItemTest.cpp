@@ -34,6 +34,18 @@ TEST(CommunityItem, DecodesWithoutItsOptionalFieldsOnly) {
     EXPECT_EQ(json::fromJson<CommunityItem>(extra).value().compare, (CommunityItem::Compare{"b.jpg", "a.jpg"}));
 }
 
+// Accounts without a name reach the store under their address; it never shows.
+TEST(CommunityItem, TheAuthorsShownNameIsNeverAnAddress) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Lan", "Lan"}, {"studio@example.test", ""}, {"Lan @ Studio Đà Lạt", "Lan @ Studio Đà Lạt"}, {"@lan", "@lan"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ((CommunityItem::Author{c.name, std::nullopt}.shownName()), c.shown) << c.name;
+}
+
 TEST(CommunityItem, ReadsTheCreationTimeWithAndWithoutFractions) {
     const struct {
         const char* text;

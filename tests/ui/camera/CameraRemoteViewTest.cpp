@@ -354,6 +354,28 @@ TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
     EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
 }
 
+// The connect box sits below the top bar, so its tools stay within reach; its × closes the box
+// alone, and the remote offers to open it again.
+TEST_F(CameraRemoteViewTest, TheConnectBoxLeavesTheTopBarAndClosesAlone) {
+    cameraUseOf(*library).openLiveView({});
+    cameraUseOf(*library).beginCameraUse(CameraUse::RemoteUse::Control);
+    test::QmlHarness ui({1280, 760});
+    load(ui, QString::fromLatin1(kView));
+    QQuickItem* card = ui.item("connectCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_GE(card->mapToScene({0, 0}).y(), 48) << "the top bar's tools are not under it";
+    ui.click(ui.item("connectCardClose"));
+    ui.settle();
+    EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "the remote stays";
+    const auto boxShown = [&] { return ui.object("connectCardSlot")->property("item").value<QObject*>() != nullptr; };
+    EXPECT_FALSE(boxShown());
+    ASSERT_TRUE(ui.item("connectCardOpen")->isVisible());
+    ui.screenshot("camera-remote-connect-closed");
+    ui.click(ui.item("connectCardOpen"));
+    ui.settle();
+    EXPECT_TRUE(boxShown());
+}
+
 // The toast is drawn only while it holds a problem: no empty pill over the picture.
 TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
     cameraUseOf(*library).openLiveView({});
@@ -406,6 +428,7 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     settle([&] { return hub->wifi().transfersInFlight() == 0; });
     EXPECT_EQ(captures(), 0u) << "not connected";
+    EXPECT_EQ(navigationOf(*library).lastMessage(), "Chưa kết nối máy ảnh.") << "said on screen, not only in the log";
 
     ASSERT_TRUE(connectRemote());
     ui.settle();

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+
 #include <QBuffer>
 #include <QImage>
 #include <QQmlContext>
@@ -332,12 +334,22 @@ TEST_F(CommunitySheetTest, ShareFormStartsOnThePresetWording) {
     EXPECT_EQ(state.screen(), CommunitySheetState::Screen::Share);
     ASSERT_NE(state.shareForm(), nullptr);
     EXPECT_FALSE(state.shareForm()->canShare()) << "no photo and no preset: nothing to share";
+    // The privacy note is a paragraph at its own size, never shrunk onto one line.
+    const auto privacyReadable = [&] {
+        QQuickItem* note = ui.item(QStringLiteral("sharePrivacy"));
+        if (!note) return;
+        EXPECT_EQ(note->property("font").value<QFont>().pixelSize(), 11);
+        EXPECT_GT(note->property("lineCount").toInt(), 1);
+        EXPECT_FALSE(note->property("truncated").toBool());
+    };
+    privacyReadable();
     ui.screenshot(QStringLiteral("community-share-preset"));
     state.back();
     state.store()->setKind(CommunityStore::Kind::LUT);
     state.openShare();
     ui.settle();
     ASSERT_NE(state.lutShareForm(), nullptr);
+    privacyReadable();
     ui.screenshot(QStringLiteral("community-share-lut"));
 }
 

@@ -106,6 +106,7 @@ protected:
                 id: host
                 property alias sheet: sheet
                 property int sessions: 0
+                property string sessionName
                 NewProjectSheet { id: sheet; library: testLibrary; %1 }
             })")
                                        .arg(extra));
@@ -132,7 +133,7 @@ TEST_F(ProjectSheetsTest, SheetShowsBothRoadsAndTheNamingHint) {
     EXPECT_TRUE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(nameField("projectName"), "") << "the name starts empty";
     const QString hint = ui.property("nameHint", "text").toString();
-    EXPECT_TRUE(hint.contains("“Chọn ảnh” → Album ")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("“Chọn ảnh / thư mục” → Album ")) << "the card's own title: " << hint.toStdString();
     EXPECT_TRUE(hint.contains("“Phiên chụp ảnh” → Phiên chụp ")) << hint.toStdString();
     EXPECT_GE(ui.item("photosOption")->height(), 190);
     EXPECT_DOUBLE_EQ(ui.item("photosOption")->width(), ui.item("sessionOption")->width()) << "the cards share the row";
@@ -180,12 +181,14 @@ TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard
     EXPECT_FALSE(cameraUseOf(*library).sessionWizard()) << "no empty wizard";
     EXPECT_EQ(catalogOf(*library).albums().size(), before);
 
-    loadNewProjectSheet("onSession: () => { host.sessions += 1; }");
+    loadNewProjectSheet("onSession: (name) => { host.sessions += 1; host.sessionName = name; }");
     EXPECT_TRUE(ui.item("sessionOption")->isEnabled());
+    setName("projectName", "Tiệc tối");
     ui.click(ui.item("sessionOption"));
     ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(ui.rootProperty("sessions").toInt(), 1);
+    EXPECT_EQ(ui.rootProperty("sessionName").toString(), QStringLiteral("Tiệc tối")) << "the typed name goes along";
     EXPECT_FALSE(cameraUseOf(*library).sessionWizard()) << "the presenter's action replaces the wizard";
 }
 

@@ -18,6 +18,7 @@ constexpr const char* kMenus = R"qml(
         property int picks: 0
         property int forbidden: 0
         property bool exportChecked: true
+        property string longTitle: ""
         function describe(sections) { return MenuActions.layout(sections).map(describeItem).join(" "); }
         function describeItem(i) {
             if (i.kind === "divider") return "|";
@@ -32,7 +33,8 @@ constexpr const char* kMenus = R"qml(
             return [[e({ title: "Mở", icon: "folder", action: () => picks++ }),
                      e({ title: "Xuất", icon: "square.and.arrow.up", checked: exportChecked })],
                     [MenuActions.info("Đã chọn 3 ảnh", "photo"),
-                     e({ title: "Xóa", role: "destructive", enabled: false, action: () => forbidden++ })]];
+                     e({ title: "Xóa", role: "destructive", enabled: false, action: () => forbidden++ })]]
+                   .concat(longTitle !== "" ? [[e({ title: longTitle })]] : []);
         }
         AppMenuButton {
             objectName: "menuButton"
@@ -128,6 +130,24 @@ TEST_F(MenuFixture, ButtonOpensTheSectionsAndRunsPickedEntries) {
     ui.root()->setProperty("exportChecked", false);
     ui.click(button);
     EXPECT_EQ(ui.rootProperty("opened").toInt(), 2) << "the sections are built again for each opening";
+}
+
+// A title longer than the menu's least width widens the menu: the list would clip it.
+TEST_F(MenuFixture, TheMenuIsAsWideAsItsLongestTitle) {
+    ui.root()->setProperty("longTitle", QStringLiteral("Remove from Library (Keep Files) and everything it holds…"));
+    QObject* menu = ui.object("appMenu");
+    ui.click(ui.item("menuButton"));
+    ui.settle();
+    QQuickItem* longest = nullptr;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (item && item->property("text").toString().startsWith(u"Remove")) longest = item;
+    }
+    ASSERT_NE(longest, nullptr);
+    EXPECT_GT(longest->implicitWidth(), 200);
+    EXPECT_GE(longest->width(), longest->implicitWidth()) << "the row shows its whole title";
+    ui.screenshot("app-menu-long-title");
 }
 
 TEST_F(MenuFixture, SecondaryClickOpensTheContextMenu) {

@@ -231,6 +231,21 @@ TEST_F(CreateLiveAlbumFormTest, AnOptionChangedBeforeTheDefaultsArriveIsKept) {
     EXPECT_EQ(state->options()->days(), 30);
 }
 
+// In a narrow panel the keep-days line wraps: nothing runs past the form's right edge.
+TEST_F(CreateLiveAlbumFormTest, TheKeepLineWrapsInANarrowPanel) {
+    open();
+    QQuickItem* form = ui.item("form");
+    form->setWidth(220);
+    ui.settle();
+    QQuickItem* row = ui.item("keepRow");
+    ASSERT_NE(row, nullptr);
+    for (QQuickItem* part : row->childItems()) {
+        if (!part->isVisible()) continue;
+        EXPECT_LE(part->mapToItem(form, {part->width(), 0}).x(), form->width() + 0.5);
+    }
+    ui.screenshot(QStringLiteral("nimbra-album-form-narrow"));
+}
+
 TEST_F(CreateLiveAlbumFormTest, UntouchedOptionsTakeTheRememberedOnes) {
     service.call("POST", "/test/gallery/defaults", {{"reply", {{"days", 7}, {"full", true}}}});
     open();

@@ -20,6 +20,7 @@
 #include "service/Studio.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
+#include "util/Localized.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,10 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
     live.setProjectId(QString::fromStdString(project.string()));
     live.copyGuestLink();
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Guest link copied");
+    EXPECT_EQ(live.sentText(), QStringLiteral("0 photos uploaded"));
+    EXPECT_EQ(live.updateStaleText(), QStringLiteral("Update 0 re-edited photos"));
+    EXPECT_EQ(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), 1), "1 photo to update")
+        << "the count's own form, as the panel and the session's delivery row show it";
 }
 
 TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
@@ -277,11 +282,19 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
 
     QImage shot(64, 48, QImage::Format_RGB32);
     shot.fill(Qt::darkCyan);
-    ASSERT_TRUE(shot.save(QString::fromStdString((folder / "IMG_1.JPG").string())));
-    engine->enqueue(folder / "IMG_1.JPG", "IMG_1.JPG", "u1", album, false, false, false, false);
-    ASSERT_TRUE(eventually([&] { return engine->sent().contains(album) && engine->sent().at(album) == 1; }));
-    ui.settle();
-    EXPECT_EQ(guide->current(), 5) << "one photo went up";
+    const auto send = [&](const PhotoRef& photo, long long count) {
+        ASSERT_TRUE(shot.save(QString::fromStdString(photo->url.string())));
+        engine->enqueue(photo->url, photo->name(), photo->id.string(), album, false, false, false, false);
+        engine->rememberPrint(photo->settings(), album, photo->id);
+        ASSERT_TRUE(eventually([&] { return engine->sent().contains(album) && engine->sent().at(album) == count; }));
+        ui.settle();
+    };
+    send(addPhoto("IMG_1.JPG"), 1);
+    EXPECT_EQ(guide->current(), 4) << "an imported photo went up: the camera's road is still untried";
+    const PhotoRef fromCamera = addPhoto("IMG_2.JPG");
+    fromCamera->fromCamera = true;
+    send(fromCamera, 2);
+    EXPECT_EQ(guide->current(), 5) << "a shot from the camera went up";
     EXPECT_FALSE(ui.item("guideReady")->isVisible());
 
     ui.click(ui.item("guideCopyLink6"));

@@ -116,6 +116,34 @@ TEST(QRCard, ThePngIsTheCardAtFourTimesAndItsCodeScans) {
     EXPECT_FALSE(QRCard::writePNG(weddingCard(), folder / "missing" / "card.png"));
 }
 
+// The footer keeps its own line under the body whatever the card holds: a long two-line title,
+// the studio, the PIN and selfie search. The rows just above "Powered by" are white, and the
+// code still scans.
+TEST(QRCard, TheBodyNeverRunsIntoTheFooter) {
+    QRCardFields card = weddingCard();
+    card.title = QStringLiteral("Tiệc cưới Minh Anh và Quốc Bảo tại nhà hàng Hoa Sen");
+    card.studio = QStringLiteral("Studio Ánh Dương · Chụp ảnh cưới Đà Lạt");
+    const QImage image = QRCard::render(card).convertToFormat(QImage::Format_Grayscale8);
+    const auto inkRow = [&](int y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] < 200) return true;
+        return false;
+    };
+    int y = image.height() - 1;
+    while (y > 0 && !inkRow(y)) --y;  // up to the footer's last row
+    while (y > 0 && inkRow(y)) --y;   // up through its letters
+    int gap = 0;
+    while (y > 0 && !inkRow(y)) --y, ++gap;
+    EXPECT_GE(gap, 4 * QRCard::kPngScale) << "at least 4 points of white above the footer";
+    image.save(QStringLiteral(VELMORA_SCREENSHOTS "/nimbra-qr-card-full.png"));
+
+    const cv::Mat pixels(image.height(), image.width(), CV_8UC1, const_cast<uchar*>(image.constBits()),
+                         std::size_t(image.bytesPerLine()));
+    cv::wechat_qrcode::WeChatQRCode detector;
+    EXPECT_EQ(detector.detectAndDecode(pixels), std::vector<std::string>{kLink});
+}
+
 TEST(QRViews, TheCodeTileThePlaceholderAndTheLiveDot) {
     QmlHarness ui({360, 200});
     ui.load(R"(

@@ -459,6 +459,23 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
 }
 
+// The name typed in the new-project sheet is the session's, shown in the wizard's field, and
+// stands without an album too.
+TEST_F(SessionWizardTest, TheNameTypedBeforeTheWizardNamesTheSession) {
+    QmlHarness ui({540, 700});
+    load(ui);
+    QObject* state = wizardState(ui);
+    cameraUseOf(*library).openSessionWizard(2, "  Tiệc tối ");
+    ui.settle();
+    EXPECT_EQ(state->property("name").toString(), QStringLiteral("Tiệc tối"));
+    state->setProperty("cloudDefault", false);
+    ui.settle();
+    ui.click(ui.item(QStringLiteral("wizardStart")));
+    loop.advance(450ms);
+    ASSERT_TRUE(settle(ui, [&] { return !catalogOf(*library).albums().empty(); }));
+    EXPECT_EQ(catalogOf(*library).albums().back().name, "Tiệc tối");
+}
+
 TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     QmlHarness ui({540, 700});
     load(ui);

@@ -15,10 +15,12 @@
 #include "library/PresetUse.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "library/TrashBin.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
 #include "util/UserDefaults.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -277,6 +279,72 @@ TEST_F(AppCommandsTest, CtrlCommaOpensTheSettingsWindowOnTheAccountPage) {
     EXPECT_EQ(app->settingsWindow(), settings) << "brought forward, not made anew";
     test::settleWindow(settings);
     test::saveScreenshot(settings, "shell-settings-from-menu");
+}
+
+// The settings window closes with Escape and Ctrl+W, as any window of its own does.
+TEST_F(AppCommandsTest, TheSettingsWindowClosesWithEscapeAndCtrlW) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+        SCOPED_TRACE(key);
+        trigger("settings");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->settingsWindow() && app->settingsWindow()->isVisible(); }, 10000));
+        QQuickWindow* settings = app->settingsWindow();
+        settings->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+        QTest::keyClick(settings, key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->isVisible(); }, 5000));
+    }
+}
+
+// Delete in a project takes the photos out of it; the toast offers to undo, and Ctrl+Z does it.
+TEST_F(AppCommandsTest, DeleteInAProjectOffersUndoAndCtrlZPutsThePhotosBack) {
+    Library& library = app->library();
+    Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/Cuoi An")};
+    for (const PhotoRef& photo : photos) project.photoIDs.push_back(photo->id);
+    library.setAlbums({project});
+    library.browsing()->setSource(LibrarySource::album(project.id));
+    library.selectionState()->setSelection({photos[1]->id});
+    test::settleWindow(app->mainWindow());
+    QTest::keyClick(app->mainWindow(), Qt::Key_Delete);
+    ASSERT_EQ(library.album(project.id)->photoIDs.size(), 2u);
+    test::settleWindow(app->mainWindow());
+    QQuickItem* toast = test::child(app->mainWindow(), "undoToastMessage");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->property("text").toString(), QStringLiteral("Đã gỡ 1 ảnh khỏi “Cưới An”"));
+    test::saveScreenshot(app->mainWindow(), "shell-project-delete-undo");
+
+    QTest::keyClick(app->mainWindow(), Qt::Key_Z, Qt::ControlModifier);
+    const std::vector<Uuid> back = library.album(project.id)->photoIDs;
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1], photos[1]->id) << "in its place again";
+    EXPECT_FALSE(library.trashBin()->undoOffer()) << "the offer is used up";
+}
+
+// In a 1280 × 760 window the export sheet with its advanced settings and upload choices open
+// scrolls with its buttons in view, and growing it does not move it under the pointer.
+TEST_F(AppCommandsTest, TheExportSheetScrollsInASmallWindowAndStaysPutWhileItGrows) {
+    QQuickWindow* window = app->mainWindow();
+    window->resize(1280, 760);
+    test::settleWindow(window);
+    UserDefaults::shared().setBoolean("advanced.exportSheet", true);
+    const auto closedAgain = qScopeGuard([] { UserDefaults::shared().remove("advanced.exportSheet"); });
+    app->commands().post(QStringLiteral("velmora.showExport"));
+    test::settleWindow(window);
+    QObject* sheetState = window->findChild<QObject*>(QStringLiteral("exportSheetState"));
+    ASSERT_NE(sheetState, nullptr);
+    QQuickItem* body = test::child(window, "exportBody");
+    ASSERT_NE(body, nullptr);
+    const QPointF top = body->mapToScene({0, 0});
+    sheetState->setProperty("uploadAfter", true);
+    test::settleWindow(window);
+    EXPECT_EQ(body->mapToScene({0, 0}), top) << "the sheet stays where it opened";
+    QQuickItem* button = test::child(window, "exportButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_LE(button->mapToScene({0, button->height()}).y(), window->height()) << "Export stays in the window";
+    EXPECT_GT(body->property("contentHeight").toReal(), body->height()) << "the settings scroll instead";
+    test::saveScreenshot(window, "shell-export-sheet-1280x760");
 }
 
 TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {

@@ -221,6 +221,30 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("export-queue"));
 }
 
+// The home screen puts the photographer's projects before the community's strips; its new-project
+// sheet names its cards as they read.
+TEST_F(EnglishScreensTest, HomeShowsProjectsFirstAndTheNewProjectSheetInEnglish) {
+    lib().projects()->newProject(makeShoot());
+    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }));
+    navigationOf(lib()).setScreen(Screen::Home);
+    settle();
+    QQuickItem* projects = find("projectGrid");
+    QQuickItem* strip = find("communityStrip");
+    ASSERT_NE(projects, nullptr);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible()) << "signed-in home shows the community";
+    EXPECT_LT(projects->mapToScene({0, 0}).y(), strip->mapToScene({0, 0}).y()) << "projects first";
+
+    QObject* home = window()->findChild<QObject*>(QStringLiteral("homeState"));
+    ASSERT_NE(home, nullptr);
+    home->setProperty("newProject", true);
+    ASSERT_TRUE(eventually([&] { return find("nameHint") != nullptr && find("nameHint")->isVisible(); }));
+    const QString hint = find("nameHint")->property("text").toString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("“Choose Photos / Folders” → Album "))) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("“Shooting Session” → Session "))) << hint.toStdString();
+    expectEnglish(QStringLiteral("new-project-sheet"));
+}
+
 TEST(EnglishScreens, VietnameseLettersAreTold) {
     const struct {
         const char* text;

@@ -338,5 +338,17 @@ TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
 }
 
+// A tooltip left showing (over the button of a menu just closed with Escape) holds no keys.
+TEST_F(KeyMonitorTest, AToolTipOnTheOverlayLetsTheKeysThrough) {
+    std::unique_ptr<QObject> tip(create("ToolTip { text: \"Lọc\"; timeout: -1 }"));
+    ASSERT_NE(tip, nullptr);
+    tip->setProperty("parent", QVariant::fromValue<QObject*>(window()->contentItem()));
+    QMetaObject::invokeMethod(tip.get(), "open");
+    test::settleWindow(window());
+    ASSERT_TRUE(tip->property("visible").toBool());
+    letter('e');
+    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Edit) << "E opens the editor under a tooltip";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -179,11 +179,18 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
         QObject* camera = sheet("cameraRemoteSheet");
         return QSizeF(camera->property("width").toReal(), camera->property("height").toReal());
     };
-    EXPECT_EQ(sheetSize(), QSizeF(1200, 800)) << "its ideal size";
-    window()->resize(1020, 700);
-    EXPECT_EQ(sheetSize(), QSizeF(1000, 680)) << "never below its minimum while the window holds it";
+    const auto windowArea = [&] {
+        auto* overlay = sheet("cameraRemoteSheet")->property("parent").value<QQuickItem*>();
+        return overlay ? overlay->size() : QSizeF();
+    };
+    QSizeF size = sheetSize();
+    EXPECT_EQ(size, windowArea()) << "the remote fills the window";
+    window()->resize(1280, 760);
+    size = sheetSize();
+    EXPECT_EQ(size, windowArea()) << "and follows it";
     window()->resize(1440, 900);
-    EXPECT_EQ(sheetSize(), QSizeF(1200, 800));
+    size = sheetSize();
+    EXPECT_EQ(size, windowArea());
     CameraController& camera = *lib().cameraUse()->camera();
     const int photosBefore = lib().photoCount();
     for (const char* name : {"T1.JPG", "T2.JPG"}) {

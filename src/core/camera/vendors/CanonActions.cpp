@@ -1,6 +1,7 @@
 // Canon EOS transfers, settings and the shutter.
 
 #include "camera/vendors/CanonDriver.h"
+#include "util/Localized.h"
 
 #include <array>
 #include <cstdio>
@@ -52,7 +53,7 @@ void CanonDriver::download(std::uint32_t handle, const std::string& name, std::o
     auto created = SpoolFile::create(m_host.downloadDirectory());
     if (!created) {
         const std::string failure = created.error().message;
-        m_host.append(label + " lỗi: " + failure, true);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@ lỗi: %@"), {label, failure}), true);
         return done(nullptr, &failure);
     }
     auto spool = std::make_shared<SpoolFile>(std::move(*created));
@@ -89,15 +90,17 @@ void CanonDriver::fetch(std::uint32_t handle, const std::string& name, std::chro
             download(handle, name, size,
                      guarded([this, handle, name, began](std::shared_ptr<SpoolFile> spool, const std::string* failure) {
                          if (failure) {
-                             m_host.append("Tải " + name + " lỗi: " + *failure, true);
+                             m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: %@"), {name, *failure}),
+                                           true);
                              m_host.takenHandles().erase(handle);
                              m_host.takenNames().erase(name);
                              return;
                          }
                          const double seconds =
                              std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-                         m_host.append(actionText("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(),
-                                                  double(spool->size()) / 1048576.0, seconds),
+                         m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Đã tải %@ (%@ MB) trong %@ s"),
+                                                 {name, actionText("%.1f", double(spool->size()) / 1048576.0),
+                                                  actionText("%.1f", seconds)}),
                                        false);
                          m_host.saveSpooled(std::move(spool), name);
                      }));
@@ -188,7 +191,8 @@ void CanonDriver::releaseShutter() {
         return shutterStep(0);
     }
     if (lists(CanonEOS::remoteRelease)) {
-        if (!m_host.hasLink() || !m_host.sessionOpen()) return m_host.append("Chưa mở phiên với máy ảnh.", true);
+        if (!m_host.hasLink() || !m_host.sessionOpen())
+            return m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
         PTPJob job;
         job.code = CanonEOS::remoteRelease;
         job.label = "Canon RemoteRelease";
@@ -197,17 +201,21 @@ void CanonDriver::releaseShutter() {
         m_host.pumpPTP();
         return;
     }
-    m_host.append("Máy Canon không công bố lệnh chụp từ xa — hãy bấm nút chụp trên máy.", true);
+    m_host.append(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Máy Canon không công bố lệnh chụp từ xa — hãy bấm nút chụp trên máy.")),
+        true);
 }
 
 void CanonDriver::shutterStep(int step) {
     if (step > 3) return pollEvents();
     const ShutterStep& s = shutterSteps()[std::size_t(step)];
-    m_host.command(s.operation, s.params, s.label, false, kCommandTimeout, true,
-                   guarded([this, step, label = std::string(s.label)](const Bytes*, const CommandError* error) {
-                       if (error) m_host.append(label + " lỗi: " + error->message, true);
-                       shutterStep(error && step == 1 ? 3 : step + 1);
-                   }));
+    m_host.command(
+        s.operation, s.params, s.label, false, kCommandTimeout, true,
+        guarded([this, step, label = std::string(s.label)](const Bytes*, const CommandError* error) {
+            if (error)
+                m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@ lỗi: %@"), {label, error->message}), true);
+            shutterStep(error && step == 1 ? 3 : step + 1);
+        }));
 }
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ void MakerSession::start() {
     m_started = true;
     m_host.setVendorProblem(std::nullopt);
     if (!startMaker(deviceProps())) return;
-    m_host.append(m_displayName + ": đọc thông số chụp…", false);
+    m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@: đọc thông số chụp…"), {m_displayName}), false);
     refreshVendorProperties();
     startVendorTimer();
 }
@@ -196,7 +196,8 @@ void MakerSession::setSetting(RemoteSetting prop, std::uint32_t value) {
     const auto desc = m_descs.find(code->second);
     if (desc == m_descs.end() || !desc->second.writable) return;
     const PTP::PropDesc description = desc->second;
-    writeVendor(prop, code->second, description, value, "Đặt " + title(prop) + " = " + formatValue(prop, value));
+    writeVendor(prop, code->second, description, value,
+                localized(QT_TRANSLATE_NOOP("Velmora", "Đặt %@ = %@"), {title(prop), formatValue(prop, value)}));
 }
 
 void MakerSession::writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
@@ -310,9 +311,9 @@ void MakerSession::deliver(Bytes data, const std::string& name, std::chrono::ste
     if (m_host.autoImport() && fresh && m_host.takeNow(name, fallback)) {
         known.insert(name);
         const double seconds = std::chrono::duration<double>(m_host.mainLoop().now() - began).count();
-        m_host.append(
-            printed("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(shared->size()) / 1048576.0, seconds),
-            false);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Đã tải %@ (%@ MB) trong %@ s"),
+                                {name, printed("%.1f", double(shared->size()) / 1048576.0), printed("%.1f", seconds)}),
+                      false);
         m_host.save(std::move(*shared), name);
         return;
     }

@@ -1,5 +1,7 @@
 #include "camera/vendors/PanasonicDriver.h"
 
+#include "util/Localized.h"
+
 #include "camera/TetherLog.h"
 #include "camera/vendors/Lumix.h"
 
@@ -45,7 +47,7 @@ void PanasonicDriver::read(RemoteSetting prop, bool quiet) {
     PTPJob job;
     job.code = Lumix::listProperty;
     job.params = {Lumix::listCode(prop)};
-    job.label = quiet ? std::string() : "Đọc " + title(prop);
+    job.label = quiet ? std::string() : localized(QT_TRANSLATE_NOOP("Velmora", "Đọc %@"), {title(prop)});
     job.quiet = true;
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
@@ -88,7 +90,7 @@ void PanasonicDriver::readCurrent(RemoteSetting prop, bool quiet) {
             m_host.storeSetting(key, SettingValue{value->size, now, {}});
         }
         if (prop == RemoteSetting::mode && changed) {
-            m_host.append("Đổi chế độ chụp → đọc lại các thông số", false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Đổi chế độ chụp → đọc lại các thông số")), false);
             for (const RemoteSetting other : allRemoteSettings)
                 if (other != RemoteSetting::mode) read(other, true);
         }
@@ -103,12 +105,13 @@ void PanasonicDriver::setSetting(RemoteSetting prop, std::uint32_t value) {
     const auto& table = m_host.settings();
     const auto entry = table.find(settingKey(prop));
     const int size = entry != table.end() ? entry->second.size : Lumix::size(prop);
-    if (!m_host.sessionOpen()) return m_host.append("Chưa mở phiên với máy ảnh.", true);
+    if (!m_host.sessionOpen())
+        return m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.")), true);
     PTPJob job;
     job.code = Lumix::setProperty;
     job.params = {*code};
     job.outData = Lumix::setData(*code, value, size);
-    job.label = "Đặt " + title(prop) + " = " + Lumix::format(prop, value);
+    job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt %@ = %@"), {title(prop), Lumix::format(prop, value)});
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, value](const Bytes&, const std::optional<PTP::Container>&) {
         const auto& now = m_host.settings();
