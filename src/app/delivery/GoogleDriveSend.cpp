@@ -114,7 +114,7 @@ QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing o
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
     if (!token) co_return tl::unexpected(token.error());
     API::Outgoing request = outgoing;
-    request.request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
+    if (!API::authorize(request.request, *token)) co_return tl::unexpected(googleError(API::unusableToken()));
     // A resumable chunk is answered 308 with a Range header: that is no redirect to follow.
     request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const QUrl url = request.request.url();
