@@ -129,9 +129,9 @@ TEST_F(LiveShareFaultsTest, ASecondProcessOnTheSameQueueIsRefused) {
             other.enqueue(folder / "b.jpg", "b.jpg", "OTHER", album, false, false, false, false);
             other.save();
             other.flush();
-            const bool refused = other.heldElsewhere() && other.queue().empty() && other.lastError() &&
-                                 other.lastError()->find("đang được một cửa sổ Velmora Photo khác dùng") !=
-                                     std::string::npos;
+            const bool refused =
+                other.heldElsewhere() && other.queue().empty() && other.lastError() &&
+                other.lastError()->find("đang được một cửa sổ Velmora Photo khác dùng") != std::string::npos;
             return refused ? 0 : 1;
         });
         EXPECT_EQ(child.exitCode, 0);
@@ -158,7 +158,8 @@ TEST_F(LiveShareFaultsTest, AJobForAnAlbumIdNoPathCanHoldIsDroppedWithAMessage) 
         ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().empty() && engine->running().empty(); }, 30000));
         EXPECT_EQ(dropped.size(), n);
         ASSERT_TRUE(engine->lastError());
-        EXPECT_EQ(*engine->lastError(), "Mã album “" + std::string(id) + "” không hợp lệ — bỏ các ảnh gửi vào album này");
+        EXPECT_EQ(*engine->lastError(),
+                  "Mã album “" + std::string(id) + "” không hợp lệ — bỏ các ảnh gửi vào album này");
     }
     EXPECT_TRUE(clock.waits.empty()) << "never tried again as a lost connection";
 }
@@ -183,9 +184,11 @@ TEST_F(LiveShareFaultsTest, AVideoPartLayoutOutsideTheBoundsIsRefusedBeforeAnyPa
         SCOPED_TRACE(c.why);
         CloudVideo::forgetParts();
         clock.waits.clear();
-        const nlohmann::json added = {
-            {"photos",
-             {{{"i", 1}, {"ready", false}, {"new", true}, {"m", {{"part", c.part}, {"parts", c.parts}, {"done", false}}}}}}};
+        const nlohmann::json added = {{"photos",
+                                       {{{"i", 1},
+                                         {"ready", false},
+                                         {"new", true},
+                                         {"m", {{"part", c.part}, {"parts", c.parts}, {"done", false}}}}}}};
         service.script("POST", "/v1/gallery/" + album + "/add", 200, added.dump());
         if (engine->queue().empty()) enqueue(file, "V1");
         else engine->retry();
