@@ -82,7 +82,7 @@ TEST(LiveTestState, AnythingButAStateReadsAsNoSession) {
 
 TEST(LiveTestState, ATokenThatCouldAddAHeaderReadsAsNoSession) {
     const fs::path folder = test::freshDirectory("live-test-token");
-    const char* tokens[] = {R"(t\r\nX-Injected: 1)", R"(t\nX: y)", "t u", R"(t\u0000)", ""};
+    const char* tokens[] = {R"(t\r\nX-Injected: 1)", R"(t\nX: y)", "t u", R"(t\u0000)"};
     for (const char* token : tokens) {
         SCOPED_TRACE(token);
         std::ofstream(folder / "live-test.json", std::ios::trunc)

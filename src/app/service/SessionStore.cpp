@@ -108,6 +108,7 @@ QCoro::Task<> SessionStore::loadInto(std::shared_ptr<State> state) {
     if (token && !isUsableToken(*token)) {
         Log::warning("session", "the stored session token has characters a token cannot have; signing in again");
         token.reset();
+        fromLegacyFile = false;  // left where it is, not imported
     }
     state->loaded = true;
     if (state->changes != changes) co_return;

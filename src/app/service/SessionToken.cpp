@@ -8,7 +8,8 @@
 namespace velmora {
 
 bool isUsableToken(std::string_view token) {
-    if (token.empty() || token.size() > kMaxTokenBytes) return false;
+    if (token.empty()) return true;  // names no session, and the service answers it so
+    if (token.size() > kMaxTokenBytes) return false;
     std::size_t end = token.size();
     while (end > 0 && token[end - 1] == '=') --end;
     if (end == 0) return false;

@@ -8,9 +8,10 @@
 namespace velmora {
 
 // Whether a bearer token has only the characters RFC 6750 allows (letters, digits, "-", ".", "_",
-// "~", "+", "/", then "=" padding), at least one and at most kMaxTokenBytes. Checked wherever a
-// token comes in (a reply, the credential store, a state file) and again before a request carries
-// one: a line break would make the rest of a token another request header.
+// "~", "+", "/", then "=" padding), at most kMaxTokenBytes of them. Checked wherever a token comes
+// in (a reply, the credential store, a state file) and again before a request carries one: a line
+// break would make the rest of a token another request header. The empty text passes: it adds
+// nothing to the header, and the service refuses it as it refuses any unknown session.
 inline constexpr std::size_t kMaxTokenBytes = 8192;
 bool isUsableToken(std::string_view token);
 

@@ -66,7 +66,7 @@ TEST(SessionToken, OnlyTheCharactersOfABearerTokenAreUsable) {
         {"t\xc3\xa9", false, "a letter beyond ASCII"},
         {"a=b", false, "padding only at the end"},
         {"=", false, "padding alone"},
-        {"", false, "empty"},
+        {"", true, "empty: no session, and nothing added to the header"},
         {std::string(kMaxTokenBytes + 1, 'a'), false, "longer than any session"},
     };
     const QByteArray before = qgetenv("VELMORA_API");
