@@ -11,7 +11,8 @@ namespace {
 
 // "\n(Google: <message>)" when the error reply carries a message.
 std::string googleSuffix(const QByteArray& body) {
-    const auto parsed = json::parse(std::string_view(body.constData(), std::size_t(body.size())));
+    const auto parsed =
+        json::parse(std::string_view(body.constData(), std::size_t(body.size())), API::kMaxReplyElements);
     if (!parsed || !parsed->is_object()) return {};
     const json::Json* error = json::member(*parsed, "error");
     if (!error || !error->is_object()) return {};

@@ -252,7 +252,8 @@ QCoro::Task<Reply<void>> post(QByteArray body, std::string path, std::string typ
     if (!raw) co_return tl::unexpected(raw.error());
     if (raw->status >= 200 && raw->status <= 299) co_return Reply<void>{};
     std::string message = "upload";
-    if (auto parsed = json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())));
+    if (auto parsed =
+            json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())), kMaxReplyElements);
         parsed && parsed->is_object())
         if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string())
             message = text->get<std::string>();
