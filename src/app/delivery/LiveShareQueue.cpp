@@ -134,6 +134,8 @@ void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes, const 
     } else {
         saveFailed(problem);
     }
+    // A failed write ends the wait too: jobs already on disk go on while the disk fails (the mark
+    // a waiter wanted stored is only a guard against a kill at that moment).
     std::erase_if(m_durableWaiters, [&](const auto& waiter) {
         if (waiter.first > ticket) return false;
         waiter.second->finish();
