@@ -10404,6 +10404,34 @@ tap Download</translation>
         <source>Máy ảnh không trở lại trạng thái chờ; đặt lại thiết bị USB</source>
         <translation>The camera did not return to idle; resetting the USB device</translation>
     </message>
+    <message>
+        <source>Tên ảnh không hợp lệ</source>
+        <translation>Invalid photo name</translation>
+    </message>
+    <message>
+        <source>Máy chủ trả cách chia phần video không hợp lệ</source>
+        <translation>The server returned an invalid way to split the video into parts</translation>
+    </message>
+    <message>
+        <source>Hàng đợi tải ảnh “%@” đang được một cửa sổ Velmora Photo khác dùng; cửa sổ này không gửi ảnh.</source>
+        <translation>The upload queue “%@” is in use by another Velmora Photo window; this window does not send photos.</translation>
+    </message>
+    <message>
+        <source>Không lưu được hàng đợi: %@</source>
+        <translation>Could not save the queue: %@</translation>
+    </message>
+    <message>
+        <source>Mã album “%@” không hợp lệ — bỏ các ảnh gửi vào album này</source>
+        <translation>Album id “%@” is invalid — dropping the photos sent to this album</translation>
+    </message>
+    <message>
+        <source>Phiên đăng nhập không hợp lệ</source>
+        <translation>Invalid sign-in session</translation>
+    </message>
+    <message>
+        <source>Máy chủ không trả lời xong trong %1 giây</source>
+        <translation>The server did not finish replying within %1 seconds</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

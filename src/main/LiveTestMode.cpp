@@ -19,7 +19,9 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -38,24 +40,30 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-// The number of photos the album's guest feed lists; -1 when it cannot be read.
-QCoro::Task<int> guestCount(const LiveGallery& gallery) {
+// The names of the photos the album's guest feed lists, repeats included; none when it cannot be
+// read.
+QCoro::Task<std::optional<std::multiset<std::string>>> guestNames(const LiveGallery& gallery) {
     const auto now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    const std::string text = API::baseURL() + "/v1/q/" + API::segment(lastLinkPart(gallery.guestLink)) +
-                             "?after=0&t=" + std::to_string(now.count());
-    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
-    if (!url.isValid()) co_return -1;
-    API::Outgoing outgoing{QNetworkRequest(url), "GET", {}, API::kMaxJSONReply};
+    const auto url = API::checkedURL(API::baseURL() + "/v1/q/" + API::segment(lastLinkPart(gallery.guestLink)) +
+                                     "?after=0&t=" + std::to_string(now.count()));
+    if (!url) co_return std::nullopt;
+    API::Outgoing outgoing{QNetworkRequest(*url), "GET", {}, API::kMaxJSONReply};
     outgoing.request.setTransferTimeout(int(kRequestSeconds * 1000));  // a silent service must not hold the run
     auto fetch = API::exchange(std::move(outgoing));
     const auto reply = co_await fetch;
-    if (!reply) co_return -1;
-    const auto parsed = json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())));
-    if (!parsed || !parsed->is_object()) co_return -1;
+    if (!reply) co_return std::nullopt;
+    const auto parsed =
+        json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())), API::kMaxReplyElements);
+    if (!parsed || !parsed->is_object()) co_return std::nullopt;
     const auto photos = parsed->find("photos");
-    if (photos == parsed->end() || !photos->is_array()) co_return -1;
-    co_return int(photos->size());
+    if (photos == parsed->end() || !photos->is_array()) co_return std::nullopt;
+    std::multiset<std::string> names;
+    for (const json::Json& photo : *photos)
+        if (const json::Json* name = json::member(photo, "n"); name && name->is_string())
+            names.insert(name->get<std::string>());
+        else names.insert(std::string());
+    co_return names;
 }
 
 // True once the whole upload queue is empty; false after the time limit or when the album is
@@ -132,15 +140,43 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
 
     const auto start = Clock::now();
     const int expected = step == "resume" ? engine.queueLength() : int(photos.size());
+    // What must reach the guest feed: every photo queued for the album now, by the name the feed
+    // lists it under (the feed names no uid). A job the engine drops fails the run.
+    std::multiset<std::string> awaited;
+    for (const LiveShare::Job& job : engine.queue())
+        if (job.gallery == gallery.id) awaited.insert(readableText(job.name));
+    std::vector<std::string> dropped;
+    const auto droppedWatch =
+        QObject::connect(&engine, &LiveShare::jobDropped, &engine,
+                         [&dropped](const QString& key) { dropped.push_back(key.toStdString()); });
     printLine(std::to_string(engine.queueLength()) + " ảnh trong hàng đợi");
     auto drain = waitDrained(engine, gallery, start);
     const bool drained = co_await drain;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     auto pause = QCoro::sleepFor(kFeedWait);
     co_await pause;
-    auto count = guestCount(gallery);
-    const int seen = co_await count;
-    const bool passed = expected != 0 && drained && seen >= expected;
+    QObject::disconnect(droppedWatch);
+    auto feed = guestNames(gallery);
+    const auto names = co_await feed;
+    const int seen = names ? int(names->size()) : -1;
+    std::vector<std::string> missing;
+    if (names) {
+        std::multiset<std::string> left = *names;
+        for (const std::string& name : awaited) {
+            const auto found = left.find(name);
+            if (found == left.end()) missing.push_back(name);
+            else left.erase(found);
+        }
+    }
+    if (!dropped.empty())
+        printLine("FAIL " + std::to_string(dropped.size()) + " ảnh bị bỏ khỏi hàng đợi (" +
+                  engine.lastError().value_or("-") + ")");
+    if (names && !missing.empty()) {
+        std::string list;
+        for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
+        printLine("FAIL trang khách mời thiếu " + std::to_string(missing.size()) + " ảnh: " + list);
+    }
+    const bool passed = expected != 0 && drained && seen >= expected && dropped.empty() && missing.empty();
     const double perPhoto = elapsed / (expected == 0 ? 1 : expected);
     const QString line = QStringLiteral("%1 %2 ảnh lên trong %3 s (%4 s/ảnh), trang khách mời thấy %5")
                              .arg(QLatin1String(passed ? "PASS" : "FAIL"))

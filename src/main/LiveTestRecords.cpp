@@ -1,23 +1,36 @@
 #include "LiveTestRecords.h"
 
+#include "service/SessionToken.h"
 #include "util/FileIO.h"
 #include "util/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string_view>
 
 namespace velmora::livetest {
+namespace {
+
+constexpr std::uint64_t kMaxStateBytes = 1 << 20;  // a token and one album record
+
+}  // namespace
 
 void to_json(json::Json& j, const B& b) { json::writeFields(j, b); }
 void from_json(const json::Json& j, B& b) { json::readFields(j, b); }
 void to_json(json::Json& j, const R& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, R& r) { json::readFields(j, r); }
+void from_json(const json::Json& j, R& r) {
+    json::readFields(j, r);
+    if (!isUsableToken(r.token)) throw json::ReadError("a session token with characters a token cannot have");
+}
 void to_json(json::Json& j, const State& s) { json::writeFields(j, s); }
-void from_json(const json::Json& j, State& s) { json::readFields(j, s); }
+void from_json(const json::Json& j, State& s) {
+    json::readFields(j, s);
+    if (!isUsableToken(s.token)) throw json::ReadError("a session token with characters a token cannot have");
+}
 
 std::optional<State> readState(const std::filesystem::path& file) {
-    const auto text = files::read(file);
+    const auto text = files::readAtMost(file, kMaxStateBytes);
     if (!text) return std::nullopt;
     auto state = json::decode<State>(*text);
     if (!state) return std::nullopt;

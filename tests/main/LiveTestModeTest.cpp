@@ -80,5 +80,19 @@ TEST(LiveTestState, AnythingButAStateReadsAsNoSession) {
     EXPECT_FALSE(state->gallery.pin);
 }
 
+TEST(LiveTestState, ATokenThatCouldAddAHeaderReadsAsNoSession) {
+    const fs::path folder = test::freshDirectory("live-test-token");
+    const char* tokens[] = {R"(t\r\nX-Injected: 1)", R"(t\nX: y)", "t u", R"(t\u0000)"};
+    for (const char* token : tokens) {
+        SCOPED_TRACE(token);
+        std::ofstream(folder / "live-test.json", std::ios::trunc)
+            << R"({"token":")" << token
+            << R"(","gallery":{"id":"u","link":"l","guestLink":"g","expiresAt":"e","on":true}})";
+        EXPECT_FALSE(livetest::readState(folder / "live-test.json"));
+        EXPECT_FALSE(json::decode<livetest::R>(std::string(R"({"token":")") + token + R"("})"))
+            << "nor is it taken from the dev login";
+    }
+}
+
 }  // namespace
 }  // namespace velmora

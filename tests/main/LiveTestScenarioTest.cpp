@@ -191,6 +191,44 @@ TEST_F(LiveTestScenario, ASendKilledWhileUploadingIsFinishedByResume) {
     EXPECT_EQ(feed(service, "u1"), namesIn(folder)) << "every photo once";
 }
 
+TEST_F(LiveTestScenario, AResumeWhosePhotosNeverReachTheFeedFails) {
+    std::optional<test::TestService> service(std::in_place);
+    ASSERT_TRUE(service->running());
+    const fs::path state = service->stateFolder();
+    const fs::path first = photoFolder("sent", "early", 3);
+    ASSERT_EQ(run(first, "send", service->baseURL()).exitCode, 0);
+    const std::string album = albumOf(first);
+    ASSERT_FALSE(album.empty());
+
+    // The feed already lists three photos: as many as each resume queued.
+    const struct {
+        const char* why;
+        int status;
+        const char* body;
+    } cases[] = {
+        {"the service refuses every photo", 400, R"({"message":"không nhận"})"},
+        {"the album is gone", 404, R"({"message":"không có album"})"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path later = photoFolder("later-" + std::to_string(round), "late" + std::to_string(round), 3);
+        fs::copy_file(first / "live-test.json", later / "live-test.json");
+        const std::string goneURL = service->baseURL();
+        service.reset();
+        ASSERT_EQ(run(later, "queue", goneURL).exitCode, 0);
+        service.emplace(state);
+        ASSERT_TRUE(service->running());
+        service->script("POST", "/v1/gallery/" + album + "/add", c.status, c.body, 3);
+        const auto resumed = run(later, "resume", service->baseURL());
+        EXPECT_EQ(resumed.exitCode, 1);
+        EXPECT_THAT(resumed.out, HasSubstr("FAIL 3 ảnh bị bỏ khỏi hàng đợi"));
+        EXPECT_THAT(resumed.out, HasSubstr("FAIL trang khách mời thiếu 3 ảnh"));
+        EXPECT_THAT(resumed.out, HasSubstr("FAIL 3 ảnh lên trong"));
+        ++round;
+    }
+}
+
 TEST_F(LiveTestScenario, FailuresEndWithTheirLineAndCode) {
     test::TestService service;
     ASSERT_TRUE(service.running());

@@ -4,11 +4,13 @@
 #include "delivery/FileTypes.h"
 #include "delivery/GalleryPaths.h"
 #include "delivery/VolumeMonitor.h"
+#include "util/Localized.h"
 
 #include <QMetaObject>
 #include <QPointer>
 
 #include <chrono>
+#include <string_view>
 #include <system_error>
 
 // The originals of a client's picks: the cards to search, the search, the copy, and print copies.
@@ -41,10 +43,18 @@ std::vector<PickResult> ClientSelection::findOriginals(const std::vector<std::st
     const SourceIndex index = SourceIndex::build(roots, skipping, jpeg);
     std::vector<PickResult> results;
     for (const std::string& name : names) {
+        // The service's name is only matched, never opened as a path: one with "/" or NUL in it
+        // could name a file anywhere ("/" / "etc/x" is "/etc/x"), whose metadata the matcher
+        // would read. Such a pick is not found.
+        if (name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+            PickResult refused;
+            refused.pick = fs::path(name);  // shown, never opened
+            refused.note = QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Tên ảnh không hợp lệ")));
+            results.push_back(std::move(refused));
+            continue;
+        }
         const std::string stem = upperStem(name);
         const auto known = local.find(stem);
-        // The service's name is only matched, never opened as a path: it stays one component
-        // under "/", and a name with "/" in it names no file there.
         const fs::path pick = known != local.end() ? known->second : fs::path("/") / name;
         PickResult result = Matcher::match(pick, MediaKind::Image, index, wanted);
         if (!result.match && known != local.end() &&

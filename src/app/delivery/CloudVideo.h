@@ -20,6 +20,16 @@ namespace velmora::CloudVideo {
 inline constexpr std::int64_t kMaxBytes = 5LL << 30;  // 5 GB, that size included
 inline constexpr int kPosterEdge = 2048;
 inline constexpr int kPartsInFlight = 2;
+// The part layout the service may ask for. Parts are read whole into memory, two at a time, and
+// each part is a line of bookkeeping: a layout outside these bounds is refused before anything
+// is read or sent.
+inline constexpr std::int64_t kMinPartBytes = 5LL << 20;  // all but the last; one part may be smaller
+inline constexpr std::int64_t kMaxPartBytes = 64LL << 20;
+inline constexpr std::int64_t kMaxParts = 10'000;
+
+// Whether `parts` parts of `part` bytes lie within the bounds and cover `size` bytes exactly:
+// every part but the last full, the last not empty; a single part holds at most kMaxPartBytes.
+bool isSaneLayout(std::int64_t size, std::int64_t part, std::int64_t parts);
 
 // Lower-case extension to MIME type: the video files albums take, which go up in parts.
 const std::map<std::string, std::string>& types();

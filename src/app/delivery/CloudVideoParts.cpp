@@ -5,6 +5,7 @@
 #include "delivery/UploadCalls.h"
 #include "delivery/UploadReplies.h"
 #include "service/OffMainThread.h"
+#include "util/Localized.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -83,13 +84,24 @@ struct Sending {
 
 void forgetParts() { partMemory().clear(); }
 
+bool isSaneLayout(std::int64_t size, std::int64_t part, std::int64_t parts) {
+    if (size <= 0 || part <= 0 || parts < 1 || parts > kMaxParts) return false;
+    // One part is the whole file in one read.
+    if (parts == 1) return size <= part && size <= kMaxPartBytes;
+    if (part < kMinPartBytes || part > kMaxPartBytes) return false;
+    // Within the bounds above the products cannot overflow.
+    return (parts - 1) * part < size && size <= parts * part;
+}
+
 QCoro::Task<UploadResult<void>> sendParts(std::filesystem::path file, std::int64_t size, std::int64_t part,
                                           std::int64_t parts, std::string gallery, std::int64_t index,
                                           std::string token, std::string key, std::function<void(double)> progress,
                                           std::function<void(const QUrl&)> putStarting) {
-    // The service's layout must cover the file: every part but the last full, the last not empty.
-    if (part <= 0 || parts <= 0 || size <= 0 || parts - 1 > (size - 1) / part)
-        co_return tl::unexpected(UploadFailure::unreadableFile());
+    // The service's numbers decide memory: a layout outside the bounds is a fault of the reply,
+    // tried again later like any other.
+    if (!isSaneLayout(size, part, parts))
+        co_return tl::unexpected(UploadFailure::message(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ trả cách chia phần video không hợp lệ"))));
     const std::string memoryKey = key + "/" + std::to_string(size);
     const bool resumed = !partMemory()[memoryKey].empty();
     auto sending = std::make_shared<Sending>();

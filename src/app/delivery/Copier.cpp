@@ -57,20 +57,17 @@ std::error_code moveWithoutReplacing(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-void syncFolder(const fs::path& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) ::fsync(fd.get());
-}
-
 struct CopyFailure {
     std::error_code error;
+    std::string text;  // said instead of the error's own message when present
 };
 
 // One file through its temporary name. Throws nothing; returns the failure, or Cancelled.
 std::optional<std::variant<CopyFailure, Cancelled>> copyOne(const fs::path& source, const fs::path& destination,
                                                             SourceFile::Time modified, std::vector<char>& buffer,
                                                             const std::function<bool()>& isCancelled,
-                                                            const std::function<void(std::int64_t)>& progress) {
+                                                            const std::function<void(std::int64_t)>& progress,
+                                                            files::FileOps& ops) {
     const fs::path temporary = fs::path(destination.string() + ".vmpart");
     ::unlink(temporary.c_str());
     Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -109,7 +106,10 @@ std::optional<std::variant<CopyFailure, Cancelled>> copyOne(const fs::path& sour
     out.close();
     in.close();
     if (const auto error = moveWithoutReplacing(temporary, destination)) return CopyFailure{error};
-    syncFolder(destination.parent_path());
+    // Until the folder is flushed the new name may not survive a power cut: a copy counts as
+    // done only then. The complete file stays in place either way.
+    if (const auto synced = files::syncFolder(ops, destination.parent_path()); !synced)
+        return CopyFailure{std::make_error_code(std::errc::io_error), synced.error().message};
     return std::nullopt;
 }
 
@@ -156,7 +156,7 @@ fs::path Copier::freeName(const fs::path& destination) {
 }
 
 Copier::Outcome Copier::run(const std::vector<Job>& jobs, const Progress& progress,
-                            const std::function<bool()>& isCancelled) {
+                            const std::function<bool()>& isCancelled, files::FileOps& ops) {
     Outcome outcome;
     std::int64_t total = 0;
     std::vector<char> buffer;  // one chunk for the whole run
@@ -196,13 +196,16 @@ Copier::Outcome Copier::run(const std::vector<Job>& jobs, const Progress& progre
             continue;
         }
         if (buffer.empty()) buffer.resize(kChunk);
-        const auto failure =
-            copyOne(job.source.url, destination, job.source.modified, buffer, isCancelled, [&](std::int64_t written) {
+        const auto failure = copyOne(
+            job.source.url, destination, job.source.modified, buffer, isCancelled,
+            [&](std::int64_t written) {
                 if (progress) progress(total + written, int(p));
-            });
+            },
+            ops);
         if (failure) {
             if (std::holds_alternative<Cancelled>(*failure)) break;
-            outcome.failed.emplace_back(name, message(std::get<CopyFailure>(*failure).error));
+            const CopyFailure& why = std::get<CopyFailure>(*failure);
+            outcome.failed.emplace_back(name, why.text.empty() ? message(why.error) : why.text);
         } else {
             ++outcome.copied;
             outcome.files.push_back(destination);

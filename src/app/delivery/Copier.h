@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/SourceIndex.h"
+#include "util/FileOps.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,9 +36,10 @@ public:
     using Progress = std::function<void(std::int64_t bytes, int jobs)>;
 
     // Synchronous; call off the GUI thread. A cancelled run stops between chunks, removes the
-    // current temporary file and returns what was done so far.
+    // current temporary file and returns what was done so far. A copy whose folder cannot be
+    // flushed afterwards is reported failed (the file stays); `ops` flushes the folders.
     static Outcome run(const std::vector<Job>& jobs, const Progress& progress,
-                       const std::function<bool()>& isCancelled = {});
+                       const std::function<bool()>& isCancelled = {}, files::FileOps& ops = files::FileOps::posix());
 
     // "B (2).X", "B (3).X", …: the first variant of `destination` that names nothing yet.
     static std::filesystem::path freeName(const std::filesystem::path& destination);

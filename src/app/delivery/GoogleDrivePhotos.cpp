@@ -85,7 +85,8 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadToPhotos(std::vector<Jo
     const auto reply = co_await send(std::move(create));
     if (!self) co_return Reply<void>{};
     if (!reply) co_return tl::unexpected(reply.error());
-    const auto parsed = json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())));
+    const auto parsed =
+        json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())), API::kMaxReplyElements);
     if (!parsed || !parsed->is_object())
         co_return tl::unexpected(Error{API::CodingError{parsed ? "expected an object" : parsed.error().message}});
     const json::Json* results = json::member(*parsed, "newMediaItemResults");

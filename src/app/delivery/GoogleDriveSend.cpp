@@ -11,7 +11,8 @@ namespace {
 
 // "\n(Google: <message>)" when the error reply carries a message.
 std::string googleSuffix(const QByteArray& body) {
-    const auto parsed = json::parse(std::string_view(body.constData(), std::size_t(body.size())));
+    const auto parsed =
+        json::parse(std::string_view(body.constData(), std::size_t(body.size())), API::kMaxReplyElements);
     if (!parsed || !parsed->is_object()) return {};
     const json::Json* error = json::member(*parsed, "error");
     if (!error || !error->is_object()) return {};
@@ -114,7 +115,7 @@ QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing o
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
     if (!token) co_return tl::unexpected(token.error());
     API::Outgoing request = outgoing;
-    request.request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
+    if (!API::authorize(request.request, *token)) co_return tl::unexpected(googleError(API::unusableToken()));
     // A resumable chunk is answered 308 with a Range header: that is no redirect to follow.
     request.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const QUrl url = request.request.url();

@@ -37,6 +37,7 @@ class AuthManager;
 class ClientSelection;
 class FaceReader;
 class Studio;
+class UploadQueueLock;
 class UploadQueueWriter;
 class UploadStatus;
 class UserDefaults;
@@ -59,7 +60,11 @@ public:
 //
 // Saving encodes a snapshot and writes it on a background writer; a job starts only once a write
 // that holds it has reached the disk, so a job is never sent before it is stored. A job leaves
-// the queue, and counts as sent, only after the service confirmed its photo complete.
+// the queue, and counts as sent, only after the service confirmed its photo complete. A failed
+// write is reported and tried again after a back-off; jobs already on disk run meanwhile.
+//
+// The engine holds an exclusive lock beside its queue file; an engine of another process on the
+// same file refuses to work (`heldElsewhere`) rather than write over that process's queue.
 class LiveShare : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
@@ -148,6 +153,10 @@ public:
     // Keeps `status` in step with the queue, the sends and the last failure; its retry is retry().
     void publishStatus(UploadStatus& status);
     bool waiting() const { return m_waitUntil.has_value(); }
+    // Another process holds the queue file: this engine neither reads, writes nor sends.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+    // Failed writes of the queue file since the last one that reached the disk.
+    int saveFailures() const { return m_saveFailures; }
     // Blocks until every save so far is on disk (quit, tests, benchmarks).
     void flush();
     // Bytes the writer has put on disk so far (benchmarks).
@@ -286,7 +295,8 @@ private:
     FaceReader& faceReader() const;
     // Saves and resolves once that save is on disk.
     QFuture<void> saveDurably();
-    void written(std::uint64_t ticket, bool ok, std::size_t bytes);
+    void written(std::uint64_t ticket, bool ok, std::size_t bytes, const std::string& problem);
+    void saveFailed(const std::string& problem);
     void submitSnapshot();
     void setVideoProgress(const std::string& key, double fraction);
     void checkpoint(std::string_view point) const;
@@ -295,6 +305,8 @@ private:
     std::unique_ptr<UploadClock> m_ownClock;
     UploadClock& m_clock;
     std::unique_ptr<UploadQueueWriter> m_writer;
+    std::shared_ptr<UploadQueueLock> m_lock;
+    bool m_heldElsewhere = false;
 
     UploadQueueState m_state;
     std::vector<std::uint64_t> m_sequence;  // beside m_state.queue: the enqueue that made each job (0: loaded)
@@ -309,6 +321,9 @@ private:
     std::uint64_t m_ticketsDone = 0;
     std::uint64_t m_ticketsSubmitted = 0;
     std::uint64_t m_bytesWritten = 0;
+    int m_saveFailures = 0;
+    bool m_saveRetryWaiting = false;
+    std::string m_saveErrorText;  // the status line of the last failed write
     std::vector<std::pair<std::uint64_t, std::shared_ptr<QPromise<void>>>> m_durableWaiters;
 
     std::optional<std::string> m_tokenOverride;

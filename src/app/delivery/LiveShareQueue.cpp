@@ -2,11 +2,14 @@
 #include "delivery/LiveShare.h"
 
 #include "delivery/ClientSelection.h"
+#include "delivery/UploadQueueLock.h"
 #include "delivery/UploadQueueWriter.h"
 #include "delivery/UploadStatus.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
+#include "util/Log.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QPromise>
 
@@ -14,6 +17,24 @@
 #include <cmath>
 
 namespace velmora {
+namespace {
+
+constexpr const char* kLogCategory = "uploads";
+
+// "<name>.unreadable-<yyyyMMdd-HHmmss>" beside the file, numbered when that name is taken.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::filesystem::path aside = file;
+    aside += ".unreadable-" + stamp;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = file;
+        aside += ".unreadable-" + stamp + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+}  // namespace
 
 std::unique_ptr<UploadClock> makeSystemUploadClock(QObject* context);
 
@@ -29,7 +50,7 @@ LiveShare::LiveShare(Dependencies dependencies, QObject* parent)
         QMetaObject::invokeMethod(
             this,
             [this, alive, done] {
-                if (!alive.expired()) written(done.ticket, done.ok, done.bytes);
+                if (!alive.expired()) written(done.ticket, done.ok, done.bytes, done.problem);
             },
             Qt::QueuedConnection);
     });
@@ -43,12 +64,45 @@ LiveShare::~LiveShare() {
 }
 
 void LiveShare::load() {
-    files::removeWriteLeftovers(m_deps.queueFile);
-    const auto text = files::read(m_deps.queueFile);
-    if (!text) return;
-    auto state = decodeQueueFile(*text);
-    if (!state) return;  // left as it is; the next save replaces it
-    m_state = std::move(*state);
+    const std::filesystem::path& file = m_deps.queueFile;
+    auto taken = UploadQueueLock::take(file);
+    switch (taken.outcome) {
+    case UploadQueueLock::Outcome::Held: m_lock = std::move(taken.lock); break;
+    case UploadQueueLock::Outcome::Busy:
+        m_heldElsewhere = true;
+        Log::error(kLogCategory, file.string() + " is held by another process; this engine leaves it alone");
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                 "Hàng đợi tải ảnh “%@” đang được một cửa sổ Velmora Photo "
+                                                 "khác dùng; cửa sổ này không gửi ảnh."),
+                               {file.string()}));
+        return;
+    case UploadQueueLock::Outcome::Unavailable:
+        Log::warning(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); using it unlocked");
+        break;
+    }
+    files::removeWriteLeftovers(file);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    const auto text = files::read(file);
+    auto reading = text ? readQueueFile(*text) : std::nullopt;
+    if (!reading) {
+        // Nothing in it can be read: moved aside, so the next save cannot destroy it.
+        const auto aside = asideName(file);
+        std::filesystem::rename(file, aside, error);
+        Log::error(kLogCategory,
+                   "the upload queue " + file.string() + " is unreadable; " +
+                       (error ? "moving it aside failed: " + error.message() : "kept as " + aside.string()));
+        return;
+    }
+    if (!reading->problems.empty()) {
+        // The whole file as it was is kept aside; what could be read goes on.
+        const auto aside = asideName(file);
+        const auto copied = files::writeAtomically(aside, *text, files::Existing::Keep, 0600);
+        for (const std::string& problem : reading->problems) Log::error(kLogCategory, file.string() + ": " + problem);
+        Log::error(kLogCategory, copied ? "the file as it was is kept as " + aside.string()
+                                        : "keeping the file aside failed: " + copied.error().message);
+    }
+    m_state = std::move(reading->state);
     m_sequence.assign(m_state.queue.size(), 0);
     for (const Job& job : m_state.queue) ++m_pending[job.gallery];
 }
@@ -56,6 +110,7 @@ void LiveShare::load() {
 // Saving ----------------------------------------------------------------------------------------
 
 void LiveShare::save() {
+    if (m_heldElsewhere) return;
     m_saveWanted = true;
     if (!m_writeInFlight) submitSnapshot();
 }
@@ -67,13 +122,21 @@ void LiveShare::submitSnapshot() {
     m_ticketsSubmitted = m_writer->submit(m_deps.queueFile, m_state);
 }
 
-void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes) {
+void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes, const std::string& problem) {
     m_ticketsDone = ticket;
     m_writeInFlight = false;
     if (ok) {
         m_bytesWritten += bytes;
         m_durableSequence = std::max(m_durableSequence, m_inFlightSequence);
+        if (m_saveFailures > 0) {
+            m_saveFailures = 0;
+            if (m_lastError == m_saveErrorText) setLastError(std::nullopt);
+        }
+    } else {
+        saveFailed(problem);
     }
+    // A failed write ends the wait too: jobs already on disk go on while the disk fails (the mark
+    // a waiter wanted stored is only a guard against a kill at that moment).
     std::erase_if(m_durableWaiters, [&](const auto& waiter) {
         if (waiter.first > ticket) return false;
         waiter.second->finish();
@@ -82,6 +145,23 @@ void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes) {
     if (m_saveWanted) submitSnapshot();
     checkpoint("saved");
     pump();
+}
+
+// The jobs that reached the disk before go on; the new ones wait for a write that holds them.
+void LiveShare::saveFailed(const std::string& problem) {
+    ++m_saveFailures;
+    Log::error(kLogCategory, "cannot write " + m_deps.queueFile.string() + ": " + problem);
+    m_saveErrorText = localized(QT_TRANSLATE_NOOP("Velmora", "Không lưu được hàng đợi: %@"), {problem});
+    setLastError(m_saveErrorText);
+    if (m_saveRetryWaiting) return;
+    m_saveRetryWaiting = true;
+    const double delay = std::min(std::pow(2.0, std::min(m_saveFailures, 6)), kLongestBackOff);
+    std::weak_ptr<bool> alive = m_alive;
+    m_clock.after(delay, [this, alive] {
+        if (alive.expired()) return;
+        m_saveRetryWaiting = false;
+        save();
+    });
 }
 
 QFuture<void> LiveShare::saveDurably() {
@@ -116,6 +196,7 @@ void LiveShare::removeAt(std::size_t index) {
 
 void LiveShare::enqueue(const std::filesystem::path& file, const std::string& name, const std::string& uid,
                         const std::string& gallery, bool full, bool replace, bool temp, bool checked) {
+    if (m_heldElsewhere) return;  // the queue is another process's: nothing queued here could be kept
     const std::string stem = uploadStem(name);
     auto& stems = m_state.stems[gallery];
     if (!replace && !checked && stems.contains(stem)) return;
@@ -160,6 +241,7 @@ int LiveShare::pending(const std::string& gallery) const {
 }
 
 void LiveShare::pump() {
+    if (m_heldElsewhere) return;
     const auto current = token();
     if (!current) return;  // the jobs wait, silently
     if (m_waitUntil && *m_waitUntil > m_clock.monotonic()) return;
@@ -215,7 +297,7 @@ void LiveShare::succeeded(const Job& job, double elapsed, const Uploaded& result
     m_failures = 0;
     ++m_confirmedThisRun;
     m_refused.erase(job.key());
-    if (m_lastError && m_blocked.empty()) setLastError(std::nullopt);
+    if (m_lastError && m_blocked.empty() && m_saveFailures == 0) setLastError(std::nullopt);
     // A mark left by an earlier attempt that the service had already completed counts too.
     bool counted = isNew;
     for (const Job& queued : m_state.queue)
@@ -239,6 +321,13 @@ void LiveShare::handle(const UploadFailure& failure, const Job& job) {
     if (failure.unreadable) {
         dropFailed([&](const Job& queued) { return queued == job; });
         setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh %@ — bỏ qua ảnh này"), {job.name}));
+        save();
+        return;
+    }
+    if (failure.unusableAlbum) {
+        dropFailed([&](const Job& queued) { return queued.gallery == job.gallery; });
+        setLastError(localized(
+            QT_TRANSLATE_NOOP("Velmora", "Mã album “%@” không hợp lệ — bỏ các ảnh gửi vào album này"), {job.gallery}));
         save();
         return;
     }

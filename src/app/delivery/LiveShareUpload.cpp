@@ -7,6 +7,7 @@
 #include "delivery/WebCopies.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
+#include "util/Log.h"
 
 #include <QPointer>
 
@@ -28,8 +29,15 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
         Q_EMIT videoProgressChanged();
     }
     UploadResult<Uploaded> outcome;
-    if (video) outcome = co_await uploadVideo(job, token);
-    else outcome = co_await uploadPhoto(job, token);
+    try {
+        if (video) outcome = co_await uploadVideo(job, token);
+        else outcome = co_await uploadPhoto(job, token);
+    } catch (const std::exception& e) {
+        // A failure no step reported (out of memory, a library's exception) ends this attempt like
+        // a lost connection: the slot frees and the job is tried again later.
+        Log::error("uploads", key + ": " + e.what());
+        outcome = tl::unexpected(UploadFailure::message(e.what()));
+    }
     if (!self) co_return;
     if (outcome) succeeded(job, m_clock.monotonic() - start, *outcome);
     else handle(outcome.error(), job);
@@ -68,7 +76,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const auto hash = co_await hashWork;
 
     json::Json item{{"uid", job.uid},
-                    {"name", job.name},
+                    {"name", readableText(job.name)},
                     {"t", copies->thumb.size()},
                     {"v", copies->view.size()},
                     {"w", copies->width},

@@ -33,7 +33,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
     json::Json m{{"type", facts->type}, {"size", facts->size}};
     if (facts->duration) m["dur"] = *facts->duration;
     json::Json item{{"uid", job.uid},
-                    {"name", job.name},
+                    {"name", readableText(job.name)},
                     {"t", facts->copies.thumb.size()},
                     {"v", facts->copies.view.size()},
                     {"w", facts->copies.width},

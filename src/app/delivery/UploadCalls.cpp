@@ -18,6 +18,10 @@ UploadResult<API::RawReply> classified(API::Reply<API::RawReply> raw) {
 
 }  // namespace
 
+double deadlineFor(double idleTimeout) {
+    return idleTimeout >= kLargeTimeout ? kLargeDeadline : API::kDeadlinePerIdle * idleTimeout;
+}
+
 std::optional<QUrl> handedOutURL(const std::string& text) {
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
@@ -38,9 +42,10 @@ std::optional<double> retryAfter(const API::RawReply& reply) {
 
 QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
                                                   double timeout) {
-    if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
+    if (!path) co_return tl::unexpected(UploadFailure::refusedAlbumId());
     auto outgoing = API::buildRequest(*path, "POST", token, body, timeout);
     if (!outgoing) co_return tl::unexpected(UploadFailure::from(outgoing.error()));
+    outgoing->deadlineSeconds = deadlineFor(timeout);
     auto raw = co_await API::exchange(std::move(*outgoing));
     if (!raw) co_return tl::unexpected(UploadFailure::from(raw.error()));
     if (raw->status < 200 || raw->status > 299)
@@ -50,7 +55,7 @@ QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> pat
 }
 
 QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout) {
-    API::Outgoing outgoing{QNetworkRequest(url), "PUT", std::move(bytes), API::kMaxJSONReply};
+    API::Outgoing outgoing{QNetworkRequest(url), "PUT", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
     outgoing.request.setTransferTimeout(int(timeout * 1000));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     co_return classified(co_await API::exchange(std::move(outgoing)));
@@ -58,13 +63,13 @@ QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArr
 
 QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, std::string token, QByteArray type,
                                               QByteArray bytes, double timeout) {
-    if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
+    if (!path) co_return tl::unexpected(UploadFailure::refusedAlbumId());
     auto url = API::serviceURL(*path);
     if (!url) co_return tl::unexpected(UploadFailure::from(url.error()));
-    API::Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(bytes), API::kMaxJSONReply};
+    API::Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
     outgoing.request.setTransferTimeout(int(timeout * 1000));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
-    outgoing.request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(token));
+    if (!API::authorize(outgoing.request, token)) co_return tl::unexpected(UploadFailure::from(API::unusableToken()));
     co_return classified(co_await API::exchange(std::move(outgoing)));
 }
 

@@ -16,9 +16,15 @@
 
 namespace velmora::upload {
 
-inline constexpr double kCallTimeout = 20;    // seconds: add, done, parts
+// Idle time-outs (the longest silence), in seconds.
+inline constexpr double kCallTimeout = 20;    // add, done, parts
 inline constexpr double kCopyTimeout = 60;    // thumbnail and view copies
 inline constexpr double kLargeTimeout = 300;  // full-size copies and video parts
+// Whole-call deadlines, past which the attempt ends as a lost connection and its slot frees:
+// calls 60 s and copies 180 s (three times their idle time-out); a full-size copy or a 64 MB
+// video part 1800 s, some 36 kB/s.
+inline constexpr double kLargeDeadline = 1800;
+double deadlineFor(double idleTimeout);
 
 // An address the service handed out for a copy or a part: https, or http when the service itself
 // is on this machine. Anything else (file:, qrc:, a text that does not parse) is none, as if the

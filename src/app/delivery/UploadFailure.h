@@ -18,8 +18,13 @@ struct UploadFailure {
     bool unreadable = false;
     API::Error error;
     std::optional<double> retryAfter;  // seconds the service asked to wait
+    // The album id cannot go into a service path: no attempt will ever reach the service.
+    bool unusableAlbum = false;
 
     static UploadFailure unreadableFile() { return {true, API::Error{API::CodingError{"unreadable"}}, {}}; }
+    static UploadFailure refusedAlbumId() {
+        return {false, API::Error{API::CodingError{"an id that cannot go into a path"}}, {}, true};
+    }
     static UploadFailure from(API::Error error, std::optional<double> retryAfter = {}) {
         return {false, std::move(error), retryAfter};
     }

@@ -1,11 +1,15 @@
 #include "delivery/UploadQueueRecords.h"
 
+#include "util/Utf8.h"
+
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -19,6 +23,54 @@ struct StoredDate {
     static bool read(const json::Json& j, Date& out) { return json::readReal(j, out.secondsSince2001); }
 };
 
+// Paths and names are bytes: UTF-8 ones are stored as they are; any other also goes under
+// `bytesKey`, percent-encoded, beside a readable stand-in that earlier versions can still read.
+void writeBytes(json::Json& j, const char* key, const char* bytesKey, const std::string& bytes) {
+    j[key] = readableText(bytes);
+    if (!utf8::isValid(bytes)) j[bytesKey] = QByteArray::fromStdString(bytes).toPercentEncoding().toStdString();
+}
+
+void requireBytes(const json::Json& j, const char* key, const char* bytesKey, std::string& out) {
+    const json::Json* escaped = json::member(j, bytesKey);
+    if (!escaped) return json::require(j, key, out);
+    if (!escaped->is_string()) throw json::ReadError(std::string("unreadable key \"") + bytesKey + "\"");
+    out = QByteArray::fromPercentEncoding(QByteArray::fromStdString(escaped->get<std::string>())).toStdString();
+}
+
+// The sections of the file, each read entry by entry; an entry that does not decode is named in
+// `problems` and left out. A section may be missing (earlier versions wrote fewer).
+struct Sections {
+    const json::Json& file;
+    std::vector<std::string>& problems;
+
+    const json::Json* array(const char* key) {
+        const json::Json* section = json::member(file, key);
+        if (!section || section->is_null()) return nullptr;
+        if (section->is_array()) return section;
+        problems.push_back(std::string("\"") + key + "\" set aside: not an array");
+        return nullptr;
+    }
+    void eachEntry(const char* key, const std::function<bool(const std::string&, const json::Json&)>& read) {
+        const json::Json* section = json::member(file, key);
+        if (!section || section->is_null()) return;
+        if (!section->is_object()) {
+            problems.push_back(std::string("\"") + key + "\" set aside: not an object");
+            return;
+        }
+        for (const auto& [entry, value] : section->items()) {
+            bool ok = false;
+            try {
+                ok = read(entry, value);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            if (!ok)
+                problems.push_back(std::string("\"") + key + "\" entry \"" + entry +
+                                   "\" set aside: " + json::dump(value).value_or("?"));
+        }
+    }
+};
+
 }  // namespace
 
 bool UploadJob::isVideo() const {
@@ -27,12 +79,17 @@ bool UploadJob::isVideo() const {
     return std::any_of(kVideo.begin(), kVideo.end(), [&](const char* type) { return suffix == QLatin1String(type); });
 }
 
+std::string readableText(const std::string& bytes) {
+    if (utf8::isValid(bytes)) return bytes;
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).toStdString();
+}
+
 void to_json(json::Json& j, const UploadJob& job) {
     j = json::Json::object();
     j["uid"] = job.uid;
     j["gallery"] = job.gallery;
-    j["file"] = job.file;
-    j["name"] = job.name;
+    writeBytes(j, "file", "fileBytes", job.file);
+    writeBytes(j, "name", "nameBytes", job.name);
     writeFlag(j, "full", job.full);
     writeFlag(j, "replace", job.replace);
     writeFlag(j, "temp", job.temp);
@@ -44,8 +101,8 @@ void from_json(const json::Json& j, UploadJob& job) {
     json::requireObject(j);
     json::require(j, "uid", job.uid);
     json::require(j, "gallery", job.gallery);
-    json::require(j, "file", job.file);
-    json::require(j, "name", job.name);
+    requireBytes(j, "file", "fileBytes", job.file);
+    requireBytes(j, "name", "nameBytes", job.name);
     json::require(j, "full", job.full);
     json::require(j, "replace", job.replace);
     json::require(j, "temp", job.temp);
@@ -78,33 +135,61 @@ std::optional<std::string> encodeQueueFile(const UploadQueueState& state) {
     }
 }
 
-std::optional<UploadQueueState> decodeQueueFile(std::string_view text) {
+std::optional<QueueFileReading> readQueueFile(std::string_view text) {
     auto parsed = json::parse(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     const json::Json& j = *parsed;
-    try {
-        UploadQueueState state;
-        json::require(j, "queue", state.queue);
-        json::require(j, "sent", state.sent);
-        json::require(j, "stems", state.stems);
-        std::optional<std::map<std::string, LiveGallery>> folders;
-        json::require(j, "folders", folders);
-        std::optional<std::map<std::string, std::string>> prints;
-        json::require(j, "prints", prints);
-        state.folders = folders.value_or(decltype(state.folders){});
-        state.prints = prints.value_or(decltype(state.prints){});
-        if (const json::Json* times = json::member(j, "lastUpload"); times && !times->is_null()) {
-            if (!times->is_object()) return std::nullopt;
-            for (const auto& [gallery, value] : times->items()) {
-                Date date;
-                if (!StoredDate::read(value, date)) return std::nullopt;
-                state.lastUpload[gallery] = date;
+    QueueFileReading reading;
+    UploadQueueState& state = reading.state;
+    Sections sections{j, reading.problems};
+    if (const json::Json* queue = sections.array("queue")) {
+        std::size_t index = 0;
+        for (const json::Json& entry : *queue) {
+            try {
+                state.queue.push_back(entry.get<UploadJob>());
+            } catch (const std::exception& e) {
+                reading.problems.push_back("job " + std::to_string(index) + " set aside: " + e.what() + ": " +
+                                           json::dump(entry).value_or("?"));
             }
+            ++index;
         }
-        return state;
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
+    sections.eachEntry("sent", [&](const std::string& gallery, const json::Json& value) {
+        std::int64_t count = 0;
+        if (!json::Codec<std::int64_t>::read(value, count)) return false;
+        state.sent[gallery] = count;
+        return true;
+    });
+    sections.eachEntry("stems", [&](const std::string& gallery, const json::Json& value) {
+        std::set<std::string> stems;
+        if (!json::Codec<std::set<std::string>>::read(value, stems)) return false;
+        state.stems[gallery] = std::move(stems);
+        return true;
+    });
+    sections.eachEntry("folders", [&](const std::string& key, const json::Json& value) {
+        auto gallery = json::fromJson<LiveGallery>(value);
+        if (!gallery) return false;
+        state.folders[key] = std::move(*gallery);
+        return true;
+    });
+    sections.eachEntry("prints", [&](const std::string& key, const json::Json& value) {
+        if (!value.is_string()) return false;
+        state.prints[key] = value.get<std::string>();
+        return true;
+    });
+    sections.eachEntry("lastUpload", [&](const std::string& gallery, const json::Json& value) {
+        Date date;
+        if (!StoredDate::read(value, date)) return false;
+        state.lastUpload[gallery] = date;
+        return true;
+    });
+    return reading;
+}
+
+std::optional<UploadQueueState> decodeQueueFile(std::string_view text) {
+    auto reading = readQueueFile(text);
+    if (!reading) return std::nullopt;
+    return std::move(reading->state);
 }
 
 std::string uploadStem(const std::string& name) {

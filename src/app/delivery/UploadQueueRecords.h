@@ -19,8 +19,10 @@ namespace velmora {
 struct UploadJob {
     std::string uid;      // the photo's identity in the album
     std::string gallery;  // album id on the service
-    std::string file;     // absolute path
-    std::string name;     // the name the photo takes in the album
+    // The bytes of the path and name as the file system gave them, UTF-8 or not: stored exactly
+    // (escaped under "fileBytes" and "nameBytes" when they are not UTF-8).
+    std::string file;  // absolute path
+    std::string name;  // the name the photo takes in the album
     // The three flags are true or absent when the engine sets them; a false read from a file stays
     // false and counts as not set. Only true is ever written.
     std::optional<bool> full;
@@ -60,9 +62,21 @@ struct UploadQueueState {
 
 // Compact JSON of the whole state; none when a value cannot be written.
 std::optional<std::string> encodeQueueFile(const UploadQueueState& state);
-// None when the text is not JSON, lacks "queue", "sent" or "stems", or holds a value of the wrong
-// type anywhere.
+
+// A queue file read entry by entry: a job or bookkeeping entry that does not decode is left out
+// and named in `problems`, and the rest is kept.
+struct QueueFileReading {
+    UploadQueueState state;
+    std::vector<std::string> problems;
+};
+// None only when the text is not a JSON object: nothing in it can be read.
+std::optional<QueueFileReading> readQueueFile(std::string_view text);
+// readQueueFile's state.
 std::optional<UploadQueueState> decodeQueueFile(std::string_view text);
+
+// The text for the service and the user: the bytes when they are UTF-8, else with each broken
+// sequence replaced by U+FFFD.
+std::string readableText(const std::string& bytes);
 
 // The name minus its last extension, upper-cased: "a.b.jpg" gives "A.B".
 std::string uploadStem(const std::string& name);

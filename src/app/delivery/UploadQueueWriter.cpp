@@ -49,11 +49,15 @@ void UploadQueueWriter::run() {
         m_pending.reset();
         lock.unlock();
 
-        Written written{job.ticket, false, 0};
+        Written written{job.ticket, false, 0, {}};
         if (const auto text = encodeQueueFile(job.state)) {
             paths::ensureDirectory(job.file.parent_path());
-            written.ok = bool(files::writeAtomically(job.file, *text, files::Existing::Replace, 0600));
+            const auto result = files::writeAtomically(job.file, *text, files::Existing::Replace, 0600);
+            written.ok = bool(result);
             written.bytes = text->size();
+            if (!result) written.problem = result.error().message;
+        } else {
+            written.problem = "the queue could not be encoded";
         }
         if (m_written) m_written(written);
 

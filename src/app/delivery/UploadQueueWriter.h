@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace velmora {
@@ -22,6 +23,7 @@ public:
         std::uint64_t ticket = 0;
         bool ok = false;
         std::size_t bytes = 0;
+        std::string problem;  // why it failed
     };
     using Listener = std::function<void(const Written&)>;
 

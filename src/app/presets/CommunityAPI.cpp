@@ -133,7 +133,8 @@ QCoro::Task<API::Reply<void>> sendCompare(std::string id, Picture which, QByteAr
     if (!raw) co_return tl::unexpected(raw.error());
     if (raw->status == 200) co_return API::Reply<void>{};
     std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Chưa gửi được ảnh trước / sau"));
-    if (const auto parsed = json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())));
+    if (const auto parsed =
+            json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())), API::kMaxReplyElements);
         parsed && parsed->is_object())
         if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string())
             message = text->get<std::string>();

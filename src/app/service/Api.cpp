@@ -1,6 +1,7 @@
 #include "service/Api.h"
 
 #include "service/AppConfig.h"
+#include "service/SessionToken.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 
@@ -9,9 +10,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include <chrono>
 #include <memory>
 
 namespace velmora::API {
@@ -30,11 +33,18 @@ bool isTransportCode(QNetworkReply::NetworkError code) {
     return code > QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied;
 }
 
-void authorize(QNetworkRequest& request, const std::optional<std::string>& token) {
-    if (token) request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
+}  // namespace
+
+bool authorize(QNetworkRequest& request, std::string_view token) {
+    if (!isUsableToken(token)) return false;
+    request.setRawHeader("Authorization", "Bearer " + QByteArray(token.data(), qsizetype(token.size())));
+    return true;
 }
 
-}  // namespace
+// Answered as the service answers a session it does not know, so every caller asks for a new sign-in.
+Error unusableToken() {
+    return Error{Failure::http(401, localized(QT_TRANSLATE_NOOP("Velmora", "Phiên đăng nhập không hợp lệ")))};
+}
 
 bool isLoopbackHost(const QString& host) {
     if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
@@ -74,7 +84,7 @@ void to_json(json::Json& j, const OK& reply) { json::writeFields(j, reply); }
 void from_json(const json::Json& j, OK& reply) { json::readFields(j, reply); }
 
 std::string errorMessage(const QByteArray& body) {
-    if (const auto err = json::decode<Err>(std::string_view(body.constData(), std::size_t(body.size())))) {
+    if (const auto err = decodeReply<Err>(body)) {
         if (err->message) return *err->message;
         if (err->error) return *err->error;
     }
@@ -110,6 +120,12 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
+double deadlineOf(const Outgoing& outgoing) {
+    if (outgoing.deadlineSeconds > 0) return outgoing.deadlineSeconds;
+    const int idle = outgoing.request.transferTimeout();
+    return idle > 0 ? kDeadlinePerIdle * idle / 1000.0 : kDefaultDeadline;
+}
+
 QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
     // The token must never reach another host: Qt would carry the header along a redirect.
     const bool bearer = outgoing.request.hasRawHeader("Authorization");
@@ -140,7 +156,23 @@ QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
     QObject::connect(watched, &QNetworkReply::downloadProgress, watched, [cap, refuse](qint64 received, qint64) {
         if (received > cap) refuse();
     });
+    const double deadline = deadlineOf(outgoing);
+    auto pastDeadline = std::make_shared<bool>(false);
+    auto* const clock = new QTimer(watched);  // goes with the reply
+    clock->setSingleShot(true);
+    QObject::connect(clock, &QTimer::timeout, watched, [watched, pastDeadline] {
+        *pastDeadline = true;
+        watched->abort();
+    });
+    clock->start(std::chrono::milliseconds(qint64(deadline * 1000)));
     co_await reply.get();
+    clock->stop();
+    if (*pastDeadline)
+        co_return tl::unexpected(Error{TransportError{
+            int(QNetworkReply::TimeoutError),
+            QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả lời xong trong %1 giây")))
+                .arg(deadline)
+                .toStdString()}});
     if (*tooLarge)
         co_return tl::unexpected(
             Error{CodingError{QString::fromStdString(
@@ -168,7 +200,7 @@ Reply<Outgoing> buildRequest(std::string_view path, const std::optional<std::str
     if (!url) return tl::unexpected(url.error());
     Outgoing outgoing{QNetworkRequest(*url), "GET", {}};
     outgoing.request.setTransferTimeout(20000);
-    authorize(outgoing.request, token);
+    if (token && !authorize(outgoing.request, *token)) return tl::unexpected(unusableToken());
     if (body) {
         json::Json object = json::Json::object();
         for (const auto& [key, value] : *body) object[key] = value;
@@ -187,7 +219,7 @@ Reply<Outgoing> buildRequest(std::string_view path, std::string_view method, con
     if (!url) return tl::unexpected(url.error());
     Outgoing outgoing{QNetworkRequest(*url), QByteArray(method.data(), qsizetype(method.size())), {}};
     outgoing.request.setTransferTimeout(int(timeoutSeconds * 1000));
-    authorize(outgoing.request, token);
+    if (token && !authorize(outgoing.request, *token)) return tl::unexpected(unusableToken());
     if (body) {
         auto text = json::dump(*body);
         if (!text) return tl::unexpected(Error{CodingError{text.error().message}});
@@ -202,7 +234,7 @@ QCoro::Task<Reply<QByteArray>> get(std::string path, std::string token) {
     if (!url) co_return tl::unexpected(url.error());
     Outgoing outgoing{QNetworkRequest(*url), "GET", {}, kMaxMediaReply};
     outgoing.request.setTransferTimeout(30000);
-    authorize(outgoing.request, token);
+    if (!authorize(outgoing.request, token)) co_return tl::unexpected(unusableToken());
     auto raw = co_await exchange(std::move(outgoing));
     if (!raw) co_return tl::unexpected(raw.error());
     if (raw->status < 200 || raw->status > 299) co_return tl::unexpected(Error{Failure::http(raw->status, "download")});
@@ -215,12 +247,13 @@ QCoro::Task<Reply<void>> post(QByteArray body, std::string path, std::string typ
     Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(body)};
     outgoing.request.setTransferTimeout(60000);
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(type));
-    authorize(outgoing.request, token);
+    if (!authorize(outgoing.request, token)) co_return tl::unexpected(unusableToken());
     auto raw = co_await exchange(std::move(outgoing));
     if (!raw) co_return tl::unexpected(raw.error());
     if (raw->status >= 200 && raw->status <= 299) co_return Reply<void>{};
     std::string message = "upload";
-    if (auto parsed = json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())));
+    if (auto parsed =
+            json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())), kMaxReplyElements);
         parsed && parsed->is_object())
         if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string())
             message = text->get<std::string>();

@@ -11,6 +11,7 @@
 #include "util/Error.h"
 #include "util/Fields.h"
 #include "util/Json.h"
+#include "util/JsonBudget.h"
 
 #include <QByteArray>
 #include <QNetworkRequest>
@@ -103,6 +104,9 @@ inline constexpr const char* kPlatform = "linux";
 // A reply that declares or delivers more fails before the rest is read.
 inline constexpr qint64 kMaxJSONReply = 64LL << 20;
 inline constexpr qint64 kMaxMediaReply = 32LL << 20;
+// The most values a JSON reply may build: the longest album detail holds a few hundred thousand,
+// and a million stays near a hundred megabytes however small each value is.
+inline constexpr std::size_t kMaxReplyElements = 1'000'000;
 
 // VELMORA_API when the environment holds it (even empty), else the built-in base URL.
 std::string baseURL();
@@ -118,13 +122,31 @@ Reply<QUrl> checkedURL(const std::string& text);
 // can change which resource a path names.
 std::string segment(std::string_view id);
 
+// Every call has two clocks: the request's transfer time-out, the longest silence, and a whole-call
+// deadline, so a reply that drips a byte now and then cannot hold a call for ever. Unless a
+// request names its own, the deadline is three times its idle time-out: JSON calls 60 s (20 s
+// idle), picture downloads 90 s (30 s), logo uploads 180 s (60 s); a request without an idle
+// time-out gets kDefaultDeadline.
+inline constexpr double kDeadlinePerIdle = 3;
+inline constexpr double kDefaultDeadline = 180;  // seconds
+
+// Sets "Authorization: Bearer <token>"; false, and nothing set, for a token with characters a
+// token cannot have (see isUsableToken).
+bool authorize(QNetworkRequest& request, std::string_view token);
+// The error of a request refused for its token: Failure::http(401, …), as for a session the
+// service does not know.
+Error unusableToken();
+
 // A built request: exactly what goes on the wire.
 struct Outgoing {
     QNetworkRequest request;
     QByteArray method;
     QByteArray body;
     qint64 maxReplyBytes = kMaxJSONReply;
+    double deadlineSeconds = 0;  // 0: by the idle time-out, as above
 };
+// The deadline `exchange` gives the request, in seconds.
+double deadlineOf(const Outgoing& outgoing);
 
 struct RawReply {
     int status = 0;
@@ -137,9 +159,9 @@ struct RawReply {
 // The process-wide HTTP session (main thread).
 QNetworkAccessManager& network();
 
-// Runs the request; only transport errors fail, and a reply body over `maxReplyBytes` (a coding
-// error). A request carrying the bearer token follows redirects within its own origin only (scheme,
-// host and port); any other follows those that keep the scheme rule of checkedURL.
+// Runs the request; only transport errors fail (a passed deadline is QNetworkReply::TimeoutError),
+// and a reply body over `maxReplyBytes` (a coding error). A request carrying the bearer token follows redirects within
+// its own origin only (scheme, host and port); any other follows those that keep the scheme rule of checkedURL.
 QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing);
 
 template <class T>
@@ -151,7 +173,7 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // the literal null as absent.
 template <class T>
 Reply<T> decodeReply(const QByteArray& body) {
-    auto parsed = json::parse(std::string_view(body.constData(), std::size_t(body.size())));
+    auto parsed = json::parse(std::string_view(body.constData(), std::size_t(body.size())), kMaxReplyElements);
     if (!parsed) return tl::unexpected(Error{CodingError{parsed.error().message}});
     if constexpr (std::is_same_v<T, json::Json>) {
         return std::move(*parsed);

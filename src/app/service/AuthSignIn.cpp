@@ -3,6 +3,7 @@
 
 #include "service/AuthManager.h"
 #include "service/LoopbackRedirect.h"
+#include "service/SessionToken.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 
@@ -32,7 +33,10 @@ struct AuthResponse {
         visit("user", &AuthResponse::user);
     }
 };
-void from_json(const json::Json& j, AuthResponse& reply) { json::readFields(j, reply); }
+void from_json(const json::Json& j, AuthResponse& reply) {
+    json::readFields(j, reply);
+    if (!isUsableToken(reply.token)) throw json::ReadError("a session token with characters a token cannot have");
+}
 void to_json(json::Json& j, const AuthResponse& reply) { json::writeFields(j, reply); }
 
 struct TokenResponse {

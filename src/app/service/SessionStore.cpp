@@ -1,6 +1,8 @@
 #include "service/SessionStore.h"
 
 #include "service/OffMainThread.h"
+#include "service/SessionToken.h"
+#include "util/Log.h"
 #include "util/UserDefaults.h"
 
 #include <QStandardPaths>
@@ -102,6 +104,11 @@ QCoro::Task<> SessionStore::loadInto(std::shared_ptr<State> state) {
         auto reading = offMainThread([file = state->legacyFile] { return readLegacyFile(file); });
         token = co_await reading;
         fromLegacyFile = token.has_value();
+    }
+    if (token && !isUsableToken(*token)) {
+        Log::warning("session", "the stored session token has characters a token cannot have; signing in again");
+        token.reset();
+        fromLegacyFile = false;  // left where it is, not imported
     }
     state->loaded = true;
     if (state->changes != changes) co_return;

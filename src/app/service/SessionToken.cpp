@@ -7,6 +7,21 @@
 
 namespace velmora {
 
+bool isUsableToken(std::string_view token) {
+    if (token.empty()) return true;  // names no session, and the service answers it so
+    if (token.size() > kMaxTokenBytes) return false;
+    std::size_t end = token.size();
+    while (end > 0 && token[end - 1] == '=') --end;
+    if (end == 0) return false;
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = token[i];
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                             c == '.' || c == '_' || c == '~' || c == '+' || c == '/';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
 bool isSessionTokenExpired(std::string_view token, const QDateTime& now) {
     const QList<QByteArray> pieces = QByteArray(token.data(), qsizetype(token.size())).split('.');
     QList<QByteArray> kept;

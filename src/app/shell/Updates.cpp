@@ -6,13 +6,10 @@
 #include "util/Log.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 
 #include <openssl/evp.h>
-#include <qcoro/qcoronetworkreply.h>
 
 #include <cstdlib>
 
@@ -45,12 +42,19 @@ std::optional<std::vector<long long>> versionPieces(const std::string& text) {
     return pieces;
 }
 
-QCoro::Task<std::optional<QByteArray>> download(QNetworkAccessManager& network, const QUrl& url) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(30'000);
-    std::unique_ptr<QNetworkReply> reply(co_await network.get(request));
-    if (reply->error() != QNetworkReply::NoError) co_return std::nullopt;
-    co_return reply->readAll();
+// The feed is a few hundred bytes and its signature 88: anything near these caps is not one.
+constexpr qint64 kMaxFeedBytes = 1 << 20;
+constexpr qint64 kMaxSignatureBytes = 4096;
+constexpr int kIdleMs = 30'000;  // and the service client's whole-call deadline, three times that
+
+// Through the service client's one exchange: its size cap, redirect rule and deadline.
+QCoro::Task<std::optional<QByteArray>> download(QUrl url, qint64 maxBytes) {
+    API::Outgoing outgoing{QNetworkRequest(url), "GET", {}, maxBytes};
+    outgoing.request.setTransferTimeout(kIdleMs);
+    auto exchange = API::exchange(std::move(outgoing));
+    const auto reply = co_await exchange;
+    if (!reply || reply->status < 200 || reply->status > 299) co_return std::nullopt;
+    co_return reply->body;
 }
 
 }  // namespace
@@ -81,7 +85,6 @@ Updates::Updates(Dependencies dependencies, QObject* parent)
     // Off without a signed feed: the key that checks the feed and the feed itself.
     if (d.config.publicKey.empty() || d.config.feedURL.empty()) return;
     m_on = true;
-    m_network = std::make_unique<QNetworkAccessManager>();
     m_schedule.setInterval(kCheckIntervalMs);
     connect(&m_schedule, &QTimer::timeout, this, &Updates::checkForUpdates);
     m_schedule.start();
@@ -108,15 +111,17 @@ QCoro::Task<> Updates::runCheck() {
     if (!feedURL || !signatureURL) {
         error = QStringLiteral("The update feed address is not https");
     } else {
-        const auto feed = co_await download(*m_network, *feedURL);
-        const auto signature = co_await download(*m_network, *signatureURL);
+        auto feedDownload = download(*feedURL, kMaxFeedBytes);
+        const auto feed = co_await feedDownload;
+        auto signatureDownload = download(*signatureURL, kMaxSignatureBytes);
+        const auto signature = co_await signatureDownload;
         if (!feed || !signature) {
             error = QStringLiteral("The update feed could not be read");
         } else if (!verify(*feed, QByteArray::fromBase64(signature->trimmed()), m_dependencies.config.publicKey)) {
             // Nothing from an unverified feed is used, not even its version number.
             error = QStringLiteral("The update feed's signature does not match");
         } else {
-            const auto document = json::parse(feed->toStdString()).value_or(json::Json());
+            const auto document = json::parse(feed->toStdString(), API::kMaxReplyElements).value_or(json::Json());
             if (!document.is_object() || !document.contains("version") || !document["version"].is_string()) {
                 error = QStringLiteral("The update feed names no version");
             } else {

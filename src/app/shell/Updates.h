@@ -13,8 +13,6 @@
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
-
 namespace velmora {
 
 // The updater. On this platform updates are installed by the package manager, so the updater
@@ -80,7 +78,6 @@ private:
     bool m_on = false;
     bool m_canCheck = false;
     std::optional<Release> m_available;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     QTimer m_schedule;
 };
 

@@ -1,5 +1,7 @@
 #include "util/Json.h"
 
+#include "util/JsonBudget.h"
+
 #include <limits>
 
 namespace velmora::json {
@@ -82,24 +84,24 @@ namespace {
 // at the first refusal, so nothing deeper is ever read.
 class DepthLimitedBuilder {
 public:
-    explicit DepthLimitedBuilder(Json& root) : m_builder(root, false) {}
+    DepthLimitedBuilder(Json& root, std::size_t maxElements) : m_builder(root, false), m_elementsLeft(maxElements) {}
 
-    bool null() { return m_builder.null(); }
-    bool boolean(bool value) { return m_builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return m_builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
+    bool null() { return counted() && m_builder.null(); }
+    bool boolean(bool value) { return counted() && m_builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return counted() && m_builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return counted() && m_builder.number_unsigned(value); }
     bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        return m_builder.number_float(value, text);
+        return counted() && m_builder.number_float(value, text);
     }
-    bool string(Json::string_t& value) { return m_builder.string(value); }
-    bool binary(Json::binary_t& value) { return m_builder.binary(value); }
+    bool string(Json::string_t& value) { return counted() && m_builder.string(value); }
+    bool binary(Json::binary_t& value) { return counted() && m_builder.binary(value); }
     bool key(Json::string_t& value) { return m_builder.key(value); }
-    bool start_object(std::size_t size) { return deeper() && m_builder.start_object(size); }
+    bool start_object(std::size_t size) { return counted() && deeper() && m_builder.start_object(size); }
     bool end_object() {
         --m_depth;
         return m_builder.end_object();
     }
-    bool start_array(std::size_t size) { return deeper() && m_builder.start_array(size); }
+    bool start_array(std::size_t size) { return counted() && deeper() && m_builder.start_array(size); }
     bool end_array() {
         --m_depth;
         return m_builder.end_array();
@@ -110,6 +112,7 @@ public:
     }
 
     bool tooDeep() const { return m_tooDeep; }
+    bool tooMany() const { return m_tooMany; }
     const std::string& error() const { return m_error; }
 
 private:
@@ -118,18 +121,30 @@ private:
         m_tooDeep = true;
         return false;
     }
+    bool counted() {
+        if (m_elementsLeft > 0) {
+            --m_elementsLeft;
+            return true;
+        }
+        m_tooMany = true;
+        return false;
+    }
 
     nlohmann::detail::json_sax_dom_parser<Json> m_builder;
     int m_depth = 0;
+    std::size_t m_elementsLeft;
     bool m_tooDeep = false;
+    bool m_tooMany = false;
     std::string m_error;
 };
 
 }  // namespace
 
-Result<Json> parse(std::string_view text) {
+Result<Json> parse(std::string_view text) { return parse(text, std::numeric_limits<std::size_t>::max()); }
+
+Result<Json> parse(std::string_view text, std::size_t maxElements) {
     Json document;
-    DepthLimitedBuilder builder(document);
+    DepthLimitedBuilder builder(document, maxElements);
     bool parsed = false;
     try {
         parsed = Json::sax_parse(text, &builder);
@@ -138,6 +153,7 @@ Result<Json> parse(std::string_view text) {
     }
     if (builder.tooDeep())
         return failure("JSON parse failed: nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (builder.tooMany()) return failure("JSON parse failed: more than " + std::to_string(maxElements) + " values");
     if (!parsed) return failure("JSON parse failed: " + (builder.error().empty() ? "malformed" : builder.error()));
     return document;
 }

@@ -1,5 +1,7 @@
 // The queue survives kill -9: children end themselves at chosen points, and a fresh engine on the
-// same folder finishes the work. The parent starts no thread before the last child has ended.
+// same folder finishes the work. Each engine queues only the photos it does not find queued
+// already, so a job the file forgot is never queued again: every photo must reach the service
+// exactly once. The parent starts no thread before the last child has ended.
 #include "../library/ChildProcess.h"
 #include "LiveShareFixture.h"
 
@@ -10,6 +12,8 @@
 
 #include <QTimer>
 
+#include <map>
+
 namespace velmora::test {
 namespace {
 
@@ -17,19 +21,29 @@ constexpr int kPhotos = 50;
 
 class LiveShareCrashTest : public LiveShareFixture {
 protected:
-    // An engine in a child that enqueues every photo and ends itself when `killAt` says so.
+    // An engine in a child that queues the photos it has not seen queued and ends itself when
+    // `killAt` says so.
     ChildEnd child(const std::function<bool(std::string_view)>& killAt) {
         return runInChild([&] {
             LiveShare engine(LiveShare::Dependencies{queueFile(), temporary(), &clock, [] {},
                                                      [&](std::string_view point) {
                                                          if (killAt(point)) killSelf();
                                                      }});
+            queueUnseen(engine);
             engine.setTokenOverride(token);
-            for (std::size_t i = 0; i < files.size(); ++i)
-                engine.enqueue(files[i], files[i].filename().string(), uid(i), album, false, false, isTemp(i), false);
             (void)QTest::qWaitFor([] { return false; }, 60000);
             return 3;  // never killed
         });
+    }
+    // Every photo whose stem the stored queue does not hold: a stem is stored with its job, so a
+    // photo once stored as queued is never queued by this test again, and the engines must keep it.
+    void queueUnseen(LiveShare& engine) {
+        const auto found = engine.stems().find(album);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string name = files[i].filename().string();
+            if (found != engine.stems().end() && found->second.contains(uploadStem(name))) continue;
+            engine.enqueue(files[i], name, uid(i), album, false, false, isTemp(i), true);
+        }
     }
     static std::string uid(std::size_t i) { return "PHOTO-" + std::to_string(i); }
     static bool isTemp(std::size_t i) { return i % 5 == 0; }
@@ -75,20 +89,22 @@ TEST_F(LiveShareCrashTest, FiftyPhotosSurviveKillsAfterASaveMidPutAndAfterDone) 
     EXPECT_FALSE(before->queue.empty());
 
     // A fresh engine on the same folder finishes the work.
-    start();
+    start(false);
+    queueUnseen(*engine);
+    engine->setTokenOverride(token);
     ASSERT_TRUE(settle(120000));
     EXPECT_TRUE(engine->queue().empty());
     EXPECT_EQ(engine->sent().at(album), kPhotos);
     engine->flush();
 
     const auto held = stored(album);
-    ASSERT_EQ(held["items"].size(), std::size_t(kPhotos));
-    std::set<std::string> uids;
+    std::map<std::string, int> copies;  // items per uid: none lost, none doubled
     for (const auto& item : held["items"]) {
         EXPECT_TRUE(item["complete"].get<bool>());
-        uids.insert(item["uid"].get<std::string>());
+        ++copies[item["uid"].get<std::string>()];
     }
-    EXPECT_EQ(uids.size(), std::size_t(kPhotos));
+    for (int i = 0; i < kPhotos; ++i) EXPECT_EQ(copies[uid(std::size_t(i))], 1) << uid(std::size_t(i));
+    EXPECT_EQ(held["items"].size(), std::size_t(kPhotos));
     for (const auto& item : held["items"]) {
         const std::string id = item["uid"];
         const std::size_t i = std::stoul(id.substr(6));

@@ -58,21 +58,94 @@ TEST(UploadQueueFile, HoldsTheStateInTheStoredForm) {
     EXPECT_EQ(*back, expected);
 }
 
-TEST(UploadQueueFile, ReadsTheRequiredKeysOrNothing) {
+TEST(UploadQueueFile, AFileWrittenByTheEarlierVersionLoadsAsItWas) {
+    const auto state = decodeQueueFile(R"({
+        "queue": [{"uid":"U1","gallery":"g1","file":"/p/a.jpg","name":"a.jpg","full":true,"temp":true,"account":"acct"},
+                  {"uid":"U2","gallery":"g1","file":"/p/ảnh.jpg","name":"ảnh.jpg","new":true}],
+        "sent": {"g1": 3}, "stems": {"g1": ["A","ẢNH"]},
+        "folders": {"k": {"id":"g1","link":"l","guestLink":"gl","expiresAt":"2027","on":true,"pin":"1234"}},
+        "prints": {"g1/ID": "2:abc"}, "lastUpload": {"g1": 12.5}})");
+    ASSERT_TRUE(state);
+    UploadQueueState expected;
+    expected.queue = {{"U1", "g1", "/p/a.jpg", "a.jpg", true, {}, true, std::string("acct"), {}},
+                      {"U2", "g1", "/p/ảnh.jpg", "ảnh.jpg", {}, {}, {}, {}, true}};
+    expected.sent = {{"g1", 3}};
+    expected.stems = {{"g1", {"A", "ẢNH"}}};
+    expected.folders = {{"k", LiveGallery{"g1", "l", "gl", "2027", true, std::nullopt, std::string("1234")}}};
+    expected.prints = {{"g1/ID", "2:abc"}};
+    expected.lastUpload = {{"g1", Date::fromUnix(978307200 + 12.5)}};
+    EXPECT_EQ(*state, expected);
+    // What this version writes for the same state reads back the same.
+    EXPECT_EQ(decodeQueueFile(*encodeQueueFile(expected)), expected);
+}
+
+TEST(UploadQueueFile, KeepsNamesAndPathsThatAreNotUtf8ByteForByte) {
     const struct {
-        const char* text;
-        bool reads;
+        std::string file;
+        std::string name;
         const char* why;
     } cases[] = {
-        {R"({"queue":[],"sent":{},"stems":{}})", true, "the optional keys may be missing"},
-        {R"({"queue":[],"sent":{}})", false, "stems are required"},
-        {R"({"queue":[{"uid":"u","gallery":"g","file":"/f"}],"sent":{},"stems":{}})", false, "a job without a name"},
-        {R"({"queue":[],"sent":{},"stems":{},"folders":{"k":{"id":"g","link":"l","guestLink":"g","expiresAt":"e"}}})",
-         false, "an album without on"},
-        {R"({"queue":[],"sent":{"g":"3"},"stems":{}})", false, "a count that is a text"},
-        {"not json", false, "not JSON"},
+        {"/ảnh/IMG_1.jpg", "IMG_1.jpg", "UTF-8 stays as it is"},
+        {"/p/IMG_\xe9.jpg", "IMG_\xe9.jpg", "a Latin-1 name from an old card"},
+        {"/p/\xff\xfe.jpg", "\xff\xfe.jpg", "bytes that never start UTF-8"},
+        {"/\xc3\x28/a.jpg", "a.jpg", "a broken sequence in a folder"},
+        {"/p/100%25 \xe9.jpg", "100%25 \xe9.jpg", "a percent sign beside a broken byte"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeQueueFile(c.text).has_value(), c.reads) << c.why;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UploadQueueState state;
+        state.queue = {{"U", "g", c.file, c.name, {}, {}, {}, {}, {}}};
+        state.stems = {{"g", {uploadStem(c.name)}}};
+        const auto text = encodeQueueFile(state);
+        ASSERT_TRUE(text) << "a name that is not UTF-8 must not stop every later write";
+        EXPECT_EQ(decodeQueueFile(*text), state);
+        const auto stored = nlohmann::json::parse(*text)["queue"][0];
+        EXPECT_EQ(stored.contains("fileBytes"), c.file != readableText(c.file)) << "UTF-8 is stored as before";
+        EXPECT_EQ(stored["name"], readableText(c.name)) << "earlier versions still find a name";
+    }
+}
+
+TEST(UploadQueueFile, ABrokenEntryIsSetAsideAndEverythingElseKept) {
+    const std::string good = R"({"uid":"A","gallery":"g","file":"/a.jpg","name":"a.jpg"})";
+    const auto file = [&](const std::string& queue, const std::string& sent = R"({"g":7})") {
+        return R"({"queue":[)" + queue + R"(],"sent":)" + sent +
+               R"(,"stems":{"g":["A","B"]},"folders":{"k":{"id":"g","link":"l","guestLink":"gl",)"
+               R"("expiresAt":"e","on":true,"pin":"4321"}},"prints":{"g/A":"2:ab"},"lastUpload":{"g":5}})";
+    };
+    const struct {
+        std::string text;
+        std::size_t jobs;
+        std::size_t sentAlbums;
+        const char* why;
+    } cases[] = {
+        {file(good + R"(,{"uid":"B","gallery":"g","file":"/b.jpg","name":"b.jpg","full":"yes"})"), 1, 1,
+         "a flag that is a text"},
+        {file(good + R"(,{"uid":"B","gallery":"g","file":"/b.jpg"})"), 1, 1, "a job without a name"},
+        {file(good + R"(,"B")"), 1, 1, "a job that is not an object"},
+        {file(good + R"(,{"uid":"B","gallery":"g","fileBytes":7,"name":"b.jpg"})"), 1, 1,
+         "escaped bytes that are a number"},
+        {file(good, R"({"g":7,"h":"3"})"), 1, 1, "a count that is a text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto reading = readQueueFile(c.text);
+        ASSERT_TRUE(reading);
+        EXPECT_EQ(reading->problems.size(), 1u);
+        const UploadQueueState& state = reading->state;
+        ASSERT_EQ(state.queue.size(), c.jobs);
+        EXPECT_EQ(state.queue[0].uid, "A");
+        EXPECT_EQ(state.sent.size(), c.sentAlbums);
+        EXPECT_EQ(state.sent.at("g"), 7);
+        EXPECT_EQ(state.stems.at("g").size(), 2u);
+        EXPECT_EQ(state.folders.at("k").pin, "4321") << "the album's PIN stays";
+        EXPECT_EQ(state.prints.at("g/A"), "2:ab");
+        EXPECT_EQ(state.lastUpload.size(), 1u);
+    }
+    EXPECT_FALSE(readQueueFile("not json"));
+    EXPECT_FALSE(readQueueFile("[1,2]"));
+    const auto bare = readQueueFile(R"({"queue":[]})");
+    ASSERT_TRUE(bare) << "sections earlier versions did not write are empty";
+    EXPECT_TRUE(bare->problems.empty());
 
     const auto state = decodeQueueFile(
         R"({"queue":[{"uid":"u","gallery":"g","file":"/f","name":"n","temp":false}],"sent":{},"stems":{"g":["A","A"]}})");
@@ -82,25 +155,63 @@ TEST(UploadQueueFile, ReadsTheRequiredKeysOrNothing) {
     EXPECT_EQ(state->stems.at("g").size(), 1u);
 }
 
-TEST(UploadQueueFile, AnUndecodableFileStartsTheEngineEmptyAndIsLeftAlone) {
+std::vector<std::filesystem::path> setAside(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("nimbra-queue.json.unreadable-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    return std::string(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {});
+}
+
+TEST(UploadQueueFile, AnUnreadableFileIsSetAsideBeforeTheEngineWritesANewOne) {
     const auto folder = freshDirectory("queue-file");
     const auto file = folder / "nimbra-queue.json";
     std::ofstream(file) << "{broken";
     {
         LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
         EXPECT_TRUE(engine.queue().empty());
+        engine.enqueue(folder / "a.jpg", "a.jpg", "U", "g", false, false, false, false);
+        engine.flush();
     }
-    std::ifstream in(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{broken");
-
-    LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
-    engine.enqueue(folder / "a.jpg", "a.jpg", "U", "g", false, false, false, false);
-    engine.flush();
+    const auto aside = setAside(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contentOf(aside[0]), "{broken");
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    const auto state = decodeQueueFile(std::string(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {}));
+    const auto state = decodeQueueFile(contentOf(file));
     ASSERT_TRUE(state);
     EXPECT_EQ(state->queue.size(), 1u);
+}
+
+TEST(UploadQueueFile, APartlyBrokenFileKeepsItsGoodJobsAndACopyAside) {
+    const auto folder = freshDirectory("queue-file");
+    const auto file = folder / "nimbra-queue.json";
+    const std::string text =
+        R"({"queue":[{"uid":"A","gallery":"g","file":"/a.jpg","name":"a.jpg"},)"
+        R"({"uid":"B","gallery":"g","file":"/b.jpg","name":"b.jpg","full":"yes"}],)"
+        R"("sent":{"g":4},"stems":{"g":["A","B"]},"folders":{"k":{"id":"g","link":"l","guestLink":"gl",)"
+        R"("expiresAt":"e","on":true,"pin":"4321"}},"prints":{"g/A":"2:ab"}})";
+    std::ofstream(file) << text;
+    {
+        LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
+        ASSERT_EQ(engine.queue().size(), 1u);
+        EXPECT_EQ(engine.sent().at("g"), 4);
+        EXPECT_EQ(engine.folders().at("k").pin, "4321");
+        engine.save();
+        engine.flush();
+    }
+    const auto aside = setAside(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contentOf(aside[0]), text) << "the file as it was, the set-aside job with it";
+    const auto state = decodeQueueFile(contentOf(file));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->queue.size(), 1u);
+    EXPECT_EQ(state->sent.at("g"), 4);
+    EXPECT_EQ(state->prints.at("g/A"), "2:ab");
 }
 
 std::string sha(const std::string& bytes) {

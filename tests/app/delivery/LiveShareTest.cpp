@@ -335,8 +335,9 @@ TEST_F(LiveShareTest, AVideoGoesInPartsAndAFailedPartIsTheOnlyOneSentAgain) {
 TEST_F(LiveShareTest, PartsTheServiceForgotAfterAResumedStartGoAgainInFull) {
     CloudVideo::forgetParts();
     const auto file = folder / "clip.mp4";
-    std::ofstream(file, std::ios::binary) << std::string(10000, 'v');
-    service.call("POST", "/test/uploads/config", {{"partSize", 4096}});
+    // Three parts of the smallest size the engine takes, the last a short one.
+    std::ofstream(file, std::ios::binary) << std::string(2 * CloudVideo::kMinPartBytes + 10000, 'v');
+    service.call("POST", "/test/uploads/config", {{"partSize", CloudVideo::kMinPartBytes}});
     service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/part/3"}, {"afterBytes", 100}});
     service.script("POST", "/v1/gallery/" + album + "/vdone", 400, R"({"message":"không có phần nào"})");
     start();
@@ -364,8 +365,8 @@ TEST_F(LiveShareTest, PartsTheServiceForgotAfterAResumedStartGoAgainInFull) {
 TEST_F(LiveShareTest, APartWithoutAReceiptReadsAsALostConnection) {
     CloudVideo::forgetParts();
     const auto file = folder / "clip.mp4";
-    std::ofstream(file, std::ios::binary) << std::string(5000, 'v');
-    service.call("POST", "/test/uploads/config", {{"partSize", 4096}});
+    std::ofstream(file, std::ios::binary) << std::string(CloudVideo::kMinPartBytes + 5000, 'v');
+    service.call("POST", "/test/uploads/config", {{"partSize", CloudVideo::kMinPartBytes}});
     service.script("PUT", "/storage/" + album + "/1/part/1", 200, "");
     start();
     enqueue(file, "V1");

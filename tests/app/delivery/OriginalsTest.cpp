@@ -2,6 +2,7 @@
 #include "delivery/Copier.h"
 #include "delivery/OriginalsFolders.h"
 #include "delivery/SourceIndex.h"
+#include "util/FileOps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 namespace velmora::test {
 namespace {
@@ -150,6 +152,69 @@ TEST_F(OriginalsTest, PrefersTheCandidateShotClosestToThePick) {
     EXPECT_EQ(fallback[0].match->url, library);
     ASSERT_EQ(fallback[0].sidecars.size(), 1u);
     EXPECT_EQ(fallback[0].sidecars[0].url, root / "project/IMG_7777.xmp");
+}
+
+TEST_F(OriginalsTest, APickedNameThatIsAPathIsNotFoundAndItsFileNeverRead) {
+    const fs::path outside = root / "elsewhere/IMG_0001.JPG";  // would choose a candidate by its time
+    write(outside, 5);
+    setTime(outside, 1'700'007'205);
+    const std::string names[] = {
+        outside.string(),
+        "sub/IMG_0001.JPG",
+        "../../IMG_0001.JPG",
+        std::string("IMG_0001.JPG\0/x", 15),
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const auto results = ClientSelection::findOriginals({name}, false, {}, {card}, {});
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].how, How::NotFound);
+        EXPECT_FALSE(results[0].match);
+        EXPECT_EQ(results[0].note, QStringLiteral("Tên ảnh không hợp lệ"));
+    }
+}
+
+// The real calls, except that flushing a folder fails as on a failing disk.
+class FolderFlushFails final : public files::FileOps {
+public:
+    int open(const fs::path& file, int flags, mode_t mode) override {
+        const int fd = posix().open(file, flags, mode);
+        if (fd >= 0 && (flags & O_DIRECTORY)) m_folders.insert(fd);
+        return fd;
+    }
+    int makeTemporary(std::string& pattern) override { return posix().makeTemporary(pattern); }
+    ssize_t write(int fd, const void* data, std::size_t size) override { return posix().write(fd, data, size); }
+    int sync(int fd) override {
+        if (!m_folders.contains(fd)) return posix().sync(fd);
+        errno = EIO;
+        return -1;
+    }
+    int close(int fd) override {
+        m_folders.erase(fd);
+        return posix().close(fd);
+    }
+    int rename(const fs::path& from, const fs::path& to) override { return posix().rename(from, to); }
+    int renameWithoutReplacing(const fs::path& from, const fs::path& to) override {
+        return posix().renameWithoutReplacing(from, to);
+    }
+    int link(const fs::path& from, const fs::path& to) override { return posix().link(from, to); }
+    int remove(const fs::path& file) override { return posix().remove(file); }
+
+private:
+    std::set<int> m_folders;
+};
+
+TEST_F(OriginalsTest, ACopyWhoseFolderCannotBeFlushedIsReportedFailed) {
+    const SourceIndex index = SourceIndex::build({card}, {}, false);
+    const SourceFile raw = index.named("IMG_0001")[0];
+    const SourceFile xmp = index.sidecars(raw)[0];
+    FolderFlushFails ops;
+    const auto outcome = Copier::run({{raw, root / "out"}, {xmp, root / "out"}}, {}, {}, ops);
+    EXPECT_EQ(outcome.copied, 0);
+    ASSERT_EQ(outcome.failed.size(), 2u);
+    for (const auto& [name, message] : outcome.failed)
+        EXPECT_NE(message.find("Cannot flush the folder"), std::string::npos) << name << ": " << message;
+    EXPECT_TRUE(fs::exists(root / "out" / raw.url.filename())) << "the complete copy stays in place";
 }
 
 TEST_F(OriginalsTest, CopiesUnderAFreeNameAndNeverLeavesATemporaryFile) {

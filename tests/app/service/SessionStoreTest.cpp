@@ -109,13 +109,13 @@ TEST_F(SessionStoreTest, AStoreThatOutlivesItsReaderFinishesWithoutIt) {
 }
 
 TEST_F(SessionStoreTest, ImportsTheLegacyFileOnceThenDeletesIt) {
-    writeLegacy(" legacy.token.text ");
+    writeLegacy("legacy.token.text==");
     auto store = open();
-    EXPECT_EQ(store->token(), " legacy.token.text ") << "read whole, untrimmed";
+    EXPECT_EQ(store->token(), "legacy.token.text==") << "read whole";
     settle(*store);
     EXPECT_FALSE(std::filesystem::exists(legacyFile));
-    EXPECT_EQ(stored(), " legacy.token.text ");
-    EXPECT_EQ(open()->token(), " legacy.token.text ");
+    EXPECT_EQ(stored(), "legacy.token.text==");
+    EXPECT_EQ(open()->token(), "legacy.token.text==");
 }
 
 TEST_F(SessionStoreTest, ATokenAlreadyStoredIsNewerThanTheLegacyFileWhichGoes) {
@@ -167,6 +167,24 @@ TEST_F(SessionStoreTest, AnUnreadableAccountOrLegacyFileReadsAsAbsent) {
     EXPECT_EQ(store->account(), std::nullopt);
     EXPECT_TRUE(defaults.contains(SessionStore::kAccountKey)) << "the stored value stays in place";
     EXPECT_EQ(store->token(), std::nullopt) << "a legacy file that is not UTF-8 is no token";
+}
+
+TEST_F(SessionStoreTest, AStoredTokenThatCouldAddAHeaderIsNoToken) {
+    // Not trimmed either: a space is no token character, and the file stays for an earlier release.
+    const char* tokens[] = {"t.o.k\r\nX-Injected: 1", "t.o.k\nX: y", "t o k", " legacy.token.text "};
+    for (const char* token : tokens) {
+        SCOPED_TRACE(token);
+        credentials->items[{SessionStore::kService, SessionStore::kTokenItem}] = token;
+        EXPECT_EQ(open()->token(), std::nullopt) << "from the credential store";
+        credentials->items.clear();
+        writeLegacy(token);
+        auto store = open();
+        EXPECT_EQ(store->token(), std::nullopt) << "from the earlier release's file";
+        settle(*store);
+        EXPECT_TRUE(std::filesystem::exists(legacyFile)) << "not imported, so not deleted";
+        EXPECT_EQ(stored(), std::nullopt);
+        std::filesystem::remove(legacyFile);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "service/Api.h"
 #include "service/AuthManager.h"
 #include "service/SessionToken.h"
 
@@ -5,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QScopeGuard>
 
 #include <set>
 
@@ -45,6 +47,42 @@ TEST(SessionToken, ExpiryFollowsTheExpClaim) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(isSessionTokenExpired(c.token, now), c.expired);
+    }
+}
+
+TEST(SessionToken, OnlyTheCharactersOfABearerTokenAreUsable) {
+    const struct {
+        std::string token;
+        bool usable;
+        const char* why;
+    } cases[] = {
+        {"eyJhbGciOi.eyJleHAiOjF9.c2ln", true, "a signed session"},
+        {"a-b_c~d+e/f==", true, "every allowed mark and padding"},
+        {"abc\r\nX-Injected: 1", false, "a line break starts another header"},
+        {"abc\nX: y", false, "a bare line feed"},
+        {"abc def", false, "a space"},
+        {std::string("ab\0c", 4), false, "a NUL"},
+        {"abc\x7f", false, "a control character"},
+        {"t\xc3\xa9", false, "a letter beyond ASCII"},
+        {"a=b", false, "padding only at the end"},
+        {"=", false, "padding alone"},
+        {"", true, "empty: no session, and nothing added to the header"},
+        {std::string(kMaxTokenBytes + 1, 'a'), false, "longer than any session"},
+    };
+    const QByteArray before = qgetenv("VELMORA_API");
+    const bool wasSet = qEnvironmentVariableIsSet("VELMORA_API");
+    qputenv("VELMORA_API", "http://127.0.0.1:9");  // built, never sent
+    const auto restore = qScopeGuard([&] { wasSet ? qputenv("VELMORA_API", before) : qunsetenv("VELMORA_API"); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(isUsableToken(c.token), c.usable);
+        const auto built = API::buildRequest("/v1/me", "GET", c.token, std::nullopt, 20);
+        EXPECT_EQ(built.has_value(), c.usable) << "a request never carries an unusable token";
+        if (!built) {
+            const API::Failure* refusal = API::asFailure(built.error());
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->status, 401) << "read as a session to sign in again";
+        }
     }
 }
 

@@ -156,5 +156,31 @@ TEST(UpdatesTest, ACheckTrustsOnlyAFeedWhoseSignatureMatches) {
     EXPECT_EQ(updates.availableVersion(), "1.5.0");
 }
 
+TEST(UpdatesTest, AFeedOrSignatureBeyondItsCapIsNotRead) {
+    SigningKey key;
+    const QByteArray feed = R"({"version":"1.5.0"})";
+    const QByteArray padded = feed + QByteArray(2 << 20, ' ');  // valid JSON, still signed
+    const struct {
+        QByteArray feed;
+        QByteArray signature;
+        const char* why;
+    } cases[] = {
+        {padded, key.sign(padded).toBase64(), "a feed of 2 MB"},
+        {feed, key.sign(feed).toBase64() + QByteArray(64 << 10, '\n'), "a signature of 64 kB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        FeedServer server;
+        server.files["/feed.json"] = c.feed;
+        server.files["/feed.json.sig"] = c.signature;
+        Updates updates(dependencies({server.url("/feed.json"), key.publicBase64()}));
+        QSignalSpy finished(&updates, &Updates::checkFinished);
+        updates.checkForUpdates();
+        ASSERT_TRUE(finished.wait(30000));
+        EXPECT_EQ(finished[0][0].toString(), "The update feed could not be read");
+        EXPECT_FALSE(updates.available());
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "util/Json.h"
+#include "util/JsonBudget.h"
 
 #include "HostileFiles.h"
 
@@ -201,6 +202,32 @@ TEST(JsonRules, TextNestedBeyondTheCapIsRefusedWhileItIsParsed) {
     }
     EXPECT_TRUE(json::parse(test::deeplyNested(json::kMaxDepth, false))) << "the cap itself is allowed";
     EXPECT_TRUE(json::parse(test::deeplyNested(json::kMaxDepth, true))) << "arrays count as objects do";
+}
+
+TEST(JsonRules, TextOfMoreValuesThanTheBudgetIsRefusedWhileItIsParsed) {
+    const auto repeated = [](const std::string& value, std::size_t count) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + value;
+        return text + "]";
+    };
+    const std::size_t budget = 1000;
+    const struct {
+        std::string text;
+        const char* why;
+    } refused[] = {
+        {repeated("{}", budget), "empty objects: two bytes each, far more in memory"},
+        {repeated("[]", budget), "empty arrays"},
+        {repeated("0", budget), "numbers"},
+        {"{\"a\":" + repeated("\"\"", budget) + "}", "texts under a key"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const auto parsed = json::parse(c.text, budget);
+        ASSERT_FALSE(parsed);
+        EXPECT_THAT(parsed.error().message, testing::HasSubstr("more than 1000 values"));
+        EXPECT_TRUE(json::parse(c.text)) << "no budget, no limit";
+    }
+    EXPECT_TRUE(json::parse(repeated("{}", budget - 1), budget)) << "the outer array counts too";
 }
 
 TEST(JsonRules, MalformedTextSaysWhy) {
