@@ -7,7 +7,7 @@
 namespace velmora::ui {
 namespace {
 
-QUrl page(const char* path) {
+QUrl siteAddress(const char* path) {
     const auto url = API::serviceURL(path);
     return url ? *url : QUrl();
 }
@@ -16,11 +16,11 @@ QUrl page(const char* path) {
 
 ServicePages::ServicePages(QObject* parent) : QObject(parent) {}
 
-QUrl ServicePages::terms() { return page("/terms"); }
+QUrl ServicePages::terms() { return siteAddress("/terms"); }
 
-QUrl ServicePages::privacy() { return page("/privacy"); }
+QUrl ServicePages::privacy() { return siteAddress("/privacy"); }
 
-QString ServicePages::webAppHost() { return page("/").host(); }
+QString ServicePages::webAppHost() { return siteAddress("/").host(); }
 
 QString ServicePages::crewHost() {
     const QString host = webAppHost();

@@ -1,6 +1,7 @@
 #include "LibraryTrashState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "TrashRows.h"
 
 #include "library/LibraryAlert.h"
@@ -18,8 +19,7 @@
 namespace velmora::ui {
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
-QString text(const Uuid& id) { return QString::fromStdString(id.string()); }
+QString idText(const Uuid& id) { return QString::fromStdString(id.string()); }
 
 std::optional<Uuid> uuid(const QString& id) { return Uuid::parse(id.toStdString()); }
 
@@ -30,13 +30,13 @@ const TrashEntry* findEntry(const Library& library, const Uuid& id) {
 }
 
 QVariantMap rowMap(const TrashRow& row) {
-    return {{"id", text(row.id)},
+    return {{"id", idText(row.id)},
             {"title", text(row.title)},
             {"icon", text(row.icon)},
             {"detail", text(trashDetailLine(row.detail, row.daysLeft))},
             {"daysLeft", row.daysLeft},
             {"cellLabel", text(trashDaysLabel(row.daysLeft))},
-            {"photoId", row.photo ? text(row.photo->id) : QString()},
+            {"photoId", row.photo ? idText(row.photo->id) : QString()},
             {"photoPath", row.photo ? text(row.photo->path) : QString()}};
 }
 
@@ -71,7 +71,7 @@ void LibraryTrashState::setPicking(bool picking) {
 
 QStringList LibraryTrashState::picked() const {
     QStringList ids;
-    for (const Uuid& id : m_picked) ids << text(id);
+    for (const Uuid& id : m_picked) ids << idText(id);
     return ids;
 }
 

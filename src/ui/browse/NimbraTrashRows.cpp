@@ -1,5 +1,6 @@
 #include "NimbraTrashRows.h"
 
+#include "QtText.h"
 #include "TrashRows.h"
 
 #include "delivery/GalleryDates.h"
@@ -10,8 +11,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QUrl thumbOf(const std::optional<std::string>& thumb) {
     if (!thumb) return {};

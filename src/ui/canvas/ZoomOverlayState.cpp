@@ -9,7 +9,7 @@
 namespace velmora::ui {
 namespace {
 
-constexpr double kMoveSlop = 2;  // a press alone only selects
+constexpr double kZoomMoveSlop = 2;  // a press alone only selects
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void ZoomOverlayState::moveCircle(int index, double tx, double ty) {
     const ZoomArea circle = zoom[std::size_t(index)];
     operations()->setZoomSelectedID(circle.id);
     if (!m_start) m_start = circle;
-    if (std::hypot(tx, ty) <= kMoveSlop) return;
+    if (std::hypot(tx, ty) <= kZoomMoveSlop) return;
     const ZoomArea start = *m_start;
     changeCircle(start.id, [&](ZoomArea& z) {
         z.x = std::clamp(start.x + tx / w(), 0.0, 1.0);

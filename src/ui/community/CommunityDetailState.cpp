@@ -1,5 +1,6 @@
 #include "CommunityDetailState.h"
 
+#include "QtText.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
@@ -23,11 +24,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString say(const char* key) { return QString::fromStdString(localized(key)); }
-QString say(const char* key, std::initializer_list<std::string> values) {
-    return QString::fromStdString(localized(key, values));
-}
 
 bool parses(const std::string& address) { return !address.empty() && QUrl(QString::fromStdString(address)).isValid(); }
 

@@ -3,6 +3,7 @@
 #include "CommunityDetailState.h"
 #include "CommunityLUTShareState.h"
 #include "CommunityShareState.h"
+#include "QtText.h"
 #include "edit/Preset.h"
 #include "presets/CommunityAPI.h"
 #include "presets/SharePreview.h"
@@ -18,11 +19,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString say(const char* key) { return QString::fromStdString(localized(key)); }
-QString say(const char* key, std::initializer_list<std::string> values) {
-    return QString::fromStdString(localized(key, values));
-}
 
 QVariantMap entry(const QString& title, const QString& icon, const QString& command, bool destructive = false) {
     return {{QStringLiteral("title"), title},

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "PhotoFilters.h"
+#include "QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/LibraryParts.h"
@@ -14,11 +15,7 @@
 
 namespace velmora::ui {
 
-namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+namespace {}  // namespace
 
 void FilterBarState::setLibrary(Library* library) {
     if (!bindLibrary(

@@ -1,6 +1,7 @@
 #include "InfoPanelState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Exports.h"
@@ -18,8 +19,6 @@
 namespace velmora::ui {
 
 namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString dateText(const Date& date, QLocale::FormatType timeFormat) {
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(date.unixSeconds() * 1000));

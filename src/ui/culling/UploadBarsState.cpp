@@ -1,6 +1,7 @@
 #include "UploadBarsState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"
@@ -17,10 +18,6 @@
 namespace velmora::ui {
 
 namespace {
-
-QString text(const char* key, std::initializer_list<std::string> values) {
-    return QString::fromStdString(localized(key, values));
-}
 
 // The album the grid browses; none for any other source.
 const Album* browsedAlbum(const Library& library) {
@@ -107,17 +104,17 @@ UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
         look.symbol =
             c.failed > 0 ? QStringLiteral("exclamationmark.icloud.fill") : QStringLiteral("checkmark.icloud.fill");
         look.tone = c.failed > 0 ? QStringLiteral("warning") : QStringLiteral("success");
-        look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đã cập nhật %lld/%lld ảnh lên cloud"), {done, total});
+        look.title = say(QT_TRANSLATE_NOOP("Velmora", "Đã cập nhật %lld/%lld ảnh lên cloud"), {done, total});
         if (c.failed > 0)
             look.subtitle = QString::fromStdString(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chưa lên, vẫn chờ Cập nhật"), c.failed));
     } else {
         look.symbol = QStringLiteral("arrow.triangle.2.circlepath.icloud");
         look.tone = QStringLiteral("accent");
-        look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"), {done, total});
+        look.title = say(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"), {done, total});
         look.canStop = c.waiting + c.exporting > 0;
-        look.subtitle = look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
-                                            {std::to_string(std::min(c.exported + 1, c.total)), total})
+        look.subtitle = look.canStop ? say(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
+                                           {std::to_string(std::min(c.exported + 1, c.total)), total})
                                      : QString::fromStdString(localizedCount(
                                            QT_TRANSLATE_N_NOOP("Velmora", "Đang tải lên %n ảnh"), c.uploading));
     }

@@ -1,6 +1,7 @@
 #include "ExportJobsState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "delivery/ExportJob.h"
 #include "delivery/UploadStatus.h"
 #include "library/Desktop.h"
@@ -10,11 +11,7 @@
 #include "util/Localized.h"
 
 namespace velmora::ui {
-namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
-
-}  // namespace
+namespace {}  // namespace
 
 ExportJobsState::ExportJobsState(QObject* parent) : LibraryView(parent) {}
 ExportJobsState::~ExportJobsState() = default;
@@ -70,27 +67,27 @@ void ExportJobsState::setWidth(double width) {
 }
 
 QStringList ExportJobsState::tabTitles() const {
-    QString running = text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
+    QString running = say(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
     if (m_library && !exportsOf(*m_library).exportJobs().empty())
         running += " (" + QString::number(exportsOf(*m_library).exportJobs().size()) + ")";
-    return {running, text(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
-                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Nimbra"))
-                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
+    return {
+        running, say(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
+        compact() ? say(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
+                  : say(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
+        compact() ? say(QT_TRANSLATE_NOOP("Velmora", "Nimbra")) : say(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
 }
 
 QString ExportJobsState::resultTitle() const {
-    return m_tab == Running ? text(QT_TRANSLATE_NOOP("Velmora", "Tiến độ"))
-                            : text(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
+    return m_tab == Running ? say(QT_TRANSLATE_NOOP("Velmora", "Tiến độ"))
+                            : say(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
 }
 
 bool ExportJobsState::nothingRunning() const { return !m_library || exportsOf(*m_library).exportJobs().empty(); }
 
 QString ExportJobsState::emptyText() const {
-    if (m_tab == Running && nothingRunning()) return text(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
+    if (m_tab == Running && nothingRunning()) return say(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
     if (m_tab == Finished && (!m_library || exportsOf(*m_library).exportHistory().empty()))
-        return text(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
+        return say(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "ExportSheetState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "delivery/GoogleDrive.h"
 #include "edit/EditSettings.h"
 #include "library/BrowsingState.h"
@@ -27,8 +28,6 @@ constexpr const char* kToNimbraKey = "exportToNimbra";
 constexpr const char* kToDriveKey = "exportToDrive";
 constexpr const char* kToPhotosKey = "exportToPhotos";
 constexpr const char* kDefaultTemplate = "{name}_edit";
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

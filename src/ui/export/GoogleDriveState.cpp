@@ -1,6 +1,7 @@
 #include "GoogleDriveState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "delivery/GoogleDrive.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr std::size_t kWaitingShown = 3;
 constexpr std::size_t kTipNames = 8;
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Only web addresses open: a stored or received text never starts another kind of handler.
 bool parses(const std::optional<std::string>& url) {

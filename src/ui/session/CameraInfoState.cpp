@@ -1,14 +1,13 @@
 #include "CameraInfoState.h"
 
 #include "CameraReadouts.h"
+#include "QtText.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>
 
 namespace velmora::ui {
 namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 const QString kDash = QStringLiteral("–");      // U+2013: a readout the camera does not report
 const QString kLongDash = QStringLiteral("—");  // U+2014: the quality
@@ -54,7 +53,7 @@ QString CameraInfoState::name() const {
             if (const auto& model = m_camera->wifi().model(); model && !model->empty())
                 return QString::fromStdString(*model);
     }
-    return text(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối"));
 }
 
 bool CameraInfoState::overWiFi() const {
@@ -67,15 +66,15 @@ QString CameraInfoState::hint() const {
 }
 
 QString CameraInfoState::notConnectedTitle() const {
-    if (!hasUsbCamera()) return text(QT_TRANSLATE_NOOP("Velmora", "Cắm máy ảnh bằng cáp USB"));
+    if (!hasUsbCamera()) return say(QT_TRANSLATE_NOOP("Velmora", "Cắm máy ảnh bằng cáp USB"));
     const auto& named = m_camera->camera()->info().name;
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đã thấy %1"))
-        .arg(named && !named->empty() ? QString::fromStdString(*named) : text(QT_TRANSLATE_NOOP("Velmora", "máy ảnh")));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Đã thấy %1"))
+        .arg(named && !named->empty() ? QString::fromStdString(*named) : say(QT_TRANSLATE_NOOP("Velmora", "máy ảnh")));
 }
 
 QString CameraInfoState::notConnectedLine() const {
-    if (hasUsbCamera()) return text(QT_TRANSLATE_NOOP("Velmora", "Bấm Kết nối để bắt đầu nhận ảnh."));
-    return text(
+    if (hasUsbCamera()) return say(QT_TRANSLATE_NOOP("Velmora", "Bấm Kết nối để bắt đầu nhận ảnh."));
+    return say(
         QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp xong tự về app. Bật chế độ PC/tethering trên máy nếu không thấy."));
 }
 
@@ -150,8 +149,8 @@ void CameraInfoState::setTimer(int seconds) {
 }
 
 QString CameraInfoState::timerLabel() const {
-    if (timer() == 0) return text(QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ: tắt"));
-    return text(QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ: %1s")).arg(timer());
+    if (timer() == 0) return say(QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ: tắt"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ: %1s")).arg(timer());
 }
 
 QVariantList CameraInfoState::timerChoices() {
@@ -159,8 +158,8 @@ QVariantList CameraInfoState::timerChoices() {
     for (const int seconds : CameraController::kSelfTimerChoices)
         choices.append(QVariantMap{
             {QStringLiteral("seconds"), seconds},
-            {QStringLiteral("label"), seconds == 0 ? text(QT_TRANSLATE_NOOP("Velmora", "Tắt hẹn giờ"))
-                                                   : text(QT_TRANSLATE_NOOP("Velmora", "%1 giây")).arg(seconds)}});
+            {QStringLiteral("label"), seconds == 0 ? say(QT_TRANSLATE_NOOP("Velmora", "Tắt hẹn giờ"))
+                                                   : say(QT_TRANSLATE_NOOP("Velmora", "%1 giây")).arg(seconds)}});
     return choices;
 }
 

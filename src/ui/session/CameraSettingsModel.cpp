@@ -1,5 +1,6 @@
 #include "CameraSettingsModel.h"
 
+#include "QtText.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>
@@ -8,8 +9,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 std::vector<CameraSettingRow> makerRows(const CameraController& camera) {
     std::vector<CameraSettingRow> rows;
@@ -107,9 +106,9 @@ QString CameraSettingsModel::identity() const {
 QString CameraSettingsModel::statusText() const {
     if (canRefresh() && m_camera->vendorProblem()) return QString::fromStdString(*m_camera->vendorProblem());
     if (canRefresh())
-        return text(QT_TRANSLATE_NOOP(
+        return say(QT_TRANSLATE_NOOP(
             "Velmora", "Đang đọc thông số… Nếu vẫn trống, mở “Kiểm tra kết nối” › Dò thuộc tính và gửi nhật ký."));
-    return text(QT_TRANSLATE_NOOP(
+    return say(QT_TRANSLATE_NOOP(
         "Velmora", "Kết nối máy ảnh để chỉnh tốc độ, khẩu độ, ISO, bù sáng, cân bằng trắng ngay trong app."));
 }
 

@@ -1,13 +1,10 @@
 #include "CameraStatusRowState.h"
 
+#include "QtText.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
-namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
-
-}  // namespace
+namespace {}  // namespace
 
 CameraStatusRowState::CameraStatusRowState(QObject* parent) : QObject(parent) {}
 
@@ -40,22 +37,22 @@ QString CameraStatusRowState::name() const {
     if (hasDevice())
         if (const auto& named = m_camera->camera()->info().name; named && !named->empty())
             return QString::fromStdString(*named);
-    return text(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh"));
 }
 
 QString CameraStatusRowState::title() const {
     if (!sessionOpen()) {
-        if (!hasDevice()) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa cắm máy ảnh"));
-        return text(QT_TRANSLATE_NOOP("Velmora", "%1 · chưa kết nối")).arg(name());
+        if (!hasDevice()) return say(QT_TRANSLATE_NOOP("Velmora", "Chưa cắm máy ảnh"));
+        return say(QT_TRANSLATE_NOOP("Velmora", "%1 · chưa kết nối")).arg(name());
     }
-    if (m_camera->ready()) return text(QT_TRANSLATE_NOOP("Velmora", "Đã kết nối %1")).arg(name());
-    return text(QT_TRANSLATE_NOOP("Velmora", "%1 · đang chuẩn bị")).arg(name());
+    if (m_camera->ready()) return say(QT_TRANSLATE_NOOP("Velmora", "Đã kết nối %1")).arg(name());
+    return say(QT_TRANSLATE_NOOP("Velmora", "%1 · đang chuẩn bị")).arg(name());
 }
 
 QString CameraStatusRowState::subtitle() const {
-    if (sessionOpen()) return text(QT_TRANSLATE_NOOP("Velmora", "%1 đã chụp")).arg(m_camera->shotsThisSession());
-    if (hasDevice()) return text(QT_TRANSLATE_NOOP("Velmora", "Bấm Kết nối để bắt đầu nhận ảnh."));
-    return text(QT_TRANSLATE_NOOP("Velmora", "Cắm máy ảnh bằng cáp USB"));
+    if (sessionOpen()) return say(QT_TRANSLATE_NOOP("Velmora", "%1 đã chụp")).arg(m_camera->shotsThisSession());
+    if (hasDevice()) return say(QT_TRANSLATE_NOOP("Velmora", "Bấm Kết nối để bắt đầu nhận ảnh."));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Cắm máy ảnh bằng cáp USB"));
 }
 
 bool CameraStatusRowState::offersConnect() const {
@@ -66,9 +63,9 @@ QString CameraStatusRowState::warning() const {
     if (!m_camera) return {};
     // Linux has no camera permission of its own: "denied" is the USB device the user may not open.
     if (m_camera->authorization() == Authorization::Denied)
-        return text(QT_TRANSLATE_NOOP("Velmora",
-                                      "Chưa được phép mở máy ảnh qua USB: cài quy tắc udev của Velmora (xem "
-                                      "README), rồi rút và cắm lại máy ảnh."));
+        return say(QT_TRANSLATE_NOOP("Velmora",
+                                     "Chưa được phép mở máy ảnh qua USB: cài quy tắc udev của Velmora (xem "
+                                     "README), rồi rút và cắm lại máy ảnh."));
     if (hasDevice())
         if (const auto hint = m_camera->connectionHint()) return QString::fromStdString(*hint);
     return {};

@@ -1,6 +1,7 @@
 #include "DiagnosticsState.h"
 
 #include "HexText.h"
+#include "QtText.h"
 #include "util/Localized.h"
 
 #include <QClipboard>
@@ -11,8 +12,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 struct Destructive {
     std::uint16_t opcode;
@@ -96,7 +95,7 @@ void DiagnosticsState::setCaptureMethod(int index) {
 QString DiagnosticsState::infoLine() const {
     if (!m_camera || !m_camera->deviceInfo()) return {};
     const auto& info = *m_camera->deviceInfo();
-    return text(QT_TRANSLATE_NOOP("Velmora", "%1 %2 · fw %3 · %4 lệnh · Hãng: %5"))
+    return say(QT_TRANSLATE_NOOP("Velmora", "%1 %2 · fw %3 · %4 lệnh · Hãng: %5"))
         .arg(QString::fromStdString(info.manufacturer), QString::fromStdString(info.model),
              QString::fromStdString(info.deviceVersion), QString::number(info.operations.size()),
              QString::fromStdString(m_camera->vendorName()));

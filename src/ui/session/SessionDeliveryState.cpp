@@ -1,6 +1,7 @@
 #include "SessionDeliveryState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
@@ -22,8 +23,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 // Runs on after the row that started it is gone: it holds only the library and the project id.
 QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, HeldLibrary library, Uuid project) {
@@ -89,17 +88,17 @@ QString SessionDeliveryState::summary(const LiveGallery& album, long long sent) 
     const QDateTime expires = QDateTime::fromString(QString::fromStdString(album.expiresAt), Qt::ISODateWithMs);
     if (expires.isValid()) {
         // Day and month in the order of the language; the translation carries the pattern.
-        const QString pattern = text(QT_TRANSLATE_NOOP("Velmora", "d/MM"));
+        const QString pattern = say(QT_TRANSLATE_NOOP("Velmora", "d/MM"));
         parts << QString::fromStdString(
             localized(QT_TRANSLATE_NOOP("Velmora", "xoá %@"), {expires.toLocalTime().toString(pattern).toStdString()}));
     }
     if (album.pin && !album.pin->empty()) parts << QStringLiteral("PIN");
-    if (!album.on) parts << text(QT_TRANSLATE_NOOP("Velmora", "đang tạm dừng"));
+    if (!album.on) parts << say(QT_TRANSLATE_NOOP("Velmora", "đang tạm dừng"));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString SessionDeliveryState::nimbraSubtitle() const {
-    if (!hasLive()) return text(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
+    if (!hasLive()) return say(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
     const LiveGallery& album = *project()->live;
     const auto& sent = uploadsOf(*m_library).liveShare().sent();
     const auto found = sent.find(album.id);
@@ -107,7 +106,7 @@ QString SessionDeliveryState::nimbraSubtitle() const {
 }
 
 QString SessionDeliveryState::manageTitle() const {
-    return hasLive() ? text(QT_TRANSLATE_NOOP("Velmora", "Quản lý")) : text(QT_TRANSLATE_NOOP("Velmora", "Tạo…"));
+    return hasLive() ? say(QT_TRANSLATE_NOOP("Velmora", "Quản lý")) : say(QT_TRANSLATE_NOOP("Velmora", "Tạo…"));
 }
 
 void SessionDeliveryState::openDeliver() {
@@ -137,7 +136,7 @@ QString SessionDeliveryState::driveSubtitle() const {
         return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên · còn %lld ảnh"),
                                                 {std::to_string(m_google->queue().size())}));
     if (m_google && m_google->tokens()) return QString::fromStdString("Velmora/" + shown->name);
-    return text(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google khi bật"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google khi bật"));
 }
 
 QString SessionDeliveryState::driveTip() const {
@@ -178,8 +177,8 @@ QString SessionDeliveryState::refreshSubtitle() const {
     if (const auto run = uploadsOf(*m_library).uploadRunSummary()) return QString::fromStdString(*run);
     if (const int waiting = staleCount(); waiting > 0)
         return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), waiting));
-    if (autoRefresh()) return text(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
-    return text(QT_TRANSLATE_NOOP("Velmora", "Tắt: ảnh chỉnh lại chờ bạn bấm Cập nhật"));
+    if (autoRefresh()) return say(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Tắt: ảnh chỉnh lại chờ bạn bấm Cập nhật"));
 }
 
 bool SessionDeliveryState::autoRefresh() const {

@@ -1,6 +1,7 @@
 #include "SessionWizardState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kAutoUpload = "autoUploadNewSessions";
 constexpr const char* kCloud = "newSessionCloud";
 constexpr const char* kWiFi = "connectOverWiFi";
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 }  // namespace
 
@@ -91,19 +90,19 @@ void SessionWizardState::takeStepRequest() {
 
 QString SessionWizardState::title() const {
     switch (m_step) {
-    case 0: return text(QT_TRANSLATE_NOOP("Velmora", "Nối máy ảnh"));
-    case 1: return text(QT_TRANSLATE_NOOP("Velmora", "Xuất ảnh lúc nào?"));
-    default: return text(QT_TRANSLATE_NOOP("Velmora", "Gửi ảnh đi đâu?"));
+    case 0: return say(QT_TRANSLATE_NOOP("Velmora", "Nối máy ảnh"));
+    case 1: return say(QT_TRANSLATE_NOOP("Velmora", "Xuất ảnh lúc nào?"));
+    default: return say(QT_TRANSLATE_NOOP("Velmora", "Gửi ảnh đi đâu?"));
     }
 }
 
 QString SessionWizardState::progress() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Bước %1/%2")).arg(m_step + 1).arg(kLastStep + 1);
+    return say(QT_TRANSLATE_NOOP("Velmora", "Bước %1/%2")).arg(m_step + 1).arg(kLastStep + 1);
 }
 
 QString SessionWizardState::trialNote() const {
     if (!m_library || !cameraUseOf(*m_library).trial().kept()) return {};
-    return text(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
+    return say(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
         .arg(cameraUseOf(*m_library).trial().count());
 }
 
@@ -130,7 +129,7 @@ bool SessionWizardState::autoUpload() const {
 }
 
 QString SessionWizardState::uploadSubtitle() const {
-    if (!m_google || !m_google->tokens()) return text(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google một lần khi bật"));
+    if (!m_google || !m_google->tokens()) return say(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google một lần khi bật"));
     return QString::fromStdString(m_google->account().value_or(""));
 }
 

@@ -1,6 +1,7 @@
 #include "TetherImportState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kExampleFile = "P1000123.RW2";
 // The name given to new files while no project is active.
 constexpr const char* kNoProjectName = "Phien";
-
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
 
 // The count runs on the shared pool below normal priority; its answer comes back on the GUI thread.
 void countInBackground(std::vector<std::filesystem::path> files, std::function<void(int)> done) {
@@ -77,13 +76,13 @@ void TetherImportState::refresh() {
                 {QString::fromStdString(project.name), {}, catalogOf(*m_library).activeSessionID() == project.id});
             m_sessionIds.push_back(project.id);
         }
-    sessions.push_back({text(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp mới…")), {}, false});
-    sessions.push_back({text(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
+    sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp mới…")), {}, false});
+    sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
     m_sessions.setRows(std::move(sessions));
 
     const bool showsNewest = !m_library || importerOf(*m_library).importSettings().autoSelect;
-    m_newPhoto.setRows({{text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
-                        {text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
+    m_newPhoto.setRows({{say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
+                        {say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
 
     std::vector<ChoiceList::Row> formats;
     const QString current = currentFormat();
@@ -123,7 +122,7 @@ QString TetherImportState::folderTip() const {
 
 QString TetherImportState::sessionTitle() const {
     const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
-    return active ? QString::fromStdString(active->name) : text(QT_TRANSLATE_NOOP("Velmora", "Chọn phiên"));
+    return active ? QString::fromStdString(active->name) : say(QT_TRANSLATE_NOOP("Velmora", "Chọn phiên"));
 }
 
 void TetherImportState::chooseSession(int row) {
@@ -176,16 +175,16 @@ void TetherImportState::chooseFileType(int type) {
 QString TetherImportState::fileTypeHint() const {
     const auto shoots = shootsTypes();
     if (shoots == ImportFileTypes::Jpeg)
-        return text(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG. Muốn RAW: đặt RAW+FINE trên máy."));
+        return say(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG. Muốn RAW: đặt RAW+FINE trên máy."));
     if (shoots == ImportFileTypes::Raw)
-        return text(QT_TRANSLATE_NOOP(
+        return say(QT_TRANSLATE_NOOP(
             "Velmora",
             "Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy."));
     if (effectiveType() == ImportFileTypes::Jpeg) {
         const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
         return camera && camera->typeFallback() ? QString::fromStdString(*camera->typeFallback()) : QString();
     }
-    return text(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));
+    return say(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));
 }
 
 QString TetherImportState::fileTypeHintSymbol() const {
@@ -245,8 +244,8 @@ void TetherImportState::countPairs() {
 
 QString TetherImportState::newPhotoTitle() const {
     return m_library && !importerOf(*m_library).importSettings().autoSelect
-               ? text(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
-               : text(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
+               ? say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
+               : say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
 }
 
 void TetherImportState::chooseNewPhoto(int row) {
@@ -284,7 +283,7 @@ QString TetherImportState::formatTitle() const {
     const QString current = currentFormat();
     for (const auto& format : ImportSettings::nameFormats())
         if (QString::fromStdString(format.format.value_or("")) == current) return QString::fromStdString(format.title);
-    return text(QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh"));
 }
 
 QString TetherImportState::exampleName() const {

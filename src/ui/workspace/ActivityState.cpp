@@ -1,6 +1,7 @@
 #include "ActivityState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 
 #include "delivery/UploadStatus.h"
 #include "library/Exports.h"
@@ -17,12 +18,6 @@ namespace {
 const UploadStatus::State& stateOf(const QPointer<UploadStatus>& status) {
     static const UploadStatus::State kNone;
     return status ? status->state() : kNone;
-}
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
-QString text(const char* key, std::initializer_list<std::string> values) {
-    return QString::fromStdString(localized(key, values));
 }
 
 }  // namespace
@@ -102,33 +97,32 @@ QString ActivityState::statusSymbol() const {
 
 QString ActivityState::toolTip() const {
     const QString failure = problem();
-    return failure.isEmpty() ? text(QT_TRANSLATE_NOOP("Velmora", "Xuất & tải lên: đang xuất, Nimbra, Google Drive"))
+    return failure.isEmpty() ? say(QT_TRANSLATE_NOOP("Velmora", "Xuất & tải lên: đang xuất, Nimbra, Google Drive"))
                              : failure;
 }
 
 QString ActivityState::pauseTitle() const {
-    return allPaused() ? text(QT_TRANSLATE_NOOP("Velmora", "Tiếp tục"))
-                       : text(QT_TRANSLATE_NOOP("Velmora", "Tạm dừng"));
+    return allPaused() ? say(QT_TRANSLATE_NOOP("Velmora", "Tiếp tục")) : say(QT_TRANSLATE_NOOP("Velmora", "Tạm dừng"));
 }
 
 QString ActivityState::nimbraLine() const {
     const UploadStatus::State& nimbra = stateOf(m_nimbra);
     if (nimbra.queued > 0)
         return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh…"), nimbra.queued));
-    if (nimbra.sent == 0) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa tải gì lên"));
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong"));
+    if (nimbra.sent == 0) return say(QT_TRANSLATE_NOOP("Velmora", "Chưa tải gì lên"));
+    return say(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong"));
 }
 
 QString ActivityState::nimbraProblem() const { return text(stateOf(m_nimbra).lastError.value_or("")); }
 
 QString ActivityState::driveLine() const {
     const UploadStatus::State& drive = stateOf(m_drive);
-    if (!drive.connected) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
+    if (!drive.connected) return say(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
     if (drive.queued > 0) {
         if (drive.activity) return text(*drive.activity);
         return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh…"), drive.queued));
     }
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong · %@"), {drive.account.value_or("")});
+    return say(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong · %@"), {drive.account.value_or("")});
 }
 
 QString ActivityState::driveProblem() const { return text(stateOf(m_drive).lastError.value_or("")); }

@@ -14,8 +14,8 @@ namespace {
 // A stored person's values belong to a face whose centre lies closer than this.
 constexpr double kSamePerson = 0.08;
 
-QString translated(const char* text, int n = -1) { return QCoreApplication::translate("Velmora", text, nullptr, n); }
-QString titleOf(PersonGroup group) { return QString::fromStdString(title(group)); }
+QString numberedText(const char* text, int n = -1) { return QCoreApplication::translate("Velmora", text, nullptr, n); }
+QString groupTitle(PersonGroup group) { return QString::fromStdString(title(group)); }
 
 double BodyShape::*shapeField(const QString& name) {
     static const std::pair<const char*, double BodyShape::*> fields[] = {
@@ -77,7 +77,7 @@ QVariantList BodyAutoState::faces() const {
                                  (t.group >= 0 && kPersonGroups[std::size_t(t.group)] == group);
         out.append(
             QVariantMap{{QStringLiteral("caption"),
-                         translated(QT_TRANSLATE_NOOP("Velmora", "Người %1 · %2")).arg(i + 1).arg(titleOf(group))},
+                         numberedText(QT_TRANSLATE_NOOP("Velmora", "Người %1 · %2")).arg(i + 1).arg(groupTitle(group))},
                         {QStringLiteral("highlighted"), highlighted},
                         {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});
     }
@@ -85,11 +85,11 @@ QVariantList BodyAutoState::faces() const {
 }
 
 QStringList BodyAutoState::chips() const {
-    QStringList out{translated(QT_TRANSLATE_NOOP("Velmora", "Mọi người"))};
+    QStringList out{numberedText(QT_TRANSLATE_NOOP("Velmora", "Mọi người"))};
     const BeautySettings b = beauty();
     for (const PersonGroup group : kPersonGroups) {
         const auto n = std::ranges::count_if(faceList(), [&](const auto& face) { return b.group(face) == group; });
-        out.append(n > 0 ? titleOf(group) + QStringLiteral(" · ") + QString::number(n) : titleOf(group));
+        out.append(n > 0 ? groupTitle(group) + QStringLiteral(" · ") + QString::number(n) : groupTitle(group));
     }
     return out;
 }
@@ -106,27 +106,28 @@ QString BodyAutoState::note() const {
         const auto& face = faceList()[std::size_t(t.face)];
         const QString n = QString::number(t.face + 1);
         if (b.personBody(face.centre()))
-            return translated(QT_TRANSLATE_NOOP("Velmora", "Người %1 có mức riêng.")).arg(n);
+            return numberedText(QT_TRANSLATE_NOOP("Velmora", "Người %1 có mức riêng.")).arg(n);
         const PersonGroup group = b.group(face);
         const QString following =
-            b.bodyGroups.contains(group) ? titleOf(group) : translated(QT_TRANSLATE_NOOP("Velmora", "Mọi người"));
-        return translated(QT_TRANSLATE_NOOP("Velmora", "Đang theo %1 — kéo thanh trượt để đặt mức riêng cho người %2."))
+            b.bodyGroups.contains(group) ? groupTitle(group) : numberedText(QT_TRANSLATE_NOOP("Velmora", "Mọi người"));
+        return numberedText(
+                   QT_TRANSLATE_NOOP("Velmora", "Đang theo %1 — kéo thanh trượt để đặt mức riêng cho người %2."))
             .arg(following, n);
     }
     if (t.group >= 0) {
         const PersonGroup group = kPersonGroups[std::size_t(t.group)];
         if (b.bodyGroups.contains(group))
-            return translated(QT_TRANSLATE_NOOP("Velmora", "Nhóm %1 có mức riêng.")).arg(titleOf(group));
-        return translated(
+            return numberedText(QT_TRANSLATE_NOOP("Velmora", "Nhóm %1 có mức riêng.")).arg(groupTitle(group));
+        return numberedText(
                    QT_TRANSLATE_NOOP("Velmora", "Đang theo Mọi người — kéo thanh trượt để đặt mức riêng cho nhóm %1."))
-            .arg(titleOf(group));
+            .arg(groupTitle(group));
     }
     const auto own = b.bodyGroups.size() + b.bodyPeople.size();
     if (own == 0)
-        return translated(QT_TRANSLATE_NOOP(
+        return numberedText(QT_TRANSLATE_NOOP(
             "Velmora", "Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng."));
-    return translated(QT_TRANSLATE_N_NOOP("Velmora", "Áp dụng cho mọi người, trừ %n nhóm / người có mức riêng."),
-                      int(own));
+    return numberedText(QT_TRANSLATE_N_NOOP("Velmora", "Áp dụng cho mọi người, trừ %n nhóm / người có mức riêng."),
+                        int(own));
 }
 
 QString BodyAutoState::noteButton() const {
@@ -134,10 +135,10 @@ QString BodyAutoState::noteButton() const {
     const Target t = effective();
     if (t.face >= 0)
         return b.personBody(faceList()[std::size_t(t.face)].centre())
-                   ? translated(QT_TRANSLATE_NOOP("Velmora", "Bỏ mức riêng"))
+                   ? numberedText(QT_TRANSLATE_NOOP("Velmora", "Bỏ mức riêng"))
                    : QString();
     if (t.group >= 0 && b.bodyGroups.contains(kPersonGroups[std::size_t(t.group)]))
-        return translated(QT_TRANSLATE_NOOP("Velmora", "Theo Mọi người"));
+        return numberedText(QT_TRANSLATE_NOOP("Velmora", "Theo Mọi người"));
     return {};
 }
 

@@ -11,7 +11,7 @@
 namespace velmora::ui {
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("Velmora", text); }
+QString toolText(const char* text) { return QCoreApplication::translate("Velmora", text); }
 
 }  // namespace
 
@@ -176,7 +176,7 @@ QVariantList BodyPanelState::tools() const {
     QVariantList out;
     for (const BodyTool& t : kBodyTools)
         out.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(t.value)},
-                               {QStringLiteral("title"), translated(t.title)},
+                               {QStringLiteral("title"), toolText(t.title)},
                                {QStringLiteral("icon"), QString::fromLatin1(t.icon)}});
     return out;
 }

@@ -10,7 +10,9 @@ namespace {
 double radius(double width, double height) { return std::min(width, height) / 2; }
 
 // Cut toward zero and printed as a whole number; a value that is no number reads 0.
-QString whole(double value) { return QString::number(std::isfinite(value) ? static_cast<long long>(value) : 0); }
+QString wholeNumberText(double value) {
+    return QString::number(std::isfinite(value) ? static_cast<long long>(value) : 0);
+}
 
 }  // namespace
 
@@ -27,7 +29,7 @@ WheelValue wheelValue(QPointF point, double width, double height) {
 
 QString gradingReadout(double hue, double saturation) {
     if (!(saturation >= 0.5)) return QStringLiteral("—");
-    return whole(hue) + QStringLiteral("° · ") + whole(saturation);
+    return wholeNumberText(hue) + QStringLiteral("° · ") + wholeNumberText(saturation);
 }
 
 QVariantMap ColorWheelMath::pick(double x, double y, double width, double height) {
@@ -39,6 +41,6 @@ QString ColorWheelMath::readout(const QVariant& hue, const QVariant& saturation)
     return gradingReadout(hue.toDouble(), saturation.toDouble());
 }
 
-QString ColorWheelMath::degrees(double hue) { return whole(hue) + QStringLiteral("°"); }
+QString ColorWheelMath::degrees(double hue) { return wholeNumberText(hue) + QStringLiteral("°"); }
 
 }  // namespace velmora::ui

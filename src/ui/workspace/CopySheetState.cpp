@@ -1,6 +1,7 @@
 #include "CopySheetState.h"
 
 #include "LibraryBinding.h"
+#include "QtText.h"
 
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
@@ -16,8 +17,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
 
 std::optional<SettingsPart> partNamed(std::string_view name) {
     for (const auto& [part, raw] : enumStrings(SettingsPart{}))

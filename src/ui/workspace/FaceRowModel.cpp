@@ -5,7 +5,7 @@
 namespace velmora::ui {
 namespace {
 
-QString titleOf(PersonGroup group) { return QString::fromStdString(title(group)); }
+QString rowGroupTitle(PersonGroup group) { return QString::fromStdString(title(group)); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ QVariant FaceRowModel::data(const QModelIndex& index, int role) const {
     const QString percent = QString::number(row.percent);
     switch (role) {
     case Bounds: return row.bounds;
-    case GroupTitle: return titleOf(row.group);
+    case GroupTitle: return rowGroupTitle(row.group);
     case GroupSymbol: return QString::fromLatin1(symbol(row.group).data(), qsizetype(symbol(row.group).size()));
     case Tagged: return row.tagged;
     case Automatic: return row.automatic;
@@ -63,11 +63,11 @@ QVariant FaceRowModel::data(const QModelIndex& index, int role) const {
     case Ringed: return row.ringed;
     case Opacity: return row.opacity;
     case Label:
-        return row.automatic ? titleOf(row.group) + QStringLiteral(" · ") + percent + QStringLiteral("%")
-                             : titleOf(row.group);
+        return row.automatic ? rowGroupTitle(row.group) + QStringLiteral(" · ") + percent + QStringLiteral("%")
+                             : rowGroupTitle(row.group);
     case HasAuto: return row.autoGroup.has_value();
     case AutoEntry:
-        return row.autoGroup ? QCoreApplication::translate("Velmora", "Tự động: ") + titleOf(*row.autoGroup) +
+        return row.autoGroup ? QCoreApplication::translate("Velmora", "Tự động: ") + rowGroupTitle(*row.autoGroup) +
                                    QStringLiteral(" (") + percent + QStringLiteral("%)")
                              : QString();
     case TaggedGroup: {

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "OnboardingSettings.h"
+#include "QtText.h"
 
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
@@ -61,8 +62,6 @@ const SectionReset* namedSection(const QString& name) {
         if (name == QLatin1String(key)) return &section();
     return nullptr;
 }
-
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "LUTPanelState.h"
 
+#include "QtText.h"
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/LibraryLooks.h"
@@ -16,18 +17,16 @@
 namespace velmora::ui {
 namespace {
 
-struct GroupInfo {
+struct LUTGroupInfo {
     LUTGroup group;
     const char* symbol;
 };
-constexpr GroupInfo kGroups[] = {
+constexpr LUTGroupInfo kLUTGroups[] = {
     {LUTGroup::BuiltIn, "sparkles"},
     {LUTGroup::Imported, "square.and.arrow.down"},
     {LUTGroup::Downloaded, "arrow.down.circle.fill"},
     {LUTGroup::InPreset, "camera.filters"},
 };
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ std::vector<const LUTChoice*> LUTPanelState::own() const {
 
 QVariantList LUTPanelState::grouped() const {
     QVariantList list;
-    for (const GroupInfo& info : kGroups) {
+    for (const LUTGroupInfo& info : kLUTGroups) {
         QVariantList rows;
         for (const LUTChoice& choice : m_choices) {
             if (groupOf(choice) != info.group) continue;

@@ -1,6 +1,7 @@
 #include "LocalPanelState.h"
 
 #include "MaskNames.h"
+#include "QtText.h"
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -14,9 +15,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // A name followed by the inverted mark, as the rows show it.
 QString inverted(const QString& name, bool invert) {

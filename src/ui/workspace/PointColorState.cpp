@@ -22,10 +22,12 @@ const std::vector<PointColor>& pointsOf(const PhotoRef& photo) {
 
 // The library's operations hold the selection and the armed eyedropper; none were made yet
 // means nothing is selected or armed.
-const EditOperations* operationsOf(Library* library) { return library ? EditOperations::existing(*library) : nullptr; }
+const EditOperations* pointColorOperations(Library* library) {
+    return library ? EditOperations::existing(*library) : nullptr;
+}
 
 std::optional<Uuid> selectedID(Library* library) {
-    const EditOperations* operations = operationsOf(library);
+    const EditOperations* operations = pointColorOperations(library);
     return operations ? operations->selectedPointID() : std::nullopt;
 }
 
@@ -37,7 +39,7 @@ const PointColor* selectedOf(Library* library) {
     return it == points.end() ? nullptr : &*it;
 }
 
-double fraction(double value) { return value - std::floor(value); }
+double hueFraction(double value) { return value - std::floor(value); }
 
 QColor swatchColor(const PointColor& p) {
     const auto unit = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; };
@@ -49,17 +51,17 @@ struct Field {
     double PointColor::*member;
     double low;
 };
-constexpr Field kFields[] = {{"hueShift", &PointColor::hueShift, -100},
-                             {"satShift", &PointColor::satShift, -100},
-                             {"lumShift", &PointColor::lumShift, -100},
-                             {"range", &PointColor::range, 0}};
+constexpr Field kPointColorFields[] = {{"hueShift", &PointColor::hueShift, -100},
+                                       {"satShift", &PointColor::satShift, -100},
+                                       {"lumShift", &PointColor::lumShift, -100},
+                                       {"range", &PointColor::range, 0}};
 
 }  // namespace
 
 QVariantList PointColorState::hueTrack(double hue) {
     if (!std::isfinite(hue)) hue = 0;
     QVariantList colours;
-    for (double h : {fraction(hue + 0.92), fraction(hue), fraction(hue + 0.08)})
+    for (double h : {hueFraction(hue + 0.92), hueFraction(hue), hueFraction(hue + 0.08)})
         colours.append(QColor::fromHsvF(float(h), 0.8f, 0.9f));
     return colours;
 }
@@ -94,7 +96,7 @@ QVariantList PointColorState::swatches() const {
 }
 
 bool PointColorState::picking() const {
-    const EditOperations* operations = operationsOf(m_library);
+    const EditOperations* operations = pointColorOperations(m_library);
     return operations && operations->colorPick() == EditOperations::ColorPick::Point;
 }
 
@@ -145,9 +147,9 @@ void PointColorState::select(int index) {
 
 void PointColorState::setField(const QString& name, double value) {
     const PointColor* selected = selectedOf(m_library);
-    const auto field = std::find_if(std::begin(kFields), std::end(kFields),
+    const auto field = std::find_if(std::begin(kPointColorFields), std::end(kPointColorFields),
                                     [&](const Field& f) { return name == QLatin1String(f.name); });
-    if (!selected || field == std::end(kFields) || !std::isfinite(value)) return;
+    if (!selected || field == std::end(kPointColorFields) || !std::isfinite(value)) return;
     const PhotoRef photo = selectionStateOf(*m_library).current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {

@@ -1,5 +1,6 @@
 #include "PresetPanelState.h"
 
+#include "QtText.h"
 #include "library/Importer.h"
 #include "library/LibraryLooks.h"
 #include "library/LibraryParts.h"
@@ -33,8 +34,6 @@ constexpr GroupInfo kGroups[] = {
     {PresetGroup::Style, "sparkles"},
     {PresetGroup::Basic, "star.fill"},
 };
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 }  // namespace
 

@@ -23,7 +23,7 @@
 namespace velmora::test {
 namespace {
 
-constexpr int kTimeout = 30000;  // a safety net on a busy machine: a condition that holds ends the wait at once
+constexpr int kSignInTimeout = 30000;  // a safety net on a busy machine: a condition that holds ends the wait at once
 
 class SignInRoadTest : public ServiceFixture {
 protected:
@@ -69,8 +69,9 @@ protected:
         auto app = std::make_unique<VelmoraApp>(std::move(options));
         QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
         EXPECT_TRUE(app->start());
-        EXPECT_TRUE(startedUp.wait(kTimeout));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app->auth().status() != AuthManager::Status::Checking; }, kTimeout));
+        EXPECT_TRUE(startedUp.wait(kSignInTimeout));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return app->auth().status() != AuthManager::Status::Checking; }, kSignInTimeout));
         app->mainWindow()->resize(1200, 800);
         settleWindow(app->mainWindow());
         return app;
@@ -104,7 +105,8 @@ TEST_F(SignInRoadTest, TheGateSignsInAndTheNextLaunchFindsTheSession) {
         ASSERT_TRUE(google && google->isVisible()) << "the environment's service makes the build ask for a sign-in";
         saveScreenshot(app->mainWindow(), "sign-in-road-gate");
         click(app->mainWindow(), google);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app->auth().status() == AuthManager::Status::SignedIn; }, kTimeout))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return app->auth().status() == AuthManager::Status::SignedIn; }, kSignInTimeout))
             << app->auth().errorMessage().value_or("no message");
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_TRUE(opened[0].toString().startsWith(QString::fromStdString(service.baseURL() + "/o/oauth2/v2/auth?")));
@@ -112,7 +114,8 @@ TEST_F(SignInRoadTest, TheGateSignsInAndTheNextLaunchFindsTheSession) {
         EXPECT_FALSE(app->auth().sessionInMemoryOnly());
         token = app->auth().sessionToken().value_or("");
         ASSERT_FALSE(token.empty());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return storedToken() == token; }, kTimeout)) << "kept in the Secret Service";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return storedToken() == token; }, kSignInTimeout))
+            << "kept in the Secret Service";
     }
 
     service.clearRequests();

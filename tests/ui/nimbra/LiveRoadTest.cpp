@@ -37,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTimeout = 60000;  // uploads and searches on a busy machine; a condition that holds ends the wait
+constexpr int kRoadTimeout = 60000;  // uploads and searches on a busy machine; a condition that holds ends the wait
 
 class MountedCards : public VolumeMonitor {
 public:
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override {
         ui.load(QStringLiteral("Item {}"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->running().empty(); }, kTimeout));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->running().empty(); }, kRoadTimeout));
         library.reset();
         selection.reset();
         engine.reset();
@@ -120,7 +120,7 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
     bool started = false;
     QCoro::connect(cameraUseOf(*library).startPhoneSession("Cưới An", LiveAlbumOptions{}), libraryObject(library.get()),
                    [&] { started = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started; }, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started; }, kRoadTimeout));
     ASSERT_TRUE(catalogOf(*library).activeSessionID());
     ASSERT_TRUE(session().live) << "the session has its album";
     const LiveGallery live = *session().live;
@@ -128,11 +128,12 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
     // The card's photos are imported into it and go up on their own.
     importerOf(*library).importInto({QUrl::fromLocalFile(QString::fromStdString(card.string()))},
                                     {.copy = true, .project = session().id});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session().photoIDs.size() == shot.size(); }, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().photoIDs.size() == shot.size(); }, kRoadTimeout));
 
     // The guest feed lists them once the service holds them.
     const std::string feed = "/v1/q/" + lastPiece(live.guestLink);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", feed)["photos"].size() == shot.size(); }, kTimeout))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return service.call("GET", feed)["photos"].size() == shot.size(); }, kRoadTimeout))
         << engine->lastError().value_or("no upload error");
     EXPECT_EQ(namesOf(service.call("GET", feed)["photos"]), std::set<std::string>(shot.begin(), shot.end()));
 
@@ -167,7 +168,7 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
     copy->setDefaults(&copyDefaults);
     cards.mounted = {card};
     ui.root()->setProperty("shown", true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picks->heartedCount() == 2; }, kTimeout))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picks->heartedCount() == 2; }, kRoadTimeout))
         << selection->error().value_or("no error");
     ui.settle();
     EXPECT_EQ(ui.property("selectionCount", "text").toString(), QStringLiteral("2 ảnh đã chọn"));
@@ -178,11 +179,11 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
     // Their originals are found on the card and copied.
     QSignalSpy searched(copy, &ui::OriginalsCopyState::scanFinished);
     ui.click(ui.item("copyRaw"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.count() > 0 && !copy->scanning(); }, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searched.count() > 0 && !copy->scanning(); }, kRoadTimeout));
     ui.settle();
     EXPECT_EQ(copy->foundCount(), 2);
     copy->copy();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return copy->hasResult(); }, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copy->hasResult(); }, kRoadTimeout));
     std::set<std::string> copied;
     for (const auto& entry : fs::directory_iterator(copy->destination()))
         copied.insert(entry.path().filename().string());
