@@ -20,8 +20,11 @@ QList<QUrl> decodeInstanceMessage(const QByteArray& message) {
     if (!list || !list->is_array()) return urls;
     for (const json::Json& value : *list) {
         if (!value.is_string()) continue;
-        const QUrl url(QString::fromStdString(value.get<std::string>()), QUrl::StrictMode);
-        if (url.isValid() && !url.isEmpty()) urls.append(url);
+        const QString text = QString::fromStdString(value.get<std::string>());
+        const QUrl url(text, QUrl::StrictMode);
+        // Only the form a launch writes: any other text may name a different address once read
+        // ("a#b#c" keeps its second "#" raw, the written form "%23").
+        if (url.isValid() && !url.isEmpty() && url.toString(QUrl::FullyEncoded) == text) urls.append(url);
     }
     return urls;
 }

@@ -13,7 +13,8 @@ namespace velmora {
 inline constexpr qint64 kMaxInstanceMessage = 1 << 20;
 
 QByteArray encodeInstanceMessage(const QList<QUrl>& urls);
-// Anything but {"open": [text, …]} opens nothing; an entry that is no valid address is skipped.
+// Anything but {"open": [text, …]} opens nothing; an entry that is no valid address, or not in the
+// fully encoded form encodeInstanceMessage writes, is skipped.
 QList<QUrl> decodeInstanceMessage(const QByteArray& message);
 
 }  // namespace velmora
