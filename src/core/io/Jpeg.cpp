@@ -25,6 +25,16 @@ struct BufferDeleter {
 
 std::string lastError(void* handle) { return tjGetErrorStr2(handle); }
 
+// The stored size from the headers. A warning about them (an odd JFIF version, a bad ICC marker)
+// leaves the picture readable: only the scans decide whether it is damaged.
+bool readHeader(void* handle, std::span<const std::uint8_t> bytes, int& width, int& height) {
+    int subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle, bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
+                            &colorspace) == 0)
+        return true;
+    return tjGetErrorCode(handle) == TJERR_WARNING && width > 0 && height > 0;
+}
+
 // The frame's start-of-frame marker (0xC0 … 0xCF but the tables), 0 when none comes before the scan.
 int frameMarker(std::span<const std::uint8_t> bytes) {
     std::size_t at = 2;
@@ -57,10 +67,8 @@ bool tooShortForItsSize(std::span<const std::uint8_t> bytes, int width, int heig
 Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     const Handle handle(tjInitDecompress());
     if (!handle) return failure("JPEG decoder unavailable");
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
-                            &colorspace) != 0)
-        return failure("Not a JPEG: " + lastError(handle.get()));
+    int width = 0, height = 0;
+    if (!readHeader(handle.get(), bytes, width, height)) return failure("Not a JPEG: " + lastError(handle.get()));
     // The header alone against the absolute limit: a scaled decode allocates far less, and what it
     // allocates is checked against the limit in force below.
     if (width <= 0 || height <= 0 || std::int64_t(width) * height > PixelLimits::kMaxPixels)
@@ -118,10 +126,8 @@ Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {
 
 std::optional<std::pair<int, int>> pixelSize(std::span<const std::uint8_t> bytes) {
     const Handle handle(tjInitDecompress());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!handle || tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height,
-                                       &subsampling, &colorspace) != 0)
-        return std::nullopt;
+    int width = 0, height = 0;
+    if (!handle || !readHeader(handle.get(), bytes, width, height)) return std::nullopt;
     return std::pair{width, height};
 }
 
