@@ -255,7 +255,8 @@ int runProcess(const std::vector<std::string>& arguments) {
         const auto written = Exporter::exportPhoto(request);
         if (!written) {
             // A refusal's reason is its description already.
-            const bool plain = written.error().detail.empty() || written.error().kind == ExportError::Kind::Refused;
+            const bool plain =
+                written.error().detail.empty() || written.error().kind == Exporter::ExportError::Kind::Refused;
             const std::string detail = plain ? "" : " (" + written.error().detail + ")";
             fail("Lỗi: " + written.error().localizedDescription() + detail + "\n");
         }
