@@ -5432,6 +5432,14 @@
         <translation>Will not write over the original photo %@</translation>
     </message>
     <message>
+        <source>Không xuất được %@: %@</source>
+        <translation>Could not export %@: %@</translation>
+    </message>
+    <message>
+        <source>Các điều chỉnh cục bộ cần %@ MB bộ nhớ, vượt giới hạn %@ MB: hãy bớt vùng chỉnh</source>
+        <translation>The local adjustments need %@ MB of memory, over the limit of %@ MB: use fewer masked areas</translation>
+    </message>
+    <message>
         <source>Đóng</source>
         <translation>Close</translation>
     </message>

@@ -254,7 +254,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     const auto exportOnce = [&]() -> bool {
         const auto written = Exporter::exportPhoto(request);
         if (!written) {
-            const std::string detail = written.error().detail.empty() ? "" : " (" + written.error().detail + ")";
+            // A refusal's reason is its description already.
+            const bool plain =
+                written.error().detail.empty() || written.error().kind == Exporter::ExportError::Kind::Refused;
+            const std::string detail = plain ? "" : " (" + written.error().detail + ")";
             fail("Lỗi: " + written.error().localizedDescription() + detail + "\n");
         }
         return bool(written);

@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "util/Json.h"
+#include "InstanceMessage.h"
 #include "util/Log.h"
 #include "util/UserDefaults.h"
 
@@ -10,32 +10,6 @@
 #include <QStandardPaths>
 
 namespace velmora {
-namespace {
-
-// A forwarded batch is a handful of paths; anything far larger is not ours.
-constexpr qint64 kMaxMessage = 1 << 20;
-
-QByteArray encode(const QList<QUrl>& urls) {
-    json::Json list = json::Json::array();
-    for (const QUrl& url : urls) list.push_back(url.toString(QUrl::FullyEncoded).toStdString());
-    return QByteArray::fromStdString(json::dump({{"open", std::move(list)}}).value_or("{}"));
-}
-
-// Anything but {"open": [text, …]} opens nothing; an entry that is no valid address is skipped.
-QList<QUrl> decode(const QByteArray& message) {
-    QList<QUrl> urls;
-    const auto parsed = json::parse(std::string_view(message.constData(), std::size_t(message.size())));
-    const json::Json* list = parsed && parsed->is_object() ? json::member(*parsed, "open") : nullptr;
-    if (!list || !list->is_array()) return urls;
-    for (const json::Json& value : *list) {
-        if (!value.is_string()) continue;
-        const QUrl url(QString::fromStdString(value.get<std::string>()), QUrl::StrictMode);
-        if (url.isValid() && !url.isEmpty()) urls.append(url);
-    }
-    return urls;
-}
-
-}  // namespace
 
 QString SingleInstance::defaultName() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -83,12 +57,12 @@ void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto readMessage = [this, socket] {
-            if (socket->bytesAvailable() > kMaxMessage) {
+            if (socket->bytesAvailable() > kMaxInstanceMessage) {
                 socket->abort();
                 return;
             }
             if (!socket->canReadLine()) return;
-            const QList<QUrl> urls = decode(socket->readLine(kMaxMessage));
+            const QList<QUrl> urls = decodeInstanceMessage(socket->readLine(kMaxInstanceMessage));
             socket->write("ok\n");
             socket->flush();
             Q_EMIT received(urls);
@@ -103,7 +77,7 @@ bool SingleInstance::forward(const QString& name, const QList<QUrl>& urls, int t
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(encode(urls) + '\n');
+    socket.write(encodeInstanceMessage(urls) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs)) return false;
     // The answer says the running app has read the batch.
     while (!socket.canReadLine())

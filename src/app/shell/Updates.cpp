@@ -1,7 +1,6 @@
 #include "Updates.h"
 
 #include "service/Api.h"
-#include "util/Json.h"
 #include "util/Localized.h"
 #include "util/Log.h"
 
@@ -121,16 +120,12 @@ QCoro::Task<> Updates::runCheck() {
             // Nothing from an unverified feed is used, not even its version number.
             error = QStringLiteral("The update feed's signature does not match");
         } else {
-            const auto document = json::parse(feed->toStdString(), API::kMaxReplyElements).value_or(json::Json());
-            if (!document.is_object() || !document.contains("version") || !document["version"].is_string()) {
+            auto release = readUpdateFeed(std::string_view(feed->constData(), std::size_t(feed->size())));
+            if (!release) {
                 error = QStringLiteral("The update feed names no version");
-            } else {
-                Release release{document["version"].get<std::string>(), document.value("notes", ""),
-                                document.value("download", "")};
-                if (isNewer(release.version, m_dependencies.currentVersion)) {
-                    m_available = std::move(release);
-                    Q_EMIT availableChanged();
-                }
+            } else if (isNewer(release->version, m_dependencies.currentVersion)) {
+                m_available = std::move(*release);
+                Q_EMIT availableChanged();
             }
         }
     }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "UpdateFeed.h"
+
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -36,12 +38,7 @@ public:
         std::function<bool(const char*)> environmentHas;  // empty: the process environment
         std::string currentVersion;                       // empty: the application's version
     };
-    // The feed: {"version": "1.2.3", "notes": "...", "download": "https://..."}.
-    struct Release {
-        std::string version;
-        std::string notes;
-        std::string download;
-    };
+    using Release = UpdateRelease;
 
     static Updates& shared();
     static void createShared(Dependencies dependencies);

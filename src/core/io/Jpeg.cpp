@@ -1,5 +1,6 @@
 #include "io/Jpeg.h"
 
+#include "io/JpegScans.h"
 #include "io/PictureProblem.h"
 #include "io/PixelLimits.h"
 #include "util/FileIO.h"
@@ -23,6 +24,16 @@ struct BufferDeleter {
 };
 
 std::string lastError(void* handle) { return tjGetErrorStr2(handle); }
+
+// The stored size from the headers. A warning about them (an odd JFIF version, a bad ICC marker)
+// leaves the picture readable: only the scans decide whether it is damaged.
+bool readHeader(void* handle, std::span<const std::uint8_t> bytes, int& width, int& height) {
+    int subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle, bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
+                            &colorspace) == 0)
+        return true;
+    return tjGetErrorCode(handle) == TJERR_WARNING && width > 0 && height > 0;
+}
 
 // The frame's start-of-frame marker (0xC0 … 0xCF but the tables), 0 when none comes before the scan.
 int frameMarker(std::span<const std::uint8_t> bytes) {
@@ -51,23 +62,13 @@ bool tooShortForItsSize(std::span<const std::uint8_t> bytes, int width, int heig
     return huffman && bytes.size() < blocks / 16;
 }
 
-// libjpeg's warnings that mean the picture is not all there: the data ends early or does not
-// decode. A few stray bytes before the end-of-image marker, or an odd header, leave it whole.
-bool meansDamage(const std::string& warning) {
-    if (warning.starts_with("Premature end")) return true;
-    if (!warning.starts_with("Corrupt JPEG data")) return false;
-    return warning.find("extraneous bytes before marker 0xd9") == std::string::npos;
-}
-
 }  // namespace
 
 Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     const Handle handle(tjInitDecompress());
     if (!handle) return failure("JPEG decoder unavailable");
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
-                            &colorspace) != 0)
-        return failure("Not a JPEG: " + lastError(handle.get()));
+    int width = 0, height = 0;
+    if (!readHeader(handle.get(), bytes, width, height)) return failure("Not a JPEG: " + lastError(handle.get()));
     // The header alone against the absolute limit: a scaled decode allocates far less, and what it
     // allocates is checked against the limit in force below.
     if (width <= 0 || height <= 0 || std::int64_t(width) * height > PixelLimits::kMaxPixels)
@@ -79,6 +80,7 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     int scaleCount = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&scaleCount);
     int outWidth = width, outHeight = height;
+    tjscalingfactor scale{1, 1};
     if (atLeast > 0) {
         // Factors come largest first; keep the last (smallest) one that still reaches `atLeast`.
         for (int i = 0; i < scaleCount; ++i) {
@@ -88,6 +90,7 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
             if (std::max(w, h) >= atLeast && std::int64_t(w) * h < std::int64_t(outWidth) * outHeight) {
                 outWidth = w;
                 outHeight = h;
+                scale = f;
             }
         }
     }
@@ -95,14 +98,16 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     if (!held) return tl::unexpected(held.error());
     RgbImage image(outWidth, outHeight);
     // The fast IDCT rounds visibly in smooth gradients: only for scaled-down previews.
-    const int idct = atLeast > 0 ? TJFLAG_FASTDCT : TJFLAG_ACCURATEDCT;
-    if (tjDecompress2(handle.get(), bytes.data(), (unsigned long)bytes.size(), image.pixels.data(), outWidth, 0,
-                      outHeight, TJPF_RGB, idct) != 0) {
-        const std::string message = lastError(handle.get());
-        if (tjGetErrorCode(handle.get()) == TJERR_FATAL) return failure("JPEG decode failed: " + message);
-        // libjpeg fills what it could not decode with grey: no photo to pass for a good one.
-        if (meansDamage(message)) return failure(std::string(kDamagedPicture) + "JPEG: " + message);
-    }
+    const ScanRequest request{.width = outWidth,
+                              .height = outHeight,
+                              .scaleNum = scale.num,
+                              .scaleDenom = scale.denom,
+                              .fastIdct = atLeast > 0};
+    const ScanOutcome outcome = decodeScans(bytes, request, image.pixels.data());
+    // libjpeg fills what it could not decode with grey: no photo to pass for a good one.
+    if (outcome.kind == ScanOutcome::Kind::Damaged)
+        return failure(std::string(kDamagedPicture) + "JPEG: " + outcome.message);
+    if (outcome.kind == ScanOutcome::Kind::Failed) return failure("JPEG decode failed: " + outcome.message);
     return image;
 }
 
@@ -121,10 +126,8 @@ Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {
 
 std::optional<std::pair<int, int>> pixelSize(std::span<const std::uint8_t> bytes) {
     const Handle handle(tjInitDecompress());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!handle || tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height,
-                                       &subsampling, &colorspace) != 0)
-        return std::nullopt;
+    int width = 0, height = 0;
+    if (!handle || !readHeader(handle.get(), bytes, width, height)) return std::nullopt;
     return std::pair{width, height};
 }
 

@@ -1,4 +1,5 @@
 #include "render/EditRenderer.h"
+#include "render/LocalMaskPixels.h"
 
 #include <limits>
 
@@ -7,7 +8,9 @@ namespace velmora {
 EditRenderer::EditRenderer() : EditRenderer(RendererEnvironment::read()) {}
 
 EditRenderer::EditRenderer(const RendererEnvironment& environment)
-    : m_context({"Velmora", environment.memoryLimit}), m_tileSide(environment.tileSide) {
+    : m_context({"Velmora", environment.memoryLimit}),
+      m_tileSide(environment.tileSide),
+      m_localMaskBudget(environment.localMaskBudget.value_or(LocalMaskBudget::standard())) {
     if (noStrips) m_stripPixels = std::numeric_limits<double>::infinity();
 }
 

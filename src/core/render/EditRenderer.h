@@ -97,13 +97,21 @@ public:
     // The masked local adjustments: each kept adjustment with its mask.
     using MaskedLocal = std::vector<std::pair<LocalAdjustment, Image>>;
 
-    // The local tone maps the basic tone stage reads in one pass (see maskTone).
+    // The local tone maps the basic tone stage reads in one pass (see localMasks).
     struct MaskTone {
         Image m1;  // red exposure, green highlights / 100, blue shadows / 100, summed over masks
         Image m2;  // red contrast / 100, green whites / 100, blue blacks / 100
         std::vector<std::pair<Image, float3>> gains;  // per white-balance adjustment: mask, gains
         bool hasHighlightsShadows = false;
         double lift = 0;
+        std::optional<Image> gainMap;  // every masked white balance's gains, multiplied together
+    };
+
+    // What the local adjustments of one render give the stages: the tone stage's maps, and the
+    // adjustments with detail sliders with their masks.
+    struct LocalMasks {
+        std::optional<MaskTone> tone;
+        MaskedLocal detail;
     };
 
     // The per-face strength maps of the portrait passes (render/stages/StageTools.h).
@@ -254,7 +262,10 @@ public:
     Image applyAutoFilters(const Image& image, const PhotoAnalysis::AutoTone& autoTone, bool includeWhiteBalance) const;
     std::optional<Image> localMask(const LocalAdjustment& adjustment, const PhotoAnalysis& analysis,
                                    const Image& source) const;
-    std::optional<MaskTone> maskTone(const MaskedLocal& masked, const Rect& extent) const;
+    // Every adjustment's mask made once, one at a time, from one memory budget; throws
+    // LocalMaskBudgetError (render/LocalMaskPixels.h) when they would pass it.
+    LocalMasks localMasks(const std::vector<LocalAdjustment>& adjustments, const PhotoAnalysis& analysis,
+                          const Image& source) const;
     Image applyBasic(const Image& image, const BasicAdjustments& basic,
                      const std::optional<PhotoAnalysis::AsShot>& rawAsShot, double headroom, bool sceneLinear,
                      const std::optional<MaskTone>& masks, const std::function<Image(const Image&)>& afterTone) const;
@@ -384,6 +395,7 @@ private:
     mutable bool m_lastRenderApproximate = false;
     double m_stripPixels = 8'000'000;
     double m_tileSide = RendererEnvironment::kDefaultTileSide;
+    std::size_t m_localMaskBudget = 0;
     RenderContext m_tileContext{{"Velmora tiles", std::nullopt}};
     mutable std::mutex m_tileLock;
     struct CurveTables {

@@ -57,34 +57,4 @@ Image EditRenderer::applyAutoFilters(const Image& image, const PhotoAnalysis::Au
     return current.cropped(extent);
 }
 
-std::optional<EditRenderer::MaskTone> EditRenderer::maskTone(const MaskedLocal& masked, const Rect& extent) const {
-    if (masked.empty()) return std::nullopt;
-    const Kernel& addMasked = Kernels::shared().color("addMasked");
-    const Image black = Image::constant({0, 0, 0, 1}).cropped(extent);
-    MaskTone tone{black, black, {}, false, 0};
-    bool anyEffect = false;
-    for (const auto& [adjustment, mask] : masked) {
-        const double exposure = adjustment.exposure, highlights = adjustment.highlights, shadows = adjustment.shadows;
-        const double contrast = adjustment.contrast, whites = adjustment.whites, blacks = adjustment.blacks;
-        if (std::fabs(exposure) > 0.005 || std::fabs(highlights) > 0.5 || std::fabs(shadows) > 0.5) {
-            const float3 toneVector{float(exposure), float(highlights / 100), float(shadows / 100)};
-            tone.m1 = addMasked.apply(extent, {tone.m1, mask, toneVector});
-            anyEffect = true;
-        }
-        if (std::fabs(contrast) > 0.5 || std::fabs(whites) > 0.5 || std::fabs(blacks) > 0.5) {
-            const float3 rangeVector{float(contrast / 100), float(whites / 100), float(blacks / 100)};
-            tone.m2 = addMasked.apply(extent, {tone.m2, mask, rangeVector});
-            anyEffect = true;
-        }
-        if (const auto gains = whiteBalanceGains(adjustment.temperature, adjustment.tint)) {
-            tone.gains.emplace_back(mask, float3{float(gains->r), float(gains->g), float(gains->b)});
-            anyEffect = true;
-        }
-        if (std::fabs(highlights) > 0.5 || std::fabs(shadows) > 0.5) tone.hasHighlightsShadows = true;
-        tone.lift = std::max(tone.lift, std::max(exposure, 0.0) + std::max(highlights / 100, 0.0));
-    }
-    if (!anyEffect) return std::nullopt;
-    return tone;
-}
-
 }  // namespace velmora

@@ -59,8 +59,10 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
         current = current.applyingFilter("CIColorMatrix", {{"inputRVector", float4{float(gains->r), 0, 0, 0}},
                                                            {"inputGVector", float4{0, float(gains->g), 0, 0}},
                                                            {"inputBVector", float4{0, 0, float(gains->b), 0}}});
-    if (masks)
+    if (masks) {
         for (const auto& [mask, gains] : masks->gains) current = current.applyColor("gainMasked", {mask, gains});
+        if (masks->gainMap) current = current.applyColor("gainMap", {*masks->gainMap});
+    }
 
     // The tone stage.
     const double X = std::exp2(basic.exposure);

@@ -67,18 +67,15 @@ Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, co
 
     // Masks and the sky are found on the untouched photo, not on the stages above.
     const Image shown = (analysis.sceneLinear ? rawLook(image) : image).cropped(extent);
-    MaskedLocal masked;
-    for (const LocalAdjustment& adjustment : p.local)
-        if (auto mask = localMask(adjustment, analysis, shown)) masked.emplace_back(adjustment, std::move(*mask));
-
-    const std::optional<MaskTone> masks = maskTone(masked, extent);
+    const LocalMasks local = localMasks(p.local, analysis, shown);
+    const std::optional<MaskTone>& masks = local.tone;
     std::function<Image(const Image&)> afterTone;
     if (p.autoFiltersAfterTone)
         afterTone = [this, &analysis, wb = p.includeWhiteBalance](const Image& toned) {
             return applyAutoFilters(toned, analysis.autoTone, wb);
         };
     current = applyBasic(current, basic, analysis.rawAsShot, p.headroom, analysis.sceneLinear, masks, afterTone);
-    current = applyLocal(current, masked);
+    current = applyLocal(current, local.detail);
 
     const StrengthMaps maps = strengthMaps(analysis, working.beauty, extent);
     std::optional<std::string> key, family;

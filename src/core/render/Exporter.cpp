@@ -1,4 +1,5 @@
 #include "render/Exporter.h"
+#include "render/LocalMaskPixels.h"
 
 #include "edit/SettingsRanges.h"
 #include "image/Parallel.h"
@@ -312,6 +313,8 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
 ExportResult<std::filesystem::path> guardedExportOnce(const Request& request, const RenderStep& render) {
     try {
         return exportOnce(request, render);
+    } catch (const LocalMaskBudgetError& e) {
+        return tl::unexpected(error(ExportError::Kind::Refused, request.destination, e.what()));
     } catch (const std::exception& e) {
         return tl::unexpected(error(ExportError::Kind::CannotWrite, request.destination, e.what()));
     } catch (...) {
@@ -331,6 +334,7 @@ std::string ExportError::localizedDescription() const {
     case Kind::Stopped: return localized(QT_TRANSLATE_NOOP("Velmora", "Đã dừng"));
     case Kind::WouldReplaceSource:
         return localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi đè lên ảnh gốc %@"), {name});
+    case Kind::Refused: return localized(QT_TRANSLATE_NOOP("Velmora", "Không xuất được %@: %@"), {name, detail});
     }
     return {};
 }

@@ -32,12 +32,14 @@ struct ExportError {
         CannotWrite,         // no pixels, or the file could not be written
         Stopped,             // the export's stop token was stopped before anything was written
         WouldReplaceSource,  // the destination is the photo's own file
+        Refused,             // the render would pass a limit; `detail` says which, in the user's words
     };
     Kind kind = Kind::CannotWrite;
     std::filesystem::path url;  // the unreadable file (CannotRead), the source (WouldReplaceSource) or the destination
     std::string detail;         // for the log: what the library said
 
-    // "Không đọc được IMG_1.JPG", "Không ghi được IMG_1_edit.jpg", "Đã dừng", localised.
+    // "Không đọc được IMG_1.JPG", "Không ghi được IMG_1_edit.jpg", "Đã dừng", "Không xuất được
+    // IMG_1_edit.jpg: …", localised.
     std::string localizedDescription() const;
     friend bool operator==(const ExportError& a, const ExportError& b) { return a.kind == b.kind && a.url == b.url; }
 };

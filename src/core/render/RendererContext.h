@@ -26,8 +26,9 @@ enum class ColorSpace { sRGB, displayP3, adobeRGB, extendedLinearSRGB };
 struct RendererEnvironment {
     static constexpr double kDefaultTileSide = 1536;
 
-    std::optional<std::int64_t> memoryLimit;  // VELMORA_CIMEM, megabytes
-    double tileSide = kDefaultTileSide;       // VELMORA_TILE
+    std::optional<std::int64_t> memoryLimit;     // VELMORA_CIMEM, megabytes
+    double tileSide = kDefaultTileSide;          // VELMORA_TILE
+    std::optional<std::size_t> localMaskBudget;  // bytes the masks of one render may take; else a standard share
 
     static RendererEnvironment read();
     // A signed decimal integer: an optional "+" or "-" and digits only, fitting 64 bits.

@@ -182,5 +182,42 @@ TEST(UpdatesTest, AFeedOrSignatureBeyondItsCapIsNotRead) {
     }
 }
 
+// A signed feed of the wrong shape fails the check with a reason, and the updater can check again;
+// a key of another type once threw inside the check and left the menu item off for good.
+TEST(UpdatesTest, ASignedFeedOfTheWrongShapeFailsItsCheckOnly) {
+    const struct {
+        const char* feed;
+        std::optional<Updates::Release> read;
+    } cases[] = {
+        {R"({"version":"1.6","notes":"N","download":"https://d.example/1.6"})",
+         Updates::Release{"1.6", "N", "https://d.example/1.6"}},
+        {R"({"version":"1.6"})", Updates::Release{"1.6", "", ""}},
+        {R"({"version":"1.6","notes":null})", Updates::Release{"1.6", "", ""}},
+        {R"({"version":"1.6","notes":5})", std::nullopt},
+        {R"({"version":"1.6","download":["https://d.example"]})", std::nullopt},
+        {R"({"version":16})", std::nullopt},
+        {R"(["1.6"])", std::nullopt},
+        {"", std::nullopt},
+    };
+    SigningKey key;
+    FeedServer server;
+    Updates updates(dependencies({server.url("/feed.json"), key.publicBase64()}));
+    QSignalSpy finished(&updates, &Updates::checkFinished);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feed);
+        EXPECT_EQ(readUpdateFeed(c.feed), c.read);
+        server.files["/feed.json"] = c.feed;
+        server.files["/feed.json.sig"] = key.sign(c.feed).toBase64();
+        ASSERT_TRUE(updates.canCheck());
+        const auto before = finished.size();
+        updates.checkForUpdates();
+        ASSERT_TRUE(finished.wait(30000));
+        ASSERT_EQ(finished.size(), before + 1);
+        EXPECT_EQ(finished.back()[0].toString().isEmpty(), c.read.has_value())
+            << finished.back()[0].toString().toStdString();
+        EXPECT_TRUE(updates.canCheck());
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -110,6 +110,7 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
                                             "flakeMask",
                                             "flattenFolds",
                                             "flowSmooth",
+                                            "gainMap",
                                             "gainMasked",
                                             "gfCoef",
                                             "gfFinal",

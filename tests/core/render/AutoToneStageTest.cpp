@@ -147,42 +147,45 @@ TEST(RenderPipeline, SceneLinearPhotosRunTheAutoFiltersAfterBasicTone) {
 
 TEST(MaskTone, FoldsTheMasksIntoMapsGainsAndLift) {
     const EditRenderer renderer;
-    const Image half = flat(kFrame, {0.5f, 0.5f, 0.5f, 1});
-    const auto adjustment = [](auto change) {
-        LocalAdjustment a(MaskComponent::Kind::Radial);
+    const Image photo = flat(kFrame, {0.5f, 0.5f, 0.5f, 1});
+    // An inverted person mask without a person is white everywhere; at half the amount, grey.
+    const auto adjustment = [](double amount, auto change) {
+        LocalAdjustment a(MaskComponent::Kind::Subject);
+        a.components[0].invert = true;
+        a.amount = amount;
         a.exposure = 0;
         change(a);
         return a;
     };
+    const auto toneOf = [&](const std::vector<LocalAdjustment>& adjustments) {
+        return renderer.localMasks(adjustments, PhotoAnalysis{}, photo).tone;
+    };
 
-    EXPECT_FALSE(renderer.maskTone({}, kFrame));
-    EXPECT_FALSE(renderer.maskTone({{adjustment([](auto& a) { a.exposure = 0.004; }), half}}, kFrame));
-    EXPECT_FALSE(renderer.maskTone({{adjustment([](auto& a) { a.vibrance = 40; }), half}}, kFrame))
-        << "not a tone setting";
+    EXPECT_FALSE(toneOf({}));
+    EXPECT_FALSE(toneOf({adjustment(0.5, [](auto& a) { a.exposure = 0.004; })}));
+    EXPECT_FALSE(toneOf({adjustment(0.5, [](auto& a) { a.vibrance = 40; })})) << "not a tone setting";
 
-    auto tone = renderer.maskTone({{adjustment([](auto& a) { a.exposure = 0.006; }), half}}, kFrame);
+    auto tone = toneOf({adjustment(0.5, [](auto& a) { a.exposure = 0.006; })});
     ASSERT_TRUE(tone);
     EXPECT_THAT(render(tone->m1, kFrame).at(5, 5), Float4Near({0.003f, 0, 0, 1}, 1e-8f));
     EXPECT_THAT(render(tone->m2, kFrame).at(5, 5), Float4Near({0, 0, 0, 1}, 0));
     EXPECT_DOUBLE_EQ(tone->lift, 0.006);
     EXPECT_FALSE(tone->hasHighlightsShadows);
-    EXPECT_TRUE(tone->gains.empty());
+    EXPECT_FALSE(tone->gainMap);
 
-    const Image full = flat(kFrame, {1, 1, 1, 1});
-    tone =
-        renderer.maskTone({{adjustment([](auto& a) { a.highlights = 40, a.contrast = 20, a.temperature = 100; }), full},
-                           {adjustment([](auto& a) { a.exposure = 0.5, a.whites = -10, a.blacks = 30; }), half},
-                           {adjustment([](auto& a) { a.exposure = -1, a.highlights = -20, a.shadows = 10; }), full}},
-                          kFrame);
+    tone = toneOf({adjustment(1, [](auto& a) { a.highlights = 40, a.contrast = 20, a.temperature = 100; }),
+                   adjustment(0.5, [](auto& a) { a.exposure = 0.5, a.whites = -10, a.blacks = 30; }),
+                   adjustment(1, [](auto& a) { a.exposure = -1, a.highlights = -20, a.shadows = 10; })});
     ASSERT_TRUE(tone);
     EXPECT_DOUBLE_EQ(tone->lift, 0.5) << "the largest single lift; a darkening mask adds nothing";
     EXPECT_TRUE(tone->hasHighlightsShadows);
     EXPECT_THAT(render(tone->m1, kFrame).at(1, 1), Float4Near({0.25f - 1, 0.4f - 0.2f, 0.1f, 1}, 1e-6f));
     EXPECT_THAT(render(tone->m2, kFrame).at(1, 1), Float4Near({0.2f, -0.05f, 0.15f, 1}, 1e-6f));
-    ASSERT_EQ(tone->gains.size(), 1u);
-    EXPECT_EQ(tone->gains[0].first.node(), full.node());
-    EXPECT_NEAR(tone->gains[0].second.r, 1.18345f, 5e-5);
-    EXPECT_NEAR(tone->gains[0].second.b, 0.75663f, 5e-5);
+    EXPECT_TRUE(tone->gains.empty()) << "the gains of every mask multiplied into one map";
+    ASSERT_TRUE(tone->gainMap);
+    const float4 gains = render(*tone->gainMap, kFrame).at(1, 1);
+    EXPECT_NEAR(gains.r, 1.18345f, 5e-5);
+    EXPECT_NEAR(gains.b, 0.75663f, 5e-5);
 }
 
 }  // namespace

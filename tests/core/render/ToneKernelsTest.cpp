@@ -224,6 +224,7 @@ TEST(ToneKernels, SmallFormulas) {
     EXPECT_EQ(addMasked(px(0.1f, 0.2f, 0.3f, 0.5f), px(0.5f, 0, 0), {2, -2, 4}), (float4{1.1f, -0.8f, 2.3f, 1}))
         << "no clamp";
     EXPECT_EQ(gainMasked(px(0.4f, 0.4f, 0.4f, 0.7f), px(0.5f, 0, 0), {2, 1, 0}), (float4{0.6f, 0.4f, 0.2f, 0.7f}));
+    EXPECT_EQ(gainMap(px(0.4f, 0.4f, 0.4f, 0.7f), px(1.5f, 1, 0.5f, 1)), (float4{0.6f, 0.4f, 0.2f, 0.7f}));
 }
 
 TEST(Dehaze, ZeroIsIdentityAndFullHazeHasATransmissionFloor) {

@@ -340,6 +340,8 @@ float4 gainMasked(sample_t s, sample_t mask, float3 g) {
     return withAlpha(s.rgb() * mix(float3{1, 1, 1}, g, mask.r), s.a);
 }
 
+float4 gainMap(sample_t s, sample_t gains) { return withAlpha(s.rgb() * gains.rgb(), s.a); }
+
 float4 clipWarning(sample_t s) {
     const float hi = maxComponent(s.rgb());
     if (hi >= 0.996f) return {1, 0.1f, 0.1f, 1};
@@ -361,6 +363,7 @@ void registerToneKernels(Kernels& k) {
     k.addColor<dehaze>("dehaze");
     k.addColor<addMasked>("addMasked");
     k.addColor<gainMasked>("gainMasked");
+    k.addColor<gainMap>("gainMap");
     k.addColor<clipWarning>("clipWarning");
 }
 

@@ -24,6 +24,8 @@ float4 minChannel(sample_t s);
 float4 dehaze(sample_t s, sample_t haze, float amount);
 float4 addMasked(sample_t map, sample_t mask, float3 v);
 float4 gainMasked(sample_t s, sample_t mask, float3 g);
+// The colour times a per-pixel gain (the red, green and blue of `gains`).
+float4 gainMap(sample_t s, sample_t gains);
 float4 clipWarning(sample_t s);
 
 }  // namespace kernels
