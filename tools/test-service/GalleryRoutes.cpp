@@ -1,6 +1,7 @@
 #include "GalleryRoutes.h"
 
 #include "Crypto.h"
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -26,16 +27,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr long long kTrashDays = 30;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
 
 // "2024-05-01T10:00:00.000Z", `offset` seconds from now.
 std::string isoDate(long long offset = 0) {
@@ -122,8 +113,6 @@ void recount(Json& gallery) {
                           [](const Json& request) { return request.value("status", "") == "new"; });
     }
 }
-
-std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "UploadRoutes.h"
 
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -19,18 +20,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
-
-std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
 // An album: {owner, created (the request), items: [{i, uid, name, r, hash?, m?, f, complete,
 // everComplete, parts: {n: etag}, partsDone}]}; the bytes live in `blobs` under "<id>/<i>/<kind>".
