@@ -30,7 +30,7 @@ namespace {
 // A row's own values for the demosaic: the value of each photosite's own channel, on 0…1.
 // `colours` are those of the row's even and odd photosites.
 [[VELMORA_CLONES("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
-                                                             std::array<int, 2> colours, float* out) {
+                                                         std::array<int, 2> colours, float* out) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
@@ -41,8 +41,8 @@ namespace {
 // A demosaiced row back in the working image: the two channels each photosite lacks, its own
 // channel (and the fourth) left as they are.
 [[VELMORA_CLONES("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
-                                                                  std::array<int, 2> colours, const float* red,
-                                                                  const float* green, const float* blue) {
+                                                              std::array<int, 2> colours, const float* red,
+                                                              const float* green, const float* blue) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const float values[3] = {red[x], green[x], blue[x]};
@@ -55,7 +55,7 @@ namespace {
 
 // The first three values of each of `count` pixels.
 [[VELMORA_CLONES("avx2", "default")]] void copyThreeOfFour(const std::uint16_t (*pixels)[4], int count,
-                                                               std::uint16_t* out) {
+                                                           std::uint16_t* out) {
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
 }
@@ -63,10 +63,10 @@ namespace {
 // One row of photosites into the working image with the black level taken off, as LibRaw copies
 // it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
 // pixel at half size. The brightest value written.
-[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
-                                                                         int shrink, std::array<int, 2> colours,
-                                                                         const std::uint16_t* black,
-                                                                         std::uint16_t (*out)[4]) {
+[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns, int shrink,
+                                                                     std::array<int, 2> colours,
+                                                                     const std::uint16_t* black,
+                                                                     std::uint16_t (*out)[4]) {
     std::uint16_t brightest = 0;
     for (int column = 0; column < columns; ++column) {
         const int own = column & 1 ? colours[1] : colours[0];
