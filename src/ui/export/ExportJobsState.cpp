@@ -12,7 +12,7 @@
 namespace velmora::ui {
 namespace {
 
-QString text(const char* key) { return QString::fromStdString(localized(key)); }
+QString localizedText(const char* key) { return QString::fromStdString(localized(key)); }
 
 }  // namespace
 
@@ -70,27 +70,28 @@ void ExportJobsState::setWidth(double width) {
 }
 
 QStringList ExportJobsState::tabTitles() const {
-    QString running = text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
+    QString running = localizedText(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
     if (m_library && !exportsOf(*m_library).exportJobs().empty())
         running += " (" + QString::number(exportsOf(*m_library).exportJobs().size()) + ")";
-    return {running, text(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
-                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Nimbra"))
-                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
+    return {running, localizedText(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
+            compact() ? localizedText(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
+                      : localizedText(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
+            compact() ? localizedText(QT_TRANSLATE_NOOP("Velmora", "Nimbra"))
+                      : localizedText(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
 }
 
 QString ExportJobsState::resultTitle() const {
-    return m_tab == Running ? text(QT_TRANSLATE_NOOP("Velmora", "Tiến độ"))
-                            : text(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
+    return m_tab == Running ? localizedText(QT_TRANSLATE_NOOP("Velmora", "Tiến độ"))
+                            : localizedText(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
 }
 
 bool ExportJobsState::nothingRunning() const { return !m_library || exportsOf(*m_library).exportJobs().empty(); }
 
 QString ExportJobsState::emptyText() const {
-    if (m_tab == Running && nothingRunning()) return text(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
+    if (m_tab == Running && nothingRunning())
+        return localizedText(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
     if (m_tab == Finished && (!m_library || exportsOf(*m_library).exportHistory().empty()))
-        return text(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
+        return localizedText(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
     return {};
 }
 

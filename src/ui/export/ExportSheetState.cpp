@@ -28,7 +28,7 @@ constexpr const char* kToDriveKey = "exportToDrive";
 constexpr const char* kToPhotosKey = "exportToPhotos";
 constexpr const char* kDefaultTemplate = "{name}_edit";
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString sheetText(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ QVariantList ExportSheetState::scopes() const {
     for (int scope = Current; scope <= All; ++scope) {
         if (scope == Selected && !offerSelected) continue;
         list.append(QVariantMap{{QStringLiteral("scope"), scope},
-                                {QStringLiteral("label"), text(localized(labels[scope])) + " (" +
+                                {QStringLiteral("label"), sheetText(localized(labels[scope])) + " (" +
                                                               QString::number(targets(Scope(scope)).size()) + ")"}});
     }
     return list;
@@ -134,16 +134,16 @@ void ExportSheetState::appear() {
 
 namespace {
 QString sizeText(long long edge) {
-    return edge == 0 ? text(localized(QT_TRANSLATE_NOOP("Velmora", "cỡ gốc"))) : QString::number(edge) + " px";
+    return edge == 0 ? sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "cỡ gốc"))) : QString::number(edge) + " px";
 }
 }  // namespace
 
 QString ExportSheetState::summary() const {
     if (!m_library) return {};
     const ExportSettings& s = exportsOf(*m_library).exportSettings();
-    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
-           text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
-           text(ExportSettings::title(s.colorSpace));
+    return sheetText(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
+           sheetText(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
+           sheetText(ExportSettings::title(s.colorSpace));
 }
 
 #define VELMORA_EDIT_SETTINGS(body)                            \
@@ -160,7 +160,7 @@ void ExportSheetState::setFormat(int format) {
 }
 QStringList ExportSheetState::formatTitles() {
     QStringList titles;
-    for (auto format : ExportSettings::allFormats) titles.append(text(ExportSettings::title(format)));
+    for (auto format : ExportSettings::allFormats) titles.append(sheetText(ExportSettings::title(format)));
     return titles;
 }
 bool ExportSheetState::showsQuality() const {
@@ -187,9 +187,9 @@ void ExportSheetState::setSizeIndex(int index) {
 QStringList ExportSheetState::sizeTitles() {
     QStringList titles;
     for (long long edge : kSizes)
-        titles.append(edge == 0
-                          ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Gốc (đầy đủ)")))
-                          : text(localized(QT_TRANSLATE_NOOP("Velmora", "Cạnh dài %lld px"), {std::to_string(edge)})));
+        titles.append(
+            edge == 0 ? sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Gốc (đầy đủ)")))
+                      : sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Cạnh dài %lld px"), {std::to_string(edge)})));
     return titles;
 }
 
@@ -202,12 +202,12 @@ void ExportSheetState::setColorSpace(int space) {
 }
 QStringList ExportSheetState::colorSpaceTitles() {
     QStringList titles;
-    for (auto space : ExportSettings::allColorSpaces) titles.append(text(ExportSettings::title(space)));
+    for (auto space : ExportSettings::allColorSpaces) titles.append(sheetText(ExportSettings::title(space)));
     return titles;
 }
 
 QString ExportSheetState::nameTemplate() const {
-    return m_library ? text(exportsOf(*m_library).exportSettings().nameTemplate) : QString();
+    return m_library ? sheetText(exportsOf(*m_library).exportSettings().nameTemplate) : QString();
 }
 void ExportSheetState::setNameTemplate(const QString& value) {
     VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
@@ -229,7 +229,7 @@ void ExportSheetState::chooseFolder() {
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).string())
+    return m_library ? sheetText(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).string())
                      : QString();
 }
 bool ExportSheetState::folderFixed() const {
@@ -240,15 +240,15 @@ QString ExportSheetState::advancedSummary() const {
     if (!m_library) return {};
     const ExportSettings& s = exportsOf(*m_library).exportSettings();
     QStringList parts;
-    if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(text(ExportSettings::title(s.colorSpace)));
+    if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(sheetText(ExportSettings::title(s.colorSpace)));
     if (s.nameTemplate != kDefaultTemplate)
-        parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Tên file"))) + ": " + text(s.nameTemplate));
-    if (!s.keepMetadata) parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
+        parts.append(sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Tên file"))) + ": " + sheetText(s.nameTemplate));
+    if (!s.keepMetadata) parts.append(sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
     if (s.folderPath)
         parts.append(
-            text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-            text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).filename().string()));
-    if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
+            sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
+            sheetText(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).filename().string()));
+    if (parts.isEmpty()) return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -256,7 +256,7 @@ QString ExportSheetState::example() const {
     if (!m_library) return {};
     const PhotoRef current = selectionStateOf(*m_library).current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
-    return text(exportsOf(*m_library).exportSettings().fileName(source, 1));
+    return sheetText(exportsOf(*m_library).exportSettings().fileName(source, 1));
 }
 
 // Delivery ----------------------------------------------------------------------------------------
@@ -279,38 +279,41 @@ const Album* ExportSheetState::browsedProject() const {
 QString ExportSheetState::browsedAlbumName() const {
     if (!m_library || browsingOf(*m_library).source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
     const Album* album = catalogOf(*m_library).album(browsingOf(*m_library).source().albumID);
-    return album ? text(album->name) : QStringLiteral("…");
+    return album ? sheetText(album->name) : QStringLiteral("…");
 }
 
 bool ExportSheetState::googleConnected() const { return m_google && m_google->tokens().has_value(); }
 bool ExportSheetState::photosGranted() const { return googleConnected() && m_google->photosGranted(); }
-QString ExportSheetState::accountLabel() const { return m_google ? text(m_google->account().value_or("")) : QString(); }
+QString ExportSheetState::accountLabel() const {
+    return m_google ? sheetText(m_google->account().value_or("")) : QString();
+}
 
 bool ExportSheetState::canCloud() const { return m_auth && m_auth->sessionToken().has_value() && browsedProject(); }
 
 QString ExportSheetState::cloudSubtitle() const {
-    if (!canCloud()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Cần đăng nhập và mở một dự án (phiên chụp)")));
+    if (!canCloud())
+        return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Cần đăng nhập và mở một dự án (phiên chụp)")));
     if (browsedProject()->live)
-        return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thay vào album của phiên chụp (khách thấy bản mới)")));
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Album “Ảnh đã chỉnh” của dự án, gửi link cho khách")));
+        return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Thay vào album của phiên chụp (khách thấy bản mới)")));
+    return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Album “Ảnh đã chỉnh” của dự án, gửi link cho khách")));
 }
 
 QString ExportSheetState::driveSubtitle() const {
-    if (!googleConnected()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google khi xuất")));
+    if (!googleConnected()) return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google khi xuất")));
     return "Velmora/" + browsedAlbumName() + " · " + accountLabel();
 }
 
 QString ExportSheetState::photosSubtitle() const {
-    if (!photosGranted()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Photos khi xuất")));
+    if (!photosGranted()) return sheetText(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Photos khi xuất")));
     return QStringLiteral("Album “Velmora · ") + browsedAlbumName() + QStringLiteral("” · ") + accountLabel();
 }
 
 bool ExportSheetState::uploading() const { return uploadAfter() && (toCloud() || toDrive() || toPhotos()); }
 
 QString ExportSheetState::buttonTitle() const {
-    return text(localizedCount(uploading() ? QT_TRANSLATE_N_NOOP("Velmora", "Xuất & gửi lên %n ảnh")
-                                           : QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"),
-                               targetCount()));
+    return sheetText(localizedCount(uploading() ? QT_TRANSLATE_N_NOOP("Velmora", "Xuất & gửi lên %n ảnh")
+                                                : QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"),
+                                    targetCount()));
 }
 
 QString ExportSheetState::buttonSymbol() const {

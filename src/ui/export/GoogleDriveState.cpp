@@ -23,12 +23,12 @@ namespace {
 constexpr std::size_t kWaitingShown = 3;
 constexpr std::size_t kTipNames = 8;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString driveText(const std::string& s) { return QString::fromStdString(s); }
 
 // Only web addresses open: a stored or received text never starts another kind of handler.
 bool parses(const std::optional<std::string>& url) {
     if (!url) return false;
-    const QUrl parsed(text(*url), QUrl::StrictMode);
+    const QUrl parsed(driveText(*url), QUrl::StrictMode);
     return parsed.isValid() && (parsed.scheme() == u"https" || parsed.scheme() == u"http") && !parsed.host().isEmpty();
 }
 
@@ -70,9 +70,11 @@ void GoogleDriveState::setTab(int tab) {
 }
 
 bool GoogleDriveState::connected() const { return m_google && m_google->tokens().has_value(); }
-QString GoogleDriveState::account() const { return m_google ? text(m_google->account().value_or("")) : QString(); }
+QString GoogleDriveState::account() const { return m_google ? driveText(m_google->account().value_or("")) : QString(); }
 bool GoogleDriveState::connecting() const { return m_google && m_google->connecting(); }
-QString GoogleDriveState::lastError() const { return m_google ? text(m_google->lastError().value_or("")) : QString(); }
+QString GoogleDriveState::lastError() const {
+    return m_google ? driveText(m_google->lastError().value_or("")) : QString();
+}
 bool GoogleDriveState::running() const { return m_google && m_google->running(); }
 bool GoogleDriveState::paused() const { return m_google && m_google->paused(); }
 
@@ -81,7 +83,7 @@ QString GoogleDriveState::folderURL() const {
     const Album* project = browsingOf(*m_library).activeSession();
     if (!project) return {};
     const auto folder = m_google->album(project->id);
-    return folder && parses(folder->url) ? text(folder->url) : QString();
+    return folder && parses(folder->url) ? driveText(folder->url) : QString();
 }
 
 bool GoogleDriveState::showsRun() const {
@@ -89,8 +91,8 @@ bool GoogleDriveState::showsRun() const {
 }
 
 QString GoogleDriveState::activity() const {
-    if (m_google && m_google->activity()) return text(*m_google->activity());
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên…")));
+    if (m_google && m_google->activity()) return driveText(*m_google->activity());
+    return driveText(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên…")));
 }
 
 int GoogleDriveState::progressValue() const { return m_google ? m_google->runDone() : 0; }
@@ -100,12 +102,13 @@ int GoogleDriveState::progressTotal() const {
 
 QString GoogleDriveState::doneLine() const {
     const int done = progressValue(), all = m_google ? m_google->runDone() + m_google->queued() : 0;
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xong %lld/%lld ảnh · ảnh hiện dần trong thư mục"),
-                          {std::to_string(done), std::to_string(all)}));
+    return driveText(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xong %lld/%lld ảnh · ảnh hiện dần trong thư mục"),
+                               {std::to_string(done), std::to_string(all)}));
 }
 
 QString GoogleDriveState::waitingTitle() const {
-    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang chờ: %n ảnh"), m_google ? m_google->queued() : 0));
+    return driveText(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang chờ: %n ảnh"), m_google ? m_google->queued() : 0));
 }
 
 QVariantList GoogleDriveState::waiting() const { return m_google ? waitingRows(m_google->queue()) : QVariantList(); }
@@ -114,18 +117,19 @@ QVariantList GoogleDriveState::waitingRows(const std::vector<GoogleJob>& queue) 
     QVariantList rows;
     for (std::size_t i = 0; i < std::min(kWaitingShown, queue.size()); ++i) {
         const GoogleJob& job = queue[i];
-        QString line = text(job.file.filename().string()) + " → " + text(job.albumTitle);
+        QString line = driveText(job.file.filename().string()) + " → " + driveText(job.albumTitle);
         if (job.attempts >= 1)
-            line +=
-                text(localized(QT_TRANSLATE_NOOP("Velmora", " (lần thử %lld)"), {std::to_string(job.attempts + 1)}));
-        rows.append(QVariantMap{{QStringLiteral("path"), text(job.file.string())}, {QStringLiteral("text"), line}});
+            line += driveText(
+                localized(QT_TRANSLATE_NOOP("Velmora", " (lần thử %lld)"), {std::to_string(job.attempts + 1)}));
+        rows.append(
+            QVariantMap{{QStringLiteral("path"), driveText(job.file.string())}, {QStringLiteral("text"), line}});
     }
     return rows;
 }
 
 QString GoogleDriveState::moreWaiting() const {
     if (!m_google || m_google->queue().size() <= kWaitingShown) return {};
-    return text(
+    return driveText(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "… và %n ảnh khác"), m_google->queue().size() - kWaitingShown));
 }
 
@@ -146,8 +150,8 @@ GoogleDriveState::Action GoogleDriveState::actionFor(bool connected, int queued,
 QString GoogleDriveState::when(const Date& date, const QDateTime& now) {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch((long long)std::llround(date.unixSeconds() * 1000));
     if (at.date() == now.date())
-        return text(localized(QT_TRANSLATE_NOOP("Velmora", "hôm nay %@"),
-                              {QLocale().toString(at.time(), QLocale::ShortFormat).toStdString()}));
+        return driveText(localized(QT_TRANSLATE_NOOP("Velmora", "hôm nay %@"),
+                                   {QLocale().toString(at.time(), QLocale::ShortFormat).toStdString()}));
     return QLocale().toString(at, QLocale::ShortFormat);
 }
 
@@ -161,22 +165,23 @@ QVariantList GoogleDriveState::historyRowsOf(const std::vector<GoogleUploadRecor
         const bool failed = entry.error.has_value();
         QString tip;
         if (failed) {
-            tip = text(*entry.error);
+            tip = driveText(*entry.error);
         } else {
             QStringList names;
             for (std::size_t i = 0; i < std::min(kTipNames, entry.files.size()); ++i)
-                names.append(text(entry.files[i]));
+                names.append(driveText(entry.files[i]));
             tip = names.join(QStringLiteral(", ")) + (entry.files.size() > kTipNames ? QStringLiteral("…") : QString());
         }
-        const QString detail = failed ? text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Lỗi %n ảnh"), entry.failed))
-                                      : text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), entry.count));
-        const QString url = text(entry.albumURL.value_or(""));
-        const QString open = text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")));
+        const QString detail =
+            failed ? driveText(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Lỗi %n ảnh"), entry.failed))
+                   : driveText(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), entry.count));
+        const QString url = driveText(entry.albumURL.value_or(""));
+        const QString open = driveText(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")));
         rows.append(
-            QVariantMap{{QStringLiteral("id"), text(entry.id.string())},
+            QVariantMap{{QStringLiteral("id"), driveText(entry.id.string())},
                         {QStringLiteral("icon"), failed ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"},
                         {QStringLiteral("tone"), failed ? "warning" : "success"},
-                        {QStringLiteral("title"), text(entry.albumTitle)},
+                        {QStringLiteral("title"), driveText(entry.albumTitle)},
                         {QStringLiteral("detail"), detail + " · " + when(entry.date, now)},
                         {QStringLiteral("url"), url},
                         {QStringLiteral("opens"), parses(entry.albumURL)},
@@ -190,19 +195,19 @@ QVariantList GoogleDriveState::albumRows() const {
     if (!m_google) return rows;
     const QDateTime now = m_now();
     for (const auto& group : m_google->historyAlbums()) {
-        const QString url = text(group.url.value_or(""));
+        const QString url = driveText(group.url.value_or(""));
         rows.append(QVariantMap{
-            {QStringLiteral("id"), text(group.title)},
+            {QStringLiteral("id"), driveText(group.title)},
             {QStringLiteral("icon"), "rectangle.stack.fill"},
             {QStringLiteral("tone"), "accent"},
-            {QStringLiteral("title"), text(group.title)},
-            {QStringLiteral("detail"), text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · lần cuối %@"),
-                                                           group.count, {when(group.last, now).toStdString()}))},
+            {QStringLiteral("title"), driveText(group.title)},
+            {QStringLiteral("detail"), driveText(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · lần cuối %@"),
+                                                                group.count, {when(group.last, now).toStdString()}))},
             {QStringLiteral("url"), url},
             {QStringLiteral("opens"), parses(group.url)},
             {QStringLiteral("tip"),
              url.isEmpty() ? QString()
-                           : text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")))}});
+                           : driveText(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")))}});
     }
     return rows;
 }
@@ -244,9 +249,9 @@ void GoogleDriveState::clearHistory() {
 QString GoogleDriveState::coverPath(const QString& title) const {
     if (!m_library) return {};
     for (const Album& album : catalogOf(*m_library).albums()) {
-        if (!album.kind.isSession() || text(album.name) != title) continue;
+        if (!album.kind.isSession() || driveText(album.name) != title) continue;
         const PhotoRef cover = projectsOf(*m_library).cover(album);
-        return cover ? text(cover->url.string()) : QString();
+        return cover ? driveText(cover->url.string()) : QString();
     }
     return {};
 }

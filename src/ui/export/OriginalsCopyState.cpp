@@ -28,7 +28,7 @@ constexpr const char* kJpegKey = "copyOriginalsJPEG";
 const char* const kRawFolder = "Da chon RAW";
 const char* const kJpegFolder = "Da chon JPEG";
 
-QString text(const char* key, std::initializer_list<std::string> values = {}) {
+QString copyText(const char* key, std::initializer_list<std::string> values = {}) {
     return QString::fromStdString(values.size() ? localized(key, values) : localized(key));
 }
 
@@ -128,11 +128,11 @@ void OriginalsCopyState::showPlaces() {
     std::vector<OriginalsSources::Entry> entries;
     for (const fs::path& card : m_cards)
         entries.push_back({card, QString::fromStdString(standardPath(card).filename().string()),
-                           text(QT_TRANSLATE_NOOP("Velmora", "Thẻ nhớ")), contains(m_sources, card), true});
+                           copyText(QT_TRANSLATE_NOOP("Velmora", "Thẻ nhớ")), contains(m_sources, card), true});
     for (const fs::path& folder : m_sources) {
         if (contains(m_cards, folder)) continue;
         const QString name = !m_projectFolder.empty() && folder == m_projectFolder
-                                 ? text(QT_TRANSLATE_NOOP("Velmora", "Thư mục phiên"))
+                                 ? copyText(QT_TRANSLATE_NOOP("Velmora", "Thư mục phiên"))
                                  : QString::fromStdString(standardPath(folder).filename().string());
         entries.push_back({folder, name, shortPath(folder), true, false});
     }
@@ -346,36 +346,37 @@ std::vector<SourceFile> OriginalsCopyState::files() const {
 
 QString OriginalsCopyState::copyButtonText() const {
     const auto list = files();
-    if (list.empty()) return text(QT_TRANSLATE_NOOP("Velmora", "Chép file gốc"));
+    if (list.empty()) return copyText(QT_TRANSLATE_NOOP("Velmora", "Chép file gốc"));
     std::int64_t bytes = 0;
     for (const SourceFile& file : list) bytes += file.size;
-    return text(QT_TRANSLATE_NOOP("Velmora", "Chép %lld tệp · %@"),
-                {number(list.size()), fileSizeText(bytes).toStdString()});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "Chép %lld tệp · %@"),
+                    {number(list.size()), fileSizeText(bytes).toStdString()});
 }
 
 QString OriginalsCopyState::modeHint() const {
-    return m_jpeg ? text(QT_TRANSLATE_NOOP(
+    return m_jpeg ? copyText(QT_TRANSLATE_NOOP(
                         "Velmora", "Chép JPEG gốc của máy ảnh (đủ độ phân giải), không phải bản đã gửi lên album."))
-                  : text(QT_TRANSLATE_NOOP("Velmora", "Chép RAW của ảnh khách chọn, kèm .xmp nếu có."));
+                  : copyText(QT_TRANSLATE_NOOP("Velmora", "Chép RAW của ảnh khách chọn, kèm .xmp nếu có."));
 }
 
 QString OriginalsCopyState::foundText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Tìm thấy file gốc của %lld/%lld ảnh"),
-                {number(foundCount()), number(rowCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "Tìm thấy file gốc của %lld/%lld ảnh"),
+                    {number(foundCount()), number(rowCount())});
 }
 QString OriginalsCopyState::missingText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh không thấy file gốc"), {number(missingCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh không thấy file gốc"), {number(missingCount())});
 }
 QString OriginalsCopyState::reviewText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh nên xem lại"), {number(reviewCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh nên xem lại"), {number(reviewCount())});
 }
 QString OriginalsCopyState::heartsText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Khách đã tim %lld ảnh"), {number(nameCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "Khách đã tim %lld ảnh"), {number(nameCount())});
 }
 QString OriginalsCopyState::headerCountText() const {
     if (m_searched)
-        return text(QT_TRANSLATE_NOOP("Velmora", "%lld/%lld có file gốc"), {number(foundCount()), number(rowCount())});
-    return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {number(rowCount())});
+        return copyText(QT_TRANSLATE_NOOP("Velmora", "%lld/%lld có file gốc"),
+                        {number(foundCount()), number(rowCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {number(rowCount())});
 }
 
 QString OriginalsCopyState::destinationName() const {
@@ -395,8 +396,8 @@ double OriginalsCopyState::copyTotal() const {
 QString OriginalsCopyState::progressText() const {
     const auto& running = selection().copying();
     if (!running) return {};
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đang chép %lld/%lld · %@"),
-                {number(running->done), number(running->total), fileSizeText(running->bytes).toStdString()});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "Đang chép %lld/%lld · %@"),
+                    {number(running->done), number(running->total), fileSizeText(running->bytes).toStdString()});
 }
 
 bool OriginalsCopyState::hasResult() const { return selection().copyResult().has_value() && !copying(); }
@@ -404,13 +405,13 @@ bool OriginalsCopyState::hasResult() const { return selection().copyResult().has
 QString OriginalsCopyState::resultText() const {
     const auto& result = selection().copyResult();
     if (!result) return {};
-    QString line = text(QT_TRANSLATE_NOOP("Velmora", "Đã chép %lld tệp"), {number(result->copied)});
+    QString line = copyText(QT_TRANSLATE_NOOP("Velmora", "Đã chép %lld tệp"), {number(result->copied)});
     if (result->skipped >= 1)
-        line += text(QT_TRANSLATE_NOOP("Velmora", " · %lld đã có sẵn"), {number(result->skipped)});
-    if (result->failed >= 1) line += text(QT_TRANSLATE_NOOP("Velmora", " · %lld lỗi"), {number(result->failed)});
+        line += copyText(QT_TRANSLATE_NOOP("Velmora", " · %lld đã có sẵn"), {number(result->skipped)});
+    if (result->failed >= 1) line += copyText(QT_TRANSLATE_NOOP("Velmora", " · %lld lỗi"), {number(result->failed)});
     if (!result->missing.empty())
-        line +=
-            text(QT_TRANSLATE_NOOP("Velmora", " · không thấy file gốc của %lld ảnh"), {number(result->missing.size())});
+        line += copyText(QT_TRANSLATE_NOOP("Velmora", " · không thấy file gốc của %lld ảnh"),
+                         {number(result->missing.size())});
     return line;
 }
 
@@ -425,7 +426,7 @@ int OriginalsCopyState::resultPhotoCount() const {
 }
 
 QString OriginalsCopyState::editButtonText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Chỉnh %lld ảnh trong Velmora"), {number(resultPhotoCount())});
+    return copyText(QT_TRANSLATE_NOOP("Velmora", "Chỉnh %lld ảnh trong Velmora"), {number(resultPhotoCount())});
 }
 
 QString OriginalsCopyState::error() const {
