@@ -24,9 +24,18 @@ set(VELMORA_QML_UNITY_BATCH 24)
 # (scripts/test-sanitize): out-of-bounds reads, use after free, leaks and undefined behaviour
 # fail the test that causes them.
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# ThreadSanitizer, in a build folder of its own too (scripts/test-sanitize --thread): it cannot share
+# a process with AddressSanitizer, and slows threads enough that only the threaded parts' tests run.
+option(VELMORA_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(VELMORA_SANITIZE AND VELMORA_SANITIZE_THREAD)
+    message(FATAL_ERROR "VELMORA_SANITIZE and VELMORA_SANITIZE_THREAD need build folders of their own")
+endif()
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+elseif(VELMORA_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 # oneTBB's headers use the word `emit`, which Qt's keyword macro would break.

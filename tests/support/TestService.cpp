@@ -5,7 +5,15 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <csignal>
 #include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmora::test {
 
@@ -16,32 +24,60 @@ std::filesystem::path freshStateFolder() {
     return freshDirectory("test-service-" + std::to_string(++counter));
 }
 
+// Reaps the child if it ends within the time; its pidfd ends the wait as soon as it does.
+bool reapedWithin(pid_t pid, int timeoutMs) {
+    const int fd = int(syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return waitpid(pid, nullptr, WNOHANG) == pid;
+    pollfd ended{fd, POLLIN, 0};
+    const bool done = poll(&ended, 1, timeoutMs) == 1;
+    close(fd);
+    return done && waitpid(pid, nullptr, 0) == pid;
+}
+
 }  // namespace
 
 TestService::TestService() : TestService(freshStateFolder()) {}
 
+// Started with a plain fork rather than QProcess: Qt runs its child in the parent's memory until the
+// program starts (vfork), which ThreadSanitizer cannot follow; it then loses the parent's locks.
 TestService::TestService(std::filesystem::path stateFolder) : m_state(std::move(stateFolder)) {
-    m_process.setProgram(QStringLiteral(VELMORA_TEST_SERVICE));
-    m_process.setArguments({QStringLiteral("--state"), QString::fromStdString(m_state.string())});
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start();
-    if (!m_process.waitForStarted(10000)) return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {}
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    const std::string program = VELMORA_TEST_SERVICE, state = m_state.string();
+    m_pid = fork();
+    if (m_pid < 0) {
+        close(out[0]);
+        close(out[1]);
+        return;
+    }
+    if (m_pid == 0) {
+        // Only async-signal-safe calls between fork and exec: the parent has threads.
+        dup2(out[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--state", state.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    // The service prints its port on one line once it listens.
+    std::string line;
+    pollfd ready{out[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, 10000) == 1 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
     bool ok = false;
-    const int port = m_process.readLine().trimmed().toInt(&ok);
-    if (ok) m_port = port;
+    const int port = QByteArray::fromStdString(line).trimmed().toInt(&ok);
+    if (ok && c == '\n') m_port = port;
 }
 
 TestService::~TestService() { stop(); }
 
 void TestService::stop() {
     m_port = 0;
-    if (m_process.state() == QProcess::NotRunning) return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    if (m_pid <= 0) return;
+    const pid_t pid = std::exchange(m_pid, -1);
+    kill(pid, SIGTERM);
+    if (reapedWithin(pid, 5000)) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
 std::string TestService::baseURL() const { return "http://127.0.0.1:" + std::to_string(m_port); }

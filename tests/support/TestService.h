@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QProcess>
+#include <QByteArray>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include <sys/types.h>
 
 namespace velmora::test {
 
@@ -55,7 +57,7 @@ public:
 
 private:
     std::filesystem::path m_state;
-    QProcess m_process;
+    pid_t m_pid = -1;
     int m_port = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "AIRoutes.h"
 
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -19,11 +20,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kLargestSide = 4096;  // the client sends at most 1536 pixels
-
-void reply(httplib::Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
 
 std::optional<std::string> base64Decode(const std::string& text) {
     if (text.size() % 4 != 0) return std::nullopt;

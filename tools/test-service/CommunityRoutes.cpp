@@ -1,6 +1,7 @@
 #include "CommunityRoutes.h"
 
 #include "Crypto.h"
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -16,11 +17,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr long long kMaxPage = 100;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });

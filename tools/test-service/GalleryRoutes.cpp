@@ -2,6 +2,7 @@
 
 #include "AlbumStore.h"
 #include "Crypto.h"
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -27,16 +28,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr long long kTrashDays = 30;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
 
 // "2024-05-01T10:00:00.000Z", `offset` seconds from now.
 std::string isoDate(long long offset = 0) {
@@ -127,8 +118,6 @@ std::string pictureOf(const Galleries& galleries, const std::string& id, const J
     const std::string file = photo.value("file", std::string());
     return file.empty() ? generatedJpeg(photo["i"], std::string(kind) == "t") : fileBytes(file);
 }
-
-std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
 }  // namespace
 

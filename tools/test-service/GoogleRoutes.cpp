@@ -1,6 +1,7 @@
 #include "GoogleRoutes.h"
 
 #include "Crypto.h"
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -19,11 +20,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
 
 void googleError(Response& res, int status, const std::string& message, const std::string& reason = {}) {
     Json error{{"code", status}, {"message", message}};
@@ -65,11 +61,6 @@ struct Google {
     Json albums = Json::object();                // id -> {id, title, productUrl, items: []}
     std::map<std::string, std::string> uploads;  // upload token -> bytes
 };
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
 
 // A valid access token; otherwise a 401 in Google's form.
 bool authorized(ServiceState& state, const Request& req, Response& res) {

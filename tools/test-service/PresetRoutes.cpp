@@ -1,5 +1,6 @@
 #include "PresetRoutes.h"
 
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -14,11 +15,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });

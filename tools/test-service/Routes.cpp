@@ -7,6 +7,7 @@
 #include "GalleryRoutes.h"
 #include "GoogleRoutes.h"
 #include "PresetRoutes.h"
+#include "Replies.h"
 #include "ServiceState.h"
 #include "UploadRoutes.h"
 
@@ -28,11 +29,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
 
 std::string percentDecode(const std::string& text) {
     std::string out;
@@ -77,11 +73,6 @@ std::map<std::string, std::string> parseForm(const std::string& body) {
 }
 
 Json parseBody(const Request& req) { return Json::parse(req.body, nullptr, false); }
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
 
 // Test controls that live only as long as the process: scripted replies and the request log.
 struct Controls {

@@ -1,6 +1,7 @@
 #include "UploadRoutes.h"
 
 #include "AlbumStore.h"
+#include "Replies.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -20,18 +21,6 @@ namespace {
 
 using httplib::Request;
 using httplib::Response;
-
-void reply(Response& res, int status, const Json& body) {
-    res.status = status;
-    res.set_content(body.dump(), "application/json");
-}
-
-std::string bearer(const Request& req) {
-    const std::string header = req.get_header_value("Authorization");
-    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
-}
-
-std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
 
 // The albums (AlbumStore.h) as the uploads use them, and what only these routes keep. An uploaded
 // photo: {i, uid, n, r, hash?, m?, f, complete, everComplete, open, parts: {n: etag}, partsDone}.

@@ -10,6 +10,7 @@
 // build without FMA contraction (VELMORA_PIXEL_LOOP_OPTIONS in src/core/CMakeLists.txt).
 
 #include "image/KernelTypes.h"
+#include "util/TargetClones.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +26,7 @@ namespace velmora {
 inline constexpr int kSpanPixels = 256;
 
 // Span loops compiled for the SSE2 baseline, AVX2 and AVX-512, picked when the program loads.
-#define VELMORA_SPAN_CLONES gnu::target_clones("avx512f", "avx2", "default")
+#define VELMORA_SPAN_CLONES VELMORA_CLONES("avx512f", "avx2", "default")
 
 // Whether a hand-written AVX2 form of a span loop is worth picking: on AVX2 without AVX-512. With
 // AVX-512 the clone of the plain loop holds its sums in registers and gathers its tables well.

@@ -2,6 +2,7 @@
 
 #include "image/Parallel.h"
 #include "render/BayerDemosaic.h"
+#include "util/TargetClones.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ namespace {
 // One row's photosites scaled, four values each: in a loop the vectoriser takes whole (this file
 // builds as the image library's pixel loops do), with an AVX2 build beside the portable one. A
 // product and a comparison per value, so every build gives the same values.
-[[gnu::target_clones("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
+[[VELMORA_CLONES("avx2", "default")]] void scaleRow(std::uint16_t (*pixels)[4], int width, const float* mul) {
     for (int x = 0; x < width; ++x)
         for (int k = 0; k < 4; ++k) {
             const float scaled = float(pixels[x][k]) * mul[k];
@@ -28,8 +29,8 @@ namespace {
 
 // A row's own values for the demosaic: the value of each photosite's own channel, on 0…1.
 // `colours` are those of the row's even and odd photosites.
-[[gnu::target_clones("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
-                                                             std::array<int, 2> colours, float* out) {
+[[VELMORA_CLONES("avx2", "default")]] void readMosaicRow(const std::uint16_t (*pixels)[4], int width,
+                                                         std::array<int, 2> colours, float* out) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const std::uint16_t red = pixels[x][0], green = pixels[x][1], blue = pixels[x][2];
@@ -39,9 +40,9 @@ namespace {
 
 // A demosaiced row back in the working image: the two channels each photosite lacks, its own
 // channel (and the fourth) left as they are.
-[[gnu::target_clones("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
-                                                                  std::array<int, 2> colours, const float* red,
-                                                                  const float* green, const float* blue) {
+[[VELMORA_CLONES("avx2", "default")]] void writeDemosaicedRow(std::uint16_t (*pixels)[4], int width,
+                                                              std::array<int, 2> colours, const float* red,
+                                                              const float* green, const float* blue) {
     for (int x = 0; x < width; ++x) {
         const int own = x & 1 ? colours[1] : colours[0];
         const float values[3] = {red[x], green[x], blue[x]};
@@ -53,8 +54,8 @@ namespace {
 }
 
 // The first three values of each of `count` pixels.
-[[gnu::target_clones("avx2", "default")]] void copyThreeOfFour(const std::uint16_t (*pixels)[4], int count,
-                                                               std::uint16_t* out) {
+[[VELMORA_CLONES("avx2", "default")]] void copyThreeOfFour(const std::uint16_t (*pixels)[4], int count,
+                                                           std::uint16_t* out) {
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 3; ++k) out[3 * i + k] = pixels[i][k];
 }
@@ -62,10 +63,10 @@ namespace {
 // One row of photosites into the working image with the black level taken off, as LibRaw copies
 // it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
 // pixel at half size. The brightest value written.
-[[gnu::target_clones("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns,
-                                                                         int shrink, std::array<int, 2> colours,
-                                                                         const std::uint16_t* black,
-                                                                         std::uint16_t (*out)[4]) {
+[[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns, int shrink,
+                                                                     std::array<int, 2> colours,
+                                                                     const std::uint16_t* black,
+                                                                     std::uint16_t (*out)[4]) {
     std::uint16_t brightest = 0;
     for (int column = 0; column < columns; ++column) {
         const int own = column & 1 ? colours[1] : colours[0];

@@ -30,7 +30,8 @@ void keepThreadHeapsForReuse();
 // Hands the pages that lie free inside the allocator's heaps back to the kernel. Between the photos
 // of a batch the heaps of the many worker threads each keep what the last photo left free there,
 // scattered between blocks still in use, and their sum grows with every photo; the pages given
-// back cost a fault again only where the next photo writes.
+// back cost a fault again only where the next photo writes. Does nothing in a sanitizer build, whose
+// allocator is not glibc's.
 void giveBackFreeMemory();
 
 }  // namespace velmora

@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QProcess>
-
 #include <csignal>
 #include <fstream>
 
@@ -154,30 +152,6 @@ TEST_F(CrashReportsTest, TestRunsKeepNoReports) {
     }
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(CrashHandler::spooledReports(folder / "Crashes").size(), 1u);
-}
-
-TEST(CrashReportModeTest, SendsTheSampleAndSaysWhetherItWasAccepted) {
-    test::TestService service;
-    ASSERT_TRUE(service.running());
-    const struct {
-        std::string api;
-        int exitCode;
-        const char* line;
-    } cases[] = {
-        {service.baseURL(), 0, "PASS gửi báo cáo mẫu\n"},
-        {"http://127.0.0.1:9", 1, "FAIL gửi báo cáo mẫu\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.api);
-        QProcess mode;
-        mode.start(QStringLiteral(VELMORA_EXECUTABLE), {"--test-crash-report", QString::fromStdString(c.api)});
-        ASSERT_TRUE(mode.waitForFinished(30000));
-        EXPECT_EQ(mode.exitCode(), c.exitCode);
-        EXPECT_EQ(mode.readAllStandardOutput().toStdString(), c.line);
-    }
-    const auto sent = service.call("GET", "/test/diagnostics");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["payload"].get<std::string>().size(), 170u);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct BasicCall {
     }
 };
 
-std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<double>>(*node.param("values")); }
+using test::valuesOf;
 
 TEST(BasicToneStage, NeutralSettingsBuildNothing) {
     const EditRenderer renderer;

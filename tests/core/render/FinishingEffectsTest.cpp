@@ -17,7 +17,7 @@ using test::nodesNamed;
 // Off the origin and not a multiple of the tile side, so tiles start at odd coordinates.
 const Rect kFrame{-37, 13, 700, 530};
 
-std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<double>>(*node.param("values")); }
+using test::valuesOf;
 
 // Every finishing stage, switched on by one setting.
 struct Stage {

@@ -10,8 +10,7 @@ namespace {
 
 using test::flat;
 using test::nodesNamed;
-
-std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<double>>(*node.param("values")); }
+using test::valuesOf;
 
 // A person mask: an upright ellipse in the middle of a 40 × 30 mask.
 MaskImage personMask() {

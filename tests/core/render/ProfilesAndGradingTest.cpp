@@ -246,7 +246,7 @@ TEST(Grading, HueColourIsTheSaturatedHue) {
     }
 }
 
-std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<double>>(*node.param("values")); }
+using test::valuesOf;
 
 TEST(Grading, RunsOnlyForAStrengthOrLuminanceShift) {
     const EditRenderer renderer;

@@ -43,6 +43,9 @@ inline std::vector<const Node*> nodesNamed(const Image& image, const std::string
     return out;
 }
 
+// The "values" parameter of a node: a matrix, a table, a curve's points.
+inline std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<double>>(*node.param("values")); }
+
 inline double numberOf(const Node& node, const std::string& key) {
     const auto value = node.param(key);
     return value ? std::get<double>(*value) : -1;

@@ -1,0 +1,38 @@
+#include "util/ProcessMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// A batch gives memory back on its render thread while other threads still allocate; whichever
+// allocator the build runs on (glibc's, or a sanitizer's own), every heap must stay usable.
+TEST(ProcessMemory, GivingBackFreeMemoryLeavesEveryHeapUsable) {
+    constexpr int kRounds = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([t] {
+            for (int round = 0; round < kRounds; ++round) {
+                std::vector<float> buffer(std::size_t(1 + (round + t) % 7) << 16, 1.0f);
+                ASSERT_EQ(std::accumulate(buffer.begin(), buffer.end(), 0.0), double(buffer.size()));
+            }
+        });
+    threads.emplace_back([] {
+        for (int round = 0; round < kRounds; ++round) giveBackFreeMemory();
+    });
+    for (auto& thread : threads) thread.join();
+
+    std::vector<float> after(1 << 20, 2.0f);
+    EXPECT_EQ(std::accumulate(after.begin(), after.end(), 0.0), 2.0 * after.size());
+    const auto footprint = memoryFootprint();
+    ASSERT_TRUE(footprint);
+    EXPECT_GT(footprint->current, 0);
+    EXPECT_LE(footprint->current, footprint->peak);
+}
+
+}  // namespace
+}  // namespace velmora
