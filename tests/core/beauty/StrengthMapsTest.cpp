@@ -9,7 +9,7 @@ namespace {
 
 using test::pixelAt;
 
-constexpr Rect kExtent{0, 0, 200, 100};
+constexpr Rect kMapExtent{0, 0, 200, 100};
 
 PhotoAnalysis::Face faceAt(double x, double y, double width) {
     PhotoAnalysis::Face face;
@@ -27,12 +27,12 @@ TEST(StrengthMaps, AFaceAtTheDefaultAtFullAmountNeedsNoMaps) {
     PhotoAnalysis analysis;
     analysis.faces.push_back(faceAt(0.5, 0.5, 0.2));
     const EditRenderer renderer;
-    const auto maps = renderer.strengthMaps(analysis, evenProfiles(), kExtent);
+    const auto maps = renderer.strengthMaps(analysis, evenProfiles(), kMapExtent);
     EXPECT_FALSE(maps.general || maps.skin || maps.wrinkles || maps.makeup);
 
     BeautySettings half = evenProfiles();
     half.amount = 0.5;
-    const auto halved = renderer.strengthMaps(analysis, half, kExtent);
+    const auto halved = renderer.strengthMaps(analysis, half, kMapExtent);
     ASSERT_TRUE(halved.general && halved.skin && halved.wrinkles && halved.makeup);
     EXPECT_NEAR(pixelAt(*halved.general, 10, 10).r, 0.25, 1e-6);
     EXPECT_NEAR(pixelAt(*halved.makeup, 190, 90).r, 0.25, 1e-6);
@@ -65,7 +65,7 @@ TEST(StrengthMaps, FaceBoundEntriesAndAutomaticGroupsResolveAtTheirLimits) {
         s.groupProfiles[PersonGroup::Child].strength = 0.4;
         if (c.profileOffset >= 0)
             s.personProfiles.push_back({0.25 + c.profileOffset, 0.5, GroupProfile{0.5, 1, 1, 1, 1}});
-        const auto maps = renderer.strengthMaps(analysis, s, kExtent);
+        const auto maps = renderer.strengthMaps(analysis, s, kMapExtent);
         if (c.wantGeneral == 1) {
             EXPECT_FALSE(maps.general);
             continue;
@@ -84,20 +84,20 @@ TEST(StrengthMaps, ShapesKeepFaceOrderAndTheMainShapeFollowsTheWidestFace) {
     BeautySettings s = evenProfiles();
     s.personProfiles.push_back({0.2, 0.5, GroupProfile{1, 1, 1, 1, 0.3}});
     s.personProfiles.push_back({0.7, 0.5, GroupProfile{1, 1, 1, 1, 0.8}});
-    const auto maps = EditRenderer().strengthMaps(analysis, s, kExtent);
+    const auto maps = EditRenderer().strengthMaps(analysis, s, kMapExtent);
     EXPECT_EQ(maps.faceShapes, (std::vector<double>{0.3, 0.8}));
     EXPECT_DOUBLE_EQ(maps.mainShape, 0.8);
     EXPECT_FALSE(maps.skin);  // shape alone differs
 }
 
 TEST(BeautyOperations, ScaledMasksAndDiscs) {
-    const Image mask = Image::constant({0.4f, 0.4f, 0.4f, 1}).cropped(kExtent);
+    const Image mask = Image::constant({0.4f, 0.4f, 0.4f, 1}).cropped(kMapExtent);
     EXPECT_EQ(beauty::scaled(mask, std::nullopt).node(), mask.node());
-    const Image map = Image::constant({0.75f, 0.75f, 0.75f, 1}).cropped(kExtent);
+    const Image map = Image::constant({0.75f, 0.75f, 0.75f, 1}).cropped(kMapExtent);
     EXPECT_NEAR(pixelAt(beauty::scaled(mask, map), 5, 5).r, 0.6, 1e-6);  // 150 %, unclamped
 
-    EXPECT_FALSE(beauty::discs({{{10, 10}, 0.5}}, kExtent, 0.5, 1));
-    const auto wide = beauty::discs({{{100, 50}, 20}}, kExtent, 0, 2);
+    EXPECT_FALSE(beauty::discs({{{10, 10}, 0.5}}, kMapExtent, 0.5, 1));
+    const auto wide = beauty::discs({{{100, 50}, 20}}, kMapExtent, 0, 2);
     ASSERT_TRUE(wide);
     EXPECT_NEAR(pixelAt(*wide, 100 + 35, 50).r, 1, 1e-3);  // twice as wide as high
     EXPECT_NEAR(pixelAt(*wide, 100, 50 + 25).r, 0, 1e-3);

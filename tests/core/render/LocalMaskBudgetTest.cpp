@@ -28,7 +28,7 @@ const Rect kFrame{0, 0, 400, 300};
 
 // The distinct nodes of the graph named `name`: the graph of many adjustments shares its nodes,
 // so a walk that does not remember where it went would take for ever.
-std::size_t nodesNamed(const Image& image, const std::string& name) {
+std::size_t countNodesNamed(const Image& image, const std::string& name) {
     std::set<const Node*> seen;
     std::vector<const Node*> pending{image.node()};
     std::size_t count = 0;
@@ -91,11 +91,11 @@ TEST(LocalMaskBudget, EachMaskIsMadeOnceAndTheToneStageReadsThreeFrames) {
                                         << (c.detail ? " with detail" : ""));
         const Image out = renderer.render(image, PhotoAnalysis{}, withLocal(c.count, c.alike, c.detail));
         // One stage per mask and slider group read every mask as a frame of its own, all at once.
-        EXPECT_EQ(nodesNamed(out, "addMasked"), 0u);
-        EXPECT_EQ(nodesNamed(out, "gainMasked"), 0u);
-        EXPECT_EQ(nodesNamed(out, "gainMap"), 1u);
-        EXPECT_EQ(nodesNamed(out, "localMask"), c.masksRead);
-        EXPECT_EQ(nodesNamed(out, "CIBlendWithMask"), c.masksRead);
+        EXPECT_EQ(countNodesNamed(out, "addMasked"), 0u);
+        EXPECT_EQ(countNodesNamed(out, "gainMasked"), 0u);
+        EXPECT_EQ(countNodesNamed(out, "gainMap"), 1u);
+        EXPECT_EQ(countNodesNamed(out, "localMask"), c.masksRead);
+        EXPECT_EQ(countNodesNamed(out, "CIBlendWithMask"), c.masksRead);
         const auto pixels = render(out, kFrame);
         EXPECT_TRUE(valuesWithin(pixels.view(), 3, 1e6f));
     }

@@ -13,7 +13,7 @@
 namespace velmora::test {
 namespace {
 
-using json = nlohmann::json;
+using TrashJson = nlohmann::json;
 using ui::NimbraTrashRows;
 using ui::NimbraTrashState;
 
@@ -144,7 +144,7 @@ TEST_F(NimbraTrashSheetTest, PickingFiveItemsRestoresThemInOrderWithOneReload) {
     act([&] { ui.click(ui.item("pickRestore")); });
     EXPECT_EQ(posts(), (std::vector<std::string>{"/v1/gallery/gc/restore", "/v1/gallery/ga/shares/" + link + "/restore",
                                                  "/v1/gallery/ga/photos/restore", "/v1/gallery/gb/photos/restore"}));
-    EXPECT_EQ(bodies("POST", "/v1/gallery/ga/photos/restore").at(0), (json{{"i", {1, 2}}}));
+    EXPECT_EQ(bodies("POST", "/v1/gallery/ga/photos/restore").at(0), (TrashJson{{"i", {1, 2}}}));
     EXPECT_EQ(reloads(), 1u);
     EXPECT_EQ(service.requests().back()["path"], "/v1/gallery/trash") << "the reload comes last";
     EXPECT_FALSE(state->picking());
@@ -232,12 +232,12 @@ TEST_F(NimbraTrashSheetTest, OnlyTheNewestLoadIsApplied) {
     openSheet();
     ui.click(ui.item("trashPhoto-ga-1"));
     // The first action's reload is held and then answers with the trash as it was before.
-    const json stale{{"galleries",
-                      {{{"id", "gc"},
-                        {"title", "Album C"},
-                        {"count", 4},
-                        {"deletedAt", "2024-01-01T00:00:00.000Z"},
-                        {"purgeAt", "2030-01-01T00:00:00.000Z"}}}}};
+    const TrashJson stale{{"galleries",
+                           {{{"id", "gc"},
+                             {"title", "Album C"},
+                             {"count", 4},
+                             {"deletedAt", "2024-01-01T00:00:00.000Z"},
+                             {"purgeAt", "2030-01-01T00:00:00.000Z"}}}}};
     service.hold("stale", "GET", "/v1/gallery/trash", 200, stale.dump());
     state->restoreAlbum(QStringLiteral("gc"));
     EXPECT_TRUE(eventually([&] { return service.requests("POST", "/v1/gallery/gc/restore").size() == 1; }));

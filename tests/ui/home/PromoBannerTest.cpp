@@ -27,7 +27,7 @@
 namespace velmora::test {
 namespace {
 
-using json::Json;
+using velmora::json::Json;
 
 // A 2 × 2 picture in the text form of PPM, so the test service can send it as a scripted body.
 constexpr const char* kPicture = "P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n";
