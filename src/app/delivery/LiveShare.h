@@ -37,7 +37,7 @@ class AuthManager;
 class ClientSelection;
 class FaceReader;
 class Studio;
-class UploadQueueLock;
+class FileLock;
 class UploadQueueWriter;
 class UploadStatus;
 class UserDefaults;
@@ -305,7 +305,7 @@ private:
     std::unique_ptr<UploadClock> m_ownClock;
     UploadClock& m_clock;
     std::unique_ptr<UploadQueueWriter> m_writer;
-    std::shared_ptr<UploadQueueLock> m_lock;
+    std::shared_ptr<FileLock> m_lock;  // the queue file's, while this engine may write it
     bool m_heldElsewhere = false;
 
     UploadQueueState m_state;

@@ -8,6 +8,7 @@
 #include "util/FileIO.h"
 #include "util/Localized.h"
 #include "util/Log.h"
+#include "util/Paths.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -65,6 +66,7 @@ LiveShare::~LiveShare() {
 
 void LiveShare::load() {
     const std::filesystem::path& file = m_deps.queueFile;
+    paths::ensureDirectory(file.parent_path());  // the lock lies beside the queue
     auto taken = UploadQueueLock::take(file);
     switch (taken.outcome) {
     case UploadQueueLock::Outcome::Held: m_lock = std::move(taken.lock); break;

@@ -20,7 +20,7 @@ class QThread;
 
 namespace velmora {
 
-class CatalogLock;
+class FileLock;
 class Library;
 class PhotoCatalog;
 class PhotoItem;
@@ -98,7 +98,7 @@ private:
     // A catalog file that failed to load and could not be set aside: never written over.
     std::optional<std::filesystem::path> m_protectedCatalog;
     // This process's hold on the catalog file; none for a file another process holds (`m_busyCatalog`).
-    std::shared_ptr<CatalogLock> m_catalogLock;
+    std::shared_ptr<FileLock> m_catalogLock;
     std::optional<std::filesystem::path> m_busyCatalog;
     bool m_catalogClosed = false;
     bool m_catalogLoading = false;

@@ -1,24 +1,22 @@
-#include "delivery/UploadQueueLock.h"
-
-#include "util/Paths.h"
+#include "util/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace velmora {
 namespace {
 
-// The holds of this process by queue path. A forked child finds its parent's entries in its copy
-// of memory; they are the parent's, so an entry counts only in the process that made it.
+// The holds of this process by file path. A forked child finds its parent's entries in its
+// copy of memory; they are the parent's, so an entry counts only in the process that made it.
 struct Hold {
     pid_t process = 0;
-    std::weak_ptr<UploadQueueLock> lock;
+    std::weak_ptr<FileLock> lock;
 };
 
 std::mutex& holdsMutex() {
@@ -31,7 +29,8 @@ std::map<std::string, Hold>& holds() {
     return byPath;
 }
 
-// One spelling per file, so two paths to one queue share one lock.
+// One spelling per file: through symbolic links (of the file or of a folder above it) and with
+// "." and ".." gone, so two paths to one file share one lock.
 std::filesystem::path canonicalSpelling(const std::filesystem::path& file) {
     std::error_code error;
     auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
@@ -40,21 +39,20 @@ std::filesystem::path canonicalSpelling(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path UploadQueueLock::lockFile(const std::filesystem::path& queueFile) {
-    std::filesystem::path file = canonicalSpelling(queueFile);
-    file += ".lock";
-    return file;
+std::filesystem::path FileLock::lockFile(const std::filesystem::path& file) {
+    std::filesystem::path lock = canonicalSpelling(file);
+    lock += ".lock";
+    return lock;
 }
 
-UploadQueueLock::Taken UploadQueueLock::take(const std::filesystem::path& queueFile) {
-    const std::string key = canonicalSpelling(queueFile).string();
+FileLock::Taken FileLock::take(const std::filesystem::path& file) {
+    const std::string key = canonicalSpelling(file).string();
     const std::lock_guard guard(holdsMutex());
     Hold& hold = holds()[key];
     if (hold.process == ::getpid())
         if (auto held = hold.lock.lock()) return {Outcome::Held, std::move(held), {}};
 
-    paths::ensureDirectory(queueFile.parent_path());
-    const int descriptor = ::open(lockFile(queueFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int descriptor = ::open(lockFile(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) return {Outcome::Unavailable, nullptr, std::strerror(errno)};
     int locked = 0;
     do locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -63,14 +61,16 @@ UploadQueueLock::Taken UploadQueueLock::take(const std::filesystem::path& queueF
         const int error = errno;
         ::close(descriptor);
         if (error == EWOULDBLOCK) return {Outcome::Busy, nullptr, {}};
-        return {Outcome::Unavailable, nullptr, std::strerror(error)};
+        return {Outcome::Unavailable, nullptr, std::strerror(error)};  // ENOLCK on a network share
     }
-    std::shared_ptr<UploadQueueLock> lock(new UploadQueueLock(descriptor));
+    std::shared_ptr<FileLock> lock(new FileLock(file, descriptor));
     hold = Hold{::getpid(), lock};
     return {Outcome::Held, std::move(lock), {}};
 }
 
+FileLock::FileLock(std::filesystem::path file, int descriptor) : m_file(std::move(file)), m_descriptor(descriptor) {}
+
 // Closing the descriptor lets go of the lock; the file stays for the next holder.
-UploadQueueLock::~UploadQueueLock() { ::close(m_descriptor); }
+FileLock::~FileLock() { ::close(m_descriptor); }
 
 }  // namespace velmora
