@@ -22,19 +22,6 @@ namespace {
 
 constexpr const char* kLogCategory = "uploads";
 
-// "<name>.unreadable-<yyyyMMdd-HHmmss>" beside the file, numbered when that name is taken.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + stamp;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
-        aside = file;
-        aside += ".unreadable-" + stamp + "-" + std::to_string(n);
-    }
-    return aside;
-}
-
 }  // namespace
 
 std::unique_ptr<UploadClock> makeSystemUploadClock(QObject* context);
@@ -89,7 +76,7 @@ void LiveShare::load() {
     auto reading = text ? readQueueFile(*text) : std::nullopt;
     if (!reading) {
         // Nothing in it can be read: moved aside, so the next save cannot destroy it.
-        const auto aside = asideName(file);
+        const auto aside = paths::unreadableAside(file);
         std::filesystem::rename(file, aside, error);
         Log::error(kLogCategory,
                    "the upload queue " + file.string() + " is unreadable; " +
@@ -98,7 +85,7 @@ void LiveShare::load() {
     }
     if (!reading->problems.empty()) {
         // The whole file as it was is kept aside; what could be read goes on.
-        const auto aside = asideName(file);
+        const auto aside = paths::unreadableAside(file);
         const auto copied = files::writeAtomically(aside, *text, files::Existing::Keep, 0600);
         for (const std::string& problem : reading->problems) Log::error(kLogCategory, file.string() + ": " + problem);
         Log::error(kLogCategory, copied ? "the file as it was is kept as " + aside.string()

@@ -19,20 +19,8 @@ namespace {
 constexpr int kOwnerLimit = 64;  // Unicode scalars
 constexpr unsigned kPrivate = 0600;
 
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + stamp;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
-        aside = file;
-        aside += ".unreadable-" + stamp + "-" + std::to_string(n);
-    }
-    return aside;
-}
-
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, files::FileOps& ops) {
-    const auto aside = asideName(file);
+    const auto aside = paths::unreadableAside(file);
     if (ops.rename(file, aside) != 0) return std::nullopt;
     return aside;
 }
@@ -40,7 +28,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 // The bytes just read are the copy: the file may change under a second read.
 std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view bytes,
                                                files::FileOps& ops) {
-    const auto aside = asideName(file);
+    const auto aside = paths::unreadableAside(file);
     if (!files::writeAtomically(ops, aside, std::span(&bytes, 1), files::Existing::Keep, kPrivate)) return std::nullopt;
     return aside;
 }

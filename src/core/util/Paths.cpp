@@ -1,5 +1,7 @@
 #include "util/Paths.h"
 
+#include <QDateTime>
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -55,6 +57,18 @@ bool ensurePrivateDirectory(const std::filesystem::path& folder) {
     if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
     if ((info.st_mode & 07777) != 0700) ::chmod(folder.c_str(), 0700);
     return true;
+}
+
+std::filesystem::path unreadableAside(const std::filesystem::path& file) {
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::filesystem::path aside = file;
+    aside += ".unreadable-" + stamp;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = file;
+        aside += ".unreadable-" + stamp + "-" + std::to_string(n);
+    }
+    return aside;
 }
 
 }  // namespace velmora::paths

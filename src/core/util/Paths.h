@@ -24,4 +24,8 @@ bool ensureDirectory(const std::filesystem::path& folder);
 // false unless it is a real folder (no link) the user owns.
 bool ensurePrivateDirectory(const std::filesystem::path& folder);
 
+// "<file>.unreadable-<yyyyMMdd-HHmmss>" beside a file that cannot be read, numbered when that name
+// is taken: where a damaged state file is set aside before a fresh one replaces it.
+std::filesystem::path unreadableAside(const std::filesystem::path& file);
+
 }  // namespace velmora::paths
