@@ -3,6 +3,7 @@
 #include "util/Paths.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include <cmath>
 #include <fstream>
 
 namespace velmora {
