@@ -2,6 +2,7 @@
 
 #include "delivery/FileTypes.h"
 
+#include <QList>
 #include <QString>
 
 #include <set>
