@@ -20,6 +20,12 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # The QML modules' generated C++ (see velmora_qml_module).
 set(VELMORA_QML_UNITY_BATCH 24)
 
+# mold links the test binaries, each the whole app with its debug lines, several times faster than ld.
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    add_link_options(-fuse-ld=mold)
+endif()
+
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target, in a build folder of its own
 # (scripts/test-sanitize): out-of-bounds reads, use after free, leaks and undefined behaviour
 # fail the test that causes them.

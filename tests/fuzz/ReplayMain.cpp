@@ -1,7 +1,7 @@
-// The plain entry point of a fuzz target in the normal build: every file of the folders (and
-// files) named on the command line goes once through the target's LLVMFuzzerTestOneInput, in
-// name order. A fault stops the run as it would stop the fuzzer; the count of inputs shows that
-// a corpus was there at all.
+// The fuzz targets' plain entry point in the normal build, `velmora_fuzz_replay <target> <inputs>…`:
+// every file of the folders (and files) named after the target goes once through that target's
+// entry point, in name order. A fault stops the run as it would stop the fuzzer; the count of
+// inputs shows that a corpus was there at all.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,7 +12,9 @@
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "ReplayTargets.h"
+
+#include <cstring>
 
 namespace {
 
@@ -29,8 +31,17 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& place) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const velmora::fuzz::ReplayTarget* target = nullptr;
+    for (const auto& candidate : velmora::fuzz::kReplayTargets)
+        if (argc > 1 && std::strcmp(candidate.name, argv[1]) == 0) target = &candidate;
+    if (target == nullptr) {
+        std::fprintf(stderr, "usage: velmora_fuzz_replay <target> <inputs>...; targets:");
+        for (const auto& candidate : velmora::fuzz::kReplayTargets) std::fprintf(stderr, " %s", candidate.name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const auto inputs = inputsOf(argv[i]);
         if (inputs.empty()) {
             std::fprintf(stderr, "no inputs in %s\n", argv[i]);
@@ -43,7 +54,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot read %s\n", input.c_str());
                 return 1;
             }
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            target->testOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++replayed;
         }
     }

@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-using json = nlohmann::json;
+using WireJson = nlohmann::json;
 
 class ClientSelectionTest : public test::GalleryFixture {};
 
@@ -80,7 +80,7 @@ TEST_F(ClientSelectionTest, WithoutATokenNothingIsSentCountedOrChanged) {
     EXPECT_EQ(selection.error(), "Máy chủ báo lỗi (500): x") << "the error keeps its value";
     EXPECT_EQ(loading.count(), 0);
     EXPECT_FALSE(defaults.contains("nimbraNotified"));
-    EXPECT_EQ(sentUsage(), (json{{"app.open", 1}})) << "no usage event of the calls";
+    EXPECT_EQ(sentUsage(), (WireJson{{"app.open", 1}})) << "no usage event of the calls";
 
     // An override that is an empty text is still a token.
     engine.tokenValue = "";
@@ -147,7 +147,7 @@ TEST_F(ClientSelectionTest, SettingsAreCountedSentAndReloaded) {
     EXPECT_TRUE(wait(selection.setPin(std::nullopt, "g1")));
     EXPECT_TRUE(wait(selection.setPin("12&34", "g1")));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/g1/pin").at(0)["body"], "{}");
-    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/pin").at(1), (json{{"pin", "12&34"}}));
+    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/pin").at(1), (WireJson{{"pin", "12&34"}}));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/g1/pin").at(1)["contentType"], "application/json");
     EXPECT_EQ(selection.galleries().at(0).pin, "12&34") << "the reload shows the service's new state";
 
@@ -163,7 +163,7 @@ TEST_F(ClientSelectionTest, SettingsAreCountedSentAndReloaded) {
     EXPECT_EQ(selection.galleries().at(0).title, "Cưới An & Bình");
 
     EXPECT_EQ(wait(selection.keep("g1", 30)), 30);
-    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/keep").at(0), (json{{"days", 30}}));
+    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/keep").at(0), (WireJson{{"days", 30}}));
     service.script("POST", "/v1/gallery/g1/keep", 200, R"({"days":14})");
     EXPECT_EQ(wait(selection.keep("g1", 30)), 14) << "whatever the service granted";
 
@@ -176,15 +176,15 @@ TEST_F(ClientSelectionTest, SettingsAreCountedSentAndReloaded) {
     EXPECT_EQ(selection.error(), "Máy chủ báo lỗi (409): không có ảnh này");
     EXPECT_EQ(service.requests("GET", "/v1/gallery").size(), reloads) << "a failure reloads nothing";
 
-    EXPECT_EQ(sentUsage(), (json{{"app.open", 1},
-                                 {"nimbra.pin.off", 1},
-                                 {"nimbra.pin.on", 1},
-                                 {"nimbra.faces.off", 1},
-                                 {"nimbra.faces.on", 1},
-                                 {"nimbra.requests.on", 1},
-                                 {"nimbra.cover", 2},
-                                 {"nimbra.rename", 2},
-                                 {"nimbra.keep", 2}}));
+    EXPECT_EQ(sentUsage(), (WireJson{{"app.open", 1},
+                                     {"nimbra.pin.off", 1},
+                                     {"nimbra.pin.on", 1},
+                                     {"nimbra.faces.off", 1},
+                                     {"nimbra.faces.on", 1},
+                                     {"nimbra.requests.on", 1},
+                                     {"nimbra.cover", 2},
+                                     {"nimbra.rename", 2},
+                                     {"nimbra.keep", 2}}));
 }
 
 TEST_F(ClientSelectionTest, StoredFilesOfAGallery) {
@@ -204,13 +204,13 @@ TEST_F(ClientSelectionTest, PrivateLinks) {
     const auto created = wait(selection.createShare("Khách 1", {2, 4}, "g1"));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->i, (std::vector<std::int64_t>{2, 4}));
-    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/shares").at(0), (json{{"title", "Khách 1"}, {"i", {2, 4}}}));
+    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/shares").at(0), (WireJson{{"title", "Khách 1"}, {"i", {2, 4}}}));
     const std::string path = "/v1/gallery/g1/shares/" + created->id;
 
     EXPECT_EQ(wait(selection.updateShare(created->id, std::nullopt, std::nullopt, "g1"))->title, "Khách 1");
     EXPECT_EQ(wait(selection.updateShare(created->id, "Cô dâu", std::nullopt, "g1"))->title, "Cô dâu");
     EXPECT_EQ(service.requests("POST", path).at(0)["body"], "{}");
-    EXPECT_EQ(bodies("POST", path).at(1), (json{{"title", "Cô dâu"}}));
+    EXPECT_EQ(bodies("POST", path).at(1), (WireJson{{"title", "Cô dâu"}}));
     EXPECT_EQ(wait(selection.shares("g1")), std::vector<ClientSelection::Share>{*wait(selection.updateShare(
                                                 created->id, std::nullopt, std::vector<std::int64_t>{1}, "g1"))});
 
@@ -251,7 +251,7 @@ TEST_F(ClientSelectionTest, TheNextGuestName) {
 
 TEST_F(ClientSelectionTest, GuestRequests) {
     seed({{"id", "g1"}, {"requests", true}}, names(5));
-    const json filed =
+    const WireJson filed =
         service.call("POST", "/test/galleries/g1/requests", {{"name", "Lan"}, {"h", {1, 2}}, {"p", {2}}});
     const auto listed = wait(selection.requests("g1"));
     ASSERT_TRUE(listed);
@@ -279,7 +279,8 @@ TEST_F(ClientSelectionTest, GuestRequests) {
     EXPECT_EQ(wait(selection.editRequest(id, std::nullopt, std::vector<std::int64_t>{}, "g1"))->p,
               std::vector<std::int64_t>{});
     wait(selection.editRequest(id, std::nullopt, std::nullopt, "g1"));
-    EXPECT_EQ(bodies("POST", path), (std::vector<json>{{{"h", {3}}}, {{"p", json::array()}}, json::object()}));
+    EXPECT_EQ(bodies("POST", path),
+              (std::vector<WireJson>{{{"h", {3}}}, {{"p", WireJson::array()}}, WireJson::object()}));
     EXPECT_TRUE(service.requests("GET", "/v1/gallery").empty()) << "an edit reloads nothing";
 
     EXPECT_EQ(wait(selection.declineRequest(id, "g1"))->status, "declined");
@@ -290,9 +291,9 @@ TEST_F(ClientSelectionTest, GuestRequests) {
     EXPECT_FALSE(wait(selection.acceptRequest(id, "g1")));
     EXPECT_EQ(selection.error(), "Chưa chấp nhận được — kiểm tra mạng") << "an accept without its link";
     EXPECT_TRUE(service.requests("GET", "/v1/gallery").empty());
-    json withoutStatus = filed;
+    WireJson withoutStatus = filed;
     withoutStatus.erase("status");
-    service.script("GET", "/v1/gallery/g1/requests", 200, json{{"requests", {withoutStatus}}}.dump());
+    service.script("GET", "/v1/gallery/g1/requests", 200, WireJson{{"requests", {withoutStatus}}}.dump());
     EXPECT_FALSE(wait(selection.requests("g1")));
     EXPECT_EQ(selection.error(), "Chưa chấp nhận được — kiểm tra mạng") << "a failed list says nothing new";
 }
@@ -308,7 +309,7 @@ TEST_F(ClientSelectionTest, RemovingPhotosForgetsTheirCopiesAndReloads) {
     EXPECT_EQ(service.requests("GET", "/v1/gallery").size(), 1u);
     EXPECT_EQ(selection.galleries().at(0).count, 1);
     EXPECT_TRUE(wait(selection.removePhotos(std::vector<std::string>{"UID-3"}, "g1")));
-    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/remove").at(1), (json{{"uid", {"UID-3"}}}));
+    EXPECT_EQ(bodies("POST", "/v1/gallery/g1/remove").at(1), (WireJson{{"uid", {"UID-3"}}}));
 
     service.script("POST", "/v1/gallery/g1/remove", 500, R"({"message":"x"})");
     EXPECT_FALSE(wait(selection.removePhotos(std::vector<std::int64_t>{3}, "g1")));

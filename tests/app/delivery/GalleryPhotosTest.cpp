@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-using json = nlohmann::json;
+using WireJson = nlohmann::json;
 
 class GalleryPhotosTest : public test::GalleryFixture {
 protected:
@@ -24,8 +24,8 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
     }
-    json faceDownloads(const std::string& gallery) {
-        json downloads = json::array();
+    WireJson faceDownloads(const std::string& gallery) {
+        WireJson downloads = WireJson::array();
         for (const auto& request : service.requests())
             if (request["path"].get<std::string>().starts_with("/v1/g/" + gallery + "/img/"))
                 downloads.push_back(request);
@@ -132,7 +132,7 @@ TEST_F(GalleryPhotosTest, TheSelfieSearchAsksTheServicesFaceIndex) {
 }
 
 TEST_F(GalleryPhotosTest, TheLocalIndexReadsViewCopiesSixAtATimeAndOnce) {
-    json photos = json::array();
+    WireJson photos = WireJson::array();
     for (int i = 1; i <= 13; ++i)
         photos.push_back({{"n", "IMG_" + std::to_string(i) + ".JPG"},
                           {"file", pictureFile(i == 5   ? "face:A"

@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-using json = nlohmann::json;
+using WireJson = nlohmann::json;
 
 class GalleryTrashTest : public test::GalleryFixture {};
 

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-using json = nlohmann::json;
+using WireJson = nlohmann::json;
 
 class GalleryWatchTest : public test::GalleryFixture {
 protected:
@@ -109,7 +109,7 @@ TEST_F(GalleryWatchTest, NewMarksLastUntilSeen) {
     EXPECT_FALSE(defaults.contains("nimbraSeenSubmits")) << "nothing to record";
     selection.markSeen("g1");
     EXPECT_FALSE(selection.isNew("g1"));
-    EXPECT_EQ(*defaults.json("nimbraSeenSubmits"), (json{{"g1", "2030-01-01T00:00:00.000Z"}}));
+    EXPECT_EQ(*defaults.json("nimbraSeenSubmits"), (WireJson{{"g1", "2030-01-01T00:00:00.000Z"}}));
     ClientSelection again({.engine = &engine, .notices = &notices, .usage = &usage, .defaults = &defaults});
     EXPECT_EQ(again.seenSubmits(), (std::map<std::string, std::string>{{"g1", "2030-01-01T00:00:00.000Z"}}));
 
@@ -124,9 +124,9 @@ TEST_F(GalleryWatchTest, NewMarksLastUntilSeen) {
 
 TEST_F(GalleryWatchTest, NoticesAreRecordedEvenWhenTheyCannotShow) {
     seed({{"id", "g1"}, {"title", "A"}}, names(1));
-    defaults.setJson("nimbraNotified", json::object());
+    defaults.setJson("nimbraNotified", WireJson::object());
     center.isAvailable = false;
-    service.call("POST", "/test/galleries/g1/submit", {{"hearts", json::array()}});
+    service.call("POST", "/test/galleries/g1/submit", {{"hearts", WireJson::array()}});
     wait(selection.refreshGalleries());
     selection.notifySubmissions();
     EXPECT_TRUE(center.posted.empty());
@@ -135,7 +135,7 @@ TEST_F(GalleryWatchTest, NoticesAreRecordedEvenWhenTheyCannotShow) {
     EXPECT_TRUE(center.posted.empty()) << "recorded while notices were off, so never announced later";
 
     service.call("POST", "/test/galleries/g1/submit",
-                 {{"hearts", json::array()}, {"submittedAt", "2031-01-01T00:00:00.000Z"}});
+                 {{"hearts", WireJson::array()}, {"submittedAt", "2031-01-01T00:00:00.000Z"}});
     wait(selection.refreshGalleries());
     selection.notifySubmissions();
     ASSERT_EQ(center.posted.size(), 1u);

@@ -93,7 +93,7 @@ void expectGolden(const std::string& name, const Image& input, const Image& imag
             ASSERT_THAT(got.at(x, y), Float4Near(want->at(x, y), 1e-5f)) << name << " at (" << x << ", " << y << ")";
 }
 
-const Rect kFrame{0, 0, 40, 30};
+const Rect kFilterFrame{0, 0, 40, 30};
 
 struct GoldenCase {
     const char* name;
@@ -131,13 +131,13 @@ float gammaLuma(const float4& p) {
 }
 
 TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
-    const Image photo = test::photo(kFrame);
+    const Image photo = test::photo(kFilterFrame);
     for (const auto& c : kGoldenCases) {
         SCOPED_TRACE(c.name);
         const Image out = photo.applyingFilter(c.name, c.params);
-        EXPECT_EQ(out.extent(), kFrame);
-        expectGolden(c.name, photo, out, kFrame);
-        EXPECT_EQ(test::firstDifference(render(out, kFrame), test::renderTiled(out, kFrame, 16)), "")
+        EXPECT_EQ(out.extent(), kFilterFrame);
+        expectGolden(c.name, photo, out, kFilterFrame);
+        EXPECT_EQ(test::firstDifference(render(out, kFilterFrame), test::renderTiled(out, kFilterFrame, 16)), "")
             << "tiles show seams";
     }
 }
@@ -271,9 +271,9 @@ TEST(AutoAdjustFilters, VibranceGivesThePerPixelFormulasBits) {
 
 TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
     const float4 colour{0.2f, 0.3f, 0.45f, 1};
-    PixelBuffer greyPhoto = test::photoPixels(kFrame);
-    for (int y = 0; y < int(kFrame.height); ++y)
-        for (int x = 0; x < int(kFrame.width); ++x) {
+    PixelBuffer greyPhoto = test::photoPixels(kFilterFrame);
+    for (int y = 0; y < int(kFilterFrame.height); ++y)
+        for (int x = 0; x < int(kFilterFrame.width); ++x) {
             const float v = std::max(greyPhoto.at(x, y).g, 0.0f);
             greyPhoto(x, y) = {v, v, v, 1};
         }
@@ -281,16 +281,16 @@ TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
     for (const auto& c : kGoldenCases) {
         SCOPED_TRACE(c.name);
         const PixelBuffer flat =
-            render(Image::constant(colour).cropped(kFrame).applyingFilter(c.name, c.params), kFrame);
+            render(Image::constant(colour).cropped(kFilterFrame).applyingFilter(c.name, c.params), kFilterFrame);
         const float4 first = flat.at(0, 0);
-        for (int y = 0; y < int(kFrame.height); ++y)
-            for (int x = 0; x < int(kFrame.width); ++x)
+        for (int y = 0; y < int(kFilterFrame.height); ++y)
+            for (int x = 0; x < int(kFilterFrame.width); ++x)
                 ASSERT_THAT(flat.at(x, y), Float4Near(first, 1e-6f))
                     << "flat stays flat, at (" << x << ", " << y << ")";
         if (!c.keepsGrey) continue;
-        const PixelBuffer out = render(grey.applyingFilter(c.name, c.params), kFrame);
-        for (int y = 0; y < int(kFrame.height); ++y)
-            for (int x = 0; x < int(kFrame.width); ++x) {
+        const PixelBuffer out = render(grey.applyingFilter(c.name, c.params), kFilterFrame);
+        for (int y = 0; y < int(kFilterFrame.height); ++y)
+            for (int x = 0; x < int(kFilterFrame.width); ++x) {
                 const float4 p = out.at(x, y);
                 ASSERT_NEAR(p.r, p.g, 1e-5f) << "grey stays grey, at (" << x << ", " << y << ")";
                 ASSERT_NEAR(p.b, p.g, 1e-5f) << "grey stays grey, at (" << x << ", " << y << ")";
@@ -300,19 +300,19 @@ TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
 
 TEST(AutoAdjustFilters, SharpeningRaisesEdgeContrastAndKeepsACheckerboardsMean) {
     const GoldenCase& sharpen = goldenCase("CISharpenLuminance");
-    PixelBuffer edge(kFrame), checkers(kFrame);
+    PixelBuffer edge(kFilterFrame), checkers(kFilterFrame);
     double checkersMean = 0;
-    for (int y = 0; y < int(kFrame.height); ++y)
-        for (int x = 0; x < int(kFrame.width); ++x) {
+    for (int y = 0; y < int(kFilterFrame.height); ++y)
+        for (int x = 0; x < int(kFilterFrame.width); ++x) {
             const float e = x < 20 ? 0.2f : 0.6f, k = ((x / 5) + (y / 5)) % 2 ? 0.3f : 0.5f;
             edge(x, y) = {e, e, e, 1};
             checkers(x, y) = {k, k, k, 1};
             checkersMean += k;
         }
-    checkersMean /= kFrame.width * kFrame.height;
+    checkersMean /= kFilterFrame.width * kFilterFrame.height;
 
     const PixelBuffer sharpEdge =
-        render(Image::fromPixels(std::move(edge)).applyingFilter(sharpen.name, sharpen.params), kFrame);
+        render(Image::fromPixels(std::move(edge)).applyingFilter(sharpen.name, sharpen.params), kFilterFrame);
     const float dark = sharpEdge.at(19, 15).g, bright = sharpEdge.at(20, 15).g;
     EXPECT_LT(dark, 0.2f) << "the dark side darkens at the edge";
     EXPECT_GT(bright, 0.6f) << "the bright side brightens";
@@ -320,40 +320,43 @@ TEST(AutoAdjustFilters, SharpeningRaisesEdgeContrastAndKeepsACheckerboardsMean) 
     EXPECT_NEAR(sharpEdge.at(2, 15).g, 0.2f, 1e-4f) << "far from the edge nothing changes";
 
     const PixelBuffer sharpCheckers =
-        render(Image::fromPixels(std::move(checkers)).applyingFilter(sharpen.name, sharpen.params), kFrame);
+        render(Image::fromPixels(std::move(checkers)).applyingFilter(sharpen.name, sharpen.params), kFilterFrame);
     double mean = 0;
-    for (int y = 0; y < int(kFrame.height); ++y)
-        for (int x = 0; x < int(kFrame.width); ++x) mean += sharpCheckers.at(x, y).g;
-    mean /= kFrame.width * kFrame.height;
+    for (int y = 0; y < int(kFilterFrame.height); ++y)
+        for (int x = 0; x < int(kFilterFrame.width); ++x) mean += sharpCheckers.at(x, y).g;
+    mean /= kFilterFrame.width * kFilterFrame.height;
     EXPECT_NEAR(mean, checkersMean, 2e-3) << "a checkerboard's mean holds";
     EXPECT_GT(sharpCheckers.at(7, 7).g, 0.5f) << "each square's contrast rises";
 }
 
 TEST(AutoAdjustFilters, FaceBalanceKeepsTheLumaOfEveryPixel) {
     const GoldenCase& balance = goldenCase("CIFaceBalance");
-    const PixelBuffer in = test::photoPixels(kFrame);
-    const PixelBuffer out = render(test::photo(kFrame).applyingFilter(balance.name, balance.params), kFrame);
+    const PixelBuffer in = test::photoPixels(kFilterFrame);
+    const PixelBuffer out =
+        render(test::photo(kFilterFrame).applyingFilter(balance.name, balance.params), kFilterFrame);
     int checked = 0;
-    for (int y = 0; y < int(kFrame.height); ++y)
-        for (int x = 0; x < int(kFrame.width); ++x) {
+    for (int y = 0; y < int(kFilterFrame.height); ++y)
+        for (int x = 0; x < int(kFilterFrame.width); ++x) {
             const float4 p = in.at(x, y), q = out.at(x, y);
             if (std::min({p.r, p.g, p.b}) <= 0 || std::min({q.r, q.g, q.b}) <= 0) continue;  // clipped at black
             ++checked;
             ASSERT_NEAR(gammaLuma(q), gammaLuma(p), 1e-3f) << "at (" << x << ", " << y << ")";
         }
-    EXPECT_GT(checked, int(kFrame.width * kFrame.height) * 3 / 4) << "most of the photo is checked";
+    EXPECT_GT(checked, int(kFilterFrame.width * kFilterFrame.height) * 3 / 4) << "most of the photo is checked";
 }
 
 TEST(AutoAdjustFilters, NeutralParametersBuildNothing) {
-    const Image photo = test::photo(kFrame);
+    const Image photo = test::photo(kFilterFrame);
     EXPECT_EQ(photo.applyingFilter("CIHighlightShadowAdjust").node(), photo.node())
         << "defaults: no shadow lift, highlights kept";
 }
 
 TEST(AutoAdjustFilters, HighlightShadowAdjustActsOnItsTonesOnly) {
     const auto through = [](float v, FilterParams params) {
-        return render(Image::constant({v, v, v, 1}).cropped(kFrame).applyingFilter("CIHighlightShadowAdjust", params),
-                      kFrame)
+        return render(Image::constant({v, v, v, 1})
+                          .cropped(kFilterFrame)
+                          .applyingFilter("CIHighlightShadowAdjust", params),
+                      kFilterFrame)
             .at(5, 5);
     };
     const float dark = std::pow(0.1f, 2.2f), mid = std::pow(0.7f, 2.2f), bright = std::pow(0.95f, 2.2f);
@@ -371,16 +374,16 @@ TEST(AutoAdjustFilters, FaceBalanceMovesTheMeasuredSkinOntoTheTarget) {
     const float3 g{Y + 0.9561707f * I + 0.6214326f * Q, Y - 0.2726886f * I - 0.6468132f * Q,
                    Y - 1.1037441f * I + 1.7006231f * Q};
     const auto lin = [](float v) { return std::pow(v, 2.2f); };
-    const Image skin = Image::constant({lin(g.r), lin(g.g), lin(g.b), 1}).cropped(kFrame);
+    const Image skin = Image::constant({lin(g.r), lin(g.g), lin(g.b), 1}).cropped(kFilterFrame);
     const FilterParams params{{"inputOrigI", I}, {"inputOrigQ", Q}, {"inputStrength", 1.0f}, {"inputWarmth", 0.5f}};
-    const float4 out = render(skin.applyingFilter("CIFaceBalance", params), kFrame).at(3, 3);
+    const float4 out = render(skin.applyingFilter("CIFaceBalance", params), kFilterFrame).at(3, 3);
     const auto gam = [](float v) { return std::pow(v, 1 / 2.2f); };
     const float r = gam(out.r), gg = gam(out.g), b = gam(out.b);
     EXPECT_NEAR(0.299f * r + 0.587f * gg + 0.114f * b, Y, 1e-4) << "luma kept";
     EXPECT_NEAR(0.596f * r - 0.274f * gg - 0.322f * b, 0.105f, 1e-4) << "I on the warmth's target";
     EXPECT_NEAR(0.211f * r - 0.523f * gg + 0.312f * b, 0.0176465f, 1e-4) << "Q on the target";
-    const Image black = Image::constant({0, 0, 0, 1}).cropped(kFrame);
-    EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFrame).at(1, 1),
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(kFilterFrame);
+    EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFilterFrame).at(1, 1),
                 Float4Near({0, 0, 0, 1}, 1e-7f));
 }
 

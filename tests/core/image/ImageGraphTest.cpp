@@ -20,27 +20,27 @@ namespace {
 
 using test::Float4Near;
 
-const Rect kFrame{10, 20, 40, 30};
+const Rect kGraphFrame{10, 20, 40, 30};
 constexpr float4 kClear{0, 0, 0, 0};
 
 TEST(ImageGraph, RendersClearOutsideTheExtent) {
-    const Image src = test::photo(kFrame);
-    const PixelBuffer out = render(src, kFrame.outset(3));
+    const Image src = test::photo(kGraphFrame);
+    const PixelBuffer out = render(src, kGraphFrame.outset(3));
     EXPECT_EQ(out.at(9, 25), kClear);
     EXPECT_EQ(out.at(50, 25), kClear);
     EXPECT_EQ(out.at(12, 19), kClear);
-    EXPECT_EQ(out.at(12, 20), test::photoPixels(kFrame).at(12, 20));
+    EXPECT_EQ(out.at(12, 20), test::photoPixels(kGraphFrame).at(12, 20));
     EXPECT_EQ(render(Image(), Rect{0, 0, 4, 4}).at(1, 1), kClear) << "an empty image renders clear";
 }
 
 TEST(ImageGraph, GeometryOperations) {
-    const PixelBuffer pixels = test::photoPixels(kFrame);
-    const Image src = test::photo(kFrame);
+    const PixelBuffer pixels = test::photoPixels(kGraphFrame);
+    const Image src = test::photo(kGraphFrame);
 
     const Image crop = src.cropped({15, 25, 5, 5});
     EXPECT_EQ(crop.extent(), (Rect{15, 25, 5, 5}));
-    EXPECT_EQ(render(crop, kFrame).at(14, 26), kClear);
-    EXPECT_EQ(render(crop, kFrame).at(16, 26), pixels.at(16, 26));
+    EXPECT_EQ(render(crop, kGraphFrame).at(14, 26), kClear);
+    EXPECT_EQ(render(crop, kGraphFrame).at(16, 26), pixels.at(16, 26));
 
     const Image moved = src.translated(-10, 5);
     EXPECT_EQ(moved.extent(), (Rect{0, 25, 40, 30}));
@@ -67,9 +67,9 @@ TEST(ImageGraph, GeometryOperations) {
 // A scale and shift reads each pixel exactly as a bilinear sample of its source point, the border
 // rows and columns included, whole or in tiles (its rows and columns are worked out once).
 TEST(ImageGraph, AScaleEqualsBilinearSamplesOfTheSource) {
-    const PixelBuffer pixels = test::photoPixels(kFrame);
+    const PixelBuffer pixels = test::photoPixels(kGraphFrame);
     for (const Affine scale : {Affine::scale(2.5, 2.5).then(Affine::translation(0.3, -0.7)), Affine::scale(0.4, 1.7)}) {
-        const Image scaled = test::photo(kFrame).transformed(scale);
+        const Image scaled = test::photo(kGraphFrame).transformed(scale);
         const Rect area = scaled.extent().integral();
         const PixelBuffer out = render(scaled, area);
         EXPECT_EQ(test::firstDifference(test::renderTiled(scaled, area, 16), out), "");
@@ -94,11 +94,11 @@ TEST(ImageGraph, CompositingOverCoversBothExtents) {
 }
 
 TEST(ImageGraph, MaterializedImagesKeepTheirPixelsAsHalfFloats) {
-    const Image src = test::photo(kFrame).applyColor("brightPass", {0.1f});
+    const Image src = test::photo(kGraphFrame).applyColor("brightPass", {0.1f});
     const Image kept = src.materialized();
     EXPECT_EQ(kept.node()->name(), "halfPixels");
     EXPECT_EQ(kept.extent(), src.extent());
-    const PixelBuffer a = render(src, kFrame), b = render(kept, kFrame);
+    const PixelBuffer a = render(src, kGraphFrame), b = render(kept, kGraphFrame);
     for (int y = 20; y < 50; y += 7)
         for (int x = 10; x < 50; x += 5) EXPECT_THAT(b.at(x, y), Float4Near(a.at(x, y), 2e-3f)) << x << ", " << y;
 }
@@ -557,7 +557,7 @@ TEST(ImageGraph, ASharedNodeReadThroughACropOrClampIsReadInPlace) {
 }
 
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
-    const Image src = test::photo(kFrame);
+    const Image src = test::photo(kGraphFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});
     EXPECT_EQ(graded.node()->name(), "brightPass");
     EXPECT_EQ(graded.node()->param("values"), ParamValue(std::vector<double>{0.25}));
@@ -566,7 +566,7 @@ TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image blurred = src.applyingFilter("CIGaussianBlur", {{"inputRadius", 20}});
     EXPECT_EQ(blurred.node()->name(), "CIGaussianBlur");
     EXPECT_EQ(blurred.node()->param("sigma"), ParamValue(20.0));
-    EXPECT_EQ(blurred.extent(), kFrame.outset(60)) << "grows by the kernel's reach, 3 sigma";
+    EXPECT_EQ(blurred.extent(), kGraphFrame.outset(60)) << "grows by the kernel's reach, 3 sigma";
 
     const Image warped = Kernels::shared().warp("lensDistort", src, {float2{30, 35}, 25.0f, 0.1f});
     EXPECT_EQ(warped.node()->name(), "lensDistort");

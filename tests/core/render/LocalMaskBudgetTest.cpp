@@ -24,7 +24,7 @@
 namespace velmora {
 namespace {
 
-const Rect kFrame{0, 0, 400, 300};
+const Rect kBudgetFrame{0, 0, 400, 300};
 
 // The distinct nodes of the graph named `name`: the graph of many adjustments shares its nodes,
 // so a walk that does not remember where it went would take for ever.
@@ -77,7 +77,7 @@ EditSettings withLocal(int count, bool alike, bool detail) {
 
 TEST(LocalMaskBudget, EachMaskIsMadeOnceAndTheToneStageReadsThreeFrames) {
     const EditRenderer renderer;
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kBudgetFrame);
     const struct {
         int count;
         bool alike, detail;
@@ -96,14 +96,14 @@ TEST(LocalMaskBudget, EachMaskIsMadeOnceAndTheToneStageReadsThreeFrames) {
         EXPECT_EQ(countNodesNamed(out, "gainMap"), 1u);
         EXPECT_EQ(countNodesNamed(out, "localMask"), c.masksRead);
         EXPECT_EQ(countNodesNamed(out, "CIBlendWithMask"), c.masksRead);
-        const auto pixels = render(out, kFrame);
+        const auto pixels = render(out, kBudgetFrame);
         EXPECT_TRUE(valuesWithin(pixels.view(), 3, 1e6f));
     }
 }
 
 TEST(LocalMaskBudget, SummedMapsToneAsEachMaskReadAlone) {
     const EditRenderer renderer;
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kBudgetFrame);
     std::vector<LocalAdjustment> adjustments = {gradient(0), gradient(0.2, -0.4), gradient(0)};
     MaskComponent round(MaskComponent::Kind::Radial);
     round.centerX = 0.3, round.centerY = 0.6, round.radiusX = 0.2, round.radiusY = 0.25, round.feather = 0.6;
@@ -111,7 +111,7 @@ TEST(LocalMaskBudget, SummedMapsToneAsEachMaskReadAlone) {
     adjustments[1].highlights = -30;
     adjustments[2].tint = -15;
     // Each mask read by a stage of its own, as the tone stage once read them.
-    const Image black = Image::constant({0, 0, 0, 1}).cropped(kFrame);
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(kBudgetFrame);
     EditRenderer::MaskTone each{black, black, {}, true, 0.3};
     for (const LocalAdjustment& a : adjustments) {
         const auto mask = renderer.localMask(a, PhotoAnalysis{}, image);
@@ -128,11 +128,11 @@ TEST(LocalMaskBudget, SummedMapsToneAsEachMaskReadAlone) {
     EXPECT_DOUBLE_EQ(summed->lift, 0.3);
     const BasicAdjustments basic = EditSettings::neutral().basic;
     const auto toned = [&](const EditRenderer::MaskTone& tone) {
-        return render(renderer.applyBasic(image, basic, std::nullopt, 1, false, tone, {}), kFrame);
+        return render(renderer.applyBasic(image, basic, std::nullopt, 1, false, tone, {}), kBudgetFrame);
     };
     const float worst = maxDifference(toned(each), toned(*summed));
     EXPECT_LT(worst, 2e-3f) << "masks kept as half floats";
-    EXPECT_GT(maxDifference(toned(*summed), render(image, kFrame)), 0.05f) << "the masks do tone the photo";
+    EXPECT_GT(maxDifference(toned(*summed), render(image, kBudgetFrame)), 0.05f) << "the masks do tone the photo";
 }
 
 TEST(LocalMaskBudget, ARenderPastTheBudgetStopsWithItsReason) {
@@ -140,7 +140,7 @@ TEST(LocalMaskBudget, ARenderPastTheBudgetStopsWithItsReason) {
     RendererEnvironment environment;
     environment.localMaskBudget = std::size_t(12) << 20;
     const EditRenderer renderer(environment);
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kBudgetFrame);
     const struct {
         int count;
         bool alike;

@@ -34,7 +34,7 @@ using ui::CanvasPicture;
 using ui::CanvasState;
 using ui::ColorPickLayer;
 
-constexpr int kLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
+constexpr int kCanvasLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
 
 bool reddish(const QColor& c) { return c.red() > c.blue() + 80; }
 bool bluish(const QColor& c) { return c.blue() > c.red() + 80; }
@@ -75,7 +75,7 @@ protected:
     void waitForPreview(QmlHarness& ui) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(); },
-            kLoadTimeout));
+            kCanvasLoadTimeout));
         ui.settle();
     }
 
@@ -142,7 +142,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_NEAR(renderingOf(*library).viewport()->rect.y, expected->rect.y, 1e-3);
 
     // The sharper detail arrives for that part only and lies exactly over it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return renderingOf(*library).detail().has_value(); }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderingOf(*library).detail().has_value(); }, kCanvasLoadTimeout));
     ui.settle();
     QQuickItem* detail = ui.item(QStringLiteral("singlePaneDetail"));
     EXPECT_TRUE(detail->isVisible());
@@ -188,7 +188,7 @@ TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     edit(halvesPhoto());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(); },
-        kLoadTimeout));
+        kCanvasLoadTimeout));
     CanvasState state;
     state.setLibrary(library.get());
     CanvasPaneState lone;
@@ -341,7 +341,8 @@ TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
     { std::ofstream(broken) << "not a photo"; }
     const PhotoRef photo = addFile(broken);
     edit(photo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return photo->status().kind == PhotoItem::Status::Kind::Failed; }, kLoadTimeout));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return photo->status().kind == PhotoItem::Status::Kind::Failed; }, kCanvasLoadTimeout));
     ui.settle();
     EXPECT_FALSE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("canvasFailure"))->isVisible());
@@ -466,7 +467,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     // The clipping warning, drawn pixel for pixel; the unedited view hides it.
     ops.setShowClipping(true);
     ops.refreshClipping();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.clippingImage() != nullptr; }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.clippingImage() != nullptr; }, kCanvasLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("clippingPictureSlot"));
     auto* clipping = as<CanvasPicture>(ui, "clippingPicture");
@@ -486,7 +487,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     const QColor plain = ui.pixel(pane, {600, 400});
     editToolsOf(*library).setEditTab(EditModule::Local);
     ops.addMask(MaskComponent::Kind::Radial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.maskOverlay() != nullptr; }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.maskOverlay() != nullptr; }, kCanvasLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("maskPictureSlot"));
     EXPECT_GT(ui.pixel(pane, {600, 400}).red(), plain.red() + 40);
@@ -499,7 +500,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Heal);
     ops.setHealVisualize(true);
     ops.refreshVisualize();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.visualizeImage() != nullptr; }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.visualizeImage() != nullptr; }, kCanvasLoadTimeout));
     ui.settle();
     EXPECT_TRUE(active("visualizePictureSlot"));
     editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
@@ -519,7 +520,7 @@ TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
     ui.doubleClick(pane, {550, 380});
     ui.settle();
     EXPECT_NEAR(editToolsOf(*library).zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderingOf(*library).detailRendering(); }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderingOf(*library).detailRendering(); }, kCanvasLoadTimeout));
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
 

@@ -30,8 +30,8 @@ using ui::MaskComponentState;
 using ui::MaskOverlayState;
 using Handle = MaskOverlayState::Handle;
 
-constexpr int kLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
-constexpr double kWidth = 1000;      // the drawn photo in the overlay tests, points
+constexpr int kMaskLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
+constexpr double kWidth = 1000;          // the drawn photo in the overlay tests, points
 constexpr double kHeight = 500;
 
 // The fixture catalog's library on a clock the test moves, with a wedding photo current and a
@@ -549,7 +549,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
             maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; library: testLibrary } }
         })");
     QTRY_VERIFY_WITH_TIMEOUT(renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(),
-                             kLoadTimeout);
+                             kMaskLoadTimeout);
     ops().addMask(Kind::Brush);
     editToolsOf(*library).setMaskBrushSize(0.05);
     ui.settle();
@@ -561,7 +561,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     ui.settle();
     ASSERT_EQ(component().strokes.size(), 2u);
     EXPECT_GT(component().strokes[0].points.size(), 4u);
-    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !renderingOf(*library).rendering(), kLoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !renderingOf(*library).rendering(), kMaskLoadTimeout);
     ui.hover(input, {w * 0.5, h * 0.5});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("brushPreview"))->isVisible());
