@@ -10776,6 +10776,10 @@ tap Download</translation>
         <source>Wi-Fi: lấy nét tại %@ → %@</source>
         <translation>Wi-Fi: focus at %@ → %@</translation>
     </message>
+    <message>
+        <source>Xuat</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
