@@ -120,7 +120,7 @@ TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAn
     auto english = std::make_unique<ExportsFolderInEnglish>();
     QCoreApplication::installTranslator(english.get());
     EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
-    exportsOf(*library).exportPhotos({photos[0]}, false, false, false, false);
+    exportsOf(*library).exportPhotos({photos[0]}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportHistory().size() == 1; }, 20000));
     EXPECT_TRUE(fs::exists(folder / "Shoot" / "Export" / "IMG_1_edit.jpg"));
     english.reset();  // back to Vietnamese: the folder the first export made is kept
