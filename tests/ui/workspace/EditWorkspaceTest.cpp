@@ -208,6 +208,8 @@ TEST_F(EditWorkspaceTest, BindingsGiveTheirSlidersTheScaleOfTheirNumber) {
         {"basic.extra.sun", 0, 100, 1, 0},
         {"basic.extra.shadow", 0, 100, 1, 0},
         {"basic.extra.profileAmount", 0, 200, 1, 100},
+        {"basic.rawTemperature", 2000, 12000, 50, 0},  // optional: the view gives the as-shot default
+        {"basic.rawTint", -150, 150, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
