@@ -115,14 +115,15 @@ protected:
     }
     std::size_t lists() { return service.requests("GET", "/v1/community/items").size(); }
 
-    // The sheet, opened with `start`, in a window of its minimum size.
-    CommunitySheetState& open(const ui::CommunityStart& start = ui::CommunityStart::browse()) {
+    // The sheet, opened with `start`, in a window of its minimum size; its sign-in only counted, or
+    // the sheet's own (through the account manager) with `ownSignIn`.
+    CommunitySheetState& open(const ui::CommunityStart& start = ui::CommunityStart::browse(), bool ownSignIn = false) {
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testStart"), QVariant::fromValue(start));
         ui.load(QStringLiteral(
             "import Velmora.Community\nCommunitySheet { library: testLibrary; auth: testAuth; start: testStart }"));
         auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
         EXPECT_NE(state, nullptr);
-        state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
+        if (!ownSignIn) state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
         return *state;
     }
     bool waitIdle(CommunitySheetState& state) {
@@ -351,6 +352,24 @@ TEST_F(CommunitySheetTest, ShareFormStartsOnThePresetWording) {
     ASSERT_NE(state.lutShareForm(), nullptr);
     privacyReadable();
     ui.screenshot(QStringLiteral("community-share-lut"));
+}
+
+// Signed out, on a build the environment points at a service and a sign-in client (as the README's
+// walk-through does), the share form offers the Google sign-in, and a press starts it.
+TEST_F(CommunitySheetTest, SignedOutTheShareFormOffersTheSignInAndAPressStartsIt) {
+    ScopedEnvironment api{"VELMORA_API", service.baseURL()};
+    ScopedEnvironment client{"VELMORA_GOOGLE_CLIENT_ID", "123-abc.apps.googleusercontent.com"};
+    auth->signOut();
+    open(ui::CommunityStart::share({}), true);
+    ui.settle();
+    QQuickItem* signIn = ui.item(QStringLiteral("shareSignIn"));
+    ASSERT_TRUE(signIn && signIn->isVisible());
+    EXPECT_TRUE(signIn->isEnabled());
+    ui.click(signIn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !openedUrls.empty(); }, kConditionTimeout));
+    EXPECT_TRUE(openedUrls[0].toString().contains(QStringLiteral("client_id=123-abc.apps.googleusercontent.com")))
+        << openedUrls[0].toString().toStdString();
+    EXPECT_EQ(signIns, 0) << "the sheet's own sign-in ran";
 }
 
 TEST_F(CommunitySheetTest, PullingTheGridDownPastTheTopLoadsTheListAgain) {

@@ -7,6 +7,7 @@
 #include "NimbraPanelFixture.h"
 #include "OriginalsRows.h"
 #include "QuotaCard.h"
+#include "ScreenTexts.h"
 #include "SelectionSectionState.h"
 #include "SessionGuideState.h"
 #include "StudioSectionState.h"
@@ -193,6 +194,55 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
     EXPECT_EQ(live.updateStaleText(), QStringLiteral("Update 0 re-edited photos"));
     EXPECT_EQ(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), 1), "1 photo to update")
         << "the count's own form, as the panel and the session's delivery row show it";
+}
+
+// On screen in English, a live session's panels show no Vietnamese text but the user's own: the
+// live album section, the client's picks with their note, and the session guide.
+TEST_F(PanelsTest, TheLiveAlbumPicksAndGuideShowNoVietnameseTextInEnglish) {
+    for (const char* key : {AppLanguage::kChoiceKey, AppLanguage::kPreferredKey}) UserDefaults::standard().remove(key);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    const auto backToVietnamese =
+        qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
+    goLive({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"});
+    service.call("POST", "/test/galleries/gl/submit",
+                 {{"hearts", {1, 3}}, {"note", "Thank you"}, {"submittedAt", "2026-12-20T10:20:30.123Z"}});
+    setActiveSessionID(*library, project);
+    ManualPicksTimer timer;
+    expose(ui);
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("shownProject"),
+                                                  QString::fromStdString(project.string()));
+    ui.load(R"(
+        import QtQuick
+        import Velmora.Nimbra
+        Rectangle {
+            color: Theme.panel
+            Column {
+                width: 400
+                LiveShareSection { width: 400; library: testLibrary; projectId: shownProject }
+                SelectionSection { width: 400; library: testLibrary; projectId: testProject }
+                SessionGuide { width: 400; library: testLibrary; cameraOpen: false }
+            }
+        })");
+    auto* live = qobject_cast<ui::LiveShareSectionState*>(ui.object("liveShareState"));
+    auto* picks = qobject_cast<ui::SelectionSectionState*>(ui.object("selectionState"));
+    ASSERT_TRUE(live && picks);
+    live->setSelection(&selection);
+    picks->setTimer(&timer);
+    picks->setSelection(&selection);
+    ASSERT_TRUE(eventually([&] { return !timer.waits.empty(); })) << "the picks loaded";
+    ui.settle();
+    ASSERT_EQ(live->stage(), ui::LiveShareSectionState::Stage::Live);
+    EXPECT_EQ(ui.property("selectionCount", "text").toString(), QStringLiteral("2 photos picked"));
+
+    std::map<QString, QString> texts;
+    collectTexts(ui.root(), QString(), texts);
+    EXPECT_GT(texts.size(), 10u);
+    std::string vietnamese;
+    for (const auto& [text, where] : texts)
+        if (hasVietnameseLetter(text) && !text.contains(QString::fromStdString(album().name)))
+            vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+    EXPECT_TRUE(vietnamese.empty()) << "shows Vietnamese:" << vietnamese;
+    ui.screenshot(QStringLiteral("english-nimbra-live-session"));
 }
 
 TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {

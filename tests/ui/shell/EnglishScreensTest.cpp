@@ -1,5 +1,6 @@
 #include "AnimationClock.h"
 #include "MenuCommands.h"
+#include "ScreenTexts.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
@@ -32,36 +33,8 @@ namespace fs = std::filesystem;
 
 constexpr int kWorkTimeout = 120000;  // decodes, analyses and renders on a busy machine
 
-// Whether a text holds a letter only Vietnamese writes: đ, or a base letter with a breve,
-// circumflex, horn or tone mark (ă â ê ô ơ ư, à á ả ã ạ …).
-bool hasVietnameseLetter(const QString& text) {
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        const char16_t u = c.unicode();
-        if (u == u'đ' || u == u'Đ' || (u >= 0x0300 && u <= 0x036f)) return true;
-    }
-    return false;
-}
-
 // The names of the languages in their own language, as every language choice shows them.
 bool isLanguageName(const QString& text) { return text == QStringLiteral("Tiếng Việt"); }
-
-// The texts on screen: the `text` and `placeholderText` of every visible item and the tooltip
-// text an item carries, each with the objectName path that finds it.
-void collectTexts(QQuickItem* item, const QString& path, std::map<QString, QString>& found) {
-    if (!item->isVisible() || item->opacity() == 0) return;
-    const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
-    for (const char* name : {"text", "placeholderText", "toolTipText"}) {
-        const QVariant value = item->property(name);
-        if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
-            found.emplace(value.toString(), here + QLatin1Char('.') + QLatin1String(name));
-    }
-    // An attached ToolTip is a child object of its item; reading it this way creates none.
-    for (QObject* attached : item->children())
-        if (QLatin1String(attached->metaObject()->className()) == QLatin1String("QQuickToolTipAttached"))
-            if (const QString tip = attached->property("text").toString(); !tip.isEmpty())
-                found.emplace(tip, here + QLatin1String(".ToolTip"));
-    for (QQuickItem* child : item->childItems()) collectTexts(child, here, found);
-}
 
 // The English table is installed before the application starts, as main() does for a user who
 // chose English; the screens of a photographer's first project then show no Vietnamese text.
@@ -248,7 +221,8 @@ TEST_F(EnglishScreensTest, HomeShowsProjectsFirstAndTheNewProjectSheetInEnglish)
 }
 
 // The screens around a shoot: the settings window's account page, the quick start guide page by
-// page, the session wizard, the camera remote without a camera, and the undo toast of a delete.
+// page, the session wizard, the camera remote without a camera, the community store and its share
+// form, and the undo toast of a delete.
 TEST_F(EnglishScreensTest, SettingsGuideSessionCameraAndUndoShowNoVietnameseText) {
     QQuickWindow* settings = app->showSettingsWindow();
     ASSERT_NE(settings, nullptr);
@@ -292,6 +266,19 @@ TEST_F(EnglishScreensTest, SettingsGuideSessionCameraAndUndoShowNoVietnameseText
     ASSERT_TRUE(eventually([&] { return sheetOpen("cameraRemoteSheet") && find("cameraRemoteView") != nullptr; }));
     expectEnglish(QStringLiteral("camera-remote"));
     closeSheet("cameraRemoteSheet");
+
+    // The community store from the home screen, and its share form.
+    click(find("communityButton"));
+    ASSERT_TRUE(eventually([&] { return find("communityBrowse") && find("communityBrowse")->isVisible(); }));
+    expectEnglish(QStringLiteral("community"));
+    if (QQuickItem* share = find("communityShare"); share && share->isVisible() && share->isEnabled()) {
+        click(share);
+        expectEnglish(QStringLiteral("community-share"));
+    }
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
 
     lib().projects()->newProject(makeShoot());
     ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }));
