@@ -70,7 +70,12 @@ AuthManager::AuthManager(Dependencies dependencies, QObject* parent)
 
 AuthManager::AuthManager() : AuthManager(Dependencies{}) {}
 
-AuthManager::~AuthManager() = default;
+AuthManager::~AuthManager() {
+    // A session saved just before the app quits still reaches the credential store; the handler
+    // would tell this half-gone manager.
+    m_store.setAvailabilityHandler(nullptr);
+    m_store.finishWrites(std::chrono::seconds(5));
+}
 
 QString AuthManager::email() const {
     return m_state.account ? QString::fromStdString(m_state.account->email) : QString();

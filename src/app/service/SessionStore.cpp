@@ -5,8 +5,12 @@
 #include "util/Log.h"
 #include "util/UserDefaults.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -135,6 +139,18 @@ bool SessionStore::loaded() const { return m_state->loaded; }
 const std::optional<std::string>& SessionStore::token() const { return m_state->token; }
 bool SessionStore::tokenInMemoryOnly() const { return m_state->unavailable; }
 bool SessionStore::writing() const { return m_state->writing; }
+void SessionStore::finishWrites(std::chrono::milliseconds deadline) {
+    if (!m_state->writing || !QCoreApplication::instance()) return;
+    const QDeadlineTimer until(deadline);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (!m_state->writing || until.hasExpired()) loop.quit();
+    });
+    check.start(std::chrono::milliseconds(5));
+    loop.exec();
+    if (m_state->writing) Log::warning("session", "the session was still being written to the credential store");
+}
 void SessionStore::setAvailabilityHandler(std::function<void()> handler) {
     m_state->onAvailability = std::move(handler);
 }

@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     void setAvailabilityHandler(std::function<void()> handler);
     // True while a save or removal is on its way to the store.
     bool writing() const;
+    // Runs this thread's events until the save or removal on its way has reached the store, or
+    // `deadline` has passed: for the session's owner as it goes, so a sign-in just before quitting
+    // is still stored, and no write is left suspended.
+    void finishWrites(std::chrono::milliseconds deadline);
 
 private:
     enum class LegacyFile;

@@ -122,8 +122,10 @@ ScanOutcome decodeScans(std::span<const std::uint8_t> bytes, const ScanRequest& 
         for (JDIMENSION i = 0; i < count; ++i) rows[i] = rgb + std::size_t(next + i) * rowBytes;
         jpeg_read_scanlines(&info, rows, count);
     }
+    // Read before finishing: jpeg_finish_decompress frees the coefficient table with the image's memory.
+    const bool coefficientsArrived = everyCoefficientArrived(info);
     jpeg_finish_decompress(&info);
-    if (errors.endedEarly && !everyCoefficientArrived(info)) return {ScanOutcome::Kind::Damaged, errors.endMessage};
+    if (errors.endedEarly && !coefficientsArrived) return {ScanOutcome::Kind::Damaged, errors.endMessage};
     return {};
 }
 

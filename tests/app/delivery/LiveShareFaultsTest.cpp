@@ -42,7 +42,9 @@ TEST_F(LiveShareFaultsTest, PhotosWhoseNamesAreNotUtf8GoUpAndTheQueueKeepsBeingW
     const auto stored = decodeQueueFile(*files::read(queueFile()));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->sent.at(album), int(names.size()));
-    for (const auto& item : this->stored(album)["items"]) EXPECT_TRUE(item["complete"].get<bool>());
+    // Held in a local: a loop over a member of the temporary reply would read it after it is destroyed.
+    const nlohmann::json onService = this->stored(album);
+    for (const auto& item : onService["items"]) EXPECT_TRUE(item["complete"].get<bool>());
 }
 
 TEST_F(LiveShareFaultsTest, AFailedQueueWriteIsShownAndRetriedWhileStoredJobsRun) {

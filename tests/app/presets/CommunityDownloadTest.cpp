@@ -4,6 +4,7 @@
 
 #include "AccountFixture.h"
 #include "LUTFixture.h"
+#include "NetworkIdle.h"
 #include "edit/Preset.h"
 #include "library/LibraryParts.h"
 #include "service/Api.h"
@@ -76,6 +77,7 @@ TEST_F(CommunityDownloadTest, DownloadsALUTIntoTheStore) {
     EXPECT_EQ(preset->downloadedLUT(), (LUTRef{LUTStore::id(text), "Teal", 100})) << "stored under its own id";
     EXPECT_TRUE(LUTStore::shared().has(LUTStore::id(text)));
     EXPECT_TRUE(waitForRequests("POST", "/v1/community/items/" + item.id + "/download", 1));
+    EXPECT_TRUE(test::waitForNetworkIdle()) << "the download count's call ends";
 }
 
 TEST_F(CommunityDownloadTest, FailsWithTheUsersMessageAndCountsNothing) {

@@ -90,6 +90,16 @@ TEST_F(AuthManagerTest, ReadsTheCredentialStoreOnceWithoutBlockingTheStart) {
     EXPECT_EQ(std::count(credentials->calls.begin(), credentials->calls.end(), "read"), 1);
 }
 
+TEST_F(AuthManagerTest, ASaveOnItsWayReachesTheStoreBeforeTheManagerGoes) {
+    const std::string token = storeSession();
+    credentials->delay = std::chrono::milliseconds(500);
+    WatchedAuth auth = makeAuth();
+    settle(auth);  // the refresh saved the session again; the store takes half a second to write it
+    auth.refreshed.reset();
+    auth.auth.reset();
+    EXPECT_EQ(std::count(credentials->calls.begin(), credentials->calls.end(), "write " + token), 1);
+}
+
 TEST_F(AuthManagerTest, SigningOutWhileTheStoreIsReadStaysSignedOut) {
     storeSession();
     credentials->delay = std::chrono::milliseconds(50);

@@ -1,3 +1,4 @@
+#include "NetworkIdle.h"
 #include "SecretServiceSession.h"
 #include "ServiceFixture.h"
 #include "TestEnvironment.h"
@@ -110,6 +111,7 @@ TEST_F(KeychainTest, TheLegacyTokenFileIsImportedThenDeleted) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(legacyFile); }, 10000));
     EXPECT_EQ(storedToken(), token);
     EXPECT_EQ(launch()->sessionToken(), token) << "the next run reads it from the credential store";
+    EXPECT_TRUE(test::waitForNetworkIdle()) << "both runs' refreshes end";
 }
 
 }  // namespace
