@@ -16,10 +16,10 @@ using nlohmann::json;
 class FaultPlanTest : public LiveShareFixture {
 protected:
     void plan(std::uint64_t seed, double drop, double error, double stall, int stallMs = 200, double rate = 0) {
-        const json rule = {{"prefix", "/v1/gallery/"}, {"drop", drop}, {"error", error},
-                           {"stall", stall},          {"stallMs", stallMs}};
-        const json reply = service.call("POST", "/test/faults",
-                                        {{"seed", seed}, {"rules", {rule}}, {"uplinkBytesPerSecond", rate}});
+        const json rule = {
+            {"prefix", "/v1/gallery/"}, {"drop", drop}, {"error", error}, {"stall", stall}, {"stallMs", stallMs}};
+        const json reply =
+            service.call("POST", "/test/faults", {{"seed", seed}, {"rules", {rule}}, {"uplinkBytesPerSecond", rate}});
         ASSERT_EQ(reply.value("ok", false), true) << reply.dump();
     }
     // What each of `count` announcements of new photos met: a status, "Retry-After" beside it, or
@@ -30,9 +30,10 @@ protected:
         client.set_read_timeout(10, 0);
         const httplib::Headers headers{{"Authorization", "Bearer " + token}};
         for (int i = 0; i < count; ++i) {
-            const json body = {{"items", {{{"uid", prefix + std::to_string(i)}, {"name", "a.jpg"}, {"t", 1}, {"v", 1}}}}};
-            const auto result = client.Post(("/v1/gallery/" + album + "/add").c_str(), headers, body.dump(),
-                                            "application/json");
+            const json body = {
+                {"items", {{{"uid", prefix + std::to_string(i)}, {"name", "a.jpg"}, {"t", 1}, {"v", 1}}}}};
+            const auto result =
+                client.Post(("/v1/gallery/" + album + "/add").c_str(), headers, body.dump(), "application/json");
             if (!result || json::parse(result->body, nullptr, false).is_discarded()) outcomes.push_back("lost");
             else
                 outcomes.push_back(std::to_string(result->status) +
@@ -110,9 +111,9 @@ TEST_F(FaultPlanTest, AStallEndsTheConnectionAfterItsTimeAndTheUplinkIsShared) {
     for (int i = 0; i < 3; ++i) {
         httplib::Client client("127.0.0.1", service.port());
         const json body = {{"items", {{{"uid", "S" + std::to_string(i)}, {"name", filler}}}}};
-        const auto result = client.Post(("/v1/gallery/" + album + "/add").c_str(),
-                                        httplib::Headers{{"Authorization", "Bearer " + token}}, body.dump(),
-                                        "application/json");
+        const auto result =
+            client.Post(("/v1/gallery/" + album + "/add").c_str(),
+                        httplib::Headers{{"Authorization", "Bearer " + token}}, body.dump(), "application/json");
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 200);
     }
@@ -122,8 +123,8 @@ TEST_F(FaultPlanTest, AStallEndsTheConnectionAfterItsTimeAndTheUplinkIsShared) {
 TEST_F(FaultPlanTest, APlanThatCannotBeReadIsRefusedAndTheOldOneStays) {
     plan(5, 0, 1, 0);
     for (const json& bad : {json::array(), json{{"rules", {{{"drop", 0.5}}}}},
-                            json{{"rules", {{{"prefix", "/v1/"}, {"drop", 0.7}, {"error", 0.7}}}}},
-                            json{{"seed", "x"}}, json{{"uplinkBytesPerSecond", -1}}}) {
+                            json{{"rules", {{{"prefix", "/v1/"}, {"drop", 0.7}, {"error", 0.7}}}}}, json{{"seed", "x"}},
+                            json{{"uplinkBytesPerSecond", -1}}}) {
         httplib::Client client("127.0.0.1", service.port());
         const auto result = client.Post("/test/faults", bad.dump(), "application/json");
         ASSERT_TRUE(result);

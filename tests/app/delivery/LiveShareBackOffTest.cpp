@@ -62,7 +62,8 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
 
     // D's success shows the network is back: E starts at once, before any back-off ran out.
     service.release("slow");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->sent().at(album) == 2; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->sent().at(album) == 2; }, 30000));
     EXPECT_EQ(clock.seconds, 0);
     EXPECT_EQ(engine->failures(), 0);
 
