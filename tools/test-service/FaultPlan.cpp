@@ -128,9 +128,10 @@ InjectedFault FaultPlan::decide(const std::string& method, const std::string& pa
 
 void FaultPlan::record(const std::string& method, const std::string& path, std::uint64_t attempt,
                        const InjectedFault& fault) {
-    Json entry{{"n", m_log.size()}, {"method", method},       {"path", path},
+    Json entry{{"n", m_log.size()},  {"method", method},         {"path", path},
                {"attempt", attempt}, {"fault", kindName(fault)}, {"atMs", nowMs()}};
-    if (fault.kind == InjectedFault::Kind::DropBefore || fault.kind == InjectedFault::Kind::DropAfter) entry["bytes"] = fault.keptBytes;
+    if (fault.kind == InjectedFault::Kind::DropBefore || fault.kind == InjectedFault::Kind::DropAfter)
+        entry["bytes"] = fault.keptBytes;
     if (fault.kind == InjectedFault::Kind::Error) entry["status"] = fault.status;
     std::fprintf(stderr, "test-service fault: %s\n", entry.dump().c_str());
     m_log.push_back(std::move(entry));

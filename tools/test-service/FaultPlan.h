@@ -32,11 +32,11 @@ struct FaultRule {
 struct InjectedFault {
     enum class Kind { None, DropBefore, DropAfter, Error, Stall };
     Kind kind = Kind::None;
-    int status = 0;               // Error
-    bool retryAfter = false;      // Error
-    int retryAfterSeconds = 0;    // Error with retryAfter
-    std::size_t keptBytes = 0;    // drops: reply bytes that go out before the connection ends
-    int stallMs = 0;              // Stall
+    int status = 0;             // Error
+    bool retryAfter = false;    // Error
+    int retryAfterSeconds = 0;  // Error with retryAfter
+    std::size_t keptBytes = 0;  // drops: reply bytes that go out before the connection ends
+    int stallMs = 0;            // Stall
 };
 
 class FaultPlan {
