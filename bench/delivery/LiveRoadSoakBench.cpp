@@ -27,11 +27,8 @@ nlohmann::json venuePlan(double scale) {
     nlohmann::json rules = nlohmann::json::array();
     // Each stall outlasts the idle time-out of what it meets: 20 s for calls, 60 s for copies.
     for (const auto& [prefix, stallMs] : {std::pair{"/v1/gallery/", 25000}, std::pair{"/storage/", 65000}})
-        rules.push_back({{"prefix", prefix},
-                         {"drop", 0.10},
-                         {"error", 0.05},
-                         {"stall", 0.02},
-                         {"stallMs", int(stallMs * scale)}});
+        rules.push_back(
+            {{"prefix", prefix}, {"drop", 0.10}, {"error", 0.05}, {"stall", 0.02}, {"stallMs", int(stallMs * scale)}});
     return {{"rules", rules}, {"uplinkBytesPerSecond", 20'000'000 / 8}};
 }
 

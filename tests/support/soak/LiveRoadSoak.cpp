@@ -210,7 +210,8 @@ int appLife(const Run& run, Stage stage) {
             if (!now.contains(uid)) log.line("left " + uid);
         queued = std::move(now);
     });
-    QObject::connect(&engine, &LiveShare::jobDropped, [&](const QString& key) { log.line("dropped " + key.toStdString()); });
+    QObject::connect(&engine, &LiveShare::jobDropped,
+                     [&](const QString& key) { log.line("dropped " + key.toStdString()); });
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout,
                      [&] { log.line("queue " + std::to_string(engine.queueLength() + int(engine.running().size()))); });
@@ -326,15 +327,17 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         uidOfIndex[item.value("i", 0LL)] = uid;
     }
     check(report, int(byUid.size()) == shots, std::to_string(byUid.size()) + " photos on the service");
-    for (const auto& [uid, count] : byUid) check(report, count == 1, uid + " is on the service " + std::to_string(count) + " times");
+    for (const auto& [uid, count] : byUid)
+        check(report, count == 1, uid + " is on the service " + std::to_string(count) + " times");
     for (const auto& [hash, count] : byHash)
-        check(report, count == 1 && !hash.empty(), "content " + hash + " is on the service " + std::to_string(count) + " times");
+        check(report, count == 1 && !hash.empty(),
+              "content " + hash + " is on the service " + std::to_string(count) + " times");
     const json feed = service.call("GET", "/v1/q/" + gallery + "?after=0");
     check(report, int(feed.value("photos", json::array()).size()) == shots,
           "the guest feed lists " + std::to_string(feed.value("photos", json::array()).size()));
 
     // Arrivals, reports and the queue over time, from the app's log.
-    std::map<std::string, long long> arrivedAt;      // by file name, the first arrival
+    std::map<std::string, long long> arrivedAt;            // by file name, the first arrival
     std::map<std::string, std::set<std::string>> imports;  // by file name
     std::set<std::string> dropped;
     for (const auto& line : logLines(run.root / "app-log.txt")) {
@@ -344,7 +347,8 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         else if (what == "import" && line.size() == 4) imports[line[1]].insert(line[2]);
         else if (what == "dropped" && line.size() == 3) dropped.insert(line[1]);
         else if (what == "queue" && line.size() == 3) report.queueOverTime.push_back(std::stoi(line[1]));
-        else if (what == "stall" && line.size() == 3) report.longestStallMs = std::max(report.longestStallMs, std::stoll(line[1]));
+        else if (what == "stall" && line.size() == 3)
+            report.longestStallMs = std::max(report.longestStallMs, std::stoll(line[1]));
         else if (what == "drained" && line.size() == 3) report.drainMs = std::stoll(line[1]);
         else if (what == "left" && line.size() == 3) {
             const auto heldFound = heldAt.find(line[1]);
@@ -415,7 +419,8 @@ Report run(const Options& options) {
     const test::ChildEnd setup = test::runInChild([&] { return appLife(run, Stage::Setup); }, 120'000, std::nullopt);
     const std::string gallery = files::read(run.root / "gallery.txt").value_or("");
     if (setup.exitCode != 0 || gallery.empty()) {
-        report.problems.push_back("the project and its live album were not made (" + std::to_string(setup.exitCode) + ")");
+        report.problems.push_back("the project and its live album were not made (" + std::to_string(setup.exitCode) +
+                                  ")");
         return report;
     }
     json plan = options.plan;
@@ -427,11 +432,11 @@ Report run(const Options& options) {
     for (int life = 0; life < options.kills; ++life) {
         const long long remaining = (long long)(namesIn(run.staging()).size()) * options.shotIntervalMs;
         const int killAfter = 1500 + int(random() % std::uint64_t(std::max(1000LL, remaining)));
-        const test::ChildEnd end =
-            test::runInChild([&] { return appLife(run, Stage::Shots); }, 3'600'000, killAfter);
+        const test::ChildEnd end = test::runInChild([&] { return appLife(run, Stage::Shots); }, 3'600'000, killAfter);
         if (end.killed) ++report.kills;
-        else report.problems.push_back("life " + std::to_string(life + 1) + " ended before its kill (" +
-                                       std::to_string(end.exitCode) + ")");
+        else
+            report.problems.push_back("life " + std::to_string(life + 1) + " ended before its kill (" +
+                                      std::to_string(end.exitCode) + ")");
     }
     const long long rest = (long long)(namesIn(run.staging()).size()) * options.shotIntervalMs;
     const test::ChildEnd last = test::runInChild([&] { return appLife(run, Stage::Last); },

@@ -28,15 +28,15 @@ struct Options {
 
 struct Report {
     int shots = 0;
-    int kills = 0;  // lives that ended by SIGKILL
-    std::vector<std::string> problems;  // every check that failed, in words; none: the run holds
-    std::vector<long long> latencyMs;   // per photo: its arrival to the service holding it
-    std::vector<int> queueOverTime;     // queued and running jobs, once a second of the app's lives
-    std::map<std::string, int> retries; // per photo uid: announcements beyond the first
-    std::uint64_t bytesSent = 0;        // copies' bytes the app sent, cut ones included
-    std::uint64_t bytesNeeded = 0;      // the copies' bytes the service holds
-    long long drainMs = -1;             // the last shot to an empty queue, under the plan
-    long long longestStallMs = 0;       // the GUI thread's longest gap between 1 ms ticks
+    int kills = 0;                       // lives that ended by SIGKILL
+    std::vector<std::string> problems;   // every check that failed, in words; none: the run holds
+    std::vector<long long> latencyMs;    // per photo: its arrival to the service holding it
+    std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives
+    std::map<std::string, int> retries;  // per photo uid: announcements beyond the first
+    std::uint64_t bytesSent = 0;         // copies' bytes the app sent, cut ones included
+    std::uint64_t bytesNeeded = 0;       // the copies' bytes the service holds
+    long long drainMs = -1;              // the last shot to an empty queue, under the plan
+    long long longestStallMs = 0;        // the GUI thread's longest gap between 1 ms ticks
     int faultsInjected = 0;
 };
 
