@@ -346,6 +346,12 @@ private:
     std::map<std::string, double> m_retryAt;   // by job key: monotonic seconds of its next attempt
     std::map<std::string, int> m_jobFailures;  // by job key: its failed attempts in a row
     std::multiset<double> m_wakes;             // the pumps set for later
+    // By job key: the copies that reached the service's index of the photo in an earlier attempt.
+    struct SentCopies {
+        std::int64_t index = 0;
+        std::set<std::string> kinds;
+    };
+    std::map<std::string, SentCopies> m_sentCopies;
     int m_confirmedThisRun = 0;
     std::uint64_t m_usageReplies = 0;  // add replies received
     std::uint64_t m_usageShown = 0;    // the reply m_usage came from

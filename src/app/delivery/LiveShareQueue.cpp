@@ -185,6 +185,7 @@ void LiveShare::removeAt(std::size_t index) {
     const std::string key = m_state.queue[index].key();
     m_retryAt.erase(key);
     m_jobFailures.erase(key);
+    m_sentCopies.erase(key);
     if (--m_pending[gallery] <= 0) m_pending.erase(gallery);
     m_state.queue.erase(m_state.queue.begin() + std::ptrdiff_t(index));
     m_sequence.erase(m_sequence.begin() + std::ptrdiff_t(index));

@@ -108,10 +108,18 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const auto putStarting = [self](const QUrl& url) {
         if (self) self->checkpoint("put " + url.path().toStdString());
     };
+    // A copy that reached the photo's index in an earlier attempt of this run is not sent again.
+    const std::string key = job.key();
+    if (self) {
+        auto& held = self->m_sentCopies[key];
+        if (held.index != photo.i) held = {photo.i, {}};
+    }
     for (Copy& copy : sends) {
+        if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
         auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address,
                                               token, copy.timeout, putStarting);
         if (!sent) co_return tl::unexpected(sent.error());
+        if (self) self->m_sentCopies[key].kinds.insert(copy.kind);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
@@ -121,9 +129,11 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     confirm["i"] = std::vector<std::int64_t>{photo.i};
     auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
     if (!done) co_return tl::unexpected(done.error());
-    if (std::find(done->ready.begin(), done->ready.end(), photo.i) == done->ready.end())
+    if (std::find(done->ready.begin(), done->ready.end(), photo.i) == done->ready.end()) {
+        if (self) self->m_sentCopies.erase(key);  // the service lacks a copy: all go again
         co_return tl::unexpected(
             UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"))));
+    }
     if (!self) co_return result;
     self->checkpoint("done");
     // The guests' selfie search and watermarked previews take the view copy at once, face data

@@ -1,5 +1,5 @@
 // A lossy network: a failed attempt holds back its own job, not the queue, and the queue's pause
-// after a run of failures ends with the first success.
+// after a run of failures ends with the first success; a copy that reached the service is not sent again.
 #include "LiveShareFixture.h"
 
 #include <QCoreApplication>
@@ -72,6 +72,29 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 5);
     EXPECT_TRUE(engine->queue().empty());
+}
+
+TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})");
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/add").size(), 2u);
+    for (const char* kind : {"t", "v"})
+        EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
+
+    // A service that lost a copy says so at "done": then both go again.
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/2/v"}, {"afterBytes", 100}});
+    enqueueStored("B.jpg", "PB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 2 && engine->running().empty(); }, 30000));
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 2);
+    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/t").size(), 1u) << "it had reached the service";
+    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/v").size(), 2u);
 }
 
 }  // namespace
