@@ -352,6 +352,7 @@ private:
         std::set<std::string> kinds;
     };
     std::map<std::string, SentCopies> m_sentCopies;
+    std::set<std::string> m_progressed;  // job keys whose attempt under way got a copy to the service
     int m_confirmedThisRun = 0;
     std::uint64_t m_usageReplies = 0;  // add replies received
     std::uint64_t m_usageShown = 0;    // the reply m_usage came from

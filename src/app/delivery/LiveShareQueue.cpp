@@ -186,6 +186,7 @@ void LiveShare::removeAt(std::size_t index) {
     m_retryAt.erase(key);
     m_jobFailures.erase(key);
     m_sentCopies.erase(key);
+    m_progressed.erase(key);
     if (--m_pending[gallery] <= 0) m_pending.erase(gallery);
     m_state.queue.erase(m_state.queue.begin() + std::ptrdiff_t(index));
     m_sequence.erase(m_sequence.begin() + std::ptrdiff_t(index));
@@ -403,9 +404,15 @@ void LiveShare::backOff(std::optional<double> retryAfter) {
 // a lower bound within reason) or when as many attempts as there are slots failed with no
 // success between them: the network looks down, and a success ends that pause.
 void LiveShare::retryLater(const Job& job, std::optional<double> retryAfter) {
-    m_failures += 1;
+    const std::string key = job.key();
+    // An attempt that got a copy through shows that the network carries: no outage is counted,
+    // and the job's back-off starts afresh instead of doubling.
+    const bool progressed = m_progressed.erase(key) > 0;
+    m_failures = progressed ? 0 : m_failures + 1;
+    int& failures = m_jobFailures[key];
+    failures = progressed ? 1 : failures + 1;
     const double now = m_clock.monotonic();
-    m_retryAt[job.key()] = now + backOffDelay(++m_jobFailures[job.key()]);
+    m_retryAt[key] = now + backOffDelay(failures);
     if (retryAfter) {
         m_waitUntil = std::max(m_waitUntil.value_or(now), now + std::min(*retryAfter, kLongestRetryAfter));
         m_waitAsked = true;

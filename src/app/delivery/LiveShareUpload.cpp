@@ -22,6 +22,7 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
     const std::string key = job.key();
     const double start = m_clock.monotonic();
     const bool video = job.isVideo();
+    m_progressed.erase(key);
     m_uploading[key] = m_clock.now();
     Q_EMIT uploadingChanged();
     if (video) {
@@ -119,7 +120,9 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address,
                                               token, copy.timeout, putStarting);
         if (!sent) co_return tl::unexpected(sent.error());
-        if (self) self->m_sentCopies[key].kinds.insert(copy.kind);
+        if (!self) continue;
+        self->m_sentCopies[key].kinds.insert(copy.kind);
+        self->m_progressed.insert(key);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());

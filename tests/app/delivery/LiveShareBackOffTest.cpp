@@ -97,5 +97,21 @@ TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
     EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/v").size(), 2u);
 }
 
+TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {
+    service.script("POST", addPath(), 500, R"({"message":"x"})", 2);
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/v"}, {"afterBytes", 100}});
+    start();
+    enqueueStored("A.jpg", "PA");
+    for (std::size_t failure = 1; failure <= 3; ++failure) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == failure && engine->running().empty(); }, 30000));
+        clock.advance(clock.waits.back());
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    // Two attempts refused outright, then one whose thumbnail went up before the view was cut.
+    EXPECT_THAT(clock.waits, ElementsAre(2, 4, 2));
+    EXPECT_EQ(engine->failures(), 0);
+}
+
 }  // namespace
 }  // namespace velmora::test
