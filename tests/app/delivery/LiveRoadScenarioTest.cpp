@@ -33,7 +33,7 @@ TEST(LiveRoadScenario, SixtyShotsThroughFaultsAndAKillReachTheGuestsOnceEach) {
     const char* seed = std::getenv("VELMORA_SOAK_SEED");
     options.seed = seed ? std::strtoull(seed, nullptr, 10) : 1;
     options.plan = venuePlan();
-    options.drainLimitSeconds = 120;
+    options.drainLimitSeconds = 60;
 
     const soak::Report report = soak::run(options);
     for (const auto& problem : report.problems) ADD_FAILURE() << problem;
