@@ -271,11 +271,11 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
         library.catalogKeeper()->afterCatalogWritten([self = QPointer<CameraUse>(this), shot, gallery = *live](bool) {
             if (!self) return;
             self->m_library.uploads()->routeLive(shot, gallery);
-            self->m_library.exports()->exportPhotos({shot}, true, false, false, false);
+            self->m_library.exports()->exportPhotos({shot}, {.silent = true});
         });
         return;
     }
-    if (exportOnArrival) library.exports()->exportPhotos({shot}, true, false, false, false);
+    if (exportOnArrival) library.exports()->exportPhotos({shot}, {.silent = true});
     library.scheduleSave();
 }
 
