@@ -103,7 +103,7 @@ void Uploads::resumeLiveAlbums() {
         std::vector<PhotoRef> photos;
         for (const Uuid& id : project.photoIDs) {
             PhotoRef item = catalogOf(m_library).photo(id);
-            if (!item || engine.awaitingExport().contains(id)) continue;
+            if (!item || engine.awaitsExport(id)) continue;
             // A stem once queued stays recorded, whether its job went up, waits or was refused.
             if (stems != engine.stems().end() && stems->second.contains(uploadStem(item->name()))) continue;
             photos.push_back(std::move(item));

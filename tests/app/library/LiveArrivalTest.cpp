@@ -90,7 +90,7 @@ TEST_F(LiveArrivalTest, AtStartAPhotoTheLiveAlbumNeverGotIsQueuedAndNoOtherIs) {
     catalogOf(*library).announce(PhotoCatalog::Change::Albums);
     ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
     // The first went up in an earlier run: its stem is recorded.
-    engine->enqueue(sent->url, sent->name(), sent->id.string(), "g1", false, false, false, false);
+    engine->enqueue(sent->url, sent->name(), sent->id.string(), "g1", {});
     engine->cancel({sent->id.string()}, "g1");
     engine->flush();
     ASSERT_TRUE(engine->queue().empty());

@@ -2,6 +2,7 @@
 
 #include "../../app/library/ChildProcess.h"
 #include "TestLibrary.h"
+#include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
 #include "library/CameraUse.h"
@@ -186,7 +187,7 @@ int appLife(const Run& run, Stage stage) {
         if (!waitUntil([&] { return !importerOf(library).importRunning() && liveProject(library); }, 60s)) return 11;
         const Uuid id = liveProject(library)->id;
         setActiveSessionID(library, id);
-        uploadsOf(library).startLive(id, false, 30, std::nullopt, false, false, false);
+        uploadsOf(library).startLive(id, LiveAlbumRequest{});
         if (!waitUntil([&] { return catalogOf(library).album(id)->live.has_value(); }, 60s)) return 12;
         if (!catalogKeeperOf(library).saveCatalogNow()) return 13;
         std::ofstream(run.root / "gallery.txt") << catalogOf(library).album(id)->live->id;
