@@ -4,6 +4,7 @@
 #include "AlbumStore.h"
 #include "CommunityRoutes.h"
 #include "Crypto.h"
+#include "FaultPlan.h"
 #include "GalleryRoutes.h"
 #include "GoogleRoutes.h"
 #include "PresetRoutes.h"
@@ -17,12 +18,14 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace testservice {
 namespace {
@@ -82,12 +85,50 @@ struct Controls {
     // Held replies go out once the test releases their name; a release may come before the request.
     std::set<std::string> released;
     std::condition_variable releasedChanged;
-    std::set<std::string> holding;  // names of the requests waiting for their release now
+    std::set<std::string> holding;                     // names of the requests waiting for their release now
+    std::map<const Request*, std::size_t> dropsAfter;  // requests whose reply is cut after so many bytes
 };
+
+// A reply whose headers promise `body` (at least one byte more than is kept), of which only
+// `kept` bytes go out before the connection goes down.
+void cutReply(Response& res, std::string body, std::size_t kept, const std::string& type) {
+    kept = std::min(kept, body.size());
+    const std::size_t length = std::max(body.size(), kept + 1);
+    res.set_content_provider(length, type,
+                             [body = std::move(body), kept](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset >= kept) return false;
+                                 return sink.write(body.data() + offset, kept - offset);
+                             });
+}
+
+// The fault of a request that never reaches its route; false when the route still answers.
+bool faultBefore(const InjectedFault& fault, const Request& req, Response& res) {
+    // The body stays unread: the connection cannot carry another request.
+    res.set_header("Connection", "close");
+    switch (fault.kind) {
+    case InjectedFault::Kind::Error:
+        res.status = fault.status;
+        if (fault.retryAfter) res.set_header("Retry-After", std::to_string(fault.retryAfterSeconds));
+        res.set_content(Json{{"message", "injected " + std::to_string(fault.status)}}.dump(), "application/json");
+        return true;
+    case InjectedFault::Kind::Stall:
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault.stallMs));
+        cutReply(res, std::string(64, ' '), 0, "application/json");
+        return true;
+    case InjectedFault::Kind::DropBefore:
+        res.status = 200;
+        cutReply(res, std::string(64, ' '), fault.keptBytes, "application/json");
+        return true;
+    case InjectedFault::Kind::DropAfter:
+    case InjectedFault::Kind::None: break;
+    }
+    (void)req;
+    return false;
+}
 
 }  // namespace
 
-void installRoutes(httplib::Server& server, ServiceState& state) {
+void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr<FaultPlan> faults) {
     auto controls = std::make_shared<Controls>();
     installGoogleRoutes(server, state);
     installAIRoutes(server, state);
@@ -106,7 +147,17 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         return user;
     };
 
-    server.set_pre_routing_handler([controls](const Request& req, Response& res) {
+    server.set_pre_routing_handler([controls, faults](const Request& req, Response& res) {
+        if (!req.path.starts_with("/test/")) {
+            const InjectedFault fault = faults->decide(req.method, req.path);
+            if (faultBefore(fault, req, res)) return httplib::Server::HandlerResponse::Handled;
+            if (fault.kind == InjectedFault::Kind::DropAfter) {
+                std::lock_guard lock(controls->mutex);
+                controls->dropsAfter[&req] = fault.keptBytes;
+            }
+            const std::string length = req.get_header_value("Content-Length");
+            if (!length.empty()) faults->carry(req.path, std::size_t(std::strtoull(length.c_str(), nullptr, 10)));
+        }
         int delay = 0;
         std::string hold;
         bool passOn = false;
@@ -178,16 +229,23 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
 
     // Logged before the reply goes out (a logger runs after it is written): a client that has its
     // reply and asks for the log at once always finds its request there.
-    server.set_post_routing_handler([controls](const Request& req, const Response& res) {
+    server.set_post_routing_handler([controls](const Request& req, Response& res) {
         if (req.path.starts_with("/test/")) return;
         std::lock_guard lock(controls->mutex);
+        // The route did its work; its reply is lost on the way.
+        if (const auto drop = controls->dropsAfter.find(&req); drop != controls->dropsAfter.end()) {
+            const std::string type = res.get_header_value("Content-Type");
+            cutReply(res, std::exchange(res.body, {}), drop->second, type.empty() ? "application/json" : type);
+            res.set_header("Connection", "close");
+            controls->dropsAfter.erase(drop);
+        }
         Json entry{{"method", req.method}, {"target", req.target}, {"path", req.path}, {"status", res.status}};
         // Bytes are logged by their count: JSON cannot carry them.
         const std::string type = req.get_header_value("Content-Type");
         const bool bytes = type.starts_with("image/") || type == "application/octet-stream";
         entry["body"] = bytes ? Json("<" + std::to_string(req.body.size()) + " bytes>") : Json(req.body);
         Json headers = Json::object();
-        for (const char* name : {"Content-Range", "X-Upload-Content-Type", "X-Upload-Content-Length",
+        for (const char* name : {"Content-Length", "Content-Range", "X-Upload-Content-Type", "X-Upload-Content-Length",
                                  "X-Goog-Upload-Content-Type", "X-Goog-Upload-Protocol"})
             if (req.has_header(name)) headers[name] = req.get_header_value(name);
         entry["headers"] = headers;
@@ -511,6 +569,24 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(controls->mutex);
         controls->scripts.push_back(script);
         reply(res, 200, {{"ok", true}});
+    });
+
+    // A fault plan (FaultPlan.h) for every route but these controls; DELETE turns it off, GET
+    // gives the plan and every fault injected so far.
+    server.Post("/test/faults", [faults](const Request& req, Response& res) {
+        const Json plan = parseBody(req);
+        if (const auto problem = faults->set(plan.is_object() && plan.contains("venueSeed")
+                                                 ? FaultPlan::venue(plan.value("venueSeed", 0ULL))
+                                                 : plan))
+            return reply(res, 400, {{"message", *problem}});
+        reply(res, 200, {{"ok", true}});
+    });
+    server.Delete("/test/faults", [faults](const Request&, Response& res) {
+        faults->clear();
+        reply(res, 200, {{"ok", true}});
+    });
+    server.Get("/test/faults", [faults](const Request&, Response& res) {
+        reply(res, 200, {{"plan", faults->plan()}, {"log", faults->log()}});
     });
 
     server.Post("/test/release", [controls](const Request& req, Response& res) {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <memory>
+
 namespace httplib {
 class Server;
 }
 
 namespace testservice {
 
+class FaultPlan;
 class ServiceState;
 
 // The service's endpoints (account, sign-in, events, studio, announcements), the providers'
 // stand-ins (Google's authorisation and token endpoints, Apple's callback), and the test
-// controls under /test/ (users, scripted replies, the request log).
-void installRoutes(httplib::Server& server, ServiceState& state);
+// controls under /test/ (users, scripted replies, the request log, the fault plan `faults`).
+void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr<FaultPlan> faults);
 
 }  // namespace testservice

@@ -1,31 +1,42 @@
-// test-service --state <folder> [--port-file <file>]
+// test-service --state <folder> [--port-file <file>] [--fault-seed <n>]
 // Binds 127.0.0.1 on a free port, prints the port as its first line of output (and writes it
-// to the port file when asked), then serves until it is terminated.
+// to the port file when asked), then serves until it is terminated. A fault seed starts it with
+// the venue's fault plan (FaultPlan::venue) on the upload routes.
 
+#include "FaultPlan.h"
 #include "Routes.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 int main(int argc, char** argv) {
     std::string stateFolder;
     std::string portFile;
+    std::string faultSeed;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--state") == 0) stateFolder = argv[i + 1];
         else if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
+        else if (std::strcmp(argv[i], "--fault-seed") == 0) faultSeed = argv[i + 1];
     }
-    if (stateFolder.empty()) {
-        std::fprintf(stderr, "usage: test-service --state <folder> [--port-file <file>]\n");
+    auto faults = std::make_shared<testservice::FaultPlan>();
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(faultSeed.c_str(), &end, 10);
+    const bool seedRead = !faultSeed.empty() && end && *end == '\0';
+    if (stateFolder.empty() || (!faultSeed.empty() && !seedRead)) {
+        std::fprintf(stderr, "usage: test-service --state <folder> [--port-file <file>] [--fault-seed <n>]\n");
         return 2;
     }
+    if (seedRead) faults->set(testservice::FaultPlan::venue(seed));
     testservice::ServiceState state(stateFolder);
     httplib::Server server;
-    testservice::installRoutes(server, state);
+    testservice::installRoutes(server, state, faults);
     const int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         std::fprintf(stderr, "test-service: cannot bind 127.0.0.1\n");

@@ -160,7 +160,8 @@ public:
     int confirmedThisRun() const { return m_confirmedThisRun; }
     // Keeps `status` in step with the queue, the sends and the last failure; its retry is retry().
     void publishStatus(UploadStatus& status);
-    bool waiting() const { return m_waitUntil.has_value(); }
+    // The queue waits out a pause, or a job waits out its own back-off.
+    bool waiting() const { return m_waitUntil.has_value() || !m_retryAt.empty(); }
     // Another process holds the queue file: this engine neither reads, writes nor sends.
     bool heldElsewhere() const { return m_heldElsewhere; }
     // Failed writes of the queue file since the last one that reached the disk.
@@ -294,6 +295,9 @@ private:
     void succeeded(const Job& job, double elapsed, const Uploaded& result);
     void handle(const UploadFailure& failure, const Job& job);
     void backOff(std::optional<double> retryAfter);
+    void retryLater(const Job& job, std::optional<double> retryAfter);
+    // Pumps at `at` (monotonic seconds), unless a wake for then is already set.
+    void wakeAt(double at);
     void drop(const std::function<bool(const Job&)>& matches);
     void removeAt(std::size_t index);
     void append(Job job);
@@ -356,8 +360,19 @@ private:
     std::optional<std::string> m_lastError;
     std::set<std::string> m_blocked;
     std::set<std::string> m_running;
-    std::optional<double> m_waitUntil;  // monotonic seconds
-    int m_failures = 0;
+    std::optional<double> m_waitUntil;         // monotonic seconds: the whole queue waits
+    bool m_waitAsked = false;                  // the service asked for that pause (Retry-After)
+    int m_failures = 0;                        // failed attempts since the last success
+    std::map<std::string, double> m_retryAt;   // by job key: monotonic seconds of its next attempt
+    std::map<std::string, int> m_jobFailures;  // by job key: its failed attempts in a row
+    std::multiset<double> m_wakes;             // the pumps set for later
+    // By job key: the copies that reached the service's index of the photo in an earlier attempt.
+    struct SentCopies {
+        std::int64_t index = 0;
+        std::set<std::string> kinds;
+    };
+    std::map<std::string, SentCopies> m_sentCopies;
+    std::set<std::string> m_progressed;  // job keys whose attempt under way got a copy to the service
     int m_confirmedThisRun = 0;
     std::uint64_t m_usageReplies = 0;  // add replies received
     std::uint64_t m_usageShown = 0;    // the reply m_usage came from

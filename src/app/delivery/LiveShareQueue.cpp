@@ -21,6 +21,11 @@ namespace velmora {
 namespace {
 
 constexpr const char* kLogCategory = "uploads";
+// A timer may fire a little early: a start due within this many seconds is due now.
+constexpr double kEarlyWake = 0.005;
+
+// 2, 4, 8 … seconds after the first, second, third … failure, at most kLongestBackOff.
+double backOffDelay(int failures) { return std::min(std::pow(2.0, std::min(failures, 6)), LiveShare::kLongestBackOff); }
 
 }  // namespace
 
@@ -144,9 +149,8 @@ void LiveShare::saveFailed(const std::string& problem) {
     setLastError(m_saveErrorText);
     if (m_saveRetryWaiting) return;
     m_saveRetryWaiting = true;
-    const double delay = std::min(std::pow(2.0, std::min(m_saveFailures, 6)), kLongestBackOff);
     std::weak_ptr<bool> alive = m_alive;
-    m_clock.after(delay, [this, alive] {
+    m_clock.after(backOffDelay(m_saveFailures), [this, alive] {
         if (alive.expired()) return;
         m_saveRetryWaiting = false;
         save();
@@ -178,6 +182,11 @@ void LiveShare::append(Job job) {
 
 void LiveShare::removeAt(std::size_t index) {
     const auto gallery = m_state.queue[index].gallery;
+    const std::string key = m_state.queue[index].key();
+    m_retryAt.erase(key);
+    m_jobFailures.erase(key);
+    m_sentCopies.erase(key);
+    m_progressed.erase(key);
     if (--m_pending[gallery] <= 0) m_pending.erase(gallery);
     m_state.queue.erase(m_state.queue.begin() + std::ptrdiff_t(index));
     m_sequence.erase(m_sequence.begin() + std::ptrdiff_t(index));
@@ -220,7 +229,11 @@ void LiveShare::retry() {
     Q_EMIT blockedChanged();
     setLastError(std::nullopt);
     m_waitUntil.reset();
+    m_waitAsked = false;
     m_failures = 0;
+    m_retryAt.clear();
+    m_jobFailures.clear();
+    m_wakes.clear();  // a wake set before still pumps; a new one is set for every new need
     pump();
 }
 
@@ -233,9 +246,14 @@ void LiveShare::pump() {
     if (m_heldElsewhere) return;
     const auto current = token();
     if (!current) return;  // the jobs wait, silently
-    if (m_waitUntil && *m_waitUntil > m_clock.monotonic()) return;
+    const double now = m_clock.monotonic();
+    if (m_waitUntil && *m_waitUntil <= now + kEarlyWake) {
+        m_waitUntil.reset();
+        m_waitAsked = false;
+    }
     const auto owner = account();
     bool adopted = false;
+    std::optional<double> nextStart;  // the earliest moment a job held back by a back-off may start
     for (std::size_t i = 0; i < m_state.queue.size() && int(m_running.size()) < kSlots; ++i) {
         Job& job = m_state.queue[i];
         if (m_blocked.contains(job.gallery)) continue;
@@ -247,10 +265,32 @@ void LiveShare::pump() {
         if (m_sequence[i] > m_durableSequence) continue;  // not on disk yet
         const std::string key = job.key();
         if (m_running.contains(key)) continue;
+        const auto retry = m_retryAt.find(key);
+        double startAt = retry == m_retryAt.end() ? now : retry->second;
+        if (m_waitUntil) startAt = std::max(startAt, *m_waitUntil);
+        if (startAt > now + kEarlyWake) {
+            nextStart = std::min(nextStart.value_or(startAt), startAt);
+            continue;
+        }
+        if (retry != m_retryAt.end()) m_retryAt.erase(retry);
         m_running.insert(key);
         [[maybe_unused]] auto task = run(job, *current);
     }
+    // A finished job pumps again; a free slot with every job held back needs a wake of its own.
+    if (nextStart && int(m_running.size()) < kSlots) wakeAt(*nextStart);
     if (adopted) save();
+}
+
+void LiveShare::wakeAt(double at) {
+    for (const double pending : m_wakes)
+        if (pending >= at && pending <= at + kEarlyWake) return;
+    m_wakes.insert(at);
+    std::weak_ptr<bool> alive = m_alive;
+    m_clock.after(std::max(0.0, at - m_clock.monotonic()), [this, alive, at] {
+        if (alive.expired()) return;
+        if (const auto found = m_wakes.find(at); found != m_wakes.end()) m_wakes.erase(found);
+        pump();
+    });
 }
 
 void LiveShare::publishStatus(UploadStatus& status) {
@@ -283,7 +323,9 @@ void LiveShare::succeeded(const Job& job, double elapsed, const Uploaded& result
         m_usage = result.usage;
         Q_EMIT usageChanged();
     }
+    // The service answered: the network is back, and a pause the engine chose ends now.
     m_failures = 0;
+    if (!m_waitAsked) m_waitUntil.reset();
     ++m_confirmedThisRun;
     m_refused.erase(job.key());
     if (m_lastError && m_blocked.empty() && m_saveFailures == 0) setLastError(std::nullopt);
@@ -343,22 +385,40 @@ void LiveShare::handle(const UploadFailure& failure, const Job& job) {
     } else {
         setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Mất kết nối — %@ ảnh đang chờ, tự thử lại"),
                                {std::to_string(m_state.queue.size())}));
-        backOff(failure.retryAfter);
+        retryLater(job, failure.retryAfter);
     }
 }
 
+// The whole queue waits: the session is refused, whatever the job.
 void LiveShare::backOff(std::optional<double> retryAfter) {
     m_failures += 1;
-    double delay = std::min(std::pow(2.0, std::min(m_failures, 6)), kLongestBackOff);
-    // The server's Retry-After is a lower bound, within reason.
+    double delay = backOffDelay(m_failures);
     if (retryAfter) delay = std::max(delay, std::min(*retryAfter, kLongestRetryAfter));
     m_waitUntil = m_clock.monotonic() + delay;
-    std::weak_ptr<bool> alive = m_alive;
-    m_clock.after(delay, [this, alive] {
-        if (alive.expired()) return;
-        m_waitUntil.reset();
-        pump();
-    });
+    m_waitAsked = retryAfter.has_value();
+}
+
+// One attempt failed on the way. On a network that loses one request in a few, a pause of the
+// whole queue for each loss lets the shots pile up: only this job waits its own back-off while
+// the others go on. The queue waits as a whole when the service asks for a pause (Retry-After,
+// a lower bound within reason) or when as many attempts as there are slots failed with no
+// success between them: the network looks down, and a success ends that pause.
+void LiveShare::retryLater(const Job& job, std::optional<double> retryAfter) {
+    const std::string key = job.key();
+    // An attempt that got a copy through shows that the network carries: no outage is counted,
+    // and the job's back-off starts afresh instead of doubling.
+    const bool progressed = m_progressed.erase(key) > 0;
+    m_failures = progressed ? 0 : m_failures + 1;
+    int& failures = m_jobFailures[key];
+    failures = progressed ? 1 : failures + 1;
+    const double now = m_clock.monotonic();
+    m_retryAt[key] = now + backOffDelay(failures);
+    if (retryAfter) {
+        m_waitUntil = std::max(m_waitUntil.value_or(now), now + std::min(*retryAfter, kLongestRetryAfter));
+        m_waitAsked = true;
+    } else if (m_failures >= kSlots) {
+        m_waitUntil = std::max(m_waitUntil.value_or(now), now + backOffDelay(m_failures - kSlots + 1));
+    }
 }
 
 void LiveShare::drop(const std::function<bool(const Job&)>& matches) {

@@ -19,14 +19,17 @@ namespace velmora {
 
 QCoro::Task<UploadResult<void>> LiveShare::confirmDone(const Job& job, std::int64_t item, bool reportedNew,
                                                        const char* notTaken, std::string token) {
+    QPointer<LiveShare> self(this);
     if (reportedNew) co_await markReportedNew(job);
     const auto donePath = gallery::galleryPath(job.gallery, {"done"});
     json::Json confirm = json::Json::object();
     confirm["i"] = std::vector<std::int64_t>{item};
     auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
     if (!done) co_return tl::unexpected(done.error());
-    if (std::find(done->ready.begin(), done->ready.end(), item) == done->ready.end())
+    if (std::find(done->ready.begin(), done->ready.end(), item) == done->ready.end()) {
+        if (self) self->m_sentCopies.erase(job.key());  // the service lacks a copy: all go again
         co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
+    }
     co_return UploadResult<void>{};
 }
 
@@ -35,6 +38,7 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
     const std::string key = job.key();
     const double start = m_clock.monotonic();
     const bool video = job.isVideo();
+    m_progressed.erase(key);
     m_uploading[key] = m_clock.now();
     Q_EMIT uploadingChanged();
     if (video) {
@@ -121,10 +125,20 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const auto putStarting = [self](const QUrl& url) {
         if (self) self->checkpoint("put " + url.path().toStdString());
     };
+    // A copy that reached the photo's index in an earlier attempt of this run is not sent again.
+    const std::string key = job.key();
+    if (self) {
+        auto& held = self->m_sentCopies[key];
+        if (held.index != photo.i) held = {photo.i, {}};
+    }
     for (Copy& copy : sends) {
+        if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
         auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address,
                                               token, copy.timeout, putStarting);
         if (!sent) co_return tl::unexpected(sent.error());
+        if (!self) continue;
+        self->m_sentCopies[key].kinds.insert(copy.kind);
+        self->m_progressed.insert(key);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());

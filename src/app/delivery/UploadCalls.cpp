@@ -18,8 +18,19 @@ UploadResult<API::RawReply> classified(API::Reply<API::RawReply> raw) {
 
 }  // namespace
 
+double timeoutScale() {
+    static const double scale = [] {
+        const QByteArray text = qgetenv("VELMORA_UPLOAD_TIMEOUT_SCALE");
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok && value >= 0.01 && value <= 1 ? value : 1.0;
+    }();
+    return scale;
+}
+
+// Both in seconds, `idleTimeout` as the call gives it; the scale applies to the result.
 double deadlineFor(double idleTimeout) {
-    return idleTimeout >= kLargeTimeout ? kLargeDeadline : API::kDeadlinePerIdle * idleTimeout;
+    return (idleTimeout >= kLargeTimeout ? kLargeDeadline : API::kDeadlinePerIdle * idleTimeout) * timeoutScale();
 }
 
 std::optional<QUrl> handedOutURL(const std::string& text) {
@@ -43,7 +54,7 @@ std::optional<double> retryAfter(const API::RawReply& reply) {
 QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
                                                   double timeout) {
     if (!path) co_return tl::unexpected(UploadFailure::refusedAlbumId());
-    auto outgoing = API::buildRequest(*path, "POST", token, body, timeout);
+    auto outgoing = API::buildRequest(*path, "POST", token, body, timeout * timeoutScale());
     if (!outgoing) co_return tl::unexpected(UploadFailure::from(outgoing.error()));
     outgoing->deadlineSeconds = deadlineFor(timeout);
     auto raw = co_await API::exchange(std::move(*outgoing));
@@ -56,7 +67,7 @@ QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> pat
 
 QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout) {
     API::Outgoing outgoing{QNetworkRequest(url), "PUT", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
-    outgoing.request.setTransferTimeout(int(timeout * 1000));
+    outgoing.request.setTransferTimeout(int(timeout * timeoutScale() * 1000));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     co_return classified(co_await API::exchange(std::move(outgoing)));
 }
@@ -67,7 +78,7 @@ QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, s
     auto url = API::serviceURL(*path);
     if (!url) co_return tl::unexpected(UploadFailure::from(url.error()));
     API::Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
-    outgoing.request.setTransferTimeout(int(timeout * 1000));
+    outgoing.request.setTransferTimeout(int(timeout * timeoutScale() * 1000));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     if (!API::authorize(outgoing.request, token)) co_return tl::unexpected(UploadFailure::from(API::unusableToken()));
     co_return classified(co_await API::exchange(std::move(outgoing)));

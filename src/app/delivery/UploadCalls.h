@@ -25,6 +25,10 @@ inline constexpr double kLargeTimeout = 300;  // full-size copies and video part
 // video part 1800 s, some 36 kB/s.
 inline constexpr double kLargeDeadline = 1800;
 double deadlineFor(double idleTimeout);
+// Soak tests of a lossy network shorten every idle time-out and deadline by the factor in
+// VELMORA_UPLOAD_TIMEOUT_SCALE (0.01 to 1), so that a stall costs seconds instead of a minute;
+// unset or unreadable, 1.
+double timeoutScale();
 
 // An address the service handed out for a copy or a part: https, or http when the service itself
 // is on this machine. Anything else (file:, qrc:, a text that does not parse) is none, as if the

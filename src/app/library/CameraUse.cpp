@@ -2,7 +2,9 @@
 // exists; and each shot's way into the library.
 #include "library/CameraUse.h"
 
+#include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
+#include "library/CatalogKeeper.h"
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/FileMove.h"
@@ -23,6 +25,8 @@
 #include "util/Paths.h"
 
 #include <QPointer>
+
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -238,9 +242,10 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
         }
     // Read once: changing the setting while the shot loads does not change what happens to it.
     const bool exportOnArrival = library.importer()->importSettings().autoExport;
+    std::optional<LiveGallery> live;
     if (exportOnArrival)
         if (const Album* active = browsingOf(library).activeSession(); active && active->live && active->live->on)
-            library.uploads()->routeLive(shot, *active->live);  // an edited shot goes after the export below
+            live = *active->live;
     browsingOf(library).refreshVisible(true);
 
     if (library.importer()->importSettings().autoSelect) {
@@ -258,6 +263,18 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads
     // the shot only while it is the one shown, below the uploads' priority.
     library.rendering()->refreshThumbnail(shot, 0);
+    if (live) {
+        // The guests get the shot only once the catalog that holds it is on disk: an app killed
+        // in between must not leave a photo on the guests' page that its catalog never knew (the
+        // uid is the photo's id). Whether or not the write went, the shot still goes. An edited
+        // shot goes after the export, so both wait.
+        library.catalogKeeper()->afterCatalogWritten([self = QPointer<CameraUse>(this), shot, gallery = *live](bool) {
+            if (!self) return;
+            self->m_library.uploads()->routeLive(shot, gallery);
+            self->m_library.exports()->exportPhotos({shot}, {.silent = true});
+        });
+        return;
+    }
     if (exportOnArrival) library.exports()->exportPhotos({shot}, {.silent = true});
     library.scheduleSave();
 }

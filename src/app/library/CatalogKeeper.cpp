@@ -65,6 +65,7 @@ void CatalogKeeper::open() {
 
 void CatalogKeeper::catalogReady() {
     m_library.upkeep()->checkMissingProjects();
+    m_library.uploads()->resumeLiveAlbums();
     m_library.sessionChanged();
     browsingOf(m_library).refreshVisible(false);
 }

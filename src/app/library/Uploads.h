@@ -109,6 +109,9 @@ public:
     void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);
     // One photo for the gallery: true when it waits for its export.
     bool routeLive(const PhotoRef& photo, const LiveGallery& gallery);
+    // At start: each project's photos that its live album (when on) neither holds nor has queued,
+    // those of an app that ended between its catalog and its queue, go now.
+    void resumeLiveAlbums();
     // The project's cloud albums that are set, live first.
     static std::vector<LiveGallery> cloudAlbums(const Album& project);
 

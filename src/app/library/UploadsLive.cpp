@@ -94,6 +94,25 @@ void Uploads::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& 
     if (!waiting.empty()) exportsOf(m_library).exportPhotos(waiting, {.silent = true});
 }
 
+void Uploads::resumeLiveAlbums() {
+    LiveShare& engine = liveShare();
+    std::vector<std::pair<std::vector<PhotoRef>, LiveGallery>> missing;
+    for (const Album& project : catalogOf(m_library).albums()) {
+        if (!project.live || !project.live->on) continue;
+        const auto stems = engine.stems().find(project.live->id);
+        std::vector<PhotoRef> photos;
+        for (const Uuid& id : project.photoIDs) {
+            PhotoRef item = catalogOf(m_library).photo(id);
+            if (!item || engine.awaitsExport(id)) continue;
+            // A stem once queued stays recorded, whether its job went up, waits or was refused.
+            if (stems != engine.stems().end() && stems->second.contains(uploadStem(item->name()))) continue;
+            photos.push_back(std::move(item));
+        }
+        if (!photos.empty()) missing.emplace_back(std::move(photos), *project.live);
+    }
+    for (const auto& [photos, gallery] : missing) shareLive(photos, gallery);
+}
+
 bool Uploads::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     LiveShare& engine = liveShare();
     if (photo->isEdited()) {

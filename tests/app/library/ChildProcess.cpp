@@ -26,7 +26,9 @@ constexpr int kChildLimitMs = 60'000;
 
 }  // namespace
 
-ChildEnd runInChild(const std::function<int()>& body) {
+ChildEnd runInChild(const std::function<int()>& body) { return runInChild(body, kChildLimitMs, std::nullopt); }
+
+ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional<int> killAfterMs) {
     releaseSchedulerWorkers();
     const pid_t child = ::fork();
     if (child < 0) return {};
@@ -39,13 +41,20 @@ ChildEnd runInChild(const std::function<int()>& body) {
         }
         ::_exit(code);  // no static destructors, no gtest report from the child
     }
-    // A child that hangs fails its test in a minute instead of holding the whole run.
+    // A child that hangs fails its test within its limit instead of holding the whole run.
     if (const int handle = int(::syscall(SYS_pidfd_open, child, 0)); handle >= 0) {
         pollfd ended{handle, POLLIN, 0};
-        const bool endedInTime = ::poll(&ended, 1, kChildLimitMs) > 0;
+        if (killAfterMs && *killAfterMs < limitMs && ::poll(&ended, 1, *killAfterMs) == 0) {
+            ::kill(child, SIGKILL);  // the driver's kill -9
+            ::close(handle);
+            int status = 0;
+            while (::waitpid(child, &status, 0) < 0) {}
+            return {WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        }
+        const bool endedInTime = ::poll(&ended, 1, limitMs) > 0;
         ::close(handle);
         if (!endedInTime) {
-            std::fprintf(stderr, "the child process did not end within %d s; killing it\n", kChildLimitMs / 1000);
+            std::fprintf(stderr, "the child process did not end within %d s; killing it\n", limitMs / 1000);
             ::kill(child, SIGKILL);
             while (::waitpid(child, nullptr, 0) < 0) {}
             return {false, kHung};

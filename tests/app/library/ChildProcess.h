@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace velmora::test {
 
@@ -15,6 +16,9 @@ inline constexpr int kHung = -2;
 // Runs `body` in a forked child, which exits with its result (or is killed inside it), and
 // waits for it. The child inherits the test process but none of its threads.
 ChildEnd runInChild(const std::function<int()>& body);
+// The same with a limit of its own (milliseconds), and a driver's SIGKILL `killAfterMs` after the
+// start when the child still runs then.
+ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional<int> killAfterMs);
 
 // The child's way to die at a chosen point, as a power cut or kill -9 would end it.
 [[noreturn]] void killSelf();

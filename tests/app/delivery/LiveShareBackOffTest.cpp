@@ -1,0 +1,117 @@
+// A lossy network: a failed attempt holds back its own job, not the queue, and the queue's pause
+// after a run of failures ends with the first success; a copy that reached the service is not sent again.
+#include "LiveShareFixture.h"
+
+#include <QCoreApplication>
+
+namespace velmora::test {
+namespace {
+
+using testing::ElementsAre;
+
+class LiveShareBackOffTest : public LiveShareFixture {
+protected:
+    // Enqueues and lets the write that holds the job reach the disk, so the job could start.
+    void enqueueStored(const std::string& name, const std::string& uid) {
+        enqueue(photo(name), uid);
+        engine->flush();
+        QCoreApplication::processEvents();  // the write's report
+    }
+    std::string addPath() const { return "/v1/gallery/" + album + "/add"; }
+    bool runs(const std::string& uid) const { return engine->running().contains(album + "/" + uid); }
+};
+
+TEST_F(LiveShareBackOffTest, ALostRequestHoldsBackOnlyItsOwnJob) {
+    service.script("POST", addPath(), 500, R"({"message":"x"})");
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    EXPECT_EQ(clock.waits.front(), 2);
+
+    // The clock stands still: B goes up while A waits out its back-off.
+    enqueueStored("B.jpg", "PB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
+    EXPECT_EQ(engine->sent().at(album), 1);
+    ASSERT_EQ(engine->queue().size(), 1u);
+    EXPECT_EQ(engine->queue().front().uid, "PA");
+    EXPECT_TRUE(engine->waiting());
+
+    clock.advance(2);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 2);
+    EXPECT_THAT(clock.waits, ElementsAre(2)) << "one wake, for A";
+}
+
+TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
+    service.hold("slow", "POST", addPath());
+    start();
+    enqueueStored("D.jpg", "PD");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.call("GET", "/test/held").empty(); }, 30000));
+
+    // Three attempts fail in a row while D's reply is on its way: the network looks down.
+    service.script("POST", addPath(), 500, R"({"message":"x"})", 3);
+    int failed = 0;
+    for (const char* uid : {"PA", "PB", "PC"}) {
+        enqueueStored(std::string(uid) + ".jpg", uid);
+        ++failed;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return engine->failures() == failed && !runs(uid); }, 30000)) << uid;
+    }
+    enqueueStored("E.jpg", "PE");
+    EXPECT_FALSE(runs("PE")) << "the queue pauses";
+    EXPECT_TRUE(engine->waiting());
+
+    // D's success shows the network is back: E starts at once, before any back-off ran out.
+    service.release("slow");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->sent().at(album) == 2; }, 30000));
+    EXPECT_EQ(clock.seconds, 0);
+    EXPECT_EQ(engine->failures(), 0);
+
+    // The three failed jobs wait only their own first back-off.
+    clock.advance(2);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 5);
+    EXPECT_TRUE(engine->queue().empty());
+}
+
+TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})");
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/add").size(), 2u);
+    for (const char* kind : {"t", "v"})
+        EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
+
+    // A service that lost a copy says so at "done": then both go again.
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/2/v"}, {"afterBytes", 100}});
+    enqueueStored("B.jpg", "PB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 2 && engine->running().empty(); }, 30000));
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 2);
+    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/t").size(), 1u) << "it had reached the service";
+    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/v").size(), 2u);
+}
+
+TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {
+    service.script("POST", addPath(), 500, R"({"message":"x"})", 2);
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/v"}, {"afterBytes", 100}});
+    start();
+    enqueueStored("A.jpg", "PA");
+    for (std::size_t failure = 1; failure <= 3; ++failure) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == failure && engine->running().empty(); }, 30000));
+        clock.advance(clock.waits.back());
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    // Two attempts refused outright, then one whose thumbnail went up before the view was cut.
+    EXPECT_THAT(clock.waits, ElementsAre(2, 4, 2));
+    EXPECT_EQ(engine->failures(), 0);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// The live road under chaos: a project with a live album receives camera JPEGs at two a second
+// through the camera-arrival path while the test service runs a fault plan and a driver kills the
+// app process with SIGKILL and starts it again on the same catalog. Shared by the scenario test
+// and its benchmark.
+namespace velmora::soak {
+
+struct Options {
+    std::filesystem::path root;     // emptied and filled with the run's folders
+    std::filesystem::path service;  // the test-service executable
+    int shots = 60;
+    int kills = 1;
+    std::uint64_t seed = 1;
+    // The service's fault plan while the shots arrive; its "seed" is set from `seed`.
+    nlohmann::json plan;
+    int shotIntervalMs = 500;
+    int drainLimitSeconds = 300;
+};
+
+struct Report {
+    int shots = 0;
+    int kills = 0;                       // lives that ended by SIGKILL
+    std::vector<std::string> problems;   // every check that failed, in words; none: the run holds
+    std::vector<long long> latencyMs;    // per photo: its arrival to the service holding it
+    std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives
+    std::map<std::string, int> retries;  // per photo uid: announcements beyond the first
+    std::uint64_t bytesSent = 0;         // copies' bytes the app sent, cut ones included
+    std::uint64_t bytesNeeded = 0;       // the copies' bytes the service holds
+    long long drainMs = -1;              // the last shot to an empty queue, under the plan
+    long long longestStallMs = 0;        // the GUI thread's longest gap between 1 ms ticks
+    int faultsInjected = 0;
+};
+
+Report run(const Options& options);
+
+long long percentile(std::vector<long long> values, double share);
+
+}  // namespace velmora::soak
