@@ -25,6 +25,7 @@
 #include "util/Log.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +38,11 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kLogCategory = "import";
-// A temporary folder left behind by a test run must never become the projects folder.
-constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
+// A run folder left behind by a test run (the system's temporary folder, "velmora-" and a UUID)
+// must never become the projects folder.
+bool inTestRunFolder(const std::string& folder) {
+    return folder.starts_with((QDir::tempPath() + QStringLiteral("/velmora-")).toStdString());
+}
 
 using Paths = std::vector<std::filesystem::path>;
 
@@ -122,8 +126,7 @@ Importer::~Importer() = default;
 
 void Importer::restoreImportSettings() {
     m_importSettings = Library::load<ImportSettings>("importSettings").value_or(ImportSettings{});
-    if (m_importSettings.rootFolder.find(kTestRunFolderMark) != std::string::npos)
-        m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
+    if (inTestRunFolder(m_importSettings.rootFolder)) m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
 }
 
 // Made while the library starts: nothing listens yet and the camera comes later.

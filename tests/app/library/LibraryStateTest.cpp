@@ -18,6 +18,7 @@
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -220,7 +221,7 @@ TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
 
 TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     ImportSettings stored;
-    stored.rootFolder = "/var/folders/xy/T/velmora-abc/Projects";
+    stored.rootFolder = (QDir::tempPath() + "/velmora-project-test-ABC/root").toStdString();
     stored.nextNumber = 42;
     stored.presetID = Preset::defaultID();
     stored.nextEffect = ImportSettings::NextEffect::Preset;
@@ -234,6 +235,11 @@ TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->rootFolder, stored.rootFolder)
         << "the cleaned value is stored only at the next change";
     EXPECT_EQ(library.presetUse()->presets().size(), Preset::builtIns().size() + 1);
+
+    stored.rootFolder = (QDir::tempPath() + "/velmora photos/root").toStdString();  // the mark, not a word alike
+    Library::save(stored, "importSettings");
+    Library kept(fast());
+    EXPECT_EQ(kept.importer()->importSettings().rootFolder, stored.rootFolder);
 }
 
 TEST_F(LibraryTest, TheOneTimeResetDropsTheImportPreset) {
