@@ -83,7 +83,8 @@ public:
     void chooseExportFolder();
     // The browsed project, else the first project holding the first photo.
     const Album* project(const std::vector<PhotoRef>& photos) const;
-    // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.
+    // The fixed export folder, else the exports folder in the photo's project folder, else in the
+    // import root: an existing "Xuat" or "Export", else a new one named in the user's language.
     std::filesystem::path exportFolder(const PhotoRef& photo) const;
 
     // The export jobs window and the tab its sheet opens on next (the sheet clears the tab).
