@@ -23,6 +23,7 @@
 #include "service/Usage.h"
 #include "util/Localized.h"
 #include "util/Log.h"
+#include "util/Uuid.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,10 +39,17 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kLogCategory = "import";
-// A run folder left behind by a test run (the system's temporary folder, "velmora-" and a UUID)
-// must never become the projects folder.
+// A run folder left behind by a headless scenario (in the system's temporary folder, "velmora-", a
+// name and an upper-case UUID) must never become the projects folder.
 bool inTestRunFolder(const std::string& folder) {
-    return folder.starts_with((QDir::tempPath() + QStringLiteral("/velmora-")).toStdString());
+    const std::string prefix = (QDir::tempPath() + QStringLiteral("/velmora-")).toStdString();
+    if (!folder.starts_with(prefix)) return false;
+    const std::string name = folder.substr(prefix.size(), folder.find('/', prefix.size()) - prefix.size());
+    constexpr std::size_t kUuidLength = 36;
+    if (name.size() < kUuidLength) return false;
+    const std::string tail = name.substr(name.size() - kUuidLength);
+    const auto id = Uuid::parse(tail);
+    return id && id->string() == tail;
 }
 
 using Paths = std::vector<std::filesystem::path>;
