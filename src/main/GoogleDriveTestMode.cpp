@@ -99,7 +99,7 @@ QCoro::Task<> runScenario(std::shared_ptr<DriveRun> run) {
     }
     const Uuid id = project->id;
 
-    library.exports()->exportPhotos(projectPhotos(library, id), false, false, false, false);
+    library.exports()->exportPhotos(projectPhotos(library, id), {});
     auto exported =
         waitFor([&] { return !library.exports()->exportHistory().empty() && library.exports()->exportJobs().empty(); },
                 kExportWait);
@@ -108,7 +108,7 @@ QCoro::Task<> runScenario(std::shared_ptr<DriveRun> run) {
     co_await settle;
     checks.check(drive.queue().empty() && drive.uploaded() == 0, "Xuất không bật upload → không tải lên");
 
-    library.exports()->exportPhotos(projectPhotos(library, id), false, true, false, false);
+    library.exports()->exportPhotos(projectPhotos(library, id), {.upload = true});
     auto uploaded = waitFor([&] { return drive.uploaded() >= n && drive.queue().empty(); }, kExportWait);
     co_await uploaded;
     {
@@ -119,7 +119,7 @@ QCoro::Task<> runScenario(std::shared_ptr<DriveRun> run) {
     }
 
     library.exports()->setGoogleDriveAuto(true, id);
-    library.exports()->exportPhotos(projectPhotos(library, id), true, false, false, false);
+    library.exports()->exportPhotos(projectPhotos(library, id), {.silent = true});
     auto automatic = waitFor([&] { return drive.uploaded() >= 2 * n; }, kExportWait);
     co_await automatic;
     checks.check(drive.uploaded() == 2 * n && folderID(drive, id) == kFolderID,
@@ -128,7 +128,7 @@ QCoro::Task<> runScenario(std::shared_ptr<DriveRun> run) {
 
     if (const auto flag = environment("VELMORA_GDRIVE_DISABLED_FLAG")) {
         std::ofstream{*flag};
-        library.exports()->exportPhotos(projectPhotos(library, id), false, true, false, false);
+        library.exports()->exportPhotos(projectPhotos(library, id), {.upload = true});
         auto paused = waitFor([&] { return drive.paused(); }, kExportWait);
         co_await paused;
         const std::string error = drive.lastError().value_or("");

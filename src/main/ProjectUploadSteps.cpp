@@ -163,7 +163,7 @@ QCoro::Task<> UploadSteps::run() {
     {
         const PhotoRef photo = first();
         const std::string uid = photo->id.string();
-        m_engine.enqueue(photo->url, photo->name(), uid, m_delivered.id, false, true, false, false);
+        m_engine.enqueue(photo->url, photo->name(), uid, m_delivered.id, {.replace = true});
         m_engine.cancel({uid}, m_delivered.id);  // in the same turn: the job never starts
     }
     checks.check(stateOf(first()) == CloudState::Up && !m_engine.sentPrint(m_delivered.id, first()->id) &&
