@@ -3,6 +3,8 @@
 #include "HeadlessExit.h"
 #include "LiveTestRecords.h"
 #include "ModeTable.h"
+#include "Scenario.h"
+#include "ScenarioRequests.h"
 #include "delivery/LiveShare.h"
 #include "service/Api.h"
 #include "util/Uuid.h"
@@ -12,15 +14,10 @@
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
-#include <qcoro/qcorotimer.h>
 
-#include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <vector>
 
 namespace velmora {
@@ -29,16 +26,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+using scenario::kRequestSeconds;
+using scenario::lastLinkPart;
+using scenario::printLine;
+
 constexpr auto kDrainLimit = std::chrono::seconds(120);
 constexpr auto kDrainPoll = std::chrono::milliseconds(200);
 constexpr auto kQueueWait = std::chrono::seconds(3);
 constexpr auto kFeedWait = std::chrono::seconds(5);
-constexpr double kRequestSeconds = 20;
-
-void printLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 // The names of the photos the album's guest feed lists, repeats included; none when it cannot be
 // read.
@@ -76,7 +71,7 @@ QCoro::Task<bool> waitDrained(LiveShare& engine, const LiveGallery& gallery, Clo
             printLine("FAIL " + *engine.lastError());
             co_return false;
         }
-        auto pause = QCoro::sleepFor(kDrainPoll);
+        auto pause = scenario::sleep(kDrainPoll);
         co_await pause;
     }
 }
@@ -84,9 +79,7 @@ QCoro::Task<bool> waitDrained(LiveShare& engine, const LiveGallery& gallery, Clo
 // The dev session and a new album, saved to the state file; ends the process when either fails.
 QCoro::Task<livetest::State> startSession(LiveShare& engine, const fs::path& stateFile) {
     // Every co_await here takes a named task: g++ 12 destroys temporaries of an awaited expression twice.
-    const json::Json body = livetest::B{"Live test"};
-    auto loginCall =
-        API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body, kRequestSeconds);
+    auto loginCall = scenario::liveDevLogin(livetest::B{"Live test"});
     const auto login = co_await loginCall;
     if (!login || !*login) {
         printLine("FAIL dev login");
@@ -128,7 +121,7 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
             engine.enqueue(photo, photo.filename().string(), Uuid::random().string(), gallery.id, {});
 
     if (step == "queue") {
-        auto pause = QCoro::sleepFor(kQueueWait);
+        auto pause = scenario::sleep(kQueueWait);
         co_await pause;
         const int queued = engine.queueLength(), count = int(photos.size());
         const bool passed = queued == count;
@@ -153,7 +146,7 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
     auto drain = waitDrained(engine, gallery, start);
     const bool drained = co_await drain;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    auto pause = QCoro::sleepFor(kFeedWait);
+    auto pause = scenario::sleep(kFeedWait);
     co_await pause;
     QObject::disconnect(droppedWatch);
     auto feed = guestNames(gallery);
@@ -190,31 +183,9 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
 
 }  // namespace
 
-std::vector<fs::path> liveTestPhotos(const fs::path& folder) {
-    std::vector<fs::path> photos;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string extension = it->path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        if (extension == ".jpg" && it->is_regular_file(error)) photos.push_back(it->path());
-    }
-    std::sort(photos.begin(), photos.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    return photos;
-}
-
-std::string lastLinkPart(const std::string& link) {
-    std::size_t end = link.size();
-    while (end > 0 && link[end - 1] == '/') --end;
-    const std::size_t slash = link.rfind('/', end == 0 ? 0 : end - 1);
-    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
-    return end > begin ? link.substr(begin, end - begin) : std::string();
-}
-
 int runLiveTest(const std::vector<std::string>& arguments) {
     const fs::path folder = arguments.at(0);
-    [[maybe_unused]] auto task = runScenario(folder / "live-test.json", arguments.at(1), liveTestPhotos(folder));
+    [[maybe_unused]] auto task = runScenario(folder / "live-test.json", arguments.at(1), scenario::jpegPhotos(folder));
     return kStillRunning;
 }
 

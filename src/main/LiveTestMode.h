@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,5 @@ namespace velmora {
 // service is away and checks nothing left the queue; "resume" drains what an earlier run queued.
 // Ends the process itself.
 int runLiveTest(const std::vector<std::string>& arguments);
-
-// The folder's files whose extension, lower-cased, is ".jpg", by file name; none when the folder
-// cannot be read.
-std::vector<std::filesystem::path> liveTestPhotos(const std::filesystem::path& folder);
-
-// The last non-empty "/"-separated part of a link; empty when there is none.
-std::string lastLinkPart(const std::string& link);
 
 }  // namespace velmora

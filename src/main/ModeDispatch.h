@@ -27,8 +27,8 @@ enum class RunStyle {
 // What the environment must hold before a mode starts; unmet, its line is printed and the
 // process exits with code 2 before the mode runs.
 struct EnvironmentCheck {
-    bool loopbackApi = false;            // VELMORA_API set to a URL whose host is this machine
-    std::vector<const char*> variables;  // set, whatever their value (empty counts)
+    std::vector<const char*> loopbackURLs;  // set, each to a URL whose host is this machine
+    std::vector<const char*> variables;     // set, whatever their value (empty counts)
     const char* failLine = "";
 };
 

@@ -25,9 +25,9 @@ inline constexpr const char* kProcessFlag = "--process";
 // The flags of the mode table (ModeTable.cpp), in its order: what the launcher reads to tell which
 // program serves a command line.
 inline constexpr ModeFlag kModeFlags[] = {
-    {"--face-test", 2},       {"--live-test", 2},         {"--test-crash-report", 1},
-    {"--test-workstatus", 0}, {"--test-legacy-local", 0}, {"--match-test", 3},
-    {"--sharpness", 0},       {"--xmp-test", 1},          {kProcessFlag, 2},
+    {"--project-test", 1}, {"--gdrive-test", 1},       {"--preset-sync-test", 1}, {"--face-test", 2},
+    {"--live-test", 2},    {"--test-crash-report", 1}, {"--test-workstatus", 0},  {"--test-legacy-local", 0},
+    {"--match-test", 3},   {"--sharpness", 0},         {"--xmp-test", 1},         {kProcessFlag, 2},
 };
 
 // The flag of the mode `arguments` (index 0 the program) select: the first, in table order, present

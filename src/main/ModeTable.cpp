@@ -2,11 +2,14 @@
 
 #include "CrashReportTestMode.h"
 #include "FaceTestMode.h"
+#include "GoogleDriveTestMode.h"
 #include "HeadlessExit.h"
 #include "LegacyLocalTestMode.h"
 #include "LiveTestMode.h"
 #include "MatchTestMode.h"
+#include "PresetSyncTestMode.h"
 #include "ProcessMode.h"
+#include "ProjectTestMode.h"
 #include "SharpnessMode.h"
 #include "WorkStatusTestMode.h"
 #include "XmpTestMode.h"
@@ -25,6 +28,9 @@ namespace velmora {
 
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
+        {3, "--project-test", 1, RunStyle::Task, runProjectTest},
+        {6, "--gdrive-test", 1, RunStyle::Task, runGoogleDriveTest, &kGoogleDriveEnvironment},
+        {7, "--preset-sync-test", 1, RunStyle::Task, runPresetSyncTest, &kPresetSyncEnvironment},
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
         {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
@@ -46,25 +52,32 @@ bool isLoopbackURL(const std::string& url) {
 
 std::optional<std::string> unmetEnvironment(const EnvironmentCheck& check) {
     bool met = true;
-    if (check.loopbackApi) {
-        const char* api = std::getenv("VELMORA_API");
-        met = api && isLoopbackURL(api);
+    for (const char* name : check.loopbackURLs) {
+        const char* url = std::getenv(name);
+        met = met && url && isLoopbackURL(url);
     }
     for (const char* name : check.variables) met = met && std::getenv(name) != nullptr;
     if (met) return std::nullopt;
     return std::string(check.failLine);
 }
 
-const EnvironmentCheck kFaceLiveEnvironment{true,
+const EnvironmentCheck kFaceLiveEnvironment{{"VELMORA_API"},
                                             {"VELMORA_CATALOG", "VELMORA_TOKEN"},
                                             "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG, VELMORA_TOKEN"};
 const EnvironmentCheck kLiveEnvironment{
-    true, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"};
+    {"VELMORA_API"}, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"};
 const EnvironmentCheck kDeliveryEnvironment{
-    true,
+    {"VELMORA_API"},
     {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
     "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
-const EnvironmentCheck kFullRenderEnvironment{false, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
+const EnvironmentCheck kGoogleDriveEnvironment{
+    {"VELMORA_GDRIVE_API", "VELMORA_GOOGLE_TOKEN_URL"},
+    {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
+    "FAIL cần VELMORA_GDRIVE_API=http://localhost:…, VELMORA_GOOGLE_TOKEN_URL=http://localhost:…, VELMORA_CATALOG và "
+    "VELMORA_DEFAULTS"};
+const EnvironmentCheck kPresetSyncEnvironment{
+    {}, {"VELMORA_CATALOG", "VELMORA_DEFAULTS"}, "FAIL cần VELMORA_CATALOG và VELMORA_DEFAULTS"};
+const EnvironmentCheck kFullRenderEnvironment{{}, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
 
 void runMode(const ModeMatch& match, int& argc, char** argv) {
     const ModeRow& row = *match.row;

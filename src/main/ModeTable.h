@@ -22,6 +22,8 @@ bool isLoopbackURL(const std::string& url);
 extern const EnvironmentCheck kFaceLiveEnvironment;
 extern const EnvironmentCheck kLiveEnvironment;
 extern const EnvironmentCheck kDeliveryEnvironment;
+extern const EnvironmentCheck kGoogleDriveEnvironment;
+extern const EnvironmentCheck kPresetSyncEnvironment;
 extern const EnvironmentCheck kFullRenderEnvironment;
 
 // Runs a matched mode in its style and ends the process with its code.

@@ -1,5 +1,5 @@
-#include "LiveTestMode.h"
 #include "LiveTestRecords.h"
+#include "Scenario.h"
 #include "TestEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -21,9 +21,9 @@ TEST(LiveTestPhotos, OnlyJpgFilesOfAnyCaseInNameOrder) {
     std::ofstream(folder / "inner" / "nested.jpg") << "x";
 
     std::vector<std::string> names;
-    for (const auto& photo : liveTestPhotos(folder)) names.push_back(photo.filename().string());
+    for (const auto& photo : scenario::jpegPhotos(folder)) names.push_back(photo.filename().string());
     EXPECT_THAT(names, testing::ElementsAre(".hidden.jpg", "A.JPG", "b.jpg", "e.Jpg"));
-    EXPECT_TRUE(liveTestPhotos(folder / "missing").empty());
+    EXPECT_TRUE(scenario::jpegPhotos(folder / "missing").empty());
 }
 
 TEST(LiveTestPhotos, TheGuestCodeIsTheLinksLastPart) {
@@ -35,7 +35,7 @@ TEST(LiveTestPhotos, TheGuestCodeIsTheLinksLastPart) {
         {"///", ""},
         {"/g//x//", "x"},
     };
-    for (const auto& [link, code] : cases) EXPECT_EQ(lastLinkPart(link), code) << link;
+    for (const auto& [link, code] : cases) EXPECT_EQ(scenario::lastLinkPart(link), code) << link;
 }
 
 livetest::State sampleState() {

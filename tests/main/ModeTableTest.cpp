@@ -151,7 +151,8 @@ TEST(ModeDispatch, TheMemoryClockStartsAtItsFixedPoint) {
 class ScopedEnvironment {
 public:
     explicit ScopedEnvironment(std::vector<std::pair<const char*, const char*>> values) {
-        for (const char* name : {"VELMORA_API", "VELMORA_CATALOG", "VELMORA_TOKEN", "VELMORA_DEFAULTS"}) {
+        for (const char* name : {"VELMORA_API", "VELMORA_CATALOG", "VELMORA_TOKEN", "VELMORA_DEFAULTS",
+                                 "VELMORA_GDRIVE_API", "VELMORA_GOOGLE_TOKEN_URL"}) {
             const char* old = std::getenv(name);
             m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
             unsetenv(name);
@@ -187,6 +188,27 @@ TEST(ModeDispatch, EnvironmentChecksNameWhatIsMissing) {
     {
         const ScopedEnvironment env({});
         EXPECT_EQ(unmetEnvironment(kFullRenderEnvironment), "FAIL cần VELMORA_CATALOG (bản sao)");
+        EXPECT_EQ(unmetEnvironment(kPresetSyncEnvironment), "FAIL cần VELMORA_CATALOG và VELMORA_DEFAULTS");
+    }
+    // Every URL the Drive scenario would send the account's tokens to must be this machine's.
+    const std::string driveLine = unmetEnvironment(kGoogleDriveEnvironment).value_or("");
+    EXPECT_TRUE(driveLine.starts_with("FAIL cần VELMORA_GDRIVE_API=http://localhost:…")) << driveLine;
+    const struct {
+        const char* drive;
+        const char* token;
+        bool met;
+    } drives[] = {
+        {"http://127.0.0.1:9", "http://127.0.0.1:9/token", true},
+        {"http://127.0.0.1:9", "https://oauth2.googleapis.com/token", false},
+        {"https://www.googleapis.com", "http://127.0.0.1:9/token", false},
+        {"http://127.0.0.1:9", nullptr, false},
+    };
+    for (const auto& d : drives) {
+        std::vector<std::pair<const char*, const char*>> values{
+            {"VELMORA_CATALOG", "c"}, {"VELMORA_DEFAULTS", "d"}, {"VELMORA_GDRIVE_API", d.drive}};
+        if (d.token) values.emplace_back("VELMORA_GOOGLE_TOKEN_URL", d.token);
+        const ScopedEnvironment env(values);
+        EXPECT_EQ(!unmetEnvironment(kGoogleDriveEnvironment), d.met) << d.drive << " " << (d.token ? d.token : "-");
     }
 }
 

@@ -60,7 +60,28 @@ struct Google {
     std::vector<Fault> faults;
     Json albums = Json::object();                // id -> {id, title, productUrl, items: []}
     std::map<std::string, std::string> uploads;  // upload token -> bytes
+    int subfolders = 0;                          // folders made inside a folder, named "album-<n>"
+    std::string disabledFlag;                    // while this file exists the Drive API is off
 };
+
+// While the flag file exists every Drive request is refused as Google refuses an API that the
+// project has not switched on.
+bool driveDisabled(Google& google, Response& res) {
+    std::string flag;
+    {
+        std::lock_guard lock(google.mutex);
+        flag = google.disabledFlag;
+    }
+    std::error_code ignored;
+    if (flag.empty() || !std::filesystem::exists(flag, ignored)) return false;
+    Json error{{"code", 403},
+               {"message", "Google Drive API has not been used in project 0 before or it is disabled."},
+               {"status", "PERMISSION_DENIED"},
+               {"errors", Json::array({{{"reason", "accessNotConfigured"}}})},
+               {"details", Json::array({{{"reason", "SERVICE_DISABLED"}}})}};
+    reply(res, 403, {{"error", error}});
+    return true;
+}
 
 // A valid access token; otherwise a 401 in Google's form.
 bool authorized(ServiceState& state, const Request& req, Response& res) {
@@ -120,7 +141,7 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
     // Drive folders and file lookup ----------------------------------------------------------
 
     server.Post("/drive/v3/files", [&state, google](const Request& req, Response& res) {
-        if (!authorized(state, req, res)) return;
+        if (driveDisabled(*google, res) || !authorized(state, req, res)) return;
         const Json body = Json::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("name")) return googleError(res, 400, "name missing");
         std::lock_guard lock(google->mutex);
@@ -130,12 +151,14 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
                 return googleError(res, 404, "File not found: " + parent.get<std::string>() + ".");
             file.parents.push_back(parent);
         }
+        if (file.mimeType == "application/vnd.google-apps.folder" && !file.parents.empty())
+            file.id = "album-" + std::to_string(++google->subfolders);
         google->files[file.id] = file;
         reply(res, 200, {{"id", file.id}, {"webViewLink", "https://drive.google.com/drive/folders/" + file.id}});
     });
 
     server.Get(R"(/drive/v3/files/([^/]+))", [&state, google](const Request& req, Response& res) {
-        if (!authorized(state, req, res)) return;
+        if (driveDisabled(*google, res) || !authorized(state, req, res)) return;
         std::lock_guard lock(google->mutex);
         const auto found = google->files.find(req.matches[1].str());
         if (found == google->files.end()) return googleError(res, 404, "File not found.");
@@ -145,7 +168,7 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
     // Resumable uploads ------------------------------------------------------------------------
 
     const auto openSession = [&state, google](const Request& req, Response& res, std::optional<std::string> replacing) {
-        if (!authorized(state, req, res)) return;
+        if (driveDisabled(*google, res) || !authorized(state, req, res)) return;
         if (req.get_param_value("uploadType") != "resumable")
             return googleError(res, 400, "uploadType must be resumable");
         const Json body = Json::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
@@ -176,6 +199,7 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
                  [openSession](const Request& req, Response& res) { openSession(req, res, req.matches[1].str()); });
 
     server.Put("/upload/drive/v3/files", [google](const Request& req, Response& res) {
+        if (driveDisabled(*google, res)) return;
         std::lock_guard lock(google->mutex);
         const auto found = google->sessions.find(req.get_param_value("upload_id"));
         if (found == google->sessions.end()) return googleError(res, 404, "upload session not found");
@@ -292,11 +316,13 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
 
     // Test controls ---------------------------------------------------------------------------------
 
-    // {"email", "scope"?} -> {"refresh", "access"}: a connection made without the browser.
+    // {"email", "scope"?, "refresh"?} -> {"refresh", "access"}: a connection made without the
+    // browser, on the given refresh token or a new one.
     server.Post("/test/google/tokens", [&state](const Request& req, Response& res) {
         const Json body = Json::parse(req.body, nullptr, false);
         std::lock_guard lock(state.mutex());
-        const std::string refresh = "grefresh-" + randomToken(12), access = "gaccess-" + randomToken(12);
+        const std::string refresh = body.value("refresh", "grefresh-" + randomToken(12));
+        const std::string access = "gaccess-" + randomToken(12);
         state.data()["googleRefresh"][refresh] = {{"email", body.value("email", "google.user@example.test")},
                                                   {"scope", body.value("scope", "")}};
         state.data()["googleAccess"][access] = now() + 3600;
@@ -319,6 +345,21 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(google->mutex);
         google->faults.push_back({body.value("method", "PUT"), body.value("path", "/upload/drive/v3/files"),
                                   body.value("afterBytes", 0LL), body.value("times", 1)});
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // {"disabledFlag"?}: Drive as new (no files, uploads, albums or faults; folder numbers from 1),
+    // switched off while the file at that path exists.
+    server.Post("/test/drive/reset", [google](const Request& req, Response& res) {
+        const Json body = Json::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
+        std::lock_guard lock(google->mutex);
+        google->files.clear();
+        google->sessions.clear();
+        google->faults.clear();
+        google->albums = Json::object();
+        google->uploads.clear();
+        google->subfolders = 0;
+        google->disabledFlag = body.is_object() ? body.value("disabledFlag", "") : "";
         reply(res, 200, {{"ok", true}});
     });
 

@@ -68,7 +68,7 @@ public:
     struct Dependencies {
         AppConfig config = AppConfig::builtIn();
         std::shared_ptr<CredentialStore> credentials;  // null: the system's (QtKeychain)
-        UserDefaults* defaults = nullptr;              // null: the standard user defaults
+        UserDefaults* defaults = nullptr;              // null: the user defaults (VELMORA_DEFAULTS suite)
         std::filesystem::path historyFile;             // empty: in the app's data folder
         std::filesystem::path legacyTokenFile;         // empty: in the app's data folder
         UrlOpener openURL;                             // empty: the system browser

@@ -112,7 +112,7 @@ GoogleDrive::GoogleDrive(Dependencies dependencies, QObject* parent)
       m_config(std::move(dependencies.config)),
       m_credentials(dependencies.credentials ? std::move(dependencies.credentials)
                                              : std::make_shared<KeychainCredentialStore>()),
-      m_defaults(dependencies.defaults ? *dependencies.defaults : UserDefaults::standard()),
+      m_defaults(dependencies.defaults ? *dependencies.defaults : UserDefaults::shared()),
       m_historyFile(!dependencies.historyFile.empty()
                         ? dependencies.historyFile
                         : paths::appData() /

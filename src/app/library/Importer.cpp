@@ -23,8 +23,10 @@
 #include "service/Usage.h"
 #include "util/Localized.h"
 #include "util/Log.h"
+#include "util/Uuid.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +39,18 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kLogCategory = "import";
-// A temporary folder left behind by a test run must never become the projects folder.
-constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
+// A run folder left behind by a headless scenario (in the system's temporary folder, "velmora-", a
+// name and an upper-case UUID) must never become the projects folder.
+bool inTestRunFolder(const std::string& folder) {
+    const std::string prefix = (QDir::tempPath() + QStringLiteral("/velmora-")).toStdString();
+    if (!folder.starts_with(prefix)) return false;
+    const std::string name = folder.substr(prefix.size(), folder.find('/', prefix.size()) - prefix.size());
+    constexpr std::size_t kUuidLength = 36;
+    if (name.size() < kUuidLength) return false;
+    const std::string tail = name.substr(name.size() - kUuidLength);
+    const auto id = Uuid::parse(tail);
+    return id && id->string() == tail;
+}
 
 using Paths = std::vector<std::filesystem::path>;
 
@@ -122,8 +134,7 @@ Importer::~Importer() = default;
 
 void Importer::restoreImportSettings() {
     m_importSettings = Library::load<ImportSettings>("importSettings").value_or(ImportSettings{});
-    if (m_importSettings.rootFolder.find(kTestRunFolderMark) != std::string::npos)
-        m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
+    if (inTestRunFolder(m_importSettings.rootFolder)) m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
 }
 
 // Made while the library starts: nothing listens yet and the camera comes later.

@@ -68,6 +68,17 @@ void Uploads::setUploadRun(std::optional<UploadRun> run) {
     Q_EMIT uploadsChanged();
 }
 
+void Uploads::setStaleUploads(std::set<Uuid> ids) {
+    m_staleUploads = std::move(ids);
+    std::erase_if(m_staleAuto, [this](const Uuid& id) { return !m_staleUploads.contains(id); });
+    Q_EMIT uploadsChanged();
+}
+
+void Uploads::setRefreshingUploads(std::set<Uuid> ids) {
+    m_refreshingUploads = std::move(ids);
+    Q_EMIT uploadsChanged();
+}
+
 const Album* Uploads::uploadProject(const Uuid& photo) const {
     const Album* first = nullptr;
     for (const Album& album : m_library.albums()) {

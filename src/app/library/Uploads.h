@@ -63,7 +63,13 @@ public:
     // Delivered copies edited since and their re-sending ------------------------------------------
     // Uploaded photos whose copy is out of date; photos being sent again. Not saved.
     const std::set<Uuid>& staleUploads() const { return m_staleUploads; }
+    void setStaleUploads(std::set<Uuid> ids);
     const std::set<Uuid>& refreshingUploads() const { return m_refreshingUploads; }
+    void setRefreshingUploads(std::set<Uuid> ids);
+    // The stale photos the project's automatic update may send once the edit view is left.
+    const std::set<Uuid>& staleAuto() const { return m_staleAuto; }
+    // Judges the photos again by their current edits against the copies they went to.
+    void recheckStaleUploads(const std::vector<Uuid>& ids);
     // The current re-upload run; it stays after it is over until the next takes its place or the
     // user closes it (none).
     const std::optional<UploadRun>& uploadRun() const { return m_uploadRun; }
@@ -160,7 +166,6 @@ private:
     void recheckAllStaleUploads();
     // Once per settings store: projects that sent on their own turn on the automatic export.
     void migrateAutoSendParent();
-    void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
     // Takes the photos off the cloud albums of the given projects; tells once the service did.
     void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);

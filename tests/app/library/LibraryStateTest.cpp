@@ -18,6 +18,7 @@
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -220,7 +221,8 @@ TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
 
 TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     ImportSettings stored;
-    stored.rootFolder = "/var/folders/xy/T/velmora-abc/Projects";
+    stored.rootFolder =
+        (QDir::tempPath() + "/velmora-project-test-E621E1F8-C36C-495A-93FC-0C247A3E6E5F/root").toStdString();
     stored.nextNumber = 42;
     stored.presetID = Preset::defaultID();
     stored.nextEffect = ImportSettings::NextEffect::Preset;
@@ -234,6 +236,13 @@ TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
     EXPECT_EQ(Library::load<ImportSettings>("importSettings")->rootFolder, stored.rootFolder)
         << "the cleaned value is stored only at the next change";
     EXPECT_EQ(library.presetUse()->presets().size(), Preset::builtIns().size() + 1);
+
+    for (const char* kept : {"/velmora photos/root", "/velmora-test-sTOirb/Projects"}) {
+        stored.rootFolder = (QDir::tempPath() + kept).toStdString();  // no run folder: no UUID
+        Library::save(stored, "importSettings");
+        Library again(fast());
+        EXPECT_EQ(again.importer()->importSettings().rootFolder, stored.rootFolder);
+    }
 }
 
 TEST_F(LibraryTest, TheOneTimeResetDropsTheImportPreset) {
