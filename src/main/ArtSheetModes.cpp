@@ -41,11 +41,12 @@ void drawArt(QPainter& painter, const Cell& cell, QPointF at) {
     const QImage picture = cell.key.isEmpty() ? QImage() : ArtStore::shared().image(cell.key).value_or(QImage());
     if (!picture.isNull()) {
         painter.setClipRect(QRectF(0, 0, kArtWidth, kArtHeight));
-        const QSizeF drawn = QSizeF(picture.size()).scaled(QSizeF(kArtWidth, kArtHeight), Qt::KeepAspectRatioByExpanding);
+        const QSizeF drawn =
+            QSizeF(picture.size()).scaled(QSizeF(kArtWidth, kArtHeight), Qt::KeepAspectRatioByExpanding);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF((kArtWidth - drawn.width()) / 2, (kArtHeight - drawn.height()) / 2, drawn.width(),
-                                 drawn.height()),
-                          picture);
+        painter.drawImage(
+            QRectF((kArtWidth - drawn.width()) / 2, (kArtHeight - drawn.height()) / 2, drawn.width(), drawn.height()),
+            picture);
     } else {
         drawIllustration(painter, QSizeF(kArtWidth, kArtHeight), cell.fallback);
     }
@@ -133,7 +134,8 @@ QImage artTestSheet() {
     font.setPointSizeF(10);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const QPointF at(kPadding + double(c) * (kArtWidth + kSpacing), kPadding + double(r) * (cellHeight + kSpacing));
+            const QPointF at(kPadding + double(c) * (kArtWidth + kSpacing),
+                             kPadding + double(r) * (cellHeight + kSpacing));
             painter.save();
             painter.setClipRect(QRectF(at, QSizeF(kArtWidth, kArtHeight)));
             drawArt(painter, rows[r][c], at);
@@ -147,7 +149,9 @@ QImage artTestSheet() {
     return sheet;
 }
 
-int runArtPreview(const std::vector<std::string>& arguments) { return writeSheet(artPreviewSheet(), arguments.at(0), false); }
+int runArtPreview(const std::vector<std::string>& arguments) {
+    return writeSheet(artPreviewSheet(), arguments.at(0), false);
+}
 
 int runArtTest(const std::vector<std::string>& arguments) { return writeSheet(artTestSheet(), arguments.at(0), true); }
 

@@ -1,13 +1,13 @@
 #include "BarSnapshotMode.h"
 
 #include "CommandLine.h"
+#include "ThemePalette.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/SelectionState.h"
-#include "ThemePalette.h"
 #include "tethering/CameraController.h"
 #include "util/Paths.h"
 
@@ -74,7 +74,8 @@ public:
     // `file`; false when it did not load or draw, or the file was not written.
     bool write(const QString& qml, int width, int height, double scale, const fs::path& file) {
         QQmlComponent component(&m_engine);
-        component.setData(QByteArray(kSnapshotImports) + qml.toUtf8(), QUrl::fromLocalFile(QDir::current().filePath("Snapshot.qml")));
+        component.setData(QByteArray(kSnapshotImports) + qml.toUtf8(),
+                          QUrl::fromLocalFile(QDir::current().filePath("Snapshot.qml")));
         std::unique_ptr<QObject> created(component.create());
         auto* item = qobject_cast<QQuickItem*>(created.get());
         if (!item) {
@@ -152,7 +153,8 @@ int runBarSnapshot(const std::vector<std::string>& arguments) {
     const fs::path folder = arguments.at(0);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     Library library;
-    library.cameraUse()->setCamera(std::make_unique<CameraController>(paths::temporary(), std::make_unique<NoCameras>()));
+    library.cameraUse()->setCamera(
+        std::make_unique<CameraController>(paths::temporary(), std::make_unique<NoCameras>()));
     waitForView([&] { return !library.catalogKeeper()->catalogLoading(); });
     openFirstProject(library);
     Snapshots snapshots(library);

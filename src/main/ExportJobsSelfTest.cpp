@@ -1,8 +1,8 @@
 #include "HeadlessExit.h"
 #include "LibrarySelfTests.h"
-#include "library/BrowsingState.h"
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"
+#include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 
@@ -37,11 +37,11 @@ void runExportJobsTest(const SelfTestContext& context, const QString& folder) {
     boundTest(kExportBound, "xuất ảnh");
     after(4s, [&library, job, photoCount = photos.size(), historyBefore] {
         const auto& states = job->states();
-        const auto started = std::count_if(states.begin(), states.end(),
-                                           [](auto s) { return s != ExportJob::PhotoState::Waiting; });
+        const auto started =
+            std::count_if(states.begin(), states.end(), [](auto s) { return s != ExportJob::PhotoState::Waiting; });
         const bool pauseHeld = started <= 2 && std::size_t(started) < states.size();
         printResult(std::string(pauseHeld ? "ok  " : "FAIL") + " tạm dừng: " + std::to_string(started) + "/" +
-                  std::to_string(photoCount) + " ảnh đã bắt đầu");
+                    std::to_string(photoCount) + " ảnh đã bắt đầu");
         library.exports()->resumeExport(*job);
         every(500ms, [&library, pauseHeld, photoCount, historyBefore] {
             const Exports& exports = *library.exports();
@@ -50,9 +50,9 @@ void runExportJobsTest(const SelfTestContext& context, const QString& folder) {
             const ExportRecord* last = history.empty() ? nullptr : &history.back();
             const bool verdict = pauseHeld && history.size() == historyBefore + 1 && last &&
                                  std::size_t(last->succeeded()) == photoCount && !exports.exportProgress();
-            printResult(std::string(verdict ? "PASS" : "FAIL") + " hoàn tất: " +
-                      std::to_string(last ? last->succeeded() : 0) + "/" +
-                      std::to_string(last ? last->files.size() : 0) + " · " + (last ? last->name : "-"));
+            printResult(std::string(verdict ? "PASS" : "FAIL") +
+                        " hoàn tất: " + std::to_string(last ? last->succeeded() : 0) + "/" +
+                        std::to_string(last ? last->files.size() : 0) + " · " + (last ? last->name : "-"));
             exitProcess(verdict ? 0 : 1);
         });
     });

@@ -1,6 +1,7 @@
 #include "LaunchFlags.h"
 
 #include "LibrarySelfTests.h"
+#include "ModeArguments.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
@@ -11,7 +12,6 @@
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
-#include "ModeArguments.h"
 
 #include <QUrl>
 
@@ -60,9 +60,8 @@ void scheduleSelfTests(const std::shared_ptr<SelfTestContext>& context) {
             });
     if (c.has("--select-all")) after(2s, [context] { context->library.selectionState()->selectAll(); });
     if (c.has("--sync-sheet"))
-        after(2s, [context] {
-            context->library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
-        });
+        after(2s,
+              [context] { context->library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync); });
     if (c.has("--test-cmd-cv")) after(4s, [context] { runCopyPasteTest(*context); });
     if (c.has("--test-cmd-a")) after(4s, [context] { runSelectAllTest(*context); });
     if (c.has("--import")) {
@@ -95,16 +94,17 @@ QStringList pathsAfter(const QStringList& arguments, const QString& flag) {
 }
 
 const QStringList& selfTestFlags() {
-    static const QStringList flags{
-        "--test-remove-next", "--test-export-jobs", "--test-sync",        "--test-zoom",   "--test-zoom-full",
-        "--edit-after",       "--test-retouch",     "--test-mask",        "--trace-selection", "--test-clicks",
-        "--export-jobs-sheet", "--test-browse",     "--beauty-person",    "--select-all",  "--sync-sheet",
-        "--test-cmd-cv",      "--test-cmd-a",       "--import",           "--edit-photos"};
+    static const QStringList flags{"--test-remove-next", "--test-export-jobs", "--test-sync",         "--test-zoom",
+                                   "--test-zoom-full",   "--edit-after",       "--test-retouch",      "--test-mask",
+                                   "--trace-selection",  "--test-clicks",      "--export-jobs-sheet", "--test-browse",
+                                   "--beauty-person",    "--select-all",       "--sync-sheet",        "--test-cmd-cv",
+                                   "--test-cmd-a",       "--import",           "--edit-photos"};
     return flags;
 }
 
 void runLaunchFlags(const LaunchFlagsOptions& options) {
-    auto context = std::make_shared<SelfTestContext>(SelfTestContext{options.library, options.window, options.arguments});
+    auto context =
+        std::make_shared<SelfTestContext>(SelfTestContext{options.library, options.window, options.arguments});
     Library& library = options.library;
     if (context->has("--project") || context->has("--edit")) openNewestProjectWithPhotos(library);
     if (context->has("--edit")) {

@@ -1,8 +1,8 @@
 #include "LoadTestMode.h"
 
 #include "HeadlessExit.h"
-#include "ModeDispatch.h"
 #include "LibraryWaits.h"
+#include "ModeDispatch.h"
 #include "edit/Preset.h"
 #include "library/Importer.h"
 #include "library/Library.h"

@@ -1,11 +1,11 @@
 #include "MakeArtMode.h"
 
+#include "BeautyTables.h"
 #include "HeadlessExit.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "io/Jpeg.h"
 #include "render/EditRenderer.h"
 #include "render/RendererContext.h"
-#include "BeautyTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +26,10 @@ constexpr int kArtCatchlights[] = {1, 2, 3, 4, 5, 6, 11, 12, 13};
 
 double finishGloss(std::int64_t finish) {
     switch (finish) {
-        case 1: return -0.39;
-        case 2: return 0.18;
-        case 3: return 0.33;
-        default: return 0;
+    case 1: return -0.39;
+    case 2: return 0.18;
+    case 3: return 0.33;
+    default: return 0;
     }
 }
 
@@ -45,9 +45,8 @@ PointD eyeCentre(const PhotoAnalysis::Face& face, double width, double height) {
     double chosenMinX = 0;
     for (const auto* points : {&face.leftEyePts, &face.rightEyePts}) {
         if (points->size() <= 2) continue;
-        const double minX = std::min_element(points->begin(), points->end(), [](auto& a, auto& b) {
-                                return a.x < b.x;
-                            })->x;
+        const double minX =
+            std::min_element(points->begin(), points->end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
         if (!chosen || minX < chosenMinX) chosen = points, chosenMinX = minX;
     }
     if (chosen) {

@@ -15,6 +15,7 @@
 #include "MatchTestMode.h"
 #include "ProcessMode.h"
 #include "PtpipTestMode.h"
+#include "RenderVariantMode.h"
 #include "SharpnessMode.h"
 #include "TestDetailMode.h"
 #include "WarmupBenchMode.h"
@@ -44,6 +45,7 @@ const std::vector<ModeRow>& modeTable() {
         {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {14, "--full-render-test", 1, RunStyle::Task, runFullRenderTest, &kFullRenderEnvironment},
+        {15, "--render-variant", 3, RunStyle::Task, runRenderVariant, &kFullRenderEnvironment},
         {16, "--load-test", 1, RunStyle::Task, runLoadTest},
         {17, "--warmup-bench", 0, RunStyle::MainThread, runWarmupBench},
         {18, "--test-detail", 1, RunStyle::MainThread, runTestDetail},

@@ -32,10 +32,10 @@ std::string hexNumber(std::uint32_t value) {
 
 std::string stateText(const PTPIPState& state) {
     switch (state.kind) {
-        case PTPIPState::Kind::off: return "off";
-        case PTPIPState::Kind::connecting: return "connecting";
-        case PTPIPState::Kind::connected: return "connected";
-        case PTPIPState::Kind::failed: return "failed(\"" + state.message + "\")";
+    case PTPIPState::Kind::off: return "off";
+    case PTPIPState::Kind::connecting: return "connecting";
+    case PTPIPState::Kind::connected: return "connected";
+    case PTPIPState::Kind::failed: return "failed(\"" + state.message + "\")";
     }
     return "off";
 }
@@ -62,7 +62,8 @@ public:
 
 private:
     void later(std::chrono::milliseconds delay, void (PtpipRun::*job)(std::int64_t), std::int64_t value) {
-        QTimer::singleShot(delay, QCoreApplication::instance(), [self = shared_from_this(), job, value] { ((*self).*job)(value); });
+        QTimer::singleShot(delay, QCoreApplication::instance(),
+                           [self = shared_from_this(), job, value] { ((*self).*job)(value); });
     }
 
     void check(bool passed, const std::string& text) {

@@ -24,7 +24,7 @@ void runRemovalTest(const SelfTestContext& context) {
         const bool passed = library.selectionState()->currentID() == std::optional<Uuid>(wanted->id);
         verdict = verdict && passed;
         printResult(std::string(passed ? "ok  " : "FAIL") + " " + label + " → " + (now ? now->name() : "-") +
-                  " (muốn " + wanted->name() + ")");
+                    " (muốn " + wanted->name() + ")");
         visible = library.browsing()->visible();
     };
     check("xoá ảnh đầu", {visible[0]}, visible[0], visible[1]);

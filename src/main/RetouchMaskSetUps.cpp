@@ -51,7 +51,7 @@ void runRetouchSetUp(const SelfTestContext& context) {
     const PhotoRef photo = library.selectionState()->current();
     const auto count = [&](std::size_t n) { return photo ? std::to_string(n) : std::string("-1"); };
     printResult("manual: " + count(photo ? photo->settings().manual.heal.size() : 0) + " " +
-              count(photo ? photo->settings().manual.liquify.size() : 0));
+                count(photo ? photo->settings().manual.liquify.size() : 0));
 }
 
 void runMaskSetUp(const SelfTestContext& context) {
@@ -66,15 +66,17 @@ void runMaskSetUp(const SelfTestContext& context) {
     if (context.has("brush")) {
         edits.addMask(Kind::Brush);
         edits.updateComponent(library.editTools()->selectedComponentID(), [](MaskComponent& component) {
-            MaskStroke stroke{.erase = false, .radius = 0.05, .feather = 0.5, .flow = 1.0, .autoMask = true, .points = {}};
+            MaskStroke stroke{
+                .erase = false, .radius = 0.05, .feather = 0.5, .flow = 1.0, .autoMask = true, .points = {}};
             for (int k = 0; k <= 12; ++k) stroke.points.push_back({0.2 + 0.03 * k, 0.25 + 0.01 * k});
             component.strokes = {stroke};
         });
         edits.updateMask([](LocalAdjustment& mask) { mask.temperature = 50; });
     } else if (context.has("color")) {
         edits.addMask(Kind::Color);
-        edits.updateComponent(library.editTools()->selectedComponentID(),
-                              [](MaskComponent& component) { component.samples = {{0.5, 0.3}}; });
+        edits.updateComponent(library.editTools()->selectedComponentID(), [](MaskComponent& component) {
+            component.samples = {{0.5, 0.3}};
+        });
         edits.updateMask([](LocalAdjustment& mask) { mask.saturation = 60; });
     } else {
         edits.addMask(Kind::Radial);

@@ -65,8 +65,7 @@ void click(QWindow& window, double x, double y, Qt::KeyboardModifiers modifiers)
     QCoreApplication::sendEvent(&window, &press);
     after(std::chrono::milliseconds(100), [target = QPointer<QWindow>(&window), local, global, modifiers] {
         if (!target) return;
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
-                            modifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton, modifiers);
         QCoreApplication::sendEvent(target.data(), &release);
     });
 }

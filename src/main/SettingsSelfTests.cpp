@@ -42,8 +42,8 @@ void runSyncTest(const SelfTestContext& context) {
     library.presetUse()->sync({SettingsPart::Basic}, selection.selectedItems());
     const bool verdict = fromFirst && exposureOf(b) == 1.25 && exposureOf(c) == 1.25 && exposureOf(a) == 1.25;
     printResult(std::string(verdict ? "PASS" : "FAIL") + " đồng bộ từ ảnh chọn đầu tiên: nguồn " + nameOf(source) +
-              " (đang mở " + nameOf(selection.current()) + "), B " + shortestNumber(exposureOf(b)) + ", C " +
-              shortestNumber(exposureOf(c)));
+                " (đang mở " + nameOf(selection.current()) + "), B " + shortestNumber(exposureOf(b)) + ", C " +
+                shortestNumber(exposureOf(c)));
     exitProcess(verdict ? 0 : 1);
 }
 
@@ -80,7 +80,7 @@ void runCopyPasteTest(const SelfTestContext& context) {
     }
     const bool pasted = exposureOf(target) == 0.77 && !library.windowRequests()->copySheet();
     printResult(std::string(pasted ? "PASS" : "FAIL") + " ⌘V dán ngay, không hỏi, vào " + target->name() +
-              ": phơi sáng " + shortestNumber(exposureOf(target)));
+                ": phơi sáng " + shortestNumber(exposureOf(target)));
     exitProcess(opened && copied && pasted ? 0 : 1);
 }
 

@@ -85,14 +85,15 @@ void startZoomFullTest(const std::shared_ptr<SelfTestContext>& context) {
                 if (!rendering.detail() || rendering.detailRendering()) return false;
                 const Rendering::Detail& again = *rendering.detail();
                 const double difference = sampleDifference(small(first.image), small(again.image));
-                const double shift = std::max({std::abs(first.rect.x - again.rect.x), std::abs(first.rect.y - again.rect.y),
-                                               std::abs(first.rect.width - again.rect.width),
-                                               std::abs(first.rect.height - again.rect.height)});
+                const double shift = std::max(
+                    {std::abs(first.rect.x - again.rect.x), std::abs(first.rect.y - again.rect.y),
+                     std::abs(first.rect.width - again.rect.width), std::abs(first.rect.height - again.rect.height)});
                 const bool verdict = elapsed < 0.6 && notRerendered && difference < 6 && shift < 0.01;
                 char line[256];
-                std::snprintf(line, sizeof line,
-                              "%s zoom: chi tiết sau %.2f s (không dựng lại: %s) · khác cách cũ %.2f/255 · lệch vùng %.4f",
-                              verdict ? "PASS" : "FAIL", elapsed, notRerendered ? "đúng" : "sai", difference, shift);
+                std::snprintf(
+                    line, sizeof line,
+                    "%s zoom: chi tiết sau %.2f s (không dựng lại: %s) · khác cách cũ %.2f/255 · lệch vùng %.4f",
+                    verdict ? "PASS" : "FAIL", elapsed, notRerendered ? "đúng" : "sai", difference, shift);
                 printResult(line);
                 exitProcess(verdict ? 0 : 1);
             });

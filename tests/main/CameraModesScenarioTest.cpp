@@ -45,9 +45,9 @@ TEST(CameraModesScenario, PtpipTestCountsAFailedLinkAndEndsWithoutWaitingOut) {
     const fs::path root = test::freshDirectory("ptpip-test-refused");
     test::PtpipCameraSim camera;
     camera.arm(test::PtpipCameraSim::Fault::refuse);
-    const auto run = test::runProgram({"--ptpip-test", QString(":%1").arg(camera.port()), "x",
-                                       QString::fromStdString((root / "dl").string()), "600"},
-                                      test::programEnvironment(root / "catalog.json", false), 90);
+    const auto run = test::runProgram(
+        {"--ptpip-test", QString(":%1").arg(camera.port()), "x", QString::fromStdString((root / "dl").string()), "600"},
+        test::programEnvironment(root / "catalog.json", false), 90);
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_THAT(run.out, HasSubstr("FAIL Mở phiên qua Wi-Fi (failed(\""));
     EXPECT_THAT(run.out, HasSubstr("PASS Ngắt kết nối"));

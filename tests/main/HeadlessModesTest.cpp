@@ -3,6 +3,7 @@
 #include "CameraTestMode.h"
 #include "FullRenderTestMode.h"
 #include "PtpipTestMode.h"
+#include "RenderVariantMode.h"
 #include "TestDetailMode.h"
 #include "WarmupBenchMode.h"
 #include "library/PhotoMeta.h"
@@ -19,8 +20,8 @@ TEST(CameraModes, BrandsBudgetsAndLooks) {
     const struct {
         const char* brand;
         const char* key;
-    } brands[] = {{"fuji", "fujifilm"}, {"fujifilm", "fujifilm"}, {"lumix", "panasonic"},
-                  {"nikon", "nikon"},   {"sony", "sony"},         {"x", "canon"}, {"Canon", "canon"}};
+    } brands[] = {{"fuji", "fujifilm"}, {"fujifilm", "fujifilm"}, {"lumix", "panasonic"}, {"nikon", "nikon"},
+                  {"sony", "sony"},     {"x", "canon"},           {"Canon", "canon"}};
     for (const auto& b : brands) EXPECT_EQ(ptpipBrandKey(b.brand), b.key) << b.brand;
 
     using Args = std::vector<std::string>;
@@ -36,8 +37,8 @@ TEST(CameraModes, BrandsBudgetsAndLooks) {
 }
 
 std::shared_ptr<PhotoItem> burstPhoto(const char* name, double second, std::optional<double> score) {
-    auto photo = std::make_shared<PhotoItem>(Uuid::random(), std::string("/photos/") + name, EditSettings::neutral(),
-                                             false);
+    auto photo =
+        std::make_shared<PhotoItem>(Uuid::random(), std::string("/photos/") + name, EditSettings::neutral(), false);
     PhotoMeta meta;
     meta.captureDate = Date::fromUnix(1'700'000'000 + second);
     meta.camera = "Canon EOS R5";
@@ -76,6 +77,38 @@ TEST(HeadlessVerdicts, SoakAndBenchLines) {
     EXPECT_FALSE(soakVerdict(9, 9).passed) << "no full render ever arrived";
     EXPECT_EQ(benchLine("kernels", 0.123), "kernels                      0.12 s");
     EXPECT_EQ(benchLine(std::string(30, 'x'), 1), std::string(30, 'x') + " 1.00 s") << "never cut";
+}
+
+TEST(RenderVariantMode, EachWordSwitchesOffItsPartOnly) {
+    EditSettings edited = EditSettings::neutral();
+    edited.basic.exposure = 1;
+    edited.beauty.skinSmooth = 0.9;
+    edited.beauty.skinTexture = 0.4;
+    edited.beauty.blemish = 0.7;
+    edited.beauty.darkCircles = 0.6;
+    const EditSettings fresh;
+    EXPECT_EQ(settingsVariant(edited, "notone").basic, fresh.basic);
+    EXPECT_EQ(settingsVariant(edited, "nobeauty").beauty, fresh.beauty);
+    EXPECT_EQ(settingsVariant(edited, "base"), fresh);
+    const EditSettings smooth = settingsVariant(edited, "nosmooth");
+    EXPECT_EQ(smooth.beauty.skinSmooth, 0);
+    EXPECT_EQ(smooth.beauty.skinTexture, 0.4) << "texture is kept";
+    EXPECT_EQ(settingsVariant(edited, "noblemish").beauty.blemish, 0);
+    EXPECT_EQ(settingsVariant(edited, "noaging").beauty.darkCircles, 0);
+    EXPECT_EQ(settingsVariant(edited, "Nosmooth"), edited) << "words are compared exactly";
+
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->faces.resize(2);
+    analysis->hands.resize(1);
+    analysis->autoTone.ev = 0.3;
+    const auto noFaces = analysisVariant(analysis, "nofaces");
+    EXPECT_TRUE(noFaces->faces.empty());
+    EXPECT_EQ(noFaces->hands.size(), 1u);
+    EXPECT_EQ(analysis->faces.size(), 2u) << "the photo's own record is left alone";
+    const auto none = analysisVariant(analysis, "noanalysis");
+    EXPECT_TRUE(none->faces.empty());
+    EXPECT_EQ(none->autoTone.ev, 0.3) << "auto tone is kept";
+    EXPECT_EQ(analysisVariant(analysis, "notone"), analysis);
 }
 
 Bitmap filledBitmap(int width, int height, const std::function<std::uint8_t(int x, int y)>& grey) {

@@ -59,9 +59,9 @@ TEST(ImageModesScenario, MakeArtWritesEveryStyleThumbnailAt240PixelsWide) {
     const fs::path group = fs::path(VELMORA_TEST_DATA_DIR) / "sample1.jpg";
     if (!fs::exists(group)) GTEST_SKIP() << group << " is missing: run scripts/install-deps";
     const fs::path folder = test::freshDirectory("make-art-mode") / "new" / "art";
-    const auto run = test::runProgram({"--make-art", QString::fromStdString(group.string()),
-                                       QString::fromStdString(folder.string())},
-                                      test::programEnvironment({}, false), 600);
+    const auto run = test::runProgram(
+        {"--make-art", QString::fromStdString(group.string()), QString::fromStdString(folder.string())},
+        test::programEnvironment({}, false), 600);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "OK 45 ảnh → " + folder.string() + "\n");
     int files = 0;
@@ -156,12 +156,14 @@ TEST(ImageModesScenario, LoadTestOpensThreeOfElevenPhotosAndCleansUp) {
 TEST(ImageModesScenario, WarmupBenchTimesEveryStepWithoutTheSamplePhoto) {
     const auto run = test::runProgram({"--warmup-bench"}, test::programEnvironment({}, false), 300);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("kernels {22}\\d+\\.\\d\\d s\nvision \\(gray\\) {16}\\d+\\.\\d\\d s\n"
-                                                     "skin parser {18}\\d+\\.\\d\\d s\nface classifier {14}\\d+\\.\\d\\d s\n"
-                                                     "ai retouch {19}\\d+\\.\\d\\d s\n")))
+    EXPECT_TRUE(
+        std::regex_match(run.out, std::regex("kernels {22}\\d+\\.\\d\\d s\nvision \\(gray\\) {16}\\d+\\.\\d\\d s\n"
+                                             "skin parser {18}\\d+\\.\\d\\d s\nface classifier {14}\\d+\\.\\d\\d s\n"
+                                             "ai retouch {19}\\d+\\.\\d\\d s\n")))
         << run.out;
     const auto parallel = test::runProgram({"--parallel", "--warmup-bench"}, test::programEnvironment({}, false), 300);
-    EXPECT_TRUE(std::regex_match(parallel.out, std::regex("models \\(parallel\\) {12}\\d+\\.\\d\\d s\n"))) << parallel.out;
+    EXPECT_TRUE(std::regex_match(parallel.out, std::regex("models \\(parallel\\) {12}\\d+\\.\\d\\d s\n")))
+        << parallel.out;
 }
 
 TEST(ImageModesScenario, ArtSheetsAreDrawnAtTwiceTheirPointSize) {
@@ -210,8 +212,9 @@ TEST(ImageModesScenario, BarSnapshotDrawsEachBarAtItsWidthAndTheTetherPanelAtSca
             if (fs::exists(file)) keepForReview(file);
         }
 
-    const auto panel = test::runProgram({"--bar-snapshot", QString::fromStdString(folder.string()), "--tether", "--tether-panel"},
-                                        test::programEnvironment(catalog, false), 300);
+    const auto panel =
+        test::runProgram({"--bar-snapshot", QString::fromStdString(folder.string()), "--tether", "--tether-panel"},
+                         test::programEnvironment(catalog, false), 300);
     EXPECT_EQ(panel.exitCode, 0) << panel.out << panel.err;
     const cv::Mat tether = cv::imread((folder / "tether-panel.png").string());
     EXPECT_EQ(tether.cols, 640);
@@ -219,8 +222,9 @@ TEST(ImageModesScenario, BarSnapshotDrawsEachBarAtItsWidthAndTheTetherPanelAtSca
     if (fs::exists(folder / "tether-panel.png")) keepForReview(folder / "tether-panel.png");
 
     const fs::path missing = folder / "missing";
-    const auto nowhere = test::runProgram({"--bar-snapshot", QString::fromStdString(missing.string()), "--tether-panel"},
-                                          test::programEnvironment(catalog, false), 300);
+    const auto nowhere =
+        test::runProgram({"--bar-snapshot", QString::fromStdString(missing.string()), "--tether-panel"},
+                         test::programEnvironment(catalog, false), 300);
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_EQ(nowhere.out, "FAIL " + (missing / "tether-panel.png").string() + "\n");
     EXPECT_FALSE(fs::exists(missing)) << "the folder is not created";
@@ -235,6 +239,14 @@ TEST(ImageModesScenario, FullRenderTestNeedsACatalogCopyAndAnAlbum) {
         test::runProgram({"--full-render-test", "Wedding"}, test::programEnvironment(folder / "catalog.json", false));
     EXPECT_EQ(missing.exitCode, 1) << missing.err;
     EXPECT_EQ(missing.out, "FAIL không có album\n");
+
+    const auto variantUnset =
+        test::runProgram({"--render-variant", "Wedding", "A.jpg", "noskin"}, test::programEnvironment({}, false));
+    EXPECT_EQ(variantUnset.exitCode, 2) << "it works on the catalog like the soak";
+    const auto variant = test::runProgram({"--render-variant", "Wedding", "A.jpg", "noskin"},
+                                          test::programEnvironment(folder / "catalog.json", false));
+    EXPECT_EQ(variant.exitCode, 1) << variant.err;
+    EXPECT_EQ(variant.out, "FAIL không thấy ảnh\n");
 }
 
 }  // namespace

@@ -36,9 +36,7 @@ protected:
         env.insert("VELMORA_DEFAULTS", QString::fromStdString("Velmora Photo Tests " + Uuid::random().string()));
         return env;
     }
-    test::ProgramOutcome run(const QStringList& arguments) {
-        return test::runProgram(arguments, environment(), 240);
-    }
+    test::ProgramOutcome run(const QStringList& arguments) { return test::runProgram(arguments, environment(), 240); }
 
     fs::path root = [] {
         const fs::path folder = test::freshDirectory("launch-flags-scenario");
@@ -51,8 +49,8 @@ TEST_F(LaunchFlagsScenario, RemoveNextMakesTheFollowingPhotoCurrent) {
     const auto outcome = run(QStringList{"--edit-photos"} + photos(6) + QStringList{"--test-remove-next"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     const std::regex okLine("(^|\n)ok   xoá ");
-    EXPECT_EQ(std::distance(std::sregex_iterator(outcome.out.begin(), outcome.out.end(), okLine), std::sregex_iterator()),
-              4)
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(outcome.out.begin(), outcome.out.end(), okLine), std::sregex_iterator()), 4)
         << outcome.out;
     EXPECT_THAT(outcome.out, HasSubstr("ok   xoá ảnh đầu → P02.jpg (muốn P02.jpg)"));
     EXPECT_THAT(outcome.out, testing::EndsWith("\nPASS\n"));

@@ -35,8 +35,8 @@ ProgramOutcome runProgram(const QStringList& arguments, const QProcessEnvironmen
     return outcome;
 }
 
-void writeNoisePhoto(const std::filesystem::path& file, int width, int height, double amplitude, double sigma,
-                     int seed, const std::string& date) {
+void writeNoisePhoto(const std::filesystem::path& file, int width, int height, double amplitude, double sigma, int seed,
+                     const std::string& date) {
     cv::Mat noise(height, width, CV_32FC1);
     cv::RNG random(std::uint64_t(seed) + 1);
     random.fill(noise, cv::RNG::UNIFORM, -1.0, 1.0);

@@ -22,12 +22,11 @@ struct ProgramOutcome {
 QProcessEnvironment programEnvironment(const std::filesystem::path& catalog, bool offscreen);
 
 // Runs the program with the arguments, killed after `boundSeconds`.
-ProgramOutcome runProgram(const QStringList& arguments, const QProcessEnvironment& environment,
-                          int boundSeconds = 180);
+ProgramOutcome runProgram(const QStringList& arguments, const QProcessEnvironment& environment, int boundSeconds = 180);
 
 // A JPEG of noise around mid grey, `amplitude` grey levels either way (a fixed seed per `seed`),
 // blurred with `sigma` (none at 0), with EXIF capture date and camera when `date` is given.
-void writeNoisePhoto(const std::filesystem::path& file, int width, int height, double amplitude, double sigma,
-                     int seed, const std::string& date = {});
+void writeNoisePhoto(const std::filesystem::path& file, int width, int height, double amplitude, double sigma, int seed,
+                     const std::string& date = {});
 
 }  // namespace velmora::test
