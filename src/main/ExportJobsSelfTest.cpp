@@ -27,7 +27,7 @@ void runExportJobsTest(const SelfTestContext& context, const QString& folder) {
     settings.revealAfterExport = false;
     exports.setExportSettings(settings);
     const std::size_t historyBefore = exports.exportHistory().size();
-    (void)exports.exportPhotos(photos, false, false, false, false);
+    (void)exports.exportPhotos(photos, {});
     if (exports.exportJobs().empty()) {
         printResult("FAIL không có tiến trình");
         exitProcess(1);

@@ -16,7 +16,7 @@ void runRemovalTest(const SelfTestContext& context) {
     bool verdict = true;
     const auto check = [&](const char* label, const std::vector<PhotoRef>& removed, const PhotoRef& first,
                            const PhotoRef& wanted) {
-        library.selectionState()->select(first, false, false);
+        library.selectionState()->select(first);
         std::set<Uuid> ids;
         for (const PhotoRef& photo : removed) ids.insert(photo->id);
         library.removeFromLibrary(ids, false);

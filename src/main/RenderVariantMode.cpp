@@ -85,15 +85,17 @@ void renderVariant(std::shared_ptr<EditRenderer> renderer, std::filesystem::path
     if (!decoded) failVariant("FAIL đọc ảnh");
     const auto start = Clock::now();
     const bool area = std::getenv("AREA") != nullptr;
-    const std::optional<std::string> cacheKey = area ? std::nullopt : std::optional<std::string>("full|" + file.string());
+    const std::optional<std::string> cacheKey =
+        area ? std::nullopt : std::optional<std::string>("full|" + file.string());
     const Image rendered = renderer->render(*decoded, *analysis, settings, background, cacheKey, false);
     const Rect extent = rendered.extent().integral();
     Rect crop = extent;
     if (area)
-        crop = Rect{extent.x + extent.width / 2 - kAreaSide / 2, extent.y + extent.height / 2 - kAreaSide / 2, kAreaSide,
-                    kAreaSide}
+        crop = Rect{extent.x + extent.width / 2 - kAreaSide / 2, extent.y + extent.height / 2 - kAreaSide / 2,
+                    kAreaSide, kAreaSide}
                    .intersected(extent);
-    const auto bitmap = renderer->createCGImageInStrips(rendered.cropped(crop), PixelFormat::RGBA8, ColorSpace::displayP3);
+    const auto bitmap =
+        renderer->createCGImageInStrips(rendered.cropped(crop), PixelFormat::RGBA8, ColorSpace::displayP3);
     if (!bitmap) failVariant("FAIL dựng ảnh");
     std::printf("OK %s %d×%d %.1f s\n", word.c_str(), bitmap->width, bitmap->height,
                 std::chrono::duration<double>(Clock::now() - start).count());
@@ -181,8 +183,8 @@ EditSettings settingsVariant(EditSettings settings, const std::string& word) {
     else if (word == "noblemish") settings.beauty.blemish = settings.beauty.redness = 0;
     else if (word == "nosmooth") settings.beauty.skinSmooth = settings.beauty.evenTone = settings.beauty.shine = 0;
     else if (word == "noaging")
-        settings.beauty.darkCircles = settings.beauty.eyeBags = settings.beauty.crowsFeet = settings.beauty.foreheadLines =
-            settings.beauty.smileLines = 0;
+        settings.beauty.darkCircles = settings.beauty.eyeBags = settings.beauty.crowsFeet =
+            settings.beauty.foreheadLines = settings.beauty.smileLines = 0;
     return settings;
 }
 

@@ -34,9 +34,9 @@ void runSyncTest(const SelfTestContext& context) {
     setExposure(library, a, 1.25);
     setExposure(library, c, -0.5);
     SelectionState& selection = *library.selectionState();
-    selection.select(a, false, false);
-    selection.select(b, true, false);
-    selection.select(c, true, false);
+    selection.select(a);
+    selection.select(b, {.extend = true});
+    selection.select(c, {.extend = true});
     const PhotoRef source = selection.syncSource();
     const bool fromFirst = source && source->id == a->id && selection.currentID() == std::optional<Uuid>(c->id);
     library.presetUse()->sync({SettingsPart::Basic}, selection.selectedItems());
@@ -71,7 +71,7 @@ void runCopyPasteTest(const SelfTestContext& context) {
 
     const std::vector<PhotoRef> visible = library.browsing()->visible();
     const auto other = std::find_if(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id != a->id; });
-    if (other != visible.end()) selection.select(*other, false, false);
+    if (other != visible.end()) selection.select(*other);
     pressControlKey(context, 'v');
     const PhotoRef target = selection.current();
     if (!target || target->id == a->id) {
