@@ -1,13 +1,24 @@
 #include "ModeTable.h"
 
+#include "ArtSheetModes.h"
+#include "BarSnapshotMode.h"
+#include "BurstTestMode.h"
+#include "CameraTestMode.h"
 #include "CrashReportTestMode.h"
 #include "FaceTestMode.h"
+#include "FullRenderTestMode.h"
 #include "HeadlessExit.h"
 #include "LegacyLocalTestMode.h"
 #include "LiveTestMode.h"
+#include "LoadTestMode.h"
+#include "MakeArtMode.h"
 #include "MatchTestMode.h"
 #include "ProcessMode.h"
+#include "PtpipTestMode.h"
+#include "RenderVariantMode.h"
 #include "SharpnessMode.h"
+#include "TestDetailMode.h"
+#include "WarmupBenchMode.h"
 #include "WorkStatusTestMode.h"
 #include "XmpTestMode.h"
 #include "service/Api.h"
@@ -25,12 +36,24 @@ namespace velmora {
 
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
+        {1, "--camera-test", 1, RunStyle::MainThread, runCameraTest},
+        {2, "--ptpip-test", 3, RunStyle::MainThread, runPtpipTest},
+        {4, "--art-preview", 1, RunStyle::MainThread, runArtPreview, nullptr, true},
+        {5, "--make-art", 2, RunStyle::MainThread, runMakeArt},
+        {8, "--art-test", 1, RunStyle::MainThread, runArtTest, nullptr, true},
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
         {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
+        {14, "--full-render-test", 1, RunStyle::Task, runFullRenderTest, &kFullRenderEnvironment},
+        {15, "--render-variant", 3, RunStyle::Task, runRenderVariant, &kFullRenderEnvironment},
+        {16, "--load-test", 1, RunStyle::Task, runLoadTest},
+        {17, "--warmup-bench", 0, RunStyle::MainThread, runWarmupBench},
+        {18, "--test-detail", 1, RunStyle::MainThread, runTestDetail},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
         {20, "--test-legacy-local", 0, RunStyle::Inline, runLegacyLocalTest},
+        {21, "--bar-snapshot", 1, RunStyle::MainThread, runBarSnapshot, nullptr, true},
         {22, "--match-test", 3, RunStyle::Inline, runMatchTest},
+        {23, "--burst-test", 0, RunStyle::MainThread, runBurstTest},
         {24, "--sharpness", 0, RunStyle::Inline, runSharpness},
         {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
         kProcessModeRow,
@@ -74,6 +97,8 @@ void runMode(const ModeMatch& match, int& argc, char** argv) {
             exitProcess(2);
         }
     std::unique_ptr<QCoreApplication> application;  // a host that made one already keeps it
+    // A mode that draws needs no screen: it draws offscreen unless told otherwise.
+    if (row.needsGui && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance()) {
         if (row.needsGui) application = std::make_unique<QGuiApplication>(argc, argv);
         else application = std::make_unique<QCoreApplication>(argc, argv);

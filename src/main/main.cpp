@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "LaunchFlags.h"
 #include "ModeTable.h"
 #include "QmlModules.h"
 #include "VelmoraApp.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,14 @@ bool isSet(const char* name) {
 
 // Without a display the platform plugin aborts with a terse message; say what to do instead.
 bool hasDisplay() { return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
+
+// Where synthetic input goes: the main window when it shows, else the first window that does.
+QWindow* firstVisibleWindow(velmora::VelmoraApp& app) {
+    if (app.mainWindow() && app.mainWindow()->isVisible()) return app.mainWindow();
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible()) return window;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -68,6 +78,13 @@ int main(int argc, char** argv) {
                              .instance = &instance,
                              .startNewProcess = {},
                              .quit = {}});
+    // The launch flags act once the main window is on screen.
+    QObject::connect(&app, &velmora::VelmoraApp::startedUp, &app, [&app] {
+        velmora::runLaunchFlags({.library = app.library(),
+                                 .window = [&app]() -> QWindow* { return firstVisibleWindow(app); },
+                                 .arguments = app.arguments(),
+                                 .testCatalog = std::getenv("VELMORA_CATALOG") != nullptr});
+    });
     if (!app.start()) return 1;
     return application.exec();
 }

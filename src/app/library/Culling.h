@@ -40,7 +40,7 @@ public:
     // The photos with a capture date, grouped into bursts in time order.
     static std::vector<std::vector<PhotoRef>> bursts(const std::vector<PhotoRef>& photos);
     // Marks the frames of each burst among the candidates blurry that are soft against its sharpest.
-    void markBlurryFrames(const std::vector<PhotoRef>& candidates);
+    static void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     // Folds each closed burst of the sorted list into its representative; rebuilds `stacks`.
     std::vector<PhotoRef> collapseStacks(const std::vector<PhotoRef>& list);
     // Opens or closes the stack the photo represents.

@@ -198,9 +198,8 @@ Exports::Exports(Library& library, ExportUploads uploads)
 
 Exports::~Exports() = default;
 
-std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
-                                                 bool toNimbra, bool toPhotos) {
-    return m_queue->exportPhotos({photos.begin(), photos.end()}, {silent, toGoogleDrive, toNimbra, toPhotos});
+std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
+    return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);
 }
 
 void Exports::setShowExportJobs(bool show) {

@@ -78,6 +78,12 @@ void Rendering::clearForNewPhoto() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
 }
 
+void Rendering::forgetFullRenderAndDetail() {
+    if (m_fullRenderWork) m_fullRenderWork->cancel();
+    m_fullRender.reset();
+    setDetail(std::nullopt);
+}
+
 EditSettings Rendering::renderSettings(const PhotoItem& item) const {
     EditSettings settings = item.settings();
     if (const auto& bypassed = m_library.editTools()->bypassedModule()) moduleReset(*bypassed).reset(settings);

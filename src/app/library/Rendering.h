@@ -90,6 +90,9 @@ public:
     void renderPreview();
     // Debounced detail of the visible area when zoomed (0.35 s; 0.05 s when a full render serves).
     void scheduleDetail();
+    // Drops the kept full render and the detail, so the next detail renders its area from the
+    // source (the zoom self-test compares the two ways).
+    void forgetFullRenderAndDetail();
     void renderDetail();
     // A full-resolution render of the current photo 2.5 s after the last change, when zoomed.
     void scheduleFullRender();

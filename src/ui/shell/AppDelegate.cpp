@@ -37,14 +37,19 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {
-    // Flags that take the next argument as their value.
-    static const QStringList kValued = {"--window", "--snapshot",     "--project",   "--edit",
-                                        "--tab",    "--scroll-tools", "--phone-tab", "--phone-open"};
+    // Flags that take the next argument as their value ("--project" and "--edit" take none).
+    static const QStringList kValued = {
+        "--window",           "--snapshot",   "--tab",         "--scroll-tools",  "--phone-tab", "--phone-open",
+        "--test-export-jobs", "--edit-after", "--test-clicks", "--beauty-person", "--gap"};
+    // Flags whose values are every argument up to the next flag: the self-tests import them.
+    static const QStringList kListed = {"--import", "--edit-photos"};
     QList<QUrl> urls;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.startsWith(QLatin1String("--"))) {
             if (kValued.contains(argument)) ++i;
+            if (kListed.contains(argument))
+                while (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) ++i;
             continue;
         }
         if (argument.startsWith(QLatin1String("velmora-photo:"), Qt::CaseInsensitive)) {

@@ -12,6 +12,10 @@ Column {
 
     spacing: 8
 
+    // The scales of the two numbers; the colour state reads and writes them.
+    SettingsBinding { id: temperatureScale; path: "basic.rawTemperature" }
+    SettingsBinding { id: tintScale; path: "basic.rawTint" }
+
     RowLayout {
         width: root.width
         Text {
@@ -47,9 +51,9 @@ Column {
         objectName: "rawTemperature"
         width: root.width
         title: QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ")
-        from: 2000
-        to: 12000
-        step: 50
+        from: temperatureScale.from
+        to: temperatureScale.to
+        step: temperatureScale.step
         defaultValue: root.colour.asShotTemperature
         value: root.colour.rawTemperature
         format: (v) => root.colour.kelvinText(v)
@@ -60,9 +64,9 @@ Column {
         objectName: "rawTint"
         width: root.width
         title: QT_TRANSLATE_NOOP("Velmora", "Sắc thái")
-        from: -150
-        to: 150
-        step: 1
+        from: tintScale.from
+        to: tintScale.to
+        step: tintScale.step
         defaultValue: root.colour.asShotTint
         value: root.colour.rawTint
         format: (v) => root.colour.signedText(v)

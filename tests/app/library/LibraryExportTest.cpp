@@ -44,8 +44,8 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
 
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
-    exportsOf(*library).exportPhotos({photos[0]}, false, false, false, false);
-    exportsOf(*library).exportPhotos({photos[1]}, true, false, false, false);
+    exportsOf(*library).exportPhotos({photos[0]}, {});
+    exportsOf(*library).exportPhotos({photos[1]}, {.silent = true});
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return exportsOf(*library).exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
@@ -75,7 +75,7 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
-    const auto job = exportsOf(*library).exportPhotos(photos, false, false, false, false);
+    const auto job = exportsOf(*library).exportPhotos(photos, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
@@ -120,7 +120,7 @@ TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAn
     auto english = std::make_unique<ExportsFolderInEnglish>();
     QCoreApplication::installTranslator(english.get());
     EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
-    exportsOf(*library).exportPhotos({photos[0]}, false, false, false, false);
+    exportsOf(*library).exportPhotos({photos[0]}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportHistory().size() == 1; }, 20000));
     EXPECT_TRUE(fs::exists(folder / "Shoot" / "Export" / "IMG_1_edit.jpg"));
     english.reset();  // back to Vietnamese: the folder the first export made is kept

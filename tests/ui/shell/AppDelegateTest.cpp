@@ -70,6 +70,15 @@ TEST(AppDelegateTest, LaunchArgumentsGiveTheirFilesAndLinks) {
         "--snapshot", "out.png"};
     EXPECT_EQ(AppDelegate::openableArguments(arguments),
               (QList<QUrl>{QUrl::fromLocalFile(photo), QUrl("velmora-photo://album/xyz")}));
+
+    const QString out = QString::fromStdString(folder.string());
+    EXPECT_EQ(AppDelegate::openableArguments({"velmora", "--edit", photo, "--test-export-jobs", out}),
+              QList<QUrl>{QUrl::fromLocalFile(photo)})
+        << "--edit takes no value; the export test's folder is its own";
+    EXPECT_EQ(
+        AppDelegate::openableArguments({"velmora", "--edit-photos", photo, photo, "--test-sync", "--project", photo}),
+        QList<QUrl>{QUrl::fromLocalFile(photo)})
+        << "the self-test's photos up to the next flag are its own";
 }
 
 TEST(SingleInstanceTest, ASecondLaunchForwardsToTheFirst) {
