@@ -169,7 +169,7 @@ int run() {
     }
     const Uuid projectID = project->id;
     setActiveSessionID(library, projectID);
-    uploadsOf(library).startLive(projectID, false, 30, std::nullopt, false, false, false);
+    uploadsOf(library).startLive(projectID, LiveAlbumRequest{.full = false, .days = 30});
     waitUntil([&] { return catalogOf(library).album(projectID) && catalogOf(library).album(projectID)->live; }, 60s);
     if (!catalogOf(library).album(projectID)->live) {
         std::fprintf(stderr, "the live album was not made: %s\n", lastMessageOf(library).value_or("").c_str());
