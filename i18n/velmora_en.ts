@@ -10440,6 +10440,346 @@ tap Download</translation>
         <source>Máy chủ không trả lời xong trong %1 giây</source>
         <translation>The server did not finish replying within %1 seconds</translation>
     </message>
+    <message>
+        <source>Không có quyền mở thiết bị USB</source>
+        <translation>No permission to open the USB device</translation>
+    </message>
+    <message>
+        <source>Thiết bị không có giao diện PTP</source>
+        <translation>The device has no PTP interface</translation>
+    </message>
+    <message>
+        <source>Không mở được thiết bị USB</source>
+        <translation>Could not open the USB device</translation>
+    </message>
+    <message>
+        <source>Không chiếm được giao diện PTP: %@</source>
+        <translation>Could not claim the PTP interface: %@</translation>
+    </message>
+    <message>
+        <source>Chưa mở phiên với máy ảnh</source>
+        <translation>No session open with the camera</translation>
+    </message>
+    <message>
+        <source>PTP/IP: bỏ phản hồi của lệnh cũ (mã giao dịch %lld)</source>
+        <translation>PTP/IP: dropped the response to an old command (transaction %lld)</translation>
+    </message>
+    <message>
+        <source>PTP/IP: gói lạ kiểu %@ (%lld byte)</source>
+        <translation>PTP/IP: unknown packet type %@ (%lld bytes)</translation>
+    </message>
+    <message>
+        <source>Đo sáng 0x020000B0: %@</source>
+        <translation>Metering 0x020000B0: %@</translation>
+    </message>
+    <message>
+        <source>Giao dịch đã bị huỷ</source>
+        <translation>The transaction was cancelled</translation>
+    </message>
+    <message>
+        <source>Khối PTP hỏng (độ dài %lld), bỏ qua</source>
+        <translation>Damaged PTP container (length %lld), skipped</translation>
+    </message>
+    <message>
+        <source>Khối PTP hỏng (độ dài %lld)</source>
+        <translation>Damaged PTP container (length %lld)</translation>
+    </message>
+    <message>
+        <source>Bỏ qua khối PTP của giao dịch cũ %lld (%@)</source>
+        <translation>Skipped a PTP container of old transaction %lld (%@)</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã sẵn sàng lại sau giao dịch %lld</source>
+        <translation>The camera is ready again after transaction %lld</translation>
+    </message>
+    <message>
+        <source>Nhấn nửa (lấy nét)</source>
+        <translation>Half press (focus)</translation>
+    </message>
+    <message>
+        <source>Nhấn hết (chụp)</source>
+        <translation>Full press (shoot)</translation>
+    </message>
+    <message>
+        <source>Nhả hết</source>
+        <translation>Full release</translation>
+    </message>
+    <message>
+        <source>Nhả nửa</source>
+        <translation>Half release</translation>
+    </message>
+    <message>
+        <source>Canon: máy không nhận RequestDevicePropValue %@ (%@) — chỉ đọc thông số qua sự kiện.</source>
+        <translation>Canon: the camera refused RequestDevicePropValue %@ (%@) — reading settings from events only.</translation>
+    </message>
+    <message>
+        <source>Đặt %@ = %@%@</source>
+        <translation>Set %@ = %@%@</translation>
+    </message>
+    <message>
+        <source>Canon: RemoteReleaseOn (nửa → hết) / RemoteReleaseOff</source>
+        <translation>Canon: RemoteReleaseOn (half → full) / RemoteReleaseOff</translation>
+    </message>
+    <message>
+        <source>Canon EOS: bật chế độ sự kiện + điều khiển từ xa (SetRemoteMode 1)…</source>
+        <translation>Canon EOS: turning on event mode + remote control (SetRemoteMode 1)…</translation>
+    </message>
+    <message>
+        <source>Canon EOS: bật chế độ sự kiện (không bật remote mode)…</source>
+        <translation>Canon EOS: turning on event mode (without remote mode)…</translation>
+    </message>
+    <message>
+        <source>SetEventMode lỗi: %@</source>
+        <translation>SetEventMode failed: %@</translation>
+    </message>
+    <message>
+        <source>SetRemoteMode lỗi: %@ — tiếp tục chỉ với chế độ sự kiện.</source>
+        <translation>SetRemoteMode failed: %@ — going on with event mode only.</translation>
+    </message>
+    <message>
+        <source>Canon GetEvent lỗi: %@</source>
+        <translation>Canon GetEvent failed: %@</translation>
+    </message>
+    <message>
+        <source>Canon GetEvent đầu tiên: %lld byte, %lld bản ghi — %@</source>
+        <translation>Canon first GetEvent: %lld bytes, %lld records — %@</translation>
+    </message>
+    <message>
+        <source>Canon %@: bản ghi ngắn %lld byte</source>
+        <translation>Canon %@: short record of %lld bytes</translation>
+    </message>
+    <message>
+        <source>Canon RequestObjectTransfer: %@ · handle %@ · %lld byte (ảnh trong bộ nhớ tạm)</source>
+        <translation>Canon RequestObjectTransfer: %@ · handle %@ · %lld bytes (photo in temporary memory)</translation>
+    </message>
+    <message>
+        <source>Canon: máy sắp tự tắt nguồn (WillSoonShutdown).</source>
+        <translation>Canon: the camera will turn itself off soon (WillSoonShutdown).</translation>
+    </message>
+    <message>
+        <source>Canon sự kiện %@ (%lld byte): %@</source>
+        <translation>Canon event %@ (%lld bytes): %@</translation>
+    </message>
+    <message>
+        <source>  thuộc tính %@ = %@ (%lld byte)</source>
+        <translation>  property %@ = %@ (%lld bytes)</translation>
+    </message>
+    <message>
+        <source>  %@: %lld giá trị cho phép (kiểu %lld)</source>
+        <translation>  %@: %lld allowed values (type %lld)</translation>
+    </message>
+    <message>
+        <source>Canon: không đọc được danh sách file trên thẻ — chỉ chờ máy báo ảnh mới.</source>
+        <translation>Canon: could not read the list of files on the card — waiting for the camera to report new photos only.</translation>
+    </message>
+    <message>
+        <source>Canon: thẻ có %lld mục — sẽ so danh sách để lấy ảnh mới.</source>
+        <translation>Canon: the card holds %lld items — the list will be compared to find new photos.</translation>
+    </message>
+    <message>
+        <source>Canon: file mới trên thẻ %@ · handle %@</source>
+        <translation>Canon: new file on the card %@ · handle %@</translation>
+    </message>
+    <message>
+        <source>Lệnh chuẩn (Apple)</source>
+        <translation>Standard command (Apple)</translation>
+    </message>
+    <message>
+        <source>Fujifilm: máy ảnh tự chụp được, ảnh tự vào app (PriorityMode = máy ảnh)</source>
+        <translation>Fujifilm: the camera can shoot by itself, photos come into the app (PriorityMode = camera)</translation>
+    </message>
+    <message>
+        <source>Fujifilm lấy nét</source>
+        <translation>Fujifilm focus</translation>
+    </message>
+    <message>
+        <source>Fujifilm chụp</source>
+        <translation>Fujifilm capture</translation>
+    </message>
+    <message>
+        <source>Fujifilm: lấy nét không đạt — vẫn chụp</source>
+        <translation>Fujifilm: focus not achieved — shooting anyway</translation>
+    </message>
+    <message>
+        <source>Fujifilm: xoá ảnh khỏi bộ đệm %@</source>
+        <translation>Fujifilm: removing the photo from the buffer %@</translation>
+    </message>
+    <message>
+        <source>Fujifilm: không xoá được ảnh khỏi bộ đệm (%@) — máy có thể không gửi ảnh tiếp theo</source>
+        <translation>Fujifilm: could not remove the photo from the buffer (%@) — the camera may not send the next photo</translation>
+    </message>
+    <message>
+        <source>Fujifilm ghi thẻ (0xD20C) = %lld, cho phép [%@]</source>
+        <translation>Fujifilm card recording (0xD20C) = %lld, allowed [%@]</translation>
+    </message>
+    <message>
+        <source>Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = %lld)</source>
+        <translation>Fujifilm: also saving to the memory card (MediaRecord = %lld)</translation>
+    </message>
+    <message>
+        <source>Fujifilm núm chế độ = %@</source>
+        <translation>Fujifilm mode dial = %@</translation>
+    </message>
+    <message>
+        <source>Nikon chụp (lưu thẻ)</source>
+        <translation>Nikon capture (to the card)</translation>
+    </message>
+    <message>
+        <source>Nikon chụp (vào bộ nhớ máy)</source>
+        <translation>Nikon capture (to camera memory)</translation>
+    </message>
+    <message>
+        <source>OM System: chế độ PC</source>
+        <translation>OM System: PC mode</translation>
+    </message>
+    <message>
+        <source>OM System nhấn chụp</source>
+        <translation>OM System shutter press</translation>
+    </message>
+    <message>
+        <source>OM System nhả</source>
+        <translation>OM System release</translation>
+    </message>
+    <message>
+        <source>Máy hỗ trợ lệnh Panasonic — đọc thông số chụp…</source>
+        <translation>The camera supports Panasonic commands — reading the shooting settings…</translation>
+    </message>
+    <message>
+        <source>%@: danh sách lạ (%lld byte) %@</source>
+        <translation>%@: unexpected list (%lld bytes) %@</translation>
+    </message>
+    <message>
+        <source>%@: giá trị lạ %@</source>
+        <translation>%@: unexpected value %@</translation>
+    </message>
+    <message>
+        <source>Dò %lld thuộc tính Panasonic…</source>
+        <translation>Probing %lld Panasonic properties…</translation>
+    </message>
+    <message>
+        <source>Dò xong.</source>
+        <translation>Probe finished.</translation>
+    </message>
+    <message>
+        <source>Sony: bắt tay SDIO (PC Remote)…</source>
+        <translation>Sony: SDIO handshake (PC Remote)…</translation>
+    </message>
+    <message>
+        <source>Sony: sẵn sàng điều khiển — đọc thông số chụp…</source>
+        <translation>Sony: ready for control — reading the shooting settings…</translation>
+    </message>
+    <message>
+        <source>Sony %@ lỗi: %@</source>
+        <translation>Sony %@ failed: %@</translation>
+    </message>
+    <message>
+        <source>Sony: giao thức %lld, %lld byte thông tin mở rộng</source>
+        <translation>Sony: protocol %lld, %lld bytes of extended information</translation>
+    </message>
+    <message>
+        <source>Sony GetAllDevicePropData lỗi: %@</source>
+        <translation>Sony GetAllDevicePropData failed: %@</translation>
+    </message>
+    <message>
+        <source>Sony: %lld thuộc tính</source>
+        <translation>Sony: %lld properties</translation>
+    </message>
+    <message>
+        <source>Sony nhấn nửa (lấy nét)</source>
+        <translation>Sony half press (focus)</translation>
+    </message>
+    <message>
+        <source>Sony nhấn hết (chụp)</source>
+        <translation>Sony full press (shoot)</translation>
+    </message>
+    <message>
+        <source>Sony nhả hết</source>
+        <translation>Sony full release</translation>
+    </message>
+    <message>
+        <source>Sony nhả nửa</source>
+        <translation>Sony half release</translation>
+    </message>
+    <message>
+        <source>Sony quay: đổi %@</source>
+        <translation>Sony recording: changed %@</translation>
+    </message>
+    <message>
+        <source>Máy ảnh trả lời không đúng HTTP</source>
+        <translation>The camera did not answer in proper HTTP</translation>
+    </message>
+    <message>
+        <source>Máy ảnh trả lời quá dài</source>
+        <translation>The camera&apos;s answer is too long</translation>
+    </message>
+    <message>
+        <source>Máy ảnh ngắt giữa chừng</source>
+        <translation>The camera broke off midway</translation>
+    </message>
+    <message>
+        <source>Địa chỉ không hợp lệ: %@</source>
+        <translation>Invalid address: %@</translation>
+    </message>
+    <message>
+        <source>Header không hợp lệ: %@</source>
+        <translation>Invalid header: %@</translation>
+    </message>
+    <message>
+        <source>Không khởi tạo được HTTP</source>
+        <translation>Could not set up HTTP</translation>
+    </message>
+    <message>
+        <source>HTTP dừng bất thường</source>
+        <translation>HTTP stopped unexpectedly</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: thẻ nhớ #%lld: %@</source>
+        <translation>Wi-Fi: memory card #%lld: %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: tải %@ lỗi: %@</source>
+        <translation>Wi-Fi: download of %@ failed: %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: tải %@ → HTTP %lld</source>
+        <translation>Wi-Fi: download of %@ → HTTP %lld</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: tải %@ lỗi: %@; ảnh vẫn được giữ ở %@</source>
+        <translation>Wi-Fi: download of %@ failed: %@; the photo is kept at %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: %@ có thể mất tên nếu mất điện: %@</source>
+        <translation>Wi-Fi: %@ may lose its name if the power fails: %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: ddd lần %lld: %lld %@</source>
+        <translation>Wi-Fi: ddd attempt %lld: %lld %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: chụp → %@</source>
+        <translation>Wi-Fi: capture → %@</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: lấy nét → %@</source>
+        <translation>Wi-Fi: focus → %@</translation>
+    </message>
+    <message>
+        <source>dừng quay</source>
+        <translation>stop recording</translation>
+    </message>
+    <message>
+        <source>quay video</source>
+        <translation>record video</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: lấy nét tại %@ → %@</source>
+        <translation>Wi-Fi: focus at %@ → %@</translation>
+    </message>
+    <message>
+        <source>Xuat</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

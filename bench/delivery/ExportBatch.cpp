@@ -130,7 +130,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const double cpuAtExport = cpuSeconds();
     const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
-    const auto job = exportsOf(library).exportPhotos(photos, false, false, false, false);
+    const auto job = exportsOf(library).exportPhotos(photos, {});
     if (!job) return fail("the export job did not start");
     runEventsUntil([&] { return job->isOver(); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();

@@ -48,9 +48,7 @@ void enqueueTenThousand(benchmark::State& state) {
 
         for (int i = 0; i < kPhotos; ++i) {
             const std::string name = "IMG_" + std::to_string(10000 + i) + ".JPG";
-            timed([&] {
-                engine.enqueue(benchFolder() / "Shoot" / name, name, uid(i), "gallery-1", false, false, true, false);
-            });
+            timed([&] { engine.enqueue(benchFolder() / "Shoot" / name, name, uid(i), "gallery-1", {.temp = true}); });
             timed([] { QCoreApplication::processEvents(); });  // the writer's completions
         }
         engine.flush();

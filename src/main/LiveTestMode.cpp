@@ -94,7 +94,8 @@ QCoro::Task<livetest::State> startSession(LiveShare& engine, const fs::path& sta
     }
     const std::string token = (*login)->token;
     engine.setTokenOverride(token);
-    auto creation = engine.create("Live test", false, 30, std::nullopt, false, false, false);
+    const LiveAlbumRequest request{};
+    auto creation = engine.create("Live test", request);
     const auto made = co_await creation;
     if (!made) {
         engine.report(made.error());  // the engine's status line of a failed creation
@@ -124,8 +125,7 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
 
     if (step == "send" || step == "queue")
         for (const fs::path& photo : photos)
-            engine.enqueue(photo, photo.filename().string(), Uuid::random().string(), gallery.id, false, false, false,
-                           false);
+            engine.enqueue(photo, photo.filename().string(), Uuid::random().string(), gallery.id, {});
 
     if (step == "queue") {
         auto pause = QCoro::sleepFor(kQueueWait);

@@ -29,6 +29,12 @@ namespace velmora {
 class UploadStatus;
 class UserDefaults;
 
+// How GoogleDrive sends one request.
+struct GoogleSendOptions {
+    bool retried = false;    // the request already went once and met a 401: no second renewal
+    bool resumable = false;  // a resumable chunk: a 308 with a Range header is an answer, not a refusal
+};
+
 // The delivery of exported photos to the user's Google Drive and Google Photos: the Google
 // connection (OAuth with PKCE, tokens in the credential store), the upload queue with its
 // retries and history, Drive folders with resumable uploads, Photos albums, and the one
@@ -181,7 +187,7 @@ public:
     // Sending (GoogleDriveSend.cpp) -------------------------------------------------------------------
     // Adds the bearer token, renews it once after a 401, and maps any status outside 200-299 (and
     // 308 for a resumable chunk) to a Failure.
-    QCoro::Task<Reply<API::RawReply>> send(API::Outgoing outgoing, bool retried = false, bool resumable = false);
+    QCoro::Task<Reply<API::RawReply>> send(API::Outgoing outgoing, GoogleSendOptions options = {});
     // The failure of a refused request; `photos`: the request went to the Photos Library API.
     static Failure failure(int status, const QByteArray& body, bool photos);
     // A Retry-After value (whole seconds or an HTTP date), as a wait from `now`; none when it

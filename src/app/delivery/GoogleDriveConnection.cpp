@@ -58,9 +58,7 @@ std::optional<std::string> item(const QUrlQuery& query, const char* name) {
     return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toStdString();
 }
 
-GoogleFailure plain(std::string text, bool fatal = false, bool disconnect = false) {
-    return {std::move(text), 0, fatal, disconnect};
-}
+GoogleFailure plain(std::string text) { return {.text = std::move(text)}; }
 
 Date expiryFrom(const std::optional<long long>& expiresIn) {
     const double lifetime = expiresIn ? double(*expiresIn) : kDefaultLifetime;
@@ -301,15 +299,16 @@ QCoro::Task<GoogleDrive::Reply<GoogleDrive::TokenResponse>> GoogleDrive::tokenRe
     auto reply = API::decodeReply<TokenResponse>(raw->body);
     if (!reply) co_return tl::unexpected(googleError(reply.error()));
     if (reply->accessToken || !reply->error || *reply->error == "invalid_grant") co_return std::move(*reply);
-    co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Google từ chối cấp quyền: ")) +
-                                             reply->errorDescription.value_or(*reply->error),
-                                         true)});
+    co_return tl::unexpected(
+        Error{GoogleFailure{.text = localized(QT_TRANSLATE_NOOP("Velmora", "Google từ chối cấp quyền: ")) +
+                                    reply->errorDescription.value_or(*reply->error),
+                            .fatal = true}});
 }
 
 QCoro::Task<GoogleDrive::Reply<std::string>> GoogleDrive::accessToken() {
     if (!m_tokens)
-        co_return tl::unexpected(
-            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
+        co_return tl::unexpected(Error{GoogleFailure{
+            .text = localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), .fatal = true}});
     // A copy: GCC 12 moves from the operand of co_return, and the stored token must stay.
     if (m_tokens->access && m_tokens->expiry && *m_tokens->expiry > Date::now())
         co_return std::string(*m_tokens->access);
@@ -319,15 +318,16 @@ QCoro::Task<GoogleDrive::Reply<std::string>> GoogleDrive::accessToken() {
     if (!reply) co_return tl::unexpected(reply.error());
     if (!reply->accessToken) {
         if (reply->error == "invalid_grant")
-            co_return tl::unexpected(Error{
-                plain(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Drive đã hết hạn — hãy kết nối lại")),
-                      true, true)});
+            co_return tl::unexpected(Error{GoogleFailure{
+                .text = localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Drive đã hết hạn — hãy kết nối lại")),
+                .fatal = true,
+                .disconnect = true}});
         co_return tl::unexpected(
             Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không gia hạn được kết nối Google Drive")))});
     }
     if (!m_tokens)
-        co_return tl::unexpected(
-            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
+        co_return tl::unexpected(Error{GoogleFailure{
+            .text = localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), .fatal = true}});
     m_tokens->access = reply->accessToken;
     m_tokens->expiry = expiryFrom(reply->expiresIn);
     saveTokens(m_tokens);

@@ -199,12 +199,12 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::p
                                      ? "bytes */" + QByteArray::number(size)
                                      : "bytes " + QByteArray::number(offset) + "-" +
                                            QByteArray::number(offset + length - 1) + "/" + QByteArray::number(size);
-        auto sent = co_await send(chunkRequest(range, std::move(bytes)), false, true);
+        auto sent = co_await send(chunkRequest(range, std::move(bytes)), {.resumable = true});
         if (!self) co_return Reply<void>{};
         if (!sent && std::holds_alternative<API::TransportError>(sent.error())) {
             // The connection dropped mid-chunk: ask the session how much arrived.
             if (++stalled > kMaxStalledResumes) co_return tl::unexpected(sent.error());
-            sent = co_await send(chunkRequest("bytes */" + QByteArray::number(size), {}), false, true);
+            sent = co_await send(chunkRequest("bytes */" + QByteArray::number(size), {}), {.resumable = true});
             if (!self) co_return Reply<void>{};
         }
         if (!sent) co_return tl::unexpected(sent.error());

@@ -109,7 +109,7 @@ GoogleDrive::Reply<QUrl> GoogleDrive::endpoint(const std::string& base, const st
     return *url;
 }
 
-QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing outgoing, bool retried, bool resumable) {
+QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing outgoing, GoogleSendOptions options) {
     QPointer<GoogleDrive> self(this);
     const auto token = co_await accessToken();
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
@@ -122,11 +122,11 @@ QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing o
     auto reply = co_await API::exchange(std::move(request));
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
     if (!reply) co_return tl::unexpected(googleError(reply.error()));
-    if (reply->status == 401 && !retried) {
+    if (reply->status == 401 && !options.retried) {
         if (m_tokens) m_tokens->access.reset();
-        co_return co_await send(std::move(outgoing), true, resumable);
+        co_return co_await send(std::move(outgoing), {.retried = true, .resumable = options.resumable});
     }
-    if ((reply->status >= 200 && reply->status <= 299) || (resumable && reply->status == 308))
+    if ((reply->status >= 200 && reply->status <= 299) || (options.resumable && reply->status == 308))
         co_return std::move(*reply);
     Failure refused = failure(reply->status, reply->body, isPhotos(url));
     if (reply->status == 429 || reply->status >= 500)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/LiveAlbumRequest.h"
 #include "util/Json.h"
 
 #include <qcoro/qcorotask.h>
@@ -25,6 +26,10 @@ struct LiveAlbumOptions {
 
     // The PIN the create call sends: none while the option is off.
     std::optional<std::string> pinToSend() const { return usePin ? std::optional(pin) : std::nullopt; }
+    // The request of an album made with these options; a form's choice is remembered.
+    LiveAlbumRequest request() const {
+        return {.full = full, .days = days, .pin = pinToSend(), .faces = faces, .requests = requests, .remember = true};
+    }
     // Whether the options can be sent: a PIN that is on must follow the PIN rule.
     bool sendable() const;
 

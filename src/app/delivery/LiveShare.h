@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delivery/GalleryRecords.h"
+#include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/PrintUpgrade.h"
 #include "delivery/UploadFailure.h"
@@ -44,6 +45,14 @@ class UserDefaults;
 
 // The engine's time: the wall clock of stored upload times, a monotonic clock for durations, and
 // the timer of back-off wake-ups. Tests drive a manual one.
+// How one file joins an album's queue.
+struct LiveJobOptions {
+    bool full = false;     // the album serves full-size originals
+    bool replace = false;  // a new version of a photo the album holds: its queued jobs go first
+    bool temp = false;     // the file is the app's temporary copy, deleted once sent
+    bool checked = false;  // the caller checked the name stem already: no skip for a stem the album holds
+};
+
 class UploadClock {
 public:
     virtual ~UploadClock() = default;
@@ -113,7 +122,7 @@ public:
     // The queue ------------------------------------------------------------------------------------
 
     void enqueue(const std::filesystem::path& file, const std::string& name, const std::string& uid,
-                 const std::string& gallery, bool full, bool replace, bool temp, bool checked);
+                 const std::string& gallery, LiveJobOptions options);
     // Removes the album's queued, not running, jobs of these uids; saves when something went.
     void cancel(const std::set<std::string>& uids, const std::string& gallery);
     void retry();
@@ -123,8 +132,7 @@ public:
 
     // Album creation ---------------------------------------------------------------------------------
 
-    QCoro::Task<API::Reply<LiveGallery>> create(std::string title, bool full, int days, std::optional<std::string> pin,
-                                                bool faces, bool requests, bool remember);
+    QCoro::Task<API::Reply<LiveGallery>> create(const std::string& title, const LiveAlbumRequest& request);
     // The status line of a failed album creation.
     std::string report(const API::Error& error);
     void forget(const std::string& gallery);
@@ -195,8 +203,11 @@ public:
 
     // Edited photos that go to a gallery once their export is written, and the galleries a
     // re-upload run sends a photo to after its export. Kept in memory only: lost at quit.
-    std::map<Uuid, LiveGallery>& awaitingExport() { return m_awaitingExport; }
-    const std::map<Uuid, LiveGallery>& awaitingExport() const { return m_awaitingExport; }
+    void awaitExport(const Uuid& photo, const LiveGallery& gallery) { m_awaitingExport[photo] = gallery; }
+    bool awaitsExport(const Uuid& photo) const { return m_awaitingExport.contains(photo); }
+    bool awaitsAnyExport() const { return !m_awaitingExport.empty(); }
+    // The gallery the photo waited for, which no longer waits; none when it waited for nothing.
+    std::optional<LiveGallery> takeAwaitedExport(const Uuid& photo);
     std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() { return m_refreshTargets; }
     const std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() const { return m_refreshTargets; }
     // Deletes the file only when it lies inside the app's temporary folder; any other path a record
@@ -265,12 +276,21 @@ private:
     QString lastErrorText() const { return m_lastError ? QString::fromStdString(*m_lastError) : QString(); }
     void load();
     void setLastError(std::optional<std::string> text);
+    // create's work, on the request's fields: GCC 12 destroys an aggregate with a non-trivial
+    // member twice when a coroutine takes it by value.
+    QCoro::Task<API::Reply<LiveGallery>> createAlbum(std::string title, bool full, int days,
+                                                     std::optional<std::string> pin, bool faces, bool requests,
+                                                     bool remember);
     QCoro::Task<> run(Job job, std::string token);
     QCoro::Task<UploadResult<Uploaded>> uploadPhoto(Job job, std::string token);
     QCoro::Task<UploadResult<Uploaded>> uploadVideo(Job job, std::string token);
     // Before "done": a photo the service reported new is marked so in the stored queue, so that a
     // run cut short after "done" still counts it once.
     QCoro::Task<> markReportedNew(const Job& job);
+    // "done" for the job's item `item`, after markReportedNew when the service reported it new;
+    // the failure `notTaken` (a message key) when the reply does not list the item ready.
+    QCoro::Task<UploadResult<void>> confirmDone(const Job& job, std::int64_t item, bool reportedNew,
+                                                const char* notTaken, std::string token);
     void succeeded(const Job& job, double elapsed, const Uploaded& result);
     void handle(const UploadFailure& failure, const Job& job);
     void backOff(std::optional<double> retryAfter);

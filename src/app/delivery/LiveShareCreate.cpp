@@ -8,9 +8,14 @@
 
 namespace velmora {
 
-QCoro::Task<API::Reply<LiveGallery>> LiveShare::create(std::string title, bool full, int days,
-                                                       std::optional<std::string> pin, bool faces, bool requests,
-                                                       bool remember) {
+QCoro::Task<API::Reply<LiveGallery>> LiveShare::create(const std::string& title, const LiveAlbumRequest& request) {
+    return createAlbum(title, request.full, request.days, request.pin, request.faces, request.requests,
+                       request.remember);
+}
+
+QCoro::Task<API::Reply<LiveGallery>> LiveShare::createAlbum(std::string title, bool full, int days,
+                                                            std::optional<std::string> pin, bool faces, bool requests,
+                                                            bool remember) {
     QPointer<LiveShare> self(this);
     const auto current = token();
     if (!current)

@@ -184,13 +184,13 @@ void LiveShare::removeAt(std::size_t index) {
 }
 
 void LiveShare::enqueue(const std::filesystem::path& file, const std::string& name, const std::string& uid,
-                        const std::string& gallery, bool full, bool replace, bool temp, bool checked) {
+                        const std::string& gallery, LiveJobOptions options) {
     if (m_heldElsewhere) return;  // the queue is another process's: nothing queued here could be kept
     const std::string stem = uploadStem(name);
     auto& stems = m_state.stems[gallery];
-    if (!replace && !checked && stems.contains(stem)) return;
+    if (!options.replace && !options.checked && stems.contains(stem)) return;
     stems.insert(stem);
-    if (replace) {
+    if (options.replace) {
         const std::string key = gallery + "/" + uid;
         for (std::size_t i = m_state.queue.size(); i-- > 0;) {
             const Job& queued = m_state.queue[i];
@@ -198,9 +198,9 @@ void LiveShare::enqueue(const std::filesystem::path& file, const std::string& na
         }
     }
     Job job{uid, gallery, file.string(), name, {}, {}, {}, account(), {}};
-    if (full) job.full = true;
-    if (replace) job.replace = true;
-    if (temp) job.temp = true;
+    if (options.full) job.full = true;
+    if (options.replace) job.replace = true;
+    if (options.temp) job.temp = true;
     append(std::move(job));
     Q_EMIT queueChanged();
     save();
@@ -410,6 +410,14 @@ void LiveShare::finishedRunning(const std::string& key) {
     for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
     m_afterRunning.erase(first, last);
     for (const auto& then : due) then();
+}
+
+std::optional<LiveGallery> LiveShare::takeAwaitedExport(const Uuid& photo) {
+    const auto awaited = m_awaitingExport.find(photo);
+    if (awaited == m_awaitingExport.end()) return std::nullopt;
+    LiveGallery gallery = std::move(awaited->second);
+    m_awaitingExport.erase(awaited);
+    return gallery;
 }
 
 void LiveShare::deleteTemporary(const Job& job) const { deleteTemporaryFile(job.file); }

@@ -17,6 +17,19 @@
 
 namespace velmora {
 
+QCoro::Task<UploadResult<void>> LiveShare::confirmDone(const Job& job, std::int64_t item, bool reportedNew,
+                                                       const char* notTaken, std::string token) {
+    if (reportedNew) co_await markReportedNew(job);
+    const auto donePath = gallery::galleryPath(job.gallery, {"done"});
+    json::Json confirm = json::Json::object();
+    confirm["i"] = std::vector<std::int64_t>{item};
+    auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
+    if (!done) co_return tl::unexpected(done.error());
+    if (std::find(done->ready.begin(), done->ready.end(), item) == done->ready.end())
+        co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
+    co_return UploadResult<void>{};
+}
+
 QCoro::Task<> LiveShare::run(Job job, std::string token) {
     QPointer<LiveShare> self(this);
     const std::string key = job.key();
@@ -115,15 +128,10 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
-    if (result.isNew) co_await markReportedNew(job);
-    const auto donePath = gallery::galleryPath(job.gallery, {"done"});
-    json::Json confirm = json::Json::object();
-    confirm["i"] = std::vector<std::int64_t>{photo.i};
-    auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
+    auto confirmed = confirmDone(job, photo.i, result.isNew,
+                                 QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"), token);
+    const auto done = co_await confirmed;
     if (!done) co_return tl::unexpected(done.error());
-    if (std::find(done->ready.begin(), done->ready.end(), photo.i) == done->ready.end())
-        co_return tl::unexpected(
-            UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"))));
     if (!self) co_return result;
     self->checkpoint("done");
     // The guests' selfie search and watermarked previews take the view copy at once, face data

@@ -12,7 +12,6 @@
 
 #include <qcoro/qcorofuture.h>
 
-#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -73,15 +72,10 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
         if (!sent) co_return tl::unexpected(sent.error());
     }
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
-    if (result.isNew) co_await markReportedNew(job);
-    const auto donePath = gallery::galleryPath(job.gallery, {"done"});
-    json::Json confirm = json::Json::object();
-    confirm["i"] = std::vector<std::int64_t>{video.i};
-    auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
+    auto confirmed = confirmDone(job, video.i, result.isNew,
+                                 QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận video, sẽ gửi lại"), token);
+    const auto done = co_await confirmed;
     if (!done) co_return tl::unexpected(done.error());
-    if (std::find(done->ready.begin(), done->ready.end(), video.i) == done->ready.end())
-        co_return tl::unexpected(
-            UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận video, sẽ gửi lại"))));
     if (self) self->checkpoint("done");
     co_return result;
 }

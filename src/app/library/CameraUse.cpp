@@ -258,7 +258,7 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads
     // the shot only while it is the one shown, below the uploads' priority.
     library.rendering()->refreshThumbnail(shot, 0);
-    if (exportOnArrival) library.exports()->exportPhotos({shot}, true, false, false, false);
+    if (exportOnArrival) library.exports()->exportPhotos({shot}, {.silent = true});
     library.scheduleSave();
 }
 

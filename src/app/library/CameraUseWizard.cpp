@@ -71,9 +71,11 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
         exportsOf(library).setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && uploadsOf(library).liveShare().token())
-        co_await uploadsOf(library).createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces,
-                                               cloud->requests, true);
+    if (cloud && uploadsOf(library).liveShare().token()) {
+        const LiveAlbumRequest request = cloud->request();
+        auto creation = uploadsOf(library).createLive(project, request);
+        co_await creation;
+    }
     if (!self) co_return;
     navigationOf(library).openProject(project);
     if (const Album* started = catalogOf(library).album(project); started && started->live) setSessionReady(project);

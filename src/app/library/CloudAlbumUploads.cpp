@@ -34,10 +34,8 @@ QCoro::Task<std::optional<std::string>> CloudAlbumUploads::create(std::vector<Cl
     if (files.empty()) co_return std::nullopt;
     Usage::shared().add("nimbra.album.new");
     const std::string name = title.empty() ? cloudfiles::defaultAlbumName(now) : title;
-    std::optional<std::string> pin;
-    if (options.usePin) pin = options.pin;
-    auto creation =
-        m_deps.engine.create(name, options.full, options.days, std::move(pin), options.faces, options.requests, true);
+    const LiveAlbumRequest request = options.request();
+    auto creation = m_deps.engine.create(name, request);
     const auto created = co_await creation;
     if (!created) {
         m_deps.tell(m_deps.engine.report(created.error()));
@@ -71,7 +69,8 @@ QCoro::Task<> CloudAlbumUploads::send(std::vector<CloudFile> files, std::string 
         const auto replaced = replacing.find(uploadStem(file.name));
         const bool replace = replaced != replacing.end();
         const std::string uid = replace ? replaced->second : Uuid::random().string();
-        m_deps.engine.enqueue(file.file, file.name, uid, album, full, replace, file.temp, true);
+        m_deps.engine.enqueue(file.file, file.name, uid, album,
+                              {.full = full, .replace = replace, .temp = file.temp, .checked = true});
     }
     // A later file of the call may have taken an earlier one's place in the queue.
     std::vector<CloudFile> unqueued;

@@ -89,11 +89,8 @@ std::optional<LiveGallery> Exports::exportUploadAlbum(const std::vector<std::fil
 QCoro::Task<API::Reply<LiveGallery>> Exports::createEditedAlbum(std::string title,
                                                                 std::optional<LiveAlbumOptions> options) {
     LiveShare& engine = m_uploads.liveShare();
-    if (!options) co_return co_await engine.create(std::move(title), false, 30, std::nullopt, false, false, false);
-    std::optional<std::string> pin;
-    if (options->usePin) pin = options->pin;
-    co_return co_await engine.create(std::move(title), options->full, options->days, std::move(pin), options->faces,
-                                     options->requests, true);
+    const LiveAlbumRequest request = options ? options->request() : LiveAlbumRequest{};
+    co_return co_await engine.create(title, request);
 }
 
 void Exports::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
@@ -169,8 +166,8 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
 void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
     LiveShare& engine = m_uploads.liveShare();
     for (const ExportedPhoto& exported : files) {
-        engine.enqueue(exported.file, exported.name, exported.uid, gallery.id, gallery.full.value_or(false), true,
-                       false, false);
+        engine.enqueue(exported.file, exported.name, exported.uid, gallery.id,
+                       {.full = gallery.full.value_or(false), .replace = true});
         if (!storePrints) continue;
         const auto id = Uuid::parse(exported.uid);
         if (const PhotoRef item = id ? catalogOf(m_library).photo(*id) : nullptr)
@@ -178,6 +175,6 @@ void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveG
     }
 }
 
-bool Exports::awaitingExport(const Uuid& photo) const { return m_uploads.liveShare().awaitingExport().contains(photo); }
+bool Exports::awaitsExport(const Uuid& photo) const { return m_uploads.liveShare().awaitsExport(photo); }
 
 }  // namespace velmora

@@ -48,7 +48,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             std::vector<ExportedPhoto> kept;
             for (const ExportedPhoto& photo : exported) {
                 const auto id = Uuid::parse(photo.uid);
-                if (id && (sentEarly.contains(*id) || awaitingExport(*id))) continue;
+                if (id && (sentEarly.contains(*id) || awaitsExport(*id))) continue;
                 kept.push_back(photo);
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);

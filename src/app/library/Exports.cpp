@@ -198,9 +198,8 @@ Exports::Exports(Library& library, ExportUploads uploads)
 
 Exports::~Exports() = default;
 
-std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
-                                                 bool toNimbra, bool toPhotos) {
-    return m_queue->exportPhotos({photos.begin(), photos.end()}, {silent, toGoogleDrive, toNimbra, toPhotos});
+std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
+    return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);
 }
 
 void Exports::setShowExportJobs(bool show) {
@@ -238,6 +237,20 @@ const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
     return nullptr;
 }
 
+namespace {
+
+// The exports folder inside `parent`: one already there keeps its name whatever the language now,
+// so a project's exports stay together; a new one is named in the user's language.
+std::filesystem::path exportsFolderIn(const std::filesystem::path& parent) {
+    for (const char* existing : {"Xuat", "Export"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(parent / existing, error)) return parent / existing;
+    }
+    return parent / localized(QT_TRANSLATE_NOOP("Velmora", "Xuat"));
+}
+
+}  // namespace
+
 std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
     if (const auto& fixed = exportSettings().folderPath) return *fixed;
     if (photo)
@@ -245,8 +258,8 @@ std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
             if (const std::string* folder = candidate.kind.sessionPath();
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
-                return std::filesystem::path(*folder) / "Xuat";
-    return std::filesystem::path(importerOf(m_library).importSettings().rootFolder) / "Xuat";
+                return exportsFolderIn(*folder);
+    return exportsFolderIn(importerOf(m_library).importSettings().rootFolder);
 }
 
 }  // namespace velmora

@@ -59,8 +59,7 @@ public:
 
     // A new export job of the photos with the current export settings, started at once; none
     // for an empty list. Silent jobs are never listed, counted or recorded.
-    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
-                                            bool toNimbra, bool toPhotos);
+    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
     // The visible unfinished jobs, in creation order.
     const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_queue->jobs(); }
     // Lists a job made elsewhere without running it.
@@ -83,7 +82,8 @@ public:
     void chooseExportFolder();
     // The browsed project, else the first project holding the first photo.
     const Album* project(const std::vector<PhotoRef>& photos) const;
-    // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.
+    // The fixed export folder, else the exports folder in the photo's project folder, else in the
+    // import root: an existing "Xuat" or "Export", else a new one named in the user's language.
     std::filesystem::path exportFolder(const PhotoRef& photo) const;
 
     // The export jobs window and the tab its sheet opens on next (the sheet clears the tab).
@@ -132,7 +132,7 @@ private:
 
     int exportSheetTabValue() const { return m_exportSheetTab ? int(*m_exportSheetTab) : -1; }
     // Whether a live album waits for the photo's export to send it.
-    bool awaitingExport(const Uuid& photo) const;
+    bool awaitsExport(const Uuid& photo) const;
     QCoro::Task<> sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid project,
                                    std::optional<LiveAlbumOptions> options);
     // A new album for edited photos: with options as chosen (and remembered), else 30 days, no PIN.

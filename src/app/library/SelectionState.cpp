@@ -59,7 +59,9 @@ void SelectionState::setSelectionAnchor(std::optional<Uuid> anchor) {
 
 PhotoRef SelectionState::current() const { return m_currentID ? m_library.photo(*m_currentID) : nullptr; }
 
-void SelectionState::select(const PhotoRef& item, bool extend, bool range) {
+void SelectionState::select(const PhotoRef& item, SelectionClick click) {
+    const bool extend = click.extend;
+    const bool range = click.range;
     const Uuid id = item->id;
     const bool anchorHolds = m_selectionAnchor && m_selection.contains(*m_selectionAnchor);
     if (!((extend || range) && anchorHolds)) setSelectionAnchor(id);

@@ -13,6 +13,12 @@ namespace velmora {
 
 class Library;
 
+// The keys held on a click in the grid or filmstrip.
+struct SelectionClick {
+    bool extend = false;  // the command key: toggles the photo in the selection
+    bool range = false;   // the shift key: from the current photo to the clicked one
+};
+
 // The current photo, the selection with its anchor, and pick mode: what the grid's and the
 // filmstrip's clicks and keys choose, and the photos an action applies to. Each assignment is
 // announced (also of an equal value); leaving a photo sets off its follow-up in the library.
@@ -36,9 +42,8 @@ public:
     const std::optional<Uuid>& selectionAnchor() const { return m_selectionAnchor; }
     void setSelectionAnchor(std::optional<Uuid> anchor);
 
-    // The grid's and filmstrip's click: `extend` is the command key (toggle), `range` the shift
-    // key (from the current photo to the item). Menus and the phone layout pass both false.
-    void select(const PhotoRef& item, bool extend, bool range);
+    // The grid's and filmstrip's click with the keys held; menus and the phone layout click plain.
+    void select(const PhotoRef& item, SelectionClick click = {});
     void selectAll();
     // Moves the current photo by `offset` places in the visible list, stopping at either end.
     void step(int offset);

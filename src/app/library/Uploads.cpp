@@ -111,8 +111,7 @@ std::optional<CloudState> Uploads::cloudState(const PhotoItem& photo) const {
     if (!albums.empty()) {
         // Up only once the service took it for every album it goes to: a queued job is still sending.
         const LiveShare& engine = liveShare();
-        if (engine.awaitingExport().contains(photo.id) || engine.refreshTargets().contains(photo.id))
-            return CloudState::Sending;
+        if (engine.awaitsExport(photo.id) || engine.refreshTargets().contains(photo.id)) return CloudState::Sending;
         const std::string uid = photo.id.string();
         for (const LiveGallery& gallery : albums)
             if (engine.holdsJob(gallery.id, uid)) return CloudState::Sending;
@@ -357,7 +356,7 @@ void Uploads::startRefreshRun(const std::vector<PhotoRef>& photos) {
         ids.push_back(item->id);
         m_refreshingUploads.insert(item->id);
     }
-    const std::shared_ptr<ExportJob> job = m_library.exports()->exportPhotos(photos, true, false, false, false);
+    const std::shared_ptr<ExportJob> job = m_library.exports()->exportPhotos(photos, {.silent = true});
     if (!job) return;
     if (m_uploadRun && !uploadRunOver()) {
         UploadRun run = *m_uploadRun;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
 #include "library/UploadRun.h"
@@ -99,11 +100,9 @@ public:
     LiveShare& liveShare() const;
     // Creates the project's live album and sends the project's photos to it; a failure is told
     // in the status line.
-    void startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces, bool requests,
-                   bool remember);
+    void startLive(const Uuid& project, const LiveAlbumRequest& request);
     // startLive, for a caller that waits for the album.
-    QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
-                             bool requests, bool remember);
+    QCoro::Task<> createLive(const Uuid& project, const LiveAlbumRequest& request);
     // Switches live delivery; switching on sends what the album is missing.
     void setLive(bool on, const Uuid& project);
     // Unedited photos go as they are at once; edited ones after one silent export.
@@ -151,6 +150,9 @@ private:
     friend class Navigation;
     friend class SelectionState;
 
+    // createLive's work; the request is shared, not taken by value: GCC 12 destroys an aggregate
+    // with a non-trivial member twice when a coroutine takes it by value.
+    QCoro::Task<> createLiveAlbum(Uuid project, std::shared_ptr<const LiveAlbumRequest> request);
     // After the catalog loaded: every delivered photo, in slices, once the prints are upgraded.
     void recheckAllStaleUploads();
     // Once per settings store: projects that sent on their own turn on the automatic export.

@@ -39,19 +39,21 @@ std::vector<LiveGallery> Uploads::cloudAlbums(const Album& project) {
     return albums;
 }
 
-void Uploads::startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces,
-                        bool requests, bool remember) {
-    [[maybe_unused]] auto task = createLive(project, full, days, std::move(pin), faces, requests, remember);
+void Uploads::startLive(const Uuid& project, const LiveAlbumRequest& request) {
+    [[maybe_unused]] auto task = createLive(project, request);
 }
 
-QCoro::Task<> Uploads::createLive(Uuid projectID, bool full, int days, std::optional<std::string> pin, bool faces,
-                                  bool requests, bool remember) {
+QCoro::Task<> Uploads::createLive(const Uuid& project, const LiveAlbumRequest& request) {
+    return createLiveAlbum(project, std::make_shared<const LiveAlbumRequest>(request));
+}
+
+QCoro::Task<> Uploads::createLiveAlbum(Uuid projectID, std::shared_ptr<const LiveAlbumRequest> request) {
     const Album* project = catalogOf(m_library).album(projectID);
     if (!project) co_return;
     Usage::shared().add("nimbra.live");
     QPointer<Uploads> self(this);
     LiveShare& engine = liveShare();
-    auto creation = engine.create(project->name, full, days, std::move(pin), faces, requests, remember);
+    auto creation = engine.create(project->name, *request);
     auto created = co_await creation;
     if (!self) co_return;
     if (!created) {
@@ -89,19 +91,18 @@ void Uploads::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& 
     std::vector<PhotoRef> waiting;
     for (const PhotoRef& item : photos)
         if (item && routeLive(item, gallery)) waiting.push_back(item);
-    if (!waiting.empty()) exportsOf(m_library).exportPhotos(waiting, true, false, false, false);
+    if (!waiting.empty()) exportsOf(m_library).exportPhotos(waiting, {.silent = true});
 }
 
 bool Uploads::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
     LiveShare& engine = liveShare();
     if (photo->isEdited()) {
-        engine.awaitingExport()[photo->id] = gallery;
+        engine.awaitExport(photo->id, gallery);
         Q_EMIT uploadsChanged();
         return true;
     }
     // The engine skips a name stem the album already holds (a RAW+JPEG pair goes up once).
-    engine.enqueue(photo->url, photo->name(), photo->id.string(), gallery.id, gallery.full.value_or(false), false,
-                   false, false);
+    engine.enqueue(photo->url, photo->name(), photo->id.string(), gallery.id, {.full = gallery.full.value_or(false)});
     engine.rememberPrint(photo->settings(), gallery.id, photo->id);
     return false;
 }
@@ -113,15 +114,13 @@ void Uploads::sendExportedLive(const std::vector<PhotoRef>& photos,
     bool changed = false;
     for (std::size_t i = 0; i < pairs; ++i) {
         const PhotoRef& item = photos[i];
-        const auto awaited = engine.awaitingExport().find(item->id);
-        if (awaited == engine.awaitingExport().end()) continue;
-        const LiveGallery gallery = awaited->second;
-        engine.awaitingExport().erase(awaited);
+        const std::optional<LiveGallery> gallery = engine.takeAwaitedExport(item->id);
+        if (!gallery) continue;
         changed = true;
         if (!files[i]) continue;  // the export wrote nothing: nothing to send
-        engine.enqueue(*files[i], item->name(), item->id.string(), gallery.id, gallery.full.value_or(false), false,
-                       false, false);
-        engine.rememberPrint(item->settings(), gallery.id, item->id);
+        engine.enqueue(*files[i], item->name(), item->id.string(), gallery->id,
+                       {.full = gallery->full.value_or(false)});
+        engine.rememberPrint(item->settings(), gallery->id, item->id);
     }
     for (std::size_t i = 0; i < pairs; ++i) {
         const PhotoRef& item = photos[i];
@@ -132,8 +131,8 @@ void Uploads::sendExportedLive(const std::vector<PhotoRef>& photos,
         changed = true;
         if (!files[i]) continue;
         for (const LiveGallery& gallery : galleries) {
-            engine.enqueue(*files[i], item->name(), item->id.string(), gallery.id, gallery.full.value_or(false), true,
-                           false, false);
+            engine.enqueue(*files[i], item->name(), item->id.string(), gallery.id,
+                           {.full = gallery.full.value_or(false), .replace = true});
             engine.rememberPrint(item->settings(), gallery.id, item->id);
         }
     }
@@ -150,8 +149,8 @@ bool Uploads::sendExportedNow(const PhotoRef& photo, const std::filesystem::path
             const auto albums = cloudAlbums(*project);
             if (!albums.empty()) {
                 const LiveGallery& gallery = albums.front();
-                engine.enqueue(file, photo->name(), photo->id.string(), gallery.id, gallery.full.value_or(false), true,
-                               false, false);
+                engine.enqueue(file, photo->name(), photo->id.string(), gallery.id,
+                               {.full = gallery.full.value_or(false), .replace = true});
                 engine.rememberPrint(photo->settings(), gallery.id, photo->id);
                 queued = true;
             }

@@ -40,7 +40,7 @@ void Uploads::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
         LiveShare& engine = liveShare();
         for (const Uuid& id : project->photoIDs)
             if (ids.contains(id)) {
-                engine.awaitingExport().erase(id);
+                engine.takeAwaitedExport(id);
                 engine.refreshTargets().erase(id);
             }
         for (const LiveGallery& gallery : cloudAlbums(*project)) {

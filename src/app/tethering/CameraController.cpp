@@ -185,8 +185,9 @@ void CameraController::requestOpenSession() {
 }
 
 void CameraController::linkOpened(Result<std::unique_ptr<UsbPtpLink>> link, std::uint64_t generation) {
-    const auto access =
-        !link && link.error().message.starts_with(kUsbAccessDenied) ? Authorization::Denied : Authorization::Authorized;
+    const auto access = !link && link.error().message.starts_with(localized(kUsbAccessDenied))
+                            ? Authorization::Denied
+                            : Authorization::Authorized;
     if (m_authorization != access) {
         m_authorization = access;
         Q_EMIT authorizationChanged();

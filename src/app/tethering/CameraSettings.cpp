@@ -82,7 +82,7 @@ void CameraController::deviceInfoArrived(PTP::DeviceInfo info) {
     setDeviceInfo(std::move(info));
     const VendorEntry& maker = vendorEntry();
     if (maker.readsStandardProperties) refreshProperties();
-    if (!maker.deviceInfoNote.empty()) append(maker.deviceInfoNote);
+    if (!maker.deviceInfoNote.empty()) append(localized(maker.deviceInfoNote.c_str()));
     startVendorDriver();
 }
 

@@ -7,6 +7,8 @@
 #include "camera/UsbPtpLink.h"
 #include "util/Error.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +29,7 @@ struct CameraDeviceInfo {
 
 // How an open refused for want of permission (EACCES: no udev rule gives the user the device)
 // begins its message; the hub reports it as camera access denied.
-inline constexpr std::string_view kUsbAccessDenied = "Không có quyền mở thiết bị USB";
+inline constexpr const char* kUsbAccessDenied = QT_TRANSLATE_NOOP("Velmora", "Không có quyền mở thiết bị USB");
 
 class CameraDevice {
 public:

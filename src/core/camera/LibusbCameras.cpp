@@ -1,5 +1,7 @@
 #include "camera/LibusbCameras.h"
 
+#include "util/Localized.h"
+
 #include <libusb.h>
 
 #include <array>
@@ -175,17 +177,20 @@ public:
 
     Result<std::unique_ptr<UsbPtpLink>> open() override {
         const auto ptp = findStillImageInterface(m_device);
-        if (!ptp) return failure("Thiết bị không có giao diện PTP");
+        if (!ptp) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "Thiết bị không có giao diện PTP")));
         libusb_device_handle* handle = nullptr;
         if (const int result = libusb_open(m_device, &handle); result != LIBUSB_SUCCESS) {
-            std::string message(result == LIBUSB_ERROR_ACCESS ? kUsbAccessDenied : "Không mở được thiết bị USB");
+            std::string message =
+                localized(result == LIBUSB_ERROR_ACCESS ? kUsbAccessDenied
+                                                        : QT_TRANSLATE_NOOP("Velmora", "Không mở được thiết bị USB"));
             message.append(": ").append(libusb_strerror(result));
             return failure(std::move(message));
         }
         libusb_set_auto_detach_kernel_driver(handle, 1);
         if (const int result = libusb_claim_interface(handle, ptp->number); result != LIBUSB_SUCCESS) {
             libusb_close(handle);
-            return failure(std::string("Không chiếm được giao diện PTP: ") + libusb_strerror(result));
+            return failure(localized(QT_TRANSLATE_NOOP("Velmora", "Không chiếm được giao diện PTP: %@"),
+                                     {libusb_strerror(result)}));
         }
         return std::make_unique<LibusbLink>(m_context, handle, *ptp);
     }

@@ -26,7 +26,7 @@ void PtpCommandQueue::log(const std::string& text, bool isError) const {
 void PtpCommandQueue::command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet,
                               double timeout, bool urgent, CommandResult result) {
     if (!m_hooks.transport() || !m_hooks.sessionOpen()) {
-        const CommandError error{std::nullopt, kNoSession};
+        const CommandError error{std::nullopt, localized(kNoSession)};
         result(nullptr, &error);
         return;
     }

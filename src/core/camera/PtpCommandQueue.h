@@ -8,6 +8,8 @@
 #include "camera/Ptp.h"
 #include "camera/PtpTransport.h"
 
+#include <QtGlobal>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -75,7 +77,7 @@ public:
     bool inFlight() const { return m_inFlight.has_value(); }
     std::size_t waitingCount() const { return m_waiting.size(); }
 
-    static constexpr const char* kNoSession = "Chưa mở phiên với máy ảnh";
+    static constexpr const char* kNoSession = QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh");
 
 private:
     void handleReply(std::int64_t generation, Bytes data, Bytes response, std::optional<std::string> error);

@@ -573,7 +573,8 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         case Packet::operationResponse: {
             if (head.size() < 14) continue;
             if (u32At(head, 10) != tid) {
-                log("PTP/IP: bỏ phản hồi của lệnh cũ (mã giao dịch " + std::to_string(u32At(head, 10)) + ")");
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: bỏ phản hồi của lệnh cũ (mã giao dịch %lld)"),
+                              {std::to_string(u32At(head, 10))}));
                 continue;
             }
             PTP::Container response(PTP::responseBlock, u16At(head, 8), paramsFrom(head, 14));
@@ -585,9 +586,10 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         case Packet::probeRequest: writeAll(fd, packet(Packet::probeResponse, {})); break;
         default:
             if (type < 1 || type > 14) {
-                char text[64];
-                std::snprintf(text, sizeof text, "PTP/IP: gói lạ kiểu 0x%X (%u byte)", type, length);
-                log(text);
+                char type16[16];
+                std::snprintf(type16, sizeof type16, "0x%X", type);
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "PTP/IP: gói lạ kiểu %@ (%lld byte)"),
+                              {type16, std::to_string(length)}));
             }
             break;
         }

@@ -193,7 +193,8 @@ void UsbLiveView::readMeter() {
         if (!m_feed.on()) return;
         if (m_feed.meterRaw != data && m_feed.meterLogs < kMeterLogLimit) {
             ++m_feed.meterLogs;
-            m_host.append("Đo sáng 0x020000B0: " + TetherLog::hexDump(data), false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Đo sáng 0x020000B0: %@"), {TetherLog::hexDump(data)}),
+                          false);
         }
         m_feed.meterRaw = data;
         const auto thirds = Lumix::meterThirds(data);

@@ -15,6 +15,7 @@ constexpr milliseconds kRecoveryTime{3000};  // how long a camera may take to fi
 constexpr milliseconds kDrainSlice{20};
 constexpr std::uint16_t kDeviceBusy = 0x2019;
 constexpr std::size_t kEventMax = 64;  // events are small: a header and up to 3 parameters
+constexpr const char* kUsbTransactionAbandoned = QT_TRANSLATE_NOOP("Velmora", "Giao dịch đã bị huỷ");
 
 std::uint32_t lengthField(const Bytes& bytes) {
     PTPReader reader(bytes);
@@ -68,7 +69,7 @@ void UsbPtpTransport::log(const std::string& text, bool isError) const {
 void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, std::uint64_t abandonMark,
                           const Completion& completion) {
     if (m_abandoned.load() != abandonMark) {
-        completion({}, {}, "Giao dịch đã bị huỷ");
+        completion({}, {}, localized(kUsbTransactionAbandoned));
         return;
     }
     std::uint32_t transaction = m_nextTransaction++;
@@ -111,7 +112,7 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
         if (!sinkError && !operation.dataSink(chunk)) sinkError = sinkRefusedText();
     };
     const auto failed = [&](const Wait& wait) {
-        if (wait.abandoned) return completion({}, {}, "Giao dịch đã bị huỷ");
+        if (wait.abandoned) return completion({}, {}, localized(kUsbTransactionAbandoned));
         // The camera may still be busy with this transaction: bring it back to idle before
         // anything else is sent, whoever notices the failure first.
         if (wait.status != UsbStatus::gone) recover(transaction);
@@ -122,7 +123,9 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
         const auto header = PTP::Container::parse(std::span(m_carry).first(PTP::containerHeaderSize));
         const std::uint32_t length = lengthField(m_carry);
         if (length < PTP::containerHeaderSize) {
-            log("Khối PTP hỏng (độ dài " + std::to_string(length) + "), bỏ qua", true);
+            log(localized(QT_TRANSLATE_NOOP("Velmora", "Khối PTP hỏng (độ dài %lld), bỏ qua"),
+                          {std::to_string(length)}),
+                true);
             m_carry.clear();
             continue;
         }
@@ -140,7 +143,9 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
         } else if (ours && header->type == PTP::responseBlock) {
             if (length > kMaxResponseLength) {
                 recover(transaction);
-                return completion({}, {}, "Khối PTP hỏng (độ dài " + std::to_string(length) + ")");
+                return completion(
+                    {}, {},
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Khối PTP hỏng (độ dài %lld)"), {std::to_string(length)}));
             }
             Bytes response;
             const Wait wait = consume(length, deadline, abandonMark, [&](std::span<const std::uint8_t> chunk) {
@@ -151,8 +156,8 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
             return completion(std::move(data), std::move(response), std::nullopt);
         } else {
             if (!ours)
-                log("Bỏ qua khối PTP của giao dịch cũ " + std::to_string(header->transactionID) + " (" +
-                        PTP::hex(header->code) + ")",
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ qua khối PTP của giao dịch cũ %lld (%@)"),
+                              {std::to_string(header->transactionID), PTP::hex(header->code)}),
                     false);
             if (const Wait wait = consume(length, deadline, abandonMark, nullptr); !wait.ok()) return failed(wait);
         }
@@ -219,7 +224,9 @@ void UsbPtpTransport::recover(std::uint32_t transactionID) {
             const std::uint16_t length = reader.u16();
             const std::uint16_t code = reader.u16();
             if (code == PTP::responseOK) {
-                log("Máy ảnh đã sẵn sàng lại sau giao dịch " + std::to_string(transactionID), false);
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã sẵn sàng lại sau giao dịch %lld"),
+                              {std::to_string(transactionID)}),
+                    false);
                 return;
             }
             // Endpoints the camera reports as stalled follow the code, one 32-bit address each.

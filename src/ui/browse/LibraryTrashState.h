@@ -24,7 +24,6 @@ namespace velmora::ui {
 // asked. Ids cross to QML as upper-case UUID strings.
 class LibraryTrashState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // One row per entry, newest first: rowId, title, symbol, detail (with the days left), daysLeft,
     // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).

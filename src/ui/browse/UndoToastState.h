@@ -23,7 +23,6 @@ namespace velmora::ui {
 // while its offer still stands, it withdraws the offer at once.
 class UndoToastState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)

@@ -15,7 +15,6 @@ namespace velmora::ui {
 // and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
 class BeforePress : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
 

@@ -29,7 +29,6 @@ namespace velmora::ui {
 // (CanvasPaneState) lay the pictures out; QML only draws what this says.
 class CanvasState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
     // the before button stays in that bar.

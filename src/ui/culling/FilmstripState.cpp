@@ -23,7 +23,7 @@ void FilmstripState::click(const QString& photoId, bool command, bool shift) {
     const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
     if (!photo) return;
     m_clickedID = photo->id;
-    selectionStateOf(*m_library).select(photo, command, shift);
+    selectionStateOf(*m_library).select(photo, {.extend = command, .range = shift});
 }
 
 void FilmstripState::currentChanged() {

@@ -21,7 +21,6 @@ namespace velmora::ui {
 // keys, the grid, a culling key) asks to centre the new current photo.
 class FilmstripState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
 
 public:

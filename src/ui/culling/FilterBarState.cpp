@@ -102,8 +102,7 @@ void FilterBarState::clearFilter() {
 
 void FilterBarState::selectCurrentOnly() {
     if (!m_library) return;
-    if (const PhotoRef current = selectionStateOf(*m_library).current())
-        selectionStateOf(*m_library).select(current, false, false);
+    if (const PhotoRef current = selectionStateOf(*m_library).current()) selectionStateOf(*m_library).select(current);
 }
 
 int FilterBarState::rejectBlurry() {

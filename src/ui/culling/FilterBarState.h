@@ -19,7 +19,6 @@ namespace velmora::ui {
 // and the one-click rejection of blurry photos. Every value lives in the library.
 class FilterBarState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)

@@ -173,8 +173,7 @@ void InfoPanelState::edit() {
 }
 
 void InfoPanelState::exportTargets() {
-    if (m_library)
-        m_library->exports()->exportPhotos(m_library->selectionState()->targets(), false, false, false, false);
+    if (m_library) m_library->exports()->exportPhotos(m_library->selectionState()->targets(), {});
 }
 
 QString InfoPanelState::labelHelp(int value) {

@@ -18,7 +18,6 @@ namespace velmora::ui {
 // control shows the current photo's value and every change applies to the library's targets.
 class InfoPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)

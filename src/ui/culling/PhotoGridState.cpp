@@ -58,7 +58,8 @@ void PhotoGridState::showColumns(int columns) {
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) selectionStateOf(*m_library).select(photo, command, shift);
+    if (const PhotoRef photo = photoOf(m_library, photoId))
+        selectionStateOf(*m_library).select(photo, {.extend = command, .range = shift});
 }
 
 void PhotoGridState::open(const QString& photoId) {
@@ -69,7 +70,7 @@ void PhotoGridState::rate(const QString& photoId, int star) {
     const PhotoRef photo = photoOf(m_library, photoId);
     if (!photo || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
-    selectionStateOf(*m_library).select(photo, false, false);
+    selectionStateOf(*m_library).select(photo);
     cullingOf(*m_library).setRating(rating);
 }
 

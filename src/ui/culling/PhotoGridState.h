@@ -17,7 +17,6 @@ namespace velmora::ui {
 // star clicks of its cells, the burst stacks, and which empty state shows.
 class PhotoGridState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // The browsed source is the albums overview: the page shows it instead of the grid.
     Q_PROPERTY(bool overview READ overview NOTIFY changed)

@@ -37,8 +37,7 @@ std::set<Uuid> idSet(const std::vector<PhotoRef>& photos) {
 // Makes the photo the current and only selection unless it is selected, then runs `act` on the targets.
 std::function<void()> onTargets(Library& library, const PhotoRef& photo, std::function<void()> act) {
     return [&library, photo, act = std::move(act)] {
-        if (!library.selectionState()->selection().contains(photo->id))
-            library.selectionState()->select(photo, false, false);
+        if (!library.selectionState()->selection().contains(photo->id)) library.selectionState()->select(photo);
         act();
     };
 }
@@ -118,19 +117,18 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), n),
                      .icon = "square.and.arrow.up",
                      .action = onTargets(library, photo, [&library] {
-                         library.exports()->exportPhotos(library.selectionState()->targets(), false, false, false,
-                                                         false);
+                         library.exports()->exportPhotos(library.selectionState()->targets(), {});
                      })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")),
                      .icon = "doc.on.doc",
                      .action = [&library, photo] {
-                         library.selectionState()->select(photo, false, false);
+                         library.selectionState()->select(photo);
                          library.windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
                      }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép tất cả chỉnh sửa")),
                      .icon = "doc.on.doc.fill",
                      .action = [&library, photo] {
-                         library.selectionState()->select(photo, false, false);
+                         library.selectionState()->select(photo);
                          library.presetUse()->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
                      }});
     if (inSelection && library.selectionState()->selection().size() > 1) {
@@ -161,7 +159,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")),
                      .icon = "plus.square.on.square",
                      .action = [&library, photo] {
-                         library.selectionState()->select(photo, false, false);
+                         library.selectionState()->select(photo);
                          library.createVirtualCopy();
                      }});
     return items;

@@ -17,7 +17,6 @@ namespace velmora::ui {
 // the selected photos away (out of the browsed album, out of the library, with their files).
 class PickBarState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     // Every visible photo is selected (and at least one is visible): the toggle clears.

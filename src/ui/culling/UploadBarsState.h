@@ -24,7 +24,6 @@ namespace velmora::ui {
 // so that a clean finish closes the bar after `closeDelay`.
 class UploadBarsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool runShown READ runShown NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)

@@ -20,7 +20,6 @@ namespace velmora::ui {
 // running jobs and the history as rows, and the row actions, each one call on the library.
 class ExportJobsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)

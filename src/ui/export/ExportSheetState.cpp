@@ -360,7 +360,9 @@ void ExportSheetState::exportNow() {
         if (!self) co_return;
         self->m_exporting = false;
         if (signedIn && self->m_library)
-            exportsOf(*self->m_library).exportPhotos(self->targets(Scope(self->m_scope)), false, drive, cloud, photos);
+            exportsOf(*self->m_library)
+                .exportPhotos(self->targets(Scope(self->m_scope)),
+                              {.upload = drive, .toNimbra = cloud, .toPhotos = photos});
         Q_EMIT self->changed();
         Q_EMIT self->finished(signedIn);
     }(self);

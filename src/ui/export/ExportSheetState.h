@@ -30,7 +30,6 @@ namespace velmora::ui {
 class ExportSheetState : public LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY changed)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)

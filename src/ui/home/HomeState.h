@@ -28,7 +28,6 @@ namespace velmora::ui {
 // Album ids cross to QML as upper-case UUID texts.
 class HomeState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)

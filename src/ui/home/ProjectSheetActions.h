@@ -19,7 +19,6 @@ namespace velmora::ui {
 // text; the names, the choice of road and the library calls are here.
 class ProjectSheetActions : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
 
 public:

@@ -21,7 +21,6 @@ namespace velmora::ui {
 // first one, opening them in the workspace, grouping them into projects and trashing them.
 class UnfiledState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)
     Q_PROPERTY(QImage cover READ cover NOTIFY coverChanged)

@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 namespace velmora::ui {
 
 CreateLiveAlbumState::CreateLiveAlbumState(QObject* parent) : LibraryView(parent) {
@@ -33,16 +35,19 @@ void CreateLiveAlbumState::create() {
     const auto project = Uuid::parse(m_projectId.toStdString());
     if (!m_library || !project || !canCreate()) return;
     setCreating(true);
+    // Shared, not by value: GCC 12 destroys an aggregate with a non-trivial member twice when a
+    // coroutine takes it by value.
     [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, HeldLibrary library, Uuid project,
-                                    LiveAlbumOptions options) -> QCoro::Task<> {
+                                    std::shared_ptr<const LiveAlbumRequest> request) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        if (library)
-            co_await uploadsOf(*library).createLive(project, options.full, options.days, options.pinToSend(),
-                                                    options.faces, options.requests, true);
+        if (library) {
+            auto creation = uploadsOf(*library).createLive(project, *request);
+            co_await creation;
+        }
         if (!*alive) co_return;
         self->setCreating(false);
         Q_EMIT self->finished();
-    }(this, m_library, *project, m_options.options());
+    }(this, m_library, *project, std::make_shared<const LiveAlbumRequest>(m_options.options().request()));
 }
 
 }  // namespace velmora::ui

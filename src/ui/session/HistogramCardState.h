@@ -21,7 +21,6 @@ namespace velmora::ui {
 // current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
 class HistogramCardState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(bool live READ live NOTIFY changed)

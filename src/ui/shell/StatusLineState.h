@@ -17,7 +17,6 @@ namespace velmora::ui {
 // screen, the photo grid and the Nimbra screen. Each text stays its 2.5 s, as on the canvas.
 class StatusLineState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Empty while nothing is to be said here.
     Q_PROPERTY(QString message READ message NOTIFY changed)

@@ -141,6 +141,8 @@ bool VelmoraApp::start() {
                                     {QStringLiteral("height"), minimum.height()}});
     if (!m_mainWindow) return false;
     m_mainWindow->show();
+    // Shown but not active, the window gets no key events: the first shortcut pressed would be lost.
+    m_mainWindow->requestActivate();
     // The start-up sequence runs once the window is on screen, after the first events.
     QMetaObject::invokeMethod(this, &VelmoraApp::runStartUp, Qt::QueuedConnection);
     return true;

@@ -22,7 +22,6 @@ namespace velmora::ui {
 // value; a user close writes the property back. It also handles files dropped on the window.
 class WindowRequests : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(int copySheet READ copySheet NOTIFY changed)  // -1 none, 0 copy, 1 sync
     Q_PROPERTY(bool sessionWizard READ sessionWizard NOTIFY changed)

@@ -16,7 +16,6 @@ namespace velmora::ui {
 // and the AI sky of the chosen style. Both lock while either task runs.
 class AIControlsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
     Q_PROPERTY(bool skyBusy READ skyBusy NOTIFY changed)

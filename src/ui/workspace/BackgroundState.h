@@ -18,7 +18,6 @@ namespace velmora::ui {
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
 class BackgroundState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each: {mode (the stored text), title, symbol}, in the stored order.
     Q_PROPERTY(QVariantList modes READ modes CONSTANT)

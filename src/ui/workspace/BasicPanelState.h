@@ -16,7 +16,6 @@ namespace velmora::ui {
 // other selected photos in line with the current one, and the white-balance eyedropper.
 class BasicPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // From the second selected photo on, and while a match runs even if the selection shrank.
     Q_PROPERTY(bool syncShown READ syncShown NOTIFY changed)

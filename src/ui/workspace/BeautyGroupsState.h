@@ -22,7 +22,6 @@ namespace velmora::ui {
 // photo; without one, reads give a new document's values and writes do nothing.
 class BeautyGroupsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)

@@ -23,7 +23,6 @@ namespace velmora::ui {
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
 class BeautyPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // -1: everybody; else the index of the group in the card's group order.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)

@@ -20,7 +20,6 @@ namespace velmora::ui {
 // menu and sliders, which write kelvin and tint with undo.
 class ColorPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
     // A RAW photo whose analysis gave its as-shot white balance: the kelvin controls show.

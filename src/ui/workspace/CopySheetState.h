@@ -27,7 +27,6 @@ namespace velmora::ui {
 // picked by click and Shift-click ranges from an anchor.
 class CopySheetState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)
     Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)

@@ -14,7 +14,6 @@ namespace velmora::ui {
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
 class CreativeState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
     Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)

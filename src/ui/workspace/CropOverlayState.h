@@ -19,7 +19,6 @@ namespace velmora::ui {
 // resizes it by a corner as a draft; only the end of the drag writes the photo's crop, once.
 class CropOverlayState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)

@@ -18,7 +18,6 @@ namespace velmora::ui {
 // the full reset of the current photo's crop. Sliders bind their own fields (SettingsBinding).
 class CropPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each choice: {label, selected}, in the panel's order.
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY changed)

@@ -15,7 +15,6 @@ namespace velmora::ui {
 // auto tone, undo and redo, copy, paste and sync. Everything is derived anew on each change.
 class EditBarState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString positionLine READ positionLine NOTIFY changed)

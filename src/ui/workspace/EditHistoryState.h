@@ -18,7 +18,6 @@ namespace velmora::ui {
 // settings, then its redo list from the next redo on. Clicking a row walks undo or redo to it.
 class EditHistoryState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each row: {label, place}; place is -1 before the present state, 0 the present, 1 after it.

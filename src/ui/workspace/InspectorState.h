@@ -17,7 +17,6 @@ namespace velmora::ui {
 // reset, save-preset and sync actions.
 class InspectorState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each tile: {module, icon, label, title, changed, selected}, in rail order.

@@ -28,7 +28,6 @@ namespace velmora::ui {
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
 class LUTPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows
     // change in place, so choosing a LUT keeps the rows the view made.

@@ -22,7 +22,6 @@ namespace velmora::ui {
 // phone list.
 class LocalPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
     // hidden, invert, adjusted, components}; a component: {id, kind, title, symbol, op, opTitle,

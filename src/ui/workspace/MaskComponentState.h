@@ -24,7 +24,6 @@ namespace velmora::ui {
 // which changes nothing when the component is gone. Also the library's mask brush.
 class MaskComponentState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)

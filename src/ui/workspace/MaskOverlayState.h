@@ -27,7 +27,6 @@ namespace velmora::ui {
 // one continuous drag is one undo step by the library's grouping. The view draws what this says.
 class MaskOverlayState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)

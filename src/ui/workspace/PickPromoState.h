@@ -14,7 +14,6 @@ namespace velmora::ui {
 // without a cloud album. "Để sau" puts it away for every project, for good ("pickPromoDismissed").
 class PickPromoState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 

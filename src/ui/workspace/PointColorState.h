@@ -20,7 +20,6 @@ namespace velmora::ui {
 // the selection and the armed eyedropper live in the library.
 class PointColorState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each swatch: {color, selected}, in list order.
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)

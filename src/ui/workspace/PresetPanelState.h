@@ -26,7 +26,6 @@ namespace velmora::ui {
 // for the community sheet.
 class PresetPanelState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)

@@ -16,7 +16,6 @@ namespace velmora::ui {
 // library announces a change.
 class ProjectBarState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)

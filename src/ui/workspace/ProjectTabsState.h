@@ -13,7 +13,6 @@ namespace velmora::ui {
 // The switch between the photo grid and the editor; the editor needs a current photo.
 class ProjectTabsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)

@@ -19,7 +19,6 @@ namespace velmora::ui {
 // show the current photo and apply to the library's targets.
 class RatingBarState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(bool picked READ picked NOTIFY changed)

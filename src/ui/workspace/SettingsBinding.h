@@ -23,7 +23,6 @@ namespace velmora::ui {
 // save follow from there.
 class SettingsBinding : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value WRITE write NOTIFY valueChanged)

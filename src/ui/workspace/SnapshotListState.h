@@ -18,7 +18,6 @@ namespace velmora::ui {
 // ordinary undoable edit, overwriting one with the present edit and deleting one (asking first).
 class SnapshotListState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)

@@ -17,7 +17,6 @@ namespace velmora::ui {
 // the zoom text ("Vừa", "100%" where one pixel of the photo file covers one screen pixel).
 class ViewControlsState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(int compare READ compare NOTIFY changed)

@@ -64,7 +64,8 @@ TEST_F(LiveAlbumOptionsTest, RememberedOptionsNeverFail) {
 
 TEST_F(LiveAlbumOptionsTest, AnAlbumMadeWithRememberIsWhatTheNextFormStartsFrom) {
     start();
-    ASSERT_TRUE(QCoro::waitFor(engine->create("Cưới", true, 14, std::string("123456"), false, true, true)));
+    ASSERT_TRUE(QCoro::waitFor(
+        engine->create("Cưới", {.full = true, .days = 14, .pin = "123456", .requests = true, .remember = true})));
     const Options next = remembered();
     EXPECT_EQ(next, (Options{true, 14, true, "0042", false, true})) << "the PIN itself is never remembered";
 }

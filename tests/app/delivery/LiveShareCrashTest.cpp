@@ -42,7 +42,7 @@ protected:
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::string name = files[i].filename().string();
             if (found != engine.stems().end() && found->second.contains(uploadStem(name))) continue;
-            engine.enqueue(files[i], name, uid(i), album, false, false, isTemp(i), true);
+            engine.enqueue(files[i], name, uid(i), album, {.temp = isTemp(i), .checked = true});
         }
     }
     static std::string uid(std::size_t i) { return "PHOTO-" + std::to_string(i); }

@@ -126,7 +126,7 @@ TEST_F(LiveShareFaultsTest, ASecondProcessOnTheSameQueueIsRefused) {
         const ChildEnd child = runInChild([&] {
             LiveShare other(LiveShare::Dependencies{spelling, temporary(), &clock, [] {}, {}});
             other.setTokenOverride(token);
-            other.enqueue(folder / "b.jpg", "b.jpg", "OTHER", album, false, false, false, false);
+            other.enqueue(folder / "b.jpg", "b.jpg", "OTHER", album, {});
             other.save();
             other.flush();
             const bool refused =
@@ -154,7 +154,7 @@ TEST_F(LiveShareFaultsTest, AJobForAnAlbumIdNoPathCanHoldIsDroppedWithAMessage) 
     for (const char* id : ids) {
         SCOPED_TRACE(id);
         const std::string uid = "ID-" + std::to_string(n++);
-        engine->enqueue(photo(uid + ".jpg"), uid + ".jpg", uid, id, false, false, false, false);
+        engine->enqueue(photo(uid + ".jpg"), uid + ".jpg", uid, id, {});
         ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().empty() && engine->running().empty(); }, 30000));
         EXPECT_EQ(dropped.size(), n);
         ASSERT_TRUE(engine->lastError());

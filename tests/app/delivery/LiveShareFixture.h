@@ -88,8 +88,7 @@ protected:
 
     void enqueue(const std::filesystem::path& file, const std::string& uid, bool temp = false,
                  const std::string& gallery = {}) {
-        engine->enqueue(file, file.filename().string(), uid, gallery.empty() ? album : gallery, false, false, temp,
-                        false);
+        engine->enqueue(file, file.filename().string(), uid, gallery.empty() ? album : gallery, {.temp = temp});
     }
 
     // Until nothing runs and the queue is empty, or it waits for a back-off or a blocked album.

@@ -174,7 +174,7 @@ TEST(UploadQueueFile, AnUnreadableFileIsSetAsideBeforeTheEngineWritesANewOne) {
     {
         LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
         EXPECT_TRUE(engine.queue().empty());
-        engine.enqueue(folder / "a.jpg", "a.jpg", "U", "g", false, false, false, false);
+        engine.enqueue(folder / "a.jpg", "a.jpg", "U", "g", {});
         engine.flush();
     }
     const auto aside = setAside(folder);

@@ -25,14 +25,14 @@ TEST_F(LiveShareTest, AStemIsQueuedOnceUnlessChecked) {
         queueFile(), temporary(), &clock, [] {}, [&](std::string_view point) { points.emplace_back(point); }});
     const auto first = photo("IMG_0001.jpg");
     // No token: the jobs wait, silently.
-    engine->enqueue(first, "IMG_0001.jpg", "A", album, false, false, false, false);
-    engine->enqueue(first, "img_0001.JPG", "B", album, false, false, false, false);
+    engine->enqueue(first, "IMG_0001.jpg", "A", album, {});
+    engine->enqueue(first, "img_0001.JPG", "B", album, {});
     engine->flush();
     ASSERT_TRUE(QTest::qWaitFor([&] { return points.size() == 1; }, 5000));
     EXPECT_EQ(engine->queue().size(), 1u);
     EXPECT_FALSE(engine->lastError());
 
-    engine->enqueue(first, "img_0001.JPG", "B", album, false, false, false, true);
+    engine->enqueue(first, "img_0001.JPG", "B", album, {.checked = true});
     engine->flush();
     ASSERT_TRUE(QTest::qWaitFor([&] { return points.size() == 2; }, 5000));
     EXPECT_EQ(engine->queue().size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(LiveShareTest, WithoutAddressesCopiesGoToServicePathsWithTheToken) {
     service.call("POST", "/test/uploads/config", {{"noAddresses", true}});
     start();
     const auto file = photo("IMG_1.jpg");
-    engine->enqueue(file, "IMG_1.jpg", "P1", album, true, false, false, false);
+    engine->enqueue(file, "IMG_1.jpg", "P1", album, {.full = true});
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 1);
     const std::string base = "/v1/gallery/" + album;
@@ -241,7 +241,7 @@ TEST_F(LiveShareTest, AConnectionDroppedMidPutRetriesWithIdenticalCopiesCountedO
     EXPECT_EQ(stored(album)["items"].size(), 1u);
 
     // The same photo again: the service holds it complete, so nothing goes up and nothing counts.
-    engine->enqueue(file, "A.jpg", "PA", album, false, false, false, true);
+    engine->enqueue(file, "A.jpg", "PA", album, {.checked = true});
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 1);
 }
@@ -377,19 +377,19 @@ TEST_F(LiveShareTest, APartWithoutAReceiptReadsAsALostConnection) {
 
 TEST_F(LiveShareTest, CreateSendsTheOptionsAndKeepsTheRepliedRecord) {
     start(false);
-    auto refused = QCoro::waitFor(engine->create("Cưới", false, 30, std::nullopt, false, false, false));
+    auto refused = QCoro::waitFor(engine->create("Cưới", {}));
     ASSERT_FALSE(refused);
     EXPECT_EQ(API::describe(refused.error()), "Đăng nhập tài khoản Velmora để giao ảnh live");
     EXPECT_TRUE(service.requests("POST", "/v1/gallery").empty());
 
     engine->setTokenOverride(token);
-    auto made = QCoro::waitFor(engine->create("Cưới", true, 30, std::string("1234"), true, false, true));
+    auto made = QCoro::waitFor(engine->create("Cưới", {.full = true, .pin = "1234", .faces = true, .remember = true}));
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->on);
     EXPECT_EQ(made->full, true);
     EXPECT_EQ(made->pin, "1234");
     EXPECT_TRUE(engine->usage());
-    auto plain = QCoro::waitFor(engine->create("Tiệc", true, 7, std::nullopt, false, true, false));
+    auto plain = QCoro::waitFor(engine->create("Tiệc", {.full = true, .days = 7, .requests = true}));
     ASSERT_TRUE(plain);
     const auto bodies = service.requests("POST", "/v1/gallery");
     ASSERT_EQ(bodies.size(), 2u);
@@ -399,7 +399,7 @@ TEST_F(LiveShareTest, CreateSendsTheOptionsAndKeepsTheRepliedRecord) {
     EXPECT_FALSE(nlohmann::json::parse(bodies[1]["body"].get<std::string>()).contains("pin"));
 
     service.script("POST", "/v1/gallery", 200, R"({"id":"x1","link":"l","guestLink":"g","expiresAt":"e"})");
-    auto bare = QCoro::waitFor(engine->create("Tiệc", true, 7, std::string("9"), false, false, false));
+    auto bare = QCoro::waitFor(engine->create("Tiệc", {.full = true, .days = 7, .pin = "9"}));
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->full, false);
     EXPECT_FALSE(bare->pin);

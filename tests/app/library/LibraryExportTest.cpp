@@ -5,7 +5,9 @@
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,8 +44,8 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
 
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
-    exportsOf(*library).exportPhotos({photos[0]}, false, false, false, false);
-    exportsOf(*library).exportPhotos({photos[1]}, true, false, false, false);
+    exportsOf(*library).exportPhotos({photos[0]}, {});
+    exportsOf(*library).exportPhotos({photos[1]}, {.silent = true});
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return exportsOf(*library).exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
@@ -73,7 +75,7 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
-    const auto job = exportsOf(*library).exportPhotos(photos, false, false, false, false);
+    const auto job = exportsOf(*library).exportPhotos(photos, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
@@ -93,6 +95,58 @@ TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelK
     desktop->chosenFolder.reset();
     exportsOf(*library).chooseExportFolder();
     EXPECT_EQ(exportsOf(*library).exportSettings().folderPath, (folder / "Delivery").string());
+}
+
+// The English table's name of the exports folder, as an English user's app has it.
+class ExportsFolderInEnglish : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source) == QStringLiteral("Xuat") ? QStringLiteral("Export") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A project's first export names its exports folder in the user's language; from then on that
+// folder is kept, whichever language the app speaks, so one project's exports never split in two.
+TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAndKeptAfterwards) {
+    writePhoto("Shoot/IMG_1.jpg");
+    projectsOf(*library).newProject(folder / "Shoot");
+    settleImport();
+    const auto photos = projectPhotos();
+    ASSERT_EQ(photos.size(), 1u);
+    ASSERT_FALSE(exportsOf(*library).exportSettings().folderPath) << "no fixed folder";
+    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Xuat") << "in Vietnamese";
+
+    auto english = std::make_unique<ExportsFolderInEnglish>();
+    QCoreApplication::installTranslator(english.get());
+    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
+    exportsOf(*library).exportPhotos({photos[0]}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportHistory().size() == 1; }, 20000));
+    EXPECT_TRUE(fs::exists(folder / "Shoot" / "Export" / "IMG_1_edit.jpg"));
+    english.reset();  // back to Vietnamese: the folder the first export made is kept
+    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
+
+    // A folder from an earlier export in Vietnamese is kept by an English app too.
+    const struct {
+        const char* existing;
+        bool english;
+        const char* chosen;
+    } cases[] = {
+        {"Xuat", true, "Xuat"}, {"Export", false, "Export"}, {nullptr, false, "Xuat"}, {nullptr, true, "Export"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path project = folder / ("Other" + std::to_string(++n));
+        writePhoto(fs::relative(project, folder).string() + "/IMG_2.jpg");
+        if (c.existing) fs::create_directories(project / c.existing);
+        projectsOf(*library).newProject(project);
+        settleImport();
+        const PhotoRef photo = catalogOf(*library).photo(albumNamed(project.filename().string()).photoIDs.at(0));
+        if (c.english) english = std::make_unique<ExportsFolderInEnglish>();
+        if (english) QCoreApplication::installTranslator(english.get());
+        EXPECT_EQ(exportsOf(*library).exportFolder(photo), project / c.chosen)
+            << (c.existing ? c.existing : "none") << (c.english ? " in English" : " in Vietnamese");
+        english.reset();
+    }
 }
 
 }  // namespace

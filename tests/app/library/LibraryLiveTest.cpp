@@ -100,7 +100,7 @@ protected:
     const Album& shoot() const { return *library->album(project); }
 
     std::string goLive() {
-        library->uploads()->startLive(project, false, 30, std::nullopt, false, false, false);
+        library->uploads()->startLive(project, {});
         EXPECT_TRUE(waitFor([&] { return shoot().live.has_value(); }));
         return shoot().live ? shoot().live->id : std::string();
     }
@@ -145,14 +145,14 @@ TEST_F(LibraryLiveTest, UneditedPhotosGoUpAtOnceAndAnEditedOneAfterItsSilentExpo
     EXPECT_EQ(queuedFiles[id(0).string()], photos[0]->url.string());
     EXPECT_EQ(queuedFiles[id(1).string()], photos[1]->url.string());
     EXPECT_FALSE(queuedFiles.contains(id(2).string()));
-    EXPECT_TRUE(engine->awaitingExport().contains(id(2)));
+    EXPECT_TRUE(engine->awaitsExport(id(2)));
     EXPECT_EQ(state(2), CloudState::Sending);
 
     ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 3; })) << engineState();
     const fs::path exported = queuedFiles[id(2).string()];
     EXPECT_EQ(exported.parent_path(), folder / "Out");
     EXPECT_NE(exported, photos[2]->url);
-    EXPECT_TRUE(engine->awaitingExport().empty());
+    EXPECT_FALSE(engine->awaitsAnyExport());
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(state(i), CloudState::Up) << i;
         EXPECT_EQ(engine->sentPrint(album, id(i)), LiveShare::fingerprint(photos[std::size_t(i)]->settings())) << i;
@@ -314,7 +314,7 @@ public:
 TEST_F(LibraryLiveTest, AnExportSentLaterToItsProjectCountsForItsPhotosUnderAnEnglishTitle) {
     EditedPhotosInEnglish english;
     QCoreApplication::installTranslator(&english);
-    library->exports()->exportPhotos({photos[0], photos[1]}, false, false, false, false);
+    library->exports()->exportPhotos({photos[0], photos[1]}, {});
     ASSERT_TRUE(waitFor([&] { return allSent() && !library->exports()->exportHistory().empty(); }));
     std::vector<fs::path> written;
     for (const ExportRecord::File& file : library->exports()->exportHistory().front().files)
@@ -339,7 +339,7 @@ class LibraryUnpublishTest : public LibraryLiveTest {
 protected:
     void SetUp() override {
         LibraryLiveTest::SetUp();
-        library->exports()->exportPhotos({photos[0], photos[1]}, false, false, true, false);
+        library->exports()->exportPhotos({photos[0], photos[1]}, {.toNimbra = true});
         ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value(); }));
         delivery = shoot().delivery->id;
         EXPECT_EQ(navigationOf(*library).lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
@@ -399,10 +399,10 @@ class LibraryOldAlbumTest : public LibraryLiveTest {
 protected:
     void SetUp() override {
         LibraryLiveTest::SetUp();
-        library->exports()->exportPhotos({photos[0], photos[1]}, false, false, true, false);
+        library->exports()->exportPhotos({photos[0], photos[1]}, {.toNimbra = true});
         ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value() && allSent(); }));
         delivery = *shoot().delivery;
-        auto creation = engine->create("Shoot", false, 30, std::nullopt, false, false, false);
+        auto creation = engine->create("Shoot", {});
         const auto created = QCoro::waitFor(creation);
         ASSERT_TRUE(created.has_value());
         live = *created;

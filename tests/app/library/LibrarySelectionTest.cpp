@@ -40,13 +40,13 @@ protected:
 };
 
 TEST_F(SelectionTest, ShiftClickRangesRunFromTheCurrentPhotoAndAddUp) {
-    selectionStateOf(*library).select(p[3], false, false);
-    selectionStateOf(*library).select(p[7], false, true);
+    selectionStateOf(*library).select(p[3]);
+    selectionStateOf(*library).select(p[7], {.range = true});
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({3, 4, 5, 6, 7}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[7]->id);
     EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);
 
-    selectionStateOf(*library).select(p[1], false, true);
+    selectionStateOf(*library).select(p[1], {.range = true});
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[1]->id);
     EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);
@@ -55,15 +55,15 @@ TEST_F(SelectionTest, ShiftClickRangesRunFromTheCurrentPhotoAndAddUp) {
 TEST_F(SelectionTest, ShiftClickWithoutACurrentPhotoIsAPlainClick) {
     selectionStateOf(*library).setCurrentID(std::nullopt);
     selectionStateOf(*library).setSelection(ids({2, 4}));
-    selectionStateOf(*library).select(p[6], false, true);
+    selectionStateOf(*library).select(p[6], {.range = true});
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({6}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[6]->id);
     EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[2]->id);  // selected when clicked: it stays
 }
 
 TEST_F(SelectionTest, CommandClickToggles) {
-    selectionStateOf(*library).select(p[5], false, false);
-    selectionStateOf(*library).select(p[5], true, false);  // the lone selected photo stays selected
+    selectionStateOf(*library).select(p[5]);
+    selectionStateOf(*library).select(p[5], {.extend = true});  // the lone selected photo stays selected
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({5}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[5]->id);
 
@@ -84,7 +84,7 @@ TEST_F(SelectionTest, CommandClickToggles) {
         for (int n : c.selected) selected.insert(p[n]->id);
         selectionStateOf(*library).setCurrentID(p[c.current]->id);
         selectionStateOf(*library).setSelection(selected);
-        selectionStateOf(*library).select(p[c.clicked], true, false);
+        selectionStateOf(*library).select(p[c.clicked], {.extend = true});
         selected.erase(p[c.clicked]->id);
         EXPECT_EQ(selectionStateOf(*library).selection(), selected);
         EXPECT_EQ(selectionStateOf(*library).currentID(), p[c.wantCurrent]->id);
@@ -95,18 +95,18 @@ TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
     navigationOf(*library).open(p[4]);
     EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    selectionStateOf(*library).select(p[6], true, false);
+    selectionStateOf(*library).select(p[6], {.extend = true});
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({4, 6}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
-    selectionStateOf(*library).select(p[8], false, true);
+    selectionStateOf(*library).select(p[8], {.range = true});
     EXPECT_EQ(selectionStateOf(*library).selection(), ids({4, 5, 6, 7, 8}));
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
-    selectionStateOf(*library).select(p[6], true, false);  // deselecting another photo leaves the edited one
+    selectionStateOf(*library).select(p[6], {.extend = true});  // deselecting another photo leaves the edited one
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
 
     navigationOf(*library).backToProject();
     EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    selectionStateOf(*library).select(p[9], true, false);  // in the grid the clicked photo becomes current
+    selectionStateOf(*library).select(p[9], {.extend = true});  // in the grid the clicked photo becomes current
     EXPECT_EQ(selectionStateOf(*library).currentID(), p[9]->id);
     navigationOf(*library).backToProject();
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);

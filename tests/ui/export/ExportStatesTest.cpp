@@ -283,7 +283,7 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
     // The fixture's photos have no files: each job ends as soon as its load fails.
     const PhotoRef photo = browsingOf(*library).photos(LibrarySource::album(wedding)).at(0);
     exportsOf(*library).setExportSheetTab(Exports::ExportSheetTab::Nimbra);
-    exportsOf(*library).exportPhotos({photo}, false, false, false, false);
+    exportsOf(*library).exportPhotos({photo}, {});
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Nimbra) << "a request wins even while a job runs";
     EXPECT_FALSE(exportsOf(*library).exportSheetTab()) << "and applies once";
@@ -295,7 +295,7 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
     EXPECT_EQ(state.tabTitles().at(0), QStringLiteral("Đang xuất"));
     EXPECT_EQ(state.records()->rowCount(), 1) << "its record heads the finished tab";
 
-    exportsOf(*library).exportPhotos({photo}, false, false, false, false);
+    exportsOf(*library).exportPhotos({photo}, {});
     state.setTab(ExportJobsState::Upload);
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Upload) << "another tab stays";

@@ -284,7 +284,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     shot.fill(Qt::darkCyan);
     const auto send = [&](const PhotoRef& photo, long long count) {
         ASSERT_TRUE(shot.save(QString::fromStdString(photo->url.string())));
-        engine->enqueue(photo->url, photo->name(), photo->id.string(), album, false, false, false, false);
+        engine->enqueue(photo->url, photo->name(), photo->id.string(), album, {});
         engine->rememberPrint(photo->settings(), album, photo->id);
         ASSERT_TRUE(eventually([&] { return engine->sent().contains(album) && engine->sent().at(album) == count; }));
         ui.settle();
@@ -380,7 +380,7 @@ protected:
                                       {"expiresAt", "e"},
                                       {"usage", {{"used", used}, {"max", max}}}}
                            .dump());
-        ASSERT_TRUE(QCoro::waitFor(engine->create("Quota", false, 30, std::nullopt, false, false, false)));
+        ASSERT_TRUE(QCoro::waitFor(engine->create("Quota", {})));
     }
     QColor fill() { return ui.property("quotaFill", "color").value<QColor>(); }
 
@@ -546,7 +546,7 @@ TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
 
 TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     const auto made = [&](const char* title) {
-        auto creation = engine->create(title, false, 30, std::nullopt, false, false, false);
+        auto creation = engine->create(title, {});
         const auto created = QCoro::waitFor(creation);
         EXPECT_TRUE(created.has_value());
         return created.value_or(LiveGallery{});

@@ -34,7 +34,7 @@ protected:
         engine->setTokenOverride(std::nullopt);
         for (int i = 0; i < count; ++i) {
             const std::string name = "IMG_" + std::to_string(i) + ".JPG";
-            engine->enqueue(folder / name, name, Uuid::random().string(), "gl", false, false, false, false);
+            engine->enqueue(folder / name, name, Uuid::random().string(), "gl", {});
         }
     }
 

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
@@ -102,16 +103,17 @@ protected:
     }
 
     // Fails with every Vietnamese text on screen and where it is; saves the screen for review.
-    void expectEnglish(const QString& screen) {
+    void expectEnglish(const QString& screen) { expectEnglishIn(window(), screen); }
+    void expectEnglishIn(QQuickWindow* shown, const QString& screen) {
         std::map<QString, QString> texts;
-        collectTexts(window()->contentItem(), QString(), texts);
+        collectTexts(shown->contentItem(), QString(), texts);
         EXPECT_GT(texts.size(), 5u) << screen.toStdString() << " shows texts";
         std::string vietnamese;
         for (const auto& [text, where] : texts)
             if (hasVietnameseLetter(text) && !isLanguageName(text))
                 vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
         EXPECT_TRUE(vietnamese.empty()) << screen.toStdString() << " shows Vietnamese:" << vietnamese;
-        saveScreenshot(window(), QStringLiteral("english-") + screen);
+        saveScreenshot(shown, QStringLiteral("english-") + screen);
     }
 
     // Opens every collapsed section and advanced group on screen, so their rows show too. An
@@ -243,6 +245,62 @@ TEST_F(EnglishScreensTest, HomeShowsProjectsFirstAndTheNewProjectSheetInEnglish)
     EXPECT_TRUE(hint.contains(QStringLiteral("“Choose Photos / Folders” → Album "))) << hint.toStdString();
     EXPECT_TRUE(hint.contains(QStringLiteral("“Shooting Session” → Session "))) << hint.toStdString();
     expectEnglish(QStringLiteral("new-project-sheet"));
+}
+
+// The screens around a shoot: the settings window's account page, the quick start guide page by
+// page, the session wizard, the camera remote without a camera, and the undo toast of a delete.
+TEST_F(EnglishScreensTest, SettingsGuideSessionCameraAndUndoShowNoVietnameseText) {
+    QQuickWindow* settings = app->showSettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    settleWindow(settings);
+    expectEnglishIn(settings, QStringLiteral("settings-account"));
+    settings->close();
+
+    const auto sheetOpen = [&](const char* name) {
+        auto* sheet = window()->findChild<QObject*>(QLatin1String(name));
+        return sheet && (sheet->property("opened").toBool() || sheet->property("visible").toBool());
+    };
+    const auto closeSheet = [&](const char* name) {
+        QMetaObject::invokeMethod(window()->findChild<QObject*>(QLatin1String(name)), "close");
+        settle();
+    };
+    app->commands().post(QStringLiteral("velmora.showGuide"));
+    ASSERT_TRUE(eventually([&] { return sheetOpen("guideSheet") && find("guideNext") != nullptr; }));
+    for (int page = 1;; ++page) {
+        expectEnglish(QStringLiteral("guide-%1").arg(page));
+        QQuickItem* next = find("guideNext");
+        if (!next || !next->isVisible() || page == 8) break;
+        click(next);
+    }
+    closeSheet("guideSheet");
+
+    // The wizard's three steps, each with its sections opened; the last one offers the sign-in.
+    lib().cameraUse()->setSessionWizard(true);
+    ASSERT_TRUE(eventually([&] { return sheetOpen("sessionWizardSheet") && find("wizardNext") != nullptr; }));
+    for (int step = 1; step <= 3; ++step) {
+        expandAll(window()->contentItem());
+        settle();
+        expectEnglish(QStringLiteral("session-wizard-%1").arg(step));
+        if (step < 3) {
+            ASSERT_TRUE(find("wizardNext")->isVisible()) << step;
+            click(find("wizardNext"));
+        }
+    }
+    closeSheet("sessionWizardSheet");
+
+    lib().cameraUse()->setCameraRemote(true);
+    ASSERT_TRUE(eventually([&] { return sheetOpen("cameraRemoteSheet") && find("cameraRemoteView") != nullptr; }));
+    expectEnglish(QStringLiteral("camera-remote"));
+    closeSheet("cameraRemoteSheet");
+
+    lib().projects()->newProject(makeShoot());
+    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }));
+    navigationOf(lib()).setViewMode(ViewMode::Grid);
+    lib().selectionState()->setSelection({browsingOf(lib()).visible().front()->id});
+    settle();
+    QTest::keyClick(window(), Qt::Key_Delete);
+    ASSERT_TRUE(eventually([&] { return find("undoToastMessage") && find("undoToastMessage")->isVisible(); }));
+    expectEnglish(QStringLiteral("undo-toast"));
 }
 
 TEST(EnglishScreens, VietnameseLettersAreTold) {

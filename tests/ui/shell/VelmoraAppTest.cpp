@@ -7,6 +7,7 @@
 #include "tethering/CameraController.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,23 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(app.mainWindow(), main);
     EXPECT_EQ(startedUp.count(), 1);
     saveScreenshot(main, "shell-main-window");
+}
+
+// The first shortcut a photographer presses after launch works: the main window is made active as it
+// shows, so the key goes to it, and not only once a click has activated it. The key goes where the
+// system sends it, to the active window (under a bare X server nothing else activates one).
+TEST(VelmoraAppTest, TheFirstShortcutAfterLaunchOpensSettings) {
+    VelmoraApp app(appOptions({"velmora", "--window"}));
+    QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
+    ASSERT_TRUE(app.start());
+    QQuickWindow* main = app.mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(startedUp.wait(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == main; }, 10000))
+        << "the main window is active without a click";
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.settingsWindow() && app.settingsWindow()->isVisible(); }, 10000))
+        << "Ctrl+, as the first key opens the settings window";
 }
 
 TEST(VelmoraAppTest, ClientAndSettingsWindowsOpenOnceAndShareTheModels) {

@@ -61,8 +61,8 @@ protected:
 
     // The four photos 2 to 5, the last of them current.
     void selectFour() {
-        selectionStateOf(*library).select(photos[2], false, false);
-        for (int i : {3, 4, 5}) selectionStateOf(*library).select(photos[std::size_t(i)], true, false);
+        selectionStateOf(*library).select(photos[2]);
+        for (int i : {3, 4, 5}) selectionStateOf(*library).select(photos[std::size_t(i)], {.extend = true});
         ASSERT_EQ(selectionStateOf(*library).targets().size(), 4u);
         ASSERT_EQ(selectionStateOf(*library).current(), photos[5]);
     }

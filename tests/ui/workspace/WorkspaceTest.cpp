@@ -158,7 +158,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         ASSERT_TRUE(picture.save(QString::fromStdString(photo->url.string()), "JPEG"));
-        exportsOf(*library).exportPhotos({photo}, false, false, false, false);
+        exportsOf(*library).exportPhotos({photo}, {});
         EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));

@@ -24,10 +24,10 @@ struct ShutterStep {
 
 const std::array<ShutterStep, 4>& shutterSteps() {
     static const std::array<ShutterStep, 4> steps{{
-        {CanonEOS::remoteReleaseOn, {1, 0}, "Nhấn nửa (lấy nét)"},
-        {CanonEOS::remoteReleaseOn, {2, 0}, "Nhấn hết (chụp)"},
-        {CanonEOS::remoteReleaseOff, {2}, "Nhả hết"},
-        {CanonEOS::remoteReleaseOff, {1}, "Nhả nửa"},
+        {CanonEOS::remoteReleaseOn, {1, 0}, QT_TRANSLATE_NOOP("Velmora", "Nhấn nửa (lấy nét)")},
+        {CanonEOS::remoteReleaseOn, {2, 0}, QT_TRANSLATE_NOOP("Velmora", "Nhấn hết (chụp)")},
+        {CanonEOS::remoteReleaseOff, {2}, QT_TRANSLATE_NOOP("Velmora", "Nhả hết")},
+        {CanonEOS::remoteReleaseOff, {1}, QT_TRANSLATE_NOOP("Velmora", "Nhả nửa")},
     }};
     return steps;
 }
@@ -47,7 +47,7 @@ void CanonDriver::download(std::uint32_t handle, const std::string& name, std::o
                            std::function<void(std::shared_ptr<SpoolFile>, const std::string* failure)> done) {
     const std::string label = "GetObject " + name;
     if (!m_host.hasLink() || !m_host.sessionOpen()) {
-        const std::string failure = PtpCommandQueue::kNoSession;
+        const std::string failure = localized(PtpCommandQueue::kNoSession);
         return done(nullptr, &failure);
     }
     auto created = SpoolFile::create(m_host.downloadDirectory());
@@ -140,24 +140,26 @@ void CanonDriver::requestProp(std::size_t index) {
         return pollEvents();
     }
     const std::uint32_t code = kRequestList[index];
-    m_host.command(
-        CanonEOS::requestDevicePropValue, {code}, "", true, kRequestTimeout, false,
-        guarded([this, index, code](const Bytes* data, const CommandError* error) {
-            if (data) return requestProp(index + 1);
-            m_requesting = false;
-            m_requestOff = true;
-            m_host.append(
-                actionText("Canon: máy không nhận RequestDevicePropValue 0x%04X (%s) — chỉ đọc thông số qua sự kiện.",
-                           code, error->message.c_str()),
-                false);
-        }));
+    m_host.command(CanonEOS::requestDevicePropValue, {code}, "", true, kRequestTimeout, false,
+                   guarded([this, index, code](const Bytes* data, const CommandError* error) {
+                       if (data) return requestProp(index + 1);
+                       m_requesting = false;
+                       m_requestOff = true;
+                       m_host.append(
+                           localized(QT_TRANSLATE_NOOP("Velmora",
+                                                       "Canon: máy không nhận RequestDevicePropValue %@ (%@) — chỉ "
+                                                       "đọc thông số qua sự kiện."),
+                                     {actionText("0x%04X", code), error->message}),
+                           false);
+                   }));
 }
 
 void CanonDriver::setSetting(RemoteSetting prop, std::uint32_t value) {
     if (CanonEOS::readOnly(prop)) return;
     const std::uint32_t code = CanonEOS::code(prop);
-    const std::string label = "Đặt " + title(prop) + " = " + CanonEOS::format(prop, value) +
-                              actionText(" (SetDevicePropValueEx 0x%04X = 0x%X)", code, value);
+    const std::string label = localized(
+        QT_TRANSLATE_NOOP("Velmora", "Đặt %@ = %@%@"),
+        {title(prop), CanonEOS::format(prop, value), actionText(" (SetDevicePropValueEx 0x%04X = 0x%X)", code, value)});
     m_host.append(label, false);
     PTPJob job;
     job.code = CanonEOS::setDevicePropValueEx;
@@ -187,7 +189,8 @@ bool CanonDriver::capture() {
 void CanonDriver::releaseShutter() {
     if (!m_host.deviceInfo()) return;
     if (lists(CanonEOS::remoteReleaseOn)) {
-        m_host.append("Canon: RemoteReleaseOn (nửa → hết) / RemoteReleaseOff", false);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon: RemoteReleaseOn (nửa → hết) / RemoteReleaseOff")),
+                      false);
         return shutterStep(0);
     }
     if (lists(CanonEOS::remoteRelease)) {
@@ -210,8 +213,8 @@ void CanonDriver::shutterStep(int step) {
     if (step > 3) return pollEvents();
     const ShutterStep& s = shutterSteps()[std::size_t(step)];
     m_host.command(
-        s.operation, s.params, s.label, false, kCommandTimeout, true,
-        guarded([this, step, label = std::string(s.label)](const Bytes*, const CommandError* error) {
+        s.operation, s.params, localized(s.label), false, kCommandTimeout, true,
+        guarded([this, step, label = localized(s.label)](const Bytes*, const CommandError* error) {
             if (error)
                 m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@ lỗi: %@"), {label, error->message}), true);
             shutterStep(error && step == 1 ? 3 : step + 1);

@@ -2,6 +2,8 @@
 
 #include "camera/vendors/CanonDriver.h"
 
+#include "util/Localized.h"
+
 #include <cstdio>
 #include <map>
 
@@ -41,15 +43,18 @@ void CanonDriver::start() {
     m_eventCount = m_unmappedLogged = m_ticks = 0;
     m_objectEvents = m_scanning = m_scanOff = m_requestOK = m_requestOff = m_requesting = false;
     m_handles.reset();
-    m_host.append(std::string("Canon EOS: bật chế độ sự kiện") +
-                      (remoteMode ? " + điều khiển từ xa (SetRemoteMode 1)" : " (không bật remote mode)") + "…",
-                  false);
+    m_host.append(
+        remoteMode ? localized(QT_TRANSLATE_NOOP("Velmora",
+                                                 "Canon EOS: bật chế độ sự kiện + điều khiển từ xa (SetRemoteMode 1)…"))
+                   : localized(QT_TRANSLATE_NOOP("Velmora", "Canon EOS: bật chế độ sự kiện (không bật remote mode)…")),
+        false);
     m_remoteOn = false;
     if (remoteMode) enterRemoteMode({});
     m_host.command(CanonEOS::setEventMode, {1}, "SetEventMode 1", true, kModeTimeout, false,
                    guarded([this](const Bytes* data, const CommandError* error) {
                        if (data) return pollEvents();
-                       m_host.append("SetEventMode lỗi: " + error->message, true);
+                       m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "SetEventMode lỗi: %@"), {error->message}),
+                                     true);
                    }));
     scheduleTick();
 }
@@ -83,16 +88,19 @@ void CanonDriver::enterRemoteMode(std::function<void()> action) {
         if (action) action();
     };
     if (m_remoteOn || !lists(CanonEOS::setRemoteMode)) return run();
-    m_host.command(CanonEOS::setRemoteMode, {1}, "SetRemoteMode 1", true, kModeTimeout, true,
-                   guarded([this, action = std::move(action)](const Bytes* data, const CommandError* error) {
-                       if (data) {
-                           m_remoteOn = true;
-                       } else {
-                           m_host.append("SetRemoteMode lỗi: " + error->message + " — tiếp tục chỉ với chế độ sự kiện.",
-                                         true);
-                       }
-                       if (action) action();
-                   }));
+    m_host.command(
+        CanonEOS::setRemoteMode, {1}, "SetRemoteMode 1", true, kModeTimeout, true,
+        guarded([this, action = std::move(action)](const Bytes* data, const CommandError* error) {
+            if (data) {
+                m_remoteOn = true;
+            } else {
+                m_host.append(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "SetRemoteMode lỗi: %@ — tiếp tục chỉ với chế độ sự kiện."),
+                              {error->message}),
+                    true);
+            }
+            if (action) action();
+        }));
 }
 
 // Whether the camera is idle is judged before this tick's own poll is queued: judged after it,
@@ -118,7 +126,10 @@ void CanonDriver::pollEvents() {
                    guarded([this](const Bytes* data, const CommandError* error) {
                        m_polling = false;
                        if (data) return handleEvents(*data);
-                       if (m_host.sessionOpen()) m_host.append("Canon GetEvent lỗi: " + error->message, true);
+                       if (m_host.sessionOpen())
+                           m_host.append(
+                               localized(QT_TRANSLATE_NOOP("Velmora", "Canon GetEvent lỗi: %@"), {error->message}),
+                               true);
                    }));
 }
 
@@ -132,8 +143,8 @@ void CanonDriver::handleEvents(const Bytes& data) {
         std::string summary;
         for (const auto& [type, count] : counts)
             summary += (summary.empty() ? "" : ", ") + CanonEOS::eventName(type) + "×" + std::to_string(count);
-        m_host.append("Canon GetEvent đầu tiên: " + std::to_string(data.size()) + " byte, " +
-                          std::to_string(records.size()) + " bản ghi — " + summary,
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon GetEvent đầu tiên: %lld byte, %lld bản ghi — %@"),
+                                {std::to_string(data.size()), std::to_string(records.size()), summary}),
                       false);
     }
     for (const auto& record : records) {
@@ -149,7 +160,8 @@ void CanonDriver::handleEvents(const Bytes& data) {
                 m_objectEvents = true;
                 objectAdded(object->handle, object->name, object->size);
             } else {
-                m_host.append("Canon " + name + ": bản ghi ngắn " + std::to_string(record.data.size()) + " byte",
+                m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon %@: bản ghi ngắn %lld byte"),
+                                        {name, std::to_string(record.data.size())}),
                               false);
             }
             break;
@@ -158,8 +170,10 @@ void CanonDriver::handleEvents(const Bytes& data) {
             if (const auto object = record.object()) {
                 m_objectEvents = true;
                 m_host.append(
-                    eventText("Canon RequestObjectTransfer: %s · handle 0x%08X · %u byte (ảnh trong bộ nhớ tạm)",
-                              object->name.c_str(), object->handle, object->size),
+                    localized(QT_TRANSLATE_NOOP("Velmora",
+                                                "Canon RequestObjectTransfer: %@ · handle %@ · %lld byte "
+                                                "(ảnh trong bộ nhớ tạm)"),
+                              {object->name, eventText("0x%08X", object->handle), std::to_string(object->size)}),
                     false);
                 transfer(object->handle, object->name, object->size);
             }
@@ -167,7 +181,8 @@ void CanonDriver::handleEvents(const Bytes& data) {
         case CanonEOS::evPropValueChanged: propertyValue(record, first); break;
         case CanonEOS::evAvailListChanged: allowedValues(record); break;
         case CanonEOS::evWillSoonShutdown:
-            m_host.append("Canon: máy sắp tự tắt nguồn (WillSoonShutdown).", false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon: máy sắp tự tắt nguồn (WillSoonShutdown).")),
+                          false);
             break;
         default:
             if (first) break;
@@ -176,7 +191,8 @@ void CanonDriver::handleEvents(const Bytes& data) {
                 const std::size_t shown = std::min(record.data.size(), kDumpBytes);
                 for (std::size_t i = 0; i < shown; ++i)
                     dump += (i ? " " : "") + eventText("%02X", unsigned(record.data[i]));
-                m_host.append("Canon sự kiện " + name + " (" + std::to_string(record.data.size()) + " byte): " + dump,
+                m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon sự kiện %@ (%lld byte): %@"),
+                                        {name, std::to_string(record.data.size()), dump}),
                               false);
             }
         }
@@ -195,9 +211,10 @@ void CanonDriver::propertyValue(const CanonEOS::Record& record, bool firstBatch)
     if (!prop) {
         if (firstBatch && m_unmappedLogged < kUnmappedLines) {
             ++m_unmappedLogged;
-            m_host.append(
-                eventText("  thuộc tính 0x%04X = 0x%X (%d byte)", code, record.value(), int(record.data.size()) - 12),
-                false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "  thuộc tính %@ = %@ (%lld byte)"),
+                                    {eventText("0x%04X", code), eventText("0x%X", record.value()),
+                                     std::to_string(int(record.data.size()) - 12)}),
+                          false);
         }
         return;
     }
@@ -233,8 +250,8 @@ void CanonDriver::allowedValues(const CanonEOS::Record& record) {
     entry.allowed = std::move(list);
     if (!same) m_host.storeSetting(key, std::move(entry));
     if (!same)
-        m_host.append(eventText("  %s: %d giá trị cho phép (kiểu %d)", title(*prop).c_str(), int(count),
-                                int(record.availableType())),
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "  %@: %lld giá trị cho phép (kiểu %lld)"),
+                                {title(*prop), std::to_string(count), std::to_string(int(record.availableType()))}),
                       false);
 }
 
@@ -248,7 +265,10 @@ void CanonDriver::scanCard() {
             const std::uint32_t count = data ? Lumix::le32(*data, 0) : 0;
             if (!data || data->size() < 4 || (data->size() - 4) / 4 < count) {
                 m_scanOff = true;
-                m_host.append("Canon: không đọc được danh sách file trên thẻ — chỉ chờ máy báo ảnh mới.", false);
+                m_host.append(
+                    localized(QT_TRANSLATE_NOOP(
+                        "Velmora", "Canon: không đọc được danh sách file trên thẻ — chỉ chờ máy báo ảnh mới.")),
+                    false);
                 return;
             }
             std::vector<std::uint32_t> handles;
@@ -257,7 +277,8 @@ void CanonDriver::scanCard() {
             if (!m_handles) {
                 m_handles.emplace(handles.begin(), handles.end());
                 m_host.append(
-                    "Canon: thẻ có " + std::to_string(handles.size()) + " mục — sẽ so danh sách để lấy ảnh mới.",
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Canon: thẻ có %lld mục — sẽ so danh sách để lấy ảnh mới."),
+                              {std::to_string(handles.size())}),
                     false);
                 return;
             }
@@ -265,16 +286,17 @@ void CanonDriver::scanCard() {
             m_handles.emplace(handles.begin(), handles.end());
             for (const std::uint32_t handle : handles) {
                 if (previous.contains(handle) || m_host.takenHandles().contains(handle)) continue;
-                m_host.command(PTP::getObjectInfo, {handle}, "", true, kInfoTimeout, false,
-                               guarded([this, handle](const Bytes* info, const CommandError*) {
-                                   if (!info) return;
-                                   const auto object = PTP::ObjectInfo::parse(*info);
-                                   if (!object || object->format == kFolderFormat || object->filename.empty()) return;
-                                   m_host.append(eventText("Canon: file mới trên thẻ %s · handle 0x%08X",
-                                                           object->filename.c_str(), handle),
-                                                 false);
-                                   objectAdded(handle, object->filename, object->compressedSize);
-                               }));
+                m_host.command(
+                    PTP::getObjectInfo, {handle}, "", true, kInfoTimeout, false,
+                    guarded([this, handle](const Bytes* info, const CommandError*) {
+                        if (!info) return;
+                        const auto object = PTP::ObjectInfo::parse(*info);
+                        if (!object || object->format == kFolderFormat || object->filename.empty()) return;
+                        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Canon: file mới trên thẻ %@ · handle %@"),
+                                                {object->filename, eventText("0x%08X", handle)}),
+                                      false);
+                        objectAdded(handle, object->filename, object->compressedSize);
+                    }));
             }
         }));
 }

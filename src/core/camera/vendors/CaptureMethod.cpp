@@ -1,12 +1,13 @@
 #include "camera/vendors/CaptureMethod.h"
 
 #include "camera/vendors/VendorEntry.h"
+#include "util/Localized.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::string_view kAutomaticTitle = "Tự động";
-constexpr std::string_view kSystemTitle = "Lệnh chuẩn (Apple)";
+constexpr const char* kAutomaticTitle = QT_TRANSLATE_NOOP("Velmora", "Tự động");
+constexpr const char* kSystemTitle = QT_TRANSLATE_NOOP("Velmora", "Lệnh chuẩn (Apple)");
 
 }  // namespace
 
@@ -14,8 +15,8 @@ CaptureMethod CaptureMethod::of(const VendorEntry& maker) { return {Kind::maker,
 
 std::string title(const CaptureMethod& method) {
     switch (method.kind) {
-    case CaptureMethod::Kind::automatic: return std::string(kAutomaticTitle);
-    case CaptureMethod::Kind::system: return std::string(kSystemTitle);
+    case CaptureMethod::Kind::automatic: return localized(kAutomaticTitle);
+    case CaptureMethod::Kind::system: return localized(kSystemTitle);
     case CaptureMethod::Kind::maker: break;
     }
     const VendorEntry* maker = VendorRegistry::shared().byKey(method.maker);

@@ -23,7 +23,8 @@ bool FujifilmDriver::startMaker(const std::set<std::uint16_t>& props) {
         job.code = PTP::setDevicePropValue;
         job.params = {Fujifilm::priorityMode};
         job.outData = le16Data(Fujifilm::cameraPriority);
-        job.label = "Fujifilm: máy ảnh tự chụp được, ảnh tự vào app (PriorityMode = máy ảnh)";
+        job.label = localized(
+            QT_TRANSLATE_NOOP("Velmora", "Fujifilm: máy ảnh tự chụp được, ảnh tự vào app (PriorityMode = máy ảnh)"));
         job.timeout = kCommandTimeout;
         job.completion = guarded([this](const Bytes&, const std::optional<PTP::Container>&) { m_tether = true; });
         send(std::move(job), false);
@@ -103,9 +104,10 @@ bool FujifilmDriver::capture() {
 
 void FujifilmDriver::shoot() {
     if (deviceProps().contains(Fujifilm::releaseMode)) {
-        runSteps({{PTP::setDevicePropValue, {Fujifilm::releaseMode}, le16Data(Fujifilm::focusStep), ""},
-                  {PTP::initiateCapture, {0, 0}, std::nullopt, "Fujifilm lấy nét"}},
-                 std::chrono::milliseconds(0), [this] { waitAF(0); });
+        runSteps(
+            {{PTP::setDevicePropValue, {Fujifilm::releaseMode}, le16Data(Fujifilm::focusStep), ""},
+             {PTP::initiateCapture, {0, 0}, std::nullopt, localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm lấy nét"))}},
+            std::chrono::milliseconds(0), [this] { waitAF(0); });
         return;
     }
     PTPJob job;
@@ -118,7 +120,7 @@ void FujifilmDriver::shoot() {
 
 void FujifilmDriver::releaseStage() {
     runSteps({{PTP::setDevicePropValue, {Fujifilm::releaseMode}, le16Data(Fujifilm::releaseStep), ""},
-              {PTP::initiateCapture, {0, 0}, std::nullopt, "Fujifilm chụp"}},
+              {PTP::initiateCapture, {0, 0}, std::nullopt, localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm chụp"))}},
              std::chrono::milliseconds(0));
 }
 
@@ -133,7 +135,7 @@ void FujifilmDriver::waitAF(int attempt) {
     job.completion = guarded([this, attempt](const Bytes& data, const std::optional<PTP::Container>&) {
         const auto status = Lumix::le16(data, 0);
         if (status == 2u) {
-            m_host.append("Fujifilm: lấy nét không đạt — vẫn chụp", false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm: lấy nét không đạt — vẫn chụp")), false);
         } else if (status == 1u && attempt < kFocusPolls) {
             return later(kFocusPoll, [this, attempt] { waitAF(attempt + 1); });
         }
@@ -205,14 +207,18 @@ void FujifilmDriver::deleteFromBuffer(std::uint32_t handle) {
     PTPJob job;
     job.code = PTP::deleteObject;
     job.params = {handle, 0};
-    job.label = printed("Fujifilm: xoá ảnh khỏi bộ đệm 0x%08X", unsigned(handle));
+    job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm: xoá ảnh khỏi bộ đệm %@"),
+                          {printed("0x%08X", unsigned(handle))});
     job.timeout = kCommandTimeout;
     job.completion = guarded(
         [this, handle](const Bytes&, const std::optional<PTP::Container>&) { m_host.takenHandles().erase(handle); });
     job.failure = guarded([this, handle](const CommandError& error) {
         m_host.takenHandles().erase(handle);
         m_host.append(
-            "Fujifilm: không xoá được ảnh khỏi bộ đệm (" + error.message + ") — máy có thể không gửi ảnh tiếp theo",
+            localized(
+                QT_TRANSLATE_NOOP("Velmora",
+                                  "Fujifilm: không xoá được ảnh khỏi bộ đệm (%@) — máy có thể không gửi ảnh tiếp theo"),
+                {error.message}),
             true);
     });
     if (!send(std::move(job), true)) m_host.takenHandles().erase(handle);
@@ -229,7 +235,8 @@ void FujifilmDriver::fujifilmCardCopy() {
             const auto allowed = desc->choices();
             std::string list;
             for (const auto v : allowed) list += (list.empty() ? "" : ", ") + std::to_string(v);
-            m_host.append("Fujifilm ghi thẻ (0xD20C) = " + std::to_string(desc->current) + ", cho phép [" + list + "]",
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm ghi thẻ (0xD20C) = %lld, cho phép [%@]"),
+                                    {std::to_string(desc->current), list}),
                           false);
             if (desc->current != Fujifilm::mediaRecordOff) return;
             std::int64_t chosen = Fujifilm::mediaRecordAsShot;
@@ -242,21 +249,24 @@ void FujifilmDriver::fujifilmCardCopy() {
             job.code = PTP::setDevicePropValue;
             job.params = {Fujifilm::mediaRecord};
             job.outData = le16Data(std::uint16_t(chosen));
-            job.label = "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = " + std::to_string(chosen) + ")";
+            job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = %lld)"),
+                                  {std::to_string(chosen)});
             job.timeout = kCommandTimeout;
             send(std::move(job), false);
         }));
 }
 
 void FujifilmDriver::readFujiDial() {
-    m_host.command(PTP::getDevicePropValue, {Fujifilm::modeDial}, "", true, kCommandTimeout, false,
-                   guarded([this](const Bytes* data, const CommandError*) {
-                       const auto value = data ? Lumix::le16(*data, 0) : std::nullopt;
-                       if (!value || m_dial == value) return;
-                       m_dial = value;
-                       m_host.append(printed("Fujifilm núm chế độ = 0x%X", *value), false);
-                       m_host.makerTablesChanged();
-                   }));
+    m_host.command(
+        PTP::getDevicePropValue, {Fujifilm::modeDial}, "", true, kCommandTimeout, false,
+        guarded([this](const Bytes* data, const CommandError*) {
+            const auto value = data ? Lumix::le16(*data, 0) : std::nullopt;
+            if (!value || m_dial == value) return;
+            m_dial = value;
+            m_host.append(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Fujifilm núm chế độ = %@"), {printed("0x%X", *value)}), false);
+            m_host.makerTablesChanged();
+        }));
 }
 
 // Events -----------------------------------------------------------------------------------------

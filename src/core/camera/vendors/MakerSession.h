@@ -9,6 +9,8 @@
 #include "camera/vendors/PropertyVendor.h"
 #include "camera/vendors/VendorHost.h"
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -35,7 +37,7 @@ public:
     static constexpr std::chrono::milliseconds kReadBackWait{400};
     static constexpr double kCommandTimeout = 15;
     static constexpr double kObjectTimeout = 120;
-    static constexpr const char* kNoSessionLine = "Chưa mở phiên với máy ảnh.";
+    static constexpr const char* kNoSessionLine = QT_TRANSLATE_NOOP("Velmora", "Chưa mở phiên với máy ảnh.");
 
     MakerSession(VendorHost& host, std::string displayName, const PropertyVendor& vocabulary);
     ~MakerSession() override;

@@ -1,6 +1,7 @@
 #include "camera/vendors/NikonDriver.h"
 
 #include "camera/vendors/NikonVocabulary.h"
+#include "util/Localized.h"
 
 namespace velmora {
 
@@ -37,7 +38,7 @@ bool NikonDriver::capture() {
     PTPJob job;
     job.code = Nikon::initiateCaptureRecInMedia;
     job.params = {0xFFFFFFFF, 0};
-    job.label = "Nikon chụp (lưu thẻ)";
+    job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Nikon chụp (lưu thẻ)"));
     job.timeout = kCommandTimeout;
     // A camera without a card, or one that refuses, still shoots into its buffer.
     job.failure = guarded([this](const CommandError&) { captureFallback(); });
@@ -50,7 +51,7 @@ void NikonDriver::captureFallback() {
     if (deviceLists(Nikon::initiateCaptureRecInSdram)) {
         job.code = Nikon::initiateCaptureRecInSdram;
         job.params = {0xFFFFFFFF};
-        job.label = "Nikon chụp (vào bộ nhớ máy)";
+        job.label = localized(QT_TRANSLATE_NOOP("Velmora", "Nikon chụp (vào bộ nhớ máy)"));
     } else {
         job.code = PTP::initiateCapture;
         job.params = {0, 0};

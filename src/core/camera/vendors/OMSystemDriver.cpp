@@ -1,6 +1,7 @@
 #include "camera/vendors/OMSystemDriver.h"
 
 #include "camera/vendors/OMSystemVocabulary.h"
+#include "util/Localized.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ bool OMSystemDriver::startMaker(const std::set<std::uint16_t>& props) {
         job.code = PTP::setDevicePropValue;
         job.params = {OMSystem::pcMode};
         job.outData = Bytes{0x01, 0x00};
-        job.label = "OM System: chế độ PC";
+        job.label = localized(QT_TRANSLATE_NOOP("Velmora", "OM System: chế độ PC"));
         job.timeout = kCommandTimeout;
         send(std::move(job), false);
     }
@@ -33,8 +34,14 @@ void OMSystemDriver::propertyChanged(std::uint16_t eventCode, std::uint32_t para
 // The release goes out even when the press failed, so the button is never left held.
 bool OMSystemDriver::capture() {
     if (deviceLists(OMSystem::capture)) {
-        runSteps({{OMSystem::capture, {OMSystem::capturePress}, std::nullopt, "OM System nhấn chụp"},
-                  {OMSystem::capture, {OMSystem::captureRelease}, std::nullopt, "OM System nhả"}},
+        runSteps({{OMSystem::capture,
+                   {OMSystem::capturePress},
+                   std::nullopt,
+                   localized(QT_TRANSLATE_NOOP("Velmora", "OM System nhấn chụp"))},
+                  {OMSystem::capture,
+                   {OMSystem::captureRelease},
+                   std::nullopt,
+                   localized(QT_TRANSLATE_NOOP("Velmora", "OM System nhả"))}},
                  kButtonGap);
         return true;
     }

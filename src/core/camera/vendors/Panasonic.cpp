@@ -46,7 +46,7 @@ VendorEntry panasonicVendor() {
         CaptureJob{PTP::panasonicInitiateCapture, {PTP::panasonicCaptureParam}, "Panasonic Capture", true};
     entry.objectAddedEvents = {PTP::evPanasonicObjectAdded, PTP::evPanasonicObjectAddedSDRAM};
     entry.drainsUnwantedObjects = true;
-    entry.deviceInfoNote = "Máy hỗ trợ lệnh Panasonic — đọc thông số chụp…";
+    entry.deviceInfoNote = QT_TRANSLATE_NOOP("Velmora", "Máy hỗ trợ lệnh Panasonic — đọc thông số chụp…");
     entry.liveView = panasonicLiveView();
     entry.wifi = WiFiAccess{
         "lumix",

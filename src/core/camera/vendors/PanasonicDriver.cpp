@@ -54,8 +54,8 @@ void PanasonicDriver::read(RemoteSetting prop, bool quiet) {
         if (auto value = Lumix::parseList(data, Lumix::size(prop))) {
             m_host.storeSetting(settingKey(prop), std::move(*value));
         } else if (!quiet) {
-            m_host.append(formatted("%s: danh sách lạ (%d byte) ", title(prop).c_str(), int(data.size())) +
-                              TetherLog::hexDump(data),
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@: danh sách lạ (%lld byte) %@"),
+                                    {title(prop), std::to_string(data.size()), TetherLog::hexDump(data)}),
                           false);
         }
         readCurrent(prop, quiet);
@@ -73,7 +73,10 @@ void PanasonicDriver::readCurrent(RemoteSetting prop, bool quiet) {
     job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
         const auto value = Lumix::parseGet(data);
         if (!value) {
-            if (!quiet) m_host.append(title(prop) + ": giá trị lạ " + TetherLog::hexDump(data), false);
+            if (!quiet)
+                m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "%@: giá trị lạ %@"),
+                                        {title(prop), TetherLog::hexDump(data)}),
+                              false);
             return;
         }
         const std::uint32_t key = settingKey(prop);
@@ -164,7 +167,9 @@ void PanasonicDriver::pollSettings() {
 
 void PanasonicDriver::probe() {
     const auto& codes = Lumix::probeCodes();
-    m_host.append("Dò " + std::to_string(codes.size()) + " thuộc tính Panasonic…", false);
+    m_host.append(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dò %lld thuộc tính Panasonic…"), {std::to_string(codes.size())}),
+        false);
     for (const std::uint32_t code : codes) {
         if (!m_host.sessionOpen()) break;
         m_host.command(Lumix::getProperty, {code}, "", true, kCommandTimeout, false,
@@ -187,7 +192,7 @@ void PanasonicDriver::probe() {
     }
     m_host.command(Lumix::getProperty, {Lumix::probeCodes().front()}, "", true, kCommandTimeout, false,
                    guarded([this](const Bytes* data, const CommandError*) {
-                       if (data) m_host.append("Dò xong.", false);
+                       if (data) m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Dò xong.")), false);
                    }));
 }
 

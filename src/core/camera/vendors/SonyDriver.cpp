@@ -32,14 +32,14 @@ void SonyDriver::stop() {
 }
 
 bool SonyDriver::startMaker(const std::set<std::uint16_t>&) {
-    m_host.append("Sony: bắt tay SDIO (PC Remote)…", false);
+    m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Sony: bắt tay SDIO (PC Remote)…")), false);
     handshake(0);
     return false;
 }
 
 void SonyDriver::handshake(std::size_t step) {
     if (step == std::size(kHandshake)) {
-        m_host.append("Sony: sẵn sàng điều khiển — đọc thông số chụp…", false);
+        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Sony: sẵn sàng điều khiển — đọc thông số chụp…")), false);
         refreshSony(true);
         startVendorTimer();
         return;
@@ -50,16 +50,18 @@ void SonyDriver::handshake(std::size_t step) {
         guarded([this, step](const Bytes* data, const CommandError* error) {
             const HandshakeStep& done = kHandshake[step];
             if (!data) {
-                m_host.append(std::string("Sony ") + done.label + " lỗi: " + error->message, true);
+                m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Sony %@ lỗi: %@"), {done.label, error->message}),
+                              true);
                 m_host.setVendorProblem(
                     "Sony: " + localized(QT_TRANSLATE_NOOP(
                                    "Velmora", "MENU › Mạng › Kết nối USB = PC Remote (Điều khiển từ xa PC).")));
                 return;
             }
             if (done.code == Sony::getSDIOExtDeviceInfo && data->size() > 1)
-                m_host.append("Sony: giao thức " + std::to_string(*Lumix::le16(*data, 0)) + ", " +
-                                  std::to_string(data->size()) + " byte thông tin mở rộng",
-                              false);
+                m_host.append(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Sony: giao thức %lld, %lld byte thông tin mở rộng"),
+                              {std::to_string(*Lumix::le16(*data, 0)), std::to_string(data->size())}),
+                    false);
             handshake(step + 1);
         }));
 }
@@ -67,41 +69,46 @@ void SonyDriver::handshake(std::size_t step) {
 void SonyDriver::refreshSony(bool force, std::function<void()> then) {
     if (!force && m_refreshing) return;
     m_refreshing = true;
-    m_host.command(Sony::getAllDevicePropData, {}, "", true, kSonyTimeout, false,
-                   guarded([this, then = std::move(then)](const Bytes* data, const CommandError* error) {
-                       m_refreshing = false;
-                       if (!data) {
-                           if (++m_failures == 1)
-                               m_host.append("Sony GetAllDevicePropData lỗi: " + error->message, true);
-                           return;
-                       }
-                       const auto table = Sony::parseAll(*data);
-                       m_last.clear();
-                       for (const auto& [code, desc] : table) m_last[code] = desc.current;
-                       if (m_failures > 0 || m_codes.empty())
-                           m_host.append("Sony: " + std::to_string(table.size()) + " thuộc tính", false);
-                       m_failures = 0;
-                       for (const RemoteSetting prop : allRemoteSettings) {
-                           const auto known = m_codes.find(settingKey(prop));
-                           const auto candidates =
-                               known != m_codes.end() ? std::vector<std::uint16_t>{known->second} : Sony::codes(prop);
-                           for (const auto code : candidates) {
-                               if (const auto desc = table.find(code); desc != table.end()) {
-                                   storeVendor(prop, code, desc->second);
-                                   break;
-                               }
-                           }
-                       }
-                       if (const auto battery = table.find(Sony::batteryLevel); battery != table.end()) {
-                           const std::int64_t level = battery->second.current;
-                           m_host.setVendorBattery(
-                               level >= 0 && level <= 100 ? std::optional(std::to_string(level) + "%") : std::nullopt);
-                       }
-                       if (const auto waiting = table.find(Sony::objectInMemory);
-                           waiting != table.end() && waiting->second.current > 0x8000)
-                           fetchBuffered(Sony::bufferHandle, true);
-                       if (then) then();
-                   }));
+    m_host.command(
+        Sony::getAllDevicePropData, {}, "", true, kSonyTimeout, false,
+        guarded([this, then = std::move(then)](const Bytes* data, const CommandError* error) {
+            m_refreshing = false;
+            if (!data) {
+                if (++m_failures == 1)
+                    m_host.append(
+                        localized(QT_TRANSLATE_NOOP("Velmora", "Sony GetAllDevicePropData lỗi: %@"), {error->message}),
+                        true);
+                return;
+            }
+            const auto table = Sony::parseAll(*data);
+            m_last.clear();
+            for (const auto& [code, desc] : table) m_last[code] = desc.current;
+            if (m_failures > 0 || m_codes.empty())
+                m_host.append(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Sony: %lld thuộc tính"), {std::to_string(table.size())}),
+                    false);
+            m_failures = 0;
+            for (const RemoteSetting prop : allRemoteSettings) {
+                const auto known = m_codes.find(settingKey(prop));
+                const auto candidates =
+                    known != m_codes.end() ? std::vector<std::uint16_t>{known->second} : Sony::codes(prop);
+                for (const auto code : candidates) {
+                    if (const auto desc = table.find(code); desc != table.end()) {
+                        storeVendor(prop, code, desc->second);
+                        break;
+                    }
+                }
+            }
+            if (const auto battery = table.find(Sony::batteryLevel); battery != table.end()) {
+                const std::int64_t level = battery->second.current;
+                m_host.setVendorBattery(level >= 0 && level <= 100 ? std::optional(std::to_string(level) + "%")
+                                                                   : std::nullopt);
+            }
+            if (const auto waiting = table.find(Sony::objectInMemory);
+                waiting != table.end() && waiting->second.current > 0x8000)
+                fetchBuffered(Sony::bufferHandle, true);
+            if (then) then();
+        }));
 }
 
 void SonyDriver::writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
@@ -162,10 +169,22 @@ void SonyDriver::sonyStep(RemoteSetting prop, int by) {
 
 bool SonyDriver::capture() {
     const std::vector<PtpStep> steps{
-        {Sony::setControlDeviceB, {Sony::halfPress}, Bytes{0x02, 0x00}, "Sony nhấn nửa (lấy nét)"},
-        {Sony::setControlDeviceB, {Sony::fullPress}, Bytes{0x02, 0x00}, "Sony nhấn hết (chụp)"},
-        {Sony::setControlDeviceB, {Sony::fullPress}, Bytes{0x01, 0x00}, "Sony nhả hết"},
-        {Sony::setControlDeviceB, {Sony::halfPress}, Bytes{0x01, 0x00}, "Sony nhả nửa"},
+        {Sony::setControlDeviceB,
+         {Sony::halfPress},
+         Bytes{0x02, 0x00},
+         localized(QT_TRANSLATE_NOOP("Velmora", "Sony nhấn nửa (lấy nét)"))},
+        {Sony::setControlDeviceB,
+         {Sony::fullPress},
+         Bytes{0x02, 0x00},
+         localized(QT_TRANSLATE_NOOP("Velmora", "Sony nhấn hết (chụp)"))},
+        {Sony::setControlDeviceB,
+         {Sony::fullPress},
+         Bytes{0x01, 0x00},
+         localized(QT_TRANSLATE_NOOP("Velmora", "Sony nhả hết"))},
+        {Sony::setControlDeviceB,
+         {Sony::halfPress},
+         Bytes{0x01, 0x00},
+         localized(QT_TRANSLATE_NOOP("Velmora", "Sony nhả nửa"))},
     };
     // The refresh afterwards finds the new shot waiting in memory and fetches it.
     runSteps(steps, kPressGap, [this] { later(kSettleWait, [this] { refreshSony(true); }); });
@@ -189,13 +208,13 @@ void SonyDriver::sonyMovieEvent() {
             if (const auto old = before.find(code); old != before.end() && old->second != value)
                 changed.push_back({code, {old->second, value}});
         if (!changed.empty()) {
-            std::string line = "Sony quay: đổi ";
+            std::string list;
             for (std::size_t i = 0; i < std::min<std::size_t>(changed.size(), 12); ++i) {
                 const auto& [code, values] = changed[i];
-                line += (i ? ", " : "") + printed("0x%X ", unsigned(code)) + std::to_string(values.first) + "→" +
+                list += (i ? ", " : "") + printed("0x%X ", unsigned(code)) + std::to_string(values.first) + "→" +
                         std::to_string(values.second);
             }
-            m_host.append(line, false);
+            m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Sony quay: đổi %@"), {list}), false);
             for (const auto& [code, values] : changed)
                 if (code == Sony::recordingState) return m_host.setRecording(values.second != 0);
         }

@@ -1,5 +1,7 @@
 #include "camera/wifi/HttpGet.h"
 
+#include "util/Localized.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -33,9 +35,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 TransferError errorFrom(int code) { return {code, std::strerror(code)}; }
-TransferError malformed() { return {EPROTO, "Máy ảnh trả lời không đúng HTTP"}; }
-TransferError tooLarge() { return {EMSGSIZE, "Máy ảnh trả lời quá dài"}; }
-TransferError cutShort() { return {ECONNRESET, "Máy ảnh ngắt giữa chừng"}; }
+TransferError malformed() {
+    return {EPROTO, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh trả lời không đúng HTTP"))};
+}
+TransferError tooLarge() { return {EMSGSIZE, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh trả lời quá dài"))}; }
+TransferError cutShort() { return {ECONNRESET, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh ngắt giữa chừng"))}; }
 
 struct EasyDelete {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -222,15 +226,20 @@ std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
 
 tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     const auto url = parseHttpUrl(request.url);
-    if (!url) return tl::unexpected(TransferError{EINVAL, "Địa chỉ không hợp lệ: " + request.url});
+    if (!url)
+        return tl::unexpected(
+            TransferError{EINVAL, localized(QT_TRANSLATE_NOOP("Velmora", "Địa chỉ không hợp lệ: %@"), {request.url})});
     for (const auto& [name, value] : request.headers)
         if (hasLineBreak(name) || hasLineBreak(value) || name.empty() || name.find(':') != std::string::npos)
-            return tl::unexpected(TransferError{EINVAL, "Header không hợp lệ: " + name});
+            return tl::unexpected(
+                TransferError{EINVAL, localized(QT_TRANSLATE_NOOP("Velmora", "Header không hợp lệ: %@"), {name})});
     const auto cancelled = [&] { return request.cancelled && request.cancelled->load(); };
     if (cancelled()) return tl::unexpected(errorFrom(ECANCELED));
     Easy easy(curlReady() ? curl_easy_init() : nullptr);
     Multi multi(curl_multi_init());
-    if (!easy || !multi) return tl::unexpected(TransferError{ENOMEM, "Không khởi tạo được HTTP"});
+    if (!easy || !multi)
+        return tl::unexpected(
+            TransferError{ENOMEM, localized(QT_TRANSLATE_NOOP("Velmora", "Không khởi tạo được HTTP"))});
 
     Exchange exchange{request};
     const HeaderList headers = requestHeaders(request);
@@ -284,7 +293,8 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
 
     if (gaveUp) return tl::unexpected(errorFrom(ECANCELED));
     if (exchange.stopped) return tl::unexpected(*exchange.stopped);
-    if (running) return tl::unexpected(TransferError{EIO, "HTTP dừng bất thường"});
+    if (running)
+        return tl::unexpected(TransferError{EIO, localized(QT_TRANSLATE_NOOP("Velmora", "HTTP dừng bất thường"))});
     if (result != CURLE_OK) return tl::unexpected(failure(handle, result, detail));
     if (!exchange.headEnded) return tl::unexpected(malformed());  // closed before its head was whole
     long status = 0;

@@ -5,6 +5,7 @@
 
 #include "camera/FileKinds.h"
 #include "camera/ShotFiles.h"
+#include "util/Localized.h"
 
 #include <algorithm>
 #include <cctype>
@@ -150,32 +151,34 @@ void LumixWiFi::browse(const std::string& host, std::int64_t start, std::int64_t
         std::vector<CardItem> items;
     };
     auto finished = counted([](FetchResult) {});
-    m_direct.async(
-        [this, closing = m_closing, request = std::move(request), start, finished, done = std::move(done)]() mutable {
-            auto reply = httpGet(request);
-            auto answer = std::make_shared<Answer>(
-                Answer{reply ? tl::expected<int, TransferError>(reply->status) : tl::unexpected(reply.error()), {}});
-            // The listing is read here, off the main thread.
-            if (reply && reply->status == 200) answer->items = cardItems(repairUtf8(reply->body));
-            if (closing->load()) return;
-            m_loop.post(guarded([answer, start, finished, done = std::move(done)](LumixWiFi& remote) {
-                finished(std::string());
-                if (!answer->status) return done(std::nullopt);
-                if (*answer->status != 200) {
-                    remote.log("Wi-Fi: Browse " + std::to_string(start) + " → HTTP " + std::to_string(*answer->status),
-                               true);
-                    return done(std::nullopt);
-                }
-                std::string listed;
-                for (const auto& item : answer->items) {
-                    std::string names;
-                    for (const auto& file : item.files) names += (names.empty() ? "" : ", ") + file.name;
-                    listed += (listed.empty() ? "" : "; ") + item.title + " [" + names + "]";
-                }
-                remote.log("Wi-Fi: thẻ nhớ #" + std::to_string(start) + ": " + listed, false);
-                done(std::move(answer->items));
-            }));
-        });
+    m_direct.async([this, closing = m_closing, request = std::move(request), start, finished,
+                    done = std::move(done)]() mutable {
+        auto reply = httpGet(request);
+        auto answer = std::make_shared<Answer>(
+            Answer{reply ? tl::expected<int, TransferError>(reply->status) : tl::unexpected(reply.error()), {}});
+        // The listing is read here, off the main thread.
+        if (reply && reply->status == 200) answer->items = cardItems(repairUtf8(reply->body));
+        if (closing->load()) return;
+        m_loop.post(guarded([answer, start, finished, done = std::move(done)](LumixWiFi& remote) {
+            finished(std::string());
+            if (!answer->status) return done(std::nullopt);
+            if (*answer->status != 200) {
+                remote.log("Wi-Fi: Browse " + std::to_string(start) + " → HTTP " + std::to_string(*answer->status),
+                           true);
+                return done(std::nullopt);
+            }
+            std::string listed;
+            for (const auto& item : answer->items) {
+                std::string names;
+                for (const auto& file : item.files) names += (names.empty() ? "" : ", ") + file.name;
+                listed += (listed.empty() ? "" : "; ") + item.title + " [" + names + "]";
+            }
+            remote.log(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: thẻ nhớ #%lld: %@"), {std::to_string(start), listed}),
+                false);
+            done(std::move(answer->items));
+        }));
+    });
 }
 
 void LumixWiFi::download(CardItem item, std::string host, std::int64_t gen, std::function<void(bool)> done) {
@@ -199,7 +202,7 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
     };
     // A listing names its own addresses; only the camera itself is asked for files.
     if (!sameHost(file.url, host)) {
-        log("Wi-Fi: tải " + file.name + " lỗi: " + file.url, true);
+        log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải %@ lỗi: %@"), {file.name, file.url}), true);
         return next(delivered);
     }
 
@@ -239,7 +242,9 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
             };
             if (received->error) {
                 release();
-                remote.log("Wi-Fi: tải " + file.name + " lỗi: " + received->error->message, true);
+                remote.log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải %@ lỗi: %@"),
+                                     {file.name, received->error->message}),
+                           true);
                 return next(delivered);
             }
             if (!remote.isCurrent(gen)) {
@@ -248,7 +253,9 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
             }
             if (received->status != 200 || !spool || spool->size() == 0) {
                 release();
-                remote.log("Wi-Fi: tải " + file.name + " → HTTP " + std::to_string(received->status), true);
+                remote.log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải %@ → HTTP %lld"),
+                                     {file.name, std::to_string(received->status)}),
+                           true);
                 return next(delivered);
             }
             // Synced and named in the folder off the main thread; only then is it handed on.
@@ -263,13 +270,19 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
                 remote.m_loop.post(remote.guarded([saved, kept, name, committed, next, delivered](LumixWiFi& again) {
                     committed(std::string());
                     if (!*saved) {
-                        again.log("Wi-Fi: tải " + name + " lỗi: " + saved->error().message +
-                                      (kept->empty() ? "" : "; ảnh vẫn được giữ ở " + kept->string()),
+                        again.log(kept->empty()
+                                      ? localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải %@ lỗi: %@"),
+                                                  {name, saved->error().message})
+                                      : localized(QT_TRANSLATE_NOOP("Velmora",
+                                                                    "Wi-Fi: tải %@ lỗi: %@; ảnh vẫn được giữ ở %@"),
+                                                  {name, saved->error().message, kept->string()}),
                                   true);
                         return next(delivered);
                     }
                     if (!(*saved)->warning.empty())
-                        again.log("Wi-Fi: " + name + " có thể mất tên nếu mất điện: " + (*saved)->warning, true);
+                        again.log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: %@ có thể mất tên nếu mất điện: %@"),
+                                            {name, (*saved)->warning}),
+                                  true);
                     again.onPhoto((*saved)->file);
                     next(true);
                 }));

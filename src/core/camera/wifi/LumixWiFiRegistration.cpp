@@ -119,8 +119,8 @@ void LumixWiFi::requestDescription(std::shared_ptr<Registration> run, int attemp
     fetch(url, std::nullopt, 4, [this, run, attempt](FetchResult reply) {
         if (!isCurrent(run->gen)) return;
         if (reply) return describe(run, *reply);
-        log("Wi-Fi: ddd lần " + std::to_string(attempt) + ": " + std::to_string(reply.error().code) + " " +
-                reply.error().message,
+        log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: ddd lần %lld: %lld %@"),
+                      {std::to_string(attempt), std::to_string(reply.error().code), reply.error().message}),
             false);
         if (attempt == kDescriptionTries)
             return fail(

@@ -3,6 +3,8 @@
 
 #include "camera/wifi/LumixWiFi.h"
 
+#include "util/Localized.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -16,7 +18,7 @@ void LumixWiFi::capture() {
     if (!isConnected()) return;
     m_loop.post(guarded([host = currentHost()](LumixWiFi& remote) {
         remote.command(host, "mode=camcmd&value=capture", [&remote](const std::string& code) {
-            remote.log("Wi-Fi: chụp → " + code, code != "ok");
+            remote.log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: chụp → %@"), {code}), code != "ok");
             if (code != "ok") return;
             // The shot is imported from here; the new-shot detector must not count it again.
             remote.m_shutterWatch.quietUntil = remote.m_loop.now() + kCaptureQuiet;
@@ -30,7 +32,7 @@ void LumixWiFi::autofocus() {
     if (!isConnected()) return;
     m_loop.post(guarded([host = currentHost()](LumixWiFi& remote) {
         remote.command(host, "mode=camcmd&value=oneshot_af", [&remote](const std::string& code) {
-            if (code != "ok") remote.log("Wi-Fi: lấy nét → " + code, true);
+            if (code != "ok") remote.log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: lấy nét → %@"), {code}), true);
         });
     }));
 }
@@ -40,7 +42,8 @@ void LumixWiFi::toggleRecording() {
     const bool stop = m_recording;
     m_loop.post(guarded([host = currentHost(), stop](LumixWiFi& remote) {
         const std::string value = stop ? "video_recstop" : "video_recstart";
-        const std::string what = stop ? "dừng quay" : "quay video";
+        const std::string what =
+            localized(stop ? QT_TRANSLATE_NOOP("Velmora", "dừng quay") : QT_TRANSLATE_NOOP("Velmora", "quay video"));
         remote.command(host, "mode=camcmd&value=" + value, [&remote, what](const std::string& code) {
             remote.log("Wi-Fi: " + what + " → " + code, code != "ok");
         });
@@ -53,7 +56,10 @@ void LumixWiFi::focus(double x, double y) {
     m_loop.post(guarded([host = currentHost(), point](LumixWiFi& remote) {
         remote.command(host, "mode=camctrl&type=touch&value=" + point + "&value2=on",
                        [&remote, host, point](const std::string& code) {
-                           if (code != "ok") remote.log("Wi-Fi: lấy nét tại " + point + " → " + code, true);
+                           if (code != "ok")
+                               remote.log(
+                                   localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: lấy nét tại %@ → %@"), {point, code}),
+                                   true);
                            remote.command(host, "mode=camctrl&type=touch&value=0/0&value2=off", [](std::string) {});
                        });
     }));
