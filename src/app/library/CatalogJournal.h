@@ -73,7 +73,7 @@ struct JournalReplay {
         Unreadable,  // its opening record does not read: not applied
     };
     State state = State::None;
-    std::shared_ptr<const CatalogText> text;                     // what the views below point into
+    std::shared_ptr<const CatalogText> text;                       // what the views below point into
     std::vector<std::pair<std::size_t, std::string_view>> photos;  // by position, ascending
     std::vector<std::pair<std::string, json::Json>> keys;
     std::size_t records = 0;  // whole records replayed

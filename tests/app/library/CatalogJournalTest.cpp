@@ -250,8 +250,7 @@ void stopAtEveryStep(const std::function<void(files::FileOps&)>& write, const st
     ASSERT_EQ(loaded(), after);
     ASSERT_GT(counting.calls(), 3);
     for (int allowed = 0; allowed <= counting.calls(); ++allowed) {
-        SCOPED_TRACE("stopped after " + std::to_string(allowed) + " of " + std::to_string(counting.calls()) +
-                     " calls");
+        SCOPED_TRACE("stopped after " + std::to_string(allowed) + " of " + std::to_string(counting.calls()) + " calls");
         reset();
         StoppingFileOps stopping(allowed);
         write(stopping);
