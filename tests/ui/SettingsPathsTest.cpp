@@ -1,5 +1,5 @@
-// The settings paths of the views: every `path: "/…"` (and `leftPath`, `rightPath`, …) written in a
-// QML file of src/ui names a field of the edit document. A mistyped path otherwise only logs a
+// The settings paths of the views: every `path: "basic.…"` (and `leftPath`, `rightPath`, …) written
+// in a QML file of src/ui names a field of the edit document. A mistyped path otherwise only logs a
 // warning when its panel runs, and its slider silently moves nothing.
 
 #include "SettingsBinding.h"
@@ -21,13 +21,14 @@ struct NamedPath {
     QString file;
     int line = 0;
     QString path;
-    bool prefix = false;  // the literal starts a path the view completes ("/basic/extra/" + name)
+    bool prefix = false;  // the literal starts a path the view completes ("basic.extra." + name)
 };
 
-// Each string literal starting with "/" given to a property named `path` or ending in `Path`, and
+// Each string literal of keys joined by "." given to a property named `path` or ending in `Path`, and
 // whether the view appends to it.
 std::vector<NamedPath> settingsPaths(const QString& root) {
-    static const QRegularExpression named(QStringLiteral(R"re(\b(path|[A-Za-z]+Path)\s*:\s*"(/[^"]*)"(\s*\+)?)re"));
+    static const QRegularExpression named(
+        QStringLiteral(R"re(\b(path|[A-Za-z]+Path)\s*:\s*"([A-Za-z][^"/]*)"(\s*\+)?)re"));
     std::vector<NamedPath> found;
     QDirIterator files(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -59,9 +60,9 @@ bool resolves(const QString& path) {
 }
 
 // Whether the group a completed path starts in is a field of the default document: the prefix up
-// to its last "/" ("/basic/extra/" + name starts in "/basic/extra").
+// to its last "." ("basic.extra." + name starts in "basic.extra").
 bool groupResolves(const QString& prefix) {
-    const QString group = prefix.left(prefix.lastIndexOf(QLatin1Char('/')));
+    const QString group = prefix.left(prefix.lastIndexOf(QLatin1Char('.')));
     return !group.isEmpty() && resolves(group);
 }
 
@@ -71,18 +72,18 @@ TEST(SettingsPaths, TheCheckTellsFieldsFromMistypedNames) {
         bool resolves;
         const char* why;
     } cases[] = {
-        {"/basic/exposure", true, "a field of the default document"},
-        {"/beauty/extra/rosy", true, "a field of a nested group"},
-        {"/basic/exposre", false, "a mistyped field"},
-        {"/beauty/extras/rosy", false, "a mistyped group"},
-        {"basic/exposure", false, "not a JSON pointer"},
+        {"basic.exposure", true, "a field of the default document"},
+        {"beauty.extra.rosy", true, "a field of a nested group"},
+        {"basic.exposre", false, "a mistyped field"},
+        {"beauty.extras.rosy", false, "a mistyped group"},
+        {"/basic/exposure", false, "not the keys joined by \".\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(resolves(QString::fromLatin1(c.path)), c.resolves) << c.path;
     }
-    EXPECT_TRUE(groupResolves(QStringLiteral("/basic/extra/"))) << "the start of a completed path";
-    EXPECT_FALSE(groupResolves(QStringLiteral("/basic/extras/"))) << "a completed path in a mistyped group";
+    EXPECT_TRUE(groupResolves(QStringLiteral("basic.extra."))) << "the start of a completed path";
+    EXPECT_FALSE(groupResolves(QStringLiteral("basic.extras."))) << "a completed path in a mistyped group";
 }
 
 TEST(SettingsPaths, EveryPathTheViewsNameIsAFieldOfTheEditDocument) {

@@ -23,9 +23,19 @@ EditSettings clampedToRanges(const EditSettings& settings) {
     return clamped;
 }
 
-void to_json(json::Json& j, const EditSettings& s) { json::writeFields(j, s); }
+namespace {
+thread_local int tEditDocumentCodings = 0;
+}  // namespace
+
+int editDocumentCodingsOnThisThread() { return tEditDocumentCodings; }
+
+void to_json(json::Json& j, const EditSettings& s) {
+    ++tEditDocumentCodings;
+    json::writeFields(j, s);
+}
 
 void from_json(const json::Json& original, EditSettings& s) {
+    ++tEditDocumentCodings;
     // Every document from a file, a preset, the clipboard or the catalog passes here.
     const json::Json j = clampedToRanges(original);
     json::readFields(j, s);

@@ -52,4 +52,8 @@ struct EditSettings {
 void to_json(json::Json&, const EditSettings&);
 void from_json(const json::Json&, EditSettings&);
 
+// How many whole edit documents this thread has coded to or from JSON: a test reads it to show
+// that a path meant to be cheap (a slider tick) codes none.
+int editDocumentCodingsOnThisThread();
+
 }  // namespace velmora

@@ -52,4 +52,14 @@ SettingsField::SettingsField(std::string_view path) : m_path(path) {
     m_read = std::move(found->read);
 }
 
+std::optional<SettingsField> SettingsField::find(std::string_view path) {
+    auto found = numberAt<EditSettings>(path);
+    if (!found) return std::nullopt;
+    SettingsField field;
+    field.m_path = path;
+    field.m_write = std::move(found->write);
+    field.m_read = std::move(found->read);
+    return field;
+}
+
 }  // namespace velmora

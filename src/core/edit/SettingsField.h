@@ -3,6 +3,7 @@
 #include "edit/EditSettings.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,16 @@ namespace velmora {
 class SettingsField {
 public:
     explicit SettingsField(std::string_view path);
+    // The number at `path`; none when the path names no number (a name from outside the code).
+    static std::optional<SettingsField> find(std::string_view path);
 
     double& of(EditSettings& settings) const { return m_write(settings); }
     double of(const EditSettings& settings) const { return m_read(settings); }
     const std::string& path() const { return m_path; }
 
 private:
+    SettingsField() = default;
+
     std::string m_path;
     std::function<double&(EditSettings&)> m_write;
     std::function<const double&(const EditSettings&)> m_read;

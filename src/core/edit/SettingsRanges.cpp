@@ -102,6 +102,88 @@ constexpr Range kRanges[] = {
     {"crop.angle", -45, 45},
 };
 
+// The sliders' scales. Where a slider shows less than its clamp, edits from outside (files,
+// presets) may still hold the rest.
+struct Slider {
+    std::string_view path;
+    SliderRange range;
+};
+
+constexpr Slider kSliders[] = {
+    {"basic.temperature", {-100, 100, 1}},
+    {"basic.tint", {-100, 100, 1}},
+    {"basic.exposure", {-4, 4, 0.05}},
+    {"basic.contrast", {-100, 100, 1}},
+    {"basic.highlights", {-100, 100, 1}},
+    {"basic.shadows", {-100, 100, 1}},
+    {"basic.whites", {-100, 100, 1}},
+    {"basic.blacks", {-100, 100, 1}},
+    {"basic.texture", {-100, 100, 1}},
+    {"basic.clarity", {-100, 100, 1}},
+    {"basic.dehaze", {-100, 100, 1}},
+    {"basic.vibrance", {-100, 100, 1}},
+    {"basic.saturation", {-100, 100, 1}},
+    {"basic.vignette", {-100, 100, 1}},
+    {"basic.hslHue", {-100, 100, 1}},
+    {"basic.hslSaturation", {-100, 100, 1}},
+    {"basic.hslLuminance", {-100, 100, 1}},
+    {"basic.sharpness", {0, 100, 1}},
+    {"basic.noiseReduction", {0, 100, 1}},
+    {"basic.rawTemperature", {2000, 12000, 50}},
+    {"basic.rawTint", {-150, 150, 1}},
+    {"basic.extra.sharpenRadius", {0.5, 3, 0.1}},
+    {"basic.extra.sharpenDetail", {0, 100, 1}},
+    {"basic.extra.sharpenMasking", {0, 100, 1}},
+    {"basic.extra.noiseDetail", {0, 100, 1}},
+    {"basic.extra.colorNoise", {0, 100, 1}},
+    {"basic.extra.vignetteMidpoint", {0, 100, 1}},
+    {"basic.extra.vignetteFeather", {0, 100, 1}},
+    {"basic.extra.vignetteHighlights", {0, 100, 1}},
+    {"basic.extra.glow", {0, 100, 1}},
+    {"basic.extra.halation", {0, 100, 1}},
+    {"basic.extra.grain", {0, 100, 1}},
+    {"basic.extra.grainSize", {0, 100, 1}},
+    {"basic.extra.grainRoughness", {0, 100, 1}},
+    {"basic.extra.defringe", {0, 100, 1}},
+    {"basic.extra.lensVignetteMidpoint", {0, 100, 1}},
+    {"basic.extra.gradeBlend", {0, 100, 1}},
+    {"basic.extra.flash", {0, 100, 1}},
+    {"basic.extra.sun", {0, 100, 1}},
+    {"basic.extra.shadow", {0, 100, 1}},
+    {"basic.extra.vignetteRoundness", {-100, 100, 1}},
+    {"basic.extra.distortion", {-100, 100, 1}},
+    {"basic.extra.lensVignette", {-100, 100, 1}},
+    {"basic.extra.grayMix", {-100, 100, 1}},
+    {"basic.extra.gradeBalance", {-100, 100, 1}},
+    {"basic.extra.shadowTint", {-100, 100, 1}},
+    {"basic.extra.profileAmount", {0, 200, 1}},
+    {"basic.extra.shadowsHue", {0, 360, 1}},
+    {"basic.extra.midHue", {0, 360, 1}},
+    {"basic.extra.highHue", {0, 360, 1}},
+    {"basic.extra.globalHue", {0, 360, 1}},
+    {"basic.extra.shadowsSat", {0, 100, 1}},
+    {"basic.extra.midSat", {0, 100, 1}},
+    {"basic.extra.highSat", {0, 100, 1}},
+    {"basic.extra.globalSat", {0, 100, 1}},
+    {"basic.extra.shadowsLum", {-100, 100, 1}},
+    {"basic.extra.midLum", {-100, 100, 1}},
+    {"basic.extra.highLum", {-100, 100, 1}},
+    {"basic.extra.globalLum", {-100, 100, 1}},
+    {"basic.extra.redHue", {-100, 100, 1}},
+    {"basic.extra.redSat", {-100, 100, 1}},
+    {"basic.extra.greenHue", {-100, 100, 1}},
+    {"basic.extra.greenSat", {-100, 100, 1}},
+    {"basic.extra.blueHue", {-100, 100, 1}},
+    {"basic.extra.blueSat", {-100, 100, 1}},
+    {"crop.angle", {-45, 45, 0.1}},
+    {"crop.vertical", {-100, 100, 1}},
+    {"crop.horizontal", {-100, 100, 1}},
+    {"crop.stretch", {-100, 100, 1}},
+    {"crop.offsetX", {-100, 100, 1}},
+    {"crop.offsetY", {-100, 100, 1}},
+    {"crop.scale", {50, 150, 1}},
+};
+
 // The most elements a list may keep: far beyond any real edit (a busy portrait has a few dozen
 // strokes of a few hundred points), small enough that decoding and rendering the rest stay quick.
 struct Count {
@@ -205,6 +287,12 @@ json::Json clampedToRanges(const json::Json& document) {
 double clampedToRange(std::string_view path, double value) {
     const Range& range = rangeOf(std::string(path));
     return std::clamp(value, range.low, range.high);
+}
+
+std::optional<SliderRange> sliderRangeOf(std::string_view path) {
+    for (const Slider& slider : kSliders)
+        if (slider.path == path) return slider.range;
+    return std::nullopt;
 }
 
 BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {

@@ -4,6 +4,7 @@
 #include "util/Json.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -24,6 +25,19 @@ std::size_t mostElements(std::string_view path);
 // One number of an edit document as that clamping leaves it: `path` names its keys from the
 // document's top, joined by "." ("basic.exposure"). The number must be finite.
 double clampedToRange(std::string_view path, double value);
+
+// The scale of a slider on one number of the edit document (or on each number of a list, as the
+// colour bands): its ends and its step. A slider may show less than the clamp allows (the crop's
+// scale shows 50…150 of 10…400).
+struct SliderRange {
+    double from = 0;
+    double to = 100;
+    double step = 1;
+    friend bool operator==(const SliderRange&, const SliderRange&) = default;
+};
+
+// The slider scale of the field at `path` ("basic.exposure"); none when no slider shows it.
+std::optional<SliderRange> sliderRangeOf(std::string_view path);
 
 struct EditSettings;
 

@@ -12,7 +12,7 @@ Item {
     implicitHeight: ai.showsStrength ? strength.implicitHeight : button.implicitHeight
 
     AIControlsState { id: ai; objectName: "aiSkinState"; library: control.library }
-    SettingsBinding { id: smooth; library: control.library; path: "/beauty/extra/aiSmooth" }
+    SettingsBinding { id: smooth; library: control.library; path: "beauty.extra.aiSmooth" }
 
     Button {
         id: button

@@ -407,7 +407,7 @@ Rectangle {
                 SettingsBinding {
                     id: clothesSmooth
                     library: panel.library
-                    path: "/beauty/clothesSmooth"
+                    path: "beauty.clothesSmooth"
                 }
                 StrengthSlider {
                     objectName: "clothesSmooth"

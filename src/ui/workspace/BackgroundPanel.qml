@@ -12,8 +12,8 @@ Column {
     spacing: 10
 
     BackgroundState { id: bgState; objectName: "backgroundState"; library: panel.library }
-    SettingsBinding { id: mode; library: panel.library; path: "/background/mode" }
-    SettingsBinding { id: colour; library: panel.library; path: "/background/color" }
+    SettingsBinding { id: mode; library: panel.library; path: "background.mode" }
+    SettingsBinding { id: colour; library: panel.library; path: "background.color" }
 
     component Strength: StrengthSlider {
         id: strength
@@ -86,7 +86,7 @@ Column {
             Strength {
                 objectName: "backgroundBlur"
                 visible: parent.shown === "blur"
-                path: "/background/blur"
+                path: "background.blur"
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ mờ nền")
                 defaultValue: 0.5
             }
@@ -182,7 +182,7 @@ Column {
             Strength {
                 objectName: "backgroundFeather"
                 visible: parent.shown !== "original"
-                path: "/background/feather"
+                path: "background.feather"
                 title: QT_TRANSLATE_NOOP("Velmora", "Làm mềm viền")
                 defaultValue: 0.3
             }
@@ -208,7 +208,7 @@ Column {
             spacing: 8
             Strength {
                 objectName: "backdropClean"
-                path: "/background/clean"
+                path: "background.clean"
                 title: QT_TRANSLATE_NOOP("Velmora", "Xóa nếp nhăn / vết bẩn phông")
                 defaultValue: 0
             }

@@ -55,7 +55,7 @@ Column {
                 SettingsBinding {
                     id: autoTone
                     library: panel.library
-                    path: "/basic/autoTone"
+                    path: "basic.autoTone"
                 }
             }
         }
@@ -142,17 +142,13 @@ Column {
             width: parent ? parent.width : 0
             spacing: 8
             Slider {
-                path: "/basic/temperature"
+                path: "basic.temperature"
                 title: QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ")
-                from: -100
-                to: 100
                 track: Theme.temperatureTrack
             }
             Slider {
-                path: "/basic/tint"
+                path: "basic.tint"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc thái")
-                from: -100
-                to: 100
                 track: Theme.tintTrack
             }
         }
@@ -167,18 +163,15 @@ Column {
             spacing: 8
             Slider {
                 objectName: "exposureSlider"
-                path: "/basic/exposure"
+                path: "basic.exposure"
                 title: QT_TRANSLATE_NOOP("Velmora", "Phơi sáng")
-                from: -4
-                to: 4
-                step: 0.05
                 format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(2) }
             }
-            Slider { path: "/basic/contrast"; title: QT_TRANSLATE_NOOP("Velmora", "Tương phản"); from: -100; to: 100 }
-            Slider { path: "/basic/highlights"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng sáng"); from: -100; to: 100 }
-            Slider { path: "/basic/shadows"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng tối"); from: -100; to: 100 }
-            Slider { path: "/basic/whites"; title: QT_TRANSLATE_NOOP("Velmora", "Trắng"); from: -100; to: 100 }
-            Slider { path: "/basic/blacks"; title: QT_TRANSLATE_NOOP("Velmora", "Đen"); from: -100; to: 100 }
+            Slider { path: "basic.contrast"; title: QT_TRANSLATE_NOOP("Velmora", "Tương phản") }
+            Slider { path: "basic.highlights"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng sáng") }
+            Slider { path: "basic.shadows"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng tối") }
+            Slider { path: "basic.whites"; title: QT_TRANSLATE_NOOP("Velmora", "Trắng") }
+            Slider { path: "basic.blacks"; title: QT_TRANSLATE_NOOP("Velmora", "Đen") }
         }
     }
 
@@ -189,11 +182,11 @@ Column {
         Column {
             width: parent ? parent.width : 0
             spacing: 8
-            Slider { path: "/basic/texture"; title: QT_TRANSLATE_NOOP("Velmora", "Kết cấu"); from: -100; to: 100 }
-            Slider { path: "/basic/clarity"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rõ nét"); from: -100; to: 100 }
-            Slider { path: "/basic/dehaze"; title: QT_TRANSLATE_NOOP("Velmora", "Khử mù"); from: -100; to: 100 }
-            Slider { path: "/basic/vibrance"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rực màu"); from: -100; to: 100 }
-            Slider { path: "/basic/saturation"; title: QT_TRANSLATE_NOOP("Velmora", "Độ bão hòa"); from: -100; to: 100 }
+            Slider { path: "basic.texture"; title: QT_TRANSLATE_NOOP("Velmora", "Kết cấu") }
+            Slider { path: "basic.clarity"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rõ nét") }
+            Slider { path: "basic.dehaze"; title: QT_TRANSLATE_NOOP("Velmora", "Khử mù") }
+            Slider { path: "basic.vibrance"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rực màu") }
+            Slider { path: "basic.saturation"; title: QT_TRANSLATE_NOOP("Velmora", "Độ bão hòa") }
         }
     }
 
@@ -226,7 +219,7 @@ Column {
             SettingsBinding {
                 id: hslBands
                 library: panel.library
-                path: panel.hslMode === 0 ? "/basic/hslHue" : panel.hslMode === 1 ? "/basic/hslSaturation" : "/basic/hslLuminance"
+                path: panel.hslMode === 0 ? "basic.hslHue" : panel.hslMode === 1 ? "basic.hslSaturation" : "basic.hslLuminance"
             }
             Repeater {
                 model: panel.mixerTab === 0 ? [[0, QT_TRANSLATE_NOOP("Velmora", "Đỏ")], [30, QT_TRANSLATE_NOOP("Velmora", "Cam")],
@@ -240,8 +233,8 @@ Column {
                     objectName: "hslBand" + index
                     width: parent ? parent.width : 0
                     title: modelData[1]
-                    from: -100
-                    to: 100
+                    from: hslBands.from
+                    to: hslBands.to
                     value: {
                         const bands = hslBands.value
                         return bands && index < bands.length ? bands[index] : 0
@@ -293,45 +286,33 @@ Column {
         Column {
             width: parent ? parent.width : 0
             spacing: 8
-            SettingsBinding { id: sharpness; library: panel.library; path: "/basic/sharpness" }
-            SettingsBinding { id: noise; library: panel.library; path: "/basic/noiseReduction" }
-            Slider { path: "/basic/sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét"); from: 0; to: 100 }
+            SettingsBinding { id: sharpness; library: panel.library; path: "basic.sharpness" }
+            SettingsBinding { id: noise; library: panel.library; path: "basic.noiseReduction" }
+            Slider { path: "basic.sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét") }
             Slider {
                 objectName: "sharpenRadius"
                 visible: (sharpness.value ?? 0) > 0.5
-                path: "/basic/extra/sharpenRadius"
+                path: "basic.extra.sharpenRadius"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bán kính")
-                from: 0.5
-                to: 3
-                defaultValue: 1
-                step: 0.1
                 format: function(v) { return v.toFixed(1) }
             }
             Slider {
                 visible: (sharpness.value ?? 0) > 0.5
-                path: "/basic/extra/sharpenDetail"
+                path: "basic.extra.sharpenDetail"
                 title: QT_TRANSLATE_NOOP("Velmora", "Chi tiết")
-                from: 0
-                to: 100
-                defaultValue: 25
             }
             Slider {
                 visible: (sharpness.value ?? 0) > 0.5
-                path: "/basic/extra/sharpenMasking"
+                path: "basic.extra.sharpenMasking"
                 title: QT_TRANSLATE_NOOP("Velmora", "Chỉ làm nét đường viền")
-                from: 0
-                to: 100
             }
-            Slider { path: "/basic/noiseReduction"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu"); from: 0; to: 100 }
+            Slider { path: "basic.noiseReduction"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu") }
             Slider {
                 visible: (noise.value ?? 0) > 0.5
-                path: "/basic/extra/noiseDetail"
+                path: "basic.extra.noiseDetail"
                 title: QT_TRANSLATE_NOOP("Velmora", "Giữ chi tiết")
-                from: 0
-                to: 100
-                defaultValue: 50
             }
-            Slider { path: "/basic/extra/colorNoise"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu màu"); from: 0; to: 100 }
+            Slider { path: "basic.extra.colorNoise"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu màu") }
         }
     }
 

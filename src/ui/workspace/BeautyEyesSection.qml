@@ -17,7 +17,7 @@ PanelSection {
     component Strength: BeautyStrength { library: section.library }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
-    SettingsBinding { id: redEye; library: section.library; path: "/beauty/extra/redEye" }
+    SettingsBinding { id: redEye; library: section.library; path: "beauty.extra.redEye" }
 
     Column {
         width: parent ? parent.width : 0
@@ -26,12 +26,12 @@ PanelSection {
             objectName: "eyesEyeBrighten"
             library: section.library
             title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng mắt")
-            leftPath: "/beauty/eyeBrighten"
-            rightPath: "/beauty/extra/eyeBrightenR"
+            leftPath: "beauty.eyeBrighten"
+            rightPath: "beauty.extra.eyeBrightenR"
         }
-        Strength { objectName: "eyeWhiten"; path: "/beauty/extra/eyeWhiten"; title: QT_TRANSLATE_NOOP("Velmora", "Tăng cường lòng trắng mắt") }
-        Strength { objectName: "eyeDetail"; path: "/beauty/extra/eyeDetail"; title: QT_TRANSLATE_NOOP("Velmora", "Độ nét mắt") }
-        Strength { objectName: "glassesGlare"; path: "/beauty/extra/glassesGlare"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá loá phản chiếu kính") }
+        Strength { objectName: "eyeWhiten"; path: "beauty.extra.eyeWhiten"; title: QT_TRANSLATE_NOOP("Velmora", "Tăng cường lòng trắng mắt") }
+        Strength { objectName: "eyeDetail"; path: "beauty.extra.eyeDetail"; title: QT_TRANSLATE_NOOP("Velmora", "Độ nét mắt") }
+        Strength { objectName: "glassesGlare"; path: "beauty.extra.glassesGlare"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá loá phản chiếu kính") }
         Switch {
             objectName: "redEye"
             padding: 0
@@ -57,7 +57,7 @@ PanelSection {
         Strength {
             objectName: "catchlightAmount"
             visible: section.beauty.catchlightAmountShown
-            path: "/beauty/extra/catchlightAmount"
+            path: "beauty.extra.catchlightAmount"
             title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng điểm sáng")
             defaultValue: 0.8
         }
@@ -71,7 +71,7 @@ PanelSection {
         Strength {
             objectName: "lensAmount"
             visible: section.beauty.lensAmountShown
-            path: "/beauty/extra/lensAmount"
+            path: "beauty.extra.lensAmount"
             title: QT_TRANSLATE_NOOP("Velmora", "Độ đậm lens")
             defaultValue: 0.5
         }

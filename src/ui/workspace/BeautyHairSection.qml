@@ -21,9 +21,9 @@ PanelSection {
         width: parent ? parent.width : 0
         spacing: 8
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Hoàn thiện tóc") }
-        Strength { objectName: "hairSmooth"; path: "/beauty/extra/hairSmooth"; title: QT_TRANSLATE_NOOP("Velmora", "Làm mượt tóc") }
-        Strength { objectName: "hairShine"; path: "/beauty/extra/hairShine"; title: QT_TRANSLATE_NOOP("Velmora", "Tăng độ bóng cho tóc") }
-        Strength { objectName: "strayHair"; path: "/beauty/extra/strayHair"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá tóc con dính trên mặt") }
+        Strength { objectName: "hairSmooth"; path: "beauty.extra.hairSmooth"; title: QT_TRANSLATE_NOOP("Velmora", "Làm mượt tóc") }
+        Strength { objectName: "hairShine"; path: "beauty.extra.hairShine"; title: QT_TRANSLATE_NOOP("Velmora", "Tăng độ bóng cho tóc") }
+        Strength { objectName: "strayHair"; path: "beauty.extra.strayHair"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá tóc con dính trên mặt") }
         Divider {}
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Màu tóc") }
         TileGrid {
@@ -34,7 +34,7 @@ PanelSection {
         Strength {
             objectName: "hairColorAmount"
             visible: section.beauty.hairAmountShown
-            path: "/beauty/extra/hairColorAmount"
+            path: "beauty.extra.hairColorAmount"
             title: QT_TRANSLATE_NOOP("Velmora", "Độ đậm màu tóc")
             defaultValue: 0.6
         }
@@ -46,8 +46,8 @@ PanelSection {
         }
         Divider {}
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Che khuyết điểm tóc") }
-        Strength { objectName: "grayHair"; path: "/beauty/extra/grayHair"; title: QT_TRANSLATE_NOOP("Velmora", "Phủ tóc bạc") }
-        Strength { objectName: "hairPartFill"; path: "/beauty/extra/hairPartFill"; title: QT_TRANSLATE_NOOP("Velmora", "Lấp ngôi tóc") }
-        Strength { objectName: "hairRootFill"; path: "/beauty/extra/hairRootFill"; title: QT_TRANSLATE_NOOP("Velmora", "Che chân tóc (tóc thưa, hói)") }
+        Strength { objectName: "grayHair"; path: "beauty.extra.grayHair"; title: QT_TRANSLATE_NOOP("Velmora", "Phủ tóc bạc") }
+        Strength { objectName: "hairPartFill"; path: "beauty.extra.hairPartFill"; title: QT_TRANSLATE_NOOP("Velmora", "Lấp ngôi tóc") }
+        Strength { objectName: "hairRootFill"; path: "beauty.extra.hairRootFill"; title: QT_TRANSLATE_NOOP("Velmora", "Che chân tóc (tóc thưa, hói)") }
     }
 }

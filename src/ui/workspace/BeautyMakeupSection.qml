@@ -28,7 +28,7 @@ PanelSection {
         }
         Divider {}
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Son") }
-        Strength { objectName: "lipColor"; path: "/beauty/lipColor"; title: QT_TRANSLATE_NOOP("Velmora", "Son môi") }
+        Strength { objectName: "lipColor"; path: "beauty.lipColor"; title: QT_TRANSLATE_NOOP("Velmora", "Son môi") }
         ColorDots {
             objectName: "lipstickSwatches"
             colors: section.beauty.lipstickSwatches.colours
@@ -36,7 +36,7 @@ PanelSection {
             onPicked: (index) => section.beauty.pickSwatch("lipstick", index)
         }
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Má hồng") }
-        Strength { objectName: "blush"; path: "/beauty/blush"; title: QT_TRANSLATE_NOOP("Velmora", "Má hồng") }
+        Strength { objectName: "blush"; path: "beauty.blush"; title: QT_TRANSLATE_NOOP("Velmora", "Má hồng") }
         ColorDots {
             objectName: "blushSwatches"
             colors: section.beauty.blushSwatches.colours
@@ -49,21 +49,21 @@ PanelSection {
             onPicked: (index) => section.beauty.pickStyle("blushStyle", index)
         }
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Phấn mắt") }
-        Strength { objectName: "eyeShadow"; path: "/beauty/extra/eyeShadow"; title: QT_TRANSLATE_NOOP("Velmora", "Phấn mắt") }
+        Strength { objectName: "eyeShadow"; path: "beauty.extra.eyeShadow"; title: QT_TRANSLATE_NOOP("Velmora", "Phấn mắt") }
         ColorDots {
             objectName: "shadowSwatches"
             colors: section.beauty.shadowSwatches.colours
             selected: section.beauty.shadowSwatches.selected
             onPicked: (index) => section.beauty.pickSwatch("shadow", index)
         }
-        Strength { objectName: "underEyeLight"; path: "/beauty/extra/underEyeLight"; title: QT_TRANSLATE_NOOP("Velmora", "Bọng mắt") }
+        Strength { objectName: "underEyeLight"; path: "beauty.extra.underEyeLight"; title: QT_TRANSLATE_NOOP("Velmora", "Bọng mắt") }
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Lông mày") }
         TileGrid {
             objectName: "browStyleTiles"
             tiles: section.beauty.browStyleTiles
             onPicked: (index) => section.beauty.pickStyle("browStyle", index)
         }
-        Strength { objectName: "browDarken"; path: "/beauty/browDarken"; title: QT_TRANSLATE_NOOP("Velmora", "Độ đậm lông mày") }
+        Strength { objectName: "browDarken"; path: "beauty.browDarken"; title: QT_TRANSLATE_NOOP("Velmora", "Độ đậm lông mày") }
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Tạo khối") }
         TileGrid {
             objectName: "contourTiles"
@@ -73,7 +73,7 @@ PanelSection {
         Strength {
             objectName: "contourAmount"
             visible: section.beauty.contourAmountShown
-            path: "/beauty/contour"
+            path: "beauty.contour"
             title: QT_TRANSLATE_NOOP("Velmora", "Mức tạo khối")
         }
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Mắt") }
@@ -82,7 +82,7 @@ PanelSection {
             tiles: section.beauty.linerStyleTiles
             onPicked: (index) => section.beauty.pickStyle("linerStyle", index)
         }
-        Strength { objectName: "eyeliner"; path: "/beauty/extra/eyeliner"; title: QT_TRANSLATE_NOOP("Velmora", "Kẻ mắt") }
-        Strength { objectName: "lashes"; path: "/beauty/extra/lashes"; title: QT_TRANSLATE_NOOP("Velmora", "Lông mi") }
+        Strength { objectName: "eyeliner"; path: "beauty.extra.eyeliner"; title: QT_TRANSLATE_NOOP("Velmora", "Kẻ mắt") }
+        Strength { objectName: "lashes"; path: "beauty.extra.lashes"; title: QT_TRANSLATE_NOOP("Velmora", "Lông mi") }
     }
 }

@@ -40,32 +40,32 @@ Column {
             width: parent ? parent.width : 0
             spacing: 8
             SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Da") }
-            Strength { objectName: "quickSkinSmooth"; path: "/beauty/skinSmooth"; title: QT_TRANSLATE_NOOP("Velmora", "Làm mịn da") }
-            Strength { objectName: "quickBlemish"; path: "/beauty/blemish"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá tàn nhang, mụn & vệt kem nền") }
-            Strength { objectName: "quickEvenTone"; path: "/beauty/evenTone"; title: QT_TRANSLATE_NOOP("Velmora", "Đều màu da cơ thể với mặt") }
-            Strength { objectName: "quickBrighten"; path: "/beauty/skinBrighten"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sáng da") }
-            Bipolar { objectName: "quickRosy"; path: "/beauty/extra/rosy"; title: QT_TRANSLATE_NOOP("Velmora", "Màu da hồng hào") }
-            Strength { objectName: "quickDarkCircles"; path: "/beauty/darkCircles"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá quầng thâm") }
+            Strength { objectName: "quickSkinSmooth"; path: "beauty.skinSmooth"; title: QT_TRANSLATE_NOOP("Velmora", "Làm mịn da") }
+            Strength { objectName: "quickBlemish"; path: "beauty.blemish"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá tàn nhang, mụn & vệt kem nền") }
+            Strength { objectName: "quickEvenTone"; path: "beauty.evenTone"; title: QT_TRANSLATE_NOOP("Velmora", "Đều màu da cơ thể với mặt") }
+            Strength { objectName: "quickBrighten"; path: "beauty.skinBrighten"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sáng da") }
+            Bipolar { objectName: "quickRosy"; path: "beauty.extra.rosy"; title: QT_TRANSLATE_NOOP("Velmora", "Màu da hồng hào") }
+            Strength { objectName: "quickDarkCircles"; path: "beauty.darkCircles"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá quầng thâm") }
             Divider {}
             SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Khuôn mặt") }
-            Bipolar { objectName: "quickFaceSlim"; path: "/beauty/faceSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Làm thon mặt") }
-            Bipolar { objectName: "quickJawSlim"; path: "/beauty/jawSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Mặt V-line") }
-            Strength { objectName: "quickJawBone"; path: "/beauty/extra/jawBone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương hàm") }
-            Strength { objectName: "quickCheekbone"; path: "/beauty/extra/cheekbone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương gò má") }
+            Bipolar { objectName: "quickFaceSlim"; path: "beauty.faceSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Làm thon mặt") }
+            Bipolar { objectName: "quickJawSlim"; path: "beauty.jawSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Mặt V-line") }
+            Strength { objectName: "quickJawBone"; path: "beauty.extra.jawBone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương hàm") }
+            Strength { objectName: "quickCheekbone"; path: "beauty.extra.cheekbone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương gò má") }
             LRSlider {
                 objectName: "quickEyeEnlarge"
                 library: panel.library
                 title: QT_TRANSLATE_NOOP("Velmora", "Mắt to")
-                leftPath: "/beauty/eyeEnlarge"
-                rightPath: "/beauty/extra/eyeEnlargeR"
+                leftPath: "beauty.eyeEnlarge"
+                rightPath: "beauty.extra.eyeEnlargeR"
             }
-            Strength { objectName: "quickNoseSlim"; path: "/beauty/noseSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ mũi") }
+            Strength { objectName: "quickNoseSlim"; path: "beauty.noseSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ mũi") }
             LRSlider {
                 objectName: "quickEyeBrighten"
                 library: panel.library
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng mắt")
-                leftPath: "/beauty/eyeBrighten"
-                rightPath: "/beauty/extra/eyeBrightenR"
+                leftPath: "beauty.eyeBrighten"
+                rightPath: "beauty.extra.eyeBrightenR"
             }
         }
     }
@@ -97,7 +97,7 @@ Column {
 
         Strength {
             objectName: "teethWhiten"
-            path: "/beauty/teethWhiten"
+            path: "beauty.teethWhiten"
             title: QT_TRANSLATE_NOOP("Velmora", "Trắng răng")
         }
     }

@@ -3,7 +3,7 @@ import Velmora.Kit
 import Velmora.Workspace
 
 // A strength slider (stored 0…1, shown 0…100) on one field of the current photo's portrait
-// settings, named by its path ("/beauty/skinSmooth").
+// settings, named by its path ("beauty.skinSmooth").
 StrengthSlider {
     id: slider
     required property Library library

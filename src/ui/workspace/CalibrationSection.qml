@@ -15,10 +15,8 @@ PanelSection {
     BoundSlider {
         objectName: "shadowTint"
         library: section.library
-        path: "/basic/extra/shadowTint"
+        path: "basic.extra.shadowTint"
         title: QT_TRANSLATE_NOOP("Velmora", "Sắc thái vùng tối")
-        from: -100
-        to: 100
         track: [Qt.rgba(0.3, 0.85, 0.3, 1), Qt.rgba(1, 1, 1, 0.6), Qt.rgba(0.95, 0.3, 0.85, 1)]
     }
     Repeater {
@@ -45,19 +43,15 @@ PanelSection {
             BoundSlider {
                 objectName: modelData.field + "Hue"
                 library: section.library
-                path: "/basic/extra/" + modelData.field + "Hue"
+                path: "basic.extra." + modelData.field + "Hue"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc độ")
-                from: -100
-                to: 100
                 track: modelData.track
             }
             BoundSlider {
                 objectName: modelData.field + "Sat"
                 library: section.library
-                path: "/basic/extra/" + modelData.field + "Sat"
+                path: "basic.extra." + modelData.field + "Sat"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bão hòa")
-                from: -100
-                to: 100
             }
         }
     }

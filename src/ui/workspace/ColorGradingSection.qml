@@ -31,16 +31,16 @@ PanelSection {
         onEdited: (h, s) => { hueBinding.value = h; satBinding.value = s }
         onDragStarted: hueBinding.beginDrag()
         onDragEnded: hueBinding.endDrag()
-        SettingsBinding { id: hueBinding; library: section.library; path: "/basic/extra/" + rangeWheel.key + "Hue" }
-        SettingsBinding { id: satBinding; library: section.library; path: "/basic/extra/" + rangeWheel.key + "Sat" }
+        SettingsBinding { id: hueBinding; library: section.library; path: "basic.extra." + rangeWheel.key + "Hue" }
+        SettingsBinding { id: satBinding; library: section.library; path: "basic.extra." + rangeWheel.key + "Sat" }
     }
     component WheelGroup: Column {
         id: group
         required property var range
         property real size: 92
         spacing: 4
-        SettingsBinding { id: groupHue; library: section.library; path: "/basic/extra/" + group.range.key + "Hue" }
-        SettingsBinding { id: groupSat; library: section.library; path: "/basic/extra/" + group.range.key + "Sat" }
+        SettingsBinding { id: groupHue; library: section.library; path: "basic.extra." + group.range.key + "Hue" }
+        SettingsBinding { id: groupSat; library: section.library; path: "basic.extra." + group.range.key + "Sat" }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTranslate("Velmora", group.range.title)
@@ -68,10 +68,8 @@ PanelSection {
             objectName: "lum_" + group.range.key
             width: group.width
             library: section.library
-            path: "/basic/extra/" + group.range.key + "Lum"
+            path: "basic.extra." + group.range.key + "Lum"
             title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng")
-            from: -100
-            to: 100
         }
     }
 
@@ -149,28 +147,22 @@ PanelSection {
             BoundSlider {
                 objectName: "singleHue"
                 library: section.library
-                path: "/basic/extra/" + single.range.key + "Hue"
+                path: "basic.extra." + single.range.key + "Hue"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc độ")
-                from: 0
-                to: 360
                 track: section.hueTrack
                 format: (v) => ColorWheelMath.degrees(v)
             }
             BoundSlider {
                 objectName: "singleSat"
                 library: section.library
-                path: "/basic/extra/" + single.range.key + "Sat"
+                path: "basic.extra." + single.range.key + "Sat"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bão hòa")
-                from: 0
-                to: 100
             }
             BoundSlider {
                 objectName: "singleLum"
                 library: section.library
-                path: "/basic/extra/" + single.range.key + "Lum"
+                path: "basic.extra." + single.range.key + "Lum"
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng")
-                from: -100
-                to: 100
             }
         }
     }
@@ -183,18 +175,13 @@ PanelSection {
     BoundSlider {
         objectName: "gradeBlend"
         library: section.library
-        path: "/basic/extra/gradeBlend"
+        path: "basic.extra.gradeBlend"
         title: QT_TRANSLATE_NOOP("Velmora", "Hoà trộn")
-        from: 0
-        to: 100
-        defaultValue: 50
     }
     BoundSlider {
         objectName: "gradeBalance"
         library: section.library
-        path: "/basic/extra/gradeBalance"
+        path: "basic.extra.gradeBalance"
         title: QT_TRANSLATE_NOOP("Velmora", "Cân bằng")
-        from: -100
-        to: 100
     }
 }

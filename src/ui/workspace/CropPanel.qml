@@ -111,11 +111,8 @@ Column {
             BoundSlider {
                 objectName: "angleSlider"
                 library: panel.library
-                path: "/crop/angle"
+                path: "crop.angle"
                 title: QT_TRANSLATE_NOOP("Velmora", "Góc xoay")
-                from: -45
-                to: 45
-                step: 0.1
                 format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(1) + "°" }
             }
             Row {
@@ -173,20 +170,17 @@ Column {
                 visible: text !== ""
                 text: cropState.levelNote
             }
-            BoundSlider { library: panel.library; path: "/crop/vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc"); from: -100; to: 100 }
-            BoundSlider { library: panel.library; path: "/crop/horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang"); from: -100; to: 100 }
-            BoundSlider { library: panel.library; path: "/crop/stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "crop.vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc") }
+            BoundSlider { library: panel.library; path: "crop.horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang") }
+            BoundSlider { library: panel.library; path: "crop.stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)") }
             BoundSlider {
                 library: panel.library
-                path: "/crop/scale"
+                path: "crop.scale"
                 title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
-                from: 50
-                to: 150
-                defaultValue: 100
                 format: function(v) { return v.toFixed(0) + "%" }
             }
-            BoundSlider { library: panel.library; path: "/crop/offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X"); from: -100; to: 100 }
-            BoundSlider { library: panel.library; path: "/crop/offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "crop.offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X") }
+            BoundSlider { library: panel.library; path: "crop.offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y") }
             CheckBox {
                 id: constrainBox
                 objectName: "constrainCheck"
@@ -198,7 +192,7 @@ Column {
                 SettingsBinding {
                     id: constrain
                     library: panel.library
-                    path: "/crop/constrain"
+                    path: "crop.constrain"
                 }
             }
             Hint {

@@ -12,10 +12,10 @@ PanelSection {
     required property ColorPanelState colour
     property int channel: 0
     readonly property var channels: [
-        { label: "RGB", labelColor: "white", path: "/basic/curveMaster", curveColor: "white", series: 3 },
-        { label: "R", labelColor: "red", path: "/basic/curveRed", curveColor: "red", series: 0 },
-        { label: "G", labelColor: "lime", path: "/basic/curveGreen", curveColor: "lime", series: 1 },
-        { label: "B", labelColor: Qt.rgba(0.45, 0.65, 1, 1), path: "/basic/curveBlue",
+        { label: "RGB", labelColor: "white", path: "basic.curveMaster", curveColor: "white", series: 3 },
+        { label: "R", labelColor: "red", path: "basic.curveRed", curveColor: "red", series: 0 },
+        { label: "G", labelColor: "lime", path: "basic.curveGreen", curveColor: "lime", series: 1 },
+        { label: "B", labelColor: Qt.rgba(0.45, 0.65, 1, 1), path: "basic.curveBlue",
           curveColor: Qt.rgba(0.35, 0.6, 1, 1), series: 2 }
     ]
     readonly property var shown: channels[channel]

@@ -80,7 +80,7 @@ bool EditBarState::isProject() const {
 void EditBarState::toggleAutoTone() {
     SettingsBinding binding;
     binding.setLibrary(m_library);
-    binding.setPath(QStringLiteral("/basic/autoTone"));
+    binding.setPath(QStringLiteral("basic.autoTone"));
     binding.write(!binding.value().toBool());
 }
 

@@ -15,8 +15,8 @@ PanelSection {
         library: section.library
     }
 
-    SettingsBinding { id: vignette; library: section.library; path: "/basic/vignette" }
-    SettingsBinding { id: grain; library: section.library; path: "/basic/extra/grain" }
+    SettingsBinding { id: vignette; library: section.library; path: "basic.vignette" }
+    SettingsBinding { id: grain; library: section.library; path: "basic.extra.grain" }
 
     Column {
         width: parent ? parent.width : 0
@@ -25,33 +25,33 @@ PanelSection {
         readonly property bool vignetteShown: Math.abs(vignette.value ?? 0) > 0.5
         readonly property bool grainShown: (grain.value ?? 0) > 0.5
 
-        Slider { objectName: "effectVignette"; path: "/basic/vignette"; title: QT_TRANSLATE_NOOP("Velmora", "Tối góc"); from: -100; to: 100 }
+        Slider { objectName: "effectVignette"; path: "basic.vignette"; title: QT_TRANSLATE_NOOP("Velmora", "Tối góc") }
         Slider {
             objectName: "vignetteMidpoint"; visible: parent.vignetteShown
-            path: "/basic/extra/vignetteMidpoint"; title: QT_TRANSLATE_NOOP("Velmora", "Điểm giữa"); from: 0; to: 100; defaultValue: 50
+            path: "basic.extra.vignetteMidpoint"; title: QT_TRANSLATE_NOOP("Velmora", "Điểm giữa")
         }
         Slider {
             objectName: "vignetteRoundness"; visible: parent.vignetteShown
-            path: "/basic/extra/vignetteRoundness"; title: QT_TRANSLATE_NOOP("Velmora", "Độ tròn"); from: -100; to: 100
+            path: "basic.extra.vignetteRoundness"; title: QT_TRANSLATE_NOOP("Velmora", "Độ tròn")
         }
         Slider {
             objectName: "vignetteFeather"; visible: parent.vignetteShown
-            path: "/basic/extra/vignetteFeather"; title: QT_TRANSLATE_NOOP("Velmora", "Độ mềm"); from: 0; to: 100; defaultValue: 50
+            path: "basic.extra.vignetteFeather"; title: QT_TRANSLATE_NOOP("Velmora", "Độ mềm")
         }
         Slider {
             objectName: "vignetteHighlights"; visible: parent.vignetteShown
-            path: "/basic/extra/vignetteHighlights"; title: QT_TRANSLATE_NOOP("Velmora", "Giữ vùng sáng"); from: 0; to: 100
+            path: "basic.extra.vignetteHighlights"; title: QT_TRANSLATE_NOOP("Velmora", "Giữ vùng sáng")
         }
-        Slider { objectName: "effectGlow"; path: "/basic/extra/glow"; title: QT_TRANSLATE_NOOP("Velmora", "Toả sáng (glow)"); from: 0; to: 100 }
-        Slider { objectName: "effectHalation"; path: "/basic/extra/halation"; title: QT_TRANSLATE_NOOP("Velmora", "Halation (viền đỏ phim)"); from: 0; to: 100 }
-        Slider { objectName: "effectGrain"; path: "/basic/extra/grain"; title: QT_TRANSLATE_NOOP("Velmora", "Hạt film (grain)"); from: 0; to: 100 }
+        Slider { objectName: "effectGlow"; path: "basic.extra.glow"; title: QT_TRANSLATE_NOOP("Velmora", "Toả sáng (glow)") }
+        Slider { objectName: "effectHalation"; path: "basic.extra.halation"; title: QT_TRANSLATE_NOOP("Velmora", "Halation (viền đỏ phim)") }
+        Slider { objectName: "effectGrain"; path: "basic.extra.grain"; title: QT_TRANSLATE_NOOP("Velmora", "Hạt film (grain)") }
         Slider {
             objectName: "grainSize"; visible: parent.grainShown
-            path: "/basic/extra/grainSize"; title: QT_TRANSLATE_NOOP("Velmora", "Cỡ hạt"); from: 0; to: 100; defaultValue: 25
+            path: "basic.extra.grainSize"; title: QT_TRANSLATE_NOOP("Velmora", "Cỡ hạt")
         }
         Slider {
             objectName: "grainRoughness"; visible: parent.grainShown
-            path: "/basic/extra/grainRoughness"; title: QT_TRANSLATE_NOOP("Velmora", "Độ thô"); from: 0; to: 100; defaultValue: 50
+            path: "basic.extra.grainRoughness"; title: QT_TRANSLATE_NOOP("Velmora", "Độ thô")
         }
         LightEffectControls { library: section.library }
     }

@@ -13,39 +13,30 @@ PanelSection {
     expanded: false
     resetName: "lens"
 
-    SettingsBinding { id: lensVignette; library: section.library; path: "/basic/extra/lensVignette" }
+    SettingsBinding { id: lensVignette; library: section.library; path: "basic.extra.lensVignette" }
 
     BoundSlider {
         library: section.library
-        path: "/basic/extra/distortion"
+        path: "basic.extra.distortion"
         title: QT_TRANSLATE_NOOP("Velmora", "Méo hình (gối ↔ thùng)")
-        from: -100
-        to: 100
     }
     BoundSlider {
         library: section.library
-        path: "/basic/extra/defringe"
+        path: "basic.extra.defringe"
         title: QT_TRANSLATE_NOOP("Velmora", "Xoá viền màu tím / xanh")
-        from: 0
-        to: 100
     }
     BoundSlider {
         library: section.library
-        path: "/basic/extra/lensVignette"
+        path: "basic.extra.lensVignette"
         title: QT_TRANSLATE_NOOP("Velmora", "Bù tối góc ống kính")
-        from: -100
-        to: 100
     }
     BoundSlider {
         objectName: "lensMidpoint"
         // Without a photo the binding reads a new document, whose vignette is 0.
         visible: Math.abs(lensVignette.value ?? 0) > 0.5
         library: section.library
-        path: "/basic/extra/lensVignetteMidpoint"
+        path: "basic.extra.lensVignetteMidpoint"
         title: QT_TRANSLATE_NOOP("Velmora", "Điểm giữa")
-        from: 0
-        to: 100
-        defaultValue: 50
     }
     Text {
         objectName: "rawLensNote"

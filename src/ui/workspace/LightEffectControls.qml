@@ -22,7 +22,7 @@ Column {
             required property var modelData
             width: controls.width
             spacing: 6
-            SettingsBinding { id: style; library: controls.library; path: "/basic/extra/" + group.modelData.name + "Style" }
+            SettingsBinding { id: style; library: controls.library; path: "basic.extra." + group.modelData.name + "Style" }
             Text {
                 text: qsTranslate("Velmora", group.modelData.title)
                 color: Theme.secondary
@@ -40,10 +40,8 @@ Column {
                 objectName: group.modelData.name + "Level"
                 visible: Number(style.value ?? 0) !== 0
                 library: controls.library
-                path: "/basic/extra/" + group.modelData.name
+                path: "basic.extra." + group.modelData.name
                 title: QT_TRANSLATE_NOOP("Velmora", "Mức")
-                from: 0
-                to: 100
             }
         }
     }

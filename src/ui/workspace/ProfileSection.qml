@@ -16,8 +16,8 @@ PanelSection {
     systemImage: "camera.filters"
     resetName: "profile"
 
-    SettingsBinding { id: profile; library: section.library; path: "/basic/extra/profile" }
-    SettingsBinding { id: grayMix; library: section.library; path: "/basic/extra/grayMix" }
+    SettingsBinding { id: profile; library: section.library; path: "basic.extra.profile" }
+    SettingsBinding { id: grayMix; library: section.library; path: "basic.extra.grayMix" }
 
     RowLayout {
         width: parent ? parent.width : 0
@@ -48,11 +48,8 @@ PanelSection {
         objectName: "profileAmount"
         visible: section.shown !== 0
         library: section.library
-        path: "/basic/extra/profileAmount"
+        path: "basic.extra.profileAmount"
         title: section.monochrome ? QT_TRANSLATE_NOOP("Velmora", "Độ tương phản") : QT_TRANSLATE_NOOP("Velmora", "Mức áp dụng")
-        from: 0
-        to: 200
-        defaultValue: 100
     }
     Text {
         objectName: "grayMixCaption"
@@ -72,8 +69,8 @@ PanelSection {
             objectName: "grayMix" + index
             width: parent ? parent.width : 0
             title: section.colour.bandNames[index]
-            from: -100
-            to: 100
+            from: grayMix.from
+            to: grayMix.to
             value: {
                 const mix = grayMix.value
                 return mix && index < mix.length ? mix[index] : 0

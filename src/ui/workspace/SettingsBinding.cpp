@@ -1,11 +1,9 @@
 #include "SettingsBinding.h"
 
-#include "LibraryBinding.h"
+#include "SettingsFieldWatch.h"
 
-#include "edit/SettingsRanges.h"
 #include "library/Editing.h"
 #include "library/LibraryParts.h"
-#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "util/Json.h"
@@ -23,15 +21,6 @@ namespace velmora::ui {
 namespace {
 
 using json::Json;
-
-std::optional<Json::json_pointer> pointer(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    try {
-        return Json::json_pointer(path.toStdString());
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-}
 
 // Objects and lists become maps and lists, so they arrive in QML as plain JS values. Every number
 // becomes a double: the document writes whole reals without a fraction, and an integer variant
@@ -114,66 +103,66 @@ Json fromVariant(const QVariant& given) {
     return jsonOf(value);
 }
 
-// Whether every value in `wanted` stands as it is in `actual` (objects may hold more keys).
-bool covers(const Json& actual, const Json& wanted) {
-    if (wanted.is_object()) {
-        if (!actual.is_object()) return false;
-        for (const auto& [key, value] : wanted.items())
-            if (!actual.contains(key) || !covers(actual.at(key), value)) return false;
-        return true;
+// A number from QML, or none for any other kind of value (text, a truth value, a list).
+std::optional<double> numberFromQml(const QVariant& given) {
+    const QVariant value = given.userType() == qMetaTypeId<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
+    switch (value.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (std::isfinite(number)) return number;
+        return std::nullopt;
     }
-    return actual == wanted;
+    default: return std::nullopt;
+    }
+}
+
+// The document a view shows when no photo is current.
+const EditSettings& documentWithoutPhoto() {
+    static const EditSettings document;
+    return document;
 }
 
 }  // namespace
 
 std::optional<QVariant> SettingsBinding::read(const EditSettings& settings, const QString& path) {
-    const auto at = pointer(path);
-    if (!at) return std::nullopt;
-    const auto document = json::toJson(settings);
-    if (!document || !document->contains(*at)) return std::nullopt;
-    return toVariant(document->at(*at));
+    const std::string key = path.toStdString();
+    if (const auto number = SettingsField::find(key)) return QVariant(number->of(settings));
+    if (const auto field = SettingsValue::find(key)) return toVariant(field->read(settings));
+    return std::nullopt;
 }
 
 std::optional<EditSettings> SettingsBinding::written(const EditSettings& settings, const QString& path,
                                                      const QVariant& value) {
-    const auto at = pointer(path);
-    const Json replacement = fromVariant(value);
-    auto document = json::toJson(settings);
-    if (!at || at->empty() || !document) return std::nullopt;
-    try {
-        if (replacement.is_null()) {
-            if (document->contains(*at)) document->at(at->parent_pointer()).erase(at->back());
-        } else {
-            (*document)[*at] = replacement;
-        }
-    } catch (const Json::exception&) {
-        return std::nullopt;
+    const std::string key = path.toStdString();
+    EditSettings result = settings;
+    if (const auto number = SettingsField::find(key)) {
+        const auto given = numberFromQml(value);
+        if (!given) return std::nullopt;
+        number->of(result) = clampedToRange(key, *given);
+        return result;
     }
-    // Typed numbers take the same ranges as every other way into the document.
-    const Json clamped = clampedToRanges(std::move(*document));
-    auto result = json::fromJson<EditSettings>(clamped);
-    if (!result) return std::nullopt;
-    // Reads are tolerant: a value of the wrong kind would silently become the field's default.
-    // Only a write that reads back as written (within its range) is taken.
-    const auto stored = json::toJson(*result);
-    if (!stored) return std::nullopt;
-    const bool taken = replacement.is_null()
-                           ? !stored->contains(*at) || stored->at(*at).is_null()
-                           : stored->contains(*at) && clamped.contains(*at) && covers(stored->at(*at), clamped.at(*at));
-    if (!taken) return std::nullopt;
-    return std::move(*result);
+    const auto field = SettingsValue::find(key);
+    if (!field || !field->write(result, fromVariant(value))) return std::nullopt;
+    return result;
 }
 
 void SettingsBinding::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { Q_EMIT valueChanged(); }))
-        return;
+    if (library == m_library.get()) return;
+    if (m_library) disconnect(&SettingsFieldWatch::of(*m_library), nullptr, this, nullptr);
+    m_library = library;
     if (m_library) {
-        connect(&editingOf(*m_library), &Editing::photoEdited, this, [this](const Uuid& id) {
-            if (selectionStateOf(*m_library).currentID() == id) Q_EMIT valueChanged();
-        });
+        const SettingsFieldWatch& watch = SettingsFieldWatch::of(*m_library);
+        connect(&watch, &SettingsFieldWatch::edited, this, &SettingsBinding::wakeIfChanged);
+        connect(&watch, &SettingsFieldWatch::replaced, this, &SettingsBinding::valueChanged);
     }
     Q_EMIT libraryChanged();
     Q_EMIT valueChanged();
@@ -182,24 +171,40 @@ void SettingsBinding::setLibrary(Library* library) {
 void SettingsBinding::setPath(const QString& path) {
     if (path == m_path) return;
     m_path = path;
+    const std::string key = path.toStdString();
+    m_number = SettingsField::find(key);
+    m_field = m_number ? std::nullopt : SettingsValue::find(key);
+    m_range = sliderRangeOf(key).value_or(SliderRange{});
+    m_defaultValue = m_number ? m_number->of(documentWithoutPhoto()) : 0;
     Q_EMIT pathChanged();
     Q_EMIT valueChanged();
 }
 
 QVariant SettingsBinding::value() const {
     const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    return read(photo ? photo->settings() : EditSettings{}, m_path).value_or(QVariant());
+    const EditSettings& settings = photo ? photo->settings() : documentWithoutPhoto();
+    if (m_number) return m_number->of(settings);
+    if (m_field) return toVariant(m_field->read(settings));
+    return {};
 }
 
 void SettingsBinding::write(const QVariant& value) {
     const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
     if (!photo) return;
-    auto settings = written(photo->settings(), m_path, value);
-    if (!settings) {
+    EditSettings settings = photo->settings();
+    bool taken = false;
+    if (m_number) {
+        const auto number = numberFromQml(value);
+        if (number) m_number->of(settings) = clampedToRange(m_number->path(), *number);
+        taken = number.has_value();
+    } else if (m_field) {
+        taken = m_field->write(settings, fromVariant(value));
+    }
+    if (!taken) {
         Log::warning("ui", "edit binding: no such field or value at " + m_path.toStdString());
         return;
     }
-    editSettings(*m_library, *settings, photo, true);
+    editSettings(*m_library, settings, photo, true);
 }
 
 void SettingsBinding::beginDrag() {
@@ -208,6 +213,13 @@ void SettingsBinding::beginDrag() {
 
 void SettingsBinding::endDrag() {
     if (m_library) renderingOf(*m_library).sliderEnded();
+}
+
+void SettingsBinding::wakeIfChanged(const EditSettings& before, const EditSettings& after) {
+    const bool changed = m_number  ? m_number->of(before) != m_number->of(after)
+                         : m_field ? !m_field->same(before, after)
+                                   : false;
+    if (changed) Q_EMIT valueChanged();
 }
 
 }  // namespace velmora::ui

@@ -12,8 +12,8 @@ PanelSection {
     resetName: "sky"
 
     CreativeState { id: creative; library: section.library }
-    SettingsBinding { id: skyStyle; library: section.library; path: "/background/skyStyle" }
-    SettingsBinding { id: sky; library: section.library; path: "/background/sky" }
+    SettingsBinding { id: skyStyle; library: section.library; path: "background.skyStyle" }
+    SettingsBinding { id: sky; library: section.library; path: "background.sky" }
 
     Column {
         width: parent ? parent.width : 0

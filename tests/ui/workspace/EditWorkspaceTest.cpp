@@ -8,6 +8,7 @@
 #include "SnapshotListState.h"
 #include "ViewControlsState.h"
 #include "WorkspaceFixture.h"
+#include "edit/EditSettings.h"
 #include "io/Jpeg.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
@@ -28,7 +29,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -74,7 +77,7 @@ protected:
 
 TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     SettingsBinding binding;
-    binding.setPath(QStringLiteral("/basic/exposure"));
+    binding.setPath(QStringLiteral("basic.exposure"));
     binding.setLibrary(library.get());
     EXPECT_DOUBLE_EQ(binding.value().toDouble(), selectionStateOf(*library).current()->settings().basic.exposure);
 
@@ -95,7 +98,7 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     // A whole group replaces that group and keeps the rest of the document.
     SettingsBinding crop;
     crop.setLibrary(library.get());
-    crop.setPath(QStringLiteral("/crop"));
+    crop.setPath(QStringLiteral("crop"));
     QVariantMap frame = crop.value().toMap();
     frame[QStringLiteral("x")] = 0.25;
     crop.write(frame);
@@ -104,7 +107,7 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
 
     // Paths that name nothing, and values of the wrong kind, change nothing.
     const EditSettings kept = photos[5]->settings();
-    for (const char* path : {"", "basic", "/no/such/field", "/basic/exposure/deeper"}) {
+    for (const char* path : {"", "basic", "no.such.field", "basic.exposure.deeper", "/basic/exposure"}) {
         SettingsBinding bad;
         bad.setLibrary(library.get());
         bad.setPath(QString::fromLatin1(path));
@@ -114,11 +117,119 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     EXPECT_EQ(photos[5]->settings(), kept);
 }
 
+TEST_F(EditWorkspaceTest, ASliderTickCodesNoDocumentAndWakesOnlyItsOwnBindings) {
+    // The bindings of an open inspector, numbers and other fields.
+    std::vector<std::unique_ptr<SettingsBinding>> bindings;
+    for (const char* path : {"basic.exposure", "basic.contrast", "basic.autoTone", "basic.curveRed", "crop",
+                             "basic.hslHue", "beauty.extra.eyeEnlargeR", "basic.extra.profile"}) {
+        auto binding = std::make_unique<SettingsBinding>();
+        binding->setPath(QString::fromLatin1(path));
+        binding->setLibrary(library.get());
+        bindings.push_back(std::move(binding));
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> woken;
+    for (const auto& binding : bindings)
+        woken.push_back(std::make_unique<QSignalSpy>(binding.get(), &SettingsBinding::valueChanged));
+
+    const int codings = editDocumentCodingsOnThisThread();
+    for (double exposure : {0.5, 0.55, 0.6}) {
+        advance(0.1);
+        bindings[0]->write(exposure);
+        EXPECT_DOUBLE_EQ(bindings[0]->value().toDouble(), exposure);
+    }
+    EXPECT_EQ(editDocumentCodingsOnThisThread(), codings) << "a tick reads and writes the number in place";
+    EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 0.6);
+    EXPECT_EQ(woken[0]->count(), 3);
+    for (std::size_t i = 1; i < woken.size(); ++i)
+        EXPECT_EQ(woken[i]->count(), 0) << bindings[i]->path().toStdString() << " woke on an exposure tick";
+
+    // Another current photo wakes every binding.
+    selectionStateOf(*library).setCurrentID(photos[5]->id);
+    for (const auto& spy : woken) EXPECT_GE(spy->count(), 1);
+}
+
+TEST_F(EditWorkspaceTest, BindingsGiveTheirSlidersTheScaleOfTheirNumber) {
+    const struct {
+        const char* path;
+        double from, to, step, defaultValue;
+    } cases[] = {
+        {"basic.temperature", -100, 100, 1, 0},
+        {"basic.tint", -100, 100, 1, 0},
+        {"basic.exposure", -4, 4, 0.05, 0},
+        {"basic.contrast", -100, 100, 1, 0},
+        {"basic.highlights", -100, 100, 1, 0},
+        {"basic.shadows", -100, 100, 1, 0},
+        {"basic.whites", -100, 100, 1, 0},
+        {"basic.blacks", -100, 100, 1, 0},
+        {"basic.texture", -100, 100, 1, 0},
+        {"basic.clarity", -100, 100, 1, 0},
+        {"basic.dehaze", -100, 100, 1, 0},
+        {"basic.vibrance", -100, 100, 1, 0},
+        {"basic.saturation", -100, 100, 1, 0},
+        {"basic.vignette", -100, 100, 1, 0},
+        {"basic.sharpness", 0, 100, 1, 0},
+        {"basic.noiseReduction", 0, 100, 1, 0},
+        {"basic.extra.sharpenRadius", 0.5, 3, 0.1, 1},
+        {"basic.extra.sharpenDetail", 0, 100, 1, 25},
+        {"basic.extra.sharpenMasking", 0, 100, 1, 0},
+        {"basic.extra.noiseDetail", 0, 100, 1, 50},
+        {"basic.extra.colorNoise", 0, 100, 1, 0},
+        {"basic.extra.shadowTint", -100, 100, 1, 0},
+        {"basic.extra.redHue", -100, 100, 1, 0},
+        {"basic.extra.greenSat", -100, 100, 1, 0},
+        {"basic.extra.blueHue", -100, 100, 1, 0},
+        {"basic.extra.shadowsHue", 0, 360, 1, 0},
+        {"basic.extra.midSat", 0, 100, 1, 0},
+        {"basic.extra.highLum", -100, 100, 1, 0},
+        {"basic.extra.globalLum", -100, 100, 1, 0},
+        {"basic.extra.gradeBlend", 0, 100, 1, 50},
+        {"basic.extra.gradeBalance", -100, 100, 1, 0},
+        {"crop.angle", -45, 45, 0.1, 0},
+        {"crop.vertical", -100, 100, 1, 0},
+        {"crop.horizontal", -100, 100, 1, 0},
+        {"crop.stretch", -100, 100, 1, 0},
+        {"crop.scale", 50, 150, 1, 100},
+        {"crop.offsetX", -100, 100, 1, 0},
+        {"crop.offsetY", -100, 100, 1, 0},
+        {"basic.extra.vignetteMidpoint", 0, 100, 1, 50},
+        {"basic.extra.vignetteRoundness", -100, 100, 1, 0},
+        {"basic.extra.vignetteFeather", 0, 100, 1, 50},
+        {"basic.extra.vignetteHighlights", 0, 100, 1, 0},
+        {"basic.extra.glow", 0, 100, 1, 0},
+        {"basic.extra.halation", 0, 100, 1, 0},
+        {"basic.extra.grain", 0, 100, 1, 0},
+        {"basic.extra.grainSize", 0, 100, 1, 25},
+        {"basic.extra.grainRoughness", 0, 100, 1, 50},
+        {"basic.extra.distortion", -100, 100, 1, 0},
+        {"basic.extra.defringe", 0, 100, 1, 0},
+        {"basic.extra.lensVignette", -100, 100, 1, 0},
+        {"basic.extra.lensVignetteMidpoint", 0, 100, 1, 50},
+        {"basic.extra.flash", 0, 100, 1, 0},
+        {"basic.extra.sun", 0, 100, 1, 0},
+        {"basic.extra.shadow", 0, 100, 1, 0},
+        {"basic.extra.profileAmount", 0, 200, 1, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SettingsBinding binding;
+        binding.setPath(QString::fromLatin1(c.path));
+        EXPECT_DOUBLE_EQ(binding.from(), c.from);
+        EXPECT_DOUBLE_EQ(binding.to(), c.to);
+        EXPECT_DOUBLE_EQ(binding.step(), c.step);
+        EXPECT_DOUBLE_EQ(binding.defaultValue(), c.defaultValue);
+    }
+    // The colour bands: one scale for each number of the list.
+    SettingsBinding bands;
+    bands.setPath(QStringLiteral("basic.hslLuminance"));
+    EXPECT_DOUBLE_EQ(bands.from(), -100);
+    EXPECT_DOUBLE_EQ(bands.to(), 100);
+}
+
 TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
     selectionStateOf(*library).setCurrentID(std::nullopt);
     SettingsBinding binding;
     binding.setLibrary(library.get());
-    binding.setPath(QStringLiteral("/basic/autoTone"));
+    binding.setPath(QStringLiteral("basic.autoTone"));
     EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
     QSignalSpy saved(&editingOf(*library), &Editing::photoEdited);
     binding.write(false);
