@@ -215,8 +215,8 @@ void BM_ExposureTick(benchmark::State& state) {
     state.counters["tickCpu_median_ms"] = median;
     state.counters["tickCpu_p95_ms"] = p95;
     state.counters["frameCpu_median_ms"] = percentile(frames, 0.5);
-    std::printf("exposure tick, GUI thread: median %.2f ms, p95 %.2f ms (goal: p95 <= %.0f ms, %.1fx of it)\n",
-                median, p95, kGoalMs, p95 / kGoalMs);
+    std::printf("exposure tick, GUI thread: median %.2f ms, p95 %.2f ms (goal: p95 <= %.0f ms, %.1fx of it)\n", median,
+                p95, kGoalMs, p95 / kGoalMs);
 }
 BENCHMARK(BM_ExposureTick)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

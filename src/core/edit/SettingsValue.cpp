@@ -62,39 +62,38 @@ std::optional<ValueAccess<T>> valueAt(std::string_view path) {
         if (stored != key || found) return;
         if (dot == std::string_view::npos) {
             const auto kept = std::make_tuple(rules...);
-            found = ValueAccess<T>{
-                [member, kept](const T& t) {
-                    return std::apply([&](const auto&... r) { return json::storedValue(t.*member, r...); }, kept);
-                },
-                [member, kept, stored](T& t, const Json& value) {
-                    if (value.is_null()) {
-                        if constexpr (isOptional<M>) {
-                            t.*member = std::nullopt;
-                            return true;
-                        }
-                        return false;
-                    }
-                    M field{};
-                    return std::apply(
-                        [&](const auto&... r) {
-                            if (!readField<T>(stored, value, field, r...)) return false;
-                            if (!covers(json::storedValue(field, r...), value)) return false;
-                            t.*member = std::move(field);
-                            return true;
-                        },
-                        kept);
-                },
-                [member](const T& a, const T& b) { return a.*member == b.*member; }};
+            found = ValueAccess<T>{[member, kept](const T& t) {
+                                       return std::apply(
+                                           [&](const auto&... r) { return json::storedValue(t.*member, r...); }, kept);
+                                   },
+                                   [member, kept, stored](T& t, const Json& value) {
+                                       if (value.is_null()) {
+                                           if constexpr (isOptional<M>) {
+                                               t.*member = std::nullopt;
+                                               return true;
+                                           }
+                                           return false;
+                                       }
+                                       M field{};
+                                       return std::apply(
+                                           [&](const auto&... r) {
+                                               if (!readField<T>(stored, value, field, r...)) return false;
+                                               if (!covers(json::storedValue(field, r...), value)) return false;
+                                               t.*member = std::move(field);
+                                               return true;
+                                           },
+                                           kept);
+                                   },
+                                   [member](const T& a, const T& b) { return a.*member == b.*member; }};
         } else if constexpr (fields::Listed<M>) {
             if (auto inner = valueAt<M>(rest))
-                found = ValueAccess<T>{
-                    [member, read = std::move(inner->read)](const T& t) { return read(t.*member); },
-                    [member, write = std::move(inner->write)](T& t, const Json& value) {
-                        return write(t.*member, value);
-                    },
-                    [member, same = std::move(inner->same)](const T& a, const T& b) {
-                        return same(a.*member, b.*member);
-                    }};
+                found = ValueAccess<T>{[member, read = std::move(inner->read)](const T& t) { return read(t.*member); },
+                                       [member, write = std::move(inner->write)](T& t, const Json& value) {
+                                           return write(t.*member, value);
+                                       },
+                                       [member, same = std::move(inner->same)](const T& a, const T& b) {
+                                           return same(a.*member, b.*member);
+                                       }};
         }
     });
     return found;
