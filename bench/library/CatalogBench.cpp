@@ -366,7 +366,7 @@ void cullingSession() {
     const auto counts = writer->counts();
     const double whole = double(kChanges) * double(bigText().size());
     std::printf(
-        "culling session of %zu changes: %.1f MB written in %llu journal records, %llu compactions, %.2f %% of %zu "
+        "culling session of %zu changes: %.1f MB written in %llu journal records, %llu compactions, %.3f %% of %zu "
         "whole-file saves (goal: at most 5 %%)\n",
         kChanges, double(counts.bytesWritten) / 1e6, static_cast<unsigned long long>(counts.journalRecords),
         static_cast<unsigned long long>(counts.compactions), 100.0 * double(counts.bytesWritten) / whole, kChanges);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -82,17 +84,30 @@ std::string changePayload(const JournalChanges& changes) {
     return payload;
 }
 
-// The next whole record's payload at `at`, moving `at` past it; none when the rest is torn or
-// corrupt.
-std::optional<std::string_view> nextRecord(std::string_view text, std::size_t& at) {
+// A record's place in the journal: its payload and the checksum it was written with.
+struct Frame {
+    std::string_view payload;
+    std::uint32_t sum = 0;
+};
+
+// The next record's frame at `at`, moving `at` past it; none when the rest is too short for it or
+// does not start as a record. Its checksum is not checked yet.
+std::optional<Frame> nextFrame(std::string_view text, std::size_t& at) {
     if (text.size() - at < kFrameHeader || text.substr(at, kMagic.size()) != kMagic) return std::nullopt;
     const std::size_t length = wordAt(text, at + kMagic.size());
     const std::uint32_t sum = wordAt(text, at + kMagic.size() + 4);
     if (text.size() - at - kFrameHeader < length) return std::nullopt;
     const std::string_view payload = text.substr(at + kFrameHeader, length);
-    if (checksum(payload) != sum) return std::nullopt;
     at += kFrameHeader + length;
-    return payload;
+    return Frame{payload, sum};
+}
+
+// The next whole record's payload at `at`, moving `at` past it; none when the rest is torn or
+// corrupt.
+std::optional<std::string_view> nextRecord(std::string_view text, std::size_t& at) {
+    const auto frame = nextFrame(text, at);
+    if (!frame || checksum(frame->payload) != frame->sum) return std::nullopt;
+    return frame->payload;
 }
 
 // One change record's parts, checked against each other and against the catalog.
@@ -277,12 +292,32 @@ JournalReplay readJournal(const std::filesystem::path& catalog, std::size_t phot
     // Later records replace what earlier ones wrote; only the newest bytes of each are kept.
     std::unordered_map<std::size_t, std::string_view> photos;
     std::map<std::string, std::string_view> keys;
+    // The frames first, their checksums then side by side: a long journal is mostly bytes to sum.
+    std::vector<Frame> frames;
+    std::optional<std::size_t> tornAt;
     while (at < text.size()) {
         const std::size_t from = at;
-        const auto payload = nextRecord(text, at);
+        const auto frame = nextFrame(text, at);
+        if (!frame) {
+            tornAt = from;
+            break;
+        }
+        frames.push_back(*frame);
+    }
+    std::vector<char> whole(frames.size(), 0);
+    tbb::parallel_for(std::size_t(0), frames.size(),
+                      [&](std::size_t f) { whole[f] = checksum(frames[f].payload) == frames[f].sum; });
+    for (std::size_t f = 0; f <= frames.size(); ++f) {
         std::optional<ChangeRecord> change;
-        if (payload) change = readChange(*payload, photoCount, replay.problem);
-        else replay.problem = "a torn or corrupt record at byte " + std::to_string(from);
+        if (f == frames.size()) {
+            if (!tornAt) break;
+            replay.problem = "a torn record at byte " + std::to_string(*tornAt);
+        } else if (!whole[f]) {
+            replay.problem = "a record that fails its checksum at byte " +
+                             std::to_string(std::size_t(frames[f].payload.data() - text.data()) - kFrameHeader);
+        } else {
+            change = readChange(frames[f].payload, photoCount, replay.problem);
+        }
         if (!change) {
             replay.tornTail = true;
             replay.problem = file.string() + ": " + replay.problem + "; it and what follows are dropped";

@@ -151,6 +151,9 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
     if (m_protectedCatalog == ownerlessFile) return;
     std::error_code error;
     std::filesystem::remove(ownerlessFile, error);
+    // Its journal went into the owner's file with the rest: left, it would name a file now gone.
+    if (auto cleared = catalog::clearJournal(ownerlessFile, *m_library.m_options.fileOps); !cleared)
+        Log::warning(kLogCategory, cleared.error().message);
 }
 
 void CatalogKeeper::clearCatalogContent() {
