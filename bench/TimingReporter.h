@@ -22,8 +22,10 @@ class TimingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) m_last[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median") m_median[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration) {
+                m_last[run.run_name.str()] = run.GetAdjustedRealTime();
+                for (const auto& [key, counter] : run.counters) m_counters[run.run_name.str()][key] = counter.value;
+            } else if (run.aggregate_name == "median") m_median[run.run_name.str()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -35,6 +37,14 @@ public:
         return find(m_last, name);
     }
 
+    // A counter of the last run of the first benchmark whose name starts with `name`; 0 when none.
+    double counter(const std::string& name, const std::string& key) const {
+        for (const auto& [run, counters] : m_counters)
+            if (run.rfind(name, 0) == 0)
+                if (const auto found = counters.find(key); found != counters.end()) return found->second;
+        return 0.0;
+    }
+
 private:
     static double find(const std::map<std::string, double>& times, const std::string& name) {
         for (const auto& [key, value] : times)
@@ -44,6 +54,7 @@ private:
 
     std::map<std::string, double> m_last;
     std::map<std::string, double> m_median;
+    std::map<std::string, std::map<std::string, double>> m_counters;
 };
 
 // A benchmark binary's main: installs the kernels, runs what the command line selects after

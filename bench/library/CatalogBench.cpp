@@ -7,11 +7,14 @@
 
 #include "TestLibrary.h"
 #include "library/CatalogEncoder.h"
+#include "library/CatalogJournal.h"
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
+#include "library/CatalogWriter.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "library/PhotoRecordText.h"
 #include "util/FileIO.h"
 #include "util/ProcessMemory.h"
 
@@ -28,6 +31,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +39,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -136,6 +141,38 @@ void saveOneChange(benchmark::State& state) {
 }
 BENCHMARK(saveOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A writer that goes on with the journal of the catalog just written whole, once it knows every
+// record's bytes.
+std::unique_ptr<CatalogWriter> journalWriter(const std::filesystem::path& file, CatalogWriter::Listener written = {}) {
+    if (!files::writeAtomically(file, bigText())) return nullptr;
+    (void)catalog::clearJournal(file);
+    const auto stamp = catalog::stampOf(file);
+    if (!stamp) return nullptr;
+    auto writer = std::make_unique<CatalogWriter>(std::move(written));
+    writer->continueJournal(file, bigSnapshot(), catalog::JournalState{*stamp, 0, kPhotos});
+    while (writer->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return writer;
+}
+
+// The same save between whole writes: the changed record appended to the journal and synced.
+void journalOneChange(benchmark::State& state) {
+    const auto file = benchFile("catalog.json");
+    const auto writer = journalWriter(file);
+    if (!writer) state.SkipWithError("write failed");
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeOne(bigSnapshot(), turn);
+        state.ResumeTiming();
+        if (!writer->wait(writer->submit(file, bigSnapshot(), CatalogWriter::Write::Changes)))
+            state.SkipWithError("save failed");
+    }
+    const auto counts = writer->counts();
+    state.counters["KB/save"] = double(counts.bytesWritten) / 1e3 / double(std::max<std::uint64_t>(1, turn));
+    state.counters["whole writes"] = double(counts.wholeWrites);
+}
+BENCHMARK(journalOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The encoding part of such a save, without the write.
 void encodeOneChange(benchmark::State& state) {
     CatalogEncoder encoder;
@@ -181,6 +218,9 @@ double peakMegabytes() {
     return footprint ? double(footprint->peak) / 1e6 : 0;
 }
 
+// What the start-up's journal adds to each photo it changes.
+constexpr std::string_view kReplayedKeyword = "replayed";
+
 // The children: each prints its figures and leaves at once, saving nothing over the bench's file.
 [[noreturn]] void loadChild(const std::filesystem::path& file) {
     const auto began = Clock::now();
@@ -216,12 +256,62 @@ double peakMegabytes() {
         if (!catalogKeeperOf(library).catalogLoading()) loading.quit();
     });
     if (catalogKeeperOf(library).catalogLoading()) loading.exec();
+    const double listed = seconds(began);
     const auto edited = std::count_if(catalogOf(library).items().begin(), catalogOf(library).items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
-    std::printf("%d %f %f %f %f %f\n", photoCountOf(library) == int(edited) && projects >= 0, projects, firstPhotos,
-                seconds(began), cpuSeconds(), peakMegabytes());
+    const auto replayed = std::count_if(
+        catalogOf(library).items().begin(), catalogOf(library).items().end(),
+        [](const PhotoRef& photo) { return std::ranges::count(photo->keywords(), kReplayedKeyword) > 0; });
+    std::printf("%d %f %f %f %f %f %ld\n", photoCountOf(library) == int(edited) && projects >= 0, projects, firstPhotos,
+                listed, cpuSeconds(), peakMegabytes(), long(replayed));
     std::fflush(stdout);
     _exit(0);
+}
+
+// The file calls of a journal written for a benchmark's set-up: unsynced, so ten thousand records
+// take seconds, not minutes. What is read back is the same.
+class UnsyncedFileOps final : public files::FileOps {
+public:
+    int open(const std::filesystem::path& file, int flags, mode_t mode) override {
+        return real().open(file, flags, mode);
+    }
+    int makeTemporary(std::string& pattern) override { return real().makeTemporary(pattern); }
+    ssize_t write(int fd, const void* data, std::size_t size) override { return real().write(fd, data, size); }
+    int sync(int) override { return 0; }
+    int close(int fd) override { return real().close(fd); }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return real().rename(from, to);
+    }
+    int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return real().renameWithoutReplacing(from, to);
+    }
+    int link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return real().link(from, to);
+    }
+    int remove(const std::filesystem::path& file) override { return real().remove(file); }
+
+private:
+    static files::FileOps& real() { return files::FileOps::posix(); }
+};
+
+// Ten thousand journal records beside `file`, each changing one photo of its own; how many.
+std::size_t writeStartJournal(const std::filesystem::path& file) {
+    constexpr std::size_t kRecords = 10'000;
+    const auto stamp = catalog::stampOf(file);
+    if (!stamp) return 0;
+    (void)catalog::clearJournal(file);
+    catalog::JournalState journal{*stamp, 0, kPhotos};
+    UnsyncedFileOps ops;
+    const std::size_t records = std::min(kRecords, kPhotos);
+    for (std::size_t n = 0; n < records; ++n) {
+        const std::size_t at = n * kPhotos / records;
+        PhotoRecord changed = *bigSnapshot().photos[at];
+        changed.keywords.emplace_back(kReplayedKeyword);
+        const auto bytes = encodePhotoRecord(changed);
+        if (!bytes || !catalog::appendToJournal(file, journal, {kPhotos, {{at, *bytes}}, {}}, ops)) return 0;
+    }
+    std::printf("(a journal of %zu records, %.0f MB)\n", records, double(journal.size) / 1e6);
+    return records;
 }
 
 void measureApart() {
@@ -240,14 +330,88 @@ void measureApart() {
         std::printf("loadAll alone: %.2f s, %.1f s CPU, peak resident %.0f MB (goal: at most 1500 MB)\n", load[1],
                     load[2], load[3]);
     else std::printf("loadAll alone: failed\n");
-    if (const auto start = figures("start"); start.size() == 6 && start[0] == 1)
+    if (const auto start = figures("start"); start.size() == 7 && start[0] == 1)
         std::printf(
             "start-up: projects at %.2f s, first photos at %.2f s, the home screen's data (every photo and whether "
             "it is edited) at %.2f s (goal: at most 2 s), %.1f s CPU, peak resident %.0f MB\n",
             start[1], start[2], start[3], start[4], start[5]);
     else std::printf("start-up to the home screen's data: failed\n");
+    const std::size_t records = writeStartJournal(file);
+    if (const auto start = figures("start"); start.size() == 7 && start[0] == 1 && start[6] == double(records))
+        std::printf(
+            "start-up with a journal of %zu changed records: projects at %.2f s, every photo listed at %.2f s (goal: "
+            "at most 2 s), %.1f s CPU, peak resident %.0f MB\n",
+            records, start[1], start[3], start[4], start[5]);
+    else std::printf("start-up with a journal of %zu changed records: failed\n", records);
+    (void)catalog::clearJournal(file);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+}
+
+// A culling session: a thousand changes, one a second, each saved as the debounce would. The second
+// between them changes nothing a save does here, so they follow one another.
+void cullingSession() {
+    const auto file = benchFile("catalog.json");
+    const auto writer = journalWriter(file);
+    if (!writer) return;
+    constexpr std::size_t kChanges = 1'000;
+    std::size_t turn = 0;
+    for (std::size_t n = 0; n < kChanges; ++n) {
+        changeOne(bigSnapshot(), turn);
+        if (!writer->wait(writer->submit(file, bigSnapshot(), CatalogWriter::Write::Changes))) {
+            std::printf("culling session: a save failed\n");
+            return;
+        }
+    }
+    const auto counts = writer->counts();
+    const double whole = double(kChanges) * double(bigText().size());
+    std::printf(
+        "culling session of %zu changes: %.1f MB written in %llu journal records, %llu compactions, %.3f %% of %zu "
+        "whole-file saves (goal: at most 5 %%)\n",
+        kChanges, double(counts.bytesWritten) / 1e6, static_cast<unsigned long long>(counts.journalRecords),
+        static_cast<unsigned long long>(counts.compactions), 100.0 * double(counts.bytesWritten) / whole, kChanges);
+}
+
+// A compaction of the whole catalog on the writer's thread while the main thread goes on as the
+// GUI's would: a look at the writer every millisecond and a debounced save every half second. The
+// longest gap between two of its turns, beyond the millisecond it sleeps, is its stall.
+void compaction() {
+    const auto file = benchFile("catalog.json");
+    std::atomic<bool> done = false;
+    std::uint64_t compactionTicket = 0;
+    std::atomic<std::uint64_t> finished = 0;
+    const auto writer = journalWriter(file, [&](const CatalogWriter::Written& written) { finished = written.ticket; });
+    if (!writer) return;
+    std::size_t turn = 0;
+    changeOne(bigSnapshot(), turn);
+    (void)writer->wait(writer->submit(file, bigSnapshot(), CatalogWriter::Write::Changes));
+    const double cpuBefore = cpuSeconds();
+    const auto began = Clock::now();
+    compactionTicket = writer->submit(file, bigSnapshot(), CatalogWriter::Write::Whole);
+    double wall = 0, stall = 0;
+    auto lastTurn = Clock::now(), lastSave = lastTurn;
+    while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto now = Clock::now();
+        stall = std::max(stall, std::chrono::duration<double, std::milli>(now - lastTurn).count() - 1.0);
+        if (finished >= compactionTicket && wall == 0) {
+            wall = seconds(began);
+            done = true;
+        }
+        if (now - lastSave > std::chrono::milliseconds(500) && !done) {
+            changeOne(bigSnapshot(), turn);
+            (void)writer->submit(file, bigSnapshot(), CatalogWriter::Write::Changes);
+            lastSave = Clock::now();
+        }
+        (void)writer->busy();
+        lastTurn = Clock::now();
+    }
+    const double cpu = cpuSeconds() - cpuBefore;
+    while (writer->busy()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::printf(
+        "compaction of %.0f MB: %.2f s wall, %.2f s CPU (the process), the main thread's longest stall %.2f ms "
+        "(goal: at most 16 ms)\n",
+        double(bigText().size()) / 1e6, wall, cpu, stall);
 }
 
 // Prints "loadAll / rawRead: 3.1x (goal 5x)" and the like after the table, then the measures apart.
@@ -261,6 +425,15 @@ void printRatios(const TimingReporter& reporter) {
     ratio("saveAll", "rawWrite", "the first save after start-up");
     if (const double encode = reporter.time("encodeOneChange"); encode > 0)
         std::printf("encodeOneChange: %.2f ms (goal: at most 5 ms)\n", encode);
+    if (const double change = reporter.time("journalOneChange"); change > 0)
+        std::printf(
+            "journalOneChange: %.2f ms from the save's start to its sync (goal: at most 20 ms), %.1f KB "
+            "written (goal: at most 1 MB)\n",
+            change, reporter.counter("journalOneChange", "KB/save"));
+    if (reporter.time("journalOneChange") > 0) {
+        cullingSession();
+        compaction();
+    }
     if (reporter.time("loadAll") > 0) measureApart();
 }
 

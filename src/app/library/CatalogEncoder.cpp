@@ -161,7 +161,9 @@ void CatalogEncoder::layOutAgain(const CatalogSnapshot& snapshot, std::vector<st
 
 Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, NonFinite nonFinite) {
     std::vector<std::size_t> missing;
-    if (!changedInPlace(snapshot, missing)) layOutAgain(snapshot, missing);
+    m_lastInPlace = changedInPlace(snapshot, missing);
+    if (!m_lastInPlace) layOutAgain(snapshot, missing);
+    m_lastChanged = missing;
     // A record unchanged since it was read is written as it was read.
     std::erase_if(missing, [&](std::size_t i) {
         if (i >= snapshot.photoBytes.size() || !snapshot.photoBytes[i]) return false;

@@ -41,6 +41,10 @@ public:
     Result<EncodedCatalog> encode(const CatalogSnapshot& snapshot, NonFinite nonFinite = NonFinite::WriteNull);
     // How many records the last encoding had to encode; the others were reused.
     std::size_t lastEncodedCount() const { return m_lastEncoded; }
+    // Whether the last encoding kept every photo where it was in the one before, and then which
+    // positions hold a record the one before did not.
+    bool lastInPlace() const { return m_lastInPlace; }
+    const std::vector<std::size_t>& lastChanged() const { return m_lastChanged; }
     // After a write: the catalog texts stored bytes were written from take back the pages the
     // write read, so a save does not leave the whole old file resident.
     void releaseStoredPages() const;
@@ -65,6 +69,8 @@ private:
     std::vector<Kept> m_kept;                                       // the last snapshot's records, in its order
     std::vector<std::weak_ptr<const CatalogText>> m_storedSources;  // where stored bytes came from
     std::size_t m_lastEncoded = 0;
+    bool m_lastInPlace = false;
+    std::vector<std::size_t> m_lastChanged;
 };
 
 // A snapshot whose records are borrowed from `catalog`, which must outlive it.

@@ -49,9 +49,11 @@ CatalogKeeper::CatalogKeeper(Library& library)
                   [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
                   Qt::QueuedConnection);
           },
-          *library.m_options.fileOps) {
+          *library.m_options.fileOps,
+          CatalogWriter::Options{.journalAbove = library.m_options.journalCatalogAbove,
+                                 .compactAfterIdle = library.m_options.compactJournalAfterIdle}) {
     if (const auto owner = Library::standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
-    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
+    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(CatalogWriter::Write::Changes); });
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &CatalogKeeper::saveBeforeQuit);
 }
@@ -150,6 +152,9 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
     if (m_protectedCatalog == ownerlessFile) return;
     std::error_code error;
     std::filesystem::remove(ownerlessFile, error);
+    // Its journal went into the owner's file with the rest: left, it would name a file now gone.
+    if (auto cleared = catalog::clearJournal(ownerlessFile, *m_library.m_options.fileOps); !cleared)
+        Log::warning(kLogCategory, cleared.error().message);
 }
 
 void CatalogKeeper::clearCatalogContent() {
@@ -211,6 +216,7 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
         CatalogFile& stored = outcome.catalog->file;
         registerRecords({std::move(stored.photos), std::move(outcome.catalog->photoBytes)});
         applyCatalogHead(stored);
+        continueJournal(file, outcome, stored);
         finishCatalogLoad(stored);
     }
     QMetaObject::invokeMethod(
@@ -283,6 +289,7 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
             m_catalog.clear();  // the runs that came before the unreadable one
             m_library.upkeep()->migrateLegacySessions();
         } else {
+            continueJournal(file, outcome, outcome.catalog->file);
             finishCatalogLoad(outcome.catalog->file);
         }
     }
@@ -295,7 +302,27 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
     if (auto owner = std::exchange(m_ownerWhenLoaded, std::nullopt)) useCatalog(*owner);
 }
 
+void CatalogKeeper::continueJournal(const std::filesystem::path& file, const catalog::LoadOutcome& outcome,
+                                    const CatalogFile& stored) {
+    if (outcome.state != catalog::LoadOutcome::State::Loaded || !outcome.journal.continuing) return;
+    if (m_busyCatalog || m_catalogClosed || m_protectedCatalog == file) return;
+    CatalogSnapshot loaded = m_catalog.snapshot();
+    // A photo changed since it was read (while later ones arrived) is not what the file holds: a
+    // copy of its record stands in, so the next save sees it changed.
+    for (std::size_t i = 0; i < loaded.photos.size(); ++i)
+        if (i >= loaded.photoBytes.size() || !loaded.photoBytes[i])
+            loaded.photos[i] = std::make_shared<const PhotoRecord>(*loaded.photos[i]);
+    loaded.rest = stored;  // as read, before any start-up upkeep changes it
+    loaded.rest.photos.clear();
+    m_catalogWriter.continueJournal(file, std::move(loaded), *outcome.journal.continuing);
+}
+
 void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome) {
+    const catalog::JournalReplay& journal = outcome.journal;
+    if (journal.records > 0)
+        Log::info(kLogCategory, std::to_string(journal.records) + " journal records replayed over " + file.string());
+    if (!journal.problem.empty()) Log::error(kLogCategory, journal.problem);
+    if (journal.setAside) Log::warning(kLogCategory, "the journal was kept aside as " + journal.setAside->string());
     switch (outcome.state) {
     case catalog::LoadOutcome::State::Missing:
     case catalog::LoadOutcome::State::Loaded:
@@ -381,7 +408,7 @@ bool CatalogKeeper::mayWriteCatalog(const std::filesystem::path& file) const {
     return true;
 }
 
-std::optional<std::uint64_t> CatalogKeeper::submitCatalogSave() {
+std::optional<std::uint64_t> CatalogKeeper::submitCatalogSave(CatalogWriter::Write write) {
     if (m_catalogLoading) {
         m_saveWhenLoaded = true;
         Log::info(kLogCategory, "the catalog is still loading; saving once it is in");
@@ -389,11 +416,11 @@ std::optional<std::uint64_t> CatalogKeeper::submitCatalogSave() {
     }
     const auto file = catalogURL();
     if (!mayWriteCatalog(file)) return std::nullopt;
-    return m_catalogWriter.submit(file, m_catalog.snapshot());
+    return m_catalogWriter.submit(file, m_catalog.snapshot(), write);
 }
 
 bool CatalogKeeper::saveCatalogNow() {
-    const auto ticket = submitCatalogSave();
+    const auto ticket = submitCatalogSave(CatalogWriter::Write::Whole);
     if (!ticket) return false;
     return reportCatalogWrite(*ticket, m_catalogWriter.wait(*ticket));
 }
@@ -424,7 +451,7 @@ bool CatalogKeeper::reportCatalogWrite(std::uint64_t ticket, const Result<catalo
 }
 
 void CatalogKeeper::afterCatalogWritten(std::function<void(bool written)> then) {
-    const auto ticket = submitCatalogSave();
+    const auto ticket = submitCatalogSave(CatalogWriter::Write::Changes);
     if (!ticket) {
         then(false);
         return;

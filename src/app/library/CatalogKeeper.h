@@ -45,11 +45,11 @@ public:
     void open();
     // Opens the owner's catalog, adopting the ownerless one when the owner has none yet.
     void useCatalog(const std::string& owner);
-    // Writes the catalog and waits for it; false when nothing was written (the reason is in
+    // Writes the whole catalog file (and no journal) and waits for it; false when nothing was written (the reason is in
     // lastMessage or the log). The records are taken here; encoding and writing run on the
     // catalog writer's thread.
     bool saveCatalogNow();
-    // Saves the catalog in the background, then runs `then` with whether it was written.
+    // Saves the catalog's changes in the background, then runs `then` with whether it was written.
     void afterCatalogWritten(std::function<void(bool written)> then);
     // Quit: stops the background work and writes the catalog once, however many quit signals come.
     void saveBeforeQuit();
@@ -84,7 +84,11 @@ private:
     // Takes this process's hold on the catalog file; a file another process holds is only read.
     void holdCatalog(const std::filesystem::path& file);
     bool mayWriteCatalog(const std::filesystem::path& file) const;
-    std::optional<std::uint64_t> submitCatalogSave();
+    std::optional<std::uint64_t> submitCatalogSave(CatalogWriter::Write write);
+    // Lets saves append to the journal of the catalog just read, when the file and its journal
+    // hold exactly what was read: the photos now listed, and `stored`.
+    void continueJournal(const std::filesystem::path& file, const catalog::LoadOutcome& outcome,
+                         const CatalogFile& stored);
     // Tells of a finished write once, whether a waiting save or the writer's notice comes first.
     bool reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved);
     void switchCatalog(const std::string& owner, bool takeOwnerless);

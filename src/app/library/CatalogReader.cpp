@@ -372,7 +372,30 @@ Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::
     std::vector<std::string_view> texts(count);
     std::vector<PhotoState> states(count, PhotoState::Read);
     std::vector<std::string> problems(count);
-    tbb::enumerable_thread_specific<std::unique_ptr<PhotoRecordReader>> readers;
+    std::vector<char> newer(count, 0);  // read from the overlay
+    for (std::size_t i = 0; i < count && !m_overlaid.empty(); ++i) newer[i] = m_overlaid[begin + i];
+    const auto read = [&](PhotoRecordReader& reader, std::size_t i, std::string_view text) {
+        texts[i] = trimmed(text);
+        states[i] = PhotoState::Read;
+        if (texts[i].empty()) {
+            states[i] = PhotoState::NotJson;
+            problems[i] = "an empty element";
+            return;
+        }
+        try {
+            switch (reader.read(texts[i], records[i], problems[i])) {
+            case PhotoRecordReader::Outcome::Read: break;
+            case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
+            case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
+            }
+        } catch (const std::exception& e) {
+            // A fault no rule names fails the file, as it did before, instead of the task.
+            states[i] = PhotoState::NotJson;
+            problems[i] = e.what();
+        }
+    };
+    tbb::enumerable_thread_specific<std::unique_ptr<PhotoRecordReader>> readers, overlayReaders;
+    const auto& file = m_filePhotos.empty() ? m_photos : m_filePhotos;
     constexpr std::size_t kPhotosPerTask = 32;
     // A few thousand photos at a time, their pages given back after: the text a read holds stays
     // small however large the run.
@@ -380,32 +403,28 @@ Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::
     for (std::size_t from = 0; from < count; from += kPhotosPerStretch) {
         const std::size_t until = std::min(count, from + kPhotosPerStretch);
         tbb::parallel_for(tbb::blocked_range<std::size_t>(from, until, kPhotosPerTask), [&](const auto& range) {
-            auto& reader = readers.local();
-            if (!reader) reader = std::make_unique<PhotoRecordReader>(m_text, kDeepestRecord);
             for (std::size_t i = range.begin(); i != range.end(); ++i) {
-                texts[i] = trimmed(m_photos[begin + i]);
-                if (texts[i].empty()) {
-                    states[i] = PhotoState::NotJson;
-                    problems[i] = "an empty element";
-                    continue;
-                }
-                try {
-                    switch (reader->read(texts[i], records[i], problems[i])) {
-                    case PhotoRecordReader::Outcome::Read: break;
-                    case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
-                    case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
-                    }
-                } catch (const std::exception& e) {
-                    // A fault no rule names fails the file, as it did before, instead of the task.
-                    states[i] = PhotoState::NotJson;
-                    problems[i] = e.what();
-                }
+                auto& reader = newer[i] ? overlayReaders.local() : readers.local();
+                if (!reader)
+                    reader = std::make_unique<PhotoRecordReader>(newer[i] ? m_overlaySource : m_text, kDeepestRecord);
+                read(*reader, i, m_photos[begin + i]);
             }
         });
-        const std::string_view first = m_photos[begin + from], last = m_photos[begin + until - 1];
+        // A newer text that does not read gives way to the file's own: it never costs the photo.
+        for (std::size_t i = from; i < until; ++i) {
+            if (!newer[i] || states[i] == PhotoState::Read) continue;
+            m_overlayFailures.push_back(photoLeftOut(begin + i, texts[i], problems[i]));
+            newer[i] = 0;
+            records[i] = {};
+            auto& reader = readers.local();
+            if (!reader) reader = std::make_unique<PhotoRecordReader>(m_text, kDeepestRecord);
+            read(*reader, i, file[begin + i]);
+        }
+        const std::string_view first = file[begin + from], last = file[begin + until - 1];
         m_text->release({first.data(), std::size_t(last.data() + last.size() - first.data())});
     }
     readers.clear();
+    overlayReaders.clear();
 
     PhotoRun run;
     run.records.reserve(count);
@@ -416,12 +435,40 @@ Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::
         case PhotoState::LeftOut: skipped.push_back(photoLeftOut(begin + i, texts[i], problems[i])); break;
         case PhotoState::Read:
             run.records.push_back(std::move(records[i]));
-            run.bytes.push_back({m_text, texts[i]});
+            run.bytes.push_back({newer[i] ? m_overlaySource : m_text, texts[i]});
             break;
         }
     }
     settleNeutrality(run.records);
     return run;
+}
+
+void CatalogReader::overlay(std::shared_ptr<const CatalogText> source,
+                            const std::vector<std::pair<std::size_t, std::string_view>>& photos,
+                            std::vector<std::pair<std::string, json::Json>> keys) {
+    for (auto& [key, value] : keys) {
+        if (const auto* before = json::member(m_head, key); before && !m_headBefore.contains(key))
+            m_headBefore[key] = *before;
+        else if (!before) m_headBefore.emplace(key, std::nullopt);
+        m_head[key] = std::move(value);
+    }
+    if (photos.empty()) return;
+    if (m_filePhotos.empty()) m_filePhotos = m_photos;
+    m_overlaid.resize(m_photos.size());
+    m_overlaySource = std::move(source);
+    for (const auto& [at, text] : photos) {
+        if (at >= m_photos.size()) continue;
+        m_photos[at] = text;
+        m_overlaid[at] = true;
+    }
+}
+
+void CatalogReader::dropOverlaidKeys() {
+    for (auto& [key, before] : m_headBefore) {
+        if (before) m_head[key] = std::move(*before);
+        else m_head.erase(key);
+    }
+    m_headBefore.clear();
 }
 
 Result<DecodedCatalog> decodeCatalog(std::string_view text) {

@@ -5,9 +5,12 @@
 #include "util/Error.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -36,10 +39,28 @@ public:
     // text go back to the page cache afterwards.
     Result<PhotoRun> photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const;
 
+    // Reads newer texts in place of some photos (by position) and keys, before anything is read:
+    // the photos' bytes lie in `source`. Read by the same rules, they are decoded once, side by
+    // side with the rest.
+    void overlay(std::shared_ptr<const CatalogText> source,
+                 const std::vector<std::pair<std::size_t, std::string_view>>& photos,
+                 std::vector<std::pair<std::string, json::Json>> keys);
+    // Puts the file's own keys back, when the overlaid ones do not read as a catalog.
+    void dropOverlaidKeys();
+    // Overlaid photos that did not read, each read from the file instead.
+    const std::vector<std::string>& overlayFailures() const { return m_overlayFailures; }
+
 private:
     std::shared_ptr<const CatalogText> m_text;
     json::Json m_head = json::Json::object();
     std::vector<std::string_view> m_photos;
+    // Where overlaid photos' texts lie, which they are, and the file's own texts (whose pages a
+    // read gives back).
+    std::shared_ptr<const CatalogText> m_overlaySource;
+    std::vector<bool> m_overlaid;
+    std::vector<std::string_view> m_filePhotos;
+    std::map<std::string, std::optional<json::Json>> m_headBefore;  // the keys overlaid, as the file had them
+    mutable std::vector<std::string> m_overlayFailures;
 };
 
 }  // namespace velmora

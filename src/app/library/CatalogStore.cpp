@@ -61,14 +61,35 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
         outcome.state = LoadOutcome::State::Unreadable;
         outcome.problem = std::move(problem);
         if (owner) outcome.setAside = moveAside(file, ops);
+        if (owner) outcome.journal.setAside = setJournalAside(file, ops);  // it belongs to the file set aside
+        outcome.journal.continuing.reset();
         return std::move(outcome);
     };
     const auto text = CatalogText::read(file);
     if (!text) return unreadable("Cannot read " + file.string());
     auto reader = CatalogReader::open(text);
     if (!reader) return unreadable(reader.error().message);
+    JournalReplay& journal = outcome.journal;
+    journal = readJournal(file, reader->photoCount(), owner, ops);
+    const bool keysOverlaid = !journal.keys.empty();
+    if (journal.state == JournalReplay::State::Replayed)
+        reader->overlay(journal.text, journal.photos, std::move(journal.keys));
+    journal.text.reset();
+    journal.photos.clear();
+    journal.keys.clear();
+    const auto journalFailed = [&journal](const std::string& problem) {
+        journal.problem += (journal.problem.empty() ? "" : "; ") + problem;
+        journal.continuing.reset();  // the next save writes the whole catalog, and the journal goes
+    };
     std::vector<std::string> skipped;
     auto head = reader->head(skipped);
+    if (!head && keysOverlaid) {
+        // The journal's keys must not cost the catalog: read it as the file has it.
+        journalFailed("its keys do not read (" + head.error().message + "); the file's own are kept");
+        reader->dropOverlaidKeys();
+        skipped.clear();
+        head = reader->head(skipped);
+    }
     if (!head) return unreadable(head.error().message);
     if (parts.head) parts.head(*head);
 
@@ -82,6 +103,7 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
         if (!run) return unreadable(run.error().message);
         if (parts.photos) parts.photos(std::move(*run));
     }
+    for (const auto& failed : reader->overlayFailures()) journalFailed("not applied: " + failed);
     if (!skipped.empty()) {
         outcome.state = LoadOutcome::State::Partial;
         outcome.problem = std::to_string(skipped.size()) + " records left out; first: " + skipped.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CatalogFile.h"
+#include "library/CatalogJournal.h"
 #include "service/CatalogLocation.h"
 #include "util/Error.h"
 #include "util/FileOps.h"
@@ -28,6 +29,9 @@ struct LoadOutcome {
     std::optional<DecodedCatalog> catalog;  // Loaded and Partial
     std::optional<std::filesystem::path> setAside;
     std::string problem;  // what was wrong, for the log
+    // What the journal beside the file added (its texts already read into the catalog); its
+    // `continuing` only when the journal may take more records after a load that read everything.
+    JournalReplay journal;
 
     // A file that failed to load and could not be kept elsewhere must never be written over.
     bool mustNotOverwrite() const { return state != State::Missing && state != State::Loaded && !setAside; }
@@ -36,7 +40,7 @@ struct LoadOutcome {
 // Who reads: the process that holds the catalog, or one that may only look at it.
 enum class Access { Owner, ReadOnly };
 
-// Reads and decodes the file; a file that is not fully readable is kept aside as
+// Reads and decodes the file and replays its journal over it; a file that is not fully readable is kept aside as
 // "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it. A
 // read-only reader changes nothing on disk: no leftovers cleared, nothing set aside. The set-aside
 // goes through `ops`.

@@ -41,6 +41,11 @@ struct LibraryOptions {
     // (bytes; about 1,000 edited photos, which decode within a frame).
     std::uintmax_t streamCatalogAbove = 4 << 20;
     std::size_t catalogRunPhotos = 5'000;  // photos per run of such a read
+    // Between whole writes, saves of a catalog file from this size on append what changed to its
+    // journal; the file is written whole again once the journal passes a quarter of its size, or
+    // after this long without saves.
+    std::uintmax_t journalCatalogAbove = std::uintmax_t(16) << 20;
+    std::chrono::milliseconds compactJournalAfterIdle = std::chrono::minutes(3);
     // The settings store of this library's user presets, their tombstones and community
     // downloads; none: defaults(). Tests give two libraries a store each.
     UserDefaults* defaults = nullptr;
