@@ -11,9 +11,9 @@ using namespace settingsParts;
 using P = SettingsPart;
 
 TEST(SettingsPart, DescribeNamesThePartsInCaseOrderOrAll) {
-    EXPECT_EQ(describe({P::Crop, P::Basic}), "Điều chỉnh, Cắt & xoay");
-    EXPECT_EQ(describe({kSettingsParts.begin(), kSettingsParts.end()}), "tất cả");
-    EXPECT_EQ(describe({}), "");
+    EXPECT_EQ(settingsParts::describe({P::Crop, P::Basic}), "Điều chỉnh, Cắt & xoay");
+    EXPECT_EQ(settingsParts::describe({kSettingsParts.begin(), kSettingsParts.end()}), "tất cả");
+    EXPECT_EQ(settingsParts::describe({}), "");
 }
 
 TEST(SettingsPart, UpgradedAddsTheSplitPartsAndKeepsEveryPiece) {
