@@ -16,7 +16,7 @@ void runSelectAllTest(const SelfTestContext& context) {
     const std::size_t selected = library.selectionState()->selection().size();
     const std::size_t shown = library.browsing()->visible().size();
     const bool passed = selected == shown && selected > 1;
-    printResult(std::string(passed ? "PASS" : "FAIL") + " ⌘A: chọn " + std::to_string(before) + " → " +
+    printResult(std::string(passed ? "PASS" : "FAIL") + " Ctrl+A: chọn " + std::to_string(before) + " → " +
                 std::to_string(selected) + "/" + std::to_string(shown) + " ảnh");
     // The line tells the result; a FAIL also says so in the exit code, for scripts.
     exitProcess(passed ? 0 : 1);

@@ -60,7 +60,7 @@ void runCopyPasteTest(const SelfTestContext& context) {
     const auto& sheet = library.windowRequests()->copySheet();
     const bool opened = sheet == CopySheetMode::Copy;
     const char* mode = !sheet ? "không" : *sheet == CopySheetMode::Copy ? "copy" : "sync";
-    printResult(std::string(opened ? "PASS" : "FAIL") + " ⌘C mở hộp thoại chọn phần sao chép (" + mode + ")");
+    printResult(std::string(opened ? "PASS" : "FAIL") + " Ctrl+C mở hộp thoại chọn phần sao chép (" + mode + ")");
     if (context.has("--snapshot")) return;
 
     library.windowRequests()->setCopySheet(std::nullopt);
@@ -79,7 +79,7 @@ void runCopyPasteTest(const SelfTestContext& context) {
         exitProcess(1);
     }
     const bool pasted = exposureOf(target) == 0.77 && !library.windowRequests()->copySheet();
-    printResult(std::string(pasted ? "PASS" : "FAIL") + " ⌘V dán ngay, không hỏi, vào " + target->name() +
+    printResult(std::string(pasted ? "PASS" : "FAIL") + " Ctrl+V dán ngay, không hỏi, vào " + target->name() +
                 ": phơi sáng " + shortestNumber(exposureOf(target)));
     exitProcess(opened && copied && pasted ? 0 : 1);
 }
