@@ -7,7 +7,8 @@
 // far it scales from one core to all of them.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
 // after a settings change, the photo's products already kept; a skin slider drag that reuses the
-// cached spot stage, a blemish slider drag that reuses the first spot pass and a face-slim drag
+// cached spot stage, a blemish slider drag that reuses the first spot pass, blemish steps that
+// blend the found spots in again, and a face-slim drag
 // that reuses the whole skin retouch, each against the preview with beauty off and each with
 // where its time goes by stage. Last, how far the preview's pixels lie from the export's render
 // of the same frame.
@@ -391,7 +392,16 @@ void blemishDrag(benchmark::State& state) {
         state, "blemishDrag", [](EditSettings&) {},
         [](EditSettings& edit, int step) { edit.beauty.blemish = 1 - 0.005 * step; });
 }
-BENCHMARK(blemishDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(blemishDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each step a blemish value that moves the first spot pass's blend: the spot passes blend again
+// from the spots they found, and the skin stage after them, whose input moved, is redone.
+void blemishStep(benchmark::State& state) {
+    drag(
+        state, "blemishStep", [](EditSettings& edit) { edit.beauty.blemish = 0.6; },
+        [](EditSettings& edit, int step) { edit.beauty.blemish = 0.6 + 0.02 * step; });
+}
+BENCHMARK(blemishStep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each step a new face-slim value: the skin retouch is kept, the face warp is redone.
 void faceSlimDrag(benchmark::State& state) {
@@ -475,7 +485,7 @@ void printRatios(const TimingReporter& reporter) {
             "previewPortrait 2048 px after a settings change, every slider at 1 / beauty off: %.2fx the time (goal at "
             "most 4x)\n",
             previewOn / previewOff);
-    for (const char* name : {"skinSmoothDrag", "blemishDrag", "faceSlimDrag"})
+    for (const char* name : {"skinSmoothDrag", "blemishDrag", "blemishStep", "faceSlimDrag"})
         if (const double drag = reporter.time(name); drag > 0) {
             std::printf("%s one step: %.1f ms (goal at most 16 ms)", name, drag);
             if (previewOff > 0) std::printf(", %.2fx a preview with beauty off", drag / previewOff);
