@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
 
 #include "analysis/Sharpness.h"
@@ -48,9 +49,7 @@ std::vector<std::vector<PhotoRef>> Culling::bursts(const std::vector<PhotoRef>& 
     std::vector<PhotoRef> dated;
     for (const PhotoRef& photo : photos)
         if (photo->meta && photo->meta->captureDate) dated.push_back(photo);
-    std::stable_sort(dated.begin(), dated.end(), [](const PhotoRef& a, const PhotoRef& b) {
-        return *a->meta->captureDate < *b->meta->captureDate;
-    });
+    sortByKey(dated, [](const PhotoItem& photo) { return *photo.meta->captureDate; }, true);
     std::vector<std::vector<PhotoRef>> groups;
     for (const PhotoRef& photo : dated) {
         if (!groups.empty() && sameBurst(*groups.back().back(), *photo)) groups.back().push_back(photo);
