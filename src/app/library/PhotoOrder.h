@@ -54,10 +54,12 @@ void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
     if (photos.size() < 2) return;
     switch (key) {
     case SortKey::CaptureDate:
-        sortByKey(photos, [](const auto& photo) { return sortDate(photo); }, ascending);
+        sortByKey(
+            photos, [](const auto& photo) { return sortDate(photo); }, ascending);
         return;
     case SortKey::Added:
-        sortByKey(photos, [](const auto& photo) { return addedDate(photo); }, ascending);
+        sortByKey(
+            photos, [](const auto& photo) { return addedDate(photo); }, ascending);
         return;
     case SortKey::Name: {
         QCollator collator;
@@ -73,7 +75,8 @@ void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
         return;
     }
     case SortKey::Rating:
-        sortByKey(photos, [](const auto& photo) { return std::pair(ratingOf(photo), sortDate(photo)); }, ascending);
+        sortByKey(
+            photos, [](const auto& photo) { return std::pair(ratingOf(photo), sortDate(photo)); }, ascending);
         return;
     }
 }
