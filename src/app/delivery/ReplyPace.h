@@ -12,7 +12,7 @@ namespace velmora::upload {
 // on each further try, and the last try waits the request's full idle time-out.
 class ReplyPace {
 public:
-    static constexpr int kTries = 3;                 // tries of one request within an attempt
+    static constexpr int kTries = 3;                  // tries of one request within an attempt
     static constexpr std::size_t kSmallBody = 65536;  // bytes: a body that goes out in one write
 
     // Seconds of silence after which try `tryNumber` (0 for the first) of a request with `bytes`

@@ -9,7 +9,9 @@ namespace {
 constexpr double kLongestWaitInAttempt = 2;
 constexpr double kFirstTryPause = 0.25;  // seconds after a refusal without Retry-After, doubling
 
-bool busyStatus(int status) { return status == 429 || status == 500 || status == 502 || status == 503 || status == 504; }
+bool busyStatus(int status) {
+    return status == 429 || status == 500 || status == 502 || status == 503 || status == 504;
+}
 
 }  // namespace
 
@@ -19,8 +21,7 @@ std::optional<double> nextTryAfter(const UploadFailure& failure, int tryNumber, 
     const bool refused = failure.answered || (refusal && refusal->kind == API::Failure::Kind::Http);
     if (refused) {
         if (refusal && refusal->kind == API::Failure::Kind::Http && !busyStatus(refusal->status)) return std::nullopt;
-        if (failure.retryAfter)
-            return *failure.retryAfter <= kLongestWaitInAttempt ? failure.retryAfter : std::nullopt;
+        if (failure.retryAfter) return *failure.retryAfter <= kLongestWaitInAttempt ? failure.retryAfter : std::nullopt;
         return kFirstTryPause * std::pow(2.0, tryNumber);
     }
     if (!std::holds_alternative<API::TransportError>(failure.error) || lost == WhenLost::Report) return std::nullopt;
