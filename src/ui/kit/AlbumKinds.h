@@ -23,9 +23,12 @@ public:
 
     static Kind of(const gallery::Remote& album);
     static Kind of(AlbumKind kind);
-    Q_INVOKABLE static QString title(velmora::ui::AlbumKinds::Kind kind);
+    static QString title(Kind kind);
+    static QString icon(Kind kind);
+    // For QML, which hands enums over as numbers.
+    Q_INVOKABLE static QString titleOf(int kind) { return title(Kind(kind)); }
     // The symbol of the album picture.
-    Q_INVOKABLE static QString icon(velmora::ui::AlbumKinds::Kind kind);
+    Q_INVOKABLE static QString iconOf(int kind) { return icon(Kind(kind)); }
 };
 
 }  // namespace velmora::ui

@@ -18,7 +18,7 @@ Rectangle {
         id: title
         objectName: "kindTitle"
         anchors.centerIn: parent
-        text: AlbumKinds.title(pill.kind)
+        text: AlbumKinds.titleOf(pill.kind)
         textFormat: Text.PlainText
         font.pixelSize: 10
         font.bold: true

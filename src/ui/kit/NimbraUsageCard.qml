@@ -31,13 +31,12 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.bold: true
-            font.features: { "tnum": 1 }
             color: Theme.text
         }
         Text {
             text: counter.label
             textFormat: Text.PlainText
-            font.pixelSize: 10.5
+            font.pixelSize: Math.round(10.5)
             color: Theme.secondary
         }
     }

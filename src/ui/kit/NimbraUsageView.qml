@@ -42,8 +42,7 @@ ColumnLayout {
             objectName: "usageCaption"
             text: usageBar.caption
             textFormat: Text.PlainText
-            font.pixelSize: 10.5
-            font.features: { "tnum": 1 }
+            font.pixelSize: Math.round(10.5)
             color: Theme.secondary
         }
     }
@@ -55,7 +54,7 @@ ColumnLayout {
         symbol: "icloud"
         symbolSize: 11.5
         text: "Nimbra"
-        font.pixelSize: 11.5
+        font.pixelSize: Math.round(11.5)
         font.weight: Font.DemiBold
     }
     Text {
@@ -63,7 +62,7 @@ ColumnLayout {
         visible: !view.usage.known
         text: qsTranslate("Velmora", "Đang tải…")
         textFormat: Text.PlainText
-        font.pixelSize: 10.5
+        font.pixelSize: Math.round(10.5)
         color: Theme.secondary
     }
     UsageBar {
@@ -87,7 +86,7 @@ ColumnLayout {
         text: view.usage.fullLine
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 10.5
+        font.pixelSize: Math.round(10.5)
         color: Theme.warning
     }
 }

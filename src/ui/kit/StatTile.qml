@@ -46,7 +46,7 @@ Rectangle {
             Layout.fillWidth: true
             text: tile.label
             textFormat: Text.PlainText
-            font.pixelSize: 10.5
+            font.pixelSize: Math.round(10.5)
             color: Theme.secondary
             maximumLineCount: 1
             elide: Text.ElideRight

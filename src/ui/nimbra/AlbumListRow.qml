@@ -67,7 +67,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTranslate("Velmora", "Ảnh gốc")
                         textFormat: Text.PlainText
-                        font.pixelSize: 10.5
+                        font.pixelSize: Math.round(10.5)
                         font.weight: Font.Black
                         color: Qt.rgba(0.16, 0.10, 0, 1)
                     }
@@ -76,7 +76,7 @@ Rectangle {
                     objectName: "rowCount"
                     text: qsTranslate("Velmora", "%1 ảnh").arg(row.count)
                     textFormat: Text.PlainText
-                    font.pixelSize: 10.5
+                    font.pixelSize: Math.round(10.5)
                     color: Theme.secondary
                     maximumLineCount: 1
                 }
@@ -85,7 +85,7 @@ Rectangle {
                     visible: row.hearts > 0
                     text: "♥ " + row.hearts
                     textFormat: Text.PlainText
-                    font.pixelSize: 10.5
+                    font.pixelSize: Math.round(10.5)
                     font.weight: Font.DemiBold
                     color: Theme.accent2
                     maximumLineCount: 1
@@ -102,7 +102,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: qsTranslate("Velmora", "mới")
                         textFormat: Text.PlainText
-                        font.pixelSize: 9.5
+                        font.pixelSize: Math.round(9.5)
                         font.bold: true
                         color: "white"
                     }

@@ -20,7 +20,7 @@ Rectangle {
 
     GradientSymbol {
         anchors.centerIn: parent
-        symbol: AlbumKinds.icon(thumb.kind)
+        symbol: AlbumKinds.iconOf(thumb.kind)
         size: 18
         weight: Font.Normal
     }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Browse
 import Velmora.Kit
@@ -159,7 +159,7 @@ Popup {
                         Layout.fillWidth: true
                         text: pair.name
                         textFormat: Text.PlainText
-                        font.pixelSize: 12.5
+                        font.pixelSize: Math.round(12.5)
                         font.weight: Font.DemiBold
                         color: Theme.text
                         maximumLineCount: 1

@@ -15,6 +15,7 @@ ColumnLayout {
     signal dismiss()
 
     spacing: 0
+    focus: true
 
     NewCloudAlbumState {
         id: wizardState
@@ -127,7 +128,7 @@ ColumnLayout {
                 Text {
                     text: qsTranslate("Velmora", "Tên album (in trên thẻ QR)")
                     textFormat: Text.PlainText
-                    font.pixelSize: 12.5
+                    font.pixelSize: Math.round(12.5)
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -147,7 +148,7 @@ ColumnLayout {
                 Text {
                     text: qsTranslate("Velmora", "Giữ ảnh trên Nimbra")
                     textFormat: Text.PlainText
-                    font.pixelSize: 12.5
+                    font.pixelSize: Math.round(12.5)
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -180,55 +181,58 @@ ColumnLayout {
                 text: qsTranslate("Velmora", "Để nguyên cũng được — đổi sau trong Chỉnh sửa album.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 11.5
+                font.pixelSize: Math.round(11.5)
                 color: Theme.secondary
             }
         }
     }
     Component {
         id: optionsStep
-        ProFeatureGrid {
-            x: 22
-            y: 16
-            width: scroll.availableWidth - 44
-            height: implicitHeight + 32
-            ProFeatureCard {
-                objectName: "wizardFullCard"
-                art: ProFeatureKind.FullSize
-                title: QT_TRANSLATE_NOOP("Velmora", "Ảnh full size để in")
-                detail: qsTranslate("Velmora", "Khách tải bản gốc nét để in ảnh lớn.")
-                isOn: wizardState.options.full
-                onToggled: on => wizardState.options.full = on
-            }
-            ProFeatureCard {
-                objectName: "wizardPinCard"
-                art: ProFeatureKind.Pin
-                title: QT_TRANSLATE_NOOP("Velmora", "Mã PIN")
-                detail: qsTranslate("Velmora", "Khách nhập mã 4–6 số mới xem được album; mã in trên thẻ QR.")
-                isOn: wizardState.options.usePin
-                onToggled: on => wizardState.options.usePin = on
-                PinField {
-                    visible: wizardState.options.usePin
-                    width: parent ? parent.width : implicitWidth
-                    text: wizardState.options.pin
-                    onTextEdited: wizardState.options.pin = text
+        Item {
+            implicitHeight: grid.implicitHeight + 32
+            ProFeatureGrid {
+                id: grid
+                x: 22
+                y: 16
+                width: parent.width - 44
+                ProFeatureCard {
+                    objectName: "wizardFullCard"
+                    art: ProFeatureKind.FullSize
+                    title: QT_TRANSLATE_NOOP("Velmora", "Ảnh full size để in")
+                    detail: qsTranslate("Velmora", "Khách tải bản gốc nét để in ảnh lớn.")
+                    isOn: wizardState.options.full
+                    onToggled: on => wizardState.options.full = on
                 }
-            }
-            ProFeatureCard {
-                objectName: "wizardFacesCard"
-                art: ProFeatureKind.Selfie
-                title: QT_TRANSLATE_NOOP("Velmora", "Tìm bằng selfie")
-                detail: qsTranslate("Velmora", "Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách.")
-                isOn: wizardState.options.faces
-                onToggled: on => wizardState.options.faces = on
-            }
-            ProFeatureCard {
-                objectName: "wizardRequestsCard"
-                art: ProFeatureKind.Request
-                title: QT_TRANSLATE_NOOP("Velmora", "Khách gửi yêu cầu")
-                detail: qsTranslate("Velmora", "Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.")
-                isOn: wizardState.options.requests
-                onToggled: on => wizardState.options.requests = on
+                ProFeatureCard {
+                    objectName: "wizardPinCard"
+                    art: ProFeatureKind.Pin
+                    title: QT_TRANSLATE_NOOP("Velmora", "Mã PIN")
+                    detail: qsTranslate("Velmora", "Khách nhập mã 4–6 số mới xem được album; mã in trên thẻ QR.")
+                    isOn: wizardState.options.usePin
+                    onToggled: on => wizardState.options.usePin = on
+                    PinField {
+                        visible: wizardState.options.usePin
+                        width: parent ? parent.width : implicitWidth
+                        text: wizardState.options.pin
+                        onTextEdited: wizardState.options.pin = text
+                    }
+                }
+                ProFeatureCard {
+                    objectName: "wizardFacesCard"
+                    art: ProFeatureKind.Selfie
+                    title: QT_TRANSLATE_NOOP("Velmora", "Tìm bằng selfie")
+                    detail: qsTranslate("Velmora", "Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách.")
+                    isOn: wizardState.options.faces
+                    onToggled: on => wizardState.options.faces = on
+                }
+                ProFeatureCard {
+                    objectName: "wizardRequestsCard"
+                    art: ProFeatureKind.Request
+                    title: QT_TRANSLATE_NOOP("Velmora", "Khách gửi yêu cầu")
+                    detail: qsTranslate("Velmora", "Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.")
+                    isOn: wizardState.options.requests
+                    onToggled: on => wizardState.options.requests = on
+                }
             }
         }
     }
@@ -248,7 +252,7 @@ ColumnLayout {
             text: wizardState.hint
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 11.5
+            font.pixelSize: Math.round(11.5)
             color: wizardState.hintWarning ? Theme.warning : Theme.secondary
         }
         RowLayout {

@@ -51,7 +51,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: qsTranslate("Velmora", "Chọn ảnh, đặt tên, ngày tự xoá — có ngay link và mã QR cho khách")
                 textFormat: Text.PlainText
-                font.pixelSize: 10.5
+                font.pixelSize: Math.round(10.5)
                 color: Theme.secondary
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

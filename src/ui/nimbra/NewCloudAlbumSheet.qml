@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.AlbumOptions
 import Velmora.Kit
@@ -29,6 +29,7 @@ Popup {
 
     contentItem: Loader {
         id: content
+        focus: true
         active: sheet.opened || sheet.visible
         sourceComponent: NewCloudAlbumPages {
             library: sheet.library

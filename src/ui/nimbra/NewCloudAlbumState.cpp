@@ -17,7 +17,7 @@ namespace velmora::ui {
 namespace {
 
 // Two files of one album clash when their names match but for the extension and letter case.
-std::string stemKey(const std::string& name) {
+std::string intakeStemKey(const std::string& name) {
     return QString::fromStdString(std::filesystem::path(name).stem().string()).toUpper().toStdString();
 }
 
@@ -151,10 +151,10 @@ QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std
     // Only this batch is done: another may still be read, and Create waits for it too.
     self->m_reading -= batch;
     std::set<std::string> taken;
-    for (const CloudFile& file : self->m_files) taken.insert(stemKey(file.name));
+    for (const CloudFile& file : self->m_files) taken.insert(intakeStemKey(file.name));
     std::vector<CloudFile> duplicates;
     for (CloudFile& file : prepared) {
-        if (taken.contains(stemKey(file.name))) duplicates.push_back(std::move(file));
+        if (taken.contains(intakeStemKey(file.name))) duplicates.push_back(std::move(file));
         else self->m_files.push_back(std::move(file));
     }
     if (!duplicates.empty() && self->m_library) uploadsOf(*self->m_library).cloudUploads().discard(duplicates);
@@ -173,15 +173,17 @@ void NewCloudAlbumState::create() {
     Q_EMIT changed();
     const std::string title = AlbumEditState::trimmedName(m_name).toStdString();
     createTask(this, m_library.get(), m_files, title.empty() ? m_defaultName.toStdString() : title,
-               m_options.options());
+               std::make_shared<const LiveAlbumOptions>(m_options.options()));
 }
 
 QCoro::Task<> NewCloudAlbumState::createTask(QPointer<NewCloudAlbumState> self, QPointer<Library> library,
                                              std::vector<CloudFile> files, std::string title,
-                                             LiveAlbumOptions options) {
+                                             std::shared_ptr<const LiveAlbumOptions> options) {
+    // The options are shared, not taken by value: g++ 12 destroys an aggregate with a non-trivial
+    // member twice when a coroutine takes it by value.
     if (!library) co_return;
     const std::optional<std::string> id = co_await uploadsOf(*library).cloudUploads().create(
-        std::move(files), std::move(title), std::move(options), QDateTime::currentDateTime());
+        std::move(files), std::move(title), *options, QDateTime::currentDateTime());
     if (!self) co_return;
     if (id) {
         self->m_created = true;

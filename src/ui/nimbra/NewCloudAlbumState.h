@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora::ui {
@@ -106,7 +107,8 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> addTask(QPointer<NewCloudAlbumState> self, std::vector<std::filesystem::path> paths);
     static QCoro::Task<> createTask(QPointer<NewCloudAlbumState> self, QPointer<Library> library,
-                                    std::vector<CloudFile> files, std::string title, LiveAlbumOptions options);
+                                    std::vector<CloudFile> files, std::string title,
+                                    std::shared_ptr<const LiveAlbumOptions> options);
 
     Prepare m_prepare;
     LiveAlbumOptionsModel m_options;

@@ -10,7 +10,8 @@ Rectangle {
     id: column
     required property NimbraManagerState state
     property bool touch: false
-    signal newAlbum(list<url> files)
+    // The wizard, with the state's dropped files.
+    signal newAlbum()
     signal editAlbum(string id)
 
     gradient: Gradient {
@@ -65,7 +66,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: chip.text
                     textFormat: Text.PlainText
-                    font.pixelSize: column.touch ? 14 : 11.5
+                    font.pixelSize: column.touch ? 14 : 12
                     font.weight: Font.DemiBold
                     color: chip.current ? "white" : Theme.secondary
                 }
@@ -89,7 +90,10 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             header: NewCloudAlbumRow {
                 width: albums.width - 16
-                onClicked: column.newAlbum([])
+                onClicked: {
+                    column.state.clearDropped();
+                    column.newAlbum();
+                }
             }
             delegate: Item {
                 id: entry
@@ -149,9 +153,8 @@ Rectangle {
         anchors.fill: parent
         keys: ["text/uri-list"]
         onDropped: (event) => {
-            const files = column.state.droppedFiles(event.urls);
             event.accept(Qt.CopyAction);
-            if (files.length > 0) column.newAlbum(files);
+            if (column.state.dropFiles(event.urls)) column.newAlbum();
         }
     }
     Rectangle {

@@ -15,7 +15,7 @@ Rectangle {
     property int style: NimbraManagerState.Sheet
     // The screen style's account button, made by the host.
     property Component accountButton: null
-    readonly property NimbraManagerState manager: managerState
+    readonly property NimbraManagerState controller: managerState
     readonly property bool sheetOpen: editSheet.visible || trashSheet.visible || newAlbumSheet.visible
     readonly property bool touch: Environment.touchIcons
     // "Xong" of the sheet and tab styles.
@@ -37,8 +37,8 @@ Rectangle {
         if (manager.style === NimbraManagerState.Screen) manager.library.navigation.goHome();
         else manager.done();
     }
-    function openNewAlbum(files) {
-        newAlbumSheet.begin(files);
+    function openNewAlbum() {
+        newAlbumSheet.begin(managerState.dropped);
         newAlbumSheet.open();
     }
     function editAlbum(id) {
@@ -132,7 +132,7 @@ Rectangle {
                 state: managerState
                 touch: manager.touch
                 onEditAlbum: (id) => manager.editAlbum(id)
-                onNewAlbum: (files) => manager.openNewAlbum(files)
+                onNewAlbum: manager.openNewAlbum()
             }
             Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
             Loader {
@@ -164,5 +164,6 @@ Rectangle {
             managerState.filter = AlbumListRows.All;
             managerState.select(id);
         }
+        onClosed: managerState.clearDropped()
     }
 }

@@ -259,7 +259,10 @@ std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(c
     return question;
 }
 
-QList<QUrl> NimbraManagerState::droppedFiles(const QList<QUrl>& urls) { return NewCloudAlbumState::localFiles(urls); }
+bool NimbraManagerState::dropFiles(const QList<QUrl>& urls) {
+    m_dropped = NewCloudAlbumState::localFiles(urls);
+    return !m_dropped.isEmpty();
+}
 
 void NimbraManagerState::askDelete(const QStringList& ids) {
     std::vector<std::string> wanted;
@@ -305,7 +308,14 @@ QCoro::Task<> NimbraManagerState::deleteTask(QPointer<NimbraManagerState> self, 
                                              std::vector<std::string> titles) {
     if (!albums) co_return;
     const std::set<std::string> removed = co_await albums->deleteGalleries(ids);
-    if (!library) co_return;
+    // Outside the coroutine: g++ 12 destroys an aggregate made in a coroutine's body twice.
+    finishRemoval(self, library, albums, ids, titles, removed);
+}
+
+void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPointer<Library> library,
+                                       QPointer<ClientSelection> albums, const std::vector<std::string>& ids,
+                                       const std::vector<std::string>& titles, const std::set<std::string>& removed) {
+    if (!library) return;
     Uploads& uploads = uploadsOf(*library);
     auto forgotten = std::make_shared<std::vector<Uploads::ForgottenLive>>();
     for (const std::string& id : ids)
@@ -323,8 +333,9 @@ QCoro::Task<> NimbraManagerState::deleteTask(QPointer<NimbraManagerState> self, 
                 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác Nimbra"), {title})
                 : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld album vào Thùng rác Nimbra"),
                             {std::to_string(removed.size())});
+        std::shared_ptr<const std::vector<Uploads::ForgottenLive>> kept = forgotten;
         trashBinOf(*library).setUndoOffer(TrashBin::UndoOffer{
-            Uuid::random(), message, [library, albums, forgotten] { restoreManagedAlbums(library, albums, forgotten); }});
+            Uuid::random(), message, [library, albums, kept] { restoreManagedAlbums(library, albums, kept); }});
     }
     if (self) Q_EMIT self->deleteFinished(int(removed.size()));
 }

@@ -51,6 +51,7 @@ class NimbraManagerState : public LibraryView {
     Q_PROPERTY(QString selectedCount READ selectedCount NOTIFY selectedChanged)
     Q_PROPERTY(QString selectedHearts READ selectedHearts NOTIFY selectedChanged)
     Q_PROPERTY(velmora::ui::AlbumSettingsSummaryModel* summary READ summary CONSTANT)
+    Q_PROPERTY(QList<QUrl> dropped READ dropped)
 
 public:
     enum class Style { Sheet, Screen, Tab };
@@ -97,8 +98,11 @@ public:
     Q_INVOKABLE void copyGuestLink(const QString& id);
     // Fills the settings sheet with the album; false when the album is not in the list.
     Q_INVOKABLE bool editAlbum(velmora::ui::AlbumEditState* sheet, const QString& id);
-    // The local files among the URLs of a drop on the list, in order.
-    Q_INVOKABLE static QList<QUrl> droppedFiles(const QList<QUrl>& urls);
+    // Keeps the local files among the URLs of a drop on the list, in order, for the wizard; false
+    // when there is none.
+    Q_INVOKABLE bool dropFiles(const QList<QUrl>& urls);
+    Q_INVOKABLE void clearDropped() { m_dropped.clear(); }
+    QList<QUrl> dropped() const { return m_dropped; }
     // Asks before the albums go to the service's trash; nothing for ids not in the list.
     Q_INVOKABLE void askDelete(const QStringList& ids);
 
@@ -131,6 +135,9 @@ private:
     static QCoro::Task<> deleteTask(QPointer<NimbraManagerState> self, QPointer<Library> library,
                                     QPointer<ClientSelection> selection, std::vector<std::string> ids,
                                     std::vector<std::string> titles);
+    static void finishRemoval(QPointer<NimbraManagerState> self, QPointer<Library> library,
+                              QPointer<ClientSelection> albums, const std::vector<std::string>& ids,
+                              const std::vector<std::string>& titles, const std::set<std::string>& removed);
 
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_connections;
@@ -138,6 +145,7 @@ private:
     AlbumListRows m_rows;
     AlbumFilterChips m_chips{m_rows};
     AlbumSettingsSummaryModel m_summary;
+    QList<QUrl> m_dropped;
     std::uint64_t m_visit = 0;  // each appearance and each leave starts a new one
     bool m_onScreen = false;
 };

@@ -39,7 +39,7 @@ Item {
             wrapMode: Text.Wrap
             text: pane.state.overviewHint
             textFormat: Text.PlainText
-            font.pixelSize: 12.5
+            font.pixelSize: Math.round(12.5)
             color: Theme.secondary
         }
         RowLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Nimbra
@@ -57,6 +58,7 @@ Rectangle {
                 objectName: "stripThumbs"
                 model: zone.wizard.stripFiles
                 delegate: LocalPickThumb {
+                    id: stripThumb
                     required property url modelData
                     width: 50
                     height: 50
@@ -65,7 +67,7 @@ Rectangle {
                     fill: Theme.panelRaised
                     Symbol {
                         anchors.centerIn: parent
-                        visible: parent.video
+                        visible: stripThumb.video
                         symbol: "play.circle.fill"
                         size: 18
                         color: "white"
@@ -95,7 +97,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             text: zone.wizard.chosenText
             textFormat: Text.PlainText
-            font.pixelSize: 12.5
+            font.pixelSize: Math.round(12.5)
             font.weight: Font.DemiBold
             color: Theme.success
         }

@@ -2,6 +2,7 @@
 #include "NimbraManagerState.h"
 #include "NimbraPanelFixture.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
@@ -30,10 +31,12 @@ protected:
         clientAlbums = &selection;
         NimbraPanelFixture::SetUp();
         selectionDefaults.remove("nimbraSeenSubmits");
-        seed({{"id", "gl"}, {"title", "Tiệc"}, {"live", true}, {"guestLink", "https://nimbra.app/g/gl"}});
-        seed({{"id", "ge"}, {"title", "Cưới · Ảnh đã chỉnh"}, {"live", true}});
-        seed({{"id", "gp"}, {"title", "Chọn ảnh cưới"}, {"live", false}, {"full", true}});
-        // Submitted long ago, so the list's order (latest activity first) puts it last.
+        // Each changed after "gn" was submitted, so the list (latest activity first) puts "gn" last.
+        seed({{"id", "gl"}, {"title", "Tiệc"}, {"live", true}, {"guestLink", "https://nimbra.app/g/gl"},
+              {"updatedAt", "2029-01-03T10:00:00.000Z"}});
+        seed({{"id", "ge"}, {"title", "Cưới · Ảnh đã chỉnh"}, {"live", true}, {"updatedAt", "2029-01-02T10:00:00.000Z"}});
+        seed({{"id", "gp"}, {"title", "Chọn ảnh cưới"}, {"live", false}, {"full", true},
+              {"updatedAt", "2029-01-01T10:00:00.000Z"}});
         seed({{"id", "gn"}, {"title", "Kỷ yếu"}, {"submittedAt", "2020-01-01T10:00:00.000Z"}});
         service.call("POST", "/test/galleries/usage", {{"token", token}, {"usage", {{"used", 70}, {"max", 100}}}});
     }
@@ -88,7 +91,7 @@ protected:
 };
 
 TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuota) {
-    open(ui);
+    ASSERT_NO_FATAL_FAILURE(open(ui));
     EXPECT_EQ(chipTexts(), (std::vector<std::string>{"Tất cả 4", "Giao ảnh live 1", "Ảnh đã chỉnh 1", "Chọn ảnh 2",
                                                      "♥ Mới 1"}));
     EXPECT_EQ(rowIds().size(), 4u);
@@ -125,8 +128,25 @@ TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuo
     EXPECT_EQ(selected(), "ge");
 }
 
+TEST_F(NimbraManagerTest, ScreenshotsOfTheThreeStyles) {
+    ASSERT_NO_FATAL_FAILURE(open(ui));
+    ui.screenshot(QStringLiteral("nimbra-manager-sheet-1040x700"));
+    EXPECT_TRUE(ui.item("nimbraDone")->isVisible());
+    EXPECT_FALSE(ui.item("nimbraBack")->isVisible());
+    state->leave();
+    QmlHarness screen{QSize(1280, 760)};
+    ASSERT_NO_FATAL_FAILURE(open(screen, "Screen"));
+    EXPECT_TRUE(screen.item("nimbraBack")->isVisible());
+    EXPECT_FALSE(screen.item("nimbraDone")->isVisible());
+    screen.screenshot(QStringLiteral("nimbra-manager-screen-1280x760"));
+    state->leave();
+    QmlHarness tab{QSize(390, 844)};
+    ASSERT_NO_FATAL_FAILURE(open(tab, "Tab"));
+    tab.screenshot(QStringLiteral("nimbra-manager-tab-390x844"));
+}
+
 TEST_F(NimbraManagerTest, ThePickChipGoesWithItsLastAlbumButItsEmptyTextStays) {
-    open(ui);
+    ASSERT_NO_FATAL_FAILURE(open(ui));
     state->setFilter(int(AlbumListRows::Filter::Pick));
     service.call("POST", "/test/galleries/gp/trash", {{"gallery", true}});
     service.call("POST", "/test/galleries/gn/trash", {{"gallery", true}});
@@ -142,7 +162,7 @@ TEST_F(NimbraManagerTest, ThePickChipGoesWithItsLastAlbumButItsEmptyTextStays) {
 
 TEST_F(NimbraManagerTest, RemovingAnAlbumAsksNamesTheLiveProjectAndItsUndoPutsTheLiveRecordBack) {
     goLive("gl", true);
-    open(ui);
+    ASSERT_NO_FATAL_FAILURE(open(ui));
     state->select(QStringLiteral("gl"));
     ASSERT_TRUE(windowRequestsOf(*library).listKeys());
     EXPECT_EQ(windowRequestsOf(*library).listKeys()->owner, "nimbra");
@@ -187,7 +207,7 @@ TEST_F(NimbraManagerTest, RemovingAnAlbumAsksNamesTheLiveProjectAndItsUndoPutsTh
 
 TEST_F(NimbraManagerTest, AProjectNoLongerSendingIsNotNamedAndLeavingKeepsAnotherListsKeys) {
     goLive("gl", false);
-    open(ui);
+    ASSERT_NO_FATAL_FAILURE(open(ui));
     state->askDelete({QStringLiteral("gl"), QStringLiteral("gone")});
     ASSERT_TRUE(questionsOf(*library).alert());
     EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá album “Tiệc”?") << "an id not in the list is no target";
@@ -203,7 +223,7 @@ TEST_F(NimbraManagerTest, AProjectNoLongerSendingIsNotNamedAndLeavingKeepsAnothe
 }
 
 TEST_F(NimbraManagerTest, CopiesTheGuestLinkElseTheAlbumsOwnLink) {
-    open(ui);
+    ASSERT_NO_FATAL_FAILURE(open(ui));
     state->copyGuestLink(QStringLiteral("gl"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/g/gl"));
     EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link khách mời");
