@@ -209,7 +209,7 @@ TEST_F(ConflictSheetTest, ReplacingAllQueuesEachUnderItsOldPhotosUid) {
     QSignalSpy resolved(compare, &ConflictCompareState::resolved);
     compare->confirm();
     EXPECT_FALSE(sheetOpen()) << "the sheet closes before the settling";
-    ASSERT_TRUE(resolved.wait(30000));
+    ASSERT_TRUE(resolved.count() > 0 || resolved.wait(30000));
     EXPECT_EQ(queued, (std::set<std::string>{"UID-1", "UID-2", "UID-3"}));
     EXPECT_FALSE(uploadsOf(*library).cloudUploads().conflicts().conflicts().contains("gc"));
 }
@@ -220,7 +220,7 @@ TEST_F(ConflictSheetTest, KeepingTheOldPhotosSendsNothingAndDeletesTheCopies) {
     EXPECT_EQ(compare->confirmText(), QStringLiteral("Giữ ảnh cũ"));
     QSignalSpy resolved(compare, &ConflictCompareState::resolved);
     compare->confirm();
-    ASSERT_TRUE(resolved.wait(30000));
+    ASSERT_TRUE(resolved.count() > 0 || resolved.wait(30000));
     EXPECT_TRUE(queued.empty());
     for (const auto& copy : copies) EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
 }

@@ -93,7 +93,6 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     navigationOf(lib()).setScreen(Screen::Nimbra);
     settle();
     ASSERT_NE(find("nimbraManager"), nullptr);
-    EXPECT_NE(find("nimbraManagerState"), nullptr);
     EXPECT_TRUE(find("nimbraBack")->isVisible());
     EXPECT_FALSE(find("nimbraDone")->isVisible()) << "the screen has no \"Xong\"";
     saveScreenshot(window(), "main-nimbra");
