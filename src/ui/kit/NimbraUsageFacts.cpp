@@ -37,8 +37,7 @@ QString NimbraUsageFacts::fullCaption() const {
 
 QString NimbraUsageFacts::fullLine() const {
     if (!usage || usage->max <= 0 || usage->used < usage->max) return {};
-    return QCoreApplication::translate("Velmora",
-                                       "Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới.");
+    return QCoreApplication::translate("Velmora", "Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới.");
 }
 
 double NimbraUsageFacts::barValue(double fraction) {

@@ -29,9 +29,9 @@ QVariant AlbumListRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AlbumListRows::roleNames() const {
-    return {{IdRole, "albumId"}, {TitleRole, "title"},       {KindRole, "kind"},   {CountRole, "count"},
-            {HeartsRole, "hearts"},  {FullRole, "full"},    {ThumbRole, "thumb"}, {IsNewRole, "isNew"},
-            {SelectedRole, "selected"}};
+    return {{IdRole, "albumId"},  {TitleRole, "title"},   {KindRole, "kind"},
+            {CountRole, "count"}, {HeartsRole, "hearts"}, {FullRole, "full"},
+            {ThumbRole, "thumb"}, {IsNewRole, "isNew"},   {SelectedRole, "selected"}};
 }
 
 void AlbumListRows::setAlbums(std::vector<gallery::Remote> albums, std::set<std::string> fresh) {
@@ -158,8 +158,8 @@ void AlbumFilterChips::update() {
     for (const AlbumListRows::Filter filter : AlbumListRows::kFilters) {
         const int count = m_rows.count(filter);
         if (filter != AlbumListRows::Filter::All && count == 0) continue;
-        chips.push_back({filter, AlbumListRows::chipTitle(filter) + u' ' + QString::number(count),
-                         filter == m_rows.filter()});
+        chips.push_back(
+            {filter, AlbumListRows::chipTitle(filter) + u' ' + QString::number(count), filter == m_rows.filter()});
     }
     if (chips == m_chips) return;
     beginResetModel();

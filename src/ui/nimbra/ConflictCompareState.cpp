@@ -29,7 +29,8 @@ QVariant ConflictRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ConflictRows::roleNames() const {
-    return {{PathRole, "path"}, {NameRole, "name"}, {OldThumbRole, "oldThumb"}, {PickRole, "pick"}, {UseNewRole, "useNew"}};
+    return {
+        {PathRole, "path"}, {NameRole, "name"}, {OldThumbRole, "oldThumb"}, {PickRole, "pick"}, {UseNewRole, "useNew"}};
 }
 
 void ConflictRows::show(std::vector<Row> rows) {
@@ -60,8 +61,8 @@ void ConflictCompareState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_queue);
     if (m_library)
-        m_queue = connect(&uploadsOf(*m_library).liveShare(), &LiveShare::queueChanged, this,
-                          &ConflictCompareState::changed);
+        m_queue =
+            connect(&uploadsOf(*m_library).liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -98,7 +99,8 @@ void ConflictCompareState::refresh() {
         row.path = QString::fromStdString(conflict.pick.file.string());
         row.name = QString::fromStdString(conflict.pick.name);
         row.pick = QUrl::fromLocalFile(row.path);
-        const auto old = std::find_if(m_photos.begin(), m_photos.end(), [&](const auto& p) { return p.i == conflict.old.i; });
+        const auto old =
+            std::find_if(m_photos.begin(), m_photos.end(), [&](const auto& p) { return p.i == conflict.old.i; });
         if (old != m_photos.end()) row.oldThumb = selection().thumbURL(m_album.id, *old).value_or(QUrl());
         row.useNew = m_useNew.contains(row.path);
         paths.insert(row.path);

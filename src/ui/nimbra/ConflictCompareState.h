@@ -103,8 +103,8 @@ private:
     ClientSelection& selection() const;
     std::vector<CloudConflict> items() const;
     void refresh();
-    static QCoro::Task<> resolveTask(QPointer<ConflictCompareState> self, QPointer<Library> library,
-                                     std::string album, bool full, std::set<std::filesystem::path> chosen);
+    static QCoro::Task<> resolveTask(QPointer<ConflictCompareState> self, QPointer<Library> library, std::string album,
+                                     bool full, std::set<std::filesystem::path> chosen);
 
     QPointer<ClientSelection> m_selection;
     gallery::Remote m_album;

@@ -74,12 +74,11 @@ bool NewCloudAlbumState::canCreate() const {
            signedIn();
 }
 
-bool NewCloudAlbumState::signedIn() const {
-    return m_library && uploadsOf(*m_library).liveShare().token().has_value();
-}
+bool NewCloudAlbumState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
 
 QString NewCloudAlbumState::hint() const {
-    if (!signedIn()) return QCoreApplication::translate("Velmora", "Đăng nhập tài khoản Velmora để tạo album trên Nimbra.");
+    if (!signedIn())
+        return QCoreApplication::translate("Velmora", "Đăng nhập tài khoản Velmora để tạo album trên Nimbra.");
     if (m_step == 0 && m_files.empty() && m_reading == 0)
         return QCoreApplication::translate("Velmora", "Chọn ít nhất một ảnh để đi tiếp.");
     return {};

@@ -80,7 +80,8 @@ void NimbraManagerState::refreshSelected() {
     if (m_library) id = uploadsOf(*m_library).nimbraSelected();
     m_rows.setSelected(id);
     const gallery::Remote* album = selectedAlbum();
-    m_summary.show(album ? albumSettingsRows(*album, {}, QDateTime::currentDateTimeUtc()) : std::vector<AlbumSettingsRow>{});
+    m_summary.show(album ? albumSettingsRows(*album, {}, QDateTime::currentDateTimeUtc())
+                         : std::vector<AlbumSettingsRow>{});
     Q_EMIT selectedChanged();
 }
 
@@ -109,17 +110,20 @@ bool NimbraManagerState::loading() const { return selection().loadingGalleries()
 QString NimbraManagerState::emptyText() const {
     if (m_rows.rowCount() > 0 || loading()) return {};
     if (selection().galleries().empty())
-        return QCoreApplication::translate("Velmora", "Chưa có album nào trên Nimbra. Bấm “Tạo album mới” để chọn "
-                                                      "ảnh và gửi link cho khách ngay.");
+        return QCoreApplication::translate("Velmora",
+                                           "Chưa có album nào trên Nimbra. Bấm “Tạo album mới” để chọn "
+                                           "ảnh và gửi link cho khách ngay.");
     return QCoreApplication::translate("Velmora", "Không có album nào ở mục này.");
 }
 
 QString NimbraManagerState::overviewHint() const {
     if (selection().galleries().empty())
-        return QCoreApplication::translate("Velmora", "Bấm “Tạo album mới”, chọn ảnh: bản 2048px lên Nimbra, có "
-                                                      "ngay link và mã QR để gửi khách.");
-    return QCoreApplication::translate("Velmora", "Chọn một album bên trái để lấy mã QR, chép link gửi khách và "
-                                                  "xem ảnh khách đã chọn.");
+        return QCoreApplication::translate("Velmora",
+                                           "Bấm “Tạo album mới”, chọn ảnh: bản 2048px lên Nimbra, có "
+                                           "ngay link và mã QR để gửi khách.");
+    return QCoreApplication::translate("Velmora",
+                                       "Chọn một album bên trái để lấy mã QR, chép link gửi khách và "
+                                       "xem ảnh khách đã chọn.");
 }
 
 const gallery::Remote* NimbraManagerState::selectedAlbum() const {
@@ -164,8 +168,7 @@ void NimbraManagerState::appear() {
         windowRequestsOf(*m_library)
             .setListKeys(MainWindowRequests::ListKeys{kListOwner, [self] {
                                                           if (!self || !self->m_library) return;
-                                                          const auto& id =
-                                                              uploadsOf(*self->m_library).nimbraSelected();
+                                                          const auto& id = uploadsOf(*self->m_library).nimbraSelected();
                                                           if (id) self->askDelete({QString::fromStdString(*id)});
                                                       }});
     }
@@ -232,20 +235,20 @@ std::vector<std::string> NimbraManagerState::targets(const std::vector<std::stri
     return found;
 }
 
-std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(const std::vector<std::string>& ids) const {
+std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(
+    const std::vector<std::string>& ids) const {
     const std::vector<std::string> found = targets(ids);
     if (found.empty() || !m_library) return std::nullopt;
     Question question;
     if (found.size() == 1)
         question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá album “%@”?"), {m_rows.album(found[0])->title});
-    else
-        question.title =
-            localized(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld album?"), {std::to_string(found.size())});
+    else question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld album?"), {std::to_string(found.size())});
     question.message =
         localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) + " " +
-        localized(QT_TRANSLATE_NOOP("Velmora", "Từ lúc này khách mời và cô dâu chú rể không mở được link; album tới "
-                                               "ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google "
-                                               "Drive không bị ảnh hưởng."));
+        localized(QT_TRANSLATE_NOOP("Velmora",
+                                    "Từ lúc này khách mời và cô dâu chú rể không mở được link; album tới "
+                                    "ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google "
+                                    "Drive không bị ảnh hưởng."));
     std::string live;
     for (const Album& project : catalogOf(*m_library).albums()) {
         if (!project.live || !project.live->on) continue;
@@ -253,8 +256,9 @@ std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(c
         live += (live.empty() ? "" : ", ") + project.name;
     }
     if (!live.empty())
-        question.message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora", "Đang live: %@. Xoá album sẽ dừng live, "
-                                                                            "ảnh chụp tiếp chỉ lưu trên máy."),
+        question.message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora",
+                                                                 "Đang live: %@. Xoá album sẽ dừng live, "
+                                                                 "ảnh chụp tiếp chỉ lưu trên máy."),
                                                {live});
     return question;
 }
@@ -320,7 +324,8 @@ void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPoint
     auto forgotten = std::make_shared<std::vector<Uploads::ForgottenLive>>();
     for (const std::string& id : ids)
         if (removed.contains(id)) forgotten->push_back(uploads.forgetLive(id));
-    if (uploads.nimbraSelected() && removed.contains(*uploads.nimbraSelected())) uploads.setNimbraSelected(std::nullopt);
+    if (uploads.nimbraSelected() && removed.contains(*uploads.nimbraSelected()))
+        uploads.setNimbraSelected(std::nullopt);
     if (!removed.empty()) {
         std::string title;
         for (std::size_t i = 0; i < ids.size(); ++i)

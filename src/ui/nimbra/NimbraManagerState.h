@@ -7,8 +7,8 @@
 #include "NimbraUsageFacts.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 

@@ -89,10 +89,10 @@ gallery::Remote album(std::optional<bool> live, std::string title, std::int64_t 
 TEST_F(AlbumFigures, CountsKindsHeartsAndAlbumsAboutToBeDeleted) {
     const QDateTime now = QDateTime::fromString("2030-03-01T12:00:00.000Z", Qt::ISODateWithMs);
     const std::vector<gallery::Remote> albums{
-        album(true, "Tiệc", 3, 100, "2030-03-08T11:00:00.000Z"),                  // 6 days 23 hours
+        album(true, "Tiệc", 3, 100, "2030-03-08T11:00:00.000Z"),                    // 6 days 23 hours
         album(true, "Cưới · Ảnh đã chỉnh", 1200, 900, "2030-03-08T13:00:00.000Z"),  // 7 days 1 hour
-        album(false, "Chọn", 0, 5, "2030-02-01T00:00:00.000Z"),                    // already past
-        album(std::nullopt, "Cũ", 0, 0, "2030-03-02T00:00:00Z"),                   // no fraction: unreadable
+        album(false, "Chọn", 0, 5, "2030-02-01T00:00:00.000Z"),                     // already past
+        album(std::nullopt, "Cũ", 0, 0, "2030-03-02T00:00:00Z"),                    // no fraction: unreadable
     };
     const AlbumTally tally = AlbumTally::of(albums, now);
     EXPECT_EQ(tally.albums, 4);

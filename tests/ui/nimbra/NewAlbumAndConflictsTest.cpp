@@ -30,8 +30,8 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes = "no
 }
 
 // The library's preparation, once the test lets it go on.
-QCoro::Task<std::vector<CloudFile>> preparedWhenLetGo(QPointer<Library> library, std::vector<std::filesystem::path> paths,
-                                                     QFuture<void> gate) {
+QCoro::Task<std::vector<CloudFile>> preparedWhenLetGo(QPointer<Library> library,
+                                                      std::vector<std::filesystem::path> paths, QFuture<void> gate) {
     co_await gate;
     if (!library) co_return {};
     co_return co_await uploadsOf(*library).cloudUploads().prepare(std::move(paths));
@@ -94,8 +94,8 @@ TEST_F(NewAlbumAndConflictsTest, TakesBatchesInDropsLaterDuplicatesAndCreatesWit
     EXPECT_EQ(ui.item("wizardHint")->property("text").toString(), QStringLiteral("Chọn ít nhất một ảnh để đi tiếp."));
     EXPECT_FALSE(wizard->canGoOn());
 
-    wizard->add(urls({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG",
-                      "IMG_8.JPG"}));
+    wizard->add(
+        urls({"IMG_1.JPG", "IMG_2.JPG", "IMG_3.JPG", "IMG_4.JPG", "IMG_5.JPG", "IMG_6.JPG", "IMG_7.JPG", "IMG_8.JPG"}));
     wizard->add(urls({"img_1.jpeg", "IMG_9.JPG"}));
     EXPECT_EQ(wizard->reading(), 10);
     ASSERT_TRUE(letGo(0));
@@ -166,8 +166,8 @@ protected:
             const std::string name = "IMG_" + std::to_string(i) + ".JPG";
             copies.push_back(folder / "tmp" / "clash" / name);
             writeFile(copies.back());
-            clashes.push_back({{copies.back(), name, true, "new-" + name},
-                               {i, name, "UID-" + std::to_string(i), "old-" + name}});
+            clashes.push_back(
+                {{copies.back(), name, true, "new-" + name}, {i, name, "UID-" + std::to_string(i), "old-" + name}});
         }
         uploadsOf(*library).cloudUploads().conflicts().record("gc", clashes);
         expose(ui);

@@ -32,10 +32,19 @@ protected:
         NimbraPanelFixture::SetUp();
         selectionDefaults.remove("nimbraSeenSubmits");
         // Each changed after "gn" was submitted, so the list (latest activity first) puts "gn" last.
-        seed({{"id", "gl"}, {"title", "Tiệc"}, {"live", true}, {"guestLink", "https://nimbra.app/g/gl"},
+        seed({{"id", "gl"},
+              {"title", "Tiệc"},
+              {"live", true},
+              {"guestLink", "https://nimbra.app/g/gl"},
               {"updatedAt", "2029-01-03T10:00:00.000Z"}});
-        seed({{"id", "ge"}, {"title", "Cưới · Ảnh đã chỉnh"}, {"live", true}, {"updatedAt", "2029-01-02T10:00:00.000Z"}});
-        seed({{"id", "gp"}, {"title", "Chọn ảnh cưới"}, {"live", false}, {"full", true},
+        seed({{"id", "ge"},
+              {"title", "Cưới · Ảnh đã chỉnh"},
+              {"live", true},
+              {"updatedAt", "2029-01-02T10:00:00.000Z"}});
+        seed({{"id", "gp"},
+              {"title", "Chọn ảnh cưới"},
+              {"live", false},
+              {"full", true},
               {"updatedAt", "2029-01-01T10:00:00.000Z"}});
         seed({{"id", "gn"}, {"title", "Kỷ yếu"}, {"submittedAt", "2020-01-01T10:00:00.000Z"}});
         service.call("POST", "/test/galleries/usage", {{"token", token}, {"usage", {{"used", 70}, {"max", 100}}}});
@@ -47,8 +56,9 @@ protected:
     }
     void goLive(const std::string& gallery, bool on) {
         std::vector<Album> albums = catalogOf(*library).albums();
-        albums[0].live = LiveGallery{gallery, "https://nimbra.app/a/" + gallery, "https://nimbra.app/g/" + gallery,
-                                     "2030-01-30", on, false, std::nullopt};
+        albums[0].live = LiveGallery{
+            gallery,     "https://nimbra.app/a/" + gallery, "https://nimbra.app/g/" + gallery, "2030-01-30", on, false,
+            std::nullopt};
         catalogOf(*library).setAlbums(albums);
     }
 
@@ -77,7 +87,8 @@ protected:
     std::vector<std::string> rowIds() const {
         std::vector<std::string> ids;
         for (int row = 0; row < state->rows()->rowCount(); ++row)
-            ids.push_back(state->rows()->data(state->rows()->index(row), AlbumListRows::IdRole).toString().toStdString());
+            ids.push_back(
+                state->rows()->data(state->rows()->index(row), AlbumListRows::IdRole).toString().toStdString());
         return ids;
     }
     std::optional<std::string> selected() const { return uploadsOf(*library).nimbraSelected(); }
@@ -92,8 +103,8 @@ protected:
 
 TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuota) {
     ASSERT_NO_FATAL_FAILURE(open(ui));
-    EXPECT_EQ(chipTexts(), (std::vector<std::string>{"Tất cả 4", "Giao ảnh live 1", "Ảnh đã chỉnh 1", "Chọn ảnh 2",
-                                                     "♥ Mới 1"}));
+    EXPECT_EQ(chipTexts(),
+              (std::vector<std::string>{"Tất cả 4", "Giao ảnh live 1", "Ảnh đã chỉnh 1", "Chọn ảnh 2", "♥ Mới 1"}));
     EXPECT_EQ(rowIds().size(), 4u);
     EXPECT_EQ(rowIds().back(), "gn") << "the list keeps the service's order";
     EXPECT_EQ(selected(), "gn") << "unseen picks come before the first album";
@@ -102,7 +113,8 @@ TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuo
 
     const QColor warning = ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>();
     EXPECT_EQ(ui.item(ui.item("photoBar"), "usageFill")->property("color").value<QColor>(), warning);
-    EXPECT_EQ(ui.item(ui.item("photoBar"), "usageCaption")->property("text").toString(), QStringLiteral("70 / 100 ảnh"));
+    EXPECT_EQ(ui.item(ui.item("photoBar"), "usageCaption")->property("text").toString(),
+              QStringLiteral("70 / 100 ảnh"));
     EXPECT_FALSE(ui.item("fullBar")->isVisible());
     EXPECT_FALSE(ui.item("usageFullLine")->isVisible());
     EXPECT_EQ(ui.item(ui.item("liveCounter"), "counterValue")->property("text").toString(), QStringLiteral("1"));
