@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -136,8 +137,19 @@ public:
     // Cloud albums beside the projects' own --------------------------------------------------------
     // Albums from picked files and the name clashes they left, kept across restarts.
     CloudAlbumUploads& cloudUploads();
+    // What forgetLive dropped of one gallery besides its clashes: the projects' live and delivery
+    // records and the upload engine's albums of exported folders.
+    struct ForgottenLive {
+        std::string gallery;
+        std::vector<std::pair<Uuid, LiveGallery>> live;
+        std::vector<std::pair<Uuid, LiveGallery>> delivery;
+        std::map<std::string, LiveGallery> folders;
+    };
     // Clears a gallery deleted on the service from the projects, the folder albums and the clashes.
-    void forgetLive(const std::string& gallery);
+    ForgottenLive forgetLive(const std::string& gallery);
+    // After the gallery came back from the service's trash: the records forgetLive dropped, where
+    // nothing else has taken their place meanwhile (the clashes' copies are gone for good).
+    void rememberLive(const ForgottenLive& forgotten);
     // The project's photos its delivered album knows and its live album does not, in order.
     std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) const;
     // Sends those photos to the live album in a re-upload run (those in a run already stay out).
@@ -149,6 +161,8 @@ Q_SIGNALS:
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
     void nimbraSelectedChanged();
+    // The name clashes of the cloud albums changed (recorded, settled or forgotten).
+    void cloudConflictsChanged();
 
 private:
     // The points of the library's flow that hand over to the uploads.

@@ -140,7 +140,6 @@ MenuBar {
             objectName: "manageNimbra"
             text: qsTr("Quản lý Nimbra")
             shortcut: "Ctrl+Shift+K"
-            enabled: false  // the album manager is not built yet
             onTriggered: bar.commands.showNimbra()
         }
         Action { objectName: "exportAndUpload"; text: qsTr("Xuất && tải lên…"); onTriggered: bar.commands.showExportJobs() }

@@ -8,6 +8,7 @@ import Velmora.Account
 import Velmora.Export
 import Velmora.Camera
 import Velmora.Session
+import Velmora.Nimbra
 import Velmora.Shell
 
 // The main window: the regular layout, the screen the library names (home,
@@ -153,26 +154,13 @@ ApplicationWindow {
         }
     }
 
-    // The album manager is not built yet; its place keeps a way back (the button, or Escape).
+    // The album manager as a screen: back (the button or Escape) goes to the project list.
     Component {
         id: nimbraScreen
-        Placeholder {
-            objectName: "nimbraManager"
-            color: Theme.window
-            title: qsTr("Quản lý album Nimbra")
-            PillButton {
-                objectName: "nimbraBack"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 12
-                symbol: "chevron.left"
-                text: qsTr("Quay lại")
-                onClicked: window.library.navigation.goHome()
-            }
-            Shortcut {
-                sequence: "Escape"
-                onActivated: window.library.navigation.goHome()
-            }
+        NimbraManager {
+            library: window.library
+            style: NimbraManagerState.Screen
+            accountButton: accountButtonComponent
         }
     }
 

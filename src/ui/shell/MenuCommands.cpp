@@ -85,7 +85,7 @@ void MenuCommands::selectAll() {
 }
 
 void MenuCommands::showNimbra() {
-    if (m_library) navigationOf(*m_library).setScreen(Screen::Nimbra);
+    if (m_library) navigationOf(*m_library).openNimbra(std::nullopt);
 }
 
 void MenuCommands::goHome() {

@@ -203,6 +203,13 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
 
     trigger("exportAndUpload");
     EXPECT_TRUE(library.exports()->showExportJobs());
+    // The album manager over the export queue's sheet: the sheet closes, the screen shows it.
+    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(navigationOf(library).screen(), Screen::Nimbra);
+    EXPECT_FALSE(library.exports()->showExportJobs());
+    test::settleWindow(app->mainWindow());
+    EXPECT_NE(test::child(app->mainWindow(), "nimbraManager"), nullptr);
+    navigationOf(library).goHome();
 
     // The item is disabled until the panel is built; its command and title stay ready for it.
     QObject* session = find("sessionPanel");
@@ -239,13 +246,12 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
     Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/Cuoi An")};
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    for (const char* name : {"manageNimbra", "sessionPanel", "deliverProject"}) {
+    for (const char* name : {"sessionPanel", "deliverProject"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(find(name)->property("enabled").toBool());
     }
     EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
     const Screen screen = navigationOf(library).screen();
-    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(navigationOf(library).screen(), screen);
     EXPECT_FALSE(library.cameraUse()->showTether());

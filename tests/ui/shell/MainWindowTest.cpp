@@ -89,11 +89,13 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
-    // The album manager's place, not built yet, always has a way back: Escape and its button.
+    // The album manager as a screen goes back to the projects by Escape and by its button.
     navigationOf(lib()).setScreen(Screen::Nimbra);
     settle();
-    EXPECT_NE(find("nimbraManager"), nullptr);
-    saveScreenshot(window(), "main-nimbra-placeholder");
+    ASSERT_NE(find("nimbraManager"), nullptr);
+    EXPECT_TRUE(find("nimbraBack")->isVisible());
+    EXPECT_FALSE(find("nimbraDone")->isVisible()) << "the screen has no \"Xong\"";
+    saveScreenshot(window(), "main-nimbra");
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
