@@ -44,7 +44,10 @@ Rectangle {
             homeState: actions.homeState
             camera: actions.camera
         }
-        NimbraButton {}
+        NimbraButton {
+            objectName: actions.visible ? "nimbraButton" : ""
+            library: actions.homeState ? actions.homeState.library : null
+        }
         PillButton {
             objectName: actions.visible ? "communityButton" : ""
             anchors.verticalCenter: parent.verticalCenter
