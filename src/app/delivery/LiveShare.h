@@ -127,8 +127,6 @@ public:
     void cancel(const std::set<std::string>& uids, const std::string& gallery);
     void retry();
     int pending(const std::string& gallery) const;
-    // How many galleries have jobs in the queue.
-    std::size_t pendingGalleries() const { return m_pending.size(); }
     void pump();
     void save();
 

@@ -46,6 +46,7 @@ Rectangle {
         }
         NimbraButton {
             objectName: actions.visible ? "nimbraButton" : ""
+            anchors.verticalCenter: parent.verticalCenter
             library: actions.homeState ? actions.homeState.library : null
         }
         PillButton {

@@ -15,7 +15,6 @@ PillButton {
         library: button.library
     }
 
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     contentItem: Row {
         spacing: 6
         Symbol {

@@ -49,11 +49,14 @@ std::vector<StatusCard> statusCards(const std::vector<Album>& albums, const Live
         add({gallery->id, folderTitle(key), StatusCard::Source::Folder, present(gallery->guestLink),
              present(gallery->link), std::nullopt});
 
-    // Every gallery of the queue is met by its first job; the walk ends once all were.
+    // Every gallery of the queue is met by its first job; the walk ends once the galleries met
+    // hold every job, by the engine's counts.
     std::set<std::string> queued;
+    std::size_t jobsMet = 0;
     for (const LiveShare::Job& job : engine.queue()) {
-        if (queued.size() >= engine.pendingGalleries()) break;
+        if (jobsMet >= engine.queue().size()) break;
         if (!queued.insert(job.gallery).second) continue;
+        jobsMet += std::size_t(std::max(0, engine.pending(job.gallery)));
         const auto remote = std::find_if(listed.begin(), listed.end(),
                                          [&](const gallery::Remote& gallery) { return gallery.id == job.gallery; });
         if (remote == listed.end()) add({job.gallery, job.gallery, StatusCard::Source::Queue, {}, {}, {}});

@@ -5,6 +5,7 @@
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/Exports.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"

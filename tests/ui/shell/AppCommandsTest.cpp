@@ -290,6 +290,9 @@ TEST_F(AppCommandsTest, CtrlCommaOpensTheSettingsWindowOnTheAccountPage) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
     EXPECT_NE(test::child(settings, "accountSection"), nullptr);
+    QQuickItem* studio = test::child(settings, "studioSection");
+    ASSERT_NE(studio, nullptr) << "the studio profile stands on the account page";
+    EXPECT_EQ(studio->parentItem(), test::child(settings, "studioSectionSlot"));
     trigger("settings");
     EXPECT_EQ(app->settingsWindow(), settings) << "brought forward, not made anew";
     test::settleWindow(settings);
