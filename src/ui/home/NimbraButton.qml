@@ -29,7 +29,6 @@ PillButton {
             anchors.verticalCenter: parent.verticalCenter
             text: "Nimbra"
             color: nimbraState.nearlyFull ? Theme.warning : Theme.text
-            font.family: Theme.fontFamily
             font: button.font
         }
         Rectangle {

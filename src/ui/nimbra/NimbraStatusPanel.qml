@@ -147,19 +147,22 @@ Item {
                                     visible: card.cover === "" && status === Image.Ready
                                     asynchronous: true
                                     fillMode: Image.PreserveAspectCrop
-                                    sourceSize: Qt.size(132, 132)
+                                    sourceSize.width: 132
+                                    sourceSize.height: 132
                                     source: card.cover === "" ? card.thumb : ""
                                 }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                RowLayout {
+                                Item {
                                     Layout.fillWidth: true
-                                    spacing: 6
+                                    implicitHeight: titleText.implicitHeight
                                     Text {
-                                        Layout.fillWidth: kindText.text === ""
-                                        Layout.maximumWidth: implicitWidth
+                                        id: titleText
+                                        objectName: "nimbraCardTitle"
+                                        width: Math.min(implicitWidth, parent.width
+                                                        - (kindText.visible ? kindText.implicitWidth + 6 : 0))
                                         text: card.title
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
@@ -170,13 +173,14 @@ Item {
                                     }
                                     Text {
                                         id: kindText
+                                        x: titleText.width + 6
+                                        anchors.baseline: titleText.baseline
                                         visible: text !== ""
                                         text: card.kind
                                         color: Theme.secondary
                                         font.family: Theme.fontFamily
                                         font.pixelSize: 10
                                     }
-                                    Item { Layout.fillWidth: true }
                                 }
                                 Row {
                                     Text {
@@ -197,7 +201,7 @@ Item {
                                     }
                                 }
                             }
-                            Item { Layout.minimumWidth: 6; Layout.fillWidth: true }
+                            Item { Layout.minimumWidth: 6 }
                             AppMenuButton {
                                 objectName: "nimbraCardMenu"
                                 visible: card.link !== ""

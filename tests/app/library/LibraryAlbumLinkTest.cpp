@@ -8,6 +8,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"

@@ -60,6 +60,7 @@ protected:
     UserDefaults selectionDefaults{"Velmora Status Panel Tests"};
     Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
     ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
+    QmlHarness ui{QSize(560, 620)};
 };
 
 // Each album once, the first source winning: the project's live and delivered albums, the folders
@@ -116,7 +117,7 @@ TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
     service.call("POST", "/test/galleries",
                  {{"token", token},
                   {"gallery", {{"id", "g-q"}, {"title", "Đám hỏi"}, {"hearts", 4}, {"count", 0}, {"thumb", "/t/q.jpg"}}}});
-    service.script("POST", "/v1/gallery/g-q/add", 403, R"({"message":"Album đã bị khoá"})");
+    service.script("POST", "/v1/gallery/g-q/add", 403, R"({"message":"Album đã bị khoá"})", 40);
     setLive(gallery("g-live"));
     expose(ui);
     ui.load(R"(

@@ -492,7 +492,13 @@ TEST_F(MainWindowTest, ASessionWithALiveAlbumEndsOnTheGuestCard) {
     settle();
     EXPECT_EQ(card->property("pin").toString(), QString());
 
+    // The card fills most of the sheet's 600 points: its content scrolls down to the button.
     QQuickItem* done = find("bigQRDone");
+    QQuickItem* scroller = done;
+    while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+    ASSERT_NE(scroller, nullptr);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    settle();
     QTest::mouseClick(window(), Qt::LeftButton, {}, done->mapToScene({done->width() / 2, done->height() / 2}).toPoint());
     settle();
     EXPECT_FALSE(lib().cameraUse()->sessionReady());
