@@ -42,7 +42,8 @@ struct Setup {
             project.id = Uuid::random();
             project.name = "Dự án " + std::to_string(i);
             project.kind = Album::Kind::session("/shots/" + std::to_string(i));
-            project.live = LiveGallery{.id = "live-" + std::to_string(i), .guestLink = "https://g.test/" + std::to_string(i)};
+            project.live =
+                LiveGallery{.id = "live-" + std::to_string(i), .guestLink = "https://g.test/" + std::to_string(i)};
             albums.push_back(project);
         }
     }

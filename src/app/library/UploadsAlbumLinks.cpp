@@ -71,9 +71,10 @@ QCoro::Task<> Uploads::showLinkedAlbum(std::string album, std::optional<std::str
     }
     const AuthManager* auth = liveShare().auth();
     const QString email = auth ? auth->email() : QString();
-    navigation.setLastMessage(localized(
-        QT_TRANSLATE_NOOP("Velmora", "Album này thuộc tài khoản khác — app đang đăng nhập %@. Đăng xuất ở Tài khoản & dịch vụ để đổi tài khoản."),
-        {email.isEmpty() ? std::string("?") : email.toStdString()}));
+    navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                          "Album này thuộc tài khoản khác — app đang đăng nhập %@. "
+                                                          "Đăng xuất ở Tài khoản & dịch vụ để đổi tài khoản."),
+                                        {email.isEmpty() ? std::string("?") : email.toStdString()}));
 }
 
 }  // namespace velmora

@@ -13,16 +13,14 @@ NimbraButtonState::~NimbraButtonState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
 }
 
-ClientSelection& NimbraButtonState::selection() const {
-    return m_selection ? *m_selection : ClientSelection::shared();
-}
+ClientSelection& NimbraButtonState::selection() const { return m_selection ? *m_selection : ClientSelection::shared(); }
 
 void NimbraButtonState::setSelection(ClientSelection* selection) {
     m_selection = selection;
     for (const auto& watch : m_watches) QObject::disconnect(watch);
     m_watches.clear();
-    for (auto signal : {&ClientSelection::galleriesChanged, &ClientSelection::usageChanged,
-                        &ClientSelection::seenSubmitsChanged})
+    for (auto signal :
+         {&ClientSelection::galleriesChanged, &ClientSelection::usageChanged, &ClientSelection::seenSubmitsChanged})
         m_watches.push_back(connect(&this->selection(), signal, this, &NimbraButtonState::redraw));
     redraw();
 }
@@ -39,8 +37,9 @@ QString NimbraButtonState::newText() const {
 
 QString NimbraButtonState::help() const {
     return QString::fromStdString(
-        m_facts.nearlyFull ? localized(QT_TRANSLATE_NOOP("Velmora", "Nimbra sắp đầy — xem album, xoá album cũ (Ctrl+Shift+K)"))
-                           : localized(QT_TRANSLATE_NOOP("Velmora", "Album trên Nimbra: QR, link, ảnh khách chọn (Ctrl+Shift+K)")));
+        m_facts.nearlyFull
+            ? localized(QT_TRANSLATE_NOOP("Velmora", "Nimbra sắp đầy — xem album, xoá album cũ (Ctrl+Shift+K)"))
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Album trên Nimbra: QR, link, ảnh khách chọn (Ctrl+Shift+K)")));
 }
 
 void NimbraButtonState::open() {

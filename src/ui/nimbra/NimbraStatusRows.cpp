@@ -60,8 +60,7 @@ std::vector<StatusCard> statusCards(const std::vector<Album>& albums, const Live
         const auto remote = std::find_if(listed.begin(), listed.end(),
                                          [&](const gallery::Remote& gallery) { return gallery.id == job.gallery; });
         if (remote == listed.end()) add({job.gallery, job.gallery, StatusCard::Source::Queue, {}, {}, {}});
-        else
-            add({job.gallery, remote->title, StatusCard::Source::Queue, remote->guestLink, present(remote->link), {}});
+        else add({job.gallery, remote->title, StatusCard::Source::Queue, remote->guestLink, present(remote->link), {}});
     }
 
     const auto& lastUpload = engine.lastUploadDates();
@@ -110,15 +109,15 @@ QVariant NimbraStatusRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> NimbraStatusRows::roleNames() const {
-    return {{GalleryIdRole, "galleryId"}, {TitleRole, "title"},   {KindRole, "kind"},       {SymbolRole, "symbol"},
-            {LinkRole, "link"},           {PickLinkRole, "pickLink"}, {CoverRole, "cover"}, {ThumbRole, "thumb"},
-            {CountsRole, "counts"},       {TimeRole, "time"},     {BlockedRole, "blocked"}};
+    return {{GalleryIdRole, "galleryId"}, {TitleRole, "title"},       {KindRole, "kind"},      {SymbolRole, "symbol"},
+            {LinkRole, "link"},           {PickLinkRole, "pickLink"}, {CoverRole, "cover"},    {ThumbRole, "thumb"},
+            {CountsRole, "counts"},       {TimeRole, "time"},         {BlockedRole, "blocked"}};
 }
 
 void NimbraStatusRows::show(std::vector<Row> rows) {
-    const bool sameCards = rows.size() == m_rows.size() &&
-                           std::equal(rows.begin(), rows.end(), m_rows.begin(),
-                                      [](const Row& a, const Row& b) { return a.card.id == b.card.id; });
+    const bool sameCards =
+        rows.size() == m_rows.size() && std::equal(rows.begin(), rows.end(), m_rows.begin(),
+                                                   [](const Row& a, const Row& b) { return a.card.id == b.card.id; });
     if (!sameCards) {
         beginResetModel();
         m_rows = std::move(rows);
@@ -134,9 +133,7 @@ void NimbraStatusRows::show(std::vector<Row> rows) {
 
 // Waiting lines ------------------------------------------------------------------------------------
 
-int NimbraWaitingLines::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
+int NimbraWaitingLines::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
 
 QVariant NimbraWaitingLines::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_lines.size())) return {};

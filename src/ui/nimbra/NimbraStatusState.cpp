@@ -56,9 +56,7 @@ NimbraStatusState::~NimbraStatusState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
 }
 
-ClientSelection& NimbraStatusState::selection() const {
-    return m_selection ? *m_selection : ClientSelection::shared();
-}
+ClientSelection& NimbraStatusState::selection() const { return m_selection ? *m_selection : ClientSelection::shared(); }
 
 void NimbraStatusState::setSelection(ClientSelection* selection) {
     m_selection = selection;
@@ -67,8 +65,7 @@ void NimbraStatusState::setSelection(ClientSelection* selection) {
 
 void NimbraStatusState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}},
-                     [this] { redraw(); }))
+                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}}, [this] { redraw(); }))
         return;
     watch();
     Q_EMIT libraryChanged();
@@ -106,7 +103,8 @@ NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
     const int pending = engine.pending(card.id);
     const long long hearts = remote == listed.end() ? 0 : remote->hearts;
     row.blocked = engine.blocked().contains(card.id);
-    QStringList parts{say(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã lên"), sent == engine.sent().end() ? 0 : sent->second)};
+    QStringList parts{
+        say(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã lên"), sent == engine.sent().end() ? 0 : sent->second)};
     if (pending >= 1) parts << say(QT_TRANSLATE_NOOP("Velmora", "%@ đang chờ"), pending);
     if (hearts >= 1) parts << say(QT_TRANSLATE_NOOP("Velmora", "♥ %@ ảnh khách chọn"), hearts);
     if (row.blocked) parts << say(QT_TRANSLATE_NOOP("Velmora", "đang dừng"));
@@ -119,7 +117,8 @@ NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
             : QLocale().toString(
                   QDateTime::fromMSecsSinceEpoch(qint64(last->second.unixSeconds() * 1000)).toLocalTime(),
                   QLocale::ShortFormat);
-    row.time = QStringLiteral(" · ") + (when.isEmpty() ? QString() : say(QT_TRANSLATE_NOOP("Velmora", "lên lúc ")) + when);
+    row.time =
+        QStringLiteral(" · ") + (when.isEmpty() ? QString() : say(QT_TRANSLATE_NOOP("Velmora", "lên lúc ")) + when);
     return row;
 }
 

@@ -34,10 +34,8 @@ TEST(NimbraButtonFacts, WarnsFromSeventyPercentOfTheListsUsageAndSumsUnseenHeart
         bool nearlyFull;
         const char* why;
     } usages[] = {
-        {std::nullopt, false, "no usage listed"},
-        {NimbraUsage{5, 0}, false, "no limit"},
-        {NimbraUsage{69, 100}, false, "below"},
-        {NimbraUsage{70, 100}, true, "exactly 70 %"},
+        {std::nullopt, false, "no usage listed"}, {NimbraUsage{5, 0}, false, "no limit"},
+        {NimbraUsage{69, 100}, false, "below"},   {NimbraUsage{70, 100}, true, "exactly 70 %"},
         {NimbraUsage{120, 100}, true, "over"},
     };
     for (const auto& c : usages) EXPECT_EQ(ui::nimbraButtonFacts(c.usage, {}).nearlyFull, c.nearlyFull) << c.why;
@@ -63,11 +61,22 @@ TEST(NimbraBadgeFacts, ShowsTheProjectsAlbumsAndOpensTheFirstUnseen) {
     } cases[] = {
         {{}, {}, {listed("live", 3, "t")}, {}, "no cloud album: no badge"},
         {live, {}, {}, {true, true, true, 0, false, "live"}, "not listed: no hearts, not new, opens the live album"},
-        {paused, {}, {listed("live", 2)}, {true, true, false, 2, false, "live"}, "paused: the QR form, hearts on black"},
-        {live, {}, {listed("live", 0, "t")}, {true, true, true, 0, true, "live"}, "unseen without hearts: new all the same"},
+        {paused,
+         {},
+         {listed("live", 2)},
+         {true, true, false, 2, false, "live"},
+         "paused: the QR form, hearts on black"},
+        {live,
+         {},
+         {listed("live", 0, "t")},
+         {true, true, true, 0, true, "live"},
+         "unseen without hearts: new all the same"},
         {{}, delivered, {}, {true, false, false, 0, false, "done"}, "only delivered: an empty capsule opening it"},
-        {live, delivered, {listed("done", 5, "t"), listed("other", 9, "t"), listed("live", 1)},
-         {true, true, true, 6, true, "done"}, "only the delivered album unseen: it opens"},
+        {live,
+         delivered,
+         {listed("done", 5, "t"), listed("other", 9, "t"), listed("live", 1)},
+         {true, true, true, 6, true, "done"},
+         "only the delivered album unseen: it opens"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -79,7 +88,8 @@ TEST(NimbraBadgeFacts, ShowsTheProjectsAlbumsAndOpensTheFirstUnseen) {
     }
     Album seenProject;
     seenProject.live = LiveGallery{.id = "seen"};
-    EXPECT_FALSE(ui::nimbraBadgeFacts(seenProject, {listed("seen", 2, "t1")}, seen).isNew) << "that submission was seen";
+    EXPECT_FALSE(ui::nimbraBadgeFacts(seenProject, {listed("seen", 2, "t1")}, seen).isNew)
+        << "that submission was seen";
     EXPECT_TRUE(ui::nimbraBadgeFacts(seenProject, {listed("seen", 2, "t2")}, seen).isNew) << "a later one is new";
 }
 

@@ -31,8 +31,8 @@ std::vector<std::string> ids(const std::vector<ui::StatusCard>& cards) {
 }
 
 LiveGallery gallery(const std::string& id, const std::string& expiresAt = "2027-01-30") {
-    return LiveGallery{.id = id, .link = "https://g.test/pick/" + id, .guestLink = "https://g.test/g/" + id,
-                       .expiresAt = expiresAt};
+    return LiveGallery{
+        .id = id, .link = "https://g.test/pick/" + id, .guestLink = "https://g.test/g/" + id, .expiresAt = expiresAt};
 }
 
 class StatusPanelTest : public NimbraPanelFixture {
@@ -71,7 +71,8 @@ TEST_F(StatusPanelTest, EachAlbumShowsOnceAndWaitingAlbumsComeFirst) {
     engine->setFolder("/shots/Ngoại cảnh|a", gallery("g-live", "2027-03-01"));
     engine->setFolder("/shots/Studio|b", gallery("g-old", "2027-01-01"));
     engine->setFolder("/shots/Tiệc|c", gallery("g-new", "2027-02-01"));
-    for (const char* id : {"g-listed", "g-unlisted", "g-listed", "g-old"}) engine->enqueue(photo(1), "IMG_1.jpg", Uuid::random().string(), id, {});
+    for (const char* id : {"g-listed", "g-unlisted", "g-listed", "g-old"})
+        engine->enqueue(photo(1), "IMG_1.jpg", Uuid::random().string(), id, {});
     gallery::Remote listed;
     listed.id = "g-listed";
     listed.title = "Đám hỏi";
@@ -114,9 +115,10 @@ TEST(StatusPanelPictures, ARemoteThumbIsTakenOnlyAsASafeAddress) {
 // A blocked album's 31 jobs: its card says it has stopped, the waiting section shows 30 lines and
 // counts the rest; a card's menu copies its links, and the foot leaves for the album manager.
 TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
-    service.call("POST", "/test/galleries",
-                 {{"token", token},
-                  {"gallery", {{"id", "g-q"}, {"title", "Đám hỏi"}, {"hearts", 4}, {"count", 0}, {"thumb", "/t/q.jpg"}}}});
+    service.call(
+        "POST", "/test/galleries",
+        {{"token", token},
+         {"gallery", {{"id", "g-q"}, {"title", "Đám hỏi"}, {"hearts", 4}, {"count", 0}, {"thumb", "/t/q.jpg"}}}});
     service.script("POST", "/v1/gallery/g-q/add", 403, R"({"message":"Album đã bị khoá"})", 40);
     setLive(gallery("g-live"));
     expose(ui);
@@ -132,7 +134,8 @@ TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
     ui.screenshot(QStringLiteral("nimbra-status-panel-quiet"));
 
     QCoro::waitFor(selection.refreshGalleries());
-    for (int n = 1; n <= 31; ++n) engine->enqueue(photo(n), "IMG_" + std::to_string(n) + ".jpg", "u" + std::to_string(n), "g-q", {});
+    for (int n = 1; n <= 31; ++n)
+        engine->enqueue(photo(n), "IMG_" + std::to_string(n) + ".jpg", "u" + std::to_string(n), "g-q", {});
     ASSERT_TRUE(eventually([&] { return engine->blocked().contains("g-q") && engine->running().empty(); }));
     ui.settle();
     ASSERT_EQ(engine->queue().size(), 31u);

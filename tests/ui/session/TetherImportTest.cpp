@@ -250,7 +250,8 @@ TEST_F(TetherImportTest, TheLiveAlbumSummaryJoinsWhatApplies) {
     const QString day = QDateTime::fromString(QStringLiteral("2027-01-30T10:00:00.000Z"), Qt::ISODateWithMs)
                             .toLocalTime()
                             .toString(QStringLiteral("d/MM"));
-    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {}), "12 ảnh đã lên · xoá " + day + " · PIN · đang tạm dừng");
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {}),
+              "12 ảnh đã lên · xoá " + day + " · PIN · đang tạm dừng");
     gallery::Remote listed;
     listed.id = "g1";
     EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {listed}), "12 ảnh đã lên · xoá " + day + " · đang tạm dừng")

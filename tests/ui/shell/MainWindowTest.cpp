@@ -3,7 +3,12 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "SystemOpenState.h"
+#include "TestService.h"
 #include "WindowRequests.h"
+#include "delivery/ClientSelection.h"
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveGallery.h"
+#include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
@@ -12,23 +17,18 @@
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/Screens.h"
-#include "TestService.h"
-#include "delivery/ClientSelection.h"
-#include "delivery/LiveAlbumOptions.h"
-#include "delivery/LiveGallery.h"
-#include "delivery/LiveShare.h"
-#include "library/PhotoCatalog.h"
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QScopeGuard>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <fstream>
@@ -141,7 +141,8 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
          [this](Library& l) {
              catalogOf(l).editAlbums([&](std::vector<Album>& albums) {
                  for (Album& album : albums)
-                     if (album.id == wedding) album.live = LiveGallery{.id = "g-wedding", .guestLink = "https://g.test/w"};
+                     if (album.id == wedding)
+                         album.live = LiveGallery{.id = "g-wedding", .guestLink = "https://g.test/w"};
                  return true;
              });
              l.cameraUse()->setSessionReady(wedding);
@@ -499,7 +500,8 @@ TEST_F(MainWindowTest, ASessionWithALiveAlbumEndsOnTheGuestCard) {
     ASSERT_NE(scroller, nullptr);
     scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
     settle();
-    QTest::mouseClick(window(), Qt::LeftButton, {}, done->mapToScene({done->width() / 2, done->height() / 2}).toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      done->mapToScene({done->width() / 2, done->height() / 2}).toPoint());
     settle();
     EXPECT_FALSE(lib().cameraUse()->sessionReady());
     EXPECT_FALSE(sheetOpen("guestQRSheet"));
