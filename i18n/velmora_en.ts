@@ -1893,6 +1893,8 @@
     <message>
         <source>Mã QR cho khách</source>
         <translation>Guest QR code</translation>
+        <source>Quản lý album Nimbra</source>
+        <translation>Nimbra album manager</translation>
     </message>
     <message>
         <source>Gửi ảnh cho AI xử lý?</source>
@@ -7973,13 +7975,6 @@
             <numerusform>Waiting: %n photos</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Đã gửi: %n ảnh</source>
-        <translation>
-            <numerusform>Sent: %n photo</numerusform>
-            <numerusform>Sent: %n photos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Đang xuất</source>
         <translation>Exporting</translation>
@@ -10891,6 +10886,40 @@ tap Download</translation>
     <message>
         <source>Bấm để chọn ảnh, video hoặc thư mục, hoặc kéo thả vào đây · JPEG, HEIC, RAW, video</source>
         <translation>Click to choose photos, videos or folders, or drop them here · JPEG, HEIC, RAW, video</translation>
+        <source>♥ %1 mới</source>
+        <translation>♥ %1 new</translation>
+    </message>
+    <message>
+        <source>Mở album trên Nimbra</source>
+        <translation>Open the album on Nimbra</translation>
+    </message>
+    <message>
+        <source>Chưa gửi gì lên Nimbra. Tạo album &amp; mã QR khi chuẩn bị phiên chụp, hoặc bật “Gửi lên sau khi xuất” › Nimbra khi xuất ảnh. Ảnh đã xuất trước đây: tab Đã xuất › nút ☁︎↑.</source>
+        <translation>Nothing sent to Nimbra yet. Create an album &amp; QR code when you prepare a shoot, or turn on “Upload after export” › Nimbra when you export. Photos exported earlier: Finished tab › ☁︎↑ button.</translation>
+    </message>
+    <message>
+        <source>Chép link khách mời, link chọn ảnh, mở album</source>
+        <translation>Copy the guest link or the picks link, open the album</translation>
+    </message>
+    <message>
+        <source>Đang chờ</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Album này thuộc tài khoản khác — app đang đăng nhập %@. Đăng xuất ở Tài khoản &amp; dịch vụ để đổi tài khoản.</source>
+        <translation>This album belongs to another account — the app is signed in as %@. Sign out in Account &amp; Services to switch accounts.</translation>
+    </message>
+    <message>
+        <source>♥ %@ mới</source>
+        <translation>♥ %@ new</translation>
+    </message>
+    <message>
+        <source>Nimbra sắp đầy — xem album, xoá album cũ (Ctrl+Shift+K)</source>
+        <translation>Nimbra is nearly full — see albums, delete old ones (Ctrl+Shift+K)</translation>
+    </message>
+    <message>
+        <source>Album trên Nimbra: QR, link, ảnh khách chọn (Ctrl+Shift+K)</source>
+        <translation>Albums on Nimbra: QR codes, links, client picks (Ctrl+Shift+K)</translation>
     </message>
     <message>
         <source>Giao ảnh live</source>
@@ -10971,6 +11000,38 @@ tap Download</translation>
     <message>
         <source>Chọn một album bên trái để lấy mã QR, chép link gửi khách và xem ảnh khách đã chọn.</source>
         <translation>Choose an album on the left to get its QR code, copy the link for your clients and see the photos they picked.</translation>
+        <source>%@ đang chờ</source>
+        <translation>%@ waiting</translation>
+    </message>
+    <message>
+        <source>♥ %@ ảnh khách chọn</source>
+        <translation>♥ %@ picked by clients</translation>
+    </message>
+    <message>
+        <source>đang dừng</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>lên lúc </source>
+        <translation>uploaded </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh lên Nimbra…</source>
+        <translation>
+            <numerusform>Uploading %n photo to Nimbra…</numerusform>
+            <numerusform>Uploading %n photos to Nimbra…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không có ảnh nào đang tải lên</source>
+        <translation>No photos are uploading</translation>
+    </message>
+    <message numerus="yes">
+        <source>… và %n ảnh nữa</source>
+        <translation>
+            <numerusform>… and %n more photo</numerusform>
+            <numerusform>… and %n more photos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Đã chép link khách mời</source>
@@ -10999,6 +11060,8 @@ tap Download</translation>
     <message>
         <source>Đã chuyển %lld album vào Thùng rác Nimbra</source>
         <translation>Moved %lld albums to the Nimbra trash</translation>
+        <source>Đã chép link chọn ảnh</source>
+        <translation>Picks link copied</translation>
     </message>
 </context>
 <context>

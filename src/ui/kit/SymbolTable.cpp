@@ -81,6 +81,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"doc.on.clipboard", "content_paste", 0xe14f},
     {"doc.on.doc", "content_copy", 0xe14d},
     {"doc.on.doc.fill", "content_copy", 0xe14d},
+    {"dot.radiowaves.left.and.right", "wifi_tethering", 0xe1e2},
     {"ellipsis", "more_horiz", 0xe5d3},
     {"ellipsis.circle", "more_horiz", 0xe5d3},
     {"eraser", "auto_fix_normal", 0xe664},

@@ -49,6 +49,7 @@ MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent),
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
+    connect(library.navigation(), &Navigation::screenChanged, this, &MenuCommands::changed);
 }
 
 bool MenuCommands::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
@@ -72,6 +73,10 @@ QString MenuCommands::sessionPanelTitle() const {
     const bool shown = m_library && m_library->cameraUse()->showTether();
     return QString::fromStdString(shown ? localized(QT_TRANSLATE_NOOP("Velmora", "Ẩn Bảng phiên chụp"))
                                         : localized(QT_TRANSLATE_NOOP("Velmora", "Hiện Bảng phiên chụp")));
+}
+
+bool MenuCommands::sessionPanelEnabled() const {
+    return m_library && navigationOf(*m_library).screen() == Screen::Project;
 }
 
 void MenuCommands::setFilmstripPlacement(const QString& placement) {
@@ -233,13 +238,18 @@ void MenuCommands::readCameraSettings() {
 }
 
 void MenuCommands::toggleSessionPanel() {
-    if (!m_library) return;
+    if (!sessionPanelEnabled()) return;
     if (m_library->cameraUse()->showTether()) m_library->cameraUse()->setShowTether(false);
     else m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 void MenuCommands::openDelivery() {
-    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    if (!m_library) return;
+    const Album* project = browsingOf(*m_library).currentProject();
+    if (!project || !project->kind.isSession()) return;
+    if (navigationOf(*m_library).screen() != Screen::Project) navigationOf(*m_library).openProject(project->id);
+    if (navigationOf(*m_library).screen() != Screen::Project) return;  // refused: its folder is gone, and it said so
+    m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }
