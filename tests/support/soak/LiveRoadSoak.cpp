@@ -247,7 +247,15 @@ int appLife(const Run& run, Stage stage) {
         arrived(run.camera() / name);
     });
     shots.start(run.options.shotIntervalMs);
-    const auto idle = [&] { return engine.queue().empty() && engine.running().empty(); };
+    // Drained once every photo of the project is up, not only the queue empty: a shot whose export
+    // on arrival is still under way has no job yet.
+    const auto allUp = [&] {
+        const Album* live = liveProject(library);
+        if (!live) return false;
+        return std::all_of(live->photoIDs.begin(), live->photoIDs.end(),
+                           [&](const Uuid& id) { return uploadsOf(library).wentUp(id, *live, false); });
+    };
+    const auto idle = [&] { return engine.queue().empty() && engine.running().empty() && allUp(); };
     if (stage == Stage::Shots) {
         waitUntil([] { return false; }, 3600s);  // until the driver's kill
         return 15;
