@@ -1891,12 +1891,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Mã QR cho khách</source>
-        <translation>Guest QR code</translation>
-        <source>Quản lý album Nimbra</source>
-        <translation>Nimbra album manager</translation>
-    </message>
-    <message>
         <source>Gửi ảnh cho AI xử lý?</source>
         <translation>Send the photo to AI for processing?</translation>
     </message>
@@ -10884,8 +10878,6 @@ tap Download</translation>
         <translation>Choose photos</translation>
     </message>
     <message>
-        <source>Bấm để chọn ảnh, video hoặc thư mục, hoặc kéo thả vào đây · JPEG, HEIC, RAW, video</source>
-        <translation>Click to choose photos, videos or folders, or drop them here · JPEG, HEIC, RAW, video</translation>
         <source>♥ %1 mới</source>
         <translation>♥ %1 new</translation>
     </message>
@@ -10998,8 +10990,6 @@ tap Download</translation>
         <translation>Click “New album” and choose photos: 2048px copies go up to Nimbra, with a link and QR code to send your clients right away.</translation>
     </message>
     <message>
-        <source>Chọn một album bên trái để lấy mã QR, chép link gửi khách và xem ảnh khách đã chọn.</source>
-        <translation>Choose an album on the left to get its QR code, copy the link for your clients and see the photos they picked.</translation>
         <source>%@ đang chờ</source>
         <translation>%@ waiting</translation>
     </message>
@@ -11058,10 +11048,24 @@ tap Download</translation>
         <translation>Moved “%@” to the Nimbra trash</translation>
     </message>
     <message>
-        <source>Đã chuyển %lld album vào Thùng rác Nimbra</source>
-        <translation>Moved %lld albums to the Nimbra trash</translation>
         <source>Đã chép link chọn ảnh</source>
         <translation>Picks link copied</translation>
+    </message>
+    <message>
+        <source>Xoá album…</source>
+        <translation>Delete album…</translation>
+    </message>
+    <message>
+        <source>Bấm để chọn ảnh, video hoặc thư mục, hoặc kéo thả vào đây · JPEG, HEIC, RAW, video</source>
+        <translation>Click to choose photos, videos or folders, or drop them here · JPEG, HEIC, RAW, video</translation>
+    </message>
+    <message>
+        <source>Chọn một album bên trái để lấy mã QR, chép link gửi khách và xem ảnh khách đã chọn.</source>
+        <translation>Choose an album on the left to get its QR code, copy the link for your clients and see the photos they picked.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %lld album vào Thùng rác Nimbra</source>
+        <translation>Moved %lld albums to the Nimbra trash</translation>
     </message>
 </context>
 <context>

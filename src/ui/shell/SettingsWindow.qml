@@ -39,8 +39,23 @@ ApplicationWindow {
     property bool shownOnce: false
     onVisibleChanged: {
         if (!visible) return
-        if (shownOnce) studioSection.studio.load()
+        if (shownOnce) {
+            studioSection.studio.load()
+            nimbraUsage.load()
+        }
         shownOnce = true
+    }
+    // The quota under the page's Nimbra heading, which already names it.
+    NimbraUsageSource {
+        id: nimbraUsage
+        Component.onCompleted: load()
+    }
+    NimbraUsageView {
+        objectName: "accountNimbraUsage"
+        parent: services.nimbraUsageSlot
+        width: parent ? parent.width : 0
+        showTitle: false
+        usage: nimbraUsage.usage
     }
     StudioSection {
         id: studioSection

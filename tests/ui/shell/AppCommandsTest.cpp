@@ -295,6 +295,12 @@ TEST_F(AppCommandsTest, CtrlCommaOpensTheSettingsWindowOnTheAccountPage) {
     QQuickItem* studio = test::child(settings, "studioSection");
     ASSERT_NE(studio, nullptr) << "the studio profile stands on the account page";
     EXPECT_EQ(studio->parentItem(), test::child(settings, "studioSectionSlot"));
+    QQuickItem* usage = test::child(settings, "accountNimbraUsage");
+    ASSERT_NE(usage, nullptr) << "the Nimbra quota stands under its heading";
+    EXPECT_EQ(usage->parentItem(), test::child(settings, "nimbraUsageSlot"));
+    QQuickItem* title = test::findItem(usage, QStringLiteral("usageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible()) << "the heading already names it";
     trigger("settings");
     EXPECT_EQ(app->settingsWindow(), settings) << "brought forward, not made anew";
     test::settleWindow(settings);
