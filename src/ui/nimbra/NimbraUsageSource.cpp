@@ -8,9 +8,7 @@ NimbraUsageSource::NimbraUsageSource(QObject* parent) : QObject(parent) { watch(
 
 NimbraUsageSource::~NimbraUsageSource() { QObject::disconnect(m_watch); }
 
-ClientSelection& NimbraUsageSource::selection() const {
-    return m_selection ? *m_selection : ClientSelection::shared();
-}
+ClientSelection& NimbraUsageSource::selection() const { return m_selection ? *m_selection : ClientSelection::shared(); }
 
 void NimbraUsageSource::setSelection(ClientSelection* selection) {
     m_selection = selection;

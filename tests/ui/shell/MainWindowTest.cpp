@@ -1,3 +1,5 @@
+#include "AccountState.h"
+#include "ActivityState.h"
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "MenuCommands.h"
@@ -9,6 +11,8 @@
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
+#include "delivery/NimbraNotifications.h"
+#include "delivery/NoticeCenter.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
@@ -24,6 +28,8 @@
 #include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -118,6 +124,34 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
                       nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
     settle();
     EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
+}
+
+// Every way to the album manager shows it: the account page's button, a click on a picks notice
+// and the activity popover's entry, each from the export queue's sheet over the projects.
+TEST_F(MainWindowTest, EveryWayToTheAlbumManagerShowsIt) {
+    start();
+    ui::ActivityState activity;
+    activity.setLibrary(&lib());
+    const struct {
+        const char* way;
+        std::function<void()> go;
+    } ways[] = {
+        {"account page", [&] { ui::AccountState::openNimbra(&lib()); }},
+        {"picks notice", [] { Q_EMIT NimbraNotifications::shared().center().activated(QStringLiteral("gallery-1")); }},
+        {"activity popover", [&] { activity.showNimbraManager(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        navigationOf(lib()).goHome();
+        exportsOf(lib()).setShowExportJobs(true);
+        settle();
+        EXPECT_EQ(find("nimbraManager"), nullptr);
+        way.go();
+        settle();
+        EXPECT_EQ(navigationOf(lib()).screen(), Screen::Nimbra);
+        EXPECT_FALSE(lib().exports()->showExportJobs()) << "the export queue's sheet closes";
+        EXPECT_NE(find("nimbraManager"), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
