@@ -11,8 +11,6 @@ Item {
     id: panel
     objectName: "nimbraStatusPanel"
     required property Library library
-    // The storage usage the foot shows; its host supplies it.
-    property Component usage: null
     readonly property NimbraStatusState status: statusState
 
     NimbraStatusState {
@@ -323,11 +321,12 @@ Item {
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.stroke }
         RowLayout {
             Layout.fillWidth: true
-            Loader {
+            NimbraUsageView {
                 objectName: "nimbraUsage"
+                Layout.fillWidth: true
                 Layout.maximumWidth: 320
                 Layout.alignment: Qt.AlignBottom
-                sourceComponent: panel.usage
+                usage: statusState.usage
             }
             Item { Layout.fillWidth: true }
             PillButton {

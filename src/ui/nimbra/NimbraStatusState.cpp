@@ -56,11 +56,14 @@ NimbraStatusState::~NimbraStatusState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
 }
 
+NimbraUsageFacts NimbraStatusState::usage() const { return {selection().usage()}; }
+
 ClientSelection& NimbraStatusState::selection() const { return m_selection ? *m_selection : ClientSelection::shared(); }
 
 void NimbraStatusState::setSelection(ClientSelection* selection) {
     m_selection = selection;
     watch();
+    Q_EMIT usageChanged();
 }
 
 void NimbraStatusState::setLibrary(Library* library) {
@@ -75,6 +78,7 @@ void NimbraStatusState::watch() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
     m_watches.clear();
     m_watches.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, &NimbraStatusState::redraw));
+    m_watches.push_back(connect(&selection(), &ClientSelection::usageChanged, this, &NimbraStatusState::usageChanged));
     if (m_library) {
         LiveShare& engine = uploadsOf(*m_library).liveShare();
         for (auto signal : {&LiveShare::queueChanged, &LiveShare::sentChanged, &LiveShare::uploadingChanged,

@@ -2,6 +2,7 @@
 
 #include "LibraryView.h"
 #include "NimbraStatusRows.h"
+#include "NimbraUsageFacts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -31,6 +32,7 @@ class NimbraStatusState : public LibraryView {
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
     Q_PROPERTY(double uploadSeconds READ uploadSeconds NOTIFY changed)  // negative: none yet
+    Q_PROPERTY(velmora::ui::NimbraUsageFacts usage READ usage NOTIFY usageChanged)
 
 public:
     explicit NimbraStatusState(QObject* parent = nullptr);
@@ -48,6 +50,8 @@ public:
     // "… và N ảnh nữa" past the lines shown; empty otherwise.
     QString moreText() const;
     double uploadSeconds() const;
+    // The account's storage, shown in the foot.
+    NimbraUsageFacts usage() const;
 
     // The panel came on screen: titles, pictures, hearts and storage are read again.
     Q_INVOKABLE void appear();
@@ -61,6 +65,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void usageChanged();
 
 private:
     ClientSelection& selection() const;

@@ -133,7 +133,11 @@ TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
     EXPECT_EQ(ui.property("nimbraStatusText", "text").toString(), QStringLiteral("Không có ảnh nào đang tải lên"));
     ui.screenshot(QStringLiteral("nimbra-status-panel-quiet"));
 
+    service.call("POST", "/test/galleries/usage", {{"token", token}, {"usage", {{"used", 70}, {"max", 100}}}});
     QCoro::waitFor(selection.refreshGalleries());
+    ui.settle();
+    EXPECT_TRUE(ui.item("nimbraUsage")->isVisible()) << "the foot shows the account's storage";
+    EXPECT_TRUE(state->usage().photoWarning()) << "70 of 100 photos";
     for (int n = 1; n <= 31; ++n)
         engine->enqueue(photo(n), "IMG_" + std::to_string(n) + ".jpg", "u" + std::to_string(n), "g-q", {});
     ASSERT_TRUE(eventually([&] { return engine->blocked().contains("g-q") && engine->running().empty(); }));
