@@ -1,9 +1,9 @@
 #include "library/HomeSort.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
 #include "library/NaturalOrder.h"
 #include "library/PhotoItem.h"
+#include "util/UserDefaults.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -19,9 +19,9 @@ double latestActivity(const Album& project) {
     return std::max(project.touched.value_or(project.created).secondsSince2001, project.created.secondsSince2001);
 }
 
-double firstShot(const Library& library, const Album& project) {
+double firstShot(const BrowsingState& browsing, const Album& project) {
     std::optional<double> earliest;
-    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project.id))) {
+    for (const PhotoRef& photo : browsing.photos(LibrarySource::album(project.id))) {
         if (!photo->meta || !photo->meta->captureDate) continue;
         const double taken = photo->meta->captureDate->secondsSince2001;
         if (!earliest || taken < *earliest) earliest = taken;
@@ -55,19 +55,19 @@ std::optional<HomeSort> homeSort(std::string_view raw) {
 }
 
 HomeSort storedHomeSort() {
-    const auto stored = libraryDefaults().string(std::string(kHomeSortKey));
+    const auto stored = UserDefaults::shared().string(std::string(kHomeSortKey));
     return stored ? homeSort(*stored).value_or(HomeSort::Newest) : HomeSort::Newest;
 }
 
 void storeHomeSort(HomeSort sort) {
-    libraryDefaults().setString(std::string(kHomeSortKey), std::string(rawValue(sort)));
+    UserDefaults::shared().setString(std::string(kHomeSortKey), std::string(rawValue(sort)));
 }
 
-std::vector<Album> orderProjects(const Library& library, std::vector<Album> projects, HomeSort sort) {
+std::vector<Album> orderProjects(const BrowsingState& browsing, std::vector<Album> projects, HomeSort sort) {
     switch (sort) {
     case HomeSort::Newest: sortByKeyDescending(projects, latestActivity); break;
     case HomeSort::ShootDate:
-        sortByKeyDescending(projects, [&](const Album& project) { return firstShot(library, project); });
+        sortByKeyDescending(projects, [&](const Album& project) { return firstShot(browsing, project); });
         break;
     case HomeSort::Name: {
         QCollator collator(QLocale(QLocale::Vietnamese));

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
 
 // The order of the home screen's projects. The raw text is both the sort menu's label and the
 // value stored under "homeSort" in `Library::defaults()`.
@@ -38,6 +38,6 @@ void storeHomeSort(HomeSort sort);
 //   ShootDate: the earliest capture date among the project's photos (else its creation date),
 //              latest first.
 //   Name: ascending, case ignored and digit runs compared as numbers ("Cưới 2" before "Cưới 10").
-std::vector<Album> orderProjects(const Library& library, std::vector<Album> projects, HomeSort sort);
+std::vector<Album> orderProjects(const BrowsingState& browsing, std::vector<Album> projects, HomeSort sort);
 
 }  // namespace velmora

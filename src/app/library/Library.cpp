@@ -45,7 +45,7 @@ Library::Library(Options options, QObject* parent)
       m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
-      m_windowRequests(std::make_unique<MainWindowRequests>(*this)),
+      m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_questions(std::make_unique<Questions>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -66,6 +66,8 @@ Library::Library(Options options, QObject* parent)
         connect(&m_catalog, change, this, [this] {
             if (!m_catalog.marksOnly()) m_browsing->markVisibleStale();
         });
+    connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editing.get(),
+            [this](CloudAITask task) { m_editing->runCloudAI(task); });
     m_exports = std::make_unique<Exports>(*this, exportUploads());
     m_upkeep->startUp();
 }
@@ -155,7 +157,7 @@ void Library::setActiveSessionID(std::optional<Uuid> id) {
 const Album* Library::album(const Uuid& id) const { return m_catalog.album(id); }
 
 PhotoListModel* Library::photoList() {
-    if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(*this);
+    if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(m_catalog, *m_browsing);
     return m_photoList.get();
 }
 

@@ -1,24 +1,23 @@
 #include "library/PhotoListModel.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoOrder.h"
 
 namespace velmora {
 
-PhotoListModel::PhotoListModel(Library& library, QObject* parent) : QAbstractListModel(parent), m_library(library) {
+PhotoListModel::PhotoListModel(const PhotoCatalog& catalog, const BrowsingState& browsing, QObject* parent)
+    : QAbstractListModel(parent), m_browsing(browsing) {
     // Photos joining or leaving, and album memberships, come from the catalog; a change of one
     // photo, its marks included, comes from the photo itself (photoChanged).
-    const PhotoCatalog* catalog = &catalogOf(m_library);
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
-        connect(catalog, change, this, [this, catalog] {
-            if (!catalog->marksOnly()) scheduleOrdering();
+        connect(&catalog, change, this, [this, &catalog] {
+            if (!catalog.marksOnly()) scheduleOrdering();
         });
     for (const auto change :
          {&BrowsingState::sourceChanged, &BrowsingState::filterChanged, &BrowsingState::sortChanged})
-        connect(&browsingOf(m_library), change, this, &PhotoListModel::scheduleOrdering);
+        connect(&m_browsing, change, this, &PhotoListModel::scheduleOrdering);
     startOrdering();
 }
 
@@ -39,14 +38,14 @@ void PhotoListModel::scheduleOrdering() {
 // Whether a photo's new row can move it in or out of the list or to another place in it.
 bool PhotoListModel::movesInOrder(const PhotoRow& before, const PhotoRow& after) const {
     using Kind = LibrarySource::Kind;
-    const LibrarySource& source = browsingOf(m_library).source();
+    const LibrarySource& source = m_browsing.source();
     // These sources choose their photos by marks, edits or rules.
     if (source.kind != Kind::All && source.kind != Kind::Folder && source.kind != Kind::Recent &&
         source.kind != Kind::Unfiled && source.kind != Kind::Album)
         return true;
-    if (const Album* album = browsingOf(m_library).currentProject(); album && album->kind.isSmart()) return true;
+    if (const Album* album = m_browsing.currentProject(); album && album->kind.isSmart()) return true;
     if (m_filter.matches(before) != m_filter.matches(after)) return true;
-    switch (browsingOf(m_library).sortKey()) {
+    switch (m_browsing.sortKey()) {
     case SortKey::CaptureDate: return before.captured != after.captured;
     case SortKey::Added: return before.added != after.added;
     case SortKey::Name: return before.name != after.name;
@@ -66,8 +65,8 @@ PhotoListModel::RowRef PhotoListModel::rowFor(PhotoItem& photo) {
 void PhotoListModel::startOrdering() {
     m_orderingQueued = false;
     setOrdering(true);
-    const LibrarySource& source = browsingOf(m_library).source();
-    const std::vector<PhotoRef> candidates = browsingOf(m_library).photos(source);
+    const LibrarySource& source = m_browsing.source();
+    const std::vector<PhotoRef> candidates = m_browsing.photos(source);
     // Rows of photos that left the candidates go now and then, not on every ordering.
     if (m_cache.size() > 2 * candidates.size() + 1024) {
         std::unordered_map<Uuid, RowRef> kept;
@@ -80,13 +79,13 @@ void PhotoListModel::startOrdering() {
     rows.reserve(candidates.size());
     for (const PhotoRef& photo : candidates) rows.push_back(rowFor(*photo));
 
-    m_filter = browsingOf(m_library).filter();
+    m_filter = m_browsing.filter();
     // The picks and rejects lists show their flag whatever the flag filter says.
     if (source.kind == LibrarySource::Kind::Rejected || source.kind == LibrarySource::Kind::Picks)
         m_filter.flag = LibraryFilter::FlagFilter::All;
     const std::uint64_t generation = ++m_generation;
-    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = browsingOf(m_library).sortKey(),
-                   ascending = browsingOf(m_library).sortAscending()]() mutable {
+    m_queue.async([this, generation, rows = std::move(rows), filter = m_filter, key = m_browsing.sortKey(),
+                   ascending = m_browsing.sortAscending()]() mutable {
         std::erase_if(rows, [&](const RowRef& row) { return !filter.matches(*row); });
         sortPhotos(rows, key, ascending);
         std::vector<Uuid> order;

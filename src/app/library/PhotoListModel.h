@@ -16,7 +16,8 @@
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class PhotoCatalog;
 class PhotoItem;
 
 // The photos the grid browses, one row each, with named roles. It follows the library's source,
@@ -45,7 +46,8 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit PhotoListModel(Library& library, QObject* parent = nullptr);
+    // Orders what `browsing` shows of `catalog`; both outlive it.
+    PhotoListModel(const PhotoCatalog& catalog, const BrowsingState& browsing, QObject* parent = nullptr);
     ~PhotoListModel() override;
 
     int count() const { return int(m_rows.size()); }
@@ -72,7 +74,7 @@ private:
     bool movesInOrder(const PhotoRow& before, const PhotoRow& after) const;
     void setOrdering(bool ordering);
 
-    Library& m_library;
+    const BrowsingState& m_browsing;
     std::vector<RowRef> m_rows;
     std::unordered_map<Uuid, int> m_rowOf;
     // The rows of the current candidates, by id: kept while their photo does not change.

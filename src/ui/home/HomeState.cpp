@@ -67,7 +67,7 @@ std::vector<Album> HomeState::shownProjects() const {
         const std::string query = m_search.toStdString();
         std::erase_if(projects, [&](const Album& project) { return !searchMatches(project.name, query); });
     }
-    return orderProjects(*m_library, std::move(projects), m_sort);
+    return orderProjects(browsingOf(*m_library), std::move(projects), m_sort);
 }
 
 void HomeState::refresh() {

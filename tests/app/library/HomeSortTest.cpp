@@ -70,7 +70,7 @@ TEST_F(HomeSortTest, NewestOrdersByLaterOfTouchedAndCreated) {
                                          project("D", 200)};
     // B was touched last; C's stale touch date does not push it below its creation; C and D tie
     // and keep their given order.
-    EXPECT_EQ(names(orderProjects(*library, projects, HomeSort::Newest)),
+    EXPECT_EQ(names(orderProjects(browsingOf(*library), projects, HomeSort::Newest)),
               (std::vector<std::string>{"B", "C", "D", "A"}));
 }
 
@@ -85,14 +85,14 @@ TEST_F(HomeSortTest, ShootDateUsesEarliestCaptureElseCreation) {
     undated.photoIDs.push_back(add({"U.JPG", std::nullopt})->id);
     catalogOf(*library).setAlbums({early, late, undated});
     // Capture keys are 800'000'000 + seconds: Late (500) > Early (10, its earliest) > Undated (created 150).
-    EXPECT_EQ(names(orderProjects(*library, catalogOf(*library).albums(), HomeSort::ShootDate)),
+    EXPECT_EQ(names(orderProjects(browsingOf(*library), catalogOf(*library).albums(), HomeSort::ShootDate)),
               (std::vector<std::string>{"Late", "Early", "Undated"}));
 }
 
 TEST_F(HomeSortTest, NameComparesDigitsAsNumbersAndIgnoresCase) {
     const std::vector<Album> projects = {project("Cưới 10", 0), project("cưới 2", 0), project("Album", 0),
                                          project("Đà Lạt", 0)};
-    const auto ordered = names(orderProjects(*library, projects, HomeSort::Name));
+    const auto ordered = names(orderProjects(browsingOf(*library), projects, HomeSort::Name));
     EXPECT_EQ(ordered.front(), "Album");
     const auto two = std::find(ordered.begin(), ordered.end(), "cưới 2");
     const auto ten = std::find(ordered.begin(), ordered.end(), "Cưới 10");

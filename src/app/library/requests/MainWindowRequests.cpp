@@ -1,13 +1,9 @@
 // The requests the main window presents (sheets, the AI consent).
 #include "library/MainWindowRequests.h"
 
-#include "library/Editing.h"
-#include "library/LibraryParts.h"
 #include "util/UserDefaults.h"
 
 namespace velmora {
-
-MainWindowRequests::MainWindowRequests(Library& library) : m_library(library) {}
 
 void MainWindowRequests::setCopySheet(std::optional<CopySheetMode> mode) {
     m_copySheet = mode;
@@ -22,9 +18,9 @@ void MainWindowRequests::setCloudAIConsent(std::optional<CloudAITask> task) {
 void MainWindowRequests::acceptCloudAI() {
     if (!m_cloudAIConsent) return;
     const CloudAITask task = *m_cloudAIConsent;
-    libraryDefaults().setBoolean(std::string(kCloudAIConsentKey), true);
+    UserDefaults::shared().setBoolean(std::string(kCloudAIConsentKey), true);
     setCloudAIConsent(std::nullopt);
-    editingOf(m_library).runCloudAI(task);
+    Q_EMIT cloudAIAccepted(task);
 }
 
 }  // namespace velmora

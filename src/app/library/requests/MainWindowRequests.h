@@ -11,8 +11,6 @@
 
 namespace velmora {
 
-class Library;
-
 // What the library asks the main window to present: the copy-settings sheet, the owner of the list
 // screens' Delete key, and the consent an AI retouch waits for (the export jobs panel is the export
 // part's). A sheet shows while its request holds a value; a user close clears it. Main
@@ -21,8 +19,7 @@ class MainWindowRequests : public QObject {
     Q_OBJECT
 
 public:
-    // Runs the retouches `library` holds, which outlives it.
-    explicit MainWindowRequests(Library& library);
+    using QObject::QObject;
 
     enum class CopySheetMode { Copy, Sync };
     // A value opens the copy-settings sheet.
@@ -40,16 +37,18 @@ public:
     // An AI retouch that waits for the user's consent to send the photo to the service.
     const std::optional<CloudAITask>& cloudAIConsent() const { return m_cloudAIConsent; }
     void setCloudAIConsent(std::optional<CloudAITask> task);
-    // Stores the consent, clears the request and runs the waiting task; nothing without one.
+    // Stores the consent, clears the request and hands the waiting task on (cloudAIAccepted);
+    // nothing without one.
     void acceptCloudAI();
     static constexpr std::string_view kCloudAIConsentKey = "cloudAIConsent";
 
 Q_SIGNALS:
     void copySheetChanged();
     void cloudAIConsentChanged();
+    // The user consented: the editing runs the task.
+    void cloudAIAccepted(velmora::CloudAITask task);
 
 private:
-    Library& m_library;
     std::optional<CopySheetMode> m_copySheet;
     std::optional<ListKeys> m_listKeys;
     std::optional<CloudAITask> m_cloudAIConsent;
