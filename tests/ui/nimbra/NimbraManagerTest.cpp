@@ -109,7 +109,7 @@ TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuo
     EXPECT_EQ(rowIds().back(), "gn") << "the list keeps the service's order";
     EXPECT_EQ(selected(), "gn") << "unseen picks come before the first album";
     EXPECT_TRUE(state->hasSelected());
-    EXPECT_EQ(ui.item("albumCardTitle")->property("text").toString(), QStringLiteral("Kỷ yếu"));
+    EXPECT_EQ(ui.item("albumTitle")->property("text").toString(), QStringLiteral("Kỷ yếu"));
 
     const QColor warning = ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>();
     EXPECT_EQ(ui.item(ui.item("photoBar"), "usageFill")->property("color").value<QColor>(), warning);
