@@ -239,6 +239,12 @@ QUrl AlbumDetailState::downloadsFolder() const {
     return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
 }
 
+QUrl AlbumDetailState::proposedQRFile(bool pdf) const {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QString name = qrFileName(pdf);
+    return QUrl::fromLocalFile(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+}
+
 bool AlbumDetailState::saveQR(const QUrl& file, bool pdf) {
     if (!m_album || !file.isLocalFile()) return false;
     const auto& info = studio().info();

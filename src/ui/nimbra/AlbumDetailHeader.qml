@@ -27,7 +27,8 @@ ColumnLayout {
             color: "white"
             QRImage {
                 objectName: "albumQR"
-                anchors.centerIn: parent
+                x: 8
+                y: 8
                 width: 128
                 height: 128
                 text: top.detail.shownLink
@@ -217,10 +218,8 @@ ColumnLayout {
     property bool savingPdf: false
     function saveCard(pdf) {
         top.savingPdf = pdf;
-        const folder = top.detail.downloadsFolder();
-        if (folder.toString() !== "") cardDialog.currentFolder = folder;
-        cardDialog.selectedFile = folder.toString() === "" ? top.detail.qrFileName(pdf)
-                                                           : folder.toString() + "/" + top.detail.qrFileName(pdf);
+        cardDialog.currentFolder = top.detail.downloadsFolder();
+        cardDialog.selectedFile = top.detail.proposedQRFile(pdf);
         cardDialog.open();
     }
     FileDialog {

@@ -230,6 +230,8 @@ public:
     // "QR - <title>.png" with every "/" made "-".
     Q_INVOKABLE QString qrFileName(bool pdf) const;
     Q_INVOKABLE QUrl downloadsFolder() const;
+    // The file the save panel proposes: the card's name in the downloads folder.
+    Q_INVOKABLE QUrl proposedQRFile(bool pdf) const;
     // Writes the card (PNG at 4x, or a one-page PDF the card's size) and opens it; a file that
     // cannot be written says so in the status line. False then.
     Q_INVOKABLE bool saveQR(const QUrl& file, bool pdf);

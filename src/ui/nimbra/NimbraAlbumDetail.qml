@@ -14,8 +14,10 @@ Rectangle {
     objectName: "albumDetail"
     required property AlbumDetailState detail
     readonly property real gap: 8
+    // As many columns of at least 120 points as fit, 8 apart, sharing the width equally.
     readonly property int columns: Math.max(1, Math.floor((grid.width + gap) / (120 + gap)))
-    readonly property real tile: (grid.width + gap) / columns - gap
+    readonly property real cell: Math.floor(grid.width / columns)
+    readonly property real tile: cell - gap
     signal edit()
 
     color: Theme.canvas
@@ -39,8 +41,8 @@ Rectangle {
         anchors.rightMargin: 18
         clip: true
         model: screen.detail.rows
-        cellWidth: screen.tile + screen.gap
-        cellHeight: screen.tile + screen.gap
+        cellWidth: screen.cell
+        cellHeight: screen.cell
         reuseItems: true
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
@@ -89,6 +91,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 20
                 ColumnLayout {
+                    Layout.fillWidth: false
                     spacing: 0
                     RowLayout {
                         Layout.topMargin: 12

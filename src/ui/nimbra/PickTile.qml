@@ -13,9 +13,11 @@ T.AbstractButton {
     readonly property color foreground: destructive && enabled ? Qt.rgba(1, 0.23, 0.19, 0.9)
                                         : prominent ? "white" : Theme.text
 
-    implicitHeight: Math.max(56, content.implicitHeight + 16)
-    implicitWidth: content.implicitWidth + 16
+    implicitHeight: Math.max(56, implicitContentHeight + 16)
+    implicitWidth: implicitContentWidth + 16
     opacity: enabled ? 1 : 0.4
+    topPadding: Math.max(8, (implicitHeight - implicitContentHeight) / 2)
+    bottomPadding: 8
 
     background: Rectangle {
         radius: 12
@@ -26,31 +28,27 @@ T.AbstractButton {
             visible: tile.prominent
         }
     }
-    contentItem: Item {
-        Column {
-            id: content
-            anchors.centerIn: parent
-            spacing: 4
-            Symbol {
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: 22
-                symbol: tile.symbol
-                size: 18
-                weight: Font.Medium
-                color: tile.foreground
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, tile.width - 8)
-                text: tile.title
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
-                elide: Text.ElideRight
-                color: tile.foreground
-            }
+    contentItem: Column {
+        spacing: 4
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 22
+            symbol: tile.symbol
+            size: 18
+            weight: Font.Medium
+            color: tile.foreground
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, tile.width - 8)
+            text: tile.title
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            elide: Text.ElideRight
+            color: tile.foreground
         }
     }
 }

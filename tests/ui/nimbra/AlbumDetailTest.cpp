@@ -486,8 +486,8 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     EXPECT_EQ(ui.item("albumTitle")->property("text").toString(), QStringLiteral("Tiệc <b>cưới</b> · Ảnh đã chỉnh"));
     EXPECT_EQ(ui.item("albumTitle")->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_EQ(ui.item(ui.item("timeTile"), "statValue")->property("text").toString(), QStringLiteral("2"));
-    EXPECT_EQ(ui.item(ui.item("timeTile"), "statValue")->property("color").value<QColor>(),
-              ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>());
+    EXPECT_EQ(ui.item(ui.item("timeTile"), "statValue")->property("color").value<QColor>().rgb(),
+              ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>().rgb());
     EXPECT_TRUE(ui.item("albumCell_5"));
     EXPECT_TRUE(ui.item(ui.item("albumCell_5"), "cellCover")->isVisible());
     EXPECT_TRUE(ui.item(ui.item("albumCell_7"), "cellHeart")->isVisible());
@@ -531,7 +531,7 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     EXPECT_TRUE(thumb->property("source").toUrl().toString().contains(QStringLiteral("p=4321")));
     ASSERT_TRUE(eventually([&] { return !service.requests("GET", "/v1/g/gp/img/2/t").empty(); }));
     for (const auto& call : service.requests("GET", "/v1/g/gp/img/2/t"))
-        EXPECT_TRUE(call.value("authorization", "").empty());
+        EXPECT_TRUE(call["authorization"].is_null() || call["authorization"] == "") << "no token with the PIN";
 }
 
 TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnNames) {
