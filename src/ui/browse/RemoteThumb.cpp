@@ -21,8 +21,8 @@ namespace {
 // enlarged with smoothing, which spreads each pixel over its neighbours.
 QImage blurred(QImage image, qreal radius) {
     const int edge = std::max(1, int(std::max(image.width(), image.height()) / std::max<qreal>(radius / 2, 1)));
-    QImage small = image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32);
+    QImage small =
+        image.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < small.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(small.scanLine(y));
         for (int x = 0; x < small.width(); ++x) {

@@ -44,7 +44,8 @@ QCoro::Task<> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::
         self->m_cover = photo;
         self->showRows();
         Q_EMIT self->changed();
-        setLastMessage(*self->m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
+        setLastMessage(*self->m_library,
+                       localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
         co_return;
     }
     const auto& error = albums ? albums->error() : std::nullopt;
@@ -55,10 +56,11 @@ QCoro::Task<> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::
 // Removing photos ----------------------------------------------------------------------------
 
 std::pair<std::string, std::string> AlbumDetailState::removeQuestion(std::size_t n, std::size_t h) {
-    std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
-                          " " +
-                          localized(QT_TRANSLATE_NOOP("Velmora", "Từ lúc này khách mời và cô dâu chú rể không còn "
-                                                                 "thấy các ảnh này"));
+    std::string message =
+        localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) + " " +
+        localized(QT_TRANSLATE_NOOP("Velmora",
+                                    "Từ lúc này khách mời và cô dâu chú rể không còn "
+                                    "thấy các ảnh này"));
     if (h >= 1) message += localized(QT_TRANSLATE_NOOP("Velmora", " (có %lld ảnh khách đã tim)"), {std::to_string(h)});
     message += ". " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trên máy bạn không bị ảnh hưởng."));
     return {localized(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld ảnh khỏi album?"), {std::to_string(n)}), message};
@@ -110,8 +112,9 @@ QCoro::Task<> AlbumDetailState::removeTask(QPointer<AlbumDetailState> self, std:
         std::erase_if(self->m_photos, [&](const auto& photo) { return gone.contains(photo.i); });
         for (const auto i : gone) self->m_hearts.erase(i);
         if (self->m_library) {
-            const std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld ảnh vào Thùng rác Nimbra"),
-                                                  {std::to_string(photos.size())});
+            const std::string message =
+                localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld ảnh vào Thùng rác Nimbra"),
+                          {std::to_string(photos.size())});
             trashBinOf(*self->m_library)
                 .setUndoOffer(TrashBin::UndoOffer{Uuid::random(), message, [self, albums, photos, gallery] {
                                                       undoRemoveTask(self, albums, photos, gallery);
@@ -137,9 +140,8 @@ QCoro::Task<> AlbumDetailState::undoRemoveTask(QPointer<AlbumDetailState> self, 
 std::pair<std::string, std::string> AlbumDetailState::deleteQuestion() const {
     const std::string name = m_album ? m_album->title : std::string();
     const Album* feeding = liveProject();
-    std::string title =
-        feeding ? localized(QT_TRANSLATE_NOOP("Velmora", "Album “%@” đang live — vẫn xoá?"), {name})
-                : localized(QT_TRANSLATE_NOOP("Velmora", "Xoá album “%@”?"), {name});
+    std::string title = feeding ? localized(QT_TRANSLATE_NOOP("Velmora", "Album “%@” đang live — vẫn xoá?"), {name})
+                                : localized(QT_TRANSLATE_NOOP("Velmora", "Xoá album “%@”?"), {name});
     std::string message =
         localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) + " " +
         localized(QT_TRANSLATE_NOOP("Velmora",
@@ -147,8 +149,9 @@ std::pair<std::string, std::string> AlbumDetailState::deleteQuestion() const {
                                     "ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google "
                                     "Drive không bị ảnh hưởng."));
     if (feeding)
-        message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora", "Dự án “%@” đang gửi ảnh live vào album này: xoá "
-                                                                   "album sẽ dừng live, ảnh chụp tiếp chỉ lưu trên máy."),
+        message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora",
+                                                        "Dự án “%@” đang gửi ảnh live vào album này: xoá "
+                                                        "album sẽ dừng live, ảnh chụp tiếp chỉ lưu trên máy."),
                                       {feeding->name});
     return {title, message};
 }
@@ -188,10 +191,9 @@ void offerDetailUndo(Library& library, QPointer<ClientSelection> albums, const s
                      const std::string& name) {
     auto forgotten = std::make_shared<const Uploads::ForgottenLive>(uploadsOf(library).forgetLive(gallery));
     QPointer<Library> held(&library);
-    trashBinOf(library).setUndoOffer(
-        TrashBin::UndoOffer{Uuid::random(),
-                            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác Nimbra"), {name}),
-                            [held, albums, forgotten] { restoreDetailAlbum(held, albums, forgotten); }});
+    trashBinOf(library).setUndoOffer(TrashBin::UndoOffer{
+        Uuid::random(), localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác Nimbra"), {name}),
+        [held, albums, forgotten] { restoreDetailAlbum(held, albums, forgotten); }});
 }
 
 }  // namespace
@@ -210,8 +212,7 @@ QCoro::Task<> AlbumDetailState::deleteTask(QPointer<AlbumDetailState> self, QPoi
 
 QString AlbumDetailState::guestPageAt(int photo) const {
     if (!m_album) return {};
-    const auto found =
-        std::find_if(m_photos.begin(), m_photos.end(), [&](const auto& p) { return p.i == photo; });
+    const auto found = std::find_if(m_photos.begin(), m_photos.end(), [&](const auto& p) { return p.i == photo; });
     const auto position = found == m_photos.end() ? 0 : found - m_photos.begin();
     return QString::fromStdString(m_album->link) + QLatin1Char('#') + QString::number(position + 1);
 }
@@ -223,7 +224,8 @@ void AlbumDetailState::openPage() { LinkActions::open(shownLink()); }
 void AlbumDetailState::copyLink(const QString& link, const QString& symbol) {
     LinkActions::copy(link);
     m_copied = link.toStdString();
-    if (symbol == QLatin1String("heart") && !m_id.empty()) libraryDefaults().setBoolean(guideMarks::linkKey(m_id), true);
+    if (symbol == QLatin1String("heart") && !m_id.empty())
+        libraryDefaults().setBoolean(guideMarks::linkKey(m_id), true);
     Q_EMIT changed();
 }
 
@@ -261,8 +263,10 @@ bool AlbumDetailState::saveQR(const QUrl& file, bool pdf) {
     if (!written) {
         // A disk's refusal, never the network's: the card is made here.
         if (m_library)
-            setLastMessage(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa"),
-                                                 {QFileInfo(file.toLocalFile()).fileName().toStdString()}));
+            setLastMessage(*m_library,
+                           localized(QT_TRANSLATE_NOOP(
+                                         "Velmora", "Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa"),
+                                     {QFileInfo(file.toLocalFile()).fileName().toStdString()}));
         return false;
     }
     if (m_deps.openFile) m_deps.openFile(file);
@@ -286,7 +290,8 @@ void AlbumDetailState::editCopied() {
     const auto& result = selection().copyResult();
     if (!result || !m_library) return;
     QList<QUrl> files;
-    for (const auto& photo : result->photos) files.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
+    for (const auto& photo : result->photos)
+        files.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
     if (!files.isEmpty()) importerOf(*m_library).editCopied(files);
 }
 

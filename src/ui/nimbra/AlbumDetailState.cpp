@@ -107,8 +107,7 @@ DetailClock& AlbumDetailState::clock() {
 
 void AlbumDetailState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged}, .uploads = {&Uploads::pendingRawCopyChanged}},
-                     [this] {
+                     {.catalog = {&PhotoCatalog::albumsChanged}, .uploads = {&Uploads::pendingRawCopyChanged}}, [this] {
                          if (m_onScreen) takePendingRawCopy();
                          Q_EMIT albumChanged();
                      }))
@@ -187,7 +186,8 @@ void AlbumDetailState::showRows() {
 QString AlbumDetailState::title() const { return m_album ? QString::fromStdString(m_album->title) : QString(); }
 
 QString AlbumDetailState::cardTitle() const {
-    const QString ending = QStringLiteral(" · ") + QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã chỉnh")));
+    const QString ending =
+        QStringLiteral(" · ") + QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã chỉnh")));
     return title().remove(ending);
 }
 
@@ -206,7 +206,9 @@ QString AlbumDetailState::thumb() const {
     return url.isValid() && !url.scheme().isEmpty() ? url.toString() : QString();
 }
 
-QString AlbumDetailState::countText() const { return m_album ? QLocale().toString(qlonglong(m_album->count)) : QString(); }
+QString AlbumDetailState::countText() const {
+    return m_album ? QLocale().toString(qlonglong(m_album->count)) : QString();
+}
 QString AlbumDetailState::heartsText() const {
     return m_album ? QStringLiteral("♥ ") + QString::number(m_album->hearts) : QString();
 }
@@ -243,8 +245,9 @@ QString AlbumDetailState::uploadingText() const {
 QString AlbumDetailState::previewText() const {
     const auto making = const_cast<AlbumDetailState*>(this)->uploads().previews(m_id);
     if (!making) return {};
-    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tạo bản xem trước có watermark %lld/%lld…"),
-                                            {std::to_string(making->first), std::to_string(making->second)}));
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đang tạo bản xem trước có watermark %lld/%lld…"),
+                  {std::to_string(making->first), std::to_string(making->second)}));
 }
 
 std::optional<std::int64_t> AlbumDetailState::coverIndex() const {
@@ -286,7 +289,8 @@ int AlbumDetailState::tabCount(Tab tab) const {
     case Tab::Links: return int(m_shares.size());
     case Tab::Requests: break;
     }
-    const auto fresh = std::count_if(m_requests.begin(), m_requests.end(), [](const auto& r) { return r.status == "new"; });
+    const auto fresh =
+        std::count_if(m_requests.begin(), m_requests.end(), [](const auto& r) { return r.status == "new"; });
     return fresh > 0 ? int(fresh) : int(m_requests.size());
 }
 

@@ -119,10 +119,10 @@ public:
     static constexpr double kReloadGap = 4.0;  // seconds between reloads while uploads are queued
 
     struct Dependencies {
-        ClientSelection* selection = nullptr;  // null: ClientSelection::shared()
-        Studio* studio = nullptr;              // null: Studio::shared()
-        DetailUploads* uploads = nullptr;      // null: the library's LiveShare
-        DetailClock* clock = nullptr;          // null: the monotonic clock and Qt timers
+        ClientSelection* selection = nullptr;       // null: ClientSelection::shared()
+        Studio* studio = nullptr;                   // null: Studio::shared()
+        DetailUploads* uploads = nullptr;           // null: the library's LiveShare
+        DetailClock* clock = nullptr;               // null: the monotonic clock and Qt timers
         std::function<void(const QUrl&)> openFile;  // null: the desktop's default application
     };
 

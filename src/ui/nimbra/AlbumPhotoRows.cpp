@@ -49,9 +49,7 @@ void AlbumPhotoRows::show(const std::vector<gallery::AlbumPhoto>& photos, const 
     }
 }
 
-int AlbumPhotoRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_shown.size());
-}
+int AlbumPhotoRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_shown.size()); }
 
 int AlbumPhotoRows::indexAt(int row) const {
     return row >= 0 && row < int(m_shown.size()) ? int(m_shown[std::size_t(row)].i) : -1;
@@ -82,9 +80,9 @@ QVariant AlbumPhotoRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AlbumPhotoRows::roleNames() const {
-    return {{IndexRole, "i"},          {ThumbRole, "thumb"}, {HeartedRole, "hearted"},
-            {CoverRole, "cover"},      {SelectedRole, "selected"}, {VideoRole, "video"},
-            {DurationRole, "duration"}, {NameRole, "name"},  {TipRole, "tip"}};
+    return {{IndexRole, "i"},           {ThumbRole, "thumb"},       {HeartedRole, "hearted"},
+            {CoverRole, "cover"},       {SelectedRole, "selected"}, {VideoRole, "video"},
+            {DurationRole, "duration"}, {NameRole, "name"},         {TipRole, "tip"}};
 }
 
 }  // namespace velmora::ui

@@ -5,20 +5,20 @@
 #include "QRCard.h"
 #include "ScreenTexts.h"
 #include "TimeLeft.h"
-#include "shell/AppLanguage.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
 #include "service/Usage.h"
+#include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
-#include <QPdfDocument>
 #include <QImage>
 #include <QJSValue>
+#include <QPdfDocument>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -106,7 +106,10 @@ protected:
 
     // The state over the album, shown, after its first load.
     void open(AlbumDetailState& state) {
-        state.setDependencies({.selection = &selection, .studio = &studio, .uploads = &uploads, .clock = &clock,
+        state.setDependencies({.selection = &selection,
+                               .studio = &studio,
+                               .uploads = &uploads,
+                               .clock = &clock,
                                .openFile = [this](const QUrl& file) { opened.push_back(file); }});
         state.setLibrary(library.get());
         state.setAlbumId(QStringLiteral("gl"));
@@ -123,7 +126,8 @@ protected:
     std::vector<int> rowsWith(AlbumDetailState& state, int role) const {
         std::vector<int> found;
         for (int row = 0; row < state.rows()->rowCount(); ++row)
-            if (state.rows()->data(state.rows()->index(row), role).toBool()) found.push_back(state.rows()->indexAt(row));
+            if (state.rows()->data(state.rows()->index(row), role).toBool())
+                found.push_back(state.rows()->indexAt(row));
         return found;
     }
     int guestViewLoads() { return int(service.requests("GET", "/v1/g/gl").size()); }
@@ -265,7 +269,8 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
     const auto& alert = questionsOf(*library).alert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Xoá 3 ảnh khỏi album?");
-    EXPECT_NE(alert->message.find("Từ lúc này khách mời và cô dâu chú rể không còn thấy các ảnh này (có 1 ảnh khách đã tim). "),
+    EXPECT_NE(alert->message.find(
+                  "Từ lúc này khách mời và cô dâu chú rể không còn thấy các ảnh này (có 1 ảnh khách đã tim). "),
               std::string::npos)
         << alert->message;
     EXPECT_EQ(alert->confirmButton, "Chuyển vào Thùng rác");
@@ -283,7 +288,8 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
     ASSERT_TRUE(loaded.wait(30000));
     const auto log = service.requests();
     std::vector<std::string> calls;
-    for (const auto& call : log) calls.push_back(call["method"].get<std::string>() + " " + call["path"].get<std::string>());
+    for (const auto& call : log)
+        calls.push_back(call["method"].get<std::string>() + " " + call["path"].get<std::string>());
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0], "POST /v1/gallery/gl/photos/restore");
     EXPECT_EQ(calls[1], "GET /v1/g/gl");
@@ -419,7 +425,8 @@ TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError
     EXPECT_EQ(opened.size(), 2u) << "each written file opens";
 
     setLastMessage(*library, std::nullopt);
-    EXPECT_FALSE(state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
+    EXPECT_FALSE(
+        state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
     ASSERT_TRUE(lastMessageOf(*library));
     EXPECT_NE(lastMessageOf(*library)->find("Không ghi được tệp “x.png”"), std::string::npos);
     EXPECT_EQ(lastMessageOf(*library)->find("mạng"), std::string::npos) << "not a network error";
@@ -499,7 +506,8 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     collectTexts(ui.item("albumDetail"), QString(), texts);
     for (const char* later : {"Link riêng", "Yêu cầu", "Tạo link riêng", "Chọn theo khuôn mặt", "Xem lớn", "Thêm ảnh"})
         for (const auto& [text, where] : texts)
-            EXPECT_FALSE(text.startsWith(QString::fromUtf8(later))) << text.toStdString() << " at " << where.toStdString();
+            EXPECT_FALSE(text.startsWith(QString::fromUtf8(later)))
+                << text.toStdString() << " at " << where.toStdString();
     // The photo menu: cover (not for the cover itself), the guest page, and removal in a live album.
     const auto menuOf = [&](const char* cell) {
         QVariant sections;
@@ -514,8 +522,8 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
         }
         return titles;
     };
-    EXPECT_EQ(menuOf("albumCell_6"), (std::vector<std::vector<std::string>>{
-                                         {"Đặt làm ảnh bìa", "Xem trên trang khách"}, {"Xoá khỏi album"}}));
+    EXPECT_EQ(menuOf("albumCell_6"),
+              (std::vector<std::vector<std::string>>{{"Đặt làm ảnh bìa", "Xem trên trang khách"}, {"Xoá khỏi album"}}));
     EXPECT_EQ(menuOf("albumCell_5").front().front(), "Đặt làm ảnh bìa (off)");
 
     // Another album is a fresh screen; its thumbnails carry the PIN and go out without a token.
@@ -549,7 +557,8 @@ TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnN
     EXPECT_GT(texts.size(), 15u);
     std::string vietnamese;
     for (const auto& [text, where] : texts)
-        if (hasVietnameseLetter(text) && !text.contains(QStringLiteral("Tiệc")) && !text.startsWith(QStringLiteral("IMG_")))
+        if (hasVietnameseLetter(text) && !text.contains(QStringLiteral("Tiệc")) &&
+            !text.startsWith(QStringLiteral("IMG_")))
             vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
     EXPECT_TRUE(vietnamese.empty()) << "shows Vietnamese:" << vietnamese;
     ui.screenshot(QStringLiteral("english-nimbra-album-detail-1000x800"));
