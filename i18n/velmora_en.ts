@@ -11144,20 +11144,8 @@ tap Download</translation>
         <translation>From now on guests and the couple no longer see these photos</translation>
     </message>
     <message>
-        <source> (có %lld ảnh khách đã tim)</source>
-        <translation> (%lld of them hearted by clients)</translation>
-    </message>
-    <message>
         <source>Ảnh trên máy bạn không bị ảnh hưởng.</source>
         <translation>Photos on your computer are not affected.</translation>
-    </message>
-    <message>
-        <source>Xoá %lld ảnh khỏi album?</source>
-        <translation>Remove %lld photos from the album?</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %lld ảnh vào Thùng rác Nimbra</source>
-        <translation>Moved %lld photos to the Nimbra trash</translation>
     </message>
     <message>
         <source>Album “%@” đang live — vẫn xoá?</source>
@@ -11174,10 +11162,6 @@ tap Download</translation>
     <message>
         <source>📩 Yêu cầu mới từ %@</source>
         <translation>📩 New request from %@</translation>
-    </message>
-    <message>
-        <source>Đang tải lên %lld ảnh…</source>
-        <translation>Uploading %lld photos…</translation>
     </message>
     <message>
         <source>Đang tạo bản xem trước có watermark %lld/%lld…</source>
@@ -11212,10 +11196,6 @@ tap Download</translation>
         <translation>Deselect All</translation>
     </message>
     <message>
-        <source>Xoá %lld ảnh</source>
-        <translation>Remove %lld Photos</translation>
-    </message>
-    <message>
         <source>Xoá</source>
         <translation>Remove</translation>
     </message>
@@ -11242,6 +11222,41 @@ tap Download</translation>
     <message>
         <source>phút còn lại</source>
         <translation>minutes left</translation>
+    </message>
+    <message numerus="yes">
+        <source> (có %n ảnh khách đã tim)</source>
+        <translation>
+            <numerusform> (%n of them hearted by a client)</numerusform>
+            <numerusform> (%n of them hearted by clients)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá %n ảnh khỏi album?</source>
+        <translation>
+            <numerusform>Remove %n photo from the album?</numerusform>
+            <numerusform>Remove %n photos from the album?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n ảnh vào Thùng rác Nimbra</source>
+        <translation>
+            <numerusform>Moved %n photo to the Nimbra trash</numerusform>
+            <numerusform>Moved %n photos to the Nimbra trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải lên %n ảnh…</source>
+        <translation>
+            <numerusform>Uploading %n photo…</numerusform>
+            <numerusform>Uploading %n photos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá %n ảnh</source>
+        <translation>
+            <numerusform>Remove %n Photo</numerusform>
+            <numerusform>Remove %n Photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

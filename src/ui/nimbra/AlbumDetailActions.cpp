@@ -61,9 +61,12 @@ std::pair<std::string, std::string> AlbumDetailState::removeQuestion(std::size_t
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "Từ lúc này khách mời và cô dâu chú rể không còn "
                                     "thấy các ảnh này"));
-    if (h >= 1) message += localized(QT_TRANSLATE_NOOP("Velmora", " (có %lld ảnh khách đã tim)"), {std::to_string(h)});
+    if (h >= 1)
+        message +=
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", " (có %n ảnh khách đã tim)"), static_cast<long long>(h));
     message += ". " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trên máy bạn không bị ảnh hưởng."));
-    return {localized(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld ảnh khỏi album?"), {std::to_string(n)}), message};
+    return {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá %n ảnh khỏi album?"), static_cast<long long>(n)),
+            message};
 }
 
 void AlbumDetailState::removePicked() {
@@ -113,8 +116,8 @@ QCoro::Task<> AlbumDetailState::removeTask(QPointer<AlbumDetailState> self, std:
         for (const auto i : gone) self->m_hearts.erase(i);
         if (self->m_library) {
             const std::string message =
-                localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld ảnh vào Thùng rác Nimbra"),
-                          {std::to_string(photos.size())});
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n ảnh vào Thùng rác Nimbra"),
+                               static_cast<long long>(photos.size()));
             trashBinOf(*self->m_library)
                 .setUndoOffer(TrashBin::UndoOffer{Uuid::random(), message, [self, albums, photos, gallery] {
                                                       undoRemoveTask(self, albums, photos, gallery);

@@ -238,8 +238,7 @@ bool AlbumDetailState::timeLeftUrgent() const {
 QString AlbumDetailState::uploadingText() const {
     const int waiting = const_cast<AlbumDetailState*>(this)->uploads().pending(m_id);
     if (waiting <= 0) return {};
-    return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên %lld ảnh…"), {std::to_string(waiting)}));
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải lên %n ảnh…"), waiting));
 }
 
 QString AlbumDetailState::previewText() const {
@@ -343,7 +342,7 @@ QString AlbumDetailState::doneText() const {
 }
 QString AlbumDetailState::removeText() const {
     return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld ảnh"), {std::to_string(m_picked.size())}));
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá %n ảnh"), static_cast<long long>(m_picked.size())));
 }
 QString AlbumDetailState::removeTileText() const {
     if (m_picked.empty()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá")));
