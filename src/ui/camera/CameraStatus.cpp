@@ -1,4 +1,4 @@
-#include "CameraStatus.h"
+#include "camera/CameraStatus.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "LiveViewControl.h"
+#include "camera/LiveViewControl.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "RemotePictureState.h"
+#include "camera/RemotePictureState.h"
 
 namespace velmora::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "MonitorEngine.h"
+#include "camera/MonitorEngine.h"
+#include "canvas/CanvasPicture.h"
 #include "tethering/CameraController.h"
 #include "tethering/QtMainLoop.h"
 

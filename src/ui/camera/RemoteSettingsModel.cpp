@@ -1,4 +1,4 @@
-#include "RemoteSettingsModel.h"
+#include "camera/RemoteSettingsModel.h"
 
 #include "tethering/CameraController.h"
 

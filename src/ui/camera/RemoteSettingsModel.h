@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RemoteSettingRow.h"
+#include "camera/RemoteSettingRow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "WiFiCameraBoxState.h"
+#include "camera/WiFiCameraBoxState.h"
 
 namespace velmora::ui {
 namespace {

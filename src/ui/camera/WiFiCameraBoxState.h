@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CameraFinderFactory.h"
+#include "camera/CameraFinderFactory.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>

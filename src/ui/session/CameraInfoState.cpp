@@ -1,7 +1,7 @@
-#include "CameraInfoState.h"
+#include "session/CameraInfoState.h"
 
-#include "CameraReadouts.h"
-#include "QtText.h"
+#include "kit/QtText.h"
+#include "session/CameraReadouts.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>

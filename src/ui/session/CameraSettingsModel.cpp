@@ -1,6 +1,6 @@
-#include "CameraSettingsModel.h"
+#include "session/CameraSettingsModel.h"
 
-#include "QtText.h"
+#include "kit/QtText.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>

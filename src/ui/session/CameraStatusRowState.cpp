@@ -1,6 +1,6 @@
-#include "CameraStatusRowState.h"
+#include "session/CameraStatusRowState.h"
 
-#include "QtText.h"
+#include "kit/QtText.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {

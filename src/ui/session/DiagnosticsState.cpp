@@ -1,7 +1,7 @@
-#include "DiagnosticsState.h"
+#include "session/DiagnosticsState.h"
 
-#include "HexText.h"
-#include "QtText.h"
+#include "kit/QtText.h"
+#include "session/HexText.h"
 #include "util/Localized.h"
 
 #include <QClipboard>

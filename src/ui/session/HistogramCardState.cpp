@@ -1,10 +1,10 @@
-#include "HistogramCardState.h"
+#include "session/HistogramCardState.h"
 
-#include "CameraReadouts.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
+#include "session/CameraReadouts.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "TetherLogModel.h"
+#include "session/TetherLogModel.h"
 
 #include <algorithm>
 
