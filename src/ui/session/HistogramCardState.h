@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
 #include "tethering/CameraController.h"
@@ -47,8 +48,7 @@ Q_SIGNALS:
 private:
     void followCurrent();
 
-    QPointer<CameraController> m_camera;
-    QMetaObject::Connection m_liveConnection;
+    CameraFollow m_camera;
     CurrentPhotoWatch m_watch;
 };
 
