@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AlbumPhotoRows.h"
-#include "AlbumSettingsSummaryModel.h"
-#include "LibraryView.h"
-#include "TimeLeft.h"
 #include "delivery/GalleryRecords.h"
+#include "kit/LibraryView.h"
+#include "nimbra/AlbumPhotoRows.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/TimeLeft.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
