@@ -5,10 +5,10 @@
 // was asked for asks nothing, so the requests stay near the cells that stayed on screen, far
 // below 3,000. Goal: no frame > 50 ms.
 
-#include "AlbumDetailState.h"
 #include "TestLibrary.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "nimbra/AlbumDetailState.h"
 #include "service/AppConfig.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"

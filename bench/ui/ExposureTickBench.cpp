@@ -17,7 +17,7 @@
 #include "library/SelectionState.h"
 #include "render/kernels/KernelLibrary.h"
 
-#include "QmlModules.h"
+#include "shell/QmlModules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +90,12 @@ bool writePhoto(const std::filesystem::path& file) {
 constexpr const char* kEditor = R"(
 import QtQuick
 import QtQuick.Layouts
+import Velmora.Inspector
+import Velmora.Basic
+import Velmora.Looks
+import Velmora.Retouch
+import Velmora.Beauty
+import Velmora.Masks
 import Velmora.Workspace
 import Velmora.Canvas
 RowLayout {

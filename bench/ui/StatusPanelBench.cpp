@@ -3,9 +3,9 @@
 // queue in the same run. The cards read the engine's counters, so the rebuild stays far below the
 // walk however long the queue grows.
 
-#include "NimbraStatusRows.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
+#include "nimbra/NimbraStatusRows.h"
 
 #include <benchmark/benchmark.h>
 

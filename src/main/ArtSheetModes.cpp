@@ -1,8 +1,8 @@
 #include "ArtSheetModes.h"
 
-#include "ArtStore.h"
-#include "BeautyIllustrations.h"
-#include "BeautyTables.h"
+#include "beauty/ArtStore.h"
+#include "beauty/BeautyIllustrations.h"
+#include "beauty/BeautyTables.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "BarSnapshotMode.h"
 
 #include "CommandLine.h"
-#include "ThemePalette.h"
+#include "kit/ThemePalette.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"

@@ -1,8 +1,8 @@
 #include "MakeArtMode.h"
 
-#include "BeautyTables.h"
 #include "HeadlessExit.h"
 #include "analysis/PhotoAnalyzer.h"
+#include "beauty/BeautyTables.h"
 #include "io/Jpeg.h"
 #include "render/EditRenderer.h"
 #include "render/RendererContext.h"

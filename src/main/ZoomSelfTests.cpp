@@ -1,6 +1,6 @@
 #include "HeadlessExit.h"
 #include "LibrarySelfTests.h"
-#include "ZoomPan.h"
+#include "canvas/ZoomPan.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"

@@ -1,17 +1,17 @@
 // Velmora Photo's executable: a headless mode when a mode flag matches, the application otherwise.
 
-#include "AppDelegate.h"
 #include "CommandLine.h"
 #include "LaunchFlags.h"
 #include "ModeTable.h"
-#include "QmlModules.h"
-#include "VelmoraApp.h"
 #include "diagnostics/CrashHandler.h"
 #include "library/LegacyMigration.h"
 #include "render/kernels/KernelLibrary.h"
+#include "shell/AppDelegate.h"
 #include "shell/AppIdentity.h"
 #include "shell/AppLanguage.h"
+#include "shell/QmlModules.h"
 #include "shell/SingleInstance.h"
+#include "shell/VelmoraApp.h"
 #include "util/ProcessMemory.h"
 
 #include <QCoreApplication>

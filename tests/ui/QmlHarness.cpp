@@ -2,8 +2,8 @@
 
 #include "AnimationClock.h"
 
-#include "QmlModules.h"
-#include "ThemePalette.h"
+#include "kit/ThemePalette.h"
+#include "shell/QmlModules.h"
 
 #include <gtest/gtest.h>
 

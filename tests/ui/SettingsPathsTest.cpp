@@ -2,7 +2,7 @@
 // in a QML file of src/ui names a field of the edit document. A mistyped path otherwise only logs a
 // warning when its panel runs, and its slider silently moves nothing.
 
-#include "SettingsBinding.h"
+#include "inspector/SettingsBinding.h"
 
 #include "edit/EditSettings.h"
 

@@ -1,4 +1,4 @@
-#include "AccountState.h"
+#include "account/AccountState.h"
 
 #include "library/Exports.h"
 #include "library/LibraryParts.h"

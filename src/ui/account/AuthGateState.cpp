@@ -1,7 +1,7 @@
-#include "AuthGateState.h"
+#include "account/AuthGateState.h"
 
-#include "OnboardingSettings.h"
-#include "WarmUpState.h"
+#include "account/OnboardingSettings.h"
+#include "account/WarmUpState.h"
 #include "library/CatalogKeeper.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GateDecision.h"
-#include "HeldLibrary.h"
-#include "WarmUpState.h"
+#include "account/GateDecision.h"
+#include "account/WarmUpState.h"
+#include "kit/HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

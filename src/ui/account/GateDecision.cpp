@@ -1,4 +1,4 @@
-#include "GateDecision.h"
+#include "account/GateDecision.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "GoogleLogo.h"
+#include "account/GoogleLogo.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "NimbraIntroScene.h"
+#include "account/NimbraIntroScene.h"
 
-#include "ResourcePictures.h"
-#include "Texts.h"
+#include "account/ResourcePictures.h"
+#include "account/Texts.h"
 
 #include <QPainter>
 #include <QPainterPath>

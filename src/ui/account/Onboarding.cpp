@@ -1,6 +1,6 @@
-#include "Onboarding.h"
+#include "account/Onboarding.h"
 
-#include "OnboardingSettings.h"
+#include "account/OnboardingSettings.h"
 #include "service/AuthManager.h"
 
 namespace velmora::ui {

@@ -1,4 +1,4 @@
-#include "OnboardingSettings.h"
+#include "account/OnboardingSettings.h"
 
 #include "service/AuthManager.h"
 #include "service/Usage.h"

@@ -1,6 +1,6 @@
-#include "QuickStartPages.h"
+#include "account/QuickStartPages.h"
 
-#include "Texts.h"
+#include "account/Texts.h"
 
 #include <QVariantMap>
 

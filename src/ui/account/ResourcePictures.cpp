@@ -1,4 +1,4 @@
-#include "ResourcePictures.h"
+#include "account/ResourcePictures.h"
 
 #include "util/Dispatch.h"
 #include "util/Paths.h"

@@ -1,4 +1,4 @@
-#include "ServicePages.h"
+#include "account/ServicePages.h"
 
 #include "service/Api.h"
 

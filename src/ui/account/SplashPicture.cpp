@@ -1,7 +1,7 @@
-#include "SplashPicture.h"
+#include "account/SplashPicture.h"
 
-#include "ResourcePictures.h"
-#include "WarmUpState.h"
+#include "account/ResourcePictures.h"
+#include "account/WarmUpState.h"
 
 #include <QPainter>
 

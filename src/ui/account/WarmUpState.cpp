@@ -1,6 +1,6 @@
-#include "WarmUpState.h"
+#include "account/WarmUpState.h"
 
-#include "Texts.h"
+#include "account/Texts.h"
 
 #include "util/UserDefaults.h"
 

@@ -1,6 +1,6 @@
-#include "WebSignInState.h"
+#include "account/WebSignInState.h"
 
-#include "Texts.h"
+#include "account/Texts.h"
 
 #include "service/Api.h"
 #include "service/AuthManager.h"

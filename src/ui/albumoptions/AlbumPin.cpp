@@ -1,4 +1,4 @@
-#include "AlbumPin.h"
+#include "albumoptions/AlbumPin.h"
 
 #include "delivery/LiveAlbumOptions.h"
 

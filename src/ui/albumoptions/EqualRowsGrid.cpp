@@ -1,4 +1,4 @@
-#include "EqualRowsGrid.h"
+#include "albumoptions/EqualRowsGrid.h"
 
 #include <algorithm>
 

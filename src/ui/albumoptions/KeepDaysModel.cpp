@@ -1,4 +1,4 @@
-#include "KeepDaysModel.h"
+#include "albumoptions/KeepDaysModel.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "LiveAlbumOptionsModel.h"
+#include "albumoptions/LiveAlbumOptionsModel.h"
 
 #include "delivery/LiveShare.h"
 #include "library/LibraryParts.h"

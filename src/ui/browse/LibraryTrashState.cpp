@@ -1,8 +1,8 @@
-#include "LibraryTrashState.h"
+#include "browse/LibraryTrashState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
-#include "TrashRows.h"
+#include "browse/TrashRows.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 
 #include "library/LibraryAlert.h"
 #include "library/LibraryParts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "RowsModel.h"
+#include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include "util/Uuid.h"
 

@@ -1,6 +1,6 @@
-#include "LocalTrashThumb.h"
+#include "browse/LocalTrashThumb.h"
 
-#include "RgbQImage.h"
+#include "kit/RgbQImage.h"
 
 #include "library/ThumbnailStore.h"
 

@@ -1,7 +1,7 @@
-#include "NimbraTrashRows.h"
+#include "browse/NimbraTrashRows.h"
 
-#include "QtText.h"
-#include "TrashRows.h"
+#include "browse/TrashRows.h"
+#include "kit/QtText.h"
 
 #include "delivery/GalleryDates.h"
 #include "delivery/GalleryImages.h"

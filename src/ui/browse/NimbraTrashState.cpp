@@ -1,4 +1,4 @@
-#include "NimbraTrashState.h"
+#include "browse/NimbraTrashState.h"
 
 #include "util/Localized.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NimbraTrashRows.h"
+#include "browse/NimbraTrashRows.h"
 
 #include "delivery/ClientSelection.h"
 

@@ -1,4 +1,4 @@
-#include "RemoteThumb.h"
+#include "browse/RemoteThumb.h"
 
 #include "delivery/GalleryImages.h"
 #include "service/Api.h"

@@ -1,4 +1,4 @@
-#include "TrashRows.h"
+#include "browse/TrashRows.h"
 
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"

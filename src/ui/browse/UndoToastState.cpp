@@ -1,6 +1,6 @@
-#include "UndoToastState.h"
+#include "browse/UndoToastState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/LibraryParts.h"
 #include "library/TrashBin.h"

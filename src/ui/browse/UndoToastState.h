@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
 #include "camera/LoopTimer.h"
+#include "kit/LibraryView.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Uuid.h"
 

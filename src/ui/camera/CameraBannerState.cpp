@@ -1,4 +1,4 @@
-#include "CameraBannerState.h"
+#include "camera/CameraBannerState.h"
 
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"

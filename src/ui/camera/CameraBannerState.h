@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
 #include "camera/MainLoop.h"
+#include "kit/LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 

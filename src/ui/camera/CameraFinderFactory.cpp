@@ -1,4 +1,4 @@
-#include "CameraFinderFactory.h"
+#include "camera/CameraFinderFactory.h"
 
 namespace velmora::ui {
 

@@ -1,6 +1,6 @@
-#include "CameraRemoteState.h"
+#include "camera/CameraRemoteState.h"
 
-#include "RemoteOrientation.h"
+#include "camera/RemoteOrientation.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "MonitorEngine.h"
-#include "RecordProblemToast.h"
+#include "camera/MonitorEngine.h"
+#include "camera/RecordProblemToast.h"
+#include "kit/LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoItem.h"

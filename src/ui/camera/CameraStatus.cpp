@@ -1,4 +1,4 @@
-#include "CameraStatus.h"
+#include "camera/CameraStatus.h"
 
 #include <QCoreApplication>
 
@@ -7,19 +7,14 @@ namespace velmora::ui {
 CameraStatus::CameraStatus(QObject* parent) : QObject(parent) {}
 
 void CameraStatus::setCamera(CameraController* camera) {
-    if (camera == m_camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera) {
-        for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
-                                  &CameraController::cameraChanged, &CameraController::deviceInfoChanged,
-                                  &CameraController::recordingChanged, &CameraController::propertiesChanged,
-                                  &CameraController::vendorBatteryChanged, &CameraController::liveViewSharpChanged})
-            m_connections.push_back(connect(camera, signal, this, &CameraStatus::changed));
-        // Live view over Wi-Fi begins and ends with the feed.
-        m_connections.push_back(connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &CameraStatus::changed));
-    }
+    if (!m_camera.show(camera)) return;
+    m_camera.follow({&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
+                     &CameraController::cameraChanged, &CameraController::deviceInfoChanged,
+                     &CameraController::recordingChanged, &CameraController::propertiesChanged,
+                     &CameraController::vendorBatteryChanged, &CameraController::liveViewSharpChanged},
+                    this, &CameraStatus::changed);
+    // Live view over Wi-Fi begins and ends with the feed.
+    m_camera.followFeed({&LiveViewFeed::onChanged}, this, &CameraStatus::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

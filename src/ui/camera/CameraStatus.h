@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -56,8 +57,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
 };
 
 }  // namespace velmora::ui

@@ -1,4 +1,4 @@
-#include "FloatingBoxState.h"
+#include "camera/FloatingBoxState.h"
 
 #include "util/UserDefaults.h"
 

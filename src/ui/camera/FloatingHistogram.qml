@@ -1,6 +1,6 @@
 import QtQuick
 import Velmora.Kit
-import Velmora.Workspace
+import Velmora.Inspector
 import Velmora.Camera
 
 // The histogram in a floating box, stored under `prefix` + "Histogram…": the live view feed's when a

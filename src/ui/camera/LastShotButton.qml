@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
-import Velmora.Workspace
+import Velmora.Inspector
 import Velmora.Camera
 
 // The newest photo's thumbnail as a 52-point square beside the shutter; a click opens the viewer.

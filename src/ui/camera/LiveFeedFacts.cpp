@@ -1,6 +1,6 @@
-#include "LiveFeedFacts.h"
+#include "camera/LiveFeedFacts.h"
 
-#include "RemoteSettingRow.h"
+#include "camera/RemoteSettingRow.h"
 
 namespace velmora::ui {
 

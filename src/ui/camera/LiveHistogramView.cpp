@@ -1,4 +1,4 @@
-#include "LiveHistogramView.h"
+#include "camera/LiveHistogramView.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistogramView.h"
+#include "inspector/HistogramView.h"
 #include "tethering/LiveViewFeed.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,21 +1,15 @@
-#include "LiveViewControl.h"
+#include "camera/LiveViewControl.h"
 
 namespace velmora::ui {
 
 LiveViewControl::LiveViewControl(QObject* parent) : QObject(parent) {}
 
 void LiveViewControl::setCamera(CameraController* camera) {
-    if (camera == m_camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera) {
-        for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
-                                  &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
-            m_connections.push_back(connect(camera, signal, this, &LiveViewControl::changed));
-        m_connections.push_back(
-            connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &LiveViewControl::changed));
-    }
+    if (!m_camera.show(camera)) return;
+    m_camera.follow({&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
+                     &CameraController::cameraChanged, &CameraController::deviceInfoChanged},
+                    this, &LiveViewControl::changed);
+    m_camera.followFeed({&LiveViewFeed::onChanged}, this, &LiveViewControl::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

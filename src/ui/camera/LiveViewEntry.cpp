@@ -1,4 +1,4 @@
-#include "LiveViewEntry.h"
+#include "camera/LiveViewEntry.h"
 
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"

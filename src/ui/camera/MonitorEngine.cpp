@@ -1,4 +1,4 @@
-#include "MonitorEngine.h"
+#include "camera/MonitorEngine.h"
 
 #include "analysis/LiveScopes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "MonitorTools.h"
+#include "camera/MonitorTools.h"
+#include "canvas/CanvasPicture.h"
 #include "render/MonitorRenderer.h"
 #include "tethering/LiveViewFeed.h"
 #include "util/Dispatch.h"

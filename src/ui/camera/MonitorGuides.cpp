@@ -1,4 +1,4 @@
-#include "MonitorGuides.h"
+#include "camera/MonitorGuides.h"
 
 #include <QPainter>
 #include <QPainterPath>

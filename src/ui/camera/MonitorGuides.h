@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonitorTools.h"
+#include "camera/MonitorTools.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QQuickPaintedItem>

@@ -1,4 +1,4 @@
-#include "MonitorLUTChoices.h"
+#include "camera/MonitorLUTChoices.h"
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommunityStart.h"
-#include "HeldLibrary.h"
+#include "community/CommunityStart.h"
+#include "kit/HeldLibrary.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "NewestTrialShot.h"
+#include "camera/NewestTrialShot.h"
 
 namespace velmora::ui {
 

@@ -1,6 +1,6 @@
-#include "OrientationChoices.h"
+#include "camera/OrientationChoices.h"
 
-#include "RemoteOrientation.h"
+#include "camera/RemoteOrientation.h"
 
 namespace velmora::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "PageZoom.h"
+#include "camera/PageZoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "PhotoThumbnail.h"
+#include "camera/PhotoThumbnail.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"

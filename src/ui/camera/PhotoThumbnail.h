@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "HeldLibrary.h"
+#include "canvas/CanvasPicture.h"
+#include "kit/HeldLibrary.h"
 #include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "RecordProblemToast.h"
+#include "camera/RecordProblemToast.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "RemoteOrientation.h"
+#include "camera/RemoteOrientation.h"
 
 #include "util/Localized.h"
 

@@ -1,21 +1,13 @@
-#include "RemotePictureState.h"
+#include "camera/RemotePictureState.h"
 
 namespace velmora::ui {
 
 RemotePictureState::RemotePictureState(QObject* parent) : QObject(parent) {}
 
 void RemotePictureState::setCamera(CameraController* camera) {
-    if (camera == m_camera) return;
-    for (const auto& connection : m_cameraConnections) disconnect(connection);
-    m_cameraConnections.clear();
-    m_camera = camera;
-    if (camera) {
-        LiveViewFeed* feed = &camera->liveView();
-        m_cameraConnections.push_back(
-            connect(feed, &LiveViewFeed::frameChanged, this, &RemotePictureState::pictureChanged));
-        m_cameraConnections.push_back(
-            connect(feed, &LiveViewFeed::onChanged, this, &RemotePictureState::pictureChanged));
-    }
+    if (!m_camera.show(camera)) return;
+    m_camera.followFeed({&LiveViewFeed::frameChanged, &LiveViewFeed::onChanged}, this,
+                        &RemotePictureState::pictureChanged);
     Q_EMIT cameraChanged();
     Q_EMIT pictureChanged();
 }

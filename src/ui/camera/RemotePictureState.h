@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "MonitorEngine.h"
+#include "camera/MonitorEngine.h"
+#include "canvas/CanvasPicture.h"
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 #include "tethering/QtMainLoop.h"
 
@@ -69,9 +70,8 @@ Q_SIGNALS:
     void focusMarkChanged();
 
 private:
-    QPointer<CameraController> m_camera;
+    CameraFollow m_camera;
     QPointer<MonitorEngine> m_engine;
-    std::vector<QMetaObject::Connection> m_cameraConnections;
     QMetaObject::Connection m_engineConnection;
     QSizeF m_area;
     std::optional<QPointF> m_focusMark;

@@ -1,4 +1,4 @@
-#include "RemoteSettingOptions.h"
+#include "camera/RemoteSettingOptions.h"
 
 namespace velmora::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RemoteSettingsModel.h"
+#include "camera/RemoteSettingsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>

@@ -1,4 +1,4 @@
-#include "RemoteSettingRow.h"
+#include "camera/RemoteSettingRow.h"
 
 #include "camera/vendors/RemoteSetting.h"
 

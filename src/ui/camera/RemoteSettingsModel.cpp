@@ -1,4 +1,4 @@
-#include "RemoteSettingsModel.h"
+#include "camera/RemoteSettingsModel.h"
 
 #include "tethering/CameraController.h"
 
@@ -64,16 +64,11 @@ std::vector<std::string> idsOf(const std::vector<RemoteSettingRow>& rows) {
 RemoteSettingsModel::RemoteSettingsModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void RemoteSettingsModel::setCamera(CameraController* camera) {
-    if (camera == m_camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera) {
-        for (const auto signal : {&CameraController::lumixChanged, &CameraController::wifiChanged,
-                                  &CameraController::sessionOpenChanged, &CameraController::deviceInfoChanged,
-                                  &CameraController::propertiesChanged, &CameraController::cameraChanged})
-            m_connections.push_back(connect(camera, signal, this, &RemoteSettingsModel::rebuild));
-    }
+    if (!m_camera.show(camera)) return;
+    m_camera.follow(
+        {&CameraController::lumixChanged, &CameraController::wifiChanged, &CameraController::sessionOpenChanged,
+         &CameraController::deviceInfoChanged, &CameraController::propertiesChanged, &CameraController::cameraChanged},
+        this, &RemoteSettingsModel::rebuild);
     rebuild();
     Q_EMIT cameraChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "RemoteSettingRow.h"
+#include "camera/RemoteSettingRow.h"
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -66,8 +67,7 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
     std::vector<RemoteSettingRow> m_rows;
 };
 

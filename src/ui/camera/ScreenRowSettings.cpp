@@ -1,6 +1,6 @@
-#include "ScreenRowSettings.h"
+#include "camera/ScreenRowSettings.h"
 
-#include "RemoteSettingsModel.h"
+#include "camera/RemoteSettingsModel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RemoteSettingRow.h"
+#include "camera/RemoteSettingRow.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "SettingsWatch.h"
+#include "camera/SettingsWatch.h"
 
 namespace velmora::ui {
 

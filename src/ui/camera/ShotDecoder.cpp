@@ -1,4 +1,4 @@
-#include "ShotDecoder.h"
+#include "camera/ShotDecoder.h"
 
 #include "render/EditRenderer.h"
 

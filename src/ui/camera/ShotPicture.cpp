@@ -1,6 +1,6 @@
-#include "ShotPicture.h"
+#include "camera/ShotPicture.h"
 
-#include "ShotDecoder.h"
+#include "camera/ShotDecoder.h"
 
 namespace velmora::ui {
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Velmora.Kit
-import Velmora.Workspace
+import Velmora.Inspector
 import Velmora.Camera
 
 // The last-shot viewer over the camera remote: the active project's photos, one page at a time,

@@ -1,9 +1,9 @@
-#include "ShotViewerState.h"
+#include "camera/ShotViewerState.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 
-#include "ShotDecoder.h"
+#include "camera/ShotDecoder.h"
 #include "library/BrowsingState.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "SwipePagerState.h"
+#include "camera/SwipePagerState.h"
 
 #include <algorithm>
 #include <cmath>

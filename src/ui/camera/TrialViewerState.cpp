@@ -1,6 +1,6 @@
-#include "TrialViewerState.h"
+#include "camera/TrialViewerState.h"
 
-#include "ShotDecoder.h"
+#include "camera/ShotDecoder.h"
 
 #include <algorithm>
 

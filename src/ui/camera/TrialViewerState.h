@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CanvasPicture.h"
+#include "canvas/CanvasPicture.h"
 #include "library/TrialShots.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "WiFiCameraBoxState.h"
+#include "camera/WiFiCameraBoxState.h"
 
 namespace velmora::ui {
 namespace {
@@ -93,17 +93,13 @@ WiFiCameraBoxState::~WiFiCameraBoxState() {
 }
 
 void WiFiCameraBoxState::setCamera(CameraController* camera) {
-    if (camera == m_camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera)
-        for (const auto signal : {&CameraController::wifiChanged, &CameraController::ptpipStateChanged,
-                                  &CameraController::wifiChoicesChanged})
-            m_connections.push_back(connect(camera, signal, this, [this] {
-                m_brands.setCurrent(m_camera ? m_camera->wifiBrand() : std::string());
-                Q_EMIT changed();
-            }));
+    if (!m_camera.show(camera)) return;
+    m_camera.follow(
+        {&CameraController::wifiChanged, &CameraController::ptpipStateChanged, &CameraController::wifiChoicesChanged},
+        this, [this] {
+            m_brands.setCurrent(m_camera ? m_camera->wifiBrand() : std::string());
+            Q_EMIT changed();
+        });
     m_brands.setCurrent(camera ? camera->wifiBrand() : std::string());
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CameraFinderFactory.h"
+#include "camera/CameraFinderFactory.h"
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -145,8 +146,7 @@ private:
     void finderAnnounced();
     void connectHost(const std::string& host);
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
     bool m_autoFind = false;
     QPointer<CameraFinderFactory> m_finders;
     Connect m_connect;

@@ -1,4 +1,4 @@
-#include "BeforePress.h"
+#include "canvas/BeforePress.h"
 
 #include "library/EditToolState.h"
 #include "library/LibraryParts.h"

@@ -1,7 +1,7 @@
-#include "CanvasPaneState.h"
+#include "canvas/CanvasPaneState.h"
 
-#include "CanvasState.h"
-#include "OnPhoto.h"
+#include "canvas/CanvasState.h"
+#include "canvas/OnPhoto.h"
 
 #include "library/EditToolState.h"
 #include "library/LibraryParts.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "CanvasState.h"
-#include "PaneLayout.h"
-#include "ZoomPan.h"
+#include "canvas/CanvasPicture.h"
+#include "canvas/CanvasState.h"
+#include "canvas/PaneLayout.h"
+#include "canvas/ZoomPan.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "CanvasPicture.h"
+#include "canvas/CanvasPicture.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

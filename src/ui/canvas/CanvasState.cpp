@@ -1,9 +1,9 @@
-#include "CanvasState.h"
+#include "canvas/CanvasState.h"
 
-#include "ChromeLayout.h"
-#include "LibraryBinding.h"
-#include "OnPhoto.h"
-#include "ToolOverlayChoice.h"
+#include "canvas/ChromeLayout.h"
+#include "canvas/OnPhoto.h"
+#include "canvas/ToolOverlayChoice.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "LibraryBinding.h"
-#include "LibraryView.h"
-#include "MessageLinger.h"
-#include "ZoomPan.h"
+#include "canvas/CanvasPicture.h"
+#include "canvas/MessageLinger.h"
+#include "canvas/ZoomPan.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ChromeLayout.h"
+#include "canvas/ChromeLayout.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "ColorPickLayer.h"
+#include "canvas/ColorPickLayer.h"
 
-#include "HandCursor.h"
-#include "OnPhoto.h"
+#include "canvas/HandCursor.h"
+#include "canvas/OnPhoto.h"
 
 #include <QMouseEvent>
 

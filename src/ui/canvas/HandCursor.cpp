@@ -1,7 +1,7 @@
-#include "HandCursor.h"
+#include "canvas/HandCursor.h"
 
-#include "SymbolTable.h"
-#include "Symbols.h"
+#include "kit/SymbolTable.h"
+#include "kit/Symbols.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "HeightOverlayState.h"
+#include "canvas/HeightOverlayState.h"
 
 #include "library/EditOperations.h"
 

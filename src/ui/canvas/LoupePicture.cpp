@@ -1,6 +1,6 @@
-#include "LoupePicture.h"
+#include "canvas/LoupePicture.h"
 
-#include "OnPhoto.h"
+#include "canvas/OnPhoto.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

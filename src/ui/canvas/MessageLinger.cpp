@@ -1,4 +1,4 @@
-#include "MessageLinger.h"
+#include "canvas/MessageLinger.h"
 
 namespace velmora::ui {
 

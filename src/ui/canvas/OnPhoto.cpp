@@ -1,4 +1,4 @@
-#include "OnPhoto.h"
+#include "canvas/OnPhoto.h"
 
 #include <algorithm>
 #include <cmath>

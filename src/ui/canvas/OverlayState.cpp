@@ -1,4 +1,4 @@
-#include "OverlayState.h"
+#include "canvas/OverlayState.h"
 
 #include <algorithm>
 

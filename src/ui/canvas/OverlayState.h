@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RetouchToolState.h"
+#include "retouch/RetouchToolState.h"
 
 #include <QPointF>
 

@@ -1,4 +1,4 @@
-#include "PaneLayout.h"
+#include "canvas/PaneLayout.h"
 
 #include <algorithm>
 

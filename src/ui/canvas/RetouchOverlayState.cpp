@@ -1,4 +1,4 @@
-#include "RetouchOverlayState.h"
+#include "canvas/RetouchOverlayState.h"
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OverlayState.h"
-#include "ToolTimer.h"
+#include "canvas/OverlayState.h"
+#include "canvas/ToolTimer.h"
 
 #include <QVariantList>
 

@@ -1,4 +1,4 @@
-#include "SlimOverlayState.h"
+#include "canvas/SlimOverlayState.h"
 
 #include "library/EditOperations.h"
 

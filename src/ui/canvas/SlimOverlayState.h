@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OverlayState.h"
+#include "canvas/OverlayState.h"
 
 #include <QVariantList>
 

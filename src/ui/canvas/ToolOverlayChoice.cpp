@@ -1,4 +1,4 @@
-#include "ToolOverlayChoice.h"
+#include "canvas/ToolOverlayChoice.h"
 
 #include "library/EditToolState.h"
 #include "library/LibraryParts.h"

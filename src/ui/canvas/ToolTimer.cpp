@@ -1,4 +1,4 @@
-#include "ToolTimer.h"
+#include "canvas/ToolTimer.h"
 
 namespace velmora::ui {
 

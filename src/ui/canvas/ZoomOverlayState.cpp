@@ -1,4 +1,4 @@
-#include "ZoomOverlayState.h"
+#include "canvas/ZoomOverlayState.h"
 
 #include "library/EditOperations.h"
 

@@ -1,6 +1,6 @@
-#include "ZoomPan.h"
+#include "canvas/ZoomPan.h"
 
-#include "PaneLayout.h"
+#include "canvas/PaneLayout.h"
 
 #include <algorithm>
 #include <cmath>

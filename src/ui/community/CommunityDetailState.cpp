@@ -1,6 +1,6 @@
-#include "CommunityDetailState.h"
+#include "community/CommunityDetailState.h"
 
-#include "QtText.h"
+#include "kit/QtText.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommunityHooks.h"
+#include "community/CommunityHooks.h"
 #include "edit/Preset.h"
 #include "presets/CommunityItem.h"
 #include "presets/SharedPayloads.h"

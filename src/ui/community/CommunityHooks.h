@@ -21,7 +21,7 @@ struct CommunityHooks {
 
 }  // namespace velmora::ui
 
-#include "HeldLibrary.h"
+#include "kit/HeldLibrary.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 

@@ -1,4 +1,4 @@
-#include "CommunityImageAddress.h"
+#include "community/CommunityImageAddress.h"
 
 #include <QHostAddress>
 

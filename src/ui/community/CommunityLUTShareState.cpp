@@ -1,4 +1,4 @@
-#include "CommunityLUTShareState.h"
+#include "community/CommunityLUTShareState.h"
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommunityShareForm.h"
+#include "community/CommunityShareForm.h"
 #include "presets/LUTChoices.h"
 
 #include <QVariantList>

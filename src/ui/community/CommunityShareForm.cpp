@@ -1,6 +1,6 @@
-#include "CommunityShareForm.h"
+#include "community/CommunityShareForm.h"
 
-#include "CommunityShareText.h"
+#include "community/CommunityShareText.h"
 #include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"

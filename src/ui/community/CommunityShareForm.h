@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommunityHooks.h"
+#include "community/CommunityHooks.h"
 #include "edit/EditSettings.h"
 #include "presets/CommunityAPI.h"
 

@@ -1,4 +1,4 @@
-#include "CommunityShareState.h"
+#include "community/CommunityShareState.h"
 
 #include "library/LibraryParts.h"
 #include "library/PhotoItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommunityShareForm.h"
+#include "community/CommunityShareForm.h"
 #include "edit/Preset.h"
 
 #include <QVariantList>

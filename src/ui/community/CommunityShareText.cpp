@@ -1,4 +1,4 @@
-#include "CommunityShareText.h"
+#include "community/CommunityShareText.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommunityDetailState.h"
-#include "CommunityHooks.h"
-#include "CommunityLUTShareState.h"
-#include "CommunityShareState.h"
-#include "CommunityStart.h"
-#include "LibraryView.h"
+#include "community/CommunityDetailState.h"
+#include "community/CommunityHooks.h"
+#include "community/CommunityLUTShareState.h"
+#include "community/CommunityShareState.h"
+#include "community/CommunityStart.h"
+#include "kit/LibraryView.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 

@@ -1,4 +1,4 @@
-#include "CommunityStart.h"
+#include "community/CommunityStart.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "CommunityStripState.h"
+#include "community/CommunityStripState.h"
 
 #include "presets/CommunityAPI.h"
 #include "service/AuthManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommunityStart.h"
+#include "community/CommunityStart.h"
 #include "presets/CommunityItem.h"
 #include "presets/CommunityStore.h"
 

@@ -1,6 +1,6 @@
-#include "AlbumCardModel.h"
+#include "culling/AlbumCardModel.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"

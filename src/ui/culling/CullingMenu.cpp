@@ -1,4 +1,4 @@
-#include "CullingMenu.h"
+#include "culling/CullingMenu.h"
 
 #include <QVariantMap>
 

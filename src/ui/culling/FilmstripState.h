@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CullingMenu.h"
-#include "LibraryView.h"
+#include "culling/CullingMenu.h"
+#include "kit/LibraryView.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,8 @@
-#include "FilterBarState.h"
+#include "culling/FilterBarState.h"
 
-#include "LibraryBinding.h"
-#include "PhotoFilters.h"
-#include "QtText.h"
+#include "culling/PhotoFilters.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/LibraryParts.h"

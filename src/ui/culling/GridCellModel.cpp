@@ -1,4 +1,4 @@
-#include "GridCellModel.h"
+#include "culling/GridCellModel.h"
 
 #include <algorithm>
 

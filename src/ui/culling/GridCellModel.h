@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VisiblePhotoModel.h"
+#include "culling/VisiblePhotoModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractTableModel>

@@ -1,4 +1,4 @@
-#include "GridGeometry.h"
+#include "culling/GridGeometry.h"
 
 #include <algorithm>
 #include <cmath>

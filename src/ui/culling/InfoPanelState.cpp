@@ -1,7 +1,7 @@
-#include "InfoPanelState.h"
+#include "culling/InfoPanelState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Exports.h"

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 namespace velmora {
 class Library;

@@ -1,4 +1,4 @@
-#include "PhotoDrag.h"
+#include "culling/PhotoDrag.h"
 
 #include "library/LibraryParts.h"
 #include "library/SelectionState.h"

@@ -1,4 +1,4 @@
-#include "PhotoFilters.h"
+#include "culling/PhotoFilters.h"
 
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"

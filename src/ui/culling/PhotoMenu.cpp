@@ -1,4 +1,4 @@
-#include "PhotoMenu.h"
+#include "culling/PhotoMenu.h"
 
 #include "library/BrowsingState.h"
 #include "library/Culling.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CullingMenu.h"
+#include "culling/CullingMenu.h"
 #include "library/PhotoCatalog.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
-#include "PhotoPicture.h"
+#include "culling/PhotoPicture.h"
 
-#include "RgbQImage.h"
+#include "kit/RgbQImage.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "ThumbnailRequests.h"
+#include "culling/ThumbnailRequests.h"
+#include "kit/HeldLibrary.h"
 #include "library/PhotoCatalog.h"
 
 #include <QtQml/qqmlregistration.h>

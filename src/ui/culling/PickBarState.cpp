@@ -1,6 +1,6 @@
-#include "PickBarState.h"
+#include "culling/PickBarState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"

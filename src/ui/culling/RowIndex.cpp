@@ -1,4 +1,4 @@
-#include "RowIndex.h"
+#include "culling/RowIndex.h"
 
 #include <bit>
 

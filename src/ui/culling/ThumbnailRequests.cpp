@@ -1,4 +1,4 @@
-#include "ThumbnailRequests.h"
+#include "culling/ThumbnailRequests.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "UploadBarsState.h"
+#include "culling/UploadBarsState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"

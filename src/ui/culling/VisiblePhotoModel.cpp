@@ -1,6 +1,6 @@
-#include "VisiblePhotoModel.h"
+#include "culling/VisiblePhotoModel.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/LibraryParts.h"

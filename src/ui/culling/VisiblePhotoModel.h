@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "RowIndex.h"
+#include "culling/RowIndex.h"
+#include "kit/HeldLibrary.h"
 #include "library/PhotoCatalog.h"
 #include "util/Uuid.h"
 

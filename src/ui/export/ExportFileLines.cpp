@@ -1,6 +1,6 @@
-#include "ExportFileLines.h"
+#include "export/ExportFileLines.h"
 
-#include "ExportJobsState.h"
+#include "export/ExportJobsState.h"
 
 namespace velmora::ui {
 

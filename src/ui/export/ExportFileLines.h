@@ -29,7 +29,7 @@ struct ExportFileLine {
 class ExportFileLines : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("ExportJobsState.h")
+    Q_MOC_INCLUDE("export/ExportJobsState.h")
     Q_PROPERTY(velmora::ui::ExportJobsState* sheet READ sheet WRITE setSheet NOTIFY sourceChanged)
     Q_PROPERTY(int row READ row WRITE setRow NOTIFY sourceChanged)
     // A finished record's files, else a running job's photos.

@@ -1,9 +1,9 @@
-#include "ExportJobsState.h"
+#include "export/ExportJobsState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
 #include "delivery/ExportJob.h"
 #include "delivery/UploadStatus.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/Desktop.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"

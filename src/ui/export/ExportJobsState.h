@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExportRows.h"
-#include "LibraryView.h"
+#include "export/ExportRows.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ExportRows.h"
+#include "export/ExportRows.h"
 
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExportFileLines.h"
 #include "delivery/ExportRecord.h"
+#include "export/ExportFileLines.h"
 
 #include <QAbstractListModel>
 #include <QString>

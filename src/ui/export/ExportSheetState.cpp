@@ -1,9 +1,9 @@
-#include "ExportSheetState.h"
+#include "export/ExportSheetState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
 #include "delivery/GoogleDrive.h"
 #include "edit/EditSettings.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"

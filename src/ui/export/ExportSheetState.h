@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 #include <memory>
 #include <vector>

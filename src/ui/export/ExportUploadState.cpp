@@ -1,9 +1,9 @@
-#include "ExportUploadState.h"
+#include "export/ExportUploadState.h"
 
-#include "LibraryBinding.h"
 #include "delivery/AlbumKind.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryBinding.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"

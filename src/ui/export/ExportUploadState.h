@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "LiveAlbumOptionsModel.h"
+#include "albumoptions/LiveAlbumOptionsModel.h"
+#include "kit/HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "GoogleDriveState.h"
+#include "export/GoogleDriveState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
 #include "delivery/GoogleDrive.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "RowsModel.h"
+#include "kit/HeldLibrary.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "OriginalThumb.h"
+#include "export/OriginalThumb.h"
 
-#include "RgbQImage.h"
 #include "io/QuickImage.h"
+#include "kit/RgbQImage.h"
 
 #include <QCache>
 #include <QGuiApplication>

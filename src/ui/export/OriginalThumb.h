@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RoundedPicture.h"
+#include "kit/RoundedPicture.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "OriginalsCopyState.h"
+#include "export/OriginalsCopyState.h"
 
-#include "QtText.h"
 #include "delivery/FileTypes.h"
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "OriginalsRows.h"
-#include "OriginalsSources.h"
+#include "export/OriginalsRows.h"
+#include "export/OriginalsSources.h"
+#include "kit/HeldLibrary.h"
 
 #include "delivery/ClientSelection.h"
 

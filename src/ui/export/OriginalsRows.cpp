@@ -1,4 +1,4 @@
-#include "OriginalsRows.h"
+#include "export/OriginalsRows.h"
 
 #include "delivery/OriginalsFolders.h"
 

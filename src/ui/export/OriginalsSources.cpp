@@ -1,4 +1,4 @@
-#include "OriginalsSources.h"
+#include "export/OriginalsSources.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "PhotoBarMath.h"
+#include "export/PhotoBarMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "PhotoBarState.h"
+#include "export/PhotoBarState.h"
 
-#include "PhotoBarMath.h"
+#include "export/PhotoBarMath.h"
 
 #include <algorithm>
 #include <cmath>

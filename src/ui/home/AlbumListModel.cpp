@@ -1,6 +1,6 @@
-#include "AlbumListModel.h"
+#include "home/AlbumListModel.h"
 
-#include "CoverPicture.h"
+#include "home/CoverPicture.h"
 
 #include "delivery/ClientSelection.h"
 #include "library/BrowsingState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NimbraFacts.h"
+#include "home/NimbraFacts.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>

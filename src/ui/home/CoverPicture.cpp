@@ -1,6 +1,6 @@
-#include "CoverPicture.h"
+#include "home/CoverPicture.h"
 
-#include "RgbQImage.h"
+#include "kit/RgbQImage.h"
 #include "library/PhotoItem.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "HomeMenus.h"
+#include "home/HomeMenus.h"
 
 #include "util/Localized.h"
 

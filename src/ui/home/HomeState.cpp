@@ -1,7 +1,7 @@
-#include "HomeState.h"
+#include "home/HomeState.h"
 
-#include "AlbumIds.h"
-#include "LibraryBinding.h"
+#include "home/AlbumIds.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

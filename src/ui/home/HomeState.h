@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AlbumListModel.h"
-#include "CommunityStart.h"
-#include "LibraryView.h"
+#include "community/CommunityStart.h"
+#include "home/AlbumListModel.h"
+#include "kit/LibraryView.h"
 #include "library/HomeSort.h"
 #include "util/Uuid.h"
 

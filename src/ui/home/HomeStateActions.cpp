@@ -1,7 +1,7 @@
 // The home screen's context menus and the deletion of picked projects and albums.
-#include "AlbumIds.h"
-#include "HomeMenus.h"
-#include "HomeState.h"
+#include "home/AlbumIds.h"
+#include "home/HomeMenus.h"
+#include "home/HomeState.h"
 
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"

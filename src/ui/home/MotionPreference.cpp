@@ -1,4 +1,4 @@
-#include "MotionPreference.h"
+#include "home/MotionPreference.h"
 
 #include <gio/gio.h>
 

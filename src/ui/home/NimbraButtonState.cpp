@@ -1,4 +1,4 @@
-#include "NimbraButtonState.h"
+#include "home/NimbraButtonState.h"
 
 #include "delivery/ClientSelection.h"
 #include "library/LibraryParts.h"

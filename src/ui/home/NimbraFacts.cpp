@@ -1,4 +1,4 @@
-#include "NimbraFacts.h"
+#include "home/NimbraFacts.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "ProjectSheetActions.h"
+#include "home/ProjectSheetActions.h"
 
 #include "library/CameraUse.h"
 #include "library/Desktop.h"

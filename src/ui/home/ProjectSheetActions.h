@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "PromoBannerState.h"
+#include "home/PromoBannerState.h"
 
 #include <QDesktopServices>
 

@@ -1,7 +1,7 @@
-#include "PromoMedia.h"
+#include "home/PromoMedia.h"
 
-#include "MotionPreference.h"
-#include "MotionSetting.h"
+#include "home/MotionPreference.h"
+#include "kit/MotionSetting.h"
 #include "service/Api.h"
 #include "service/OffMainThread.h"
 

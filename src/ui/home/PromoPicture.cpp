@@ -1,4 +1,4 @@
-#include "PromoPicture.h"
+#include "home/PromoPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

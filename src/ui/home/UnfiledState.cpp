@@ -1,9 +1,9 @@
-#include "UnfiledState.h"
+#include "home/UnfiledState.h"
 
-#include "AlbumIds.h"
-#include "CoverPicture.h"
-#include "HomeMenus.h"
-#include "LibraryBinding.h"
+#include "home/AlbumIds.h"
+#include "home/CoverPicture.h"
+#include "home/HomeMenus.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"

@@ -1,4 +1,4 @@
-#include "AlbumKinds.h"
+#include "kit/AlbumKinds.h"
 
 #include <QCoreApplication>
 

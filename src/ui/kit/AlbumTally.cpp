@@ -1,7 +1,7 @@
-#include "AlbumTally.h"
+#include "kit/AlbumTally.h"
 
-#include "AlbumKinds.h"
 #include "delivery/GalleryDates.h"
+#include "kit/AlbumKinds.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "Branding.h"
+#include "kit/Branding.h"
 
 #include <QImageReader>
 

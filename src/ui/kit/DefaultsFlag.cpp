@@ -1,4 +1,4 @@
-#include "DefaultsFlag.h"
+#include "kit/DefaultsFlag.h"
 
 #include "util/UserDefaults.h"
 

@@ -1,4 +1,4 @@
-#include "HeldLibrary.h"
+#include "kit/HeldLibrary.h"
 
 #include "library/Library.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include <QObject>
 #include <QPointer>

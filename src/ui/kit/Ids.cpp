@@ -1,4 +1,4 @@
-#include "Ids.h"
+#include "kit/Ids.h"
 
 #include "util/Uuid.h"
 

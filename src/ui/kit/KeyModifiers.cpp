@@ -1,4 +1,4 @@
-#include "KeyModifiers.h"
+#include "kit/KeyModifiers.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>

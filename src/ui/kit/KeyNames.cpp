@@ -1,4 +1,4 @@
-#include "KeyNames.h"
+#include "kit/KeyNames.h"
 
 #include "util/KeyNames.h"
 

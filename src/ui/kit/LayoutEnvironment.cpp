@@ -1,4 +1,4 @@
-#include "LayoutEnvironment.h"
+#include "kit/LayoutEnvironment.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

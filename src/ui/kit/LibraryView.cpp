@@ -1,4 +1,4 @@
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 namespace velmora::ui {
 

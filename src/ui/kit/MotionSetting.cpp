@@ -1,4 +1,4 @@
-#include "MotionSetting.h"
+#include "kit/MotionSetting.h"
 
 #include "util/UserDefaults.h"
 

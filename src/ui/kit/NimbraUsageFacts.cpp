@@ -1,4 +1,4 @@
-#include "NimbraUsageFacts.h"
+#include "kit/NimbraUsageFacts.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "RgbQImage.h"
+#include "kit/RgbQImage.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "RoundedPicture.h"
+#include "kit/RoundedPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

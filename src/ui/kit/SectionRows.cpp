@@ -1,4 +1,4 @@
-#include "SectionRows.h"
+#include "kit/SectionRows.h"
 
 #include <QSet>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowsModel.h"
+#include "kit/RowsModel.h"
 
 #include <QList>
 #include <QString>

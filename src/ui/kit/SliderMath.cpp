@@ -1,4 +1,4 @@
-#include "SliderMath.h"
+#include "kit/SliderMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SymbolTable.h"
+#include "kit/SymbolTable.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Symbols.h"
+#include "kit/Symbols.h"
 
-#include "SymbolTable.h"
+#include "kit/SymbolTable.h"
 #include "util/Log.h"
 
 #include <QFontDatabase>

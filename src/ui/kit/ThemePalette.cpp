@@ -1,6 +1,6 @@
-#include "ThemePalette.h"
+#include "kit/ThemePalette.h"
 
-#include "Theme.h"
+#include "kit/Theme.h"
 
 #include <QColor>
 #include <QObject>

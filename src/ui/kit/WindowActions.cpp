@@ -1,4 +1,4 @@
-#include "WindowActions.h"
+#include "kit/WindowActions.h"
 
 #include <QQmlEngine>
 

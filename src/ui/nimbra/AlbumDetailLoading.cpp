@@ -1,4 +1,4 @@
-#include "AlbumDetailState.h"
+#include "nimbra/AlbumDetailState.h"
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"

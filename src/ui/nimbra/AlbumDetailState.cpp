@@ -1,14 +1,14 @@
-#include "AlbumDetailState.h"
+#include "nimbra/AlbumDetailState.h"
 
-#include "AlbumKinds.h"
-#include "NimbraManagerState.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveShare.h"
+#include "kit/AlbumKinds.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "nimbra/NimbraManagerState.h"
 #include "service/Studio.h"
 #include "util/Localized.h"
 

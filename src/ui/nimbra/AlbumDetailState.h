@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AlbumPhotoRows.h"
-#include "AlbumSettingsSummaryModel.h"
-#include "LibraryView.h"
-#include "TimeLeft.h"
 #include "delivery/GalleryRecords.h"
+#include "kit/LibraryView.h"
+#include "nimbra/AlbumPhotoRows.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/TimeLeft.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
@@ -62,8 +62,8 @@ public:
 // an older load that answers last never takes back newer uploads.
 class AlbumDetailState : public LibraryView {
     Q_OBJECT
-    Q_MOC_INCLUDE("NimbraManagerState.h")
-    Q_MOC_INCLUDE("OriginalsCopyState.h")
+    Q_MOC_INCLUDE("nimbra/NimbraManagerState.h")
+    Q_MOC_INCLUDE("export/OriginalsCopyState.h")
     QML_ELEMENT
     Q_PROPERTY(QString albumId READ albumId WRITE setAlbumId NOTIFY albumChanged)
     // The album manager whose client albums this screen uses (tests give theirs).

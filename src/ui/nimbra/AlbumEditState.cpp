@@ -1,6 +1,6 @@
-#include "AlbumEditState.h"
+#include "nimbra/AlbumEditState.h"
 
-#include "AlbumPin.h"
+#include "albumoptions/AlbumPin.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 

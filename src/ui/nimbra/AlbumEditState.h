@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlbumKeepMenu.h"
 #include "delivery/GalleryRecords.h"
+#include "nimbra/AlbumKeepMenu.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

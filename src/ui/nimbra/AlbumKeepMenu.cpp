@@ -1,8 +1,8 @@
-#include "AlbumKeepMenu.h"
+#include "nimbra/AlbumKeepMenu.h"
 
-#include "AlbumSettingsSummaryModel.h"
 #include "delivery/AlbumKeep.h"
 #include "delivery/GalleryDates.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
 
 namespace velmora::ui {
 

@@ -1,7 +1,7 @@
-#include "AlbumListRows.h"
+#include "nimbra/AlbumListRows.h"
 
-#include "AlbumKinds.h"
 #include "delivery/GalleryImages.h"
+#include "kit/AlbumKinds.h"
 
 #include <QCoreApplication>
 

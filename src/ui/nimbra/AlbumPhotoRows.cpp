@@ -1,4 +1,4 @@
-#include "AlbumPhotoRows.h"
+#include "nimbra/AlbumPhotoRows.h"
 
 #include "delivery/CloudVideo.h"
 #include "util/Localized.h"

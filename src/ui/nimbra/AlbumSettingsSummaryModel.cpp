@@ -1,4 +1,4 @@
-#include "AlbumSettingsSummaryModel.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
 
 #include "delivery/GalleryDates.h"
 

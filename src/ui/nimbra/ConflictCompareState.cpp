@@ -1,4 +1,4 @@
-#include "ConflictCompareState.h"
+#include "nimbra/ConflictCompareState.h"
 
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"

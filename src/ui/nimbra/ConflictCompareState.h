@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
 #include "delivery/GalleryRecords.h"
+#include "kit/LibraryView.h"
 #include "library/CloudFiles.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "CreateLiveAlbumState.h"
+#include "nimbra/CreateLiveAlbumState.h"
 
 #include "delivery/LiveAlbumOptions.h"
 #include "library/LibraryParts.h"

@@ -1,12 +1,12 @@
-#include "DeliveredSectionState.h"
+#include "nimbra/DeliveredSectionState.h"
 
-#include "LibraryBinding.h"
-#include "LinkActions.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryBinding.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "nimbra/LinkActions.h"
 #include "util/Localized.h"
 
 #include <qcoro/qcorotask.h>

@@ -1,9 +1,9 @@
-#include "GuestQRState.h"
+#include "nimbra/GuestQRState.h"
 
-#include "LibraryBinding.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
+#include "kit/LibraryBinding.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "service/Studio.h"

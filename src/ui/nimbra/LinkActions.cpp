@@ -1,4 +1,4 @@
-#include "LinkActions.h"
+#include "nimbra/LinkActions.h"
 
 #include "service/Api.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AlbumSettingsSummaryModel.h"
-#include "LibraryView.h"
-#include "QRCard.h"
-#include "QuotaCard.h"
+#include "kit/LibraryView.h"
 #include "library/Album.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/QRCard.h"
+#include "nimbra/QuotaCard.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

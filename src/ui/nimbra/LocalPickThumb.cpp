@@ -1,7 +1,7 @@
-#include "LocalPickThumb.h"
+#include "nimbra/LocalPickThumb.h"
 
-#include "RgbQImage.h"
 #include "delivery/CloudVideo.h"
+#include "kit/RgbQImage.h"
 #include "library/ThumbnailStore.h"
 #include "service/OffMainThread.h"
 

@@ -1,11 +1,11 @@
-#include "NewCloudAlbumState.h"
+#include "nimbra/NewCloudAlbumState.h"
 
-#include "AlbumEditState.h"
 #include "delivery/LiveShare.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"
+#include "nimbra/AlbumEditState.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

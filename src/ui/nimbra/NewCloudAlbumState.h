@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "LiveAlbumOptionsModel.h"
+#include "albumoptions/LiveAlbumOptionsModel.h"
+#include "kit/LibraryView.h"
 #include "library/CloudFiles.h"
 
 #include <QtQml/qqmlregistration.h>

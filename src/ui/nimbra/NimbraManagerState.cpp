@@ -1,10 +1,7 @@
-#include "NimbraManagerState.h"
+#include "nimbra/NimbraManagerState.h"
 
-#include "AlbumEditState.h"
-#include "AlbumKinds.h"
-#include "LinkActions.h"
-#include "NewCloudAlbumState.h"
 #include "delivery/ClientSelection.h"
+#include "kit/AlbumKinds.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
@@ -12,6 +9,9 @@
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
+#include "nimbra/AlbumEditState.h"
+#include "nimbra/LinkActions.h"
+#include "nimbra/NewCloudAlbumState.h"
 #include "util/Localized.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AlbumListRows.h"
-#include "AlbumSettingsSummaryModel.h"
-#include "AlbumTally.h"
-#include "LibraryView.h"
-#include "NimbraUsageFacts.h"
+#include "kit/AlbumTally.h"
+#include "kit/LibraryView.h"
+#include "kit/NimbraUsageFacts.h"
+#include "nimbra/AlbumListRows.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>

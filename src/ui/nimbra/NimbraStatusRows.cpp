@@ -1,4 +1,4 @@
-#include "NimbraStatusRows.h"
+#include "nimbra/NimbraStatusRows.h"
 
 #include "service/Api.h"
 

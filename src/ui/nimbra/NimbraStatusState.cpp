@@ -1,10 +1,8 @@
-#include "NimbraStatusState.h"
+#include "nimbra/NimbraStatusState.h"
 
-#include "LibraryBinding.h"
-#include "LinkActions.h"
-#include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryBinding.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
@@ -13,6 +11,8 @@
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"
+#include "nimbra/LinkActions.h"
+#include "nimbra/SessionGuideSteps.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 

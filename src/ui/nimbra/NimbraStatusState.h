@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "NimbraStatusRows.h"
-#include "NimbraUsageFacts.h"
+#include "kit/LibraryView.h"
+#include "kit/NimbraUsageFacts.h"
+#include "nimbra/NimbraStatusRows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

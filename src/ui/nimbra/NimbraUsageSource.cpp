@@ -1,4 +1,4 @@
-#include "NimbraUsageSource.h"
+#include "nimbra/NimbraUsageSource.h"
 
 #include "delivery/ClientSelection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NimbraUsageFacts.h"
+#include "kit/NimbraUsageFacts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
-#include "QRCard.h"
+#include "nimbra/QRCard.h"
 
-#include "SymbolTable.h"
-#include "Symbols.h"
-#include "Theme.h"
+#include "kit/SymbolTable.h"
+#include "kit/Symbols.h"
+#include "kit/Theme.h"
 #include "util/FileIO.h"
 
 #include <QBuffer>

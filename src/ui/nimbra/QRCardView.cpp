@@ -1,4 +1,4 @@
-#include "QRCardView.h"
+#include "nimbra/QRCardView.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRCard.h"
+#include "nimbra/QRCard.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QQuickPaintedItem>

@@ -1,6 +1,6 @@
-#include "QRImage.h"
+#include "nimbra/QRImage.h"
 
-#include "QRCard.h"
+#include "nimbra/QRCard.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "QuotaCard.h"
+#include "nimbra/QuotaCard.h"
 
 #include "util/Localized.h"
 

@@ -1,11 +1,9 @@
-#include "SelectionSectionState.h"
+#include "nimbra/SelectionSectionState.h"
 
-#include "LibraryBinding.h"
-#include "LinkActions.h"
-#include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/LibraryParts.h"
@@ -13,6 +11,8 @@
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "nimbra/LinkActions.h"
+#include "nimbra/SessionGuideSteps.h"
 
 #include <QLocale>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "OriginalsCopyState.h"
 #include "delivery/LiveGallery.h"
+#include "export/OriginalsCopyState.h"
+#include "kit/LibraryView.h"
 #include "library/Album.h"
 
 #include <QtQml/qqmlregistration.h>

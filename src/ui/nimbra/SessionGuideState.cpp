@@ -1,14 +1,14 @@
-#include "SessionGuideState.h"
+#include "nimbra/SessionGuideState.h"
 
-#include "LibraryBinding.h"
-#include "LinkActions.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "nimbra/LinkActions.h"
 
 #include <QCoreApplication>
 

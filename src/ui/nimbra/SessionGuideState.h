@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HeldLibrary.h"
-#include "SessionGuideSteps.h"
+#include "kit/HeldLibrary.h"
 #include "library/Album.h"
+#include "nimbra/SessionGuideSteps.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>

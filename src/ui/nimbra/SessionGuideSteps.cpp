@@ -1,4 +1,4 @@
-#include "SessionGuideSteps.h"
+#include "nimbra/SessionGuideSteps.h"
 
 #include "delivery/LiveShare.h"
 #include "library/Album.h"

@@ -1,4 +1,4 @@
-#include "StudioSectionState.h"
+#include "nimbra/StudioSectionState.h"
 
 namespace velmora::ui {
 

@@ -1,4 +1,4 @@
-#include "TimeLeft.h"
+#include "nimbra/TimeLeft.h"
 
 #include "util/Localized.h"
 

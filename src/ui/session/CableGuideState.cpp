@@ -1,6 +1,6 @@
-#include "CableGuideState.h"
+#include "session/CableGuideState.h"
 
-#include "QuickStartPages.h"
+#include "account/QuickStartPages.h"
 #include "camera/vendors/VendorEntry.h"
 #include "util/Localized.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoiceList.h"
+#include "session/ChoiceList.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

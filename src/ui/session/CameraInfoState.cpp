@@ -1,7 +1,7 @@
-#include "CameraInfoState.h"
+#include "session/CameraInfoState.h"
 
-#include "CameraReadouts.h"
-#include "QtText.h"
+#include "kit/QtText.h"
+#include "session/CameraReadouts.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>
@@ -17,19 +17,14 @@ const QString kLongDash = QStringLiteral("—");  // U+2014: the quality
 CameraInfoState::CameraInfoState(QObject* parent) : QObject(parent) {}
 
 void CameraInfoState::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera)
-        for (const auto signal : {&CameraController::camerasChanged, &CameraController::cameraChanged,
-                                  &CameraController::sessionOpenChanged, &CameraController::readyChanged,
-                                  &CameraController::deviceInfoChanged, &CameraController::propertiesChanged,
-                                  &CameraController::lumixChanged, &CameraController::vendorBatteryChanged,
-                                  &CameraController::countdownChanged, &CameraController::autoImportChanged,
-                                  &CameraController::shotsThisSessionChanged, &CameraController::ptpipStateChanged,
-                                  &CameraController::wifiChanged, &CameraController::selfTimerChanged})
-            m_connections.push_back(connect(camera, signal, this, &CameraInfoState::changed));
+    if (!m_camera.show(camera)) return;
+    m_camera.follow(
+        {&CameraController::camerasChanged, &CameraController::cameraChanged, &CameraController::sessionOpenChanged,
+         &CameraController::readyChanged, &CameraController::deviceInfoChanged, &CameraController::propertiesChanged,
+         &CameraController::lumixChanged, &CameraController::vendorBatteryChanged, &CameraController::countdownChanged,
+         &CameraController::autoImportChanged, &CameraController::shotsThisSessionChanged,
+         &CameraController::ptpipStateChanged, &CameraController::wifiChanged, &CameraController::selfTimerChanged},
+        this, &CameraInfoState::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -101,8 +102,7 @@ private:
     std::optional<QString> value(RemoteSetting setting) const;
     std::optional<QString> standard(PTP::Prop prop) const;
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
 };
 
 }  // namespace velmora::ui

@@ -1,4 +1,4 @@
-#include "CameraReadouts.h"
+#include "session/CameraReadouts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "CameraSettingsModel.h"
+#include "session/CameraSettingsModel.h"
 
-#include "QtText.h"
+#include "kit/QtText.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>
@@ -56,15 +56,11 @@ std::vector<CameraSettingRow> standardRows(const CameraController& camera) {
 CameraSettingsModel::CameraSettingsModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void CameraSettingsModel::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera)
-        for (const auto signal : {&CameraController::lumixChanged, &CameraController::propertiesChanged,
-                                  &CameraController::deviceInfoChanged, &CameraController::sessionOpenChanged,
-                                  &CameraController::vendorProblemChanged, &CameraController::cameraChanged})
-            m_connections.push_back(connect(camera, signal, this, &CameraSettingsModel::rebuild));
+    if (!m_camera.show(camera)) return;
+    m_camera.follow({&CameraController::lumixChanged, &CameraController::propertiesChanged,
+                     &CameraController::deviceInfoChanged, &CameraController::sessionOpenChanged,
+                     &CameraController::vendorProblemChanged, &CameraController::cameraChanged},
+                    this, &CameraSettingsModel::rebuild);
     rebuild();
     Q_EMIT cameraChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -98,8 +99,7 @@ Q_SIGNALS:
 private:
     void rebuild();
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
     std::vector<CameraSettingRow> m_rows;
 };
 

@@ -1,6 +1,6 @@
-#include "CameraStatusRowState.h"
+#include "session/CameraStatusRowState.h"
 
-#include "QtText.h"
+#include "kit/QtText.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -9,16 +9,12 @@ namespace {}  // namespace
 CameraStatusRowState::CameraStatusRowState(QObject* parent) : QObject(parent) {}
 
 void CameraStatusRowState::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
-    if (camera)
-        for (const auto signal : {&CameraController::camerasChanged, &CameraController::cameraChanged,
-                                  &CameraController::sessionOpenChanged, &CameraController::readyChanged,
-                                  &CameraController::shotsThisSessionChanged, &CameraController::authorizationChanged,
-                                  &CameraController::deviceInfoChanged})
-            m_connections.push_back(connect(camera, signal, this, &CameraStatusRowState::changed));
+    if (!m_camera.show(camera)) return;
+    m_camera.follow(
+        {&CameraController::camerasChanged, &CameraController::cameraChanged, &CameraController::sessionOpenChanged,
+         &CameraController::readyChanged, &CameraController::shotsThisSessionChanged,
+         &CameraController::authorizationChanged, &CameraController::deviceInfoChanged},
+        this, &CameraStatusRowState::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

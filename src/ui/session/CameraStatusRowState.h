@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -53,8 +54,7 @@ private:
     bool sessionOpen() const { return m_camera && m_camera->sessionOpen(); }
     QString name() const;
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
 };
 
 }  // namespace velmora::ui

@@ -1,4 +1,4 @@
-#include "ChoiceList.h"
+#include "session/ChoiceList.h"
 
 namespace velmora::ui {
 

@@ -1,7 +1,7 @@
-#include "DiagnosticsState.h"
+#include "session/DiagnosticsState.h"
 
-#include "HexText.h"
-#include "QtText.h"
+#include "kit/QtText.h"
+#include "session/HexText.h"
 #include "util/Localized.h"
 
 #include <QClipboard>
@@ -60,15 +60,11 @@ QString DiagnosticsState::logText(const std::deque<CameraController::LogLine>& l
 }
 
 void DiagnosticsState::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_camera = camera;
+    if (!m_camera.show(camera)) return;
     setPending(std::nullopt);
-    if (camera)
-        for (const auto signal : {&CameraController::captureMethodChanged, &CameraController::deviceInfoChanged,
-                                  &CameraController::sessionOpenChanged, &CameraController::cameraChanged})
-            m_connections.push_back(connect(camera, signal, this, &DiagnosticsState::changed));
+    m_camera.follow({&CameraController::captureMethodChanged, &CameraController::deviceInfoChanged,
+                     &CameraController::sessionOpenChanged, &CameraController::cameraChanged},
+                    this, &DiagnosticsState::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

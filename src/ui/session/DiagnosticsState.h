@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -76,8 +77,7 @@ Q_SIGNALS:
 private:
     void setPending(std::optional<RawCommand> command);
 
-    QPointer<CameraController> m_camera;
-    std::vector<QMetaObject::Connection> m_connections;
+    CameraFollow m_camera;
     std::optional<RawCommand> m_pending;
     std::function<void(const QString&)> m_clipboard;
 };

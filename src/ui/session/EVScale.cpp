@@ -1,6 +1,6 @@
-#include "EVScale.h"
+#include "session/EVScale.h"
 
-#include "CameraReadouts.h"
+#include "session/CameraReadouts.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "ExportTimingState.h"
+#include "session/ExportTimingState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/LibraryParts.h"

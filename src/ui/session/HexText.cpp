@@ -1,4 +1,4 @@
-#include "HexText.h"
+#include "session/HexText.h"
 
 namespace velmora::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "HistogramCardState.h"
+#include "session/HistogramCardState.h"
 
-#include "CameraReadouts.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
+#include "session/CameraReadouts.h"
 
 namespace velmora::ui {
 
@@ -20,11 +20,8 @@ void HistogramCardState::setLibrary(Library* library) {
 }
 
 void HistogramCardState::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    disconnect(m_liveConnection);
-    m_camera = camera;
-    if (camera)
-        m_liveConnection = connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &HistogramCardState::changed);
+    if (!m_camera.show(camera)) return;
+    m_camera.followFeed({&LiveViewFeed::onChanged}, this, &HistogramCardState::changed);
     Q_EMIT cameraChanged();
     Q_EMIT changed();
 }

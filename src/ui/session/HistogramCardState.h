@@ -1,7 +1,8 @@
 #pragma once
 
-#include "LibraryBinding.h"
-#include "LibraryView.h"
+#include "kit/CameraFollow.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -47,8 +48,7 @@ Q_SIGNALS:
 private:
     void followCurrent();
 
-    QPointer<CameraController> m_camera;
-    QMetaObject::Connection m_liveConnection;
+    CameraFollow m_camera;
     CurrentPhotoWatch m_watch;
 };
 

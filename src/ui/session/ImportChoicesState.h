@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChoiceList.h"
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
+#include "session/ChoiceList.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

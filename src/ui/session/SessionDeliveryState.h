@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
 #include "delivery/GoogleDrive.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>

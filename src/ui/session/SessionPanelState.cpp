@@ -1,6 +1,6 @@
-#include "SessionPanelState.h"
+#include "session/SessionPanelState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 #include "library/Projects.h"

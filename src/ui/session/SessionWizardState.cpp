@@ -1,8 +1,8 @@
-#include "SessionWizardState.h"
+#include "session/SessionWizardState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
 #include "delivery/LiveAlbumOptions.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
 #include "library/Uploads.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "LiveAlbumOptionsModel.h"
+#include "albumoptions/LiveAlbumOptionsModel.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

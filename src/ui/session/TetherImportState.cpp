@@ -1,7 +1,7 @@
-#include "TetherImportState.h"
+#include "session/TetherImportState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"

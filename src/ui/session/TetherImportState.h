@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChoiceList.h"
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 #include "library/ImportSettings.h"
 #include "library/LibraryParts.h"
 #include "library/Projects.h"
+#include "session/ChoiceList.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>

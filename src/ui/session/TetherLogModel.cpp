@@ -1,4 +1,4 @@
-#include "TetherLogModel.h"
+#include "session/TetherLogModel.h"
 
 #include <algorithm>
 
@@ -7,10 +7,8 @@ namespace velmora::ui {
 TetherLogModel::TetherLogModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void TetherLogModel::setCamera(CameraController* camera) {
-    if (m_camera == camera) return;
-    disconnect(m_connection);
-    m_camera = camera;
-    if (camera) m_connection = connect(camera, &CameraController::logChanged, this, &TetherLogModel::follow);
+    if (!m_camera.show(camera)) return;
+    m_camera.follow({&CameraController::logChanged}, this, &TetherLogModel::follow);
     follow();
     Q_EMIT cameraChanged();
 }

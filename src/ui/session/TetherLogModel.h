@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/CameraFollow.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -37,8 +38,7 @@ Q_SIGNALS:
 private:
     void follow();
 
-    QPointer<CameraController> m_camera;
-    QMetaObject::Connection m_connection;
+    CameraFollow m_camera;
     std::vector<CameraController::LogLine> m_lines;
 };
 

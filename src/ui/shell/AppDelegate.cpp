@@ -1,4 +1,4 @@
-#include "AppDelegate.h"
+#include "shell/AppDelegate.h"
 
 #include "library/CatalogKeeper.h"
 #include "library/Importer.h"

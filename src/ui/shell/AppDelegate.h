@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeldLibrary.h"
+#include "kit/HeldLibrary.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ClientPictureState.h"
+#include "shell/ClientPictureState.h"
 
 #include "library/LibraryParts.h"
 #include "library/PhotoItem.h"

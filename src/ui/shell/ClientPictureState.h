@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CanvasPicture.h"
-#include "LibraryBinding.h"
-#include "LibraryView.h"
+#include "canvas/CanvasPicture.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "FileChooserModel.h"
+#include "shell/FileChooserModel.h"
 
 #include "library/NaturalOrder.h"
 #include "render/EditRenderer.h"

@@ -1,4 +1,4 @@
-#include "KeyMonitor.h"
+#include "shell/KeyMonitor.h"
 
 #include "library/BrowsingState.h"
 #include "library/Culling.h"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Browse
 import Velmora.Home
+import Velmora.Sheets
 import Velmora.Workspace
 import Velmora.Account
 import Velmora.Export

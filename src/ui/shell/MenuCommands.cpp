@@ -1,6 +1,6 @@
-#include "MenuCommands.h"
+#include "shell/MenuCommands.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Culling.h"

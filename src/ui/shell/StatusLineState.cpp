@@ -1,6 +1,6 @@
-#include "StatusLineState.h"
+#include "shell/StatusLineState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryView.h"
-#include "MessageLinger.h"
+#include "canvas/MessageLinger.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

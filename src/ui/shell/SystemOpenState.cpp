@@ -1,4 +1,4 @@
-#include "SystemOpenState.h"
+#include "shell/SystemOpenState.h"
 
 #include "library/Album.h"
 #include "library/BrowsingState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeldLibrary.h"
+#include "kit/HeldLibrary.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 

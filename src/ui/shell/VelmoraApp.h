@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CameraFinderFactory.h"
+#include "camera/CameraFinderFactory.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/UploadStatus.h"
 #include "service/AuthManager.h"

@@ -1,6 +1,6 @@
-#include "WindowRequests.h"
+#include "shell/WindowRequests.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/CameraUse.h"
 #include "library/Exports.h"

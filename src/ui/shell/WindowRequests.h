@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "WindowSizes.h"
+#include "shell/WindowSizes.h"
 
 namespace velmora {
 

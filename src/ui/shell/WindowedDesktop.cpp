@@ -1,6 +1,6 @@
-#include "WindowedDesktop.h"
+#include "shell/WindowedDesktop.h"
 
-#include "ThemePalette.h"
+#include "kit/ThemePalette.h"
 #include "shell/SleepInhibitor.h"
 #include "util/Log.h"
 

@@ -1,7 +1,7 @@
-#include "ActivityState.h"
+#include "workspace/ActivityState.h"
 
-#include "LibraryBinding.h"
-#include "QtText.h"
+#include "kit/LibraryBinding.h"
+#include "kit/QtText.h"
 
 #include "delivery/UploadStatus.h"
 #include "library/Exports.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include "HeldLibrary.h"
+#include "kit/HeldLibrary.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>

@@ -2,6 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Basic
+import Velmora.Beauty
+import Velmora.Inspector
+import Velmora.Looks
+import Velmora.Masks
+import Velmora.Retouch
 import Velmora.Workspace
 import Velmora.Community
 

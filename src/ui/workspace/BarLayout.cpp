@@ -1,6 +1,6 @@
-#include "BarLayout.h"
+#include "workspace/BarLayout.h"
 
-#include "BarPlacement.h"
+#include "workspace/BarPlacement.h"
 
 #include <QQmlProperty>
 

@@ -1,4 +1,4 @@
-#include "BarPlacement.h"
+#include "workspace/BarPlacement.h"
 
 #include <algorithm>
 #include <cmath>

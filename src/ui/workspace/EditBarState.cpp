@@ -1,7 +1,7 @@
-#include "EditBarState.h"
+#include "workspace/EditBarState.h"
 
-#include "LibraryBinding.h"
-#include "SettingsBinding.h"
+#include "inspector/SettingsBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/Editing.h"

@@ -1,4 +1,4 @@
-#include "EditCentreState.h"
+#include "workspace/EditCentreState.h"
 #include "library/LibraryParts.h"
 #include "util/UserDefaults.h"
 

@@ -1,6 +1,6 @@
-#include "EditHistoryState.h"
+#include "workspace/EditHistoryState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"

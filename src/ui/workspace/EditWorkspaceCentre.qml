@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Basic
+import Velmora.Inspector
 import Velmora.Workspace
 
 // Everything left of the inspector in edit mode: the tool rail, the canvas with the floating

@@ -1,6 +1,6 @@
-#include "FileWorkState.h"
+#include "workspace/FileWorkState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/Importer.h"
 #include "library/LibraryParts.h"

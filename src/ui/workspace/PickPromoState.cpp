@@ -1,6 +1,6 @@
-#include "PickPromoState.h"
+#include "workspace/PickPromoState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

@@ -1,6 +1,6 @@
-#include "ProjectBarState.h"
+#include "workspace/ProjectBarState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "delivery/ExportQueue.h"
 #include "library/BrowsingState.h"

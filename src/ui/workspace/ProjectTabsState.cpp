@@ -1,6 +1,6 @@
-#include "ProjectTabsState.h"
+#include "workspace/ProjectTabsState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"

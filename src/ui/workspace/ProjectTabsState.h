@@ -2,7 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 namespace velmora {
 class Library;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Masks
 import Velmora.Workspace
 import Velmora.Community
 import Velmora.Culling

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Inspector
 import Velmora.Workspace
 
 // Pick, reject, five stars and the colour label of the current photo; each click goes to the

@@ -1,4 +1,4 @@
-#include "RatingBarState.h"
+#include "workspace/RatingBarState.h"
 
 #include "library/Culling.h"
 #include "library/LibraryParts.h"

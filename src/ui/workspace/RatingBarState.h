@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryBinding.h"
-#include "LibraryView.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>

@@ -1,9 +1,9 @@
-#include "SessionPillState.h"
+#include "workspace/SessionPillState.h"
 
-#include "LibraryBinding.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
+#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"

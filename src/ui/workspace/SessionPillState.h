@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "SnapshotListState.h"
+#include "workspace/SnapshotListState.h"
 
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"

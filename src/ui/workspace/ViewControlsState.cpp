@@ -1,6 +1,6 @@
-#include "ViewControlsState.h"
+#include "workspace/ViewControlsState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 
 #include "library/EditToolState.h"
 #include "library/LibraryParts.h"

@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 
 #include <optional>
 

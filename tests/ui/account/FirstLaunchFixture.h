@@ -1,12 +1,12 @@
 #pragma once
 
 #include "MemoryCredentialStore.h"
-#include "OnboardingSettings.h"
 #include "QmlHarness.h"
 #include "ServiceFixture.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
-#include "WarmUpState.h"
+#include "account/OnboardingSettings.h"
+#include "account/WarmUpState.h"
 #include "service/AuthManager.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"

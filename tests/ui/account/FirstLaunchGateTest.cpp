@@ -1,14 +1,14 @@
 #include "AnimationClock.h"
-#include "AuthGateState.h"
 #include "FirstLaunchFixture.h"
-#include "GateDecision.h"
-#include "MenuCommands.h"
+#include "account/AuthGateState.h"
+#include "account/GateDecision.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "presets/PresetSync.h"
+#include "shell/MenuCommands.h"
 
 #include <QQuickItem>
 

@@ -1,8 +1,8 @@
 #include "FirstLaunchFixture.h"
-#include "GoogleLogo.h"
-#include "NimbraIntroScene.h"
-#include "QuickStartPages.h"
-#include "WebSignInState.h"
+#include "account/GoogleLogo.h"
+#include "account/NimbraIntroScene.h"
+#include "account/QuickStartPages.h"
+#include "account/WebSignInState.h"
 
 #include <QImage>
 #include <QPainter>

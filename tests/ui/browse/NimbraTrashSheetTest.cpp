@@ -1,7 +1,7 @@
 #include "../../app/delivery/GalleryFixture.h"
-#include "NimbraTrashState.h"
 #include "QmlHarness.h"
-#include "RemoteThumb.h"
+#include "browse/NimbraTrashState.h"
+#include "browse/RemoteThumb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CameraBannerState.h"
-#include "CameraRemoteState.h"
-#include "MonitorEngine.h"
-#include "MonitorLUTChoices.h"
+#include "camera/CameraBannerState.h"
+#include "camera/CameraRemoteState.h"
+#include "camera/MonitorEngine.h"
+#include "camera/MonitorLUTChoices.h"
 #include "library/CameraUse.h"
 
 #include "CameraFrames.h"

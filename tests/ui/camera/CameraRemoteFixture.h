@@ -4,11 +4,11 @@
 // talks to a simulated camera on 127.0.0.2 and runs on a main loop the test drives, and test
 // shots land in a temporary folder. The remote screen's stored layout starts from its defaults.
 
-#include "CameraFinderFactory.h"
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
+#include "camera/CameraFinderFactory.h"
 #include "library/CameraUse.h"
 #include "library/LibraryOptions.h"
 #include "library/LibraryParts.h"

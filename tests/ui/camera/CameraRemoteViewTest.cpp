@@ -1,9 +1,9 @@
-#include "CameraRemoteState.h"
-#include "MenuCommands.h"
-#include "RemoteSettingsModel.h"
-#include "ScreenRowSettings.h"
+#include "camera/CameraRemoteState.h"
+#include "camera/RemoteSettingsModel.h"
+#include "camera/ScreenRowSettings.h"
 #include "library/CameraUse.h"
 #include "library/Screens.h"
+#include "shell/MenuCommands.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"

@@ -1,4 +1,4 @@
-#include "MonitorEngine.h"
+#include "camera/MonitorEngine.h"
 
 #include "CameraFrames.h"
 #include "TestEnvironment.h"

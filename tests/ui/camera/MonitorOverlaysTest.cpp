@@ -1,7 +1,7 @@
-#include "FloatingBoxState.h"
-#include "MonitorGuides.h"
 #include "QmlHarness.h"
-#include "SwipePagerState.h"
+#include "camera/FloatingBoxState.h"
+#include "camera/MonitorGuides.h"
+#include "camera/SwipePagerState.h"
 #include "util/UserDefaults.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "MonitorTools.h"
+#include "camera/MonitorTools.h"
 
 #include "util/UserDefaults.h"
 

@@ -1,5 +1,5 @@
-#include "MonitorEngine.h"
-#include "RemotePictureState.h"
+#include "camera/MonitorEngine.h"
+#include "camera/RemotePictureState.h"
 
 #include "CameraFrames.h"
 #include "CameraHubFixture.h"

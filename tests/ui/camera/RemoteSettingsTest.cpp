@@ -1,6 +1,6 @@
-#include "RemoteOrientation.h"
-#include "RemoteSettingOptions.h"
-#include "RemoteSettingsModel.h"
+#include "camera/RemoteOrientation.h"
+#include "camera/RemoteSettingOptions.h"
+#include "camera/RemoteSettingsModel.h"
 
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"

@@ -1,7 +1,7 @@
-#include "ShotDecoder.h"
-#include "ShotPicture.h"
-#include "ShotViewerState.h"
-#include "TrialViewerState.h"
+#include "camera/ShotDecoder.h"
+#include "camera/ShotPicture.h"
+#include "camera/ShotViewerState.h"
+#include "camera/TrialViewerState.h"
 
 #include "CameraFrames.h"
 #include "CatalogViewFixture.h"

@@ -1,5 +1,5 @@
-#include "CameraFinderFactory.h"
-#include "WiFiCameraBoxState.h"
+#include "camera/CameraFinderFactory.h"
+#include "camera/WiFiCameraBoxState.h"
 
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"

@@ -1,7 +1,7 @@
-#include "ChromeLayout.h"
-#include "OnPhoto.h"
-#include "PaneLayout.h"
-#include "ZoomPan.h"
+#include "canvas/ChromeLayout.h"
+#include "canvas/OnPhoto.h"
+#include "canvas/PaneLayout.h"
+#include "canvas/ZoomPan.h"
 
 #include <gtest/gtest.h>
 

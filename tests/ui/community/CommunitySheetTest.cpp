@@ -1,11 +1,11 @@
-#include "CommunityDetailState.h"
-#include "CommunityImageAddress.h"
-#include "CommunityShareState.h"
-#include "CommunityShareText.h"
-#include "CommunitySheetState.h"
-#include "CommunityStripState.h"
 #include "TestLibrary.h"
 #include "account/FirstLaunchFixture.h"
+#include "community/CommunityDetailState.h"
+#include "community/CommunityImageAddress.h"
+#include "community/CommunityShareState.h"
+#include "community/CommunityShareText.h"
+#include "community/CommunitySheetState.h"
+#include "community/CommunityStripState.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
@@ -520,8 +520,7 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
 TEST_F(CommunitySheetTest, TheEditorsPresetAndLUTPanelsOpenTheSheetAndGetItBackClosed) {
     editThreePhotos();
     seedMany(2);
-    ui.load(
-        QStringLiteral("import Velmora.Workspace\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(QStringLiteral("import Velmora.Looks\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
     ui.settle();
     const auto sheetState = [&] {
         QQuickItem* sheet = find("communitySheet");
@@ -554,7 +553,7 @@ TEST_F(CommunitySheetTest, TheEditorsPresetAndLUTPanelsOpenTheSheetAndGetItBackC
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("communitySheet"); }, kConditionTimeout));
     EXPECT_FALSE(opening("presetState").isSet());
 
-    ui.load(QStringLiteral("import Velmora.Workspace\nLUTPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(QStringLiteral("import Velmora.Looks\nLUTPanel { width: 376; library: testLibrary; auth: testAuth }"));
     ui.settle();
     service.clearRequests();
     ui.click(ui.item(QStringLiteral("lookAction_community")));

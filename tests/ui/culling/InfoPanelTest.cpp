@@ -1,6 +1,6 @@
 #include "CullingFixture.h"
-#include "InfoPanelState.h"
 #include "QmlHarness.h"
+#include "culling/InfoPanelState.h"
 #include "library/BrowsingState.h"
 #include "library/LibraryParts.h"
 #include "library/SelectionState.h"

@@ -1,7 +1,7 @@
 #include "../../app/service/MemoryCredentialStore.h"
 #include "CullingFixture.h"
 #include "QmlHarness.h"
-#include "UploadBarsState.h"
+#include "culling/UploadBarsState.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"

@@ -1,6 +1,6 @@
 #include "../../app/delivery/GalleryFixture.h"
-#include "OriginalsCopyState.h"
 #include "QmlHarness.h"
+#include "export/OriginalsCopyState.h"
 
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"

@@ -2,9 +2,9 @@
 // badge, their rules as tables and their views against the local test service.
 #include "../nimbra/NimbraPanelFixture.h"
 
-#include "NimbraButtonState.h"
-#include "NimbraFacts.h"
 #include "delivery/LiveGallery.h"
+#include "home/NimbraButtonState.h"
+#include "home/NimbraFacts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"

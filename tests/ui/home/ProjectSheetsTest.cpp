@@ -1,6 +1,6 @@
 #include "CatalogViewFixture.h"
-#include "ProjectSheetActions.h"
 #include "QmlHarness.h"
+#include "home/ProjectSheetActions.h"
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

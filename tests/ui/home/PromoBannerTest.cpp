@@ -1,10 +1,10 @@
-#include "MotionPreference.h"
-#include "PromoBannerState.h"
-#include "PromoMedia.h"
 #include "QmlHarness.h"
 #include "ServiceFixture.h"
 #include "TestEnvironment.h"
 #include "TestVideo.h"
+#include "home/MotionPreference.h"
+#include "home/PromoBannerState.h"
+#include "home/PromoMedia.h"
 #include "service/PromoStore.h"
 #include "util/UserDefaults.h"
 

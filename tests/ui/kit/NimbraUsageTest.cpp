@@ -1,5 +1,5 @@
-#include "AlbumTally.h"
-#include "NimbraUsageFacts.h"
+#include "kit/AlbumTally.h"
+#include "kit/NimbraUsageFacts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RowsModel.h"
+#include "kit/RowsModel.h"
 
 #include <gtest/gtest.h>
 

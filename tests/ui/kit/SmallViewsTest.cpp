@@ -1,5 +1,5 @@
-#include "KeyModifiers.h"
 #include "QmlHarness.h"
+#include "kit/KeyModifiers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SymbolTable.h"
-#include "Symbols.h"
+#include "kit/SymbolTable.h"
+#include "kit/Symbols.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "CreateLiveAlbumState.h"
-#include "EqualRowsGrid.h"
 #include "NimbraPanelFixture.h"
 #include "QmlHarness.h"
+#include "albumoptions/EqualRowsGrid.h"
 #include "delivery/LiveGallery.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "nimbra/CreateLiveAlbumState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The album settings summary, the deletion menu of the settings sheet, and what the sheet would
 // send, without the service.
-#include "AlbumEditState.h"
-#include "AlbumKeepMenu.h"
-#include "AlbumSettingsSummaryModel.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "nimbra/AlbumEditState.h"
+#include "nimbra/AlbumKeepMenu.h"
+#include "nimbra/AlbumSettingsSummaryModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // cloud album, photos imported from a card, the guest feed listing them, a guest hearting two, the
 // Client's Picks section showing them, and their originals copied from the card.
 #include "../../app/service/ServiceFixture.h"
-#include "OriginalsCopyState.h"
 #include "QmlHarness.h"
-#include "SelectionSectionState.h"
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "delivery/VolumeMonitor.h"
+#include "export/OriginalsCopyState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
+#include "nimbra/SelectionSectionState.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"
 

@@ -1,9 +1,9 @@
-#include "ConflictCompareState.h"
-#include "NewCloudAlbumState.h"
 #include "NimbraPanelFixture.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
+#include "nimbra/ConflictCompareState.h"
+#include "nimbra/NewCloudAlbumState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "AlbumListRows.h"
-#include "NimbraManagerState.h"
 #include "NimbraPanelFixture.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
+#include "nimbra/AlbumListRows.h"
+#include "nimbra/NimbraManagerState.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"
 

@@ -1,7 +1,7 @@
-#include "MotionSetting.h"
-#include "QRCard.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "kit/MotionSetting.h"
+#include "nimbra/QRCard.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // waiting lines, a blocked album, the links of a card, and the way to the album manager.
 #include "NimbraPanelFixture.h"
 
-#include "NimbraStatusRows.h"
-#include "NimbraStatusState.h"
 #include "delivery/GalleryRecords.h"
 #include "delivery/LiveGallery.h"
 #include "library/Exports.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"
+#include "nimbra/NimbraStatusRows.h"
+#include "nimbra/NimbraStatusState.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"
 

@@ -1,13 +1,13 @@
 // The session panel's camera cards drawn at the panel's width (320) over the real camera hub: a
 // PTP/IP session with a simulated camera of standard PTP on 127.0.0.1, the Panasonic remote on a
 // simulated camera at 127.0.0.2, and for the histogram card a library with one photo.
-#include "CameraInfoState.h"
 #include "CameraTabFixture.h"
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
+#include "session/CameraInfoState.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The hexadecimal fields of the diagnostics and the texts and ruler maths of the camera cards.
-#include "CameraReadouts.h"
-#include "HexText.h"
+#include "session/CameraReadouts.h"
+#include "session/HexText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The camera settings section at the panel's width: standard PTP rows of a simulated camera, the
 // maker rows of a camera its maker's extension reads, and the status texts without rows.
-#include "CameraSettingsModel.h"
 #include "CameraTabFixture.h"
+#include "session/CameraSettingsModel.h"
 
 #include <gtest/gtest.h>
 

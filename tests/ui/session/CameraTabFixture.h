@@ -4,9 +4,9 @@
 // simulated camera on 127.0.0.1 (of standard PTP only, or recognised as a maker's), the Panasonic
 // remote on a simulated camera at 127.0.0.2, and a finder whose loopback network holds no camera.
 
-#include "CameraFinderFactory.h"
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
+#include "camera/CameraFinderFactory.h"
 #include "camera/PtpipCameraSim.h"
 #include "util/UserDefaults.h"
 

@@ -1,7 +1,7 @@
 // The camera diagnostics at the panel's width over a PTP/IP session with a simulated camera:
 // the raw operation the camera receives, the confirmation before erasing ones, the log's copy.
 #include "CameraTabFixture.h"
-#include "DiagnosticsState.h"
+#include "session/DiagnosticsState.h"
 
 #include <gtest/gtest.h>
 

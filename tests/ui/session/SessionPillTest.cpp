@@ -1,7 +1,6 @@
 // The session pill of the project bars against a real library, upload engine and client albums
 // on the local test service: its counts, tooltip and the click that shows or hides the panel.
 #include "../nimbra/NimbraPanelFixture.h"
-#include "SessionPillState.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
@@ -10,6 +9,7 @@
 #include "library/PhotoCatalog.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"
+#include "workspace/SessionPillState.h"
 
 namespace velmora {
 namespace {

@@ -1,13 +1,13 @@
 // The session wizard drawn as the main window's sheet (540 × 700, roomy) over a real library and
 // camera hub: its Wi-Fi remote on a simulated camera at 127.0.0.2, PTP/IP sessions with a simulated
 // camera on 127.0.0.1, and USB cameras from a scripted browser whose devices refuse to open.
-#include "CameraFinderFactory.h"
 #include "CameraHubFixture.h"
 #include "MemoryCredentialStore.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
 #include "TestService.h"
+#include "camera/CameraFinderFactory.h"
 #include "camera/PtpipCameraSim.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"

@@ -1,15 +1,15 @@
 // The session tab: the import rules of each new shot, the file names, the JPEG of RAW+JPEG pairs,
 // the client screen and the delivery rows, against a real library and its stored settings.
-#include "SessionDeliveryState.h"
 #include "SessionPanelFixture.h"
-#include "TetherImportState.h"
-#include "WindowActions.h"
 #include "delivery/GalleryRecords.h"
 #include "delivery/LiveGallery.h"
+#include "kit/WindowActions.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/LibraryParts.h"
+#include "session/SessionDeliveryState.h"
+#include "session/TetherImportState.h"
 #include "util/UserDefaults.h"
 
 #include <QDate>

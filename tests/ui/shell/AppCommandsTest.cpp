@@ -1,5 +1,4 @@
 #include "AnimationClock.h"
-#include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "delivery/LiveGallery.h"
@@ -17,6 +16,7 @@
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
 #include "shell/AppLanguage.h"
+#include "shell/MenuCommands.h"
 #include "tethering/CameraController.h"
 #include "util/UserDefaults.h"
 

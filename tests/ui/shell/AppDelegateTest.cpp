@@ -1,4 +1,3 @@
-#include "AppDelegate.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
@@ -8,6 +7,7 @@
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "shell/AppDelegate.h"
 #include "shell/SingleInstance.h"
 
 #include <QLocalSocket>

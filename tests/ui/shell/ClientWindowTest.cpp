@@ -1,12 +1,12 @@
 // The client window: the current photo's best picture on black, the placeholder without one, and
 // the open flag the session panel's client-screen switch shows.
-#include "ClientPictureState.h"
 #include "ShellTesting.h"
 #include "TestLibrary.h"
-#include "WindowActions.h"
+#include "kit/WindowActions.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
+#include "shell/ClientPictureState.h"
 #include "util/UserDefaults.h"
 
 #include <QTest>

@@ -1,5 +1,4 @@
 #include "AnimationClock.h"
-#include "MenuCommands.h"
 #include "ScreenTexts.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
@@ -13,6 +12,7 @@
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "shell/AppLanguage.h"
+#include "shell/MenuCommands.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>

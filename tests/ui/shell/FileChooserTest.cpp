@@ -1,13 +1,13 @@
 #include "AnimationClock.h"
-#include "FileChooserModel.h"
 #include "QmlHarness.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
-#include "WindowedDesktop.h"
 #include "library/Desktop.h"
 #include "library/Exports.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "shell/FileChooserModel.h"
+#include "shell/WindowedDesktop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "AnimationClock.h"
-#include "KeyMonitor.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
@@ -14,6 +13,7 @@
 #include "library/Questions.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "shell/KeyMonitor.h"
 
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>

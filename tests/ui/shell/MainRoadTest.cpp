@@ -1,5 +1,4 @@
 #include "AnimationClock.h"
-#include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
@@ -11,6 +10,7 @@
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "shell/MenuCommands.h"
 #include "workspace/RawPhotoFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,8 @@
-#include "AccountState.h"
-#include "ActivityState.h"
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
-#include "MenuCommands.h"
 #include "ShellTesting.h"
-#include "SystemOpenState.h"
 #include "TestService.h"
-#include "WindowRequests.h"
+#include "account/AccountState.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveGallery.h"
@@ -25,7 +21,11 @@
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/Screens.h"
+#include "shell/MenuCommands.h"
+#include "shell/SystemOpenState.h"
+#include "shell/WindowRequests.h"
 #include "tethering/CameraController.h"
+#include "workspace/ActivityState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "MemoryCredentialStore.h"
 #include "TestEnvironment.h"
-#include "VelmoraApp.h"
 #include "camera/CameraDevice.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
+#include "shell/VelmoraApp.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>

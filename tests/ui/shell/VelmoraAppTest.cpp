@@ -1,9 +1,9 @@
 #include "AnimationClock.h"
 #include "ShellTesting.h"
 #include "TestLibrary.h"
-#include "WindowSizes.h"
 #include "library/CameraUse.h"
 #include "library/LibraryParts.h"
+#include "shell/WindowSizes.h"
 #include "tethering/CameraController.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "BeautyGroupsState.h"
-#include "BeautyPanelState.h"
 #include "CullingFixture.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
+#include "beauty/BeautyGroupsState.h"
+#include "beauty/BeautyPanelState.h"
 
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
@@ -41,7 +41,8 @@ protected:
     void loadPanel(QmlHarness& ui) {
         expose(ui);
         ui.load(QStringLiteral(R"(
-            import Velmora.Workspace
+            import Velmora.Inspector
+            import Velmora.Beauty
             Rectangle {
                 color: Theme.panel
                 InspectorState { id: inspector; objectName: "inspector"; library: testLibrary }

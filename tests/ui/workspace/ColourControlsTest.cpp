@@ -1,8 +1,8 @@
-#include "ColorPanelState.h"
-#include "ColorWheelMath.h"
-#include "CurveEditing.h"
-#include "HistogramView.h"
-#include "RawWhiteBalanceRules.h"
+#include "basic/ColorPanelState.h"
+#include "basic/ColorWheelMath.h"
+#include "basic/CurveEditing.h"
+#include "basic/RawWhiteBalanceRules.h"
+#include "inspector/HistogramView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ColorPanelState.h"
-#include "OnboardingSettings.h"
 #include "QmlHarness.h"
 #include "RawPhotoFixture.h"
 #include "WorkspaceFixture.h"
+#include "account/OnboardingSettings.h"
+#include "basic/ColorPanelState.h"
 #include "io/Jpeg.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
@@ -56,7 +56,8 @@ protected:
     void loadSections(QmlHarness& ui, const QString& sections) {
         expose(ui);
         ui.load(QStringLiteral(R"(
-            import Velmora.Workspace
+            import Velmora.Inspector
+            import Velmora.Basic
             Rectangle {
                 color: Theme.panel
                 InspectorState { id: inspector; library: testLibrary }

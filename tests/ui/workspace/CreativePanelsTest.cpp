@@ -1,16 +1,16 @@
-#include "CommunityStart.h"
-#include "LUTPanelState.h"
 #include "QmlHarness.h"
-#include "RowsModel.h"
 #include "WorkspaceFixture.h"
 #include "analysis/PhotoAnalysis.h"
+#include "community/CommunityStart.h"
 #include "edit/LUTStore.h"
+#include "kit/RowsModel.h"
 #include "library/BrowsingState.h"
 #include "library/Desktop.h"
 #include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
+#include "looks/LUTPanelState.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ protected:
     void loadPanel(QmlHarness& ui, const QString& panel) {
         expose(ui);
         ui.load(QStringLiteral(R"(
-            import Velmora.Workspace
+            import Velmora.Inspector
+            import Velmora.Looks
             Rectangle {
                 color: Theme.panel
                 InspectorState { id: inspector; library: testLibrary }

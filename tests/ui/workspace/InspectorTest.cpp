@@ -1,9 +1,8 @@
-#include "CopySheetState.h"
-#include "CropPanelState.h"
-#include "InspectorState.h"
-#include "OnboardingSettings.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
+#include "account/OnboardingSettings.h"
+#include "basic/CropPanelState.h"
+#include "inspector/InspectorState.h"
 #include "io/Jpeg.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
@@ -17,6 +16,7 @@
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/SettingsPart.h"
+#include "sheets/CopySheetState.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +395,9 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
         QStringLiteral("samplePhoto"),
         QUrl::fromLocalFile(QStringLiteral(VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg")));
     ui.load(R"(
+        import Velmora.Inspector
+        import Velmora.Basic
+        import Velmora.Sheets
         import Velmora.Workspace
         RowLayout {
             spacing: 0
@@ -451,6 +454,9 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
     ui.load(R"(
+        import Velmora.Inspector
+        import Velmora.Basic
+        import Velmora.Sheets
         import Velmora.Workspace
         EditWorkspaceCentre {
             width: 1000; height: 800
@@ -537,6 +543,9 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
     ui.load(R"(
+        import Velmora.Inspector
+        import Velmora.Basic
+        import Velmora.Sheets
         import Velmora.Workspace
         Rectangle {
             color: Theme.panel

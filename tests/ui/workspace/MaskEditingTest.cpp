@@ -1,7 +1,4 @@
 #include "CatalogViewFixture.h"
-#include "LocalPanelState.h"
-#include "MaskComponentState.h"
-#include "MaskOverlayState.h"
 #include "QmlHarness.h"
 #include "analysis/PhotoAnalysis.h"
 #include "library/BrowsingState.h"
@@ -15,6 +12,9 @@
 #include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "masks/LocalPanelState.h"
+#include "masks/MaskComponentState.h"
+#include "masks/MaskOverlayState.h"
 
 #include <gtest/gtest.h>
 
@@ -372,7 +372,7 @@ protected:
     void loadPanel(QmlHarness& ui) {
         expose(ui);
         ui.load(R"(
-            import Velmora.Workspace
+            import Velmora.Masks
             Rectangle {
                 color: Theme.panel
                 Flickable {
@@ -498,7 +498,7 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
     ops().addMask(Kind::Radial);
     QmlHarness ui(QSize(390, 900));
     expose(ui);
-    ui.load("import Velmora.Workspace\nPhoneMaskList { library: testLibrary }");
+    ui.load("import Velmora.Masks\nPhoneMaskList { library: testLibrary }");
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("phoneMasksHeader"), "text").toString(), QStringLiteral("Mặt nạ (2)"));
     QQuickItem* row = ui.item(QStringLiteral("phoneMaskRow0"));
@@ -543,7 +543,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     expose(ui);
     ui.load(R"(
         import Velmora.Canvas
-        import Velmora.Workspace
+        import Velmora.Masks
         CanvasView {
             library: testLibrary
             maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; library: testLibrary } }

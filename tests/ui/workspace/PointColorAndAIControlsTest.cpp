@@ -47,7 +47,8 @@ protected:
     void loadControls(QmlHarness& ui, const QString& controls) {
         expose(ui);
         ui.load(QStringLiteral(R"(
-            import Velmora.Workspace
+            import Velmora.Inspector
+            import Velmora.Basic
             Rectangle {
                 color: Theme.panel
                 Column { x: 10; y: 10; width: 376; spacing: 10; %1 }

@@ -19,8 +19,7 @@ TEST_F(PresetPanelSyncTest, SyncNowShowsTheRunAndItsNote) {
     const std::string token = user["token"].get<std::string>();
     sync.setToken([token] { return std::optional(token); });
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), test::libraryObject(library.get()));
-    ui.load(
-        QStringLiteral("import Velmora.Workspace\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(QStringLiteral("import Velmora.Looks\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
     ui.settle();
 
     const auto note = [&] { return ui.item(ui.item("presetGroup0"), "accountNoteText")->property("text").toString(); };

@@ -1,8 +1,5 @@
-#include "BodyAutoState.h"
-#include "BodyToolStates.h"
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
-#include "RetouchPanelState.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
@@ -12,6 +9,9 @@
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "retouch/BodyAutoState.h"
+#include "retouch/BodyToolStates.h"
+#include "retouch/RetouchPanelState.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +192,8 @@ TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
     QmlHarness ui(QSize(396, 900));
     expose(ui);
     ui.load(QStringLiteral(R"(
-        import Velmora.Workspace
+        import Velmora.Inspector
+        import Velmora.Retouch
         Rectangle {
             color: Theme.panel
             BodyPanel { objectName: "body"; x: 10; y: 10; width: 376; library: testLibrary }

@@ -1,6 +1,3 @@
-#include "ActivityState.h"
-#include "BarPlacement.h"
-#include "PickPromoState.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "delivery/LiveGallery.h"
@@ -15,6 +12,9 @@
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
+#include "workspace/ActivityState.h"
+#include "workspace/BarPlacement.h"
+#include "workspace/PickPromoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,203 @@
+#include "basic/ColorPanelState.h"
+
+#include "basic/CurveEditorState.h"
+#include "basic/RawWhiteBalanceRules.h"
+
+#include "edit/SettingsRanges.h"
+#include "library/Editing.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
+#include "render/EditRenderer.h"
+#include "util/UserDefaults.h"
+
+#include <cmath>
+
+namespace velmora::ui {
+namespace {
+
+namespace Rules = RawWhiteBalanceRules;
+
+std::optional<Rules::AsShot> asShotOf(const PhotoRef& photo) {
+    if (!photo || !EditRenderer::isRAW(photo->url) || !photo->analysis) return std::nullopt;
+    return photo->analysis->rawAsShot;
+}
+
+QString whole(double value) { return QString::number(std::isfinite(value) ? static_cast<long long>(value) : 0); }
+
+}  // namespace
+
+QString ColorPanelState::kelvinText(double kelvin) { return whole(kelvin) + QStringLiteral(" K"); }
+
+QString ColorPanelState::signedText(double value) { return QString::asprintf("%+.0f", value); }
+
+int ColorPanelState::shownProfile(const QVariant& value) {
+    bool ok = false;
+    const double stored = value.toDouble(&ok);
+    if (!ok || !std::isfinite(stored) || stored != std::trunc(stored)) return 0;
+    const auto profile = profileFromRaw(static_cast<std::int64_t>(stored));
+    return profile ? int(*profile) : 0;
+}
+
+bool ColorPanelState::isMonochromeProfile(int profile) {
+    const auto known = profileFromRaw(profile);
+    return known && isMonochrome(*known);
+}
+
+QVariantList ColorPanelState::curvePreset(int index) {
+    const auto& presets = ToneCurve::presets();
+    if (index < 0 || std::size_t(index) >= presets.size()) return identityCurve();
+    return CurveEditorState::toList(presets[std::size_t(index)].points);
+}
+
+QVariantList ColorPanelState::identityCurve() { return CurveEditorState::toList(ToneCurve::identity()); }
+
+QStringList ColorPanelState::curvePresetNames() const {
+    QStringList names;
+    for (const auto& preset : ToneCurve::presets()) names.append(QString::fromStdString(preset.name));
+    return names;
+}
+
+QStringList ColorPanelState::bandNames() const {
+    QStringList names;
+    for (const std::string& name : BasicAdjustments::hslNames()) names.append(QString::fromStdString(name));
+    return names;
+}
+
+QStringList ColorPanelState::profileTitles() const {
+    QStringList titles;
+    for (Profile profile : kProfiles) titles.append(QString::fromStdString(title(profile)));
+    return titles;
+}
+
+int ColorPanelState::gradingView() const {
+    const long long stored = libraryDefaults().integer(kGradingViewKey, 0);
+    return stored >= 0 && stored <= 4 ? int(stored) : 0;  // an edited defaults file may hold anything
+}
+
+void ColorPanelState::setGradingView(int view) {
+    if (view < 0 || view > 4 || view == gradingView()) return;
+    libraryDefaults().setInteger(kGradingViewKey, view);
+    Q_EMIT gradingViewChanged();
+}
+
+void ColorPanelState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
+        return;
+    if (m_library) {
+        connect(&editingOf(*m_library), &Editing::photoEdited, this, [this](const Uuid& id) {
+            if (selectionStateOf(*m_library).currentID() == id) Q_EMIT changed();
+        });
+    }
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+void ColorPanelState::followCurrent() {
+    // The analysis arrives with the photo's load, announced as a change of the photo.
+    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+bool ColorPanelState::isRaw() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    return photo && EditRenderer::isRAW(photo->url);
+}
+
+bool ColorPanelState::hasRawControls() const {
+    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).has_value();
+}
+
+double ColorPanelState::asShotTemperature() const {
+    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).value_or(Rules::AsShot{}).temperature;
+}
+
+double ColorPanelState::asShotTint() const {
+    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).value_or(Rules::AsShot{}).tint;
+}
+
+QString ColorPanelState::asShotText() const {
+    const auto asShot = asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr);
+    if (!asShot) return {};
+    return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") + signedText(asShot->tint);
+}
+
+QString ColorPanelState::camera() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    return photo && photo->meta && photo->meta->camera ? QString::fromStdString(*photo->meta->camera) : QString();
+}
+
+QString ColorPanelState::exposureText() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    return photo && photo->meta ? QString::fromStdString(photo->meta->exposureText()) : QString();
+}
+
+QString ColorPanelState::rawModeName() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const auto asShot = asShotOf(photo);
+    return asShot ? QString::fromStdString(Rules::modeName(photo->settings().basic, *asShot)) : QString();
+}
+
+QStringList ColorPanelState::rawPresetEntries() const {
+    QStringList entries;
+    for (const auto& preset : BasicAdjustments::rawWhiteBalancePresets())
+        entries.append(QString::fromStdString(Rules::presetEntry(preset)));
+    return entries;
+}
+
+double ColorPanelState::rawTemperature() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const auto asShot = asShotOf(photo);
+    return asShot ? Rules::shownTemperature(photo->settings().basic, *asShot) : 0;
+}
+
+double ColorPanelState::rawTint() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const auto asShot = asShotOf(photo);
+    return asShot ? Rules::shownTint(photo->settings().basic, *asShot) : 0;
+}
+
+template <class Change>
+void ColorPanelState::changeBasic(Change&& change) {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const auto asShot = asShotOf(photo);
+    if (!asShot) return;
+    EditSettings settings = photo->settings();
+    settings.basic = change(settings.basic, *asShot);
+    editSettings(*m_library, clampedToRanges(settings), photo, true);
+}
+
+void ColorPanelState::chooseRawAsShot() {
+    changeBasic(
+        [](const BasicAdjustments& basic, const Rules::AsShot& asShot) { return Rules::asShotMode(basic, asShot); });
+}
+
+void ColorPanelState::chooseRawAutomatic() {
+    changeBasic([](const BasicAdjustments& basic, const Rules::AsShot&) { return Rules::automaticMode(basic); });
+}
+
+void ColorPanelState::chooseRawPreset(int index) {
+    const auto& presets = BasicAdjustments::rawWhiteBalancePresets();
+    if (index < 0 || std::size_t(index) >= presets.size()) return;
+    changeBasic([&](const BasicAdjustments& basic, const Rules::AsShot&) {
+        return Rules::presetMode(basic, presets[std::size_t(index)]);
+    });
+}
+
+void ColorPanelState::setRawTemperature(double kelvin) {
+    if (!std::isfinite(kelvin)) return;
+    changeBasic([&](const BasicAdjustments& basic, const Rules::AsShot& asShot) {
+        return Rules::withTemperature(basic, kelvin, asShot);
+    });
+}
+
+void ColorPanelState::setRawTint(double tint) {
+    if (!std::isfinite(tint)) return;
+    changeBasic([&](const BasicAdjustments& basic, const Rules::AsShot& asShot) {
+        return Rules::withTint(basic, tint, asShot);
+    });
+}
+
+}  // namespace velmora::ui

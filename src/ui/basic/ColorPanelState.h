@@ -1,0 +1,97 @@
+#pragma once
+
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// What the colour module's panels show of the current photo beyond its edit: whether it is a RAW
+// file, its as-shot white balance once analysed, its capture summary; and the RAW white-balance
+// menu and sliders, which write kelvin and tint with undo.
+class ColorPanelState : public LibraryView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
+    // A RAW photo whose analysis gave its as-shot white balance: the kelvin controls show.
+    Q_PROPERTY(bool hasRawControls READ hasRawControls NOTIFY changed)
+    Q_PROPERTY(double asShotTemperature READ asShotTemperature NOTIFY changed)
+    Q_PROPERTY(double asShotTint READ asShotTint NOTIFY changed)
+    // "Lúc chụp: 5200 K / +3"
+    Q_PROPERTY(QString asShotText READ asShotText NOTIFY changed)
+    Q_PROPERTY(QString camera READ camera NOTIFY changed)
+    Q_PROPERTY(QString exposureText READ exposureText NOTIFY changed)
+    Q_PROPERTY(QString rawModeName READ rawModeName NOTIFY changed)
+    Q_PROPERTY(QStringList rawPresetEntries READ rawPresetEntries CONSTANT)
+    Q_PROPERTY(double rawTemperature READ rawTemperature NOTIFY changed)
+    Q_PROPERTY(double rawTint READ rawTint NOTIFY changed)
+    // The eight colour bands and the eight profiles, localised, in stored order.
+    Q_PROPERTY(QStringList bandNames READ bandNames CONSTANT)
+    Q_PROPERTY(QStringList profileTitles READ profileTitles CONSTANT)
+    Q_PROPERTY(QStringList curvePresetNames READ curvePresetNames CONSTANT)
+    // The colour grading view, 0 the three wheels, 1…4 one range alone; the same for all photos
+    // and kept over restarts.
+    Q_PROPERTY(int gradingView READ gradingView WRITE setGradingView NOTIFY gradingViewChanged)
+
+public:
+    static constexpr const char* kGradingViewKey = "colorGradingView";
+
+    using LibraryView::LibraryView;
+
+    // The kelvin slider's text: the integer part, cut toward zero, and " K".
+    Q_INVOKABLE static QString kelvinText(double kelvin);
+    // printf's "%+.0f": "+10", "-3", "+0".
+    Q_INVOKABLE static QString signedText(double value);
+    // The profile a stored number shows: itself when it names one, else the standard profile (0).
+    Q_INVOKABLE static int shownProfile(const QVariant& stored);
+    Q_INVOKABLE static bool isMonochromeProfile(int profile);
+    // The points of a curve preset ({x, y} maps); the identity for an index out of range.
+    Q_INVOKABLE static QVariantList curvePreset(int index);
+    Q_INVOKABLE static QVariantList identityCurve();
+
+    void setLibrary(Library* library) override;
+    bool isRaw() const;
+    bool hasRawControls() const;
+    double asShotTemperature() const;
+    double asShotTint() const;
+    QString asShotText() const;
+    QString camera() const;
+    QString exposureText() const;
+    QString rawModeName() const;
+    QStringList rawPresetEntries() const;
+    double rawTemperature() const;
+    double rawTint() const;
+    QStringList bandNames() const;
+    QStringList profileTitles() const;
+    QStringList curvePresetNames() const;
+    int gradingView() const;
+    void setGradingView(int view);
+
+    Q_INVOKABLE void chooseRawAsShot();
+    Q_INVOKABLE void chooseRawAutomatic();
+    Q_INVOKABLE void chooseRawPreset(int index);
+    Q_INVOKABLE void setRawTemperature(double kelvin);
+    Q_INVOKABLE void setRawTint(double tint);
+
+Q_SIGNALS:
+    void changed();
+    void gradingViewChanged();
+
+private:
+    template <class Change>
+    void changeBasic(Change&& change);
+    void followCurrent();
+
+    CurrentPhotoWatch m_watch;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Basic
+
+// Up to four colours picked in the photo, each shifted on its own: the eyedropper, a swatch per
+// colour and the sliders of the selected one.
+Column {
+    id: controls
+    required property Library library
+    width: parent ? parent.width : 0
+    spacing: 8
+
+    PointColorState { id: pointState; objectName: "pointColorState"; library: controls.library }
+
+    component PointSlider: ProSlider {
+        property string field
+        width: controls.width
+        onEdited: (v) => pointState.setField(field, v)
+        onDragStarted: pointState.beginDrag()
+        onDragEnded: pointState.endDrag()
+    }
+
+    Row {
+        spacing: 8
+        PillButton {
+            objectName: "pointEyedropper"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "eyedropper"
+            text: pointState.picking ? qsTr("Bấm vào ảnh…") : qsTr("Chọn màu")
+            prominent: pointState.picking
+            enabled: pointState.eyedropperEnabled
+            onClicked: pointState.toggleEyedropper()
+        }
+        Repeater {
+            model: pointState.swatches
+            delegate: Rectangle {
+                required property int index
+                required property var modelData
+                objectName: "pointSwatch" + index
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18
+                height: 18
+                radius: 9
+                color: modelData.color
+                border.width: 2
+                border.color: modelData.selected ? Theme.accent : Theme.withAlpha("white", 0.3)
+                TapHandler { onTapped: pointState.select(index) }
+            }
+        }
+    }
+
+    Text {
+        objectName: "pointHint"
+        visible: pointState.swatches.length === 0
+        width: controls.width
+        wrapMode: Text.WordWrap
+        text: qsTr("Chọn một màu trên ảnh (áo, da, nền…) rồi đổi riêng màu đó, tối đa 4 màu.")
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11   // 10.5 points, rounded
+    }
+
+    Column {
+        objectName: "pointEditor"
+        visible: pointState.hasSelection
+        width: controls.width
+        spacing: 8
+        PointSlider {
+            objectName: "pointHueShift"
+            field: "hueShift"
+            title: QT_TRANSLATE_NOOP("Velmora", "Dịch sắc độ")
+            from: -100
+            to: 100
+            value: pointState.hueShift
+            track: pointState.hueTrack
+        }
+        PointSlider {
+            objectName: "pointSatShift"
+            field: "satShift"
+            title: QT_TRANSLATE_NOOP("Velmora", "Dịch bão hòa")
+            from: -100
+            to: 100
+            value: pointState.satShift
+        }
+        PointSlider {
+            objectName: "pointLumShift"
+            field: "lumShift"
+            title: QT_TRANSLATE_NOOP("Velmora", "Dịch độ sáng")
+            from: -100
+            to: 100
+            value: pointState.lumShift
+        }
+        PointSlider {
+            objectName: "pointRange"
+            field: "range"
+            title: QT_TRANSLATE_NOOP("Velmora", "Phạm vi")
+            from: 0
+            to: 100
+            defaultValue: 50
+            value: pointState.range
+        }
+        PillButton {
+            objectName: "pointRemove"
+            symbol: "trash"
+            destructive: true
+            text: qsTr("Bỏ màu này")
+            onClicked: pointState.removeSelected()
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include "kit/LibraryView.h"
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The inspector's frame: the module rail with its change dots, the open module or the preset
+// list ("railPresets"), hold-to-bypass, unlinking presets, module resets and the footer's
+// reset, save-preset and sync actions.
+class InspectorState : public LibraryView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    // Each tile: {module, icon, label, title, changed, selected}, in rail order.
+    Q_PROPERTY(QVariantList modules READ modules NOTIFY changed)
+    Q_PROPERTY(bool presetsOpen READ presetsOpen NOTIFY changed)
+    Q_PROPERTY(bool presetLinked READ presetLinked NOTIFY changed)
+    Q_PROPERTY(bool anyLinked READ anyLinked NOTIFY changed)
+    Q_PROPERTY(QString editTab READ editTab NOTIFY changed)
+    Q_PROPERTY(QString editTitle READ editTitle NOTIFY changed)
+    Q_PROPERTY(QString editIcon READ editIcon NOTIFY changed)
+    Q_PROPERTY(bool editChanged READ editChanged NOTIFY changed)
+    Q_PROPERTY(bool bypassed READ bypassed NOTIFY changed)
+    Q_PROPERTY(bool clothesChanged READ clothesChanged NOTIFY changed)
+    Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
+    Q_PROPERTY(QString syncLabel READ syncLabel NOTIFY changed)
+    Q_PROPERTY(bool syncProminent READ syncProminent NOTIFY changed)
+    Q_PROPERTY(QString proposedPresetName READ proposedPresetName NOTIFY changed)
+    // The interface level ("basic" hides the advanced sections), followed as it changes.
+    Q_PROPERTY(QString uiLevel READ uiLevel NOTIFY uiLevelChanged)
+
+public:
+    static constexpr const char* kPresetsOpenKey = "railPresets";
+
+    explicit InspectorState(QObject* parent = nullptr);
+
+    // "Đồng bộ" below two selected photos, else "Đồng bộ " and the number of the others.
+    static QString syncLabel(int selected);
+
+    void setLibrary(Library* library) override;
+    bool hasCurrent() const;
+    QVariantList modules() const;
+    bool presetsOpen() const { return m_presetsOpen; }
+    bool presetLinked() const;
+    bool anyLinked() const;
+    QString editTab() const;
+    QString editTitle() const;
+    QString editIcon() const;
+    bool editChanged() const;
+    bool bypassed() const;
+    bool clothesChanged() const;
+    int targetCount() const;
+    QString syncLabel() const;
+    bool syncProminent() const;
+    QString proposedPresetName() const;
+    QString uiLevel() const;
+
+    // The Preset tile: the crop, retouch and mask modules give way to the colour module, then the
+    // list opens on the next turn of the event loop (the module change closes it first).
+    Q_INVOKABLE void openPresets();
+    Q_INVOKABLE void chooseModule(const QString& module);
+    // Held: the preview leaves the open module out; released: back.
+    Q_INVOKABLE void holdBypass(bool held);
+    Q_INVOKABLE void unlinkPreset();
+    Q_INVOKABLE void resetModule();
+    Q_INVOKABLE void resetClothes();
+    // The named sections of the panels ("whiteBalance", "tone", "presence", "colorMixer",
+    // "detail", "clothes", "profile", "curves", "grading", "lens", "calibration", "effects",
+    // "background", "sky", "backdropClean" and the beauty sections): whether the current photo
+    // differs from their reset, and the reset on every target under the section's title.
+    Q_INVOKABLE bool sectionChanged(const QString& section) const;
+    Q_INVOKABLE void resetNamedSection(const QString& section, const QString& title);
+    Q_INVOKABLE void resetAll();
+    // A blank name takes the proposed "Preset N".
+    Q_INVOKABLE void savePreset(const QString& name);
+    Q_INVOKABLE void openSync();
+
+Q_SIGNALS:
+    void changed();
+    void uiLevelChanged();
+
+private:
+    void setPresetsOpen(bool open);
+
+    bool m_presetsOpen = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,96 @@
+#include "looks/BackgroundState.h"
+
+#include "edit/BackgroundSettings.h"
+#include "library/LibraryLooks.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
+
+#include <QFileInfo>
+
+namespace velmora::ui {
+namespace {
+
+const char* symbolOf(BackgroundSettings::Mode mode) {
+    using Mode = BackgroundSettings::Mode;
+    switch (mode) {
+    case Mode::Original: return "photo";
+    case Mode::Blur: return "camera.filters";
+    case Mode::Color: return "paintpalette";
+    case Mode::Image: return "photo.on.rectangle.angled";
+    case Mode::Transparent: return "square.dashed";
+    }
+    return "photo";
+}
+
+QString rawText(BackgroundSettings::Mode mode) {
+    for (const auto& [value, name] : enumStrings(mode))
+        if (value == mode) return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return {};
+}
+
+QVariantList components(const QVariant& value) {
+    return value.canConvert<QVariantList>() ? value.toList() : QVariantList();
+}
+
+}  // namespace
+
+bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
+    const QVariantList left = components(a);
+    const QVariantList right = components(b);
+    if (left.size() != right.size() || left.isEmpty()) return false;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        bool leftOk = false, rightOk = false;
+        if (left[i].toDouble(&leftOk) != right[i].toDouble(&rightOk) || !leftOk || !rightOk) return false;
+    }
+    return true;
+}
+
+void BackgroundState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
+        return;
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+void BackgroundState::followCurrent() {
+    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+QVariantList BackgroundState::modes() const {
+    QVariantList list;
+    for (BackgroundSettings::Mode mode : kBackgroundModes)
+        list.append(QVariantMap{{QStringLiteral("mode"), rawText(mode)},
+                                {QStringLiteral("title"), QString::fromStdString(title(mode))},
+                                {QStringLiteral("symbol"), QString::fromLatin1(symbolOf(mode))}});
+    return list;
+}
+
+QVariantList BackgroundState::swatches() const {
+    static const double kSwatches[][3] = {{1.0, 1.0, 1.0},    {0.93, 0.93, 0.93}, {0.2, 0.45, 0.85},
+                                          {0.75, 0.86, 0.98}, {0.85, 0.15, 0.2},  {0.1, 0.1, 0.1}};
+    QVariantList list;
+    for (const auto& swatch : kSwatches) list.append(QVariant(QVariantList{swatch[0], swatch[1], swatch[2]}));
+    return list;
+}
+
+QString BackgroundState::imageName() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    if (!photo || !photo->settings().background.imagePath || photo->settings().background.imagePath->empty())
+        return tr("Chưa chọn ảnh");
+    return QFileInfo(QString::fromStdString(*photo->settings().background.imagePath)).fileName();
+}
+
+bool BackgroundState::noPerson() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    return photo && photo->analysis && !photo->analysis->personMask;
+}
+
+void BackgroundState::chooseImage() {
+    if (m_library) looks::chooseBackgroundImage(*m_library);
+}
+
+}  // namespace velmora::ui

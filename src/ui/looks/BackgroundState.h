@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// What the background panel shows beyond its bound fields: the modes with their titles and
+// symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
+class BackgroundState : public LibraryView {
+    Q_OBJECT
+    QML_ELEMENT
+    // Each: {mode (the stored text), title, symbol}, in the stored order.
+    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    // Each an array of red, green, blue (sRGB 0…1).
+    Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
+    // "Chưa chọn ảnh" without a picture.
+    Q_PROPERTY(QString imageName READ imageName NOTIFY changed)
+    Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
+
+public:
+    using LibraryView::LibraryView;
+
+    // Exactly equal components, as many of them.
+    Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
+
+    void setLibrary(Library* library) override;
+    QVariantList modes() const;
+    QVariantList swatches() const;
+    QString imageName() const;
+    bool noPerson() const;
+
+    Q_INVOKABLE void chooseImage();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void followCurrent();
+
+    CurrentPhotoWatch m_watch;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,202 @@
+#include "looks/LUTPanelState.h"
+
+#include "edit/BuiltInLUTs.h"
+#include "edit/LUTStore.h"
+#include "kit/QtText.h"
+#include "library/LibraryLooks.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoCatalog.h"
+#include "library/PresetUse.h"
+#include "library/Rendering.h"
+#include "library/SelectionState.h"
+#include "util/Dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::ui {
+namespace {
+
+struct LUTGroupInfo {
+    LUTGroup group;
+    const char* symbol;
+};
+constexpr LUTGroupInfo kLUTGroups[] = {
+    {LUTGroup::BuiltIn, "sparkles"},
+    {LUTGroup::Imported, "square.and.arrow.down"},
+    {LUTGroup::Downloaded, "arrow.down.circle.fill"},
+    {LUTGroup::InPreset, "camera.filters"},
+};
+
+}  // namespace
+
+LUTPanelState::LUTPanelState(QObject* parent)
+    : LibraryView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
+
+// The queue goes first: it waits for a running read, whose answer then finds no receiver.
+LUTPanelState::~LUTPanelState() { m_queue.reset(); }
+
+void LUTPanelState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] { followCurrent(); }))
+        return;
+    if (m_library) connect(&presetUseOf(*m_library), &PresetUse::presetsChanged, this, [this] { reload(); });
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+void LUTPanelState::followCurrent() {
+    m_watch.follow(m_library, this, [this] {
+        const auto lut = currentLut();
+        // Another LUT: whether its cube is here is read again.
+        if ((lut ? lut->id : std::string()) != m_checkedLut) reload();
+        Q_EMIT changed();
+    });
+    reload();
+}
+
+void LUTPanelState::reload() {
+    if (!m_library) return;
+    const auto lut = currentLut();
+    m_checkedLut = lut ? lut->id : std::string();
+    m_queue->cancelPending();
+    m_queue->async([self = QPointer<LUTPanelState>(this), presets = presetUseOf(*m_library).presets(),
+                    lutId = lut ? lut->id : std::string()] {
+        auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
+        const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), missing, lutId]() mutable {
+                if (!self) return;
+                self->m_choices = std::move(choices);
+                self->m_sections.setSections(self->grouped());
+                if (missing) self->m_missing.insert(lutId);
+                else self->m_missing.erase(lutId);
+                self->m_loaded = true;
+                Q_EMIT self->changed();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<LUTRef> LUTPanelState::currentLut() const {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    return photo ? photo->settings().basic.extra.lut : std::nullopt;
+}
+
+std::vector<const LUTChoice*> LUTPanelState::own() const {
+    std::vector<const LUTChoice*> list;
+    for (const LUTChoice& choice : m_choices)
+        if (groupOf(choice) == LUTGroup::Imported) list.push_back(&choice);
+    return list;
+}
+
+QVariantList LUTPanelState::grouped() const {
+    QVariantList list;
+    for (const LUTGroupInfo& info : kLUTGroups) {
+        QVariantList rows;
+        for (const LUTChoice& choice : m_choices) {
+            if (groupOf(choice) != info.group) continue;
+            rows.append(
+                QVariantMap{{QStringLiteral("title"), text(choice.imported ? choice.imported->name : choice.ref.name)},
+                            {QStringLiteral("id"), text(choice.ref.id)},
+                            {QStringLiteral("preset"),
+                             choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()}});
+        }
+        if (rows.isEmpty() && info.group != LUTGroup::Imported) continue;
+        list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(rawValue(info.group))},
+                                {QStringLiteral("title"), text(title(info.group))},
+                                {QStringLiteral("symbol"), QString::fromLatin1(info.symbol)},
+                                {QStringLiteral("rows"), rows}});
+    }
+    return list;
+}
+
+QString LUTPanelState::currentId() const {
+    const auto lut = currentLut();
+    return lut ? text(lut->id) : QString();
+}
+
+bool LUTPanelState::hasLut() const { return currentLut().has_value(); }
+
+QString LUTPanelState::missingText() const {
+    const auto lut = currentLut();
+    if (!lut || !m_missing.contains(lut->id)) return {};
+    return tr("%1: chưa có trên máy này").arg(text(lut->name));
+}
+
+double LUTPanelState::amount() const {
+    const auto lut = currentLut();
+    return lut ? lut->amount : 100;
+}
+
+bool LUTPanelState::canShare() const { return !own().empty(); }
+
+QString LUTPanelState::shareHelp() const {
+    return canShare() ? tr("Chia sẻ LUT: một LUT bạn đã nhập lên cộng đồng")
+                      : tr("Nhập một LUT (.cube) của bạn trước khi chia sẻ");
+}
+
+void LUTPanelState::chooseNone() {
+    if (m_library) applyLUT(*m_library, std::nullopt);
+}
+
+void LUTPanelState::choose(const QString& id) {
+    if (!m_library) return;
+    const auto choice =
+        std::find_if(m_choices.begin(), m_choices.end(), [&](const LUTChoice& c) { return text(c.ref.id) == id; });
+    if (choice != m_choices.end()) applyLUT(*m_library, choice->ref);
+}
+
+void LUTPanelState::setAmount(double amount) {
+    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
+    EditSettings settings = photo->settings();
+    settings.basic.extra.lut->amount = std::clamp(amount, 0.0, 100.0);
+    editSettings(*m_library, settings, photo);
+}
+
+void LUTPanelState::beginDrag() {
+    if (m_library) renderingOf(*m_library).sliderBegan();
+}
+
+void LUTPanelState::endDrag() {
+    if (m_library) renderingOf(*m_library).sliderEnded();
+}
+
+void LUTPanelState::importFiles() {
+    if (m_library) looks::chooseAndImportPresets(*m_library, {"cube"});
+}
+
+void LUTPanelState::remove(const QString& presetId) {
+    if (!m_library) return;
+    for (const LUTChoice& choice : m_choices)
+        if (choice.imported && QString::fromStdString(choice.imported->id.string()) == presetId)
+            return presetUseOf(*m_library).deletePresetAsking(*choice.imported);
+}
+
+void LUTPanelState::showCommunity(CommunityStart start) {
+    if (start == m_community) return;
+    m_community = std::move(start);
+    Q_EMIT communityChanged();
+}
+
+void LUTPanelState::browseCommunity() { showCommunity(CommunityStart::browseLUTs()); }
+
+void LUTPanelState::shareOwn() {
+    const auto lut = currentLut();
+    QString preselected;
+    for (const LUTChoice* choice : own())
+        if (lut && choice->ref.id == lut->id) {
+            preselected = text(choice->ref.id);
+            break;
+        }
+    showCommunity(CommunityStart::shareLUT(preselected));
+}
+
+void LUTPanelState::shareRow(const QString& id) { showCommunity(CommunityStart::shareLUT(id)); }
+
+void LUTPanelState::closeCommunity() { showCommunity({}); }
+
+}  // namespace velmora::ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace velmora {
+class Library;
+struct MaskComponent;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+// The settings of one mask component, tied to its id: every read goes to the component with that
+// id in the selected mask of the current photo (a new component of `kind` when there is none, so
+// a vanished component shows defaults), and every write is a library component update with undo,
+// which changes nothing when the component is gone. Also the library's mask brush.
+class MaskComponentState : public LibraryView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
+    // The bound fields by name: feather, radiusX, radiusY, range, lumLow, lumHigh, lumFeather
+    // (0…1) and invert.
+    Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
+    Q_PROPERTY(int strokeCount READ strokeCount NOTIFY changed)
+    Q_PROPERTY(int sampleCount READ sampleCount NOTIFY changed)
+    // Whether the analysis holds the region of an AI kind; true for drawn kinds.
+    Q_PROPERTY(bool available READ available NOTIFY changed)
+    // The brush as the sliders show it: size × 1000, feather and flow × 100.
+    Q_PROPERTY(double brushSize READ brushSize WRITE setBrushSize NOTIFY brushChanged)
+    Q_PROPERTY(double brushFeather READ brushFeather WRITE setBrushFeather NOTIFY brushChanged)
+    Q_PROPERTY(double brushFlow READ brushFlow WRITE setBrushFlow NOTIFY brushChanged)
+    Q_PROPERTY(bool brushAuto READ brushAuto WRITE setBrushAuto NOTIFY brushChanged)
+    Q_PROPERTY(bool brushErase READ brushErase WRITE setBrushErase NOTIFY brushChanged)
+
+public:
+    using LibraryView::LibraryView;
+
+    void setLibrary(Library* library) override;
+    QString componentID() const { return m_componentID; }
+    void setComponentID(const QString& id);
+    QString kind() const { return m_kind; }
+    void setKind(const QString& kind);
+    QVariantMap values() const;
+    int strokeCount() const;
+    int sampleCount() const;
+    bool available() const;
+    double brushSize() const;
+    void setBrushSize(double shown);
+    double brushFeather() const;
+    void setBrushFeather(double shown);
+    double brushFlow() const;
+    void setBrushFlow(double shown);
+    bool brushAuto() const;
+    void setBrushAuto(bool on);
+    bool brushErase() const;
+    void setBrushErase(bool on);
+
+    // Writes one bound field; unknown names change nothing.
+    Q_INVOKABLE void setValue(const QString& field, const QVariant& value);
+    Q_INVOKABLE void removeLastStroke();
+    Q_INVOKABLE void clearStrokes();
+    Q_INVOKABLE void clearSamples();
+    // Swaps the two ends of a linear gradient.
+    Q_INVOKABLE void swapEnds();
+    // The brush sliders' text: the value rounded to a whole number.
+    Q_INVOKABLE static QString brushText(double shown);
+
+Q_SIGNALS:
+    void changed();
+    void brushChanged();
+
+private:
+    void followCurrent();
+    // The stored component, or a new one of the kind; none only without a kind.
+    std::optional<MaskComponent> bound() const;
+    void update(const std::function<void(MaskComponent&)>& change);
+
+    CurrentPhotoWatch m_watch;
+    QString m_componentID;
+    QString m_kind;
+};
+
+}  // namespace velmora::ui

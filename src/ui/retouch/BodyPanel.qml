@@ -1,0 +1,59 @@
+import QtQuick
+import Velmora.Kit
+import Velmora.Inspector
+import Velmora.Retouch
+
+// The body panel: the automatic and manual modes; in manual mode the tool pills and the chosen
+// tool's controls.
+Column {
+    id: panel
+    objectName: "bodyPanel"
+    required property Library library
+    spacing: 10
+
+    BodyPanelState {
+        id: body
+        objectName: "bodyPanelState"
+        library: panel.library
+    }
+
+    SegmentedPills {
+        objectName: "bodyMode"
+        width: panel.width
+        fill: true
+        selection: body.manualMode
+        options: [{ value: false, title: qsTr("Tự động") }, { value: true, title: qsTr("Thủ công") }]
+        onPicked: (value) => body.setManualMode(value)
+    }
+    SegmentedPills {
+        objectName: "bodyTools"
+        visible: body.manualMode
+        width: panel.width
+        fill: true
+        selection: body.tool
+        options: body.tools
+        onPicked: (value) => body.pickTool(value)
+    }
+    Loader {
+        objectName: "bodyToolControls"
+        active: body.manualMode
+        visible: active
+        width: panel.width
+        sourceComponent: body.controls === "height" ? heightControls : body.controls === "zoom" ? zoomControls
+                       : body.controls === "liquify" ? liquifyControls : slimControls
+    }
+    Loader {
+        objectName: "bodyAutoSlot"
+        active: !body.manualMode
+        visible: active
+        width: panel.width
+        sourceComponent: BodyAutoSection { library: panel.library }
+    }
+
+    Hint { key: qsTr("Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.").arg(KeyNames.key("Alt")) }
+
+    Component { id: heightControls; HeightControls { library: panel.library } }
+    Component { id: zoomControls; ZoomControls { library: panel.library } }
+    Component { id: liquifyControls; LiquifyControls { library: panel.library } }
+    Component { id: slimControls; SlimControls { library: panel.library } }
+}
