@@ -23,29 +23,15 @@ Item {
     readonly property bool touch: Environment.touchIcons
 
     objectName: "albumCell_" + i
+    // The photo's menu, at this point of this item: the screen holds the one menu its cells share.
+    signal menuRequested(Item at, real x, real y)
     width: tile
     height: tile
-
-    function menuSections() {
-        const photo = cell.i;
-        const state = cell.detail;
-        const first = [
-            MenuActions.entry({ title: qsTranslate("Velmora", "Đặt làm ảnh bìa"), icon: "photo.on.rectangle",
-                                enabled: state.canMakeCover(photo), action: function() { state.setCover(photo) } }),
-            MenuActions.entry({ title: qsTranslate("Velmora", "Xem trên trang khách"), icon: "arrow.up.forward.square",
-                                action: function() { state.openGuestPage(photo) } })
-        ];
-        if (!state.live) return [first];
-        return [first, [MenuActions.entry({ title: qsTranslate("Velmora", "Xoá khỏi album"), icon: "trash",
-                                            role: "destructive", action: function() { state.askRemove([photo]) } })]];
-    }
 
     Item {
         id: square
         anchors.fill: parent
         opacity: cell.detail.picking && !cell.selected ? 0.75 : 1
-        layer.enabled: true
-        layer.smooth: true
 
         RemoteThumb {
             objectName: "cellThumb"
@@ -53,7 +39,7 @@ Item {
             source: cell.thumb
             fill: Theme.panelRaised
             radius: 10
-            settle: 100
+            settle: 150
         }
         VideoBadge {
             objectName: "cellVideo"
@@ -116,18 +102,19 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         // In selection mode a click anywhere on the square, the check included, toggles the photo.
-        onClicked: if (cell.detail.picking) cell.detail.toggle(cell.i)
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) {
+                if (!cell.detail.picking) cell.menuRequested(area, mouse.x, mouse.y);
+            } else if (cell.detail.picking) {
+                cell.detail.toggle(cell.i);
+            }
+        }
         ToolTip.visible: containsMouse && !cell.detail.picking
         ToolTip.delay: 600
         ToolTip.text: cell.tip
     }
-    AppContextMenu {
-        enabled: !cell.detail.picking
-        title: cell.name
-        sections: cell.menuSections
-    }
-
     Symbol {
         objectName: "cellCheck"
         visible: cell.detail.picking
@@ -140,7 +127,7 @@ Item {
         style: Text.Outline
         styleColor: Qt.rgba(0, 0, 0, 0.6)
     }
-    AppMenuButton {
+    Item {
         id: menuButton
         objectName: "cellMenu"
         visible: !cell.detail.picking
@@ -148,23 +135,21 @@ Item {
         anchors.top: parent.top
         width: cell.touch ? 44 : 34
         height: width
-        title: cell.name
-        sections: cell.menuSections
-        ToolTip.visible: hovered
-        ToolTip.text: qsTranslate("Velmora", "Tuỳ chọn ảnh")
-        label: Component {
-            Item {
-                implicitWidth: menuButton.width
-                implicitHeight: menuButton.height
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 28
-                    height: 28
-                    radius: 14
-                    color: Qt.rgba(0, 0, 0, 0.55)
-                    Symbol { anchors.centerIn: parent; symbol: "ellipsis"; size: 13; weight: Font.Bold; color: "white" }
-                }
-            }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
+            color: Qt.rgba(0, 0, 0, 0.55)
+            Symbol { anchors.centerIn: parent; symbol: "ellipsis"; size: 13; weight: Font.Bold; color: "white" }
+        }
+        MouseArea {
+            id: menuArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: cell.menuRequested(menuButton, 0, menuButton.height)
+            ToolTip.visible: containsMouse
+            ToolTip.text: qsTranslate("Velmora", "Tuỳ chọn ảnh")
         }
     }
 }

@@ -28,6 +28,31 @@ Rectangle {
         target: screen.detail
         function onRawCopyRequested() { screen.openOriginals(); }
     }
+    // One menu for every cell, built for the photo it opens on.
+    function menuSections(photo) {
+        const state = screen.detail;
+        const first = [
+            MenuActions.entry({ title: qsTranslate("Velmora", "Đặt làm ảnh bìa"), icon: "photo.on.rectangle",
+                                enabled: state.canMakeCover(photo), action: function() { state.setCover(photo) } }),
+            MenuActions.entry({ title: qsTranslate("Velmora", "Xem trên trang khách"), icon: "arrow.up.forward.square",
+                                action: function() { state.openGuestPage(photo) } })
+        ];
+        if (!state.live) return [first];
+        return [first, [MenuActions.entry({ title: qsTranslate("Velmora", "Xoá khỏi album"), icon: "trash",
+                                            role: "destructive", action: function() { state.askRemove([photo]) } })]];
+    }
+    function openPhotoMenu(photo, at, x, y) {
+        photoMenu.photo = photo;
+        photoMenu.build();
+        photoMenu.popup(at, x, y);
+    }
+    MenuActionsContent {
+        id: photoMenu
+        objectName: "photoMenu"
+        property int photo: -1
+        sections: function() { return screen.menuSections(photoMenu.photo); }
+    }
+
     function openOriginals() {
         screen.detail.setUpCopy(rawSheet.copy);
         rawSheet.open();
@@ -151,8 +176,10 @@ Rectangle {
         footer: Item { width: grid.width; height: 18 }
 
         delegate: AlbumPhotoCell {
+            id: photoCell
             detail: screen.detail
             tile: screen.tile
+            onMenuRequested: (at, x, y) => screen.openPhotoMenu(photoCell.i, at, x, y)
         }
     }
 

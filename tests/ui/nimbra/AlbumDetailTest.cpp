@@ -509,9 +509,10 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
             EXPECT_FALSE(text.startsWith(QString::fromUtf8(later)))
                 << text.toStdString() << " at " << where.toStdString();
     // The photo menu: cover (not for the cover itself), the guest page, and removal in a live album.
-    const auto menuOf = [&](const char* cell) {
+    const auto menuOf = [&](int photo) {
         QVariant sections;
-        QMetaObject::invokeMethod(ui.item(QString::fromUtf8(cell)), "menuSections", Q_RETURN_ARG(QVariant, sections));
+        QMetaObject::invokeMethod(ui.item("albumDetail"), "menuSections", Q_RETURN_ARG(QVariant, sections),
+                                  Q_ARG(QVariant, photo));
         std::vector<std::vector<std::string>> titles;
         const QVariantList list = sections.value<QJSValue>().toVariant().toList();
         for (const QVariant& section : list) {
@@ -522,9 +523,9 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
         }
         return titles;
     };
-    EXPECT_EQ(menuOf("albumCell_6"),
+    EXPECT_EQ(menuOf(6),
               (std::vector<std::vector<std::string>>{{"Đặt làm ảnh bìa", "Xem trên trang khách"}, {"Xoá khỏi album"}}));
-    EXPECT_EQ(menuOf("albumCell_5").front().front(), "Đặt làm ảnh bìa (off)");
+    EXPECT_EQ(menuOf(5).front().front(), "Đặt làm ảnh bìa (off)");
 
     // Another album is a fresh screen; its thumbnails carry the PIN and go out without a token.
     service.clearRequests();
