@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
         (unsigned long long)report.bytesNeeded, (unsigned long long)report.bytesSent, share(report.bytesSent),
         (unsigned long long)report.bytesReceived, share(report.bytesReceived), (unsigned long long)report.bytesResent,
         share(report.bytesResent));
+    std::printf(
+        "of the bytes sent: tries answered before a byte was read %llu (%.3f ×), tries cut partway %llu "
+        "(%.3f ×)\n",
+        (unsigned long long)report.bytesUnread, share(report.bytesUnread), (unsigned long long)report.bytesCut,
+        share(report.bytesCut));
     std::printf("GUI thread: longest stall %lld ms\n", report.longestStallMs);
     for (const auto& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     if (report.problems.empty()) std::printf("PASS nothing lost, nothing doubled, nothing reported early\n");

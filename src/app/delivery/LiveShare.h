@@ -375,7 +375,8 @@ private:
         std::set<std::string> kinds;
     };
     std::map<std::string, SentCopies> m_sentCopies;
-    std::set<std::string> m_progressed;  // job keys whose attempt under way got a copy to the service
+    std::set<std::string> m_progressed;      // job keys whose attempt under way got a copy to the service
+    std::set<std::string> m_fromEarlierRun;  // job keys read from the queue file, not yet tried in this run
     std::shared_ptr<upload::ReplyPace> m_pace = std::make_shared<upload::ReplyPace>();
     int m_confirmedThisRun = 0;
     std::uint64_t m_usageReplies = 0;  // add replies received

@@ -98,7 +98,10 @@ void LiveShare::load() {
     }
     m_state = std::move(reading->state);
     m_sequence.assign(m_state.queue.size(), 0);
-    for (const Job& job : m_state.queue) ++m_pending[job.gallery];
+    for (const Job& job : m_state.queue) {
+        ++m_pending[job.gallery];
+        m_fromEarlierRun.insert(job.key());
+    }
 }
 
 // Saving ----------------------------------------------------------------------------------------

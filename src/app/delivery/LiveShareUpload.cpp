@@ -138,6 +138,16 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const upload::AddedItem& photo = added->photos.front();
     const Uploaded result{added->usage, photo.isNew.value_or(true), self ? ++self->m_usageReplies : 0};
     if (photo.ready) co_return result;
+    const std::string key = job.key();
+    // A job an earlier run of the app took as far as its copies (killed before "done", say) may
+    // have them on the service already: "done" asked first tells, and then none goes again.
+    bool complete = false;
+    if (self && self->m_fromEarlierRun.erase(key) > 0 && !self->m_sentCopies.contains(key)) {
+        auto asking = confirmed(job, photo.i, result.isNew, token);
+        const auto ready = co_await asking;
+        if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
+        complete = ready && *ready;
+    }
 
     struct Copy {
         const char* kind;
@@ -152,7 +162,6 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         if (self) self->checkpoint("put " + url.path().toStdString());
     };
     // A copy that reached the photo's index in an earlier attempt of this run is not sent again.
-    const std::string key = job.key();
     if (self) {
         auto& held = self->m_sentCopies[key];
         if (held.index != photo.i) held = {photo.i, {}};
@@ -174,6 +183,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     // and only a copy the service lacks goes again.
     std::vector<const Copy*> unsure;
     for (const Copy& copy : sends) {
+        if (complete) break;
         if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
         auto sending = send(copy);
         const auto sent = co_await sending;
@@ -186,7 +196,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
     const char* notTaken = QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại");
     bool reportedNew = result.isNew;
-    for (;;) {
+    while (!complete) {
         auto asking = confirmed(job, photo.i, reportedNew, token);
         const auto ready = co_await asking;
         if (!ready) co_return tl::unexpected(ready.error());

@@ -3,6 +3,7 @@
 #include "library/CameraUse.h"
 
 #include "delivery/LiveGallery.h"
+#include "library/ArrivalJournal.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Culling.h"
@@ -46,12 +47,15 @@ std::filesystem::path standardised(const std::filesystem::path& path) {
 constexpr int kMostCopies = 10'000;
 
 // Moves the file to the name in the folder, or to the first of its " (2)", " (3)"… that is free;
-// never over another file. `file` follows the file; it stays where it is when the move fails.
-void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& folder, const std::string& name) {
+// never over another file. `file` follows the file; it stays where it is when the move fails. The
+// journal hears of each place before the file goes there.
+void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& folder, const std::string& name,
+                    ArrivalJournal& journal) {
     for (int n = 1; n <= kMostCopies; ++n) {
         const std::filesystem::path target = folder / numberedFileName(name, n);
         if (standardised(file) == standardised(target)) return;
         if (pathTaken(target)) continue;
+        journal.moving(target);
         if (moveWithoutReplacing(file, target)) file = target;
         if (file == target || !pathTaken(target)) return;  // moved, or failed for another reason than the name
     }
@@ -202,44 +206,77 @@ void CameraUse::adoptTrialShots() {
     for (const auto& shot : m_trial.take()) addFromCamera(shot);
 }
 
+PhotoRef CameraUse::registerShot(const Uuid& id, const std::filesystem::path& file, const std::optional<Uuid>& project,
+                                 std::optional<Uuid> batch) {
+    Library& library = m_library;
+    auto shot = std::make_shared<PhotoItem>(id, file, cameraShotSettings(library), true);
+    shot->meta = PhotoMeta::read(file);
+    if (!batch) {
+        const bool followsShot =
+            library.lastImportBatch() && !library.items().empty() && library.items().back()->fromCamera;
+        batch = followsShot ? *library.lastImportBatch() : Uuid::random();
+    }
+    shot->importBatch = *batch;
+    library.setLastImportBatch(*batch);
+    library.registerPhoto(shot);
+    library.culling()->measureSharpness();
+
+    if (project)
+        if (Album* album = library.catalog().albumToChange(*project)) {
+            album->photoIDs.push_back(shot->id);
+            album->touched = Date::now();
+            library.catalog().announce(PhotoCatalog::Change::Albums);
+        }
+    return shot;
+}
+
+void CameraUse::sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery,
+                              std::vector<std::filesystem::path> journals) {
+    // The guests get a shot only once the catalog that holds it is on disk: an app killed in
+    // between must not leave a photo on the guests' page that its catalog never knew (the uid is
+    // the photo's id). Whether or not the write went, the shots still go; their journals go only
+    // with a written catalog. An edited shot goes after the export, so both wait.
+    m_library.catalogKeeper()->afterCatalogWritten([self = QPointer<CameraUse>(this), shots = std::move(shots),
+                                                    gallery = std::move(gallery),
+                                                    journals = std::move(journals)](bool written) {
+        if (written) forgetArrivalJournals(journals);
+        if (!self) return;
+        for (const PhotoRef& shot : shots) self->m_library.uploads()->routeLive(shot, gallery);
+        self->m_library.exports()->exportPhotos(shots, {.silent = true});
+    });
+}
+
 void CameraUse::addFromCamera(const std::filesystem::path& url) {
     Library& library = m_library;
     std::filesystem::path file = url;
-    if (const Album* project = library.projects()->ensureActiveSession())
+    const Uuid id = Uuid::random();
+    const Album* project = library.projects()->ensureActiveSession();
+    // On disk before the shot moves: an app killed before the catalog holding the photo is saved
+    // finds the shot by it at the next start.
+    const auto catalogFile = library.catalogKeeper()->catalogURL();
+    ArrivalJournal journal(arrivalJournalFolder(catalogFile), {id, project ? std::optional(project->id) : std::nullopt,
+                                                               catalogFile.string(), url.string()});
+    if (project)
         if (const std::string* folder = project->kind.sessionPath()) {
             const auto goc = std::filesystem::path(*folder) / "Goc";
             if (standardised(file.parent_path()) != standardised(goc)) {
                 std::error_code ignored;
                 std::filesystem::create_directories(goc, ignored);
-                moveToFreeName(file, goc, file.filename().string());
+                moveToFreeName(file, goc, file.filename().string(), journal);
             }
         }
     if (const ImportSettings& settings = library.importer()->importSettings(); settings.renameEnabled) {
         const Album* active = browsingOf(library).activeSession();
         const std::string session = active ? active->name : kNoProjectName;
-        moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session));
+        moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session), journal);
         // The counter moves once per shot, whether or not the name could be given.
         ImportSettings advanced = settings;
         ++advanced.nextNumber;
         library.importer()->setImportSettings(std::move(advanced));
     }
+    library.passStep("camera.placed");
 
-    auto shot = std::make_shared<PhotoItem>(Uuid::random(), file, cameraShotSettings(library), true);
-    shot->meta = PhotoMeta::read(file);
-    const bool followsShot =
-        library.lastImportBatch() && !library.items().empty() && library.items().back()->fromCamera;
-    const Uuid batch = followsShot ? *library.lastImportBatch() : Uuid::random();
-    shot->importBatch = batch;
-    library.setLastImportBatch(batch);
-    library.registerPhoto(shot);
-    library.culling()->measureSharpness();
-
-    if (const auto& active = library.activeSessionID())
-        if (Album* project = library.catalog().albumToChange(*active)) {
-            project->photoIDs.push_back(shot->id);
-            project->touched = Date::now();
-            library.catalog().announce(PhotoCatalog::Change::Albums);
-        }
+    const PhotoRef shot = registerShot(id, file, library.activeSessionID(), std::nullopt);
     // Read once: changing the setting while the shot loads does not change what happens to it.
     const bool exportOnArrival = library.importer()->importSettings().autoExport;
     std::optional<LiveGallery> live;
@@ -263,19 +300,16 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads
     // the shot only while it is the one shown, below the uploads' priority.
     library.rendering()->refreshThumbnail(shot, 0);
+    std::vector<std::filesystem::path> journals;
+    if (journal.written()) journals.push_back(*journal.written());
     if (live) {
-        // The guests get the shot only once the catalog that holds it is on disk: an app killed
-        // in between must not leave a photo on the guests' page that its catalog never knew (the
-        // uid is the photo's id). Whether or not the write went, the shot still goes. An edited
-        // shot goes after the export, so both wait.
-        library.catalogKeeper()->afterCatalogWritten([self = QPointer<CameraUse>(this), shot, gallery = *live](bool) {
-            if (!self) return;
-            self->m_library.uploads()->routeLive(shot, gallery);
-            self->m_library.exports()->exportPhotos({shot}, {.silent = true});
-        });
+        sendWhenSaved({shot}, *live, std::move(journals));
         return;
     }
     if (exportOnArrival) library.exports()->exportPhotos({shot}, {.silent = true});
+    library.catalogKeeper()->afterNextCatalogWrite([journals = std::move(journals)](bool written) {
+        if (written) forgetArrivalJournals(journals);
+    });
     library.scheduleSave();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -22,6 +23,8 @@ class Library;
 class MainLoop;
 class PhotoItem;
 struct LiveAlbumOptions;
+struct LiveGallery;
+using PhotoRef = std::shared_ptr<PhotoItem>;
 
 // What the camera serves and how the photographer reaches it: the camera hub and where its shots
 // go (the receiving project, or the test-shot folder before a session exists), the session panel
@@ -74,6 +77,12 @@ public:
     // import settings say so, given its starting settings, registered and (autoSelect) shown.
     // File failures are silent: the photo points wherever its file really is.
     void addFromCamera(const std::filesystem::path& file);
+    // At start-up, once the catalog is in: takes in the shots that were moved into place while
+    // the catalog naming them was never saved (the app killed in between), as their journals
+    // tell, each under the photo id it was given. A shot that never left where the camera put it
+    // is left there: the camera's hand-over brings it again. Nothing while another process holds
+    // the catalog.
+    void takeInUnsavedArrivals();
     // Opens the camera remote for what the camera serves now: the receiving session, else test
     // shots. `onCreate` replaces the session wizard when a session is made of the test shots.
     // Nothing while the remote is open.
@@ -151,6 +160,13 @@ private:
     // Whether the camera serves a session: the active project is shown in the panel or the grid.
     bool inReceivingSession() const;
     void endCameraUse();
+    // A shot at `file` as photo `id`, registered and added to `project`; without a batch it
+    // joins the previous camera shot's, else starts one.
+    PhotoRef registerShot(const Uuid& id, const std::filesystem::path& file, const std::optional<Uuid>& project,
+                          std::optional<Uuid> batch);
+    // Routes the shots to the live album once the catalog holding them is written, and lets
+    // their arrival journals go with it.
+    void sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery, std::vector<std::filesystem::path> journals);
     // Runs `work` on the loop after `delay`, unless this part has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
 

@@ -1,6 +1,7 @@
 #include "library/CatalogKeeper.h"
 
 #include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/CatalogLock.h"
 #include "library/Culling.h"
 #include "library/Library.h"
@@ -68,6 +69,7 @@ void CatalogKeeper::open() {
 void CatalogKeeper::catalogReady() {
     m_library.upkeep()->checkMissingProjects();
     m_library.uploads()->resumeLiveAlbums();
+    m_library.cameraUse()->takeInUnsavedArrivals();
     m_library.sessionChanged();
     browsingOf(m_library).refreshVisible(false);
 }
@@ -422,7 +424,9 @@ std::optional<std::uint64_t> CatalogKeeper::submitCatalogSave(CatalogWriter::Wri
     }
     const auto file = catalogURL();
     if (!mayWriteCatalog(file)) return std::nullopt;
-    return m_catalogWriter.submit(file, m_catalog.snapshot(), write);
+    const std::uint64_t ticket = m_catalogWriter.submit(file, m_catalog.snapshot(), write);
+    for (auto& then : std::exchange(m_afterNextWrite, {})) m_afterWrite.emplace_back(ticket, std::move(then));
+    return ticket;
 }
 
 bool CatalogKeeper::saveCatalogNow() {
@@ -463,6 +467,10 @@ void CatalogKeeper::afterCatalogWritten(std::function<void(bool written)> then) 
         return;
     }
     m_afterWrite.emplace_back(*ticket, std::move(then));
+}
+
+void CatalogKeeper::afterNextCatalogWrite(std::function<void(bool written)> then) {
+    m_afterNextWrite.push_back(std::move(then));
 }
 
 void CatalogKeeper::saveBeforeQuit() {

@@ -51,6 +51,8 @@ public:
     bool saveCatalogNow();
     // Saves the catalog's changes in the background, then runs `then` with whether it was written.
     void afterCatalogWritten(std::function<void(bool written)> then);
+    // Runs `then` after the first write that begins from now on, whenever that is asked for.
+    void afterNextCatalogWrite(std::function<void(bool written)> then);
     // Quit: stops the background work and writes the catalog once, however many quit signals come.
     void saveBeforeQuit();
     // Before another process takes over (the language restart): writes, waits, lets go of the
@@ -111,6 +113,7 @@ private:
     bool m_quitSaved = false;
     std::uint64_t m_reportedWrite = 0;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
+    std::vector<std::function<void(bool)>> m_afterNextWrite;  // waiting for a write to be asked for
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     CatalogWriter m_catalogWriter;

@@ -282,6 +282,7 @@ private:
     void putBack(const std::set<Uuid>& ids, const std::vector<Uuid>& order, const Uuid& albumID);
 
     // The parts that work on the library's catalog and queues.
+    friend class CameraUse;
     friend class CatalogKeeper;
     friend class Culling;
     friend class Importer;

@@ -1,6 +1,7 @@
 // A lossy network: a failed attempt holds back its own job, not the queue, and the queue's pause
 // after a run of failures ends with the first success; a copy that reached the service is not sent
-// again. An attempt fails only once each request's tries (ReplyPace::kTries) ran out.
+// again, also by the next run of the app. An attempt fails only once each request's tries
+// (ReplyPace::kTries) ran out.
 #include "LiveShareFixture.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,24 @@ TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
     EXPECT_EQ(engine->sent().at(album), 2);
     for (const char* kind : {"t", "v"})
         EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/" + kind).size(), 2u) << kind;
+}
+
+// The app ends (killed, say) after a job's copies reached the service and before its "done" went
+// through: the next run asks "done" first and sends neither copy again.
+TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunWhoseCopiesReachedTheServiceSendsNoneAgain) {
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    for (const char* kind : {"t", "v"})
+        ASSERT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
+
+    start();  // the next run, on the same queue file
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_TRUE(engine->queue().empty());
+    for (const char* kind : {"t", "v"})
+        EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
 }
 
 // A copy whose connection failed may or may not be on the service: "done" tells, and only a copy

@@ -1,6 +1,8 @@
 // A camera shot into a project with a live album, and the app killed at any moment: the shot is
-// queued for the guests only once the catalog that holds it is on disk, and a shot the catalog
-// holds but the queue never got goes at the next start.
+// queued for the guests only once the catalog that holds it is on disk, a shot the catalog holds
+// but the queue never got goes at the next start, and a shot moved into the project before its
+// catalog was saved is taken in at the next start, once.
+#include "ChildProcess.h"
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
@@ -9,9 +11,11 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
+#include "library/Uploads.h"
 #include "util/FileIO.h"
 
 #include <QTest>
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -104,6 +109,85 @@ TEST_F(LiveArrivalTest, AtStartAPhotoTheLiveAlbumNeverGotIsQueuedAndNoOtherIs) {
     openLibrary();
     EXPECT_EQ(engine->queue().size(), 1u);
     (void)elsewhere;
+}
+
+TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNextStart) {
+    const struct {
+        const char* why;
+        bool live;
+        bool rename;
+        bool killWhenPlaced;  // else once the shot is registered, before the delayed save
+    } cases[] = {
+        {"moved into the project's folder, killed before its record", true, false, true},
+        {"moved and given its new name, killed before its record", true, true, true},
+        {"registered, killed before the delayed save", false, false, false},
+    };
+    const auto goc = std::filesystem::path(*catalogOf(*library).album(project)->kind.sessionPath()) / "Goc";
+    const auto journals = folder / "CameraArrivals";
+    std::filesystem::create_directories(folder / "downloads");
+    std::set<Uuid> before;
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ImportSettings settings = importerOf(*library).importSettings();
+        settings.autoExport = c.live;
+        settings.renameEnabled = c.rename;
+        importerOf(*library).setImportSettings(settings);
+        for (const PhotoRef& photo : catalogOf(*library).items()) before.insert(photo->id);
+        const auto shot = folder / "downloads" / ("DSC_000" + std::to_string(++number) + ".JPG");
+        std::ofstream(shot) << "shot " << number;
+
+        library.reset();  // the child is the catalog's only holder
+        engine.reset();
+        const auto end = test::runInChild([&] {
+            LiveShare childEngine({folder / "nimbra-queue.json", folder / "tmp", nullptr, [] {}, {}});
+            auto options = fastOptions();
+            options.liveShare = &childEngine;
+            options.stepHook = [&](std::string_view step) {
+                if (c.killWhenPlaced && step == "camera.placed") test::killSelf();
+            };
+            const auto child = makeLibrary(options);
+            if (!QTest::qWaitFor([&] { return !catalogKeeperOf(*child).catalogLoading(); }, 10000)) return 1;
+            cameraUseOf(*child).cameraFileArrived(shot);
+            test::killSelf();
+        });
+        ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
+        ASSERT_FALSE(std::filesystem::exists(shot)) << "the shot left the download folder";
+
+        openLibrary();
+        std::vector<PhotoRef> taken;
+        for (const PhotoRef& photo : catalogOf(*library).items())
+            if (!before.contains(photo->id)) taken.push_back(photo);
+        ASSERT_EQ(taken.size(), 1u) << "the shot is in the library once";
+        const PhotoRef photo = taken.front();
+        EXPECT_EQ(photo->url.parent_path(), goc);
+        EXPECT_EQ(files::read(photo->url), "shot " + std::to_string(number));
+        EXPECT_TRUE(photo->fromCamera);
+        const auto& members = catalogOf(*library).album(project)->photoIDs;
+        EXPECT_EQ(std::count(members.begin(), members.end(), photo->id), 1) << "a member of its project";
+        if (c.live) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return engine->holdsJob("g1", photo->id.string()); }, 10000))
+                << "queued for the guests under the id it was given";
+            EXPECT_NE(catalogOnDisk().find(photo->id.string()), std::string::npos) << "after the catalog held it";
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::error_code error;
+                return std::filesystem::is_empty(journals, error);
+            },
+            10000))
+            << "its journal goes once the catalog holding it is written";
+
+        openLibrary();
+        EXPECT_EQ(catalogOf(*library).items().size(), before.size() + 1) << "a later start takes in nothing more";
+    }
+    // A photo taken out of the library keeps its file in the project's folder; it stays out.
+    const PhotoRef removed = catalogOf(*library).items().back();
+    library->removeFromLibrary({removed->id}, true);
+    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    openLibrary();
+    EXPECT_TRUE(std::filesystem::exists(removed->url));
+    EXPECT_FALSE(catalogOf(*library).photo(removed->id));
 }
 
 }  // namespace

@@ -402,6 +402,8 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
             report.bytesSent += length;
             report.bytesReceived += received;
             if (stored.contains(path)) report.bytesResent += length;
+            else if (received == 0) report.bytesUnread += length;
+            else if (received < length) report.bytesCut += length;
             if (request.value("status", 0) == 200 && received == length) stored.insert(path);
         }
     }

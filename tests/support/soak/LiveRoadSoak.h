@@ -37,6 +37,8 @@ struct Report {
     std::uint64_t bytesReceived = 0;     // of those, the bytes the service read
     std::uint64_t bytesResent = 0;       // bytes sent again of copies the service already held
     std::uint64_t bytesNeeded = 0;       // the copies' bytes the service holds
+    std::uint64_t bytesUnread = 0;       // bytes sent in tries the service answered without reading a byte
+    std::uint64_t bytesCut = 0;          // bytes sent in tries whose connection went partway through the body
     long long drainMs = -1;              // the last shot to an empty queue, under the plan
     long long longestStallMs = 0;        // the GUI thread's longest gap between 1 ms ticks
     int faultsInjected = 0;
