@@ -7,8 +7,11 @@
 // far it scales from one core to all of them.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
 // after a settings change, the photo's products already kept; a skin slider drag that reuses the
-// cached spot stage and a blemish slider drag that reuses the first spot pass, each against the
-// preview with beauty off.
+// cached spot stage, a blemish slider drag that reuses the first spot pass, blemish steps that
+// blend the found spots in again, and a face-slim drag
+// that reuses the whole skin retouch, each against the preview with beauty off and each with
+// where its time goes by stage. Last, how far the preview's pixels lie from the export's render
+// of the same frame.
 
 #include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
@@ -26,7 +29,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -298,34 +303,152 @@ void previewPortrait(benchmark::State& state) {
 }
 BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Each step a new skin smoothing value: the spot stage comes from the cache, the skin stage is redone.
-void skinSmoothDrag(benchmark::State& state) {
+// Where a drag step's time goes: the times between the renderer's stage labels, each stage
+// ending at its label (the beauty pass's stages, then the rest of the graph), and the final render
+// of the frame after them, summed over the steps. A stage a step skips adds its time to the next.
+class StageClock {
+public:
+    static constexpr const char* kStages[] = {"beauty spots",     "beauty wrinkles", "beauty evening",
+                                              "beauty skin tone", "graph built",     "final render"};
+
+    StageClock() {
+        EditRenderer::memHook = [this](const std::string& label) {
+            if (std::find(std::begin(kStages), std::end(kStages), label) != std::end(kStages)) lap(label);
+        };
+    }
+    ~StageClock() { EditRenderer::memHook = nullptr; }
+    StageClock(const StageClock&) = delete;
+    StageClock& operator=(const StageClock&) = delete;
+
+    void start() { m_last = std::chrono::steady_clock::now(); }
+    void lap(const std::string& stage) {
+        const auto now = std::chrono::steady_clock::now();
+        m_totals[stage] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        m_last = now;
+    }
+    void step() { ++m_steps; }
+
+    // One line: each stage's milliseconds a step.
+    std::string line() const {
+        static const char* const names[] = {
+            "pipeline and spots",         "wrinkle steps", "tone evening", "circles, shine and tone",
+            "features, extras and warps", "final render"};
+        std::string text;
+        for (std::size_t i = 0; i < std::size(kStages); ++i) {
+            const auto found = m_totals.find(kStages[i]);
+            const double ms = found == m_totals.end() || m_steps == 0 ? 0 : found->second / m_steps;
+            char part[96];
+            std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", names[i], ms);
+            text += part;
+        }
+        return text + " ms";
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_last;
+    std::map<std::string, double> m_totals;
+    int m_steps = 0;
+};
+
+std::map<std::string, std::string>& stageLines() {
+    static std::map<std::string, std::string> lines;
+    return lines;
+}
+
+// A drag of one slider of the shown photo, every beauty slider at 1 but those `prepare` sets: each
+// step `move` sets the slider for step n, the photo's products already kept by the first render.
+template <class Prepare, class Move>
+void drag(benchmark::State& state, const std::string& name, Prepare prepare, Move move) {
     const EditRenderer renderer;
     EditSettings edit = settings(true);
-    (void)renderer.render(preview(), portrait(), edit, std::nullopt, std::string("drag"));
+    prepare(edit);
+    const std::string key = "drag " + name;
+    (void)render(renderer.render(preview(), portrait(), edit, std::nullopt, key), preview().extent());
+    StageClock clock;
     int step = 0;
     for (auto _ : state) {
-        edit.beauty.skinSmooth = 0.5 + 0.01 * ++step;
-        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("drag"));
+        move(edit, ++step);
+        clock.start();
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, key);
         benchmark::DoNotOptimize(render(graph, preview().extent()));
+        clock.lap("final render");
+        clock.step();
     }
+    stageLines()[name] = clock.line();
 }
-BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each step a new skin smoothing value: the spot stage comes from the cache, the skin stage is redone.
+void skinSmoothDrag(benchmark::State& state) {
+    drag(
+        state, "skinSmoothDrag", [](EditSettings&) {},
+        [](EditSettings& edit, int step) { edit.beauty.skinSmooth = 0.5 + 0.01 * step; });
+}
+BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Each step a new blemish value that leaves the first spot pass's threshold and blend as they
 // were: that pass reads what it kept, the passes after it, whose input moved, are redone.
 void blemishDrag(benchmark::State& state) {
-    const EditRenderer renderer;
-    EditSettings edit = settings(true);
-    (void)renderer.render(preview(), portrait(), edit, std::nullopt, std::string("spots"));
-    int step = 0;
-    for (auto _ : state) {
-        edit.beauty.blemish = 1 - 0.005 * ++step;
-        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("spots"));
-        benchmark::DoNotOptimize(render(graph, preview().extent()));
-    }
+    drag(
+        state, "blemishDrag", [](EditSettings&) {},
+        [](EditSettings& edit, int step) { edit.beauty.blemish = 1 - 0.005 * step; });
 }
 BENCHMARK(blemishDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each step a blemish value that moves the first spot pass's blend: the spot passes blend again
+// from the spots they found, and the skin stage after them, whose input moved, is redone.
+void blemishStep(benchmark::State& state) {
+    drag(
+        state, "blemishStep", [](EditSettings& edit) { edit.beauty.blemish = 0.6; },
+        [](EditSettings& edit, int step) { edit.beauty.blemish = 0.6 + 0.02 * step; });
+}
+BENCHMARK(blemishStep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each step a new face-slim value: the skin retouch is kept, the face warp is redone.
+void faceSlimDrag(benchmark::State& state) {
+    drag(
+        state, "faceSlimDrag", [](EditSettings& edit) { edit.beauty.faceSlim = 0.3; },
+        [](EditSettings& edit, int step) { edit.beauty.faceSlim = 0.3 + 0.01 * step; });
+}
+BENCHMARK(faceSlimDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The preview's pixels against the export's render of the same frame with the same settings (no
+// key: the full-quality graph), in 8-bit levels of the working values: the largest difference, the
+// mean over the frame and the share of pixels a level or more apart.
+struct PreviewDifference {
+    int largest = -1;
+    double mean = 0, apart = 0;
+};
+
+PreviewDifference& previewDifference() {
+    static PreviewDifference difference;
+    return difference;
+}
+
+void previewAgainstExport(benchmark::State& state) {
+    const EditSettings edit = settings(true);
+    const Rect extent = preview().extent();
+    for (auto _ : state) {
+        const EditRenderer previewing, exporting;
+        const PixelBuffer shown = render(previewing.render(preview(), portrait(), edit, std::nullopt, "shown"), extent);
+        const PixelBuffer exported = render(exporting.render(preview(), portrait(), edit), extent);
+        PreviewDifference d{0, 0, 0};
+        const auto level = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        double sum = 0, apart = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const float4 a = shown.at(x, y), b = exported.at(x, y);
+                const int most = std::max({std::abs(level(a.r) - level(b.r)), std::abs(level(a.g) - level(b.g)),
+                                           std::abs(level(a.b) - level(b.b))});
+                d.largest = std::max(d.largest, most);
+                sum += most;
+                apart += most > 0;
+            }
+        const double pixels = double(shown.width()) * shown.height();
+        d.mean = sum / pixels, d.apart = apart / pixels;
+        previewDifference() = d;
+    }
+}
+BENCHMARK(previewAgainstExport)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
@@ -346,7 +469,7 @@ void printRatios(const TimingReporter& reporter) {
     if (const auto& ratios = pairRatios(); !ratios.empty())
         std::printf(
             "exportPortraitFilePairs JPEG to JPEG, every skin and eye slider at 1 / beauty off, one right after the "
-            "other: %.2fx the time, the median of %zu pairs (%.2f to %.2f; goal at most 2.5x)\n",
+            "other: %.2fx the time, the median of %zu pairs (%.2f to %.2f; goal at most 2.0x)\n",
             median(ratios), ratios.size(), *std::min_element(ratios.begin(), ratios.end()),
             *std::max_element(ratios.begin(), ratios.end()));
     const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
@@ -362,13 +485,17 @@ void printRatios(const TimingReporter& reporter) {
             "previewPortrait 2048 px after a settings change, every slider at 1 / beauty off: %.2fx the time (goal at "
             "most 4x)\n",
             previewOn / previewOff);
-    if (const double drag = reporter.time("skinSmoothDrag"); previewOff > 0 && drag > 0)
+    for (const char* name : {"skinSmoothDrag", "blemishDrag", "blemishStep", "faceSlimDrag"})
+        if (const double drag = reporter.time(name); drag > 0) {
+            std::printf("%s one step: %.1f ms (goal at most 16 ms)", name, drag);
+            if (previewOff > 0) std::printf(", %.2fx a preview with beauty off", drag / previewOff);
+            std::printf("\n  by stage: %s\n", stageLines()[name].c_str());
+        }
+    if (const PreviewDifference& d = previewDifference(); d.largest >= 0)
         std::printf(
-            "skinSmoothDrag one step: %.1f ms, %.1f a second (goal at least 30), %.2fx a preview with beauty "
-            "off\n",
-            drag, 1000 / drag, drag / previewOff);
-    if (const double drag = reporter.time("blemishDrag"); previewOff > 0 && drag > 0)
-        std::printf("blemishDrag one step: %.1f ms, %.2fx a preview with beauty off\n", drag, drag / previewOff);
+            "previewAgainstExport 2048 px, the preview against the export's render of the frame: at most %d levels "
+            "of 255 apart, %.4f on average, %.2f %% of the pixels a level or more apart\n",
+            d.largest, d.mean, 100 * d.apart);
 }
 
 }  // namespace

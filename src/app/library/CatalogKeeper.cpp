@@ -244,10 +244,13 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
         });
     };
     // The photos are made on the reader's side; the main thread only lists them, every run that
-    // arrived since it last looked at once.
+    // arrived since it last looked at once. The visible list is made again only once the photos
+    // listed have doubled since it was last made (and once the last run is in): made again for
+    // every run, it would cost the main thread time that grows with the square of the catalog.
     struct Arrived {
         std::mutex mutex;
         std::vector<PhotoRef> photos;
+        std::size_t listedWhenShown = 0;  // the main thread's alone
     };
     const auto arrived = std::make_shared<Arrived>();
     parts.photos = [this, post, arrived, home = m_library.thread(), hook = m_library.m_options.stepHook](PhotoRun run) {
@@ -268,7 +271,10 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
                 const PhotoCatalog::Batch batch(m_catalog);
                 m_catalog.registerPhotos(std::move(waiting));
             }
-            browsingOf(m_library).refreshVisible(false);
+            if (const std::size_t listed = m_catalog.items().size(); listed >= 2 * arrived->listedWhenShown) {
+                arrived->listedWhenShown = listed;
+                browsingOf(m_library).refreshVisible(false);
+            }
         });
         if (hook) hook("catalog.run");
     };

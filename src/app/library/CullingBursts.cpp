@@ -5,6 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
+#include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
 
 #include "analysis/Sharpness.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace velmora {
 
@@ -44,33 +46,49 @@ bool Culling::sameBurst(const PhotoItem& a, const PhotoItem& b) {
     return a.meta->camera == b.meta->camera && a.meta->lens == b.meta->lens && a.meta->focal == b.meta->focal;
 }
 
-std::vector<std::vector<PhotoRef>> Culling::bursts(const std::vector<PhotoRef>& photos) {
-    std::vector<PhotoRef> dated;
+namespace {
+
+// The dated photos in time order, each burst a run of them, as views of the caller's references:
+// a hundred thousand shared references copied and dropped would cost the main thread more than
+// the grouping.
+template <class Each>
+void forEachBurst(const std::vector<PhotoRef>& photos, Each each) {
+    std::vector<const PhotoRef*> dated;
+    dated.reserve(photos.size());
     for (const PhotoRef& photo : photos)
-        if (photo->meta && photo->meta->captureDate) dated.push_back(photo);
-    std::stable_sort(dated.begin(), dated.end(), [](const PhotoRef& a, const PhotoRef& b) {
-        return *a->meta->captureDate < *b->meta->captureDate;
-    });
-    std::vector<std::vector<PhotoRef>> groups;
-    for (const PhotoRef& photo : dated) {
-        if (!groups.empty() && sameBurst(*groups.back().back(), *photo)) groups.back().push_back(photo);
-        else groups.push_back({photo});
+        if (photo->meta && photo->meta->captureDate) dated.push_back(&photo);
+    sortByKey(
+        dated, [](const PhotoRef& photo) { return *photo->meta->captureDate; }, true);
+    for (std::size_t begin = 0, end = 0; begin < dated.size(); begin = end) {
+        for (end = begin + 1; end < dated.size() && Culling::sameBurst(**dated[end - 1], **dated[end]);) ++end;
+        each(std::span<const PhotoRef* const>(dated.data() + begin, end - begin));
     }
+}
+
+}  // namespace
+
+std::vector<std::vector<PhotoRef>> Culling::bursts(const std::vector<PhotoRef>& photos) {
+    std::vector<std::vector<PhotoRef>> groups;
+    forEachBurst(photos, [&groups](std::span<const PhotoRef* const> burst) {
+        std::vector<PhotoRef>& group = groups.emplace_back();
+        group.reserve(burst.size());
+        for (const PhotoRef* photo : burst) group.push_back(*photo);
+    });
     return groups;
 }
 
 void Culling::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
-    for (const std::vector<PhotoRef>& group : bursts(candidates)) {
+    forEachBurst(candidates, [](std::span<const PhotoRef* const> group) {
         std::optional<double> reference;
         if (group.size() >= 2)
-            for (const PhotoRef& photo : group)
-                if (const auto score = scoreOf(*photo); score && *score >= 0)
+            for (const PhotoRef* photo : group)
+                if (const auto score = scoreOf(**photo); score && *score >= 0)
                     reference = std::max(reference.value_or(*score), *score);
-        for (const PhotoRef& photo : group) {
-            const bool blurry = isBlurry(scoreOf(*photo), reference);
-            if (blurry != photo->blurry()) photo->setBlurry(blurry);
+        for (const PhotoRef* photo : group) {
+            const bool blurry = isBlurry(scoreOf(**photo), reference);
+            if (blurry != (*photo)->blurry()) (*photo)->setBlurry(blurry);
         }
-    }
+    });
 }
 
 bool Culling::stackBursts() { return Library::standardDefaults().boolean("stackBursts", true); }

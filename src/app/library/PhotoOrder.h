@@ -26,19 +26,40 @@ inline long long ratingOf(const PhotoRow& row) { return row.rating; }
 inline QString sortName(const PhotoItem& photo) { return QString::fromStdString(photo.name()); }
 inline QString sortName(const PhotoRow& row) { return row.name; }
 
+// Sorts photos by a key each gives once, stable for equal keys: the comparisons read a flat list
+// instead of following every photo's pointer again, which a list of a hundred thousand photos
+// would do millions of times.
+template <class Ref, class KeyOf>
+void sortByKey(std::vector<Ref>& photos, KeyOf keyOf, bool ascending) {
+    using Key = decltype(keyOf(*photos.front()));
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(photos.size());
+    for (std::size_t i = 0; i < photos.size(); ++i) keyed.emplace_back(keyOf(*photos[i]), i);
+    const auto before = [ascending](const Key& a, const Key& b) { return ascending ? a < b : b < a; };
+    std::sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) {
+        if (before(a.first, b.first)) return true;
+        if (before(b.first, a.first)) return false;
+        return a.second < b.second;
+    });
+    std::vector<Ref> sorted;
+    sorted.reserve(photos.size());
+    for (const auto& entry : keyed) sorted.push_back(std::move(photos[entry.second]));
+    photos = std::move(sorted);
+}
+
 // Sorts shared photos or rows by the grid's sort key, stable for equal keys. Rating sorts break
 // ties by date; names compare as people read them (digits by value, case ignored).
 template <class Ref>
 void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
-    const auto byDate = [ascending](const Ref& a, const Ref& b) {
-        return ascending ? sortDate(*a) < sortDate(*b) : sortDate(*a) > sortDate(*b);
-    };
+    if (photos.size() < 2) return;
     switch (key) {
-    case SortKey::CaptureDate: std::stable_sort(photos.begin(), photos.end(), byDate); return;
+    case SortKey::CaptureDate:
+        sortByKey(
+            photos, [](const auto& photo) { return sortDate(photo); }, ascending);
+        return;
     case SortKey::Added:
-        std::stable_sort(photos.begin(), photos.end(), [ascending](const Ref& a, const Ref& b) {
-            return ascending ? addedDate(*a) < addedDate(*b) : addedDate(*a) > addedDate(*b);
-        });
+        sortByKey(
+            photos, [](const auto& photo) { return addedDate(photo); }, ascending);
         return;
     case SortKey::Name: {
         QCollator collator;
@@ -54,11 +75,8 @@ void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
         return;
     }
     case SortKey::Rating:
-        std::stable_sort(photos.begin(), photos.end(), [&](const Ref& a, const Ref& b) {
-            if (ratingOf(*a) != ratingOf(*b))
-                return ascending ? ratingOf(*a) < ratingOf(*b) : ratingOf(*a) > ratingOf(*b);
-            return byDate(a, b);
-        });
+        sortByKey(
+            photos, [](const auto& photo) { return std::pair(ratingOf(photo), sortDate(photo)); }, ascending);
         return;
     }
 }

@@ -144,6 +144,7 @@ public:
 
         m_stage2Input = current;
         m_last = current;
+        note("beauty spots");
         current = skinStage(current);
 
         if (stage2Key) current = keepFlat(current, *stage2Key, m_stage2Input, [&] { return m_stage2Input; });
@@ -166,7 +167,9 @@ private:
             if (s.evenTone > 0.01) measureToneMeans();
             if (const auto wrinkled = keptStep(afterWrinkles)) current = *wrinkled;
             else current = keepStep(afterWrinkles, wrinkleSteps(current));
+            note("beauty wrinkles");
             current = keepStep(afterEvening, evenTone(current));
+            note("beauty evening");
         }
         m_last = current;
         if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
@@ -174,6 +177,7 @@ private:
         if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
             current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
         checkpoint(current);
+        note("beauty skin tone");
         return current;
     }
 
@@ -254,6 +258,11 @@ private:
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
             const auto dodge = [&](const Image& image, double width) {
+                // A preview dodges the creases of the stage's input, found once and kept: a step of
+                // the smoothing moves the retouched skin under them, not where they are.
+                if (m_stage1Key && m_exact && zoneBounds)
+                    return beauty::dodgeFoundCreases(image, keptCreases(width, *zoneBounds), *zones, v.skinW, nose,
+                                                     v.faceW, width, *zoneBounds);
                 // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked out.
                 if (m_work && zoneBounds)
                     return beauty::dodgeCreasesInTiles(image, *zones, v.skinW, nose, v.faceW, width, *zoneBounds);
@@ -292,6 +301,18 @@ private:
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
         checkpoint(current);
         return current;
+    }
+
+    // The creases a dodge of `width` inside `bounds` finds in the stage's input, kept as a product
+    // of the photo under the stage-1 key.
+    Image keptCreases(double width, const Rect& bounds) const {
+        const std::string key =
+            *m_stage1Key + "|creases|" +
+            stageFingerprint(std::vector<double>{width, v.faceW, bounds.x, bounds.y, bounds.width, bounds.height});
+        if (auto hit = r.stages().get(key)) return *hit;
+        const Image found = beauty::foundCreases(m_stage2Input, v.faceW, width, bounds);
+        r.stages().putProduct(key, found);
+        return found;
     }
 
     // The retouch masks of the wrinkle sliders and the extras' zones, each at its own strength,
@@ -554,6 +575,12 @@ private:
         const Rect e = v.extent.integral();
         if (!(e == v.extent) || double(e.width) * e.height > kLargePixels) return image;
         return Image::fromPixels(render(image, e));
+    }
+
+    // Where the stages stand, for the memory and timing reports: each label follows the renders
+    // of the steps before it.
+    static void note(const char* label) {
+        if (renderMemHook) renderMemHook(label);
     }
 
     // The stage-2 checkpoint: rendered where the stage can change a pixel, over the stage's input.

@@ -28,7 +28,8 @@ struct DodgeParts {
     double narrowSigma, wideSigma;  // at full size
 };
 
-DodgeParts dodgeParts(const Image& image, double faceWidth, double width) {
+// The crease mask a dodge of `width` finds in the image, at the detection size.
+ReducedBlur creasesOf(const Image& image, double faceWidth, double width) {
     const Rect E = image.extent();
     const double s = std::min(kCreaseFaceWidth / faceWidth, 1.0);
     const double t = std::max(faceWidth * s / 90, 1.2) * width;
@@ -46,8 +47,15 @@ DodgeParts dodgeParts(const Image& image, double faceWidth, double width) {
                         .clampedToExtent()
                         .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
                     0.6 * t);
+    return {creases, s};
+}
+
+DodgeParts dodgeParts(const Image& image, double faceWidth, double width, std::optional<ReducedBlur> creases = {}) {
+    const double s = std::min(kCreaseFaceWidth / faceWidth, 1.0);
+    const double t = std::max(faceWidth * s / 90, 1.2) * width;
     const double narrow = 0.6 * t / s, wide = 4 * t / s;
-    return {{creases, s}, reducedBlur(image, narrow), reducedBlur(image, wide), narrow, wide};
+    return {creases ? *creases : creasesOf(image, faceWidth, width), reducedBlur(image, narrow),
+            reducedBlur(image, wide), narrow, wide};
 }
 
 // Where the dodge acts: the creases inside the zones and the skin, never on nose wings and nostrils.
@@ -76,6 +84,21 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
         return colorKernel("blendWithMasks")
             .apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
     return dodged(image, scaledUp(parts.narrow, E), scaledUp(parts.wide, E), m);
+}
+
+Image foundCreases(const Image& image, double faceWidth, double width, const Rect& bounds) {
+    const ReducedBlur creases = creasesOf(image, faceWidth, width);
+    const Rect B = bounds.integral().intersected(image.extent().integral());
+    return Image::fromPixels(render(creases.blurred, scaledUpReads(creases, B)));
+}
+
+Image dodgeFoundCreases(const Image& image, const Image& found, const Image& zones, const Image& skin,
+                        const Image& nose, double faceWidth, double width, const Rect& bounds) {
+    const Rect E = image.extent();
+    const double s = std::min(kCreaseFaceWidth / faceWidth, 1.0);
+    const DodgeParts parts = dodgeParts(image, faceWidth, width, ReducedBlur{found.clampedToExtent(), s});
+    const Image m = dodgeMask(scaledUp(parts.creases, E), zones, skin, nose, E);
+    return within(image, dodged(image, scaledUp(parts.narrow, E), scaledUp(parts.wide, E), m), bounds);
 }
 
 Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,

@@ -21,6 +21,14 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
 // memory (a checkpoint): a lazy one would be rendered again round every tile.
 Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,
                           double faceWidth, double width, const Rect& bounds);
+// The crease mask a dodge of `width` finds in the image, rendered now at its detection size over
+// what a dodge inside `bounds` reads of it. A photo's creases: a later dodge of a retouched copy
+// of the image can take them instead of finding them again.
+Image foundCreases(const Image& image, double faceWidth, double width, const Rect& bounds);
+// The dodge inside `bounds` by the creases `found` (as foundCreases gives them), the image as it
+// is around them.
+Image dodgeFoundCreases(const Image& image, const Image& found, const Image& zones, const Image& skin,
+                        const Image& nose, double faceWidth, double width, const Rect& bounds);
 
 // The region's local average brought towards the skin average around it; `skin` weighs the
 // averages, `strength` the region; faceW in pixels; `skinLit`, where the skin can be lit.

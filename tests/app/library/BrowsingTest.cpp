@@ -1,9 +1,12 @@
 #include "library/Album.h"
 #include "library/Browsing.h"
 #include "library/PhotoItem.h"
+#include "library/PhotoOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace velmora {
@@ -15,6 +18,38 @@ std::shared_ptr<PhotoItem> photo(long long rating, PhotoFlag flag, ColorLabel la
     item->setFlag(flag);
     item->setLabel(label);
     return item;
+}
+
+// Sorting on keys read once must give what a stable sort comparing the photos gives: each
+// direction, ties kept in list order (equal dates, equal ratings), photos without a capture date
+// by their import date.
+TEST(Browsing, SortsAreStableInEitherDirection) {
+    std::vector<PhotoRef> photos;
+    for (int i = 0; i < 40; ++i) {
+        auto item = photo(i % 3, PhotoFlag::None);
+        item->added = Date{double(i % 4)};
+        if (i % 5 != 0) item->meta = PhotoMeta{.captureDate = Date{double(i % 7) / 2}};
+        photos.push_back(std::move(item));
+    }
+    const auto date = [](const PhotoRef& p) { return sortDate(*p); };
+    for (const bool ascending : {true, false}) {
+        const auto order = [ascending](const auto& a, const auto& b) { return ascending ? a < b : b < a; };
+        const std::vector<std::pair<SortKey, std::function<bool(const PhotoRef&, const PhotoRef&)>>> cases = {
+            {SortKey::CaptureDate, [&](const PhotoRef& a, const PhotoRef& b) { return order(date(a), date(b)); }},
+            {SortKey::Added, [&](const PhotoRef& a, const PhotoRef& b) { return order(a->added, b->added); }},
+            {SortKey::Rating,
+             [&](const PhotoRef& a, const PhotoRef& b) {
+                 if (a->rating() != b->rating()) return order(a->rating(), b->rating());
+                 return order(date(a), date(b));
+             }},
+        };
+        for (const auto& [key, before] : cases) {
+            std::vector<PhotoRef> expected = photos, sorted = photos;
+            std::stable_sort(expected.begin(), expected.end(), before);
+            sortPhotos(sorted, key, ascending);
+            EXPECT_EQ(sorted, expected) << "key " << int(key) << (ascending ? " ascending" : " descending");
+        }
+    }
 }
 
 TEST(Browsing, MenuTextsAndOrders) {

@@ -393,6 +393,11 @@ TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
                             [](const std::string& k) { return k.find("|bands|") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const std::string& k) { return k.find("|held|zones") != std::string::npos; }));
+    // The creases are the photo's: found once per stage input, for each of the two dodges.
+    EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                            [](const std::string& k) { return k.find("|creases|") != std::string::npos; }),
+              4)
+        << "two inputs: before the exposure step and after it";
 }
 
 // A long drag of skin sliders fills the stage cache with results of settings already left; the

@@ -173,6 +173,49 @@ TEST(DodgeCreases, InTilesTheSamePixelsAsOverTheWholeBounds) {
     }
 }
 
+// Creases found once and handed to a later dodge: by the image's own creases, the very pixels of
+// the dodge that finds them itself, at full detection size and reduced; a retouched copy whose
+// creases are fainter is dodged where the photo's creases are, as strongly as they ask.
+TEST(DodgeCreases, FoundCreasesGiveTheSamePixelsAndCarryOverToARetouchedCopy) {
+    constexpr int kWidth = 640, kHeight = 480;
+    const auto picture = [&](float depth) {
+        return test::picture(kWidth, kHeight, [&](int x, int top) {
+            const double along = top + 5 * std::sin(x * 0.03);
+            const float crease = std::fmod(along, 36.0) < 4 ? depth : 0;
+            return Portrait::linear(0.80f - crease, 0.62f - crease, 0.52f - crease);
+        });
+    };
+    const Image image = picture(0.035f), faint = picture(0.01f);
+    const Rect E = image.extent();
+    const Image zones = beauty::white(E), skin = beauty::white(E), nose = beauty::black(E);
+    const Rect bounds{40, 30, 560, 420};
+    const PixelBuffer faintBefore = render(faint, E);
+    const auto changed = [&](const PixelBuffer& after) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) n += !(after.at(x, y) == faintBefore.at(x, y));
+        return n;
+    };
+    const struct { double faceWidth, width; } cases[] = {{300, 1}, {300, 2.2}, {1500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "face " << c.faceWidth << ", width " << c.width);
+        const Image found = beauty::foundCreases(image, c.faceWidth, c.width, bounds);
+        const PixelBuffer want = render(
+            beauty::within(image, beauty::dodgeCreases(image, zones, skin, nose, c.faceWidth, c.width), bounds), E);
+        const PixelBuffer got =
+            render(beauty::dodgeFoundCreases(image, found, zones, skin, nose, c.faceWidth, c.width, bounds), E);
+        EXPECT_EQ(test::firstDifference(got, want), "");
+        const PixelBuffer carried =
+            render(beauty::dodgeFoundCreases(faint, found, zones, skin, nose, c.faceWidth, c.width, bounds), E);
+        const PixelBuffer own = render(
+            beauty::within(faint, beauty::dodgeCreases(faint, zones, skin, nose, c.faceWidth, c.width), bounds), E);
+        EXPECT_GT(changed(carried), 0);
+        EXPECT_GT(changed(carried), changed(own)) << "dodged where the photo's creases are";
+        for (const auto& [x, y] : {std::pair{5, 5}, std::pair{kWidth - 5, kHeight - 5}})
+            EXPECT_EQ(carried.at(x, y), faintBefore.at(x, y)) << "outside the bounds";
+    }
+}
+
 TEST(DodgeCreases, UnderEyeCreasesFadeInTheirZone) {
     Portrait p;
     p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide,
