@@ -1891,14 +1891,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Quản lý album Nimbra</source>
-        <translation>Nimbra album manager</translation>
-    </message>
-    <message>
-        <source>Mã QR cho khách</source>
-        <translation>Guest QR code</translation>
-    </message>
-    <message>
         <source>Gửi ảnh cho AI xử lý?</source>
         <translation>Send the photo to AI for processing?</translation>
     </message>
@@ -1913,10 +1905,6 @@
     <message>
         <source>Không dùng</source>
         <translation>Don&apos;t Use</translation>
-    </message>
-    <message>
-        <source>Quay lại</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -7981,13 +7969,6 @@
             <numerusform>Waiting: %n photos</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Đã gửi: %n ảnh</source>
-        <translation>
-            <numerusform>Sent: %n photo</numerusform>
-            <numerusform>Sent: %n photos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Đang xuất</source>
         <translation>Exporting</translation>
@@ -10779,6 +10760,312 @@ tap Download</translation>
     <message>
         <source>Xuat</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>album</source>
+        <translation>albums</translation>
+    </message>
+    <message>
+        <source>khách chọn</source>
+        <translation>client picks</translation>
+    </message>
+    <message>
+        <source>phiên live</source>
+        <translation>live sessions</translation>
+    </message>
+    <message>
+        <source>Đang tải…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Ảnh gốc</source>
+        <translation>Originals</translation>
+    </message>
+    <message>
+        <source>%1 ảnh</source>
+        <translation>%1 photos</translation>
+    </message>
+    <message>
+        <source>mới</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>So sánh ảnh trùng tên</source>
+        <translation>Compare same-name photos</translation>
+    </message>
+    <message>
+        <source>Chạm vào ảnh muốn giữ. Ảnh mới thay đúng chỗ ảnh cũ, tim của khách vẫn còn.</source>
+        <translation>Tap the photo to keep. A new photo takes the old one&apos;s place, and the clients&apos; hearts stay.</translation>
+    </message>
+    <message>
+        <source>Giữ tất cả ảnh cũ</source>
+        <translation>Keep all old photos</translation>
+    </message>
+    <message>
+        <source>Thay tất cả</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>Ảnh cũ (trên album)</source>
+        <translation>Old photo (in the album)</translation>
+    </message>
+    <message>
+        <source>Để sau</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Ảnh lên Nimbra (bản 2048px), có ngay link và mã QR cho khách. Sửa lại được mọi thứ trong Chỉnh sửa album.</source>
+        <translation>Photos go up to Nimbra (2048px copies), with a link and QR code for your clients right away. Everything can be changed later in Edit album.</translation>
+    </message>
+    <message>
+        <source>Tên album (in trên thẻ QR)</source>
+        <translation>Album name (printed on the QR card)</translation>
+    </message>
+    <message>
+        <source>Để nguyên cũng được — đổi sau trong Chỉnh sửa album.</source>
+        <translation>Fine to leave as is — change it later in Edit album.</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Tiếp</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Tạo album mới</source>
+        <translation>New album</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, đặt tên, ngày tự xoá — có ngay link và mã QR cho khách</source>
+        <translation>Pick photos, a name and a deletion date — get a link and QR code for clients right away</translation>
+    </message>
+    <message>
+        <source>ảnh</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>Về danh sách dự án (Ctrl+Shift+0)</source>
+        <translation>Back to the projects (Ctrl+Shift+0)</translation>
+    </message>
+    <message>
+        <source>Tải lại</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Album Nimbra của bạn</source>
+        <translation>Your Nimbra albums</translation>
+    </message>
+    <message>
+        <source>ảnh đã giao</source>
+        <translation>photos delivered</translation>
+    </message>
+    <message>
+        <source>ảnh khách chọn</source>
+        <translation>photos picked by clients</translation>
+    </message>
+    <message>
+        <source>tự xoá trong 7 ngày</source>
+        <translation>deleted within 7 days</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh</source>
+        <translation>Choose photos</translation>
+    </message>
+    <message>
+        <source>♥ %1 mới</source>
+        <translation>♥ %1 new</translation>
+    </message>
+    <message>
+        <source>Mở album trên Nimbra</source>
+        <translation>Open the album on Nimbra</translation>
+    </message>
+    <message>
+        <source>Chưa gửi gì lên Nimbra. Tạo album &amp; mã QR khi chuẩn bị phiên chụp, hoặc bật “Gửi lên sau khi xuất” › Nimbra khi xuất ảnh. Ảnh đã xuất trước đây: tab Đã xuất › nút ☁︎↑.</source>
+        <translation>Nothing sent to Nimbra yet. Create an album &amp; QR code when you prepare a shoot, or turn on “Upload after export” › Nimbra when you export. Photos exported earlier: Finished tab › ☁︎↑ button.</translation>
+    </message>
+    <message>
+        <source>Chép link khách mời, link chọn ảnh, mở album</source>
+        <translation>Copy the guest link or the picks link, open the album</translation>
+    </message>
+    <message>
+        <source>Đang chờ</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Album này thuộc tài khoản khác — app đang đăng nhập %@. Đăng xuất ở Tài khoản &amp; dịch vụ để đổi tài khoản.</source>
+        <translation>This album belongs to another account — the app is signed in as %@. Sign out in Account &amp; Services to switch accounts.</translation>
+    </message>
+    <message>
+        <source>♥ %@ mới</source>
+        <translation>♥ %@ new</translation>
+    </message>
+    <message>
+        <source>Nimbra sắp đầy — xem album, xoá album cũ (Ctrl+Shift+K)</source>
+        <translation>Nimbra is nearly full — see albums, delete old ones (Ctrl+Shift+K)</translation>
+    </message>
+    <message>
+        <source>Album trên Nimbra: QR, link, ảnh khách chọn (Ctrl+Shift+K)</source>
+        <translation>Albums on Nimbra: QR codes, links, client picks (Ctrl+Shift+K)</translation>
+    </message>
+    <message>
+        <source>Giao ảnh live</source>
+        <translation>Live delivery</translation>
+    </message>
+    <message>
+        <source>Link chọn ảnh</source>
+        <translation>Picking link</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ảnh</source>
+        <translation>%1 / %2 photos</translation>
+    </message>
+    <message>
+        <source>Full size %1 / %2</source>
+        <translation>Full size %1 / %2</translation>
+    </message>
+    <message>
+        <source>Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới.</source>
+        <translation>Full: the session being shot still uploads, but no new session can start.</translation>
+    </message>
+    <message>
+        <source>♥ Mới</source>
+        <translation>♥ New</translation>
+    </message>
+    <message>
+        <source>Giữ ảnh cũ</source>
+        <translation>Keep old photos</translation>
+    </message>
+    <message>
+        <source>Thay %1 ảnh</source>
+        <translation>Replace %1 photos</translation>
+    </message>
+    <message>
+        <source>Đang tải lên %1 ảnh…</source>
+        <translation>Uploading %1 photos…</translation>
+    </message>
+    <message>
+        <source>Tên &amp; ngày tự xoá</source>
+        <translation>Name &amp; deletion date</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn cho khách</source>
+        <translation>Guest options</translation>
+    </message>
+    <message>
+        <source>%1 (để trống thì đặt tên này)</source>
+        <translation>%1 (used when left empty)</translation>
+    </message>
+    <message>
+        <source>Chọn ít nhất một ảnh để đi tiếp.</source>
+        <translation>Choose at least one photo to go on.</translation>
+    </message>
+    <message>
+        <source>Tạo album và gửi %1 ảnh lên</source>
+        <translation>Create the album and upload %1 photos</translation>
+    </message>
+    <message>
+        <source>Đang đọc %1 ảnh…</source>
+        <translation>Reading %1 photos…</translation>
+    </message>
+    <message>
+        <source>✓ %1 ảnh đã chọn · bấm để thêm</source>
+        <translation>✓ %1 photos chosen · click to add more</translation>
+    </message>
+    <message>
+        <source>Chưa có album nào trên Nimbra. Bấm “Tạo album mới” để chọn ảnh và gửi link cho khách ngay.</source>
+        <translation>No albums on Nimbra yet. Click “New album” to choose photos and send your clients a link right away.</translation>
+    </message>
+    <message>
+        <source>Không có album nào ở mục này.</source>
+        <translation>No albums here.</translation>
+    </message>
+    <message>
+        <source>Bấm “Tạo album mới”, chọn ảnh: bản 2048px lên Nimbra, có ngay link và mã QR để gửi khách.</source>
+        <translation>Click “New album” and choose photos: 2048px copies go up to Nimbra, with a link and QR code to send your clients right away.</translation>
+    </message>
+    <message>
+        <source>%@ đang chờ</source>
+        <translation>%@ waiting</translation>
+    </message>
+    <message>
+        <source>♥ %@ ảnh khách chọn</source>
+        <translation>♥ %@ picked by clients</translation>
+    </message>
+    <message>
+        <source>đang dừng</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>lên lúc </source>
+        <translation>uploaded </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh lên Nimbra…</source>
+        <translation>
+            <numerusform>Uploading %n photo to Nimbra…</numerusform>
+            <numerusform>Uploading %n photos to Nimbra…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không có ảnh nào đang tải lên</source>
+        <translation>No photos are uploading</translation>
+    </message>
+    <message numerus="yes">
+        <source>… và %n ảnh nữa</source>
+        <translation>
+            <numerusform>… and %n more photo</numerusform>
+            <numerusform>… and %n more photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã chép link khách mời</source>
+        <translation>Guest link copied</translation>
+    </message>
+    <message>
+        <source>Xoá album “%@”?</source>
+        <translation>Delete the album “%@”?</translation>
+    </message>
+    <message>
+        <source>Xoá %lld album?</source>
+        <translation>Delete %lld albums?</translation>
+    </message>
+    <message>
+        <source>Từ lúc này khách mời và cô dâu chú rể không mở được link; album tới ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google Drive không bị ảnh hưởng.</source>
+        <translation>From now on guests and the couple cannot open the link; when the album reaches its deletion date it is deleted for good. Photos on your computer and on Google Drive are not affected.</translation>
+    </message>
+    <message>
+        <source>Đang live: %@. Xoá album sẽ dừng live, ảnh chụp tiếp chỉ lưu trên máy.</source>
+        <translation>Live now: %@. Deleting the album stops the live delivery; later shots are only kept on this computer.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển “%@” vào Thùng rác Nimbra</source>
+        <translation>Moved “%@” to the Nimbra trash</translation>
+    </message>
+    <message>
+        <source>Đã chép link chọn ảnh</source>
+        <translation>Picks link copied</translation>
+    </message>
+    <message>
+        <source>Xoá album…</source>
+        <translation>Delete album…</translation>
+    </message>
+    <message>
+        <source>Bấm để chọn ảnh, video hoặc thư mục, hoặc kéo thả vào đây · JPEG, HEIC, RAW, video</source>
+        <translation>Click to choose photos, videos or folders, or drop them here · JPEG, HEIC, RAW, video</translation>
+    </message>
+    <message>
+        <source>Chọn một album bên trái để lấy mã QR, chép link gửi khách và xem ảnh khách đã chọn.</source>
+        <translation>Choose an album on the left to get its QR code, copy the link for your clients and see the photos they picked.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %lld album vào Thùng rác Nimbra</source>
+        <translation>Moved %lld albums to the Nimbra trash</translation>
     </message>
 </context>
 <context>

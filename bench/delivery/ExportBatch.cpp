@@ -2,6 +2,7 @@
 // project, each gets one edit of a small table (by its place in the name order), and one export
 // job writes them all at full size through the library's export queue. Prints the wall time,
 // photos per second, CPU seconds and page faults per photo and the peak resident memory.
+// It starts with the app's start options, as the app does (restarting itself when started without).
 //
 //   velmora_export_batch FOLDER OUT [--settings-out DIR]
 //

@@ -74,9 +74,15 @@ int main(int argc, char** argv) {
     for (const auto& [uid, count] : report.retries) retries.push_back(count);
     std::printf("\nretries per photo: p50 %lld, p95 %lld, max %lld\n", percentile(retries, 0.5),
                 percentile(retries, 0.95), percentile(retries, 1.0));
-    std::printf("copy bytes sent %llu for %llu needed: %.3f ×\n", (unsigned long long)report.bytesSent,
-                (unsigned long long)report.bytesNeeded,
-                report.bytesNeeded ? double(report.bytesSent) / double(report.bytesNeeded) : 0.0);
+    const auto share = [&](std::uint64_t bytes) {
+        return report.bytesNeeded ? double(bytes) / double(report.bytesNeeded) : 0.0;
+    };
+    std::printf(
+        "copy bytes for %llu needed: sent %llu (%.3f ×, refused and cut tries included), read by the service "
+        "%llu (%.3f ×), copies the service held sent again %llu (%.3f ×)\n",
+        (unsigned long long)report.bytesNeeded, (unsigned long long)report.bytesSent, share(report.bytesSent),
+        (unsigned long long)report.bytesReceived, share(report.bytesReceived), (unsigned long long)report.bytesResent,
+        share(report.bytesResent));
     std::printf("GUI thread: longest stall %lld ms\n", report.longestStallMs);
     for (const auto& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     if (report.problems.empty()) std::printf("PASS nothing lost, nothing doubled, nothing reported early\n");

@@ -419,18 +419,39 @@ struct PreviewDifference {
     double mean = 0, apart = 0;
 };
 
-PreviewDifference& previewDifference() {
-    static PreviewDifference difference;
-    return difference;
+// The bench's portrait, then the same with creases.
+PreviewDifference* previewDifference() {
+    static PreviewDifference differences[2];
+    return differences;
+}
+
+// The preview with faint creases drawn across the forehead and under the eyes, where the wrinkle
+// zones lie: the dodges have lines to find.
+const Image& creasedPreview() {
+    static const Image image = [] {
+        PixelBuffer pixels = render(preview(), preview().extent());
+        const double w = pixels.width(), h = pixels.height();
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const double u = (x + 0.5) / w, v = (y + 0.5) / h;
+                const bool zone = (v > kCy + 0.12 && v < kCy + 0.2) || (v > kCy + 0.01 && v < kCy + 0.04);
+                if (!inSkin(u, v) || !zone || std::fmod(y + 4 * std::sin(x * 0.05), 14.0) >= 2) continue;
+                float4& p = pixels(x, y);
+                p = {0.9f * p.r, 0.9f * p.g, 0.9f * p.b, p.a};
+            }
+        return Image::fromPixels(std::move(pixels));
+    }();
+    return image;
 }
 
 void previewAgainstExport(benchmark::State& state) {
     const EditSettings edit = settings(true);
-    const Rect extent = preview().extent();
+    const Image& frame = state.range(0) ? creasedPreview() : preview();
+    const Rect extent = frame.extent();
     for (auto _ : state) {
         const EditRenderer previewing, exporting;
-        const PixelBuffer shown = render(previewing.render(preview(), portrait(), edit, std::nullopt, "shown"), extent);
-        const PixelBuffer exported = render(exporting.render(preview(), portrait(), edit), extent);
+        const PixelBuffer shown = render(previewing.render(frame, portrait(), edit, std::nullopt, "shown"), extent);
+        const PixelBuffer exported = render(exporting.render(frame, portrait(), edit), extent);
         PreviewDifference d{0, 0, 0};
         const auto level = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         double sum = 0, apart = 0;
@@ -445,10 +466,10 @@ void previewAgainstExport(benchmark::State& state) {
             }
         const double pixels = double(shown.width()) * shown.height();
         d.mean = sum / pixels, d.apart = apart / pixels;
-        previewDifference() = d;
+        previewDifference()[state.range(0)] = d;
     }
 }
-BENCHMARK(previewAgainstExport)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(previewAgainstExport)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
@@ -491,11 +512,12 @@ void printRatios(const TimingReporter& reporter) {
             if (previewOff > 0) std::printf(", %.2fx a preview with beauty off", drag / previewOff);
             std::printf("\n  by stage: %s\n", stageLines()[name].c_str());
         }
-    if (const PreviewDifference& d = previewDifference(); d.largest >= 0)
-        std::printf(
-            "previewAgainstExport 2048 px, the preview against the export's render of the frame: at most %d levels "
-            "of 255 apart, %.4f on average, %.2f %% of the pixels a level or more apart\n",
-            d.largest, d.mean, 100 * d.apart);
+    for (int creased = 0; creased < 2; ++creased)
+        if (const PreviewDifference& d = previewDifference()[creased]; d.largest >= 0)
+            std::printf(
+                "previewAgainstExport/%d 2048 px%s, the preview against the export's render of the frame: at most %d "
+                "levels of 255 apart, %.4f on average, %.2f %% of the pixels a level or more apart\n",
+                creased, creased ? " with creases" : "", d.largest, d.mean, 100 * d.apart);
 }
 
 }  // namespace

@@ -244,6 +244,13 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
         const std::string type = req.get_header_value("Content-Type");
         const bool bytes = type.starts_with("image/") || type == "application/octet-stream";
         entry["body"] = bytes ? Json("<" + std::to_string(req.body.size()) + " bytes>") : Json(req.body);
+        // A storage address keeps the bytes it read for itself; a request faulted before its route read none.
+        if (const auto received = res.headers.find("X-Test-Received-Bytes"); received != res.headers.end()) {
+            entry["receivedBytes"] = std::strtoull(received->second.c_str(), nullptr, 10);
+            res.headers.erase(received);
+        } else if (req.method == "PUT") {
+            entry["receivedBytes"] = req.body.size();
+        }
         Json headers = Json::object();
         for (const char* name : {"Content-Length", "Content-Range", "X-Upload-Content-Type", "X-Upload-Content-Length",
                                  "X-Goog-Upload-Content-Type", "X-Goog-Upload-Protocol"})

@@ -241,12 +241,14 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
     server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|w|part/\d+))", [uploads](const Request& req, Response& res,
                                                                          const httplib::ContentReader& content) {
         std::optional<std::size_t> dropAfter;
+        bool replyLost = false;
         {
             std::lock_guard lock(uploads->mutex);
             for (auto& drop : uploads->drops)
                 if (drop["path"] == req.path && drop["times"].get<int>() > 0) {
                     drop["times"] = drop["times"].get<int>() - 1;
-                    dropAfter = drop["afterBytes"].get<std::size_t>();
+                    if (drop.value("afterStoring", false)) replyLost = true;
+                    else dropAfter = drop["afterBytes"].get<std::size_t>();
                     break;
                 }
         }
@@ -255,15 +257,18 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
             body.append(data, length);
             return !dropAfter || body.size() < *dropAfter;
         });
-        if (dropAfter) {
-            // The connection goes down part way: the headers go out, then nothing.
+        // The connection goes down part way: the headers go out, then nothing.
+        const auto cut = [&res] {
             res.set_content_provider(1, "text/plain",
                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-            return;
-        }
+        };
+        if (dropAfter) return cut();
         std::lock_guard lock(uploads->mutex);
         const std::string key = req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str();
         uploads->blobs[key] = body;
+        if (replyLost) return cut();
+        // For the request log (Routes.cpp), which takes it off the reply: what reached the service.
+        res.set_header("X-Test-Received-Bytes", std::to_string(body.size()));
         if (req.matches[3].str().starts_with("part/"))
             res.set_header("ETag", "\"e-" + req.matches[3].str().substr(5) + "-" + std::to_string(body.size()) + "\"");
         res.status = 200;
@@ -336,12 +341,14 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         for (const auto& index : body["i"]) {
             Json* item = index.is_number() ? itemOf(*album, index.get<long long>()) : nullptr;
             if (!item || !holdsAll(*uploads, req.matches[1].str(), *item)) continue;
+            // When the service came to hold the photo, on this machine's clock (the live road bench):
+            // a "done" repeated for a photo already held leaves the moment it first was.
+            if (!(*item)["complete"].get<bool>())
+                (*item)["completedAtMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count();
             (*item)["complete"] = true;
             (*item)["everComplete"] = true;
-            // When the service came to hold the photo, on this machine's clock (the live road bench).
-            (*item)["completedAtMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           std::chrono::system_clock::now().time_since_epoch())
-                                           .count();
             if ((*item).value("open", false)) {
                 (*item)["open"] = false;
                 --uploads->open;
@@ -471,7 +478,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         reply(res, 200, {{"ok", true}});
     });
 
-    // {"path", "afterBytes", "times"?}: that storage PUT loses its connection after so many bytes.
+    // {"path", "afterBytes", "times"?}: that storage PUT loses its connection after so many bytes of
+    // its body; with "afterStoring": true instead, the body is stored and the reply is lost.
     server.Post("/test/uploads/drop", [uploads](const Request& req, Response& res) {
         Json body = Json::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("path")) return reply(res, 400, {{"message", "path missing"}});

@@ -3,6 +3,8 @@
 #include "delivery/ExportQueue.h"
 
 #include "util/Localized.h"
+#include "util/ProcessMemory.h"
+#include "util/SpareMemory.h"
 #include "util/UserDefaults.h"
 
 #include <algorithm>
@@ -14,7 +16,10 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
     // A job that was only listed never held a share of the keep-awake activity.
     if (std::erase(m_running, job) > 0) {
         m_going = std::max(0, m_going - 1);
-        if (m_going == 0) m_host.keepAwake(false);
+        if (m_going == 0) {
+            m_host.keepAwake(false);
+            releaseExportMemory();
+        }
     }
     std::erase(m_jobs, job);
     m_names.erase(job.get());
@@ -37,6 +42,16 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
     }
     m_host.handOff(*job, files);
     m_host.jobEnded();
+}
+
+void ExportQueue::releaseExportMemory() {
+    // A batch's frames stay as spare blocks from one photo to the next; with no export left they
+    // would only hold a photo's worth of memory or more while the app sits idle. On the render
+    // queue, behind any render still winding down, never on the GUI thread.
+    m_queue.async([] {
+        spares::clear();
+        giveBackFreeMemory();
+    });
 }
 
 void ExportQueue::record(const ExportJob& job) {

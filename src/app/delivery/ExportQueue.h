@@ -125,6 +125,8 @@ private:
                   std::chrono::steady_clock::time_point t1);
     void updateProgress();
     void finish(const std::shared_ptr<ExportJob>& job);
+    // After the last job: the memory the renders kept for their next photo goes back to the system.
+    void releaseExportMemory();
     void record(const ExportJob& job);
     void storeHistory();
     // The scheduled or listed job behind a reference; none for a job the queue does not hold.

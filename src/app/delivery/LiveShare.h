@@ -4,6 +4,7 @@
 #include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/PrintUpgrade.h"
+#include "delivery/ReplyPace.h"
 #include "delivery/UploadFailure.h"
 #include "delivery/UploadQueueRecords.h"
 #include "edit/EditSettings.h"
@@ -292,6 +293,8 @@ private:
     // the failure `notTaken` (a message key) when the reply does not list the item ready.
     QCoro::Task<UploadResult<void>> confirmDone(const Job& job, std::int64_t item, bool reportedNew,
                                                 const char* notTaken, std::string token);
+    // "done" alone: whether the service lists the item ready.
+    QCoro::Task<UploadResult<bool>> confirmed(const Job& job, std::int64_t item, bool reportedNew, std::string token);
     void succeeded(const Job& job, double elapsed, const Uploaded& result);
     void handle(const UploadFailure& failure, const Job& job);
     void backOff(std::optional<double> retryAfter);
@@ -373,6 +376,7 @@ private:
     };
     std::map<std::string, SentCopies> m_sentCopies;
     std::set<std::string> m_progressed;  // job keys whose attempt under way got a copy to the service
+    std::shared_ptr<upload::ReplyPace> m_pace = std::make_shared<upload::ReplyPace>();
     int m_confirmedThisRun = 0;
     std::uint64_t m_usageReplies = 0;  // add replies received
     std::uint64_t m_usageShown = 0;    // the reply m_usage came from

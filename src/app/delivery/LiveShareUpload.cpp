@@ -4,6 +4,7 @@
 #include "delivery/GalleryPaths.h"
 #include "delivery/UploadCalls.h"
 #include "delivery/UploadReplies.h"
+#include "delivery/UploadTries.h"
 #include "delivery/WebCopies.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -17,16 +18,33 @@
 
 namespace velmora {
 
-QCoro::Task<UploadResult<void>> LiveShare::confirmDone(const Job& job, std::int64_t item, bool reportedNew,
-                                                       const char* notTaken, std::string token) {
+QCoro::Task<UploadResult<bool>> LiveShare::confirmed(const Job& job, std::int64_t item, bool reportedNew,
+                                                     std::string token) {
     QPointer<LiveShare> self(this);
+    const auto pace = m_pace;
     if (reportedNew) co_await markReportedNew(job);
     const auto donePath = gallery::galleryPath(job.gallery, {"done"});
     json::Json confirm = json::Json::object();
     confirm["i"] = std::vector<std::int64_t>{item};
-    auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
+    const std::size_t bytes = confirm.dump().size();
+    // The service takes "done" twice alike: a stalled one is sent again.
+    auto asking = upload::tried<upload::DoneReply>(
+        [donePath, token, confirm](double quiet) {
+            return upload::call<upload::DoneReply>(donePath, token, confirm, upload::kCallTimeout, quiet);
+        },
+        pace, bytes, upload::kCallTimeout, upload::WhenLost::Resend);
+    auto done = co_await asking;
     if (!done) co_return tl::unexpected(done.error());
-    if (std::find(done->ready.begin(), done->ready.end(), item) == done->ready.end()) {
+    co_return std::find(done->ready.begin(), done->ready.end(), item) != done->ready.end();
+}
+
+QCoro::Task<UploadResult<void>> LiveShare::confirmDone(const Job& job, std::int64_t item, bool reportedNew,
+                                                       const char* notTaken, std::string token) {
+    QPointer<LiveShare> self(this);
+    auto asked = confirmed(job, item, reportedNew, std::move(token));
+    const auto ready = co_await asked;
+    if (!ready) co_return tl::unexpected(ready.error());
+    if (!*ready) {
         if (self) self->m_sentCopies.erase(job.key());  // the service lacks a copy: all go again
         co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
     }
@@ -104,7 +122,15 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const auto addPath = gallery::galleryPath(job.gallery, {"add"});
     json::Json announce = json::Json::object();
     announce["items"].push_back(std::move(item));
-    auto added = co_await upload::call<upload::Added>(addPath, token, std::move(announce));
+    const std::size_t announceBytes = announce.dump().size();
+    const auto pace = m_pace;
+    // The service answers a second "add" of the same uid with the same entry: a stalled one is sent again.
+    auto adding = upload::tried<upload::Added>(
+        [addPath, token, announce](double quiet) {
+            return upload::call<upload::Added>(addPath, token, announce, upload::kCallTimeout, quiet);
+        },
+        pace, announceBytes, upload::kCallTimeout, upload::WhenLost::Resend);
+    auto added = co_await adding;
     if (!added) co_return tl::unexpected(added.error());
     if (added->photos.empty())
         co_return tl::unexpected(
@@ -131,21 +157,54 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         auto& held = self->m_sentCopies[key];
         if (held.index != photo.i) held = {photo.i, {}};
     }
-    for (Copy& copy : sends) {
-        if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
-        auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address,
-                                              token, copy.timeout, putStarting);
-        if (!sent) co_return tl::unexpected(sent.error());
-        if (!self) continue;
+    const auto send = [&](const Copy& copy) {
+        return upload::tried<void>(
+            [gallery = job.gallery, index = photo.i, kind = std::string(copy.kind), bytes = copy.bytes,
+             address = copy.address, token, timeout = copy.timeout, putStarting](double quiet) {
+                return upload::sendCopy(gallery, index, kind, bytes, address, token, timeout, putStarting, quiet);
+            },
+            pace, std::size_t(copy.bytes.size()), copy.timeout, upload::WhenLost::Report);
+    };
+    const auto held = [self, key](const Copy& copy) {
+        if (!self) return;
         self->m_sentCopies[key].kinds.insert(copy.kind);
         self->m_progressed.insert(key);
+    };
+    // A copy whose connection failed may have been stored before its reply was lost: "done" tells,
+    // and only a copy the service lacks goes again.
+    std::vector<const Copy*> unsure;
+    for (const Copy& copy : sends) {
+        if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
+        auto sending = send(copy);
+        const auto sent = co_await sending;
+        if (sent) held(copy);
+        else if (sent.error().answered || !std::holds_alternative<API::TransportError>(sent.error().error))
+            co_return tl::unexpected(sent.error());
+        else unsure.push_back(&copy);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
-    auto confirmed = confirmDone(job, photo.i, result.isNew,
-                                 QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"), token);
-    const auto done = co_await confirmed;
-    if (!done) co_return tl::unexpected(done.error());
+    const char* notTaken = QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại");
+    bool reportedNew = result.isNew;
+    for (;;) {
+        auto asking = confirmed(job, photo.i, reportedNew, token);
+        const auto ready = co_await asking;
+        if (!ready) co_return tl::unexpected(ready.error());
+        if (*ready) break;
+        if (unsure.empty()) {
+            if (self) self->m_sentCopies.erase(key);  // the service lacks a copy it took: all go again
+            co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
+        }
+        reportedNew = false;
+        for (const Copy* copy : unsure) {
+            auto sending = send(*copy);
+            const auto sent = co_await sending;
+            if (!sent) co_return tl::unexpected(sent.error());
+            held(*copy);
+        }
+        unsure.clear();
+        if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
+    }
     if (!self) co_return result;
     self->checkpoint("done");
     // The guests' selfie search and watermarked previews take the view copy at once, face data

@@ -16,6 +16,11 @@ UploadResult<API::RawReply> classified(API::Reply<API::RawReply> raw) {
     return std::move(*raw);
 }
 
+int transferTimeoutMs(double timeout, std::optional<double> quiet) {
+    const double idle = timeout * timeoutScale();
+    return int(std::min(idle, quiet.value_or(idle)) * 1000);
+}
+
 }  // namespace
 
 double timeoutScale() {
@@ -52,10 +57,11 @@ std::optional<double> retryAfter(const API::RawReply& reply) {
 }
 
 QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
-                                                  double timeout) {
+                                                  double timeout, std::optional<double> quiet) {
     if (!path) co_return tl::unexpected(UploadFailure::refusedAlbumId());
     auto outgoing = API::buildRequest(*path, "POST", token, body, timeout * timeoutScale());
     if (!outgoing) co_return tl::unexpected(UploadFailure::from(outgoing.error()));
+    outgoing->request.setTransferTimeout(transferTimeoutMs(timeout, quiet));
     outgoing->deadlineSeconds = deadlineFor(timeout);
     auto raw = co_await API::exchange(std::move(*outgoing));
     if (!raw) co_return tl::unexpected(UploadFailure::from(raw.error()));
@@ -65,20 +71,21 @@ QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> pat
     co_return std::move(*raw);
 }
 
-QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout) {
+QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout,
+                                             std::optional<double> quiet) {
     API::Outgoing outgoing{QNetworkRequest(url), "PUT", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
-    outgoing.request.setTransferTimeout(int(timeout * timeoutScale() * 1000));
+    outgoing.request.setTransferTimeout(transferTimeoutMs(timeout, quiet));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     co_return classified(co_await API::exchange(std::move(outgoing)));
 }
 
 QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, std::string token, QByteArray type,
-                                              QByteArray bytes, double timeout) {
+                                              QByteArray bytes, double timeout, std::optional<double> quiet) {
     if (!path) co_return tl::unexpected(UploadFailure::refusedAlbumId());
     auto url = API::serviceURL(*path);
     if (!url) co_return tl::unexpected(UploadFailure::from(url.error()));
     API::Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(bytes), API::kMaxJSONReply, deadlineFor(timeout)};
-    outgoing.request.setTransferTimeout(int(timeout * timeoutScale() * 1000));
+    outgoing.request.setTransferTimeout(transferTimeoutMs(timeout, quiet));
     outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     if (!API::authorize(outgoing.request, token)) co_return tl::unexpected(UploadFailure::from(API::unusableToken()));
     co_return classified(co_await API::exchange(std::move(outgoing)));
@@ -89,25 +96,33 @@ QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, s
 // a lost connection, a refusal on the service path as the service's status.
 QCoro::Task<UploadResult<void>> sendCopy(std::string gallery, std::int64_t index, std::string kind, QByteArray bytes,
                                          std::optional<std::string> address, std::string token, double timeout,
-                                         std::function<void(const QUrl&)> putStarting) {
+                                         std::function<void(const QUrl&)> putStarting, std::optional<double> quiet) {
     if (address) {
         if (const auto url = handedOutURL(*address)) {
             putStarting(*url);
             const QByteArray type("image/jpeg");
-            auto reply = co_await put(*url, type, std::move(bytes), timeout);
+            auto reply = co_await put(*url, type, std::move(bytes), timeout, quiet);
             if (!reply) co_return tl::unexpected(reply.error());
-            if (reply->status < 200 || reply->status > 299) co_return tl::unexpected(UploadFailure::connectionLost());
+            if (reply->status < 200 || reply->status > 299) {
+                UploadFailure refused = UploadFailure::connectionLost();
+                refused.answered = true;
+                refused.retryAfter = retryAfter(*reply);
+                co_return tl::unexpected(std::move(refused));
+            }
             co_return UploadResult<void>{};
         }
     }
     const std::string indexText = std::to_string(index);
     const auto path = gallery::galleryPath(gallery, {"photo", indexText, kind});
     const QByteArray type("image/jpeg");
-    auto reply = co_await post(path, std::move(token), type, std::move(bytes), timeout);
+    auto reply = co_await post(path, std::move(token), type, std::move(bytes), timeout, quiet);
     if (!reply) co_return tl::unexpected(reply.error());
     if (reply->status < 200 || reply->status > 299) {
-        if (address) co_return tl::unexpected(UploadFailure::connectionLost());
-        co_return tl::unexpected(UploadFailure::http(reply->status, "upload"));
+        UploadFailure refused =
+            address ? UploadFailure::connectionLost() : UploadFailure::http(reply->status, "upload");
+        refused.answered = true;
+        refused.retryAfter = retryAfter(*reply);
+        co_return tl::unexpected(std::move(refused));
     }
     co_return UploadResult<void>{};
 }

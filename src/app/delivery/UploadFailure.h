@@ -20,6 +20,9 @@ struct UploadFailure {
     std::optional<double> retryAfter;  // seconds the service asked to wait
     // The album id cannot go into a service path: no attempt will ever reach the service.
     bool unusableAlbum = false;
+    // A copy the service answered with a refusal, so it holds none of it; a copy whose connection
+    // failed instead may have reached it before the reply was lost.
+    bool answered = false;
 
     static UploadFailure unreadableFile() { return {true, API::Error{API::CodingError{"unreadable"}}, {}}; }
     static UploadFailure refusedAlbumId() {

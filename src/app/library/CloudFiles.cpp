@@ -134,6 +134,7 @@ void CloudConflictStore::store() {
     json::Json all = json::Json::object();
     for (const auto& [album, list] : m_conflicts) all[album] = list;
     m_defaults.setJson(kKey, all);
+    if (m_changed) m_changed();
 }
 
 }  // namespace velmora

@@ -83,12 +83,15 @@ public:
     std::vector<CloudConflict> take(const std::string& album);
     // Drops the album's conflicts and their app-made copies.
     void forget(const std::string& album);
+    // Hears every change once it is stored.
+    void setChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
     void store();
 
     UserDefaults& m_defaults;
     std::function<void(const CloudFile&)> m_discard;
+    std::function<void()> m_changed;
     Conflicts m_conflicts;
 };
 

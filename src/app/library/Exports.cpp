@@ -24,11 +24,25 @@
 
 #include <QPointer>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <deque>
 #include <utility>
 
 namespace velmora {
+
+namespace {
+
+// The analyses kept for later exports: a 128th of the machine's memory, from 32 MB to 256 MB
+// (a portrait's whole analysis, masks and all, takes some tens of MB; a plain edit's, a few KB).
+std::size_t defaultAnalysisBudget() {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize) : 0;
+    return std::clamp(physical / 128, std::size_t(32) << 20, std::size_t(256) << 20);
+}
+
+}  // namespace
 
 class Exports::Host final : public ExportQueue::Host {
 public:
@@ -44,9 +58,10 @@ public:
     }
 
     bool isLoaded(const ExportPhotoRef& photo) override { return isLoaded(*libraryPhoto(photo)); }
+    // The analysis an earlier export made stays with the photo, shown or not: a later export
+    // renders from it and develops the file alone.
     static bool isLoaded(const PhotoItem& photo) {
-        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.exportAnalysis &&
-               covers(photo.exportAnalysis->depth, analysisDepthFor(photo.settings()));
+        return photo.exportAnalysis && covers(photo.exportAnalysis->depth, analysisDepthFor(photo.settings()));
     }
 
     // Decodes and analyses the photo as a single export of it does, once however many ask, so a
@@ -110,7 +125,12 @@ public:
         std::erase_if(m_unpacked, [&](const auto& kept) { return kept.first == photo->id; });
         // A load still running ends unkept, unless another export asks for the photo first.
         if (m_loading.contains(photo->id)) m_unwanted.insert(photo->id);
-        forget(*photo);
+        keepForLaterExports(photo);
+    }
+
+    void setAnalysisBudget(std::size_t bytes) {
+        m_analysisBudget = bytes;
+        keepWithinBudget();
     }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
@@ -147,6 +167,7 @@ public:
             photo->exportAnalysis = std::move(analysis);
             photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
         } else {
+            photo->exportAnalysis.reset();  // a kept one of less depth: the file no longer reads
             photo->setStatus({PhotoItem::Status::Kind::Failed, unreadablePhoto(problem)});
         }
         const auto continuations = std::move(m_waiting[photo->id]);
@@ -167,15 +188,38 @@ private:
         m_unpacked.emplace_back(id, std::move(unpacked));
     }
 
-    // What the export's load made goes. The analysis it lent a photo that is not shown goes too,
-    // and the photo is no longer ready: nothing of it is loaded.
-    static void forget(PhotoItem& photo) {
-        if (!photo.exportAnalysis) return;
-        if (!photo.proxy) {
-            if (photo.analysis == photo.exportAnalysis) photo.analysis.reset();
-            if (photo.status().kind == PhotoItem::Status::Kind::Ready) photo.setStatus({});
+    // The analysis the export's load lent a photo that is not shown goes, and the photo is no
+    // longer ready: nothing of it is loaded for its views.
+    static void unlend(PhotoItem& photo) {
+        if (!photo.exportAnalysis || photo.proxy) return;
+        if (photo.analysis == photo.exportAnalysis) photo.analysis.reset();
+        if (photo.status().kind == PhotoItem::Status::Kind::Ready) photo.setStatus({});
+    }
+
+    // After its exports the photo keeps their analysis for the next one, newest last, within the
+    // budget over every photo; past it the oldest go.
+    void keepForLaterExports(const PhotoRef& photo) {
+        unlend(*photo);
+        if (!photo->exportAnalysis) return;
+        std::erase_if(m_kept, [&](const KeptAnalysis& kept) { return kept.photo == photo->id; });
+        m_kept.push_back({photo->id, photo, photo->exportAnalysis, photo->exportAnalysis->memoryCost()});
+        keepWithinBudget();
+    }
+
+    void keepWithinBudget() {
+        // An analysis the photo dropped since (unloaded, made again) weighs nothing here any more.
+        std::erase_if(m_kept, [](const KeptAnalysis& kept) { return kept.analysis.expired(); });
+        std::size_t bytes = 0;
+        for (const KeptAnalysis& kept : m_kept) bytes += kept.bytes;
+        while (bytes > m_analysisBudget && !m_kept.empty()) {
+            const KeptAnalysis oldest = std::move(m_kept.front());
+            m_kept.pop_front();
+            bytes -= oldest.bytes;
+            const PhotoRef photo = oldest.item.lock();
+            if (photo && photo->exportAnalysis && photo->exportAnalysis == oldest.analysis.lock() &&
+                !m_loading.contains(photo->id) && !m_waiting.contains(photo->id))
+                photo->exportAnalysis.reset();
         }
-        photo.exportAnalysis.reset();
     }
 
     Exports& m_exports;
@@ -184,6 +228,14 @@ private:
     std::set<Uuid> m_unwanted;  // photos whose exports ended while their load ran
     std::set<Uuid> m_loading;
     std::deque<std::pair<Uuid, std::shared_ptr<UnpackedRaw>>> m_unpacked;  // oldest first
+    struct KeptAnalysis {
+        Uuid photo;
+        std::weak_ptr<PhotoItem> item;
+        std::weak_ptr<const PhotoAnalysis> analysis;
+        std::size_t bytes = 0;
+    };
+    std::deque<KeptAnalysis> m_kept;  // oldest first
+    std::size_t m_analysisBudget = defaultAnalysisBudget();
 };
 
 Exports::Exports(Library& library, ExportUploads uploads)
@@ -197,6 +249,8 @@ Exports::Exports(Library& library, ExportUploads uploads)
 }
 
 Exports::~Exports() = default;
+
+void Exports::setAnalysisBudget(std::size_t bytes) { m_host->setAnalysisBudget(bytes); }
 
 std::shared_ptr<ExportJob> Exports::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
     return m_queue->exportPhotos({photos.begin(), photos.end()}, flags);

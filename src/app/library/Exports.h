@@ -56,6 +56,9 @@ public:
     ~Exports() override;
 
     ExportQueue& queue() { return *m_queue; }
+    // Bytes that the analyses kept with photos for their later exports may take together; the
+    // oldest go past it. A share of the machine's memory unless set.
+    void setAnalysisBudget(std::size_t bytes);
 
     // A new export job of the photos with the current export settings, started at once; none
     // for an empty list. Silent jobs are never listed, counted or recorded.

@@ -7,10 +7,11 @@
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/Uploads.h"
 
 namespace velmora {
 
-void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
+void Library::openAlbumLink(const AlbumLink& link) { m_uploads->openAlbumLink(link); }
 
 // The current photo changed: the canvas and the tools start afresh, and its load (or the
 // prefetch of it) starts.

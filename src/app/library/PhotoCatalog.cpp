@@ -9,7 +9,11 @@ PhotoCatalog::PhotoCatalog(MainLoop& loop, std::chrono::milliseconds saveDelay, 
     : QObject(parent), m_saveDelay(saveDelay), m_saveTimer(loop, saveDelay, [this] { saveTimerRanOut(); }) {}
 
 void PhotoCatalog::scheduleSave() {
-    m_saveDeadline = m_saveTimer.loop().now() + m_saveDelay;
+    const auto now = m_saveTimer.loop().now();
+    if (!m_saveTimer.isActive()) m_firstUnsaved = now;
+    // Changes that never pause (a shot arriving every half second) postpone the write only so
+    // long: a crash then loses the last few seconds, not the whole shoot.
+    m_saveDeadline = std::min(now + m_saveDelay, m_firstUnsaved + kLongestPostponement * m_saveDelay);
     if (!m_saveTimer.isActive()) m_saveTimer.start();
 }
 

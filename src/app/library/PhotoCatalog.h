@@ -100,7 +100,9 @@ public:
     // Persistence ------------------------------------------------------------------------------------
     // The records as the catalog file stores them; photo records are shared, not copied.
     CatalogSnapshot snapshot() const;
-    // Asks for one save `saveDelay` after the last of a burst of calls (`saveDue`).
+    // Asks for one save `saveDelay` after the last of a burst of calls (`saveDue`), and at the
+    // latest `kLongestPostponement` delays after the first unsaved one.
+    static constexpr int kLongestPostponement = 3;
     void scheduleSave();
     bool savePending() const { return m_saveTimer.isActive(); }
     void cancelPendingSave() { m_saveTimer.stop(); }
@@ -133,6 +135,7 @@ private:
     // rest when it runs out early, so each request costs no timer of its own.
     std::chrono::milliseconds m_saveDelay;
     std::chrono::steady_clock::time_point m_saveDeadline;
+    std::chrono::steady_clock::time_point m_firstUnsaved;
     LoopTimer m_saveTimer;
     int m_batchDepth = 0;
     unsigned m_pending = 0;

@@ -4,6 +4,7 @@
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
 #include "library/UploadRun.h"
+#include "library/records/AlbumLink.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,6 +61,21 @@ public:
     // The cloud album the Nimbra screen opened on; none for its overview.
     const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
     void setNimbraSelected(std::optional<std::string> album);
+    // An album whose client-picked originals the album screens should copy once it opens; they
+    // clear it when they take it up.
+    const std::optional<std::string>& pendingRawCopy() const { return m_pendingRawCopy; }
+    void setPendingRawCopy(std::optional<std::string> album);
+
+    // Album links --------------------------------------------------------------------------------
+    // Opens a linked album in the album manager once a session token is there: checked now, then
+    // every `kLinkCheck` on the library's loop for at most `kLinkChecks` checks, after which the
+    // link is dropped without a word. One wait per album id (a later link of it only changes the
+    // step); the waits end with the library.
+    static constexpr std::chrono::milliseconds kLinkCheck{500};
+    static constexpr int kLinkChecks = 1200;  // ten minutes
+    void openAlbumLink(const AlbumLink& link);
+    // The album ids whose links wait for a token.
+    std::vector<std::string> waitingLinks() const;
 
     // Delivered copies edited since and their re-sending ------------------------------------------
     // Uploaded photos whose copy is out of date; photos being sent again. Not saved.
@@ -136,8 +153,19 @@ public:
     // Cloud albums beside the projects' own --------------------------------------------------------
     // Albums from picked files and the name clashes they left, kept across restarts.
     CloudAlbumUploads& cloudUploads();
+    // What forgetLive dropped of one gallery besides its clashes: the projects' live and delivery
+    // records and the upload engine's albums of exported folders.
+    struct ForgottenLive {
+        std::string gallery;
+        std::vector<std::pair<Uuid, LiveGallery>> live;
+        std::vector<std::pair<Uuid, LiveGallery>> delivery;
+        std::map<std::string, LiveGallery> folders;
+    };
     // Clears a gallery deleted on the service from the projects, the folder albums and the clashes.
-    void forgetLive(const std::string& gallery);
+    ForgottenLive forgetLive(const std::string& gallery);
+    // After the gallery came back from the service's trash: the records forgetLive dropped, where
+    // nothing else has taken their place meanwhile (the clashes' copies are gone for good).
+    void rememberLive(const ForgottenLive& forgotten);
     // The project's photos its delivered album knows and its live album does not, in order.
     std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) const;
     // Sends those photos to the live album in a re-upload run (those in a run already stay out).
@@ -149,6 +177,9 @@ Q_SIGNALS:
     // The stale set, the photos being sent again, or the run or one of its jobs changed.
     void uploadsChanged();
     void nimbraSelectedChanged();
+    // The name clashes of the cloud albums changed (recorded, settled or forgotten).
+    void cloudConflictsChanged();
+    void pendingRawCopyChanged();
 
 private:
     // The points of the library's flow that hand over to the uploads.
@@ -195,6 +226,8 @@ private:
                              const std::vector<Uuid>& gone, const std::vector<Uuid>& stale);
     void endUploadRefreshWindow(std::uint64_t window);
     ClientSelection& clientAlbums() const;
+    void checkLinkToken(std::string album);
+    QCoro::Task<> showLinkedAlbum(std::string album, std::optional<std::string> step);
     // Whether the gallery holds the photo: by its sent fingerprint or by its name's stem.
     bool knownTo(const LiveGallery& gallery, const PhotoItem& photo) const;
     struct Removals;  // the removals of one unpublish, told together
@@ -204,6 +237,12 @@ private:
     Library& m_library;
     Options m_options;
     std::optional<std::string> m_nimbraSelected;
+    std::optional<std::string> m_pendingRawCopy;
+    struct LinkWait {
+        std::optional<std::string> step;
+        int checks = 0;  // sleeps so far
+    };
+    std::map<std::string, LinkWait> m_linkWaits;
     std::set<Uuid> m_staleUploads;
     std::set<Uuid> m_refreshingUploads;
     std::optional<UploadRun> m_uploadRun;

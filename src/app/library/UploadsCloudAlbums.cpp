@@ -25,27 +25,59 @@ ClientSelection& Uploads::clientAlbums() const {
 }
 
 CloudAlbumUploads& Uploads::cloudUploads() {
-    if (!m_cloudUploads)
+    if (!m_cloudUploads) {
         m_cloudUploads = std::make_unique<CloudAlbumUploads>(
             CloudAlbumUploads::Dependencies{liveShare(), clientAlbums(), libraryDefaults(),
                                             [this](std::string text) { setLastMessage(m_library, std::move(text)); }});
+        m_cloudUploads->conflicts().setChanged([this] { Q_EMIT cloudConflictsChanged(); });
+    }
     return *m_cloudUploads;
 }
 
-void Uploads::forgetLive(const std::string& gallery) {
-    Album* found = nullptr;
-    bool changed = false;
+Uploads::ForgottenLive Uploads::forgetLive(const std::string& gallery) {
+    ForgottenLive forgotten{.gallery = gallery, .live = {}, .delivery = {}, .folders = {}};
     for (const Album& album : catalogOf(m_library).albums()) {
         if (!((album.live && album.live->id == gallery) || (album.delivery && album.delivery->id == gallery))) continue;
-        if (!(found = catalogOf(m_library).albumToChange(album.id))) continue;
-        if (found->live && found->live->id == gallery) found->live.reset();
-        if (found->delivery && found->delivery->id == gallery) found->delivery.reset();
-        changed = true;
+        Album* found = catalogOf(m_library).albumToChange(album.id);
+        if (!found) continue;
+        if (found->live && found->live->id == gallery) {
+            forgotten.live.emplace_back(found->id, *found->live);
+            found->live.reset();
+        }
+        if (found->delivery && found->delivery->id == gallery) {
+            forgotten.delivery.emplace_back(found->id, *found->delivery);
+            found->delivery.reset();
+        }
     }
-    if (changed) catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+    if (!forgotten.live.empty() || !forgotten.delivery.empty())
+        catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+    for (const auto& [key, folder] : liveShare().folders())
+        if (folder.id == gallery) forgotten.folders.emplace(key, folder);
     liveShare().forget(gallery);
     cloudUploads().conflicts().forget(gallery);
     catalogOf(m_library).scheduleSave();
+    return forgotten;
+}
+
+void Uploads::rememberLive(const ForgottenLive& forgotten) {
+    bool changed = false;
+    const auto putBack = [&](const std::vector<std::pair<Uuid, LiveGallery>>& records,
+                             std::optional<LiveGallery> Album::*slot) {
+        for (const auto& [project, record] : records) {
+            Album* album = catalogOf(m_library).albumToChange(project);
+            if (!album || album->*slot) continue;  // gone, or given another album meanwhile
+            album->*slot = record;
+            changed = true;
+        }
+    };
+    putBack(forgotten.live, &Album::live);
+    putBack(forgotten.delivery, &Album::delivery);
+    if (changed) {
+        catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+        catalogOf(m_library).scheduleSave();
+    }
+    for (const auto& [key, folder] : forgotten.folders)
+        if (!liveShare().folders().contains(key)) liveShare().setFolder(key, folder);
 }
 
 bool Uploads::knownTo(const LiveGallery& gallery, const PhotoItem& photo) const {

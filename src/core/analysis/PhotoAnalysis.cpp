@@ -78,6 +78,29 @@ bool PhotoAnalysis::hasAIPendingImage() const {
     return m_aiPendingImage != nullptr;
 }
 
+std::size_t PhotoAnalysis::memoryCost() const {
+    std::size_t bytes = sizeof(PhotoAnalysis);
+    const auto add = [&](const MaskImage& mask) {
+        if (mask) bytes += sizeof(Bitmap8) + mask->data.size();
+    };
+    for (const MaskImage* mask :
+         {&personMask,    &skinMask,    &colourSkinMask, &skinParse,    &skinParseOther,    &eyeMask,
+          &mouthMask,     &lipsMask,    &browMask,       &underEyeMask, &crowsFeetMask,     &foreheadMask,
+          &smileLineMask, &neckMask,    &armpitMask,     &cheekMask,    &contourShadowMask, &contourHighlightMask,
+          &faceMask,      &blemishMask, &noseMask})
+        add(*mask);
+    for (const MaskImage& instance : personInstances) add(instance);
+    for (const SkinScale& scale : skinScales) add(scale.weight);
+    bytes += faces.size() * sizeof(Face) + bodies.size() * sizeof(Joints) + hands.size() * sizeof(Hand);
+    std::lock_guard lock(m_aiLock);
+    add(m_aiPendingImage);
+    for (const AIFace& face : m_aiFaces)
+        for (const Image* map : {&face.smooth, &face.blemish, &face.blemishProb})
+            if (!map->isEmpty() && !map->extent().isInfinite())
+                bytes += std::size_t(map->extent().width * map->extent().height) * sizeof(float);
+    return bytes;
+}
+
 namespace {
 
 std::optional<PointD> neckOf(const PhotoAnalysis::Joints& body) {

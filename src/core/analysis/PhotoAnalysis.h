@@ -154,6 +154,10 @@ public:
     void setAIPendingImage(MaskImage analysisImage);
     bool hasAIPendingImage() const;
 
+    // The bytes the record holds, its masks counted in full (a mask it shares with another
+    // record counts in each): what a cache of records weighs it at.
+    std::size_t memoryCost() const;
+
     // Geometry of the record's people.
     std::optional<Joints> pose(const Face& face) const;
     std::shared_ptr<PhotoAnalysis> person(const Face& face, bool main) const;

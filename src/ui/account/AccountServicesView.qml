@@ -11,7 +11,9 @@ Rectangle {
     objectName: "accountServicesView"
     required property AccountState account
     property Library library: null
-    // Where the host puts the Google Drive section.
+    // Where the host puts the Nimbra storage usage, the studio profile and the Google Drive section.
+    readonly property alias nimbraUsageSlot: usageSlot
+    readonly property alias studioSectionSlot: studioSlot
     readonly property alias googleDriveSlot: driveSlot
     signal closeWindow
 
@@ -162,8 +164,8 @@ Rectangle {
                 Layout.fillWidth: true
                 title: "Nimbra"
                 systemImage: "icloud"
-                // The Nimbra storage usage stands here once the client albums are built.
                 Item {
+                    id: usageSlot
                     objectName: "nimbraUsageSlot"
                     width: parent.width
                     height: childrenRect.height
@@ -178,8 +180,8 @@ Rectangle {
                     }
                 }
             }
-            // The studio profile and the Google Drive sections stand here once they are built.
             Item {
+                id: studioSlot
                 objectName: "studioSectionSlot"
                 Layout.fillWidth: true
                 implicitHeight: childrenRect.height

@@ -11,6 +11,8 @@ Rectangle {
     required property Library library
     property GoogleDrive google: null
     property QtObject nimbra: null   // the Nimbra upload status
+    // The Nimbra tab's content; its host supplies it.
+    property Component nimbraPanel: null
     signal closeRequested
 
     readonly property ExportJobsState sheet: jobsState
@@ -170,26 +172,13 @@ Rectangle {
             Layout.preferredHeight: 1
             color: Theme.stroke
         }
-        ColumnLayout {
+        Loader {
             objectName: "nimbraPanel"
             visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Nimbra
+            active: visible
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 14
-            spacing: 6
-            Repeater {
-                model: jobsState.nimbraLines
-                delegate: Text {
-                    required property string modelData
-                    Layout.fillWidth: true
-                    text: modelData
-                    wrapMode: Text.Wrap
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-            }
-            Item { Layout.fillHeight: true }
+            sourceComponent: root.nimbraPanel
         }
     }
 

@@ -33,17 +33,6 @@ void ExportJobsState::setNimbra(QObject* status) {
     Q_EMIT changed();
 }
 
-QStringList ExportJobsState::nimbraLines() const {
-    const UploadStatus::State state = m_nimbra ? m_nimbra->state() : UploadStatus::State{};
-    QStringList lines;
-    if (state.activity) lines.append(QString::fromStdString(*state.activity));
-    lines.append(
-        QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang chờ: %n ảnh"), state.queued)));
-    lines.append(QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gửi: %n ảnh"), state.sent)));
-    if (state.lastError) lines.append(QString::fromStdString(*state.lastError));
-    return lines;
-}
-
 void ExportJobsState::refresh() {
     m_jobs.setJobs(m_library ? exportsOf(*m_library).exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
     m_records.setRecords(m_library ? exportsOf(*m_library).exportHistory() : std::vector<ExportRecord>{});

@@ -32,7 +32,6 @@ class ExportJobsState : public LibraryView {
     Q_PROPERTY(bool canStartAll READ canStartAll NOTIFY changed)
     Q_PROPERTY(bool canPauseAll READ canPauseAll NOTIFY changed)
     Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY changed)  // the Nimbra upload status
-    Q_PROPERTY(QStringList nimbraLines READ nimbraLines NOTIFY changed)
     Q_PROPERTY(velmora::ui::ExportJobRows* jobs READ jobs CONSTANT)
     Q_PROPERTY(velmora::ui::ExportRecordRows* records READ records CONSTANT)
     // Whether the upload-to-album sheet shows in place of the table, for the files of the record
@@ -65,8 +64,6 @@ public:
     bool canPauseAll() const;
     QObject* nimbra() const;
     void setNimbra(QObject* status);
-    // The Nimbra uploads as the status tells them: queued, sending, sent, the last failure.
-    QStringList nimbraLines() const;
     ExportJobRows* jobs() { return &m_jobs; }
     ExportRecordRows* records() { return &m_records; }
 

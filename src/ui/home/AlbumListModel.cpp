@@ -2,6 +2,7 @@
 
 #include "CoverPicture.h"
 
+#include "delivery/ClientSelection.h"
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
@@ -24,7 +25,20 @@ QString cardDate(double secondsSince2001) {
     return QLocale().toString(date, QStringLiteral("d MMM yyyy"));  // the month abbreviated, no time
 }
 
-AlbumListModel::AlbumListModel(QObject* parent) : QAbstractListModel(parent) {}
+AlbumListModel::AlbumListModel(QObject* parent) : QAbstractListModel(parent) { setSelection(nullptr); }
+
+ClientSelection& AlbumListModel::selection() const { return m_selection ? *m_selection : ClientSelection::shared(); }
+
+void AlbumListModel::setSelection(ClientSelection* selection) {
+    m_selection = selection;
+    disconnect(m_galleriesWatch);
+    disconnect(m_seenWatch);
+    m_galleriesWatch =
+        connect(&this->selection(), &ClientSelection::galleriesChanged, this, &AlbumListModel::scheduleRefresh);
+    m_seenWatch =
+        connect(&this->selection(), &ClientSelection::seenSubmitsChanged, this, &AlbumListModel::scheduleRefresh);
+    scheduleRefresh();
+}
 
 void AlbumListModel::setLibrary(Library* library) {
     if (m_library == library) return;
@@ -106,6 +120,8 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
     // Keyed by the chosen cover, else the first photo.
     card.coverKey = album->coverID;
     if (!card.coverKey && !photos.empty()) card.coverKey = photos.front()->id;
+    if (album->kind.isSession())
+        card.nimbra = nimbraBadgeFacts(*album, selection().galleries(), selection().seenSubmits());
     return card;
 }
 
@@ -148,6 +164,12 @@ QVariant AlbumListModel::data(const QModelIndex& index, int role) const {
     case TooltipRole: return card.tooltip;
     case CoverRole: return m_covers[std::size_t(index.row())];
     case HasCoverRole: return !m_covers[std::size_t(index.row())].isNull();
+    case NimbraShownRole: return card.nimbra.shown;
+    case NimbraLiveRole: return card.nimbra.live;
+    case NimbraOnRole: return card.nimbra.on;
+    case NimbraHeartsRole: return qlonglong(card.nimbra.hearts);
+    case NimbraNewRole: return card.nimbra.isNew;
+    case NimbraTargetRole: return QString::fromStdString(card.nimbra.target);
     }
     return {};
 }
@@ -164,7 +186,13 @@ QHash<int, QByteArray> AlbumListModel::roleNames() const {
             {ActiveProjectRole, "activeProject"},
             {TooltipRole, "tooltip"},
             {CoverRole, "cover"},
-            {HasCoverRole, "hasCover"}};
+            {HasCoverRole, "hasCover"},
+            {NimbraShownRole, "nimbraShown"},
+            {NimbraLiveRole, "nimbraLive"},
+            {NimbraOnRole, "nimbraOn"},
+            {NimbraHeartsRole, "nimbraHearts"},
+            {NimbraNewRole, "nimbraNew"},
+            {NimbraTargetRole, "nimbraTarget"}};
 }
 
 }  // namespace velmora::ui

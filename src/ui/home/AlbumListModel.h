@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NimbraFacts.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,8 +12,9 @@
 #include <vector>
 
 namespace velmora {
+class ClientSelection;
 class Library;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 
@@ -40,6 +42,12 @@ public:
         TooltipRole,
         CoverRole,
         HasCoverRole,
+        NimbraShownRole,  // the project has a live or a delivered album
+        NimbraLiveRole,
+        NimbraOnRole,
+        NimbraHeartsRole,
+        NimbraNewRole,
+        NimbraTargetRole,  // the album the badge opens
     };
     Q_ENUM(Role)
 
@@ -55,12 +63,15 @@ public:
         bool activeProject = false;
         QString tooltip;
         std::optional<Uuid> coverKey;
+        NimbraBadgeFacts nimbra;
         friend bool operator==(const Card&, const Card&) = default;
     };
 
     explicit AlbumListModel(QObject* parent = nullptr);
 
     void setLibrary(Library* library);
+    // The client albums the badges read; none: the shared ones.
+    void setSelection(ClientSelection* selection);
     // The albums to show, in order; a new order resets the model, the same one changes nothing.
     void setAlbums(const std::vector<Uuid>& ids);
     const std::vector<Uuid>& albumIds() const { return m_ids; }
@@ -83,7 +94,11 @@ private:
     Card cardOf(const Uuid& id) const;
     void loadCover(std::size_t row);
 
+    ClientSelection& selection() const;
+
     QPointer<Library> m_library;
+    QPointer<ClientSelection> m_selection;
+    QMetaObject::Connection m_galleriesWatch, m_seenWatch;
     std::vector<Uuid> m_ids;
     std::vector<Card> m_cards;
     std::vector<QImage> m_covers;

@@ -44,7 +44,11 @@ Rectangle {
             homeState: actions.homeState
             camera: actions.camera
         }
-        NimbraButton {}
+        NimbraButton {
+            objectName: actions.visible ? "nimbraButton" : ""
+            anchors.verticalCenter: parent.verticalCenter
+            library: actions.homeState ? actions.homeState.library : null
+        }
         PillButton {
             objectName: actions.visible ? "communityButton" : ""
             anchors.verticalCenter: parent.verticalCenter

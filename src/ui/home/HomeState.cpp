@@ -215,6 +215,10 @@ void HomeState::shown() {
     if (launchArguments().contains(QString::fromLatin1(kNewProjectFlag))) setNewProject(true);
 }
 
+void HomeState::openNimbra(const QString& gallery) {
+    if (m_library && !gallery.isEmpty()) navigationOf(*m_library).openNimbra(gallery.toStdString());
+}
+
 void HomeState::openCameraPanel() {
     if (m_library && catalogOf(*m_library).activeSessionID())
         cameraUseOf(*m_library)

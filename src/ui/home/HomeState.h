@@ -123,6 +123,8 @@ public:
     // The camera chip: the session panel on its camera tab for the active project, if any.
     Q_INVOKABLE void openCameraPanel();
     Q_INVOKABLE void openLiveView();
+    // A card's Nimbra badge: the album manager on that album.
+    Q_INVOKABLE void openNimbra(const QString& gallery);
 
 Q_SIGNALS:
     void searchChanged();

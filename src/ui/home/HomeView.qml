@@ -154,6 +154,7 @@ Rectangle {
                         delegate: ProjectCard {
                             width: home.cellWidth
                             active: card.activeProject && home.cameraOpen
+                            onNimbraOpened: (gallery) => homeState.openNimbra(gallery)
                             check: homeState.picking ? homeState.picked.includes(albumId) : null
                             picked: homeState.picked.includes(albumId)
 

@@ -1,9 +1,57 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import Velmora.Kit
+import Velmora.Home
 
-// The cloud album button of the header; stands empty until the cloud albums are built.
-Item {
-    objectName: "nimbraButton"
-    implicitWidth: 0
-    implicitHeight: 0
-    visible: false
+// The header's way to the album manager: the storage warning and the hearts of new picks.
+PillButton {
+    id: button
+    required property Library library
+    readonly property NimbraButtonState buttonState: nimbraState
+
+    NimbraButtonState {
+        id: nimbraState
+        objectName: "nimbraButtonState"
+        library: button.library
+    }
+
+    contentItem: Row {
+        spacing: 6
+        Symbol {
+            objectName: "nimbraButtonSymbol"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: nimbraState.nearlyFull ? "exclamationmark.icloud" : "icloud"
+            size: 13
+            color: nimbraState.nearlyFull ? Theme.warning : Theme.text
+        }
+        Text {
+            objectName: "nimbraButtonLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Nimbra"
+            color: nimbraState.nearlyFull ? Theme.warning : Theme.text
+            font: button.font
+        }
+        Rectangle {
+            objectName: "nimbraButtonNew"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: nimbraState.hasNew
+            width: newLabel.implicitWidth + 12
+            height: newLabel.implicitHeight + 2
+            radius: height / 2
+            color: Theme.accent2
+            Text {
+                id: newLabel
+                anchors.centerIn: parent
+                text: nimbraState.newText
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.bold: true
+            }
+        }
+    }
+    onClicked: nimbraState.open()
+    ToolTip.visible: hovered
+    ToolTip.text: nimbraState.help
+    ToolTip.delay: 700
 }

@@ -15,6 +15,8 @@ Item {
     property bool active: false
     property var check: null  // null outside pick mode, else whether the album is picked
     property bool picked: false
+    // The card's Nimbra badge asked for its album.
+    signal nimbraOpened(string gallery)
 
     readonly property var card: model
     readonly property bool hover: hoverHandler.hovered
@@ -106,13 +108,6 @@ Item {
                 }
             }
 
-            NimbraBadge {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 8
-                visible: false
-                albumId: root.albumId
-            }
             Symbol {
                 objectName: "cardCheck"
                 anchors.right: parent.right
@@ -256,4 +251,19 @@ Item {
     ToolTip.visible: root.hover && !sealHover.hovered
     ToolTip.text: card.tooltip
     ToolTip.delay: 700
+
+    // Over the picture's corner and above the home screen's click area, so its own click wins;
+    // in pick mode the selection mark stands there instead.
+    NimbraBadge {
+        z: 1
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        visible: root.card.nimbraShown === true && (root.check === null || root.check === undefined)
+        live: root.card.nimbraLive === true
+        on: root.card.nimbraOn === true
+        hearts: root.card.nimbraHearts ?? 0
+        isNew: root.card.nimbraNew === true
+        onClicked: root.nimbraOpened(root.card.nimbraTarget)
+    }
 }

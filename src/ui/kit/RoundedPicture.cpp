@@ -31,9 +31,10 @@ void RoundedPicture::paint(QPainter* painter) {
     QPainterPath shape;
     shape.addRoundedRect(boundingRect(), m_radius, m_radius);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(shape, m_fill);
+    if (m_fill.isValid() && m_fill.alpha() > 0) painter->fillPath(shape, m_fill);
     if (m_image.isNull()) return;
-    const QSizeF target = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSizeF target =
+        QSizeF(m_image.size()).scaled(size(), m_fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     const QRectF drawn((width() - target.width()) / 2, (height() - target.height()) / 2, target.width(),
                        target.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

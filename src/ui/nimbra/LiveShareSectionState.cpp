@@ -5,6 +5,7 @@
 #include "LinkActions.h"
 #include "SessionGuideSteps.h"
 #include "delivery/ClientSelection.h"
+#include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/LibraryParts.h"
@@ -154,18 +155,11 @@ bool LiveShareSectionState::blocked() const {
     return live() && uploadsOf(*m_library).liveShare().blocked().contains(live()->id);
 }
 
-// The album's settings as the service has them, else as this app created it.
-QString LiveShareSectionState::pin() const {
-    if (const auto* album = remote()) return QString::fromStdString(album->pin.value_or(""));
-    return live() ? QString::fromStdString(live()->pin.value_or("")) : QString();
-}
-bool LiveShareSectionState::faces() const {
-    const auto* album = remote();
-    return album && album->faces.value_or(false);
-}
-bool LiveShareSectionState::requests() const {
-    const auto* album = remote();
-    return album && album->requests.value_or(false);
+QString LiveShareSectionState::pin() const { return QString::fromStdString(guest().pin); }
+bool LiveShareSectionState::faces() const { return guest().faces; }
+bool LiveShareSectionState::requests() const { return guest().requests; }
+GuestSettings LiveShareSectionState::guest() const {
+    return live() ? currentGuestSettings(*live(), selection().galleries()) : GuestSettings{};
 }
 
 QString LiveShareSectionState::studio() const {

@@ -19,6 +19,7 @@ namespace velmora {
 class ClientSelection;
 class Library;
 class Studio;
+struct GuestSettings;
 namespace gallery {
 struct Remote;
 }
@@ -147,6 +148,7 @@ private:
     const Album* project() const;
     const LiveGallery* live() const;
     const gallery::Remote* remote() const;
+    GuestSettings guest() const;
     ClientSelection& selection() const;
     Studio& studioModel() const;
     void watchEngine();

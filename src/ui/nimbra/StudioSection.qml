@@ -9,6 +9,8 @@ import Velmora.Nimbra
 InspectorSection {
     id: section
     readonly property StudioSectionState studio: studioState
+    // The signed-in account: another one has another profile, read afresh.
+    property string account: ""
 
     objectName: "studioSection"
     title: QT_TRANSLATE_NOOP("Velmora", "Studio của bạn")
@@ -19,6 +21,7 @@ InspectorSection {
         objectName: "studioState"
     }
     Component.onCompleted: studioState.load()
+    onAccountChanged: studioState.load()
 
     FileDialog {
         id: logoDialog

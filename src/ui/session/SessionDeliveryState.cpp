@@ -2,7 +2,9 @@
 
 #include "LibraryBinding.h"
 #include "QtText.h"
+#include "delivery/ClientSelection.h"
 #include "delivery/GoogleDrive.h"
+#include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
@@ -59,11 +61,22 @@ void SessionDeliveryState::setGoogle(GoogleDrive* google) {
     Q_EMIT changed();
 }
 
-// The Drive queue, the sign-in and the sent counts redraw the rows as they change.
+void SessionDeliveryState::setSelection(ClientSelection* selection) {
+    m_selection = selection;
+    watch();
+    Q_EMIT changed();
+}
+
+ClientSelection& SessionDeliveryState::selection() const {
+    return m_selection ? *m_selection : ClientSelection::shared();
+}
+
+// The Drive queue, the sign-in, the sent counts and the album listing redraw the rows as they change.
 void SessionDeliveryState::watch() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
     m_connections.clear();
     const auto refresh = [this] { Q_EMIT changed(); };
+    m_connections.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, refresh));
     if (m_google) m_connections.push_back(connect(m_google, &GoogleDrive::changed, this, refresh));
     if (m_library)
         m_connections.push_back(connect(&uploadsOf(*m_library).liveShare(), &LiveShare::sentChanged, this, refresh));
@@ -82,7 +95,8 @@ bool SessionDeliveryState::hasLive() const {
 
 bool SessionDeliveryState::liveOn() const { return hasLive() && project()->live->on; }
 
-QString SessionDeliveryState::summary(const LiveGallery& album, long long sent) {
+QString SessionDeliveryState::summary(const LiveGallery& album, long long sent,
+                                      const std::vector<gallery::Remote>& listed) {
     QStringList parts{
         QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã lên"), {std::to_string(sent)}))};
     const QDateTime expires = QDateTime::fromString(QString::fromStdString(album.expiresAt), Qt::ISODateWithMs);
@@ -92,7 +106,7 @@ QString SessionDeliveryState::summary(const LiveGallery& album, long long sent) 
         parts << QString::fromStdString(
             localized(QT_TRANSLATE_NOOP("Velmora", "xoá %@"), {expires.toLocalTime().toString(pattern).toStdString()}));
     }
-    if (album.pin && !album.pin->empty()) parts << QStringLiteral("PIN");
+    if (!currentGuestSettings(album, listed).pin.empty()) parts << QStringLiteral("PIN");
     if (!album.on) parts << say(QT_TRANSLATE_NOOP("Velmora", "đang tạm dừng"));
     return parts.join(QStringLiteral(" · "));
 }
@@ -102,7 +116,7 @@ QString SessionDeliveryState::nimbraSubtitle() const {
     const LiveGallery& album = *project()->live;
     const auto& sent = uploadsOf(*m_library).liveShare().sent();
     const auto found = sent.find(album.id);
-    return summary(album, found == sent.end() ? 0 : found->second);
+    return summary(album, found == sent.end() ? 0 : found->second, selection().galleries());
 }
 
 QString SessionDeliveryState::manageTitle() const {

@@ -15,6 +15,10 @@ namespace velmora {
 struct Album;
 class Library;
 struct LiveGallery;
+class ClientSelection;
+namespace gallery {
+struct Remote;
+}
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -79,8 +83,12 @@ public:
     Q_INVOKABLE void setAutoRefresh(bool on);
     Q_INVOKABLE void updateStale();
 
-    // "12 ảnh đã lên · xoá 30/01 · PIN · đang tạm dừng": the parts that apply, in that order.
-    static QString summary(const LiveGallery& album, long long sent);
+    // The client albums whose listing tells the album's PIN; none: the shared ones.
+    void setSelection(ClientSelection* selection);
+
+    // "12 ảnh đã lên · xoá 30/01 · PIN · đang tạm dừng": the parts that apply, in that order; the
+    // PIN as the listed albums have it (the settings sheet may have turned it off since).
+    static QString summary(const LiveGallery& album, long long sent, const std::vector<gallery::Remote>& listed);
 
 Q_SIGNALS:
     void changed();
@@ -90,7 +98,10 @@ private:
     bool refreshApplies() const;
     void watch();
 
+    ClientSelection& selection() const;
+
     QPointer<GoogleDrive> m_google;
+    QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_connections;
 };
 

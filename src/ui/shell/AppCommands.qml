@@ -140,7 +140,6 @@ MenuBar {
             objectName: "manageNimbra"
             text: qsTr("Quản lý Nimbra")
             shortcut: "Ctrl+Shift+K"
-            enabled: false  // the album manager is not built yet
             onTriggered: bar.commands.showNimbra()
         }
         Action { objectName: "exportAndUpload"; text: qsTr("Xuất && tải lên…"); onTriggered: bar.commands.showExportJobs() }
@@ -149,7 +148,6 @@ MenuBar {
             objectName: "deliverProject"
             visible: bar.commands.deliveryTitle !== ""
             height: visible ? implicitHeight : 0
-            enabled: false  // opens the session panel's delivery tab, which is not built yet
             text: bar.commands.deliveryTitle
             onTriggered: bar.commands.openDelivery()
         }
@@ -202,8 +200,7 @@ MenuBar {
         Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: bar.commands.hasCamera; onTriggered: bar.commands.readCameraSettings() }
         MenuSeparator {}
         // Ctrl+Alt+T opens a terminal on common desktops, so the session panel takes Ctrl+Shift+T.
-        // Disabled until the shooting-session panel is built.
-        Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; enabled: false; onTriggered: bar.commands.toggleSessionPanel() }
+        Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; enabled: bar.commands.sessionPanelEnabled; onTriggered: bar.commands.toggleSessionPanel() }
     }
 
     Menu {

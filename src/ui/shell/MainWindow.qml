@@ -8,6 +8,7 @@ import Velmora.Account
 import Velmora.Export
 import Velmora.Camera
 import Velmora.Session
+import Velmora.Nimbra
 import Velmora.Shell
 
 // The main window: the regular layout, the screen the library names (home,
@@ -66,6 +67,8 @@ ApplicationWindow {
     }
 
     Component.onCompleted: if (requests.guideOpensAtStart(app.arguments)) showGuide = true
+
+    function closeGuestQR() { requests.closeSessionReady() }
 
     // The phone-sized layout is not built yet: --phone keeps its small minimum size and shows
     // the regular layout.
@@ -153,26 +156,13 @@ ApplicationWindow {
         }
     }
 
-    // The album manager is not built yet; its place keeps a way back (the button, or Escape).
+    // The album manager as a screen: back (the button or Escape) goes to the project list.
     Component {
         id: nimbraScreen
-        Placeholder {
-            objectName: "nimbraManager"
-            color: Theme.window
-            title: qsTr("Quản lý album Nimbra")
-            PillButton {
-                objectName: "nimbraBack"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 12
-                symbol: "chevron.left"
-                text: qsTr("Quay lại")
-                onClicked: window.library.navigation.goHome()
-            }
-            Shortcut {
-                sequence: "Escape"
-                onActivated: window.library.navigation.goHome()
-            }
+        NimbraManager {
+            library: window.library
+            style: NimbraManagerState.Screen
+            accountButton: accountButtonComponent
         }
     }
 
@@ -206,11 +196,6 @@ ApplicationWindow {
             width: Math.min(560, window.width)
             library: window.library
         }
-    }
-
-    component SheetPlaceholder: Placeholder {
-        anchors.fill: parent
-        radius: 8
     }
 
     WindowSheet {
@@ -276,15 +261,29 @@ ApplicationWindow {
             }
         }
     }
-    WindowSheet {
+    // The card for the guests after a session starts with a live album; every way out of it
+    // ends the request.
+    GuestQRState {
+        id: guestQR
+        library: window.library
+        projectId: requests.sessionReadyProject
+    }
+    BigQRSheet {
+        id: guestQRSheet
         objectName: "guestQRSheet"
-        request: requests.sessionReady
-        title: requests.sessionReadyTitle
-        onDismissed: requests.closeSessionReady()
-        SheetPlaceholder {
-            visible: requests.sessionReadyHasLive
-            title: qsTr("Mã QR cho khách")
-        }
+        readonly property bool request: guestQR.projectId !== ""
+        parent: Overlay.overlay
+        title: guestQR.title
+        guestLink: guestQR.guestLink
+        studio: guestQR.studio
+        pin: guestQR.pin
+        faces: guestQR.faces
+        requests: guestQR.requests
+        qrSide: 210
+        onRequestChanged: request ? open() : close()
+        Component.onCompleted: if (request) open()
+        // `requests` is the sheet's own flag here: the window's requests are reached through it.
+        onClosed: if (request) window.closeGuestQR()
     }
     WindowSheet {
         id: exportJobsSheet
@@ -302,6 +301,11 @@ ApplicationWindow {
                 library: window.library
                 google: window.app.google
                 nimbra: window.app.nimbraUploads
+                nimbraPanel: Component {
+                    NimbraStatusPanel {
+                        library: window.library
+                    }
+                }
                 onCloseRequested: requests.closeExportJobs()
             }
         }
@@ -358,14 +362,26 @@ ApplicationWindow {
         preferredWidth: 480 + 32
         preferredHeight: 540 + 66
         onDismissed: window.showGuide = false
-        onClosed: requests.guideClosed()
+        // "Bắt đầu phiên chụp" asked for the wizard: it comes once the guide has gone, never over it.
+        property bool wizardAfter: false
+        onClosed: {
+            requests.guideClosed()
+            if (wizardAfter) {
+                wizardAfter = false
+                requests.openSessionWizard(0)
+            }
+        }
         onAboutToShow: guide.page = 0   // every showing starts on the first page
         QuickStartGuide {
             id: guide
             anchors.fill: parent
             focus: true
-            hasStart: false  // "Bắt đầu phiên chụp" waits for the session wizard; "Xong" ends the guide
+            hasStart: true
             onDismiss: window.showGuide = false
+            onStart: {
+                if (guideSheet.visible) guideSheet.wizardAfter = true
+                else requests.openSessionWizard(0)
+            }
         }
     }
 

@@ -49,6 +49,7 @@ MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent),
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
+    connect(library.navigation(), &Navigation::screenChanged, this, &MenuCommands::changed);
 }
 
 bool MenuCommands::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
@@ -74,6 +75,10 @@ QString MenuCommands::sessionPanelTitle() const {
                                         : localized(QT_TRANSLATE_NOOP("Velmora", "Hiện Bảng phiên chụp")));
 }
 
+bool MenuCommands::sessionPanelEnabled() const {
+    return m_library && navigationOf(*m_library).screen() == Screen::Project;
+}
+
 void MenuCommands::setFilmstripPlacement(const QString& placement) {
     if (placement != u"bottom" && placement != u"left") return;
     Library::defaults().setString("filmstripPlacement", placement.toStdString());
@@ -85,7 +90,7 @@ void MenuCommands::selectAll() {
 }
 
 void MenuCommands::showNimbra() {
-    if (m_library) navigationOf(*m_library).setScreen(Screen::Nimbra);
+    if (m_library) navigationOf(*m_library).openNimbra(std::nullopt);
 }
 
 void MenuCommands::goHome() {
@@ -233,13 +238,18 @@ void MenuCommands::readCameraSettings() {
 }
 
 void MenuCommands::toggleSessionPanel() {
-    if (!m_library) return;
+    if (!sessionPanelEnabled()) return;
     if (m_library->cameraUse()->showTether()) m_library->cameraUse()->setShowTether(false);
     else m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 void MenuCommands::openDelivery() {
-    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    if (!m_library) return;
+    const Album* project = browsingOf(*m_library).currentProject();
+    if (!project || !project->kind.isSession()) return;
+    if (navigationOf(*m_library).screen() != Screen::Project) navigationOf(*m_library).openProject(project->id);
+    if (navigationOf(*m_library).screen() != Screen::Project) return;  // refused: its folder is gone, and it said so
+    m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }

@@ -20,6 +20,7 @@ class MenuCommands : public QObject {
     Q_PROPERTY(QString filmstripPlacement READ filmstripPlacement NOTIFY changed)
     Q_PROPERTY(bool hasCamera READ hasCamera NOTIFY changed)
     Q_PROPERTY(QString sessionPanelTitle READ sessionPanelTitle NOTIFY changed)
+    Q_PROPERTY(bool sessionPanelEnabled READ sessionPanelEnabled NOTIFY changed)
 
 public:
     explicit MenuCommands(Library& library, QObject* parent = nullptr);
@@ -31,6 +32,8 @@ public:
     bool hasCamera() const;
     // "Ẩn Bảng phiên chụp" while the shooting-session panel shows, else "Hiện Bảng phiên chụp".
     QString sessionPanelTitle() const;
+    // The panel lives on the project screen: elsewhere its item would change nothing on screen.
+    bool sessionPanelEnabled() const;
 
     Q_INVOKABLE void setFilmstripPlacement(const QString& placement);
     Q_INVOKABLE void selectAll();
@@ -68,7 +71,8 @@ public:
     Q_INVOKABLE void capture();
     Q_INVOKABLE void readCameraSettings();
     Q_INVOKABLE void toggleSessionPanel();
-    // The delivery tab of the shooting-session panel, for the browsed project.
+    // The delivery tab of the shooting-session panel, for the browsed project; from another
+    // screen that project opens first, so the tab is on screen.
     Q_INVOKABLE void openDelivery();
     // "Cài đặt…": the settings window, opened by whoever owns it (the application object).
     void setSettingsOpener(std::function<void()> open) { m_openSettings = std::move(open); }

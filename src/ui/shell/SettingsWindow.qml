@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Account
 import Velmora.Export
+import Velmora.Nimbra
 
 // The settings window: the account and services page, always dark.
 ApplicationWindow {
@@ -33,6 +34,34 @@ ApplicationWindow {
         library: window.library
         account: AccountState { auth: window.auth }
         onCloseWindow: window.close()
+    }
+    // Each showing after the first reads the studio profile again; the first read it as it was made.
+    property bool shownOnce: false
+    onVisibleChanged: {
+        if (!visible) return
+        if (shownOnce) {
+            studioSection.studio.load()
+            nimbraUsage.load()
+        }
+        shownOnce = true
+    }
+    // The quota under the page's Nimbra heading, which already names it.
+    NimbraUsageSource {
+        id: nimbraUsage
+        Component.onCompleted: load()
+    }
+    NimbraUsageView {
+        objectName: "accountNimbraUsage"
+        parent: services.nimbraUsageSlot
+        width: parent ? parent.width : 0
+        showTitle: false
+        usage: nimbraUsage.usage
+    }
+    StudioSection {
+        id: studioSection
+        parent: services.studioSectionSlot
+        width: parent ? parent.width : 0
+        account: services.account.accountId
     }
     GoogleDriveSection {
         objectName: "googleDriveSection"

@@ -45,8 +45,12 @@ void WindowRequests::setLibrary(Library* library) {
              .importer = {&velmora::Importer::systemOpenChanged},
              .windowRequests = {&MainWindowRequests::copySheetChanged, &MainWindowRequests::cloudAIConsentChanged},
              .questions = {&Questions::alertChanged}},
-            [this] { Q_EMIT changed(); }))
+            [this] {
+                dropSessionReadyWithoutAlbum();
+                Q_EMIT changed();
+            }))
         return;
+    dropSessionReadyWithoutAlbum();
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -59,16 +63,15 @@ int WindowRequests::copySheet() const {
 bool WindowRequests::sessionWizard() const { return m_library && cameraUseOf(*m_library).sessionWizard(); }
 bool WindowRequests::sessionReady() const { return m_library && cameraUseOf(*m_library).sessionReady(); }
 
-QString WindowRequests::sessionReadyTitle() const {
+QString WindowRequests::sessionReadyProject() const {
     if (!sessionReady()) return {};
-    const Album* project = catalogOf(*m_library).album(*cameraUseOf(*m_library).sessionReady());
-    return project ? text(project->name) : QString();
+    const Uuid id = *cameraUseOf(*m_library).sessionReady();
+    const Album* project = catalogOf(*m_library).album(id);
+    return project && project->live ? QString::fromStdString(id.string()) : QString();
 }
 
-bool WindowRequests::sessionReadyHasLive() const {
-    if (!sessionReady()) return false;
-    const Album* project = catalogOf(*m_library).album(*cameraUseOf(*m_library).sessionReady());
-    return project && project->live;
+void WindowRequests::dropSessionReadyWithoutAlbum() {
+    if (sessionReady() && sessionReadyProject().isEmpty()) cameraUseOf(*m_library).setSessionReady(std::nullopt);
 }
 
 bool WindowRequests::exportJobs() const { return m_library && exportsOf(*m_library).showExportJobs(); }

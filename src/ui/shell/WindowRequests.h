@@ -26,8 +26,8 @@ class WindowRequests : public LibraryView {
     Q_PROPERTY(int copySheet READ copySheet NOTIFY changed)  // -1 none, 0 copy, 1 sync
     Q_PROPERTY(bool sessionWizard READ sessionWizard NOTIFY changed)
     Q_PROPERTY(bool sessionReady READ sessionReady NOTIFY changed)
-    Q_PROPERTY(QString sessionReadyTitle READ sessionReadyTitle NOTIFY changed)
-    Q_PROPERTY(bool sessionReadyHasLive READ sessionReadyHasLive NOTIFY changed)
+    // The project whose guest QR sheet shows: only one with a live album; empty otherwise.
+    Q_PROPERTY(QString sessionReadyProject READ sessionReadyProject NOTIFY changed)
     Q_PROPERTY(bool exportJobs READ exportJobs NOTIFY changed)
     Q_PROPERTY(bool cameraRemote READ cameraRemote NOTIFY changed)
     Q_PROPERTY(bool systemOpen READ systemOpen NOTIFY changed)
@@ -57,8 +57,7 @@ public:
     int copySheet() const;
     bool sessionWizard() const;
     bool sessionReady() const;
-    QString sessionReadyTitle() const;
-    bool sessionReadyHasLive() const;
+    QString sessionReadyProject() const;
     bool exportJobs() const;
     bool cameraRemote() const;
     bool systemOpen() const;
@@ -107,6 +106,8 @@ Q_SIGNALS:
 
 private:
     void import(const QUrl& url);
+    // A finished session whose project has no live album has no guest sheet: the request goes.
+    void dropSessionReadyWithoutAlbum();
 
     Importer m_importer;
 };

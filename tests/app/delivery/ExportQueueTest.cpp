@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "io/Jpeg.h"
+#include "util/SpareMemory.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,29 @@ TEST_F(ExportQueueTest, APhotoWritesItsFileWhileTheNextMakesItsPixels) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     EXPECT_TRUE(overlapped) << "the second photo's pixels did not wait for the first one's file";
     EXPECT_EQ(job->written().size(), 2u);
+}
+
+// Each render leaves a frame-sized spare block behind, as the exporter's renders do: the next photo
+// of the batch finds it, and once no job is left the process keeps none.
+TEST_F(ExportQueueTest, SpareFramesLastFromPhotoToPhotoAndGoWhenTheLastJobEnds) {
+    constexpr std::size_t kFrame = std::size_t(8) << 20;
+    spares::clear();
+    std::atomic<bool> foundTheFirstFrame{false};
+    ExportQueue own(host, *defaults, [&](const Exporter::Request& request) {
+        if (request.source.filename() == "B_0.JPG") foundTheFirstFrame = spares::bytes() >= kFrame;
+        spares::put(spares::takeOrAllocate(kFrame));
+        return Exporter::ExportResult<std::filesystem::path>(request.destination);
+    });
+    const auto first = own.exportPhotos(photos(1), {});
+    const auto second = own.exportPhotos(photos(1, "B_"), {});
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isOver(); }, 20000));
+    EXPECT_GE(spares::bytes(), kFrame) << "a job still runs: its frames stay for its photos";
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isOver(); }, 20000));
+    EXPECT_TRUE(foundTheFirstFrame) << "the second job's photo found the first one's frame";
+    EXPECT_TRUE(QTest::qWaitFor([] { return spares::bytes() == 0; }, 20000))
+        << "still kept after the last job: " << spares::bytes();
 }
 
 TEST_F(ExportQueueTest, APausedJobLetsItsInFlightPhotosFinishAndGivesTheSlotsAway) {

@@ -43,7 +43,8 @@ TEST(LiveRoadScenario, SixtyShotsThroughFaultsAndAKillReachTheGuestsOnceEach) {
     std::cout << "seed " << options.seed << ": arrival to guest-visible p50 " << soak::percentile(report.latencyMs, 0.5)
               << " ms, p95 " << soak::percentile(report.latencyMs, 0.95) << " ms, max "
               << soak::percentile(report.latencyMs, 1.0) << " ms; drain " << report.drainMs << " ms; "
-              << report.faultsInjected << " faults; bytes sent " << report.bytesSent << " of " << report.bytesNeeded
+              << report.faultsInjected << " faults; copy bytes sent " << report.bytesSent << ", read "
+              << report.bytesReceived << ", held ones again " << report.bytesResent << ", needed " << report.bytesNeeded
               << "\n";
     std::filesystem::remove_all(options.root);
 }

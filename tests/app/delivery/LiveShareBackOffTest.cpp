@@ -1,5 +1,6 @@
 // A lossy network: a failed attempt holds back its own job, not the queue, and the queue's pause
-// after a run of failures ends with the first success; a copy that reached the service is not sent again.
+// after a run of failures ends with the first success; a copy that reached the service is not sent
+// again. An attempt fails only once each request's tries (ReplyPace::kTries) ran out.
 #include "LiveShareFixture.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@ namespace velmora::test {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int kTries = upload::ReplyPace::kTries;
 
 class LiveShareBackOffTest : public LiveShareFixture {
 protected:
@@ -22,7 +25,7 @@ protected:
 };
 
 TEST_F(LiveShareBackOffTest, ALostRequestHoldsBackOnlyItsOwnJob) {
-    service.script("POST", addPath(), 500, R"({"message":"x"})");
+    service.script("POST", addPath(), 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
     ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
@@ -49,7 +52,7 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.call("GET", "/test/held").empty(); }, 30000));
 
     // Three attempts fail in a row while D's reply is on its way: the network looks down.
-    service.script("POST", addPath(), 500, R"({"message":"x"})", 3);
+    service.script("POST", addPath(), 500, R"({"message":"x"})", 3 * kTries);
     int failed = 0;
     for (const char* uid : {"PA", "PB", "PC"}) {
         enqueueStored(std::string(uid) + ".jpg", uid);
@@ -75,7 +78,7 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
 }
 
 TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
-    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})");
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
     ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
@@ -86,20 +89,54 @@ TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
     for (const char* kind : {"t", "v"})
         EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
 
-    // A service that lost a copy says so at "done": then both go again.
-    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/2/v"}, {"afterBytes", 100}});
+    // A service that lacks a copy it took says so at "done": then both go again.
+    service.script("POST", "/v1/gallery/" + album + "/done", 200, R"({"ready":[]})");
     enqueueStored("B.jpg", "PB");
     ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 2 && engine->running().empty(); }, 30000));
     clock.advance(clock.waits.back());
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 2);
-    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/t").size(), 1u) << "it had reached the service";
-    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/v").size(), 2u);
+    for (const char* kind : {"t", "v"})
+        EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/2/" + kind).size(), 2u) << kind;
+}
+
+// A copy whose connection failed may or may not be on the service: "done" tells, and only a copy
+// the service lacks goes again, within the same attempt.
+TEST_F(LiveShareBackOffTest, ACopyWhoseReplyWasLostGoesAgainOnlyWhenTheServiceLacksIt) {
+    const struct {
+        const char* why;
+        nlohmann::json drop;
+        std::size_t puts;  // of each copy
+    } cases[] = {
+        {"cut inside its body", {{"afterBytes", 100}}, 2},
+        {"stored, then the reply lost", {{"afterStoring", true}}, 1},
+    };
+    start();
+    std::int64_t index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ++index;
+        const std::string prefix = "/storage/" + album + "/" + std::to_string(index) + "/";
+        for (const char* kind : {"t", "v"}) {
+            nlohmann::json drop = c.drop;
+            drop["path"] = prefix + kind;
+            service.call("POST", "/test/uploads/drop", drop);
+        }
+        enqueueStored("P" + std::to_string(index) + ".jpg", "P" + std::to_string(index));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(engine->sent().at(album), index);
+        EXPECT_TRUE(clock.waits.empty()) << "no attempt failed";
+        EXPECT_EQ(service.requests("PUT", prefix + "t").size(), c.puts);
+        EXPECT_EQ(service.requests("PUT", prefix + "v").size(), c.puts);
+        EXPECT_FALSE(blob(album + "/" + std::to_string(index) + "/v").empty());
+    }
 }
 
 TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {
-    service.script("POST", addPath(), 500, R"({"message":"x"})", 2);
-    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/v"}, {"afterBytes", 100}});
+    service.script("POST", addPath(), 500, R"({"message":"x"})", 2 * kTries);
+    // Cut before and after "done" found it missing.
+    service.call("POST", "/test/uploads/drop",
+                 {{"path", "/storage/" + album + "/1/v"}, {"afterBytes", 100}, {"times", 2}});
     start();
     enqueueStored("A.jpg", "PA");
     for (std::size_t failure = 1; failure <= 3; ++failure) {
@@ -111,6 +148,20 @@ TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {
     // Two attempts refused outright, then one whose thumbnail went up before the view was cut.
     EXPECT_THAT(clock.waits, ElementsAre(2, 4, 2));
     EXPECT_EQ(engine->failures(), 0);
+}
+
+// Once the network has shown its pace, a request that goes silent is given up long before its
+// idle time-out (20 s): the photo goes up on a second "add" while the first still hangs.
+TEST_F(LiveShareBackOffTest, AStalledRequestIsTriedAgainWhileItStillHangs) {
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(settle());
+    service.hold("stall", "POST", addPath());
+    enqueueStored("B.jpg", "PB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().at(album) == 2 && engine->running().empty(); }, 15000));
+    EXPECT_FALSE(service.call("GET", "/test/held").empty()) << "the first add still hangs";
+    EXPECT_TRUE(clock.waits.empty()) << "no attempt failed";
+    service.release("stall");
 }
 
 }  // namespace

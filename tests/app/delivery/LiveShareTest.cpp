@@ -186,7 +186,8 @@ TEST_F(LiveShareTest, AGoneAlbumDropsItsJobsAndOnlyTheAppsTemporaryCopies) {
 }
 
 TEST_F(LiveShareTest, FailuresBackOffTwoToSixtySecondsAndRetryAfterIsALowerBound) {
-    service.script("POST", "/v1/gallery/" + album + "/add", 500, R"({"message":"x"})", 7);
+    // Each attempt tries its request a few times before it fails.
+    service.script("POST", "/v1/gallery/" + album + "/add", 500, R"({"message":"x"})", 7 * upload::ReplyPace::kTries);
     start();
     enqueue(photo("A.jpg"), "PA");
     for (int failure = 1; failure <= 7; ++failure) {
@@ -230,11 +231,10 @@ TEST_F(LiveShareTest, AConnectionDroppedMidPutRetriesWithIdenticalCopiesCountedO
     start();
     const auto file = photo("A.jpg", 2400, 1600);
     enqueue(file, "PA");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
-    EXPECT_EQ(engine->pending(album), 1);
-    clock.advance(2);
     ASSERT_TRUE(settle());
+    ASSERT_TRUE(engine->sent().contains(album)) << engine->lastError().value_or("");
     EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/v").size(), 2u);
     const auto copies = WebCopies::make(file);
     EXPECT_EQ(blob(album + "/1/t"), text(copies->thumb));
     EXPECT_EQ(blob(album + "/1/v"), text(copies->view));

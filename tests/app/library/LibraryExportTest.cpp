@@ -58,7 +58,9 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
     EXPECT_EQ(exportsOf(*library).exportHistory().front().succeeded(), 1);
 }
 
-TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhotoKeepsItsOwn) {
+// A photo keeps its export's analysis for the next export, which develops the file alone; a photo
+// not shown is no more loaded for its views than before. Past the budget the oldest analyses go.
+TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBudget) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
     projectsOf(*library).newProject(folder / "Shoot");
@@ -78,12 +80,23 @@ TEST_F(LibraryExportTest, AnEndedExportKeepsNoAnalysisOfItsPhotosButTheShownPhot
     const auto job = exportsOf(*library).exportPhotos(photos, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
-    EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
+    const auto kept = photos[0]->exportAnalysis;
+    EXPECT_NE(kept, nullptr);
     EXPECT_EQ(photos[0]->analysis, nullptr) << "the analysis the export lent a photo not shown goes with it";
-    EXPECT_NE(photos[0]->status().kind, PhotoItem::Status::Kind::Ready) << "nothing of it is loaded";
-    EXPECT_EQ(photos[1]->exportAnalysis, nullptr);
+    EXPECT_NE(photos[0]->status().kind, PhotoItem::Status::Kind::Ready) << "nothing of it is loaded for its views";
+    EXPECT_NE(photos[1]->exportAnalysis, nullptr);
     EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the shown photo keeps what its view reads";
     EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
+
+    const auto again = exportsOf(*library).exportPhotos({photos[0]}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isOver(); }, 20000));
+    ASSERT_EQ(again->written().size(), 1u);
+    EXPECT_EQ(photos[0]->exportAnalysis, kept) << "the second export analysed the photo again";
+
+    exportsOf(*library).setAnalysisBudget(0);
+    EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
+    EXPECT_EQ(photos[1]->exportAnalysis, nullptr);
+    EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the view's own analysis is not the budget's";
 }
 
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {

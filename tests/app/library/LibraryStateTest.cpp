@@ -116,6 +116,33 @@ TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
 }
 
+// Shots arriving every half second never let the delay run out: the write still comes within
+// three delays of the first change, so a crash mid-shoot loses seconds, not the shoot.
+TEST_F(LibraryTest, RequestsThatNeverPauseStillWriteWithinThreeDelays) {
+    test::ManualLoop loop;
+    Library library({.saveDelay = 1000ms, .loop = &loop});
+    library.registerPhoto(newPhoto("/p/a.jpg"));
+    QSignalSpy due(&library.catalog(), &PhotoCatalog::saveDue);
+    QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
+    library.scheduleSave();
+    for (int i = 0; i < 5; ++i) {
+        loop.advance(500ms);
+        library.scheduleSave();
+    }
+    EXPECT_EQ(due.count(), 0) << "2.5 s after the first request";
+    loop.advance(500ms);
+    EXPECT_EQ(due.count(), 1) << "3 s after the first request, though the last came 0.5 s ago";
+    EXPECT_TRUE(saved.wait(30000));
+    library.registerPhoto(newPhoto("/p/b.jpg"));
+    library.scheduleSave();
+    loop.advance(999ms);
+    EXPECT_EQ(due.count(), 1) << "the next burst starts its own count";
+    loop.advance(1ms);
+    EXPECT_EQ(due.count(), 2);
+    EXPECT_TRUE(saved.wait(30000));
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 2u);
+}
+
 TEST_F(LibraryTest, APendingSaveIsWrittenAtQuitAndWhenTheLibraryGoes) {
     {
         Library library(fast());

@@ -239,13 +239,23 @@ int appLife(const Run& run, Stage stage) {
     QObject::connect(&shots, &QTimer::timeout, [&] {
         if (next >= coming.size()) return shots.stop();
         const std::string name = coming[next++];
+        // Logged first: a kill between the two leaves the shot to arrive again in the next life,
+        // which keeps its first arrival.
+        log.line("arrive " + name);
         std::error_code error;
         fs::rename(run.staging() / name, run.camera() / name, error);  // the camera's download, on disk
-        log.line("arrive " + name);
         arrived(run.camera() / name);
     });
     shots.start(run.options.shotIntervalMs);
-    const auto idle = [&] { return engine.queue().empty() && engine.running().empty(); };
+    // Drained once every photo of the project is up, not only the queue empty: a shot whose export
+    // on arrival is still under way has no job yet.
+    const auto allUp = [&] {
+        const Album* live = liveProject(library);
+        if (!live) return false;
+        return std::all_of(live->photoIDs.begin(), live->photoIDs.end(),
+                           [&](const Uuid& id) { return uploadsOf(library).wentUp(id, *live, false); });
+    };
+    const auto idle = [&] { return engine.queue().empty() && engine.running().empty() && allUp(); };
     if (stage == Stage::Shots) {
         waitUntil([] { return false; }, 3600s);  // until the driver's kill
         return 15;
@@ -286,6 +296,7 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
     const int shots = run.options.shots;
     // The app's side, read by a library opened on the catalog as the app would.
     std::set<std::string> catalogIds;
+    std::map<std::string, std::string> shotOf;  // photo uid: the shot's file name, as the catalog has it
     bool photosDone = true;
     {
         LiveShare engine({run.data() / "nimbra-queue.json", run.data() / "tmp", nullptr, [] {}, {}});
@@ -297,6 +308,8 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         if (project)
             for (const Uuid& id : project->photoIDs) {
                 catalogIds.insert(id.string());
+                if (const PhotoRef item = catalogOf(library).photo(id))
+                    shotOf[id.string()] = item->url.filename().string();
                 if (engine.holdsJob(gallery, id.string()) || !uploadsOf(library).wentUp(id, *project, false))
                     photosDone = false;
             }
@@ -358,25 +371,38 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         }
     }
     check(report, dropped.empty(), std::to_string(dropped.size()) + " jobs dropped");
-    for (const auto& [name, uids] : imports) {
-        std::size_t known = 0;
-        for (const auto& uid : uids) known += catalogIds.contains(uid) ? 1 : 0;
-        check(report, known == 1, name + " is in the catalog " + std::to_string(known) + " times");
+    // Each shot once in the catalog, by the file it holds; the import lines only name a photo that
+    // the catalog lost (a kill can fall between an import and its line).
+    std::map<std::string, int> photosOfShot;
+    for (const auto& [uid, name] : shotOf) ++photosOfShot[name];
+    for (const auto& [name, uids] : imports)
         for (const auto& uid : uids)
-            if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name))
-                report.latencyMs.push_back(held->second - arrivedAt.at(name));
-    }
+            check(report, catalogIds.contains(uid) || photosOfShot.contains(name),
+                  name + " was imported as " + uid + ", which the catalog lost");
+    for (const auto& [name, count] : photosOfShot)
+        check(report, count == 1 && arrivedAt.contains(name),
+              name + " is in the catalog " + std::to_string(count) + " times" +
+                  (arrivedAt.contains(name) ? "" : ", and never arrived"));
+    for (const auto& [uid, name] : shotOf)
+        if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name))
+            report.latencyMs.push_back(held->second - arrivedAt.at(name));
 
     // Retries and bytes, from the service's request log.
     const json requests = service.call("GET", "/test/requests");
+    std::set<std::string> stored;  // copies the service held, by path, in the order the requests came
     for (const auto& request : requests) {
         const std::string path = request.value("path", "");
         if (path == "/v1/gallery/" + gallery + "/add") {
             const json body = json::parse(request.value("body", ""), nullptr, false);
             if (body.is_object() && body.contains("items")) ++report.retries[body["items"][0].value("uid", "")];
         } else if (request.value("method", "") == "PUT" && path.starts_with("/storage/" + gallery + "/")) {
-            const std::string length = request["headers"].value("Content-Length", "0");
-            report.bytesSent += std::strtoull(length.c_str(), nullptr, 10);
+            const std::uint64_t length =
+                std::strtoull(request["headers"].value("Content-Length", "0").c_str(), nullptr, 10);
+            const std::uint64_t received = request.value("receivedBytes", std::uint64_t(0));
+            report.bytesSent += length;
+            report.bytesReceived += received;
+            if (stored.contains(path)) report.bytesResent += length;
+            if (request.value("status", 0) == 200 && received == length) stored.insert(path);
         }
     }
     for (auto& [uid, count] : report.retries) count = std::max(0, count - 1);

@@ -33,7 +33,9 @@ struct Report {
     std::vector<long long> latencyMs;    // per photo: its arrival to the service holding it
     std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives
     std::map<std::string, int> retries;  // per photo uid: announcements beyond the first
-    std::uint64_t bytesSent = 0;         // copies' bytes the app sent, cut ones included
+    std::uint64_t bytesSent = 0;         // copies' bytes the app sent, cut and refused ones included
+    std::uint64_t bytesReceived = 0;     // of those, the bytes the service read
+    std::uint64_t bytesResent = 0;       // bytes sent again of copies the service already held
     std::uint64_t bytesNeeded = 0;       // the copies' bytes the service holds
     long long drainMs = -1;              // the last shot to an empty queue, under the plan
     long long longestStallMs = 0;        // the GUI thread's longest gap between 1 ms ticks

@@ -355,11 +355,11 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
 namespace velmora::test {
 namespace {
 
-// The main window hosts the guide in its sheet: paged to the end, it closes with "Xong" (it
-// offers no session start while the session wizard is not built).
+// The main window hosts the guide in its sheet: paged to the end, it offers the session start,
+// and "Để sau" closes it without one.
 class FirstLaunchWindowTest : public ShellFixture {};
 
-TEST_F(FirstLaunchWindowTest, TheGuideEndsOnItsLastPageWithoutAnEmptyWizard) {
+TEST_F(FirstLaunchWindowTest, TheGuidesLastPageOffersTheSessionStartOrLater) {
     Library::defaults().remove("guideSeen");
     QQuickWindow* window = app->mainWindow();
     window->resize(1200, 800);
@@ -375,10 +375,11 @@ TEST_F(FirstLaunchWindowTest, TheGuideEndsOnItsLastPageWithoutAnEmptyWizard) {
     for (int i = 0; i < 3; ++i) click("guideNext");
     settleWindow(window);
     saveScreenshot(window, "first-launch-guide-in-window");
-    EXPECT_FALSE(child(window, "guideStart")->isVisible());
-    click("guideDone");
+    EXPECT_TRUE(child(window, "guideStart")->isVisible());
+    EXPECT_FALSE(child(window, "guideDone")->isVisible());
+    click("guideLater");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->property("showGuide").toBool(); }, kConditionTimeout));
-    EXPECT_FALSE(app->library().cameraUse()->sessionWizard()) << "no placeholder wizard";
+    EXPECT_FALSE(app->library().cameraUse()->sessionWizard()) << "later: no wizard";
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     Library::defaults().remove("guideSeen");
 }

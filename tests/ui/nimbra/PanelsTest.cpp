@@ -696,6 +696,25 @@ TEST_F(PanelsTest, TheStudioSectionShowsTheProfileOrTheSignInLine) {
     ui.screenshot(QStringLiteral("nimbra-studio"));
 }
 
+// The account page reads the studio profile again when another account signs in.
+TEST_F(PanelsTest, TheStudioSectionReadsAgainForAnotherAccount) {
+    Studio studio;
+    studio.setTokenSource([this] { return std::optional<std::string>(token); });
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle { color: Theme.panel; StudioSection { objectName: "studio"; width: 400; account: "a" } })");
+    auto* form = qobject_cast<ui::StudioSectionState*>(ui.object("studioState"));
+    ASSERT_TRUE(form);
+    form->setStudio(&studio);
+    QSignalSpy finished(form, &ui::StudioSectionState::finished);
+    Studio::Contact contact;
+    QCoro::waitFor(studio.save("Studio An", contact));
+    ui.object("studio")->setProperty("account", QStringLiteral("b"));
+    ASSERT_TRUE(finished.wait(30000)) << "another account: read again";
+    ui.settle();
+    EXPECT_EQ(ui.property("studio-name", "text").toString(), QStringLiteral("Studio An"));
+}
+
 // Saving the QR card (PDF) and the QR image (PNG) opens the save dialog with the card's name.
 TEST_F(PanelsTest, TheCardAndTheQRImageOpenTheSaveDialog) {
     goLive({"IMG_0001.JPG"});

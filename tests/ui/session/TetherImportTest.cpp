@@ -4,6 +4,7 @@
 #include "SessionPanelFixture.h"
 #include "TetherImportState.h"
 #include "WindowActions.h"
+#include "delivery/GalleryRecords.h"
 #include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
@@ -242,18 +243,25 @@ TEST_F(TetherImportTest, TheLiveAlbumSummaryJoinsWhatApplies) {
     LiveGallery album;
     album.id = "g1";
     album.on = true;
-    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 0), "0 ảnh đã lên");
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 0, {}), "0 ảnh đã lên");
     album.expiresAt = "2027-01-30T10:00:00.000Z";
     album.pin = "1234";
     album.on = false;
     const QString day = QDateTime::fromString(QStringLiteral("2027-01-30T10:00:00.000Z"), Qt::ISODateWithMs)
                             .toLocalTime()
                             .toString(QStringLiteral("d/MM"));
-    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12), "12 ảnh đã lên · xoá " + day + " · PIN · đang tạm dừng");
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {}),
+              "12 ảnh đã lên · xoá " + day + " · PIN · đang tạm dừng");
+    gallery::Remote listed;
+    listed.id = "g1";
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {listed}), "12 ảnh đã lên · xoá " + day + " · đang tạm dừng")
+        << "the service lists the album without its PIN: turned off since it was made";
     album.expiresAt = "soon";
     album.pin = "";
-    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12), "12 ảnh đã lên · đang tạm dừng")
+    listed.pin = "0042";
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {}), "12 ảnh đã lên · đang tạm dừng")
         << "an expiry that does not parse and an empty PIN are left out";
+    EXPECT_EQ(ui::SessionDeliveryState::summary(album, 12, {listed}), "12 ảnh đã lên · PIN · đang tạm dừng");
 }
 
 TEST_F(TetherImportTest, TheDeliveryRowsFollowTheProjectsAlbum) {

@@ -203,16 +203,13 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
 
     trigger("exportAndUpload");
     EXPECT_TRUE(library.exports()->showExportJobs());
-
-    // The item is disabled until the panel is built; its command and title stay ready for it.
-    QObject* session = find("sessionPanel");
-    EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
-    app->commands().toggleSessionPanel();
-    EXPECT_TRUE(library.cameraUse()->showTether());
-    EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
-    app->commands().toggleSessionPanel();
-    EXPECT_FALSE(library.cameraUse()->showTether());
-    EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
+    // The album manager over the export queue's sheet: the sheet closes, the screen shows it.
+    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(navigationOf(library).screen(), Screen::Nimbra);
+    EXPECT_FALSE(library.exports()->showExportJobs());
+    test::settleWindow(app->mainWindow());
+    EXPECT_NE(test::child(app->mainWindow(), "nimbraManager"), nullptr);
+    navigationOf(library).goHome();
 
     const bool camera = library.cameraUse()->camera() != nullptr;
     EXPECT_EQ(find("capture")->property("enabled").toBool(), camera);
@@ -232,24 +229,44 @@ TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     EXPECT_DOUBLE_EQ(library.editTools()->zoom(), 1.0);
 }
 
-// Items whose screens are not built yet are there but disabled, their shortcuts with them, so
-// none leads to a placeholder; Capture without a camera says why nothing happened.
-TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
+// The session panel's item acts only where the panel lives, the project screen, and its key
+// with it; the delivery item opens the panel's delivery tab from anywhere.
+TEST_F(AppCommandsTest, TheSessionItemsActWhereThePanelLives) {
     Library& library = app->library();
-    Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/Cuoi An")};
+    std::filesystem::create_directories(folder / "Cuoi An");
+    Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session((folder / "Cuoi An").string())};
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    for (const char* name : {"manageNimbra", "sessionPanel", "deliverProject"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(find(name)->property("enabled").toBool());
-    }
-    EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
-    const Screen screen = navigationOf(library).screen();
-    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    navigationOf(library).setScreen(Screen::Home);
+    QObject* session = find("sessionPanel");
+    EXPECT_FALSE(session->property("enabled").toBool()) << "no panel on the home screen";
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(navigationOf(library).screen(), screen);
     EXPECT_FALSE(library.cameraUse()->showTether());
 
+    navigationOf(library).openProject(project.id);
+    ASSERT_EQ(navigationOf(library).screen(), Screen::Project);
+    EXPECT_TRUE(session->property("enabled").toBool());
+    EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
+    QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(library.cameraUse()->showTether());
+    EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
+    QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(library.cameraUse()->showTether());
+    navigationOf(library).setScreen(Screen::Nimbra);
+    EXPECT_FALSE(session->property("enabled").toBool()) << "nor on the album manager";
+
+    QObject* deliver = find("deliverProject");
+    EXPECT_TRUE(deliver->property("enabled").toBool());
+    EXPECT_EQ(deliver->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
+    QMetaObject::invokeMethod(deliver, "triggered");
+    EXPECT_EQ(navigationOf(library).screen(), Screen::Project) << "the panel's screen comes first";
+    EXPECT_TRUE(library.cameraUse()->showTether());
+    EXPECT_EQ(library.cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
+}
+
+// Capture without a camera says why nothing happened.
+TEST_F(AppCommandsTest, CaptureWithoutACameraSaysThereIsNone) {
+    Library& library = app->library();
     ASSERT_NE(library.cameraUse()->camera(), nullptr);
     ASSERT_FALSE(library.cameraUse()->camera()->canCapture());
     navigationOf(library).setLastMessage(std::nullopt);
@@ -275,6 +292,15 @@ TEST_F(AppCommandsTest, CtrlCommaOpensTheSettingsWindowOnTheAccountPage) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisible());
     EXPECT_NE(test::child(settings, "accountSection"), nullptr);
+    QQuickItem* studio = test::child(settings, "studioSection");
+    ASSERT_NE(studio, nullptr) << "the studio profile stands on the account page";
+    EXPECT_EQ(studio->parentItem(), test::child(settings, "studioSectionSlot"));
+    QQuickItem* usage = test::child(settings, "accountNimbraUsage");
+    ASSERT_NE(usage, nullptr) << "the Nimbra quota stands under its heading";
+    EXPECT_EQ(usage->parentItem(), test::child(settings, "nimbraUsageSlot"));
+    QQuickItem* title = test::findItem(usage, QStringLiteral("usageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible()) << "the heading already names it";
     trigger("settings");
     EXPECT_EQ(app->settingsWindow(), settings) << "brought forward, not made anew";
     test::settleWindow(settings);

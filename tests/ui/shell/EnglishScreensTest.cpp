@@ -196,6 +196,14 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("export-queue"));
 }
 
+// The album manager as a screen, for an account without albums: its bar, usage card, chips, the
+// new-album row, the empty text and the overview.
+TEST_F(EnglishScreensTest, TheAlbumManagerShowsNoVietnameseText) {
+    navigationOf(lib()).openNimbra(std::nullopt);
+    ASSERT_TRUE(eventually([&] { return find("nimbraManager") != nullptr; }));
+    expectEnglish(QStringLiteral("nimbra-manager"));
+}
+
 // The home screen puts the photographer's projects before the community's strips; its new-project
 // sheet names its cards as they read.
 TEST_F(EnglishScreensTest, HomeShowsProjectsFirstAndTheNewProjectSheetInEnglish) {

@@ -1,9 +1,18 @@
+#include "AccountState.h"
+#include "ActivityState.h"
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "SystemOpenState.h"
+#include "TestService.h"
 #include "WindowRequests.h"
+#include "delivery/ClientSelection.h"
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveGallery.h"
+#include "delivery/LiveShare.h"
+#include "delivery/NimbraNotifications.h"
+#include "delivery/NoticeCenter.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
@@ -12,6 +21,7 @@
 #include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
 #include "library/Screens.h"
@@ -19,11 +29,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QCoro/QCoroTask>
 #include <QDate>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <fstream>
+
+#include <opencv2/core.hpp>
+#include <opencv2/wechat_qrcode.hpp>
 
 namespace velmora::test {
 namespace {
@@ -89,11 +106,13 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
-    // The album manager's place, not built yet, always has a way back: Escape and its button.
+    // The album manager as a screen goes back to the projects by Escape and by its button.
     navigationOf(lib()).setScreen(Screen::Nimbra);
     settle();
-    EXPECT_NE(find("nimbraManager"), nullptr);
-    saveScreenshot(window(), "main-nimbra-placeholder");
+    ASSERT_NE(find("nimbraManager"), nullptr);
+    EXPECT_TRUE(find("nimbraBack")->isVisible());
+    EXPECT_FALSE(find("nimbraDone")->isVisible()) << "the screen has no \"Xong\"";
+    saveScreenshot(window(), "main-nimbra");
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
@@ -105,6 +124,34 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
                       nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
     settle();
     EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
+}
+
+// Every way to the album manager shows it: the account page's button, a click on a picks notice
+// and the activity popover's entry, each from the export queue's sheet over the projects.
+TEST_F(MainWindowTest, EveryWayToTheAlbumManagerShowsIt) {
+    start();
+    ui::ActivityState activity;
+    activity.setLibrary(&lib());
+    const struct {
+        const char* way;
+        std::function<void()> go;
+    } ways[] = {
+        {"account page", [&] { ui::AccountState::openNimbra(&lib()); }},
+        {"picks notice", [] { Q_EMIT NimbraNotifications::shared().center().activated(QStringLiteral("gallery-1")); }},
+        {"activity popover", [&] { activity.showNimbraManager(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        navigationOf(lib()).goHome();
+        exportsOf(lib()).setShowExportJobs(true);
+        settle();
+        EXPECT_EQ(find("nimbraManager"), nullptr);
+        way.go();
+        settle();
+        EXPECT_EQ(navigationOf(lib()).screen(), Screen::Nimbra);
+        EXPECT_FALSE(lib().exports()->showExportJobs()) << "the export queue's sheet closes";
+        EXPECT_NE(find("nimbraManager"), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
@@ -126,7 +173,16 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
         {"systemOpenSheet",
          [](Library& l) { l.importer()->openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
          [](Library& l) { return l.importer()->systemOpen().has_value(); }},
-        {"guestQRSheet", [this](Library& l) { l.cameraUse()->setSessionReady(wedding); },
+        {"guestQRSheet",
+         [this](Library& l) {
+             catalogOf(l).editAlbums([&](std::vector<Album>& albums) {
+                 for (Album& album : albums)
+                     if (album.id == wedding)
+                         album.live = LiveGallery{.id = "g-wedding", .guestLink = "https://g.test/w"};
+                 return true;
+             });
+             l.cameraUse()->setSessionReady(wedding);
+         },
          [](Library& l) { return l.cameraUse()->sessionReady().has_value(); }},
     };
     for (const auto& c : cases) {
@@ -139,6 +195,12 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
         EXPECT_FALSE(c.stillOpen(lib())) << "the user's close writes the property back";
         EXPECT_FALSE(sheetOpen(c.sheet));
     }
+
+    // A finished session whose project has no live album has no guest card: the request goes.
+    lib().cameraUse()->setSessionReady(portrait);
+    settle();
+    EXPECT_FALSE(lib().cameraUse()->sessionReady());
+    EXPECT_FALSE(sheetOpen("guestQRSheet"));
 
     // The export sheet answers "velmora.showExport", from the menus and the project bar alike.
     app->commands().post(QStringLiteral("velmora.showExport"));
@@ -429,6 +491,88 @@ TEST_F(WindowDropTest, FilesOnHomeKeepTheDateNameAndElsewhereMakeNoProject) {
         EXPECT_EQ(library->albums().size(), albums);
         EXPECT_EQ(imported.size(), 2) << "an item without a URL is skipped";
     }
+}
+
+// A session started with a live album ends on the guest card at its event size: its code scans as
+// the guest link, its PIN follows the album's settings, and "Xong, xem ảnh phiên chụp" ends it.
+TEST_F(MainWindowTest, ASessionWithALiveAlbumEndsOnTheGuestCard) {
+    TestService service;
+    ScopedEnvironment api{"VELMORA_API", service.baseURL()};
+    const std::string token = service.createUser("studio@example.test")["token"];
+    start();
+    LiveShare::shared().setTokenOverride(token);
+    const auto detach = qScopeGuard([] { LiveShare::shared().setTokenOverride(std::nullopt); });
+    LiveAlbumOptions cloud;
+    cloud.usePin = true;
+    cloud.pin = "0042";
+    QCoro::waitFor(lib().cameraUse()->startPhoneSession("Tiệc cưới", cloud));
+    settle();
+    ASSERT_TRUE(lib().cameraUse()->sessionReady());
+    const Album* project = lib().album(*lib().cameraUse()->sessionReady());
+    ASSERT_TRUE(project && project->live);
+    ASSERT_TRUE(sheetOpen("guestQRSheet"));
+    EXPECT_NEAR(find("bigQRPreview")->width(), 270, 0.01);
+    QQuickItem* card = find("bigQRCard");
+    EXPECT_EQ(card->property("title").toString(), QStringLiteral("Tiệc cưới"));
+    EXPECT_EQ(card->property("pin").toString(), QStringLiteral("0042"));
+
+    const QImage grey = window()->grabWindow().convertToFormat(QImage::Format_Grayscale8);
+    const cv::Mat pixels(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                         std::size_t(grey.bytesPerLine()));
+    cv::wechat_qrcode::WeChatQRCode detector;
+    EXPECT_EQ(detector.detectAndDecode(pixels), std::vector<std::string>{project->live->guestLink});
+    saveScreenshot(window(), "main-guest-qr-sheet");
+
+    // The PIN turned off in the album's settings leaves the card at once.
+    ASSERT_TRUE(QCoro::waitFor(ClientSelection::shared().setPin(std::nullopt, project->live->id)));
+    QCoro::waitFor(ClientSelection::shared().refreshGalleries());
+    settle();
+    EXPECT_EQ(card->property("pin").toString(), QString());
+
+    // The card fills most of the sheet's 600 points: its content scrolls down to the button.
+    QQuickItem* done = find("bigQRDone");
+    QQuickItem* scroller = done;
+    while (scroller && !scroller->inherits("QQuickFlickable")) scroller = scroller->parentItem();
+    ASSERT_NE(scroller, nullptr);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    settle();
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      done->mapToScene({done->width() / 2, done->height() / 2}).toPoint());
+    settle();
+    EXPECT_FALSE(lib().cameraUse()->sessionReady());
+    EXPECT_FALSE(sheetOpen("guestQRSheet"));
+}
+
+// The guide's last page starts a session: the wizard opens on its first step once the guide is gone.
+TEST_F(MainWindowTest, TheGuideStartsTheWizardAfterItHasClosed) {
+    start();
+    window()->setProperty("showGuide", true);
+    settle();
+    ASSERT_TRUE(sheetOpen("guideSheet"));
+    std::optional<int> requested;
+    QObject::connect(lib().cameraUse(), &CameraUse::wizardStepRequestChanged, [&] {
+        if (lib().cameraUse()->wizardStepRequest()) requested = lib().cameraUse()->wizardStepRequest();
+    });
+    QObject* guide = window()->findChild<QObject*>(QStringLiteral("quickStartGuide"));
+    ASSERT_NE(guide, nullptr);
+    bool wizardOverGuide = false;
+    QObject::connect(lib().cameraUse(), &CameraUse::sessionWizardChanged, [&] {
+        if (lib().cameraUse()->sessionWizard() && sheetOpen("guideSheet")) wizardOverGuide = true;
+    });
+    guide->setProperty("page", 3);
+    settle();
+    ASSERT_TRUE(guide->property("lastPage").toBool());
+    QQuickItem* startButton = find("guideStart");
+    ASSERT_TRUE(startButton && startButton->isVisible());
+    saveScreenshot(window(), "main-guide-start");
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      startButton->mapToScene({startButton->width() / 2, startButton->height() / 2}).toPoint());
+    settle();
+    EXPECT_FALSE(wizardOverGuide) << "never both sheets at once";
+    EXPECT_FALSE(sheetOpen("guideSheet"));
+    EXPECT_TRUE(lib().cameraUse()->sessionWizard());
+    EXPECT_EQ(requested, 0) << "no camera is reachable: the wizard starts on its first step";
+    EXPECT_TRUE(sheetOpen("sessionWizardSheet"));
 }
 
 }  // namespace
