@@ -28,7 +28,7 @@ Item {
             Layout.preferredWidth: 66
             text: root.slider.title
             textFormat: Text.PlainText
-            font.pixelSize: 12.5
+            font.pointSize: 12.5 * 0.75
             font.weight: Font.Medium
             color: Theme.secondary
             elide: Text.ElideRight
@@ -86,7 +86,7 @@ Item {
             }
             Rectangle {
                 objectName: "bigSliderKnob"
-                readonly property real diameter: root.dragging ? 24 : 18
+                property real diameter: root.dragging ? 24 : 18
                 anchors.verticalCenter: parent.verticalCenter
                 x: track.knob - diameter / 2
                 width: diameter
@@ -131,7 +131,6 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: root.slider.compact ? 15 : 14
             font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }
             color: root.slider.modified ? Theme.accent : Theme.text
             TapHandler { onTapped: root.slider.reset() }
         }

@@ -15,16 +15,16 @@ Rectangle {
     required property Library library
     property var arguments: []
     signal exportRequested()
-    readonly property PhoneEditState editState: state
+    readonly property PhoneEditState editState: phone
 
     color: "black"
 
     PhoneEditState {
-        id: state
+        id: phone
         objectName: "phoneEdit"
         library: screen.library
     }
-    Component.onCompleted: state.appear(screen.arguments)
+    Component.onCompleted: phone.appear(screen.arguments)
 
     ColumnLayout {
         anchors.fill: parent
@@ -33,6 +33,7 @@ Rectangle {
         // The top bar: back to the library, export, more.
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 48
             Layout.leftMargin: 6
             Layout.rightMargin: 6
@@ -84,14 +85,14 @@ Rectangle {
             DragHandler {
                 id: swipe
                 target: null
-                enabled: !state.curveMode
+                enabled: !phone.curveMode
                 dragThreshold: 24
-                onActiveChanged: if (!active) state.swipe(translation.x, translation.y)
+                onActiveChanged: if (!active) phone.swipe(translation.x, translation.y)
             }
         }
 
         FilmstripView {
-            visible: state.showStrip
+            visible: phone.showStrip
             Layout.fillWidth: true
             Layout.preferredHeight: 120
             library: screen.library
@@ -100,16 +101,16 @@ Rectangle {
         // The tool rows: the focused tile's slider, then the option chips.
         BigSlider {
             objectName: "bigSlider"
-            visible: state.slider.shown
+            visible: phone.slider.shown
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.topMargin: state.slider.compact ? 6 : 8
-            slider: state.slider
+            Layout.topMargin: phone.slider.compact ? 6 : 8
+            slider: phone.slider
         }
         ListView {
             objectName: "chipRow"
-            visible: state.chipsShown
+            visible: phone.chipsShown
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Layout.topMargin: 6
@@ -117,18 +118,19 @@ Rectangle {
             spacing: 6
             leftMargin: 12
             rightMargin: 12
-            model: state.chips
+            model: phone.chips
             delegate: OptionChip {
-                canReset: modified && state.chipHasReset(index)
+                canReset: modified && phone.chipHasReset(index)
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                onTapped: (row) => state.tapChip(row)
-                onResetRequested: (row) => state.resetChip(row)
+                onTapped: (row) => phone.tapChip(row)
+                onResetRequested: (row) => phone.resetChip(row)
             }
         }
 
         // The tile strip, with the edit/beauty switch at the top level.
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 64
             spacing: 0
             ListView {
@@ -141,33 +143,33 @@ Rectangle {
                 spacing: 2
                 leftMargin: 6
                 rightMargin: 6
-                model: state.strip
+                model: phone.strip
                 delegate: TileButton {
-                    beauty: state.beautyMode
-                    canReset: modified && state.stripHasReset(index)
+                    beauty: phone.beautyMode
+                    canReset: modified && phone.stripHasReset(index)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    onTapped: (row) => state.tapStrip(row)
-                    onResetRequested: (row) => state.resetStrip(row)
+                    onTapped: (row) => phone.tapStrip(row)
+                    onResetRequested: (row) => phone.resetStrip(row)
                 }
                 Text {
                     objectName: "choosePhoto"
                     anchors.centerIn: parent
-                    visible: !state.hasPhoto && !state.atCategories
+                    visible: !phone.hasPhoto && !phone.atCategories
                     text: qsTr("Chọn một ảnh để chỉnh")
                     font.pixelSize: 12
                     color: Theme.secondary
                 }
                 Connections {
-                    target: state
+                    target: phone
                     function onFeatureChanged() {
-                        const row = state.strip.rowOf(state.feature)
-                        if (state.feature !== "" && row >= 0) stripView.positionViewAtIndex(row, ListView.Center)
+                        const row = phone.strip.rowOf(phone.feature)
+                        if (phone.feature !== "" && row >= 0) stripView.positionViewAtIndex(row, ListView.Center)
                     }
                 }
             }
             Item {
                 objectName: "modeSwitch"
-                visible: state.atCategories
+                visible: phone.atCategories
                 Layout.preferredWidth: 68
                 Layout.preferredHeight: 56
                 Rectangle {
@@ -186,47 +188,48 @@ Rectangle {
                     spacing: 4
                     Symbol {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        symbol: state.beautyMode ? "pencil" : "face.smiling"
+                        symbol: phone.beautyMode ? "pencil" : "face.smiling"
                         size: 19
                         color: Theme.accent2
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: state.beautyMode ? qsTr("Chỉnh sửa") : qsTr("Làm đẹp")
-                        font.pixelSize: 10.5
+                        text: phone.beautyMode ? qsTr("Chỉnh sửa") : qsTr("Làm đẹp")
+                        font.pointSize: 10.5 * 0.75
                         font.weight: Font.DemiBold
                         color: Theme.accent2
                     }
                 }
-                TapHandler { onTapped: state.switchMode() }
+                TapHandler { onTapped: phone.switchMode() }
             }
         }
 
         // The tool bar under the strip at every level but the top one.
         RowLayout {
             objectName: "toolBar"
-            visible: !state.atCategories
+            visible: !phone.atCategories
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 46
             spacing: 0
             Item {
                 objectName: "toolLeading"
                 Layout.preferredWidth: 52
                 Layout.preferredHeight: 44
-                Accessible.name: state.firstLevel ? qsTr("Hủy") : qsTr("Quay lại")
+                Accessible.name: phone.firstLevel ? qsTr("Hủy") : qsTr("Quay lại")
                 Symbol {
                     anchors.centerIn: parent
-                    symbol: state.firstLevel ? "xmark" : "chevron.left"
+                    symbol: phone.firstLevel ? "xmark" : "chevron.left"
                     size: 17
                     weight: Font.DemiBold
                 }
-                TapHandler { onTapped: state.leading() }
+                TapHandler { onTapped: phone.leading() }
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             Text {
                 objectName: "levelTitle"
-                visible: state.bodyGroup === ""
-                text: state.levelTitle
+                visible: phone.bodyGroup === ""
+                text: phone.levelTitle
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
@@ -235,7 +238,7 @@ Rectangle {
             }
             Rectangle {
                 objectName: "bodySwitch"
-                visible: state.bodyGroup !== ""
+                visible: phone.bodyGroup !== ""
                 implicitWidth: bodyRow.implicitWidth + 4
                 implicitHeight: 36
                 radius: 18
@@ -251,7 +254,7 @@ Rectangle {
                             required property int index
                             required property string modelData
                             readonly property string group: index === 0 ? "Tự động" : "Thủ công"
-                            readonly property bool chosen: state.bodyGroup === group
+                            readonly property bool chosen: phone.bodyGroup === group
                             width: segmentText.implicitWidth + 28
                             height: 32
                             radius: 16
@@ -264,7 +267,7 @@ Rectangle {
                                 font.weight: Font.DemiBold
                                 color: segment.chosen ? Theme.text : Theme.secondary
                             }
-                            TapHandler { onTapped: state.chooseBodyGroup(segment.group) }
+                            TapHandler { onTapped: phone.chooseBodyGroup(segment.group) }
                         }
                     }
                 }
@@ -281,7 +284,7 @@ Rectangle {
                     size: 17
                     weight: Font.Bold
                 }
-                TapHandler { onTapped: state.done() }
+                TapHandler { onTapped: phone.done() }
             }
         }
     }
@@ -292,28 +295,28 @@ Rectangle {
     }
 
     function moreMenu() {
-        const hasPhoto = state.hasPhoto
+        const hasPhoto = phone.hasPhoto
         const compare = screen.library.editTools.compare
         const Off = EditToolState.Off, Split = EditToolState.Split, Side = EditToolState.SideBySide
         return [
             [{ title: qsTr("Đồng bộ chỉnh sửa sang ảnh khác"), icon: "arrow.triangle.2.circlepath", enabled: hasPhoto,
-               action: () => state.syncSettings() },
-             { title: qsTr("Sao chép chỉnh sửa…"), icon: "doc.on.doc", action: () => state.copySettings() },
-             { title: qsTr("Dán chỉnh sửa"), icon: "doc.on.clipboard", enabled: state.canPaste(),
-               action: () => state.pasteSettings() }],
+               action: () => phone.syncSettings() },
+             { title: qsTr("Sao chép chỉnh sửa…"), icon: "doc.on.doc", action: () => phone.copySettings() },
+             { title: qsTr("Dán chỉnh sửa"), icon: "doc.on.clipboard", enabled: phone.canPaste(),
+               action: () => phone.pasteSettings() }],
             [{ title: qsTr("So sánh"), icon: "rectangle.split.2x1", children: [
                 { title: qsTr("Chỉ ảnh sau"), icon: "rectangle", checked: compare === Off,
-                  action: () => state.setCompareMode(Off) },
+                  action: () => phone.setCompareMode(Off) },
                 { title: qsTr("Kéo trượt trước/sau"), icon: "rectangle.split.2x1", checked: compare === Split,
-                  action: () => state.setCompareMode(Split) },
+                  action: () => phone.setCompareMode(Split) },
                 { title: qsTr("Cạnh nhau"), icon: "rectangle.on.rectangle", checked: compare === Side,
-                  action: () => state.setCompareMode(Side) }] },
-             { title: qsTr("Dải ảnh"), icon: "rectangle.bottomthird.inset.filled", checked: state.showStrip,
-               action: () => state.showStrip = !state.showStrip }],
+                  action: () => phone.setCompareMode(Side) }] },
+             { title: qsTr("Dải ảnh"), icon: "rectangle.bottomthird.inset.filled", checked: phone.showStrip,
+               action: () => phone.showStrip = !phone.showStrip }],
             [{ title: qsTr("Lưu thành preset…"), icon: "plus.square.on.square", enabled: hasPhoto,
-               action: () => state.startSaving() },
+               action: () => phone.startSaving() },
              { title: qsTr("Đặt lại mọi chỉnh sửa"), icon: "arrow.counterclockwise", role: "destructive", enabled: hasPhoto,
-               action: () => state.resetAll() }]
+               action: () => phone.resetAll() }]
         ]
     }
 
@@ -324,7 +327,7 @@ Rectangle {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        visible: state.discardQuestion !== ""
+        visible: phone.discardQuestion !== ""
         closePolicy: Popup.NoAutoClose
         width: 300
         background: Rectangle { color: Theme.panelRaised; radius: 14 }
@@ -332,7 +335,7 @@ Rectangle {
             spacing: 14
             Text {
                 Layout.fillWidth: true
-                text: state.discardQuestion
+                text: phone.discardQuestion
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -347,13 +350,13 @@ Rectangle {
                     objectName: "discardConfirm"
                     Layout.fillWidth: true
                     text: qsTr("Bỏ chỉnh sửa")
-                    onClicked: state.answerDiscard(true)
+                    onClicked: phone.answerDiscard(true)
                 }
                 PillButton {
                     objectName: "discardCancel"
                     Layout.fillWidth: true
                     text: qsTr("Hủy")
-                    onClicked: state.answerDiscard(false)
+                    onClicked: phone.answerDiscard(false)
                 }
             }
         }
@@ -364,7 +367,7 @@ Rectangle {
         id: panelSheet
         objectName: "panelSheet"
         parent: Overlay.overlay
-        visible: state.panel !== ""
+        visible: phone.panel !== ""
         modal: false
         dim: false
         x: 0
@@ -373,29 +376,30 @@ Rectangle {
         height: parent ? parent.height * 0.42 : 0
         padding: 10
         closePolicy: Popup.CloseOnEscape
-        onClosed: state.panel = ""
+        onClosed: phone.panel = ""
         background: Rectangle { color: Theme.panel; radius: 14 }
         contentItem: Loader {
-            sourceComponent: state.panel === "local" ? maskList
-                           : state.panel === "pointColor" ? pointColor
-                           : state.panel === "lens" ? lens
-                           : state.panel === "calibration" ? calibration : null
+            sourceComponent: phone.panel === "local" ? maskList
+                           : phone.panel === "pointColor" ? pointColor
+                           : phone.panel === "lens" ? lens
+                           : phone.panel === "calibration" ? calibration : null
         }
     }
     ColorPanelState { id: colourState; library: screen.library }
+    InspectorState { id: inspectorState; library: screen.library }
     Component { id: maskList; PhoneMaskList { library: screen.library } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
-    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState } } }
-    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library } } }
+    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
+    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
 
     PresetNameSheet {
         id: naming
         parent: Overlay.overlay
-        visible: state.namingId !== ""
-        title: state.namingTitle
-        button: state.namingButton
-        name: state.namingName
-        onDone: (name) => state.finishNaming(name)
-        onClosed: state.closeNaming()
+        visible: phone.namingId !== ""
+        title: phone.namingTitle
+        button: phone.namingButton
+        name: phone.namingName
+        onDone: (name) => phone.finishNaming(name)
+        onClosed: phone.closeNaming()
     }
 }

@@ -147,7 +147,7 @@ namespace bigslider {
 namespace {
 
 double fraction(double ratio) {
-    if (std::isnan(ratio)) return 0;
+    if (!std::isfinite(ratio)) return 0;  // a range of no width
     return std::clamp(ratio, 0.0, 1.0);
 }
 

@@ -14,15 +14,12 @@
 namespace velmora::ui {
 
 // What a tile is and what a tap on it does. QML reads the kinds as `TileKinds.Slider`.
-struct TileKinds {
-    Q_GADGET
-    QML_ELEMENT
-    QML_UNCREATABLE("kinds only")
-
-public:
-    enum class Kind { Slider, Toggle, Select, Action, Level, Sheet, Picker, Tiles };
-    Q_ENUM(Kind)
-};
+namespace TileKinds {
+Q_NAMESPACE
+QML_ELEMENT
+enum class Kind { Slider, Toggle, Select, Action, Level, Sheet, Picker, Tiles };
+Q_ENUM_NS(Kind)
+}  // namespace TileKinds
 using TileKind = TileKinds::Kind;
 
 // One value slider: its binding, scale and value text.
@@ -66,6 +63,13 @@ struct PickerSpec {
     std::optional<SliderSpec> slider;
 };
 
+// What a tile builder may pass beside the payload; a modified flag left out follows the kind.
+struct TileFlags {
+    std::optional<QColor> tint;
+    bool isOn = false;
+    std::optional<bool> modified;
+};
+
 // One tile of the phone editor. Its title is its identity within a list.
 struct EditTile {
     QString title;
@@ -86,12 +90,7 @@ struct EditTile {
     PickerSpec picker;
     std::vector<EditTile> tiles;
 
-    // What a builder may pass beside the payload; a modified flag left out follows the kind.
-    struct Flags {
-        std::optional<QColor> tint;
-        bool isOn = false;
-        std::optional<bool> modified;
-    };
+    using Flags = TileFlags;
     static EditTile makeSlider(QString title, QString icon, SliderSpec spec, Flags flags = {});
     static EditTile makeToggle(QString title, QString icon, std::function<bool()> read, std::function<void(bool)> write,
                                Flags flags = {});

@@ -45,7 +45,7 @@ Rectangle {
         Text {
             text: chip.caption
             textFormat: Text.PlainText
-            font.pixelSize: 12.5
+            font.pointSize: 12.5 * 0.75
             font.weight: Font.Medium
             color: Theme.text
         }

@@ -53,11 +53,11 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: tile.caption
             textFormat: Text.PlainText
-            font.pixelSize: 10.5
+            font.pointSize: 10.5 * 0.75
             font.weight: Font.Medium
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 7.5
+            minimumPixelSize: 7
             color: tile.highlighted ? Theme.accent : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.82)
         }
     }

@@ -1,5 +1,6 @@
 #include "EditRules.h"
 #include "EditTile.h"
+#include "library/EditModuleRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "CatalogViewFixture.h"
 #include "PhoneEditState.h"
 #include "edit/Preset.h"
+#include "library/EditModuleRules.h"
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/EditToolState.h"
@@ -23,6 +24,11 @@ class PhoneEditStateTest : public CatalogViewFixture {
 protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
+        // The same catalog on a clock of the test's, so that steps of undo are told apart.
+        library.reset();
+        LibraryOptions options;
+        options.clock = [this] { return Date{seconds}; };
+        library = makeTestLibrary(std::move(options));
         browse(wedding);
         photos = browsingOf(*library).visible();
         ASSERT_FALSE(photos.empty());
@@ -33,6 +39,7 @@ protected:
 
     PhotoRef current() const { return selectionStateOf(*library).current(); }
 
+    double seconds = 800'000'000.0;
     std::vector<PhotoRef> photos;
     std::vector<std::string> events;
     PhoneEditState state;
@@ -82,6 +89,7 @@ TEST_F(PhoneEditStateTest, DiscardWritesTheEntrySnapshotBackWithUndo) {
     EXPECT_EQ(current()->settings().basic.contrast, 40) << "Hủy keeps the edit";
     EXPECT_FALSE(state.level().isCategories());
 
+    seconds += 5;
     state.leading();
     state.answerDiscard(true);
     EXPECT_TRUE(state.level().isCategories());

@@ -31,6 +31,7 @@ protected:
         ASSERT_TRUE(app->start());
         ASSERT_TRUE(startedUp.wait(30000));
         app->mainWindow()->resize(390, 844);
+        QTest::qWaitFor([&] { return app->mainWindow()->contentItem()->height() >= 780; }, 5000);
     }
     void TearDown() override {
         app.reset();
@@ -111,7 +112,9 @@ TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary)
     saveScreenshot(app->mainWindow(), "phone-grid");
     QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
     EXPECT_FALSE(selectionStateOf(lib()).picking());
-    EXPECT_EQ(selectionStateOf(lib()).selection(), std::set<Uuid>{first->id}) << "only the current photo stays selected";
+    ASSERT_TRUE(selectionStateOf(lib()).currentID());
+    EXPECT_EQ(selectionStateOf(lib()).selection(), std::set<Uuid>{*selectionStateOf(lib()).currentID()})
+        << "only the current photo stays selected";
 
     QMetaObject::invokeMethod(rootState, "chooseEdit");
     EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Edit);
