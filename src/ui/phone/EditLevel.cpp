@@ -8,9 +8,9 @@ namespace velmora::ui {
 namespace {
 
 constexpr std::array kPanelNames{
-    std::pair{EditPanel::Local, "local"},           std::pair{EditPanel::Background, "background"},
-    std::pair{EditPanel::Retouch, "retouch"},       std::pair{EditPanel::PointColor, "pointColor"},
-    std::pair{EditPanel::Lens, "lens"},             std::pair{EditPanel::Calibration, "calibration"}};
+    std::pair{EditPanel::Local, "local"},     std::pair{EditPanel::Background, "background"},
+    std::pair{EditPanel::Retouch, "retouch"}, std::pair{EditPanel::PointColor, "pointColor"},
+    std::pair{EditPanel::Lens, "lens"},       std::pair{EditPanel::Calibration, "calibration"}};
 
 }  // namespace
 

@@ -38,9 +38,7 @@ struct EditLevel {
     }
     bool isCategories() const { return kind == Kind::Categories; }
     // The module of every level below the category list; none there and for the presets.
-    std::optional<EditModule> module() const {
-        return kind == Kind::Categories ? std::nullopt : category.module;
-    }
+    std::optional<EditModule> module() const { return kind == Kind::Categories ? std::nullopt : category.module; }
     bool isGroupOf(EditModule m, const QString& title) const {
         return kind == Kind::Group && category.is(m) && group == title;
     }

@@ -11,12 +11,15 @@ namespace velmora::ui {
 
 namespace {
 
-bool isOption(TileKind kind) { return kind == TileKind::Slider || kind == TileKind::Toggle || kind == TileKind::Action; }
+bool isOption(TileKind kind) {
+    return kind == TileKind::Slider || kind == TileKind::Toggle || kind == TileKind::Action;
+}
 
 }  // namespace
 
 std::optional<ToolSplit> split(const std::vector<EditTile>& tiles) {
-    const auto selects = std::count_if(tiles.begin(), tiles.end(), [](const EditTile& t) { return t.kind == TileKind::Select; });
+    const auto selects =
+        std::count_if(tiles.begin(), tiles.end(), [](const EditTile& t) { return t.kind == TileKind::Select; });
     if (selects < 2) return std::nullopt;
     ToolSplit result;
     for (const EditTile& tile : tiles) (isOption(tile.kind) ? result.options : result.tools).push_back(tile);

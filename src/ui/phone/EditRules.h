@@ -49,9 +49,9 @@ struct GoPlan {
     enum class Entry { Keep, Take, Clear };
     EditLevel target;
     Entry entry = Entry::Keep;
-    std::optional<QString> feature;                      // the slider opened at once
-    std::optional<EditModule> editTab;                   // the edit tab to select
-    bool colourTabWhenTooling = false;                   // back to the colour tab if crop, retouch or masks are on
+    std::optional<QString> feature;                         // the slider opened at once
+    std::optional<EditModule> editTab;                      // the edit tab to select
+    bool colourTabWhenTooling = false;                      // back to the colour tab if crop, retouch or masks are on
     std::optional<EditToolState::RetouchTool> retouchTool;  // the tool to select
     bool bodyManual = false;
 };
@@ -68,8 +68,8 @@ SwipeAction swipeAction(QPointF translation, const SwipeGuards& guards, bool str
 
 // The big touch slider's arithmetic. Positions are points from the track's leading edge.
 namespace bigslider {
-inline constexpr double kGrabDistance = 18;   // a press this near the knob holds it where it is
-inline constexpr double kTapMovement = 4;     // a press that moved less is a tap
+inline constexpr double kGrabDistance = 18;  // a press this near the knob holds it where it is
+inline constexpr double kTapMovement = 4;    // a press that moved less is a tap
 inline constexpr double kDoubleTapSeconds = 0.35;
 
 double knobX(double value, double from, double to, double width);

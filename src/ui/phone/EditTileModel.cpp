@@ -37,9 +37,8 @@ QVariant EditTileModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> EditTileModel::roleNames() const {
-    return {{Title, "title"},       {Caption, "caption"},         {Icon, "icon"}, {Kind, "kind"},
-            {IsOn, "isOn"},         {Modified, "modified"},       {Highlighted, "highlighted"},
-            {Tint, "tint"},         {HasTint, "hasTint"}};
+    return {{Title, "title"},       {Caption, "caption"},         {Icon, "icon"}, {Kind, "kind"},      {IsOn, "isOn"},
+            {Modified, "modified"}, {Highlighted, "highlighted"}, {Tint, "tint"}, {HasTint, "hasTint"}};
 }
 
 void EditTileModel::setTiles(std::vector<EditTile> tiles, const QString& highlighted) {
@@ -58,8 +57,9 @@ void EditTileModel::setTiles(std::vector<EditTile> tiles, const QString& highlig
     for (std::size_t row = 0; row < tiles.size(); ++row) {
         const EditTile& before = m_tiles[row];
         EditTile& after = tiles[row];
-        const bool changed = before.caption() != after.caption() || before.icon != after.icon || before.kind != after.kind ||
-                             before.isOn != after.isOn || before.modified != after.modified || before.tint != after.tint ||
+        const bool changed = before.caption() != after.caption() || before.icon != after.icon ||
+                             before.kind != after.kind || before.isOn != after.isOn ||
+                             before.modified != after.modified || before.tint != after.tint ||
                              (before.title == oldHighlight) != (after.title == m_highlighted);
         m_tiles[row] = std::move(after);
         if (changed) Q_EMIT dataChanged(index(int(row)), index(int(row)));

@@ -2,8 +2,8 @@
 
 #include "EditTile.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 
 #include <vector>
 
@@ -38,7 +38,9 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-    bool highlighted(const EditTile& tile) const { return tile.isOn || (!m_highlighted.isEmpty() && tile.title == m_highlighted); }
+    bool highlighted(const EditTile& tile) const {
+        return tile.isOn || (!m_highlighted.isEmpty() && tile.title == m_highlighted);
+    }
 
     std::vector<EditTile> m_tiles;
     QString m_highlighted;

@@ -84,7 +84,8 @@ bool PhoneEditState::looksShown() const {
 
 QString PhoneEditState::stripKey() const {
     EditLevel shown = inPlace() ? EditLevel::categoryOf(m_level.category) : m_level;
-    const QString module = shown.category.module ? QString::fromLatin1(rawValue(*shown.category.module).data()) : QString();
+    const QString module =
+        shown.category.module ? QString::fromLatin1(rawValue(*shown.category.module).data()) : QString();
     return QStringLiteral("%1|%2|%3|%4").arg(int(shown.kind)).arg(module, shown.group, shown.tile);
 }
 
@@ -113,12 +114,14 @@ void PhoneEditState::setPanel(const QString& raw) {
 
 QString PhoneEditState::namingTitle() const {
     if (m_namingId.isEmpty()) return {};
-    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu preset") : QCoreApplication::translate("PhoneEdit", "Đổi tên preset");
+    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu preset")
+                                               : QCoreApplication::translate("PhoneEdit", "Đổi tên preset");
 }
 
 QString PhoneEditState::namingButton() const {
     if (m_namingId.isEmpty()) return {};
-    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu") : QCoreApplication::translate("PhoneEdit", "Đổi tên");
+    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu")
+                                               : QCoreApplication::translate("PhoneEdit", "Đổi tên");
 }
 
 std::vector<EditTile> PhoneEditState::tilesAt(const EditLevel& level) const {
@@ -233,8 +236,7 @@ void PhoneEditState::tap(const EditTile& tile) {
         if (inPlace() && tile.target.kind == EditLevel::Kind::Group && tile.target.category == m_level.category &&
             tile.target.group == m_level.group)
             go(EditLevel::categoryOf(m_level.category), false);
-        else
-            go(tile.target, true);
+        else go(tile.target, true);
         return;
     case TileKind::Sheet:
         m_panel = tile.panel;
@@ -277,11 +279,12 @@ std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile&
         if (target.kind != EditLevel::Kind::Group) return std::nullopt;
         if (module == EditModule::Color) {
             const SectionReset* section = target.group == QStringLiteral("Trộn màu") ? &SectionReset::hsl()
-                                        : target.group == kGradingGroup              ? &SectionReset::grading()
-                                        : target.group == kProfileGroup              ? &SectionReset::profile()
+                                          : target.group == kGradingGroup            ? &SectionReset::grading()
+                                          : target.group == kProfileGroup            ? &SectionReset::profile()
                                                                                      : nullptr;
             if (section)
-                return [library, section, name = QCoreApplication::translate("PhoneTiles", target.group.toUtf8().constData())] {
+                return [library, section,
+                        name = QCoreApplication::translate("PhoneTiles", target.group.toUtf8().constData())] {
                     library->editing()->resetSection(*section, name.toStdString());
                 };
         }
@@ -482,7 +485,8 @@ int PhoneEditState::compareMode() const { return m_library ? int(m_library->edit
 
 void PhoneEditState::setCompareMode(int mode) {
     using Mode = EditToolState::CompareMode;
-    if (m_library && mode >= int(Mode::Off) && mode <= int(Mode::SideBySide)) m_library->editTools()->setCompare(Mode(mode));
+    if (m_library && mode >= int(Mode::Off) && mode <= int(Mode::SideBySide))
+        m_library->editTools()->setCompare(Mode(mode));
 }
 
 }  // namespace velmora::ui

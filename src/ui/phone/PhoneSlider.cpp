@@ -24,7 +24,9 @@ QList<QColor> PhoneSlider::track() const {
 
 double PhoneSlider::knobX(double width) const { return bigslider::knobX(value(), from(), to(), width); }
 
-double PhoneSlider::grabOffset(double startX, double width) const { return bigslider::grabOffset(startX, knobX(width)); }
+double PhoneSlider::grabOffset(double startX, double width) const {
+    return bigslider::grabOffset(startX, knobX(width));
+}
 
 void PhoneSlider::dragTo(double pointerX, double grabOffset, double width) {
     setValue(bigslider::value(pointerX, grabOffset, width, from(), to(), step()));

@@ -95,29 +95,32 @@ std::vector<EditTile> TileTable::colourModule() const {
         groupTile(EditModule::Color, key(QT_TRANSLATE_NOOP("PhoneTiles", "Chi tiết")), QStringLiteral("triangle")),
     };
     if (m_host.uiLevel() == QLatin1String("basic")) return tiles;
-    tiles.push_back(EditTile::makeAction(key(QT_TRANSLATE_NOOP("PhoneTiles", "Đường cong")), QStringLiteral("point.topleft.down.to.point.bottomright.curvepath"),
-                                         [this] { m_host.openCurves(); },
-                                         {.modified = differsAfter([](EditSettings& s) {
-                                              s.basic.curveMaster = s.basic.curveRed = s.basic.curveGreen =
-                                                  s.basic.curveBlue = ToneCurve::identity();
-                                          })}));
+    tiles.push_back(EditTile::makeAction(
+        key(QT_TRANSLATE_NOOP("PhoneTiles", "Đường cong")),
+        QStringLiteral("point.topleft.down.to.point.bottomright.curvepath"), [this] { m_host.openCurves(); },
+        {.modified = differsAfter([](EditSettings& s) {
+             s.basic.curveMaster = s.basic.curveRed = s.basic.curveGreen = s.basic.curveBlue = ToneCurve::identity();
+         })}));
     tiles.push_back(groupTile(EditModule::Color, kGradingGroup, QStringLiteral("circle.hexagongrid"),
                               differsAfter(SectionReset::grading().reset)));
-    tiles.push_back(groupTile(EditModule::Color, kProfileGroup, QStringLiteral("camera.filters"),
-                              differsAfter([](EditSettings& s) {
-                                  s.basic.extra.profile = 0;
-                                  s.basic.extra.profileAmount = 100;
-                                  s.basic.extra.grayMix = BasicExtras{}.grayMix;
-                              })));
-    tiles.push_back(EditTile::makeSheet(key(QT_TRANSLATE_NOOP("PhoneTiles", "Point Color")), QStringLiteral("eyedropper"), EditPanel::PointColor,
-                                        {.modified = differsAfter([](EditSettings& s) { s.basic.extra.points.clear(); })}));
-    tiles.push_back(EditTile::makeSheet(key(QT_TRANSLATE_NOOP("PhoneTiles", "Ống kính")), QStringLiteral("camera.aperture"), EditPanel::Lens,
+    tiles.push_back(
+        groupTile(EditModule::Color, kProfileGroup, QStringLiteral("camera.filters"), differsAfter([](EditSettings& s) {
+                      s.basic.extra.profile = 0;
+                      s.basic.extra.profileAmount = 100;
+                      s.basic.extra.grayMix = BasicExtras{}.grayMix;
+                  })));
+    tiles.push_back(EditTile::makeSheet(
+        key(QT_TRANSLATE_NOOP("PhoneTiles", "Point Color")), QStringLiteral("eyedropper"), EditPanel::PointColor,
+        {.modified = differsAfter([](EditSettings& s) { s.basic.extra.points.clear(); })}));
+    tiles.push_back(EditTile::makeSheet(key(QT_TRANSLATE_NOOP("PhoneTiles", "Ống kính")),
+                                        QStringLiteral("camera.aperture"), EditPanel::Lens,
                                         {.modified = differsAfter([](EditSettings& s) {
                                              BasicExtras& e = s.basic.extra;
                                              e.distortion = e.defringe = e.lensVignette = 0;
                                              e.lensVignetteMidpoint = BasicExtras{}.lensVignetteMidpoint;
                                          })}));
-    tiles.push_back(EditTile::makeSheet(key(QT_TRANSLATE_NOOP("PhoneTiles", "Hiệu chuẩn")), QStringLiteral("dial.medium"), EditPanel::Calibration,
+    tiles.push_back(EditTile::makeSheet(key(QT_TRANSLATE_NOOP("PhoneTiles", "Hiệu chuẩn")),
+                                        QStringLiteral("dial.medium"), EditPanel::Calibration,
                                         {.modified = differsAfter(SectionReset::calibration().reset)}));
     return tiles;
 }
@@ -126,7 +129,8 @@ std::vector<EditTile> TileTable::module(EditModule module) const {
     switch (module) {
     case EditModule::Color: return colourModule();
     case EditModule::Portrait: {
-        std::vector<EditTile> tiles{EditTile::makeAction(key(QT_TRANSLATE_NOOP("PhoneTiles", "Đồng bộ")), QStringLiteral("arrow.triangle.2.circlepath"),
+        std::vector<EditTile> tiles{EditTile::makeAction(key(QT_TRANSLATE_NOOP("PhoneTiles", "Đồng bộ")),
+                                                         QStringLiteral("arrow.triangle.2.circlepath"),
                                                          [this] { m_host.openSyncSheet(); })};
         const std::pair<const char*, const char*> groups[] = {
             {QT_TRANSLATE_NOOP("PhoneTiles", "Khuyết điểm"), "bandage"},
@@ -137,8 +141,8 @@ std::vector<EditTile> TileTable::module(EditModule module) const {
             {QT_TRANSLATE_NOOP("PhoneTiles", "Tóc"), "comb"}};
         for (const auto& [title, icon] : groups)
             tiles.push_back(groupTile(EditModule::Portrait, key(title), QString::fromLatin1(icon)));
-        tiles.push_back(groupTile(EditModule::Portrait, key(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người")), QStringLiteral("person.2"),
-                                  differsAfter([](EditSettings& s) {
+        tiles.push_back(groupTile(EditModule::Portrait, key(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người")),
+                                  QStringLiteral("person.2"), differsAfter([](EditSettings& s) {
                                       const BeautySettings d;
                                       s.beauty.amount = 1;
                                       s.beauty.defaultGroup = d.defaultGroup;
@@ -154,7 +158,8 @@ std::vector<EditTile> TileTable::module(EditModule module) const {
         return {groupTile(EditModule::Body, kAutoBodyGroup, QStringLiteral("wand.and.stars"),
                           differsAfter([](EditSettings& s) {
                               const EditSettings& neutral = EditSettings::neutral();
-                              for (const SettingsField& field : SectionReset::bodyPaths()) field.of(s) = field.of(neutral);
+                              for (const SettingsField& field : SectionReset::bodyPaths())
+                                  field.of(s) = field.of(neutral);
                               s.beauty.bodyGroups = {};
                               s.beauty.bodyPeople.clear();
                           })),
@@ -162,11 +167,12 @@ std::vector<EditTile> TileTable::module(EditModule module) const {
                           manualBodyEdited(settings ? settings->manual : ManualRetouch{}))};
     }
     case EditModule::Clothes:
-        return {EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Phẳng nếp")), QStringLiteral("tshirt"), strengthSpec("beauty.clothesSmooth", 0))};
+        return {EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Phẳng nếp")), QStringLiteral("tshirt"),
+                                     strengthSpec("beauty.clothesSmooth", 0))};
     case EditModule::Retouch: {
         const EditSettings* settings = m_host.settings();
-        return {groupTile(EditModule::Retouch, key(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá vết")), QStringLiteral("bandage"),
-                          settings && !settings->manual.heal.empty())};
+        return {groupTile(EditModule::Retouch, key(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá vết")),
+                          QStringLiteral("bandage"), settings && !settings->manual.heal.empty())};
     }
     case EditModule::Effects: return group(EditModule::Effects, key(QT_TRANSLATE_NOOP("PhoneTiles", "Hiệu ứng")));
     case EditModule::Lut:
@@ -183,16 +189,23 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Ánh sáng"))) {
         const EditSettings* settings = m_host.settings();
         return {
-            EditTile::makeToggle(key(QT_TRANSLATE_NOOP("PhoneTiles", "Tự động")), QStringLiteral("wand.and.rays"),
-                                 [this] { return m_host.settings() && m_host.settings()->basic.autoTone; },
-                                 [this](bool on) { m_host.change([on](EditSettings& s) { s.basic.autoTone = on; }); },
-                                 {.isOn = settings && settings->basic.autoTone, .modified = false}),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Phơi sáng")), QStringLiteral("sun.max.fill"), basic("basic.exposure", -4, 4, 0, 0.05, signedTwo)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Tương phản")), QStringLiteral("circle.lefthalf.filled"), basic("basic.contrast", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng sáng")), QStringLiteral("sun.haze"), basic("basic.highlights", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng tối")), QStringLiteral("moon.fill"), basic("basic.shadows", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Trắng")), QStringLiteral("circle.fill"), basic("basic.whites", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Đen")), QStringLiteral("circle"), basic("basic.blacks", -100, 100, 0, 1)),
+            EditTile::makeToggle(
+                key(QT_TRANSLATE_NOOP("PhoneTiles", "Tự động")), QStringLiteral("wand.and.rays"),
+                [this] { return m_host.settings() && m_host.settings()->basic.autoTone; },
+                [this](bool on) { m_host.change([on](EditSettings& s) { s.basic.autoTone = on; }); },
+                {.isOn = settings && settings->basic.autoTone, .modified = false}),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Phơi sáng")), QStringLiteral("sun.max.fill"),
+                                 basic("basic.exposure", -4, 4, 0, 0.05, signedTwo)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Tương phản")),
+                                 QStringLiteral("circle.lefthalf.filled"), basic("basic.contrast", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng sáng")), QStringLiteral("sun.haze"),
+                                 basic("basic.highlights", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng tối")), QStringLiteral("moon.fill"),
+                                 basic("basic.shadows", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Trắng")), QStringLiteral("circle.fill"),
+                                 basic("basic.whites", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Đen")), QStringLiteral("circle"),
+                                 basic("basic.blacks", -100, 100, 0, 1)),
         };
     }
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Màu"))) {
@@ -201,10 +214,14 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
         SliderSpec tint = basic("basic.tint", -100, 100, 0, 1);
         tint.track = {QColor(0x3f, 0xb9, 0x50), QColor(0xe8, 0xe8, 0xe8), QColor(0xc8, 0x4f, 0xc8)};
         return {
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Nhiệt độ")), QStringLiteral("thermometer.medium"), std::move(temperature)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc thái")), QStringLiteral("drop.halffull"), std::move(tint)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Độ rực")), QStringLiteral("sparkles"), basic("basic.vibrance", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa")), QStringLiteral("drop.fill"), basic("basic.saturation", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Nhiệt độ")), QStringLiteral("thermometer.medium"),
+                                 std::move(temperature)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc thái")), QStringLiteral("drop.halffull"),
+                                 std::move(tint)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Độ rực")), QStringLiteral("sparkles"),
+                                 basic("basic.vibrance", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa")), QStringLiteral("drop.fill"),
+                                 basic("basic.saturation", -100, 100, 0, 1)),
         };
     }
     if (title == kProfileGroup) {
@@ -213,11 +230,16 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
     }
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Chi tiết"))) {
         return {
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Kết cấu")), QStringLiteral("square.grid.3x3"), basic("basic.texture", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Rõ nét")), QStringLiteral("circle.righthalf.filled"), basic("basic.clarity", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Khử mù")), QStringLiteral("cloud.fog"), basic("basic.dehaze", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc nét")), QStringLiteral("triangle"), basic("basic.sharpness", 0, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Giảm nhiễu")), QStringLiteral("aqi.medium"), basic("basic.noiseReduction", 0, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Kết cấu")), QStringLiteral("square.grid.3x3"),
+                                 basic("basic.texture", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Rõ nét")),
+                                 QStringLiteral("circle.righthalf.filled"), basic("basic.clarity", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Khử mù")), QStringLiteral("cloud.fog"),
+                                 basic("basic.dehaze", -100, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc nét")), QStringLiteral("triangle"),
+                                 basic("basic.sharpness", 0, 100, 0, 1)),
+            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Giảm nhiễu")), QStringLiteral("aqi.medium"),
+                                 basic("basic.noiseReduction", 0, 100, 0, 1)),
         };
     }
     return {};
@@ -232,8 +254,11 @@ std::vector<EditTile> TileTable::categories(bool beauty) const {
         const auto add = [&](const QString& title) {
             for (const EditTile& tile : named(title, levels)) tiles.push_back(tile);
         };
-        const QString known[] = {key(QT_TRANSLATE_NOOP("PhoneTiles", "Khuyết điểm")), key(QT_TRANSLATE_NOOP("PhoneTiles", "Da")), key(QT_TRANSLATE_NOOP("PhoneTiles", "Khuôn mặt")), key(QT_TRANSLATE_NOOP("PhoneTiles", "Trang điểm")),
-                                 key(QT_TRANSLATE_NOOP("PhoneTiles", "Mắt")),        key(QT_TRANSLATE_NOOP("PhoneTiles", "Tóc")), key(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người"))};
+        const QString known[] = {
+            key(QT_TRANSLATE_NOOP("PhoneTiles", "Khuyết điểm")), key(QT_TRANSLATE_NOOP("PhoneTiles", "Da")),
+            key(QT_TRANSLATE_NOOP("PhoneTiles", "Khuôn mặt")),   key(QT_TRANSLATE_NOOP("PhoneTiles", "Trang điểm")),
+            key(QT_TRANSLATE_NOOP("PhoneTiles", "Mắt")),         key(QT_TRANSLATE_NOOP("PhoneTiles", "Tóc")),
+            key(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người"))};
         add(known[0]), add(known[1]), add(known[2]);
         tiles.push_back(categoryTile(EditCategory::of(EditModule::Body)));
         add(known[3]), add(known[4]), add(known[5]);

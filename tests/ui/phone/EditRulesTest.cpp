@@ -15,9 +15,12 @@ EditTile slider(const char* title, double value = 0, double step = 1) {
     spec.step = step;
     return EditTile::makeSlider(QString::fromUtf8(title), {}, spec);
 }
-EditTile select(const char* title, bool on = false) { return EditTile::makeSelect(QString::fromUtf8(title), {}, on, {}); }
+EditTile select(const char* title, bool on = false) {
+    return EditTile::makeSelect(QString::fromUtf8(title), {}, on, {});
+}
 EditTile level(const char* title) {
-    return EditTile::makeLevel(QString::fromUtf8(title), {}, EditLevel::categoryOf(EditCategory::of(EditModule::Color)));
+    return EditTile::makeLevel(QString::fromUtf8(title), {},
+                               EditLevel::categoryOf(EditCategory::of(EditModule::Color)));
 }
 EditTile picker(const char* title) { return EditTile::makePicker(QString::fromUtf8(title), {}, {}); }
 
@@ -101,9 +104,11 @@ TEST(EditRules, ParentAndTitleOfEachLevel) {
         {EditLevel::categoryOf(EditCategory::presets()), false, EditLevel::categories(), "Preset"},
         {EditLevel::categoryOf(EditCategory::of(EditModule::Clothes)), false, EditLevel::categories(), "Trang phục"},
         {EditLevel::groupOf(kColour, "Ánh sáng"), false, EditLevel::categoryOf(kColour), "Ánh sáng"},
-        {EditLevel::groupOf(kColour, "X"), true, EditLevel::categories(), QString::fromStdString(title(EditModule::Color))},
+        {EditLevel::groupOf(kColour, "X"), true, EditLevel::categories(),
+         QString::fromStdString(title(EditModule::Color))},
         {EditLevel::groupOf(kBody, kAutoBodyGroup), false, EditLevel::categories(), "Tự động"},
-        {EditLevel::groupOf(EditCategory::of(EditModule::Retouch), "Xoá vết"), false, EditLevel::categories(), "Xoá vết"},
+        {EditLevel::groupOf(EditCategory::of(EditModule::Retouch), "Xoá vết"), false, EditLevel::categories(),
+         "Xoá vết"},
         {EditLevel::pickOf(kColour, "G", "T"), false, EditLevel::groupOf(kColour, "G"), "T"},
     };
     for (const auto& c : cases) {

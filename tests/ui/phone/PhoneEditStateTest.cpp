@@ -1,10 +1,10 @@
 #include "CatalogViewFixture.h"
 #include "PhoneEditState.h"
 #include "edit/Preset.h"
-#include "library/EditModuleRules.h"
 #include "library/BrowsingState.h"
-#include "library/Editing.h"
+#include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
@@ -51,8 +51,12 @@ TEST_F(PhoneEditStateTest, PhoneOpenLandsOnTheProfileAmount) {
         EditLevel want;
         const char* why;
     } cases[] = {
-        {{"velmora", "--phone-open", "color:Profile"}, EditLevel::groupOf(EditCategory::of(EditModule::Color), "Profile"), "module and group"},
-        {{"velmora", "--phone-open", "color"}, EditLevel::categoryOf(EditCategory::of(EditModule::Color)), "module alone"},
+        {{"velmora", "--phone-open", "color:Profile"},
+         EditLevel::groupOf(EditCategory::of(EditModule::Color), "Profile"),
+         "module and group"},
+        {{"velmora", "--phone-open", "color"},
+         EditLevel::categoryOf(EditCategory::of(EditModule::Color)),
+         "module alone"},
         {{"velmora", "--phone-open", "colour"}, EditLevel::categories(), "no module of that name"},
         {{"velmora", "--phone-open"}, EditLevel::categories(), "the flag last"},
     };
@@ -84,7 +88,8 @@ TEST_F(PhoneEditStateTest, DiscardWritesTheEntrySnapshotBackWithUndo) {
     EXPECT_EQ(state.level(), EditLevel::categoryOf(EditCategory::of(EditModule::Color)));
 
     state.leading();
-    EXPECT_EQ(state.discardQuestion(), QString("Bỏ chỉnh sửa trong “%1”?").arg(QString::fromStdString(title(EditModule::Color))));
+    EXPECT_EQ(state.discardQuestion(),
+              QString("Bỏ chỉnh sửa trong “%1”?").arg(QString::fromStdString(title(EditModule::Color))));
     state.answerDiscard(false);
     EXPECT_EQ(current()->settings().basic.contrast, 40) << "Hủy keeps the edit";
     EXPECT_FALSE(state.level().isCategories());
