@@ -1021,6 +1021,112 @@
     </message>
 </context>
 <context>
+    <name>CompactEditView</name>
+    <message>
+        <source>Thư viện</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Xuất</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Chọn một ảnh để chỉnh</source>
+        <translation>Choose a photo to edit</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Làm đẹp</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Tự động</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Thủ công</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa sang ảnh khác</source>
+        <translation>Sync Edits to Other Photos</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa…</source>
+        <translation>Copy Edits…</translation>
+    </message>
+    <message>
+        <source>Dán chỉnh sửa</source>
+        <translation>Paste Edits</translation>
+    </message>
+    <message>
+        <source>So sánh</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Chỉ ảnh sau</source>
+        <translation>After Only</translation>
+    </message>
+    <message>
+        <source>Kéo trượt trước/sau</source>
+        <translation>Before/After Slider</translation>
+    </message>
+    <message>
+        <source>Cạnh nhau</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>Dải ảnh</source>
+        <translation>Filmstrip</translation>
+    </message>
+    <message>
+        <source>Lưu thành preset…</source>
+        <translation>Save as Preset…</translation>
+    </message>
+    <message>
+        <source>Đặt lại mọi chỉnh sửa</source>
+        <translation>Reset All Edits</translation>
+    </message>
+    <message>
+        <source>Bỏ chỉnh sửa</source>
+        <translation>Discard Edits</translation>
+    </message>
+</context>
+<context>
+    <name>CompactLayout</name>
+    <message>
+        <source>Trang chính</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Thư viện</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Xuất</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>ConnectCard</name>
     <message>
         <source>Nối máy ảnh</source>
@@ -2203,6 +2309,13 @@
     </message>
 </context>
 <context>
+    <name>OptionChip</name>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
     <name>OrientationButton</name>
     <message>
         <source>Hướng hình</source>
@@ -2230,6 +2343,29 @@
     <message>
         <source>Theo nhóm %1</source>
         <translation>Follow the %1 Group</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneEdit</name>
+    <message>
+        <source>Lưu preset</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Đổi tên preset</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Đổi tên</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Bỏ chỉnh sửa trong “%1”?</source>
+        <translation>Discard the edits in “%1”?</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2453,180 @@
     <message>
         <source>AI tự tách người, bầu trời, nền, da mặt, tóc, mắt, môi. Cọ, chuyển sắc và chọn màu vẽ trực tiếp trên ảnh.</source>
         <translation>AI separates people, sky, background, face skin, hair, eyes and lips. Brushes, gradients and colour picks are drawn right on the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneRoot</name>
+    <message>
+        <source>Chọn</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Xong (%1)</source>
+        <translation>Done (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneTiles</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Trang phục</source>
+        <translation>Clothes</translation>
+    </message>
+    <message>
+        <source>Góc xoay</source>
+        <translation>Straighten</translation>
+    </message>
+    <message>
+        <source>Ánh sáng</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Màu</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Trộn màu</source>
+        <translation>Colour Mixer</translation>
+    </message>
+    <message>
+        <source>Chi tiết</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Đường cong</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Point Color</source>
+        <translation>Point Color</translation>
+    </message>
+    <message>
+        <source>Ống kính</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Hiệu chuẩn</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Đồng bộ</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Khuyết điểm</source>
+        <translation>Blemishes</translation>
+    </message>
+    <message>
+        <source>Da</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Khuôn mặt</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Trang điểm</source>
+        <translation>Makeup</translation>
+    </message>
+    <message>
+        <source>Mắt</source>
+        <translation>Eyes</translation>
+    </message>
+    <message>
+        <source>Tóc</source>
+        <translation>Hair</translation>
+    </message>
+    <message>
+        <source>Từng người</source>
+        <translation>Each Person</translation>
+    </message>
+    <message>
+        <source>Phẳng nếp</source>
+        <translation>Smooth Wrinkles</translation>
+    </message>
+    <message>
+        <source>Xoá vết</source>
+        <translation>Heal</translation>
+    </message>
+    <message>
+        <source>Hiệu ứng</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Tự động</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Phơi sáng</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Vùng sáng</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Vùng tối</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Trắng</source>
+        <translation>Whites</translation>
+    </message>
+    <message>
+        <source>Đen</source>
+        <translation>Blacks</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Sắc thái</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Độ rực</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Bão hòa</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Mức áp dụng</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Kết cấu</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Rõ nét</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>Khử mù</source>
+        <translation>Dehaze</translation>
+    </message>
+    <message>
+        <source>Sắc nét</source>
+        <translation>Sharpening</translation>
+    </message>
+    <message>
+        <source>Giảm nhiễu</source>
+        <translation>Noise Reduction</translation>
     </message>
 </context>
 <context>
@@ -2441,6 +2751,17 @@
     <message>
         <source>Bỏ màu này</source>
         <translation>Remove This Colour</translation>
+    </message>
+</context>
+<context>
+    <name>PresetNameSheet</name>
+    <message>
+        <source>Tên preset</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3210,6 +3531,13 @@
     <message>
         <source>Bắt đầu phiên chụp</source>
         <translation>Start the shooting session</translation>
+    </message>
+</context>
+<context>
+    <name>TileButton</name>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>

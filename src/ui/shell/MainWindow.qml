@@ -10,6 +10,7 @@ import Velmora.Export
 import Velmora.Camera
 import Velmora.Session
 import Velmora.Nimbra
+import Velmora.Phone
 import Velmora.Shell
 
 // The main window: the regular layout, the screen the library names (home,
@@ -71,13 +72,41 @@ ApplicationWindow {
 
     function closeGuestQR() { requests.closeSessionReady() }
 
-    // The phone-sized layout is not built yet: --phone keeps its small minimum size and shows
-    // the regular layout.
+    // "--phone" shows the phone-sized layout of the same model instead of the regular one.
+    readonly property bool phone: app.arguments.indexOf("--phone") >= 0
     Loader {
         objectName: "layoutLoader"
         anchors.fill: parent
         active: gate.showsContent
-        sourceComponent: regularLayout
+        sourceComponent: window.phone ? phoneLayout : regularLayout
+    }
+
+    Component {
+        id: phoneLayout
+        CompactLayout {
+            library: window.library
+            arguments: window.app.arguments
+            home: Component {
+                HomeView {
+                    embedded: true
+                    library: window.library
+                    auth: window.auth
+                    camera: cameraStatus
+                    activity: activityState
+                    notifications: window.commands
+                    sessionAction: function(name) { requests.openSessionWizard(0, name) }
+                    accountButton: accountButtonComponent
+                }
+            }
+            sessionPanel: Component {
+                SessionPanelView {
+                    library: window.library
+                    google: window.app.google
+                    finders: window.app.cameraFinders
+                }
+            }
+            onExportRequested: window.showExport = true
+        }
     }
 
     Component {
@@ -272,7 +301,10 @@ ApplicationWindow {
     BigQRSheet {
         id: guestQRSheet
         objectName: "guestQRSheet"
-        readonly property bool request: guestQR.projectId !== ""
+        // On the phone a project without a live album shows no sheet and ends the request.
+        readonly property bool unusable: window.phone && guestQR.projectId !== "" && !guestQR.hasLive
+        readonly property bool request: guestQR.projectId !== "" && !unusable
+        onUnusableChanged: if (unusable) window.closeGuestQR()
         parent: Overlay.overlay
         title: guestQR.title
         guestLink: guestQR.guestLink
@@ -281,6 +313,8 @@ ApplicationWindow {
         faces: guestQR.faces
         requests: guestQR.requests
         qrSide: 210
+        // On the phone the sheet rises from the bottom: taller with a PIN to show.
+        height: window.phone ? window.height * (guestQR.pin !== "" ? 0.66 : 0.62) : 600
         onRequestChanged: request ? open() : close()
         Component.onCompleted: if (request) open()
         // `requests` is the sheet's own flag here: the window's requests are reached through it.

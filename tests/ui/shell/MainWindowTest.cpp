@@ -378,9 +378,10 @@ TEST_F(MainWindowTest, GuideOpensOnlyForAPlainFirstLaunch) {
     EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "--phone"}));
     EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "photo.jpg", "--window"}));
 
-    // Until the phone layout exists, --phone keeps the regular layout (its small minimum size stays).
+    // --phone shows the phone layout at its small minimum size.
     start({"velmora", "--phone"});
-    EXPECT_NE(find("regularLayout"), nullptr);
+    EXPECT_EQ(find("regularLayout"), nullptr);
+    EXPECT_NE(find("compactLayout"), nullptr);
     EXPECT_EQ(window()->minimumSize(), QSize(390, 700));
     EXPECT_FALSE(window()->property("showGuide").toBool()) << "a \"--\" flag keeps the guide closed";
     app->commands().post(QStringLiteral("velmora.showGuide"));

@@ -1,0 +1,492 @@
+#include "PhoneEditState.h"
+
+#include "OnboardingSettings.h"
+#include "library/EditModuleRules.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/Library.h"
+#include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoItem.h"
+#include "library/PresetUse.h"
+#include "library/SectionReset.h"
+#include "library/SelectionState.h"
+#include "service/Usage.h"
+
+#include <QCoreApplication>
+
+namespace velmora::ui {
+
+namespace {
+
+PhotoRef currentOf(const Library* library) { return library ? library->selectionState()->current() : PhotoRef{}; }
+
+bool toolsEditing(const Library& library) {
+    const EditToolState& tools = *const_cast<Library&>(library).editTools();
+    return tools.cropEditing() || tools.retouchEditing() || tools.maskEditing();
+}
+
+}  // namespace
+
+PhoneEditState::PhoneEditState(QObject* parent) : LibraryView(parent) {}
+
+PhoneEditState::~PhoneEditState() = default;
+
+void PhoneEditState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {},
+                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
+                     [this] {
+                         m_photoWatch.follow(m_library, this, [this] { refresh(); });
+                         refresh();
+                     }))
+        return;
+    if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, &PhoneEditState::namingChanged);
+    m_photoWatch.follow(m_library, this, [this] { refresh(); });
+    refresh();
+    Q_EMIT libraryChanged();
+}
+
+const EditSettings* PhoneEditState::settings() const {
+    const PhotoRef photo = currentOf(m_library);
+    return photo ? &photo->settings() : nullptr;
+}
+
+void PhoneEditState::change(const std::function<void(EditSettings&)>& edit) {
+    const PhotoRef photo = currentOf(m_library);
+    if (!photo) return;
+    EditSettings changed = photo->settings();
+    edit(changed);
+    m_library->editing()->setSettings(changed, photo);
+}
+
+QString PhoneEditState::uiLevel() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }
+
+void PhoneEditState::openCurves() {
+    setFeature(std::nullopt);
+    setCurveMode(true);
+    refresh();
+}
+
+void PhoneEditState::openSyncSheet() {
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+}
+
+bool PhoneEditState::inPlace() const {
+    if (m_level.kind != EditLevel::Kind::Group || !mayOpenInPlace(m_level.category, m_level.group)) return false;
+    return opensInPlace(tilesAt(m_level));
+}
+
+bool PhoneEditState::looksShown() const {
+    return m_level.kind == EditLevel::Kind::Category &&
+           (m_level.category.isPresets() || m_level.category.is(EditModule::Lut));
+}
+
+QString PhoneEditState::stripKey() const {
+    EditLevel shown = inPlace() ? EditLevel::categoryOf(m_level.category) : m_level;
+    const QString module =
+        shown.category.module ? QString::fromLatin1(rawValue(*shown.category.module).data()) : QString();
+    return QStringLiteral("%1|%2|%3|%4").arg(int(shown.kind)).arg(module, shown.group, shown.tile);
+}
+
+QString PhoneEditState::bodyGroup() const {
+    return m_level.kind == EditLevel::Kind::Group && m_level.category.is(EditModule::Body) ? m_level.group : QString();
+}
+
+void PhoneEditState::setCurveMode(bool on) {
+    if (m_curveMode == on) return;
+    m_curveMode = on;
+    Q_EMIT curveModeChanged();
+}
+
+void PhoneEditState::setShowStrip(bool on) {
+    if (m_showStrip == on) return;
+    m_showStrip = on;
+    Q_EMIT showStripChanged();
+}
+
+void PhoneEditState::setPanel(const QString& raw) {
+    const std::optional<EditPanel> panel = editPanel(raw);
+    if (panel == m_panel) return;
+    m_panel = panel;
+    Q_EMIT panelChanged();
+}
+
+QString PhoneEditState::namingTitle() const {
+    if (m_namingId.isEmpty()) return {};
+    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu preset")
+                                               : QCoreApplication::translate("PhoneEdit", "Đổi tên preset");
+}
+
+QString PhoneEditState::namingButton() const {
+    if (m_namingId.isEmpty()) return {};
+    return m_namingId == QLatin1String("save") ? QCoreApplication::translate("PhoneEdit", "Lưu")
+                                               : QCoreApplication::translate("PhoneEdit", "Đổi tên");
+}
+
+std::vector<EditTile> PhoneEditState::tilesAt(const EditLevel& level) const {
+    if (level.isCategories()) return m_table.categories(m_beautyMode);
+    if (level.category.isPresets()) return {};
+    const EditModule module = *level.category.module;
+    switch (level.kind) {
+    case EditLevel::Kind::Category: return m_table.module(module);
+    case EditLevel::Kind::Group: return m_table.group(module, level.group);
+    case EditLevel::Kind::Pick: {
+        const std::vector<EditTile> tiles = m_table.group(module, level.group);
+        const EditTile* tile = findTile(tiles, level.tile);
+        return tile && tile->kind == TileKind::Tiles ? tile->tiles : std::vector<EditTile>{};
+    }
+    case EditLevel::Kind::Categories: break;
+    }
+    return {};
+}
+
+bool PhoneEditState::toolChanged() const {
+    const PhotoRef photo = currentOf(m_library);
+    return m_entry && photo && photo->id == m_entry->id && !(photo->settings() == m_entry->settings);
+}
+
+void PhoneEditState::setFeature(std::optional<QString> feature) {
+    if (feature == m_feature) return;
+    m_feature = std::move(feature);
+    Q_EMIT featureChanged();
+}
+
+void PhoneEditState::refresh() {
+    const bool photo = hasPhoto();
+    const bool placeInPlace = inPlace();
+    const std::vector<EditTile> tiles = tilesAt(m_level);
+    const std::optional<ToolSplit> cut = toolSplit(m_level, tiles, placeInPlace);
+
+    // The strip: the module's tiles under an in-place group, else the split's tools, else the level's.
+    std::vector<EditTile> stripTiles;
+    if (!photo && !m_level.isCategories()) stripTiles = {};
+    else if (placeInPlace) stripTiles = m_table.module(*m_level.category.module);
+    else if (cut) stripTiles = cut->tools;
+    else stripTiles = tiles;
+    m_strip.setTiles(std::move(stripTiles), placeInPlace ? m_level.group : feature());
+
+    // The control row: the focused tile's slider, else the crop's straightening.
+    std::optional<std::pair<QString, SliderSpec>> current;
+    if (!placeInPlace && cut && cut->options.size() == 1 && cut->options.front().kind == TileKind::Slider)
+        current = std::pair{cut->options.front().title, cut->options.front().slider};
+    else if (m_feature)
+        if (const EditTile* tile = findTile(tiles, *m_feature); tile && tile->kind == TileKind::Slider)
+            current = std::pair{tile->title, tile->slider};
+    if (photo && current) {
+        m_slider.show(current->first, current->second, false);
+    } else if (photo && m_level.module() == EditModule::Crop &&
+               (m_level.kind == EditLevel::Kind::Category || m_level.kind == EditLevel::Kind::Group)) {
+        SliderSpec angle = m_table.basic("crop.angle", -45, 45, 0, 0.1,
+                                         [](double v) { return formatted("%+.1f", v) + QStringLiteral("°"); });
+        m_slider.show(QCoreApplication::translate("PhoneTiles", "Góc xoay"), std::move(angle), true);
+    } else {
+        m_slider.show({}, std::nullopt, false);
+    }
+
+    // The chip row: an in-place group's tiles, else the split's options (a lone slider is the row above).
+    std::vector<EditTile> chipTiles = placeInPlace ? tiles : cut ? cut->options : std::vector<EditTile>{};
+    m_chipsShown = photo && !chipTiles.empty() &&
+                   (placeInPlace || chipTiles.size() > 1 || chipTiles.front().kind != TileKind::Slider);
+    m_chips.setTiles(m_chipsShown ? std::move(chipTiles) : std::vector<EditTile>{}, feature());
+    Q_EMIT tilesChanged();
+}
+
+void PhoneEditState::go(EditLevel target, bool forward) {
+    if (!m_library) return;
+    EditToolState& tools = *m_library->editTools();
+    GoPlan plan = planGo(m_level, std::move(target), tools.retouchTool());
+    m_forward = forward;
+    if (plan.entry == GoPlan::Entry::Clear) m_entry.reset();
+    else if (plan.entry == GoPlan::Entry::Take) {
+        const PhotoRef photo = currentOf(m_library);
+        m_entry = photo ? std::optional(Entry{photo->id, photo->settings()}) : std::nullopt;
+    }
+    m_level = plan.target;
+    m_feature.reset();
+    if (plan.editTab) tools.setEditTab(*plan.editTab);
+    else if (plan.colourTabWhenTooling && toolsEditing(*m_library)) tools.setEditTab(EditModule::Color);
+    if (plan.retouchTool) tools.setRetouchTool(*plan.retouchTool);
+    if (tools.bodyManual() != plan.bodyManual) tools.setBodyManual(plan.bodyManual);
+    m_feature = plan.feature;
+    Q_EMIT levelChanged();
+    Q_EMIT featureChanged();
+    refresh();
+}
+
+void PhoneEditState::tap(const EditTile& tile) {
+    const std::string event = "tool." + tile.title.toStdString();
+    if (m_count) m_count(event);
+    else Usage::shared().add(event, 1);
+    switch (tile.kind) {
+    case TileKind::Slider:
+    case TileKind::Picker:
+        setFeature(tile.title);
+        refresh();
+        return;
+    case TileKind::Toggle:
+        if (tile.toggleRead && tile.toggleWrite) tile.toggleWrite(!tile.toggleRead());
+        return;
+    case TileKind::Select:
+    case TileKind::Action:
+        if (tile.action) tile.action();
+        return;
+    case TileKind::Level:
+        // A second tap on the tile of the open in-place group closes it.
+        if (inPlace() && tile.target.kind == EditLevel::Kind::Group && tile.target.category == m_level.category &&
+            tile.target.group == m_level.group)
+            go(EditLevel::categoryOf(m_level.category), false);
+        else go(tile.target, true);
+        return;
+    case TileKind::Sheet:
+        m_panel = tile.panel;
+        Q_EMIT panelChanged();
+        return;
+    case TileKind::Tiles:
+        if (m_level.kind == EditLevel::Kind::Group)
+            go(EditLevel::pickOf(m_level.category, m_level.group, tile.title), true);
+        return;
+    }
+}
+
+void PhoneEditState::runReset(const EditTile& tile) const {
+    if (const auto reset = resetAction(tile)) (*reset)();
+}
+
+std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile& tile) const {
+    Library* library = m_library;
+    switch (tile.kind) {
+    case TileKind::Slider: return [spec = tile.slider] { spec.set(spec.defaultValue); };
+    case TileKind::Picker:
+        return [picker = tile.picker] {
+            if (picker.slider) picker.slider->set(picker.slider->defaultValue);
+            for (const PickOption& option : picker.options)
+                if (option.none) {
+                    if (option.action) option.action();
+                    break;
+                }
+        };
+    case TileKind::Tiles:
+        return [this, tiles = tile.tiles] {
+            for (const EditTile& inner : tiles) runReset(inner);
+        };
+    case TileKind::Level: {
+        const EditLevel& target = tile.target;
+        if (!library || !target.category.module) return std::nullopt;
+        const EditModule module = *target.category.module;
+        if (target.kind == EditLevel::Kind::Category)
+            return [library, module] { library->editing()->resetSection(moduleReset(module), title(module)); };
+        if (target.kind != EditLevel::Kind::Group) return std::nullopt;
+        if (module == EditModule::Color) {
+            const SectionReset* section = target.group == QStringLiteral("Trộn màu") ? &SectionReset::hsl()
+                                          : target.group == kGradingGroup            ? &SectionReset::grading()
+                                          : target.group == kProfileGroup            ? &SectionReset::profile()
+                                                                                     : nullptr;
+            if (section)
+                return [library, section,
+                        name = QCoreApplication::translate("PhoneTiles", target.group.toUtf8().constData())] {
+                    library->editing()->resetSection(*section, name.toStdString());
+                };
+        }
+        return [this, module, group = target.group] {
+            for (const EditTile& inner : m_table.group(module, group))
+                if (inner.modified) runReset(inner);
+        };
+    }
+    case TileKind::Toggle:
+    case TileKind::Select:
+    case TileKind::Action:
+    case TileKind::Sheet: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void PhoneEditState::appear(const QStringList& arguments) {
+    if (!m_library) return;
+    if (toolsEditing(*m_library)) m_library->editTools()->setEditTab(EditModule::Color);
+    const qsizetype at = arguments.indexOf(QStringLiteral("--phone-open"));
+    if (at < 0 || at + 1 >= arguments.size()) return;
+    const QString value = arguments[at + 1];
+    const qsizetype colon = value.indexOf(QLatin1Char(':'));
+    QStringList pieces{colon < 0 ? value : value.left(colon)};
+    if (colon >= 0) pieces.append(value.mid(colon + 1));
+    pieces.removeAll(QString());
+    if (pieces.isEmpty()) return;
+    const std::optional<EditModule> module = editModule(pieces[0].toStdString());
+    if (!module) return;
+    const EditCategory category = EditCategory::of(*module);
+    go(pieces.size() > 1 ? EditLevel::groupOf(category, pieces[1]) : EditLevel::categoryOf(category), true);
+}
+
+void PhoneEditState::preTap(const EditTile& tile) {
+    if (inPlace() && tile.title != m_level.group) go(EditLevel::categoryOf(m_level.category), false);
+}
+
+void PhoneEditState::tapStrip(int row) {
+    const EditTile* tile = m_strip.at(row);
+    if (!tile) return;
+    const EditTile copy = *tile;  // a move rebuilds the strip under it
+    preTap(copy);
+    tap(copy);
+}
+
+void PhoneEditState::tapChip(int row) {
+    if (const EditTile* tile = m_chips.at(row)) {
+        const EditTile copy = *tile;
+        tap(copy);
+    }
+}
+
+bool PhoneEditState::stripHasReset(int row) const {
+    const EditTile* tile = m_strip.at(row);
+    return tile && tile->modified && resetAction(*tile).has_value();
+}
+
+bool PhoneEditState::chipHasReset(int row) const {
+    const EditTile* tile = m_chips.at(row);
+    return tile && tile->modified && resetAction(*tile).has_value();
+}
+
+void PhoneEditState::resetStrip(int row) {
+    if (const EditTile* tile = m_strip.at(row); tile && tile->modified) runReset(EditTile(*tile));
+}
+
+void PhoneEditState::resetChip(int row) {
+    if (const EditTile* tile = m_chips.at(row); tile && tile->modified) runReset(EditTile(*tile));
+}
+
+void PhoneEditState::leading() {
+    if (!firstLevel()) {
+        go(parentOf(m_level, inPlace()), false);
+        return;
+    }
+    if (!toolChanged()) {
+        go(EditLevel::categories(), false);
+        return;
+    }
+    m_discardQuestion = QCoreApplication::translate("PhoneEdit", "Bỏ chỉnh sửa trong “%1”?").arg(levelTitle());
+    Q_EMIT discardQuestionChanged();
+}
+
+void PhoneEditState::answerDiscard(bool discard) {
+    if (m_discardQuestion.isEmpty()) return;
+    m_discardQuestion.clear();
+    Q_EMIT discardQuestionChanged();
+    if (discard) cancelTool();
+}
+
+void PhoneEditState::cancelTool() {
+    const PhotoRef photo = currentOf(m_library);
+    if (m_entry && photo && photo->id == m_entry->id && !(photo->settings() == m_entry->settings))
+        m_library->editing()->setSettings(m_entry->settings, photo);
+    go(EditLevel::categories(), false);
+}
+
+void PhoneEditState::done() { go(EditLevel::categories(), false); }
+
+void PhoneEditState::switchMode() {
+    m_forward = !m_beautyMode;
+    m_beautyMode = !m_beautyMode;
+    const std::string event = m_beautyMode ? "mode.beauty" : "mode.edit";
+    if (m_count) m_count(event);
+    else Usage::shared().add(event, 1);
+    Q_EMIT levelChanged();
+    refresh();
+}
+
+void PhoneEditState::chooseBodyGroup(const QString& title) {
+    if (bodyGroup() == title) return;
+    go(EditLevel::groupOf(EditCategory::of(EditModule::Body), title), true);
+}
+
+void PhoneEditState::swipe(double dx, double dy) {
+    if (!m_library) return;
+    const EditToolState& tools = *m_library->editTools();
+    const SwipeGuards guards{.showBefore = tools.showBefore(),
+                             .zoom = tools.zoom(),
+                             .splitCompare = tools.compare() == EditToolState::CompareMode::Split};
+    switch (swipeAction({dx, dy}, guards, m_showStrip)) {
+    case SwipeAction::NextPhoto: m_library->selectionState()->step(1); break;
+    case SwipeAction::PreviousPhoto: m_library->selectionState()->step(-1); break;
+    case SwipeAction::ShowStrip: setShowStrip(true); break;
+    case SwipeAction::HideStrip: setShowStrip(false); break;
+    case SwipeAction::None: break;
+    }
+}
+
+QString PhoneEditState::proposedPresetName(std::size_t presetCount) {
+    return QStringLiteral("Preset ") + QString::number(presetCount + 1);
+}
+
+std::optional<QString> PhoneEditState::confirmedName(const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+void PhoneEditState::startSaving() {
+    if (!m_library) return;
+    m_namingId = QStringLiteral("save");
+    m_namingName = proposedPresetName(m_library->presetUse()->presets().size());
+    Q_EMIT namingChanged();
+}
+
+void PhoneEditState::startRenaming(const QString& presetId) {
+    if (!m_library) return;
+    for (const Preset& preset : m_library->presetUse()->presets()) {
+        if (QString::fromStdString(preset.id.string()) != presetId) continue;
+        m_namingId = QStringLiteral("rename-") + presetId;
+        m_namingName = QString::fromStdString(preset.name);
+        Q_EMIT namingChanged();
+        return;
+    }
+}
+
+void PhoneEditState::finishNaming(const QString& name) {
+    const std::optional<QString> confirmed = confirmedName(name);
+    if (!confirmed || !m_library || m_namingId.isEmpty()) return;
+    PresetUse& presets = *m_library->presetUse();
+    if (m_namingId == QLatin1String("save")) {
+        presets.saveCurrentAsPreset(confirmed->toStdString());
+    } else {
+        const QString id = m_namingId.mid(int(qstrlen("rename-")));
+        for (const Preset& preset : presets.presets())
+            if (QString::fromStdString(preset.id.string()) == id) {
+                const Preset copy = preset;
+                presets.renamePreset(copy, confirmed->toStdString());
+                break;
+            }
+    }
+    closeNaming();
+}
+
+void PhoneEditState::closeNaming() {
+    if (m_namingId.isEmpty()) return;
+    m_namingId.clear();
+    m_namingName.clear();
+    Q_EMIT namingChanged();
+}
+
+void PhoneEditState::resetAll() {
+    if (m_library && currentOf(m_library)) m_library->editing()->resetCurrent();
+}
+
+bool PhoneEditState::canPaste() const { return m_library && m_library->presetUse()->clipboard().has_value(); }
+
+void PhoneEditState::pasteSettings() {
+    if (m_library) m_library->presetUse()->pasteSettings();
+}
+
+void PhoneEditState::copySettings() {
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
+}
+
+int PhoneEditState::compareMode() const { return m_library ? int(m_library->editTools()->compare()) : 0; }
+
+void PhoneEditState::setCompareMode(int mode) {
+    using Mode = EditToolState::CompareMode;
+    if (m_library && mode >= int(Mode::Off) && mode <= int(Mode::SideBySide))
+        m_library->editTools()->setCompare(Mode(mode));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "EditLevel.h"
+#include "EditRules.h"
+#include "EditTileModel.h"
+#include "LibraryBinding.h"
+#include "LibraryView.h"
+#include "PhoneSlider.h"
+#include "TileTable.h"
+#include "edit/EditSettings.h"
+#include "util/Uuid.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velmora::ui {
+
+// The phone edit screen's state: where the drill-down editor stands, the tiles of the strip and
+// the chip row, the slider of the focused tile, the entry snapshot that a discard writes back,
+// and the preset name sheet. QML draws it; every rule lives here or in EditRules.
+class PhoneEditState : public LibraryView, public TileHost {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY tilesChanged)
+    Q_PROPERTY(bool atCategories READ atCategories NOTIFY levelChanged)
+    Q_PROPERTY(bool firstLevel READ firstLevel NOTIFY levelChanged)
+    Q_PROPERTY(bool looksShown READ looksShown NOTIFY levelChanged)
+    Q_PROPERTY(QString levelTitle READ levelTitle NOTIFY levelChanged)
+    // The strip's identity: an in-place group keeps its category's row.
+    Q_PROPERTY(QString stripKey READ stripKey NOTIFY levelChanged)
+    // The body group the tool bar's switch marks; empty outside the body module.
+    Q_PROPERTY(QString bodyGroup READ bodyGroup NOTIFY levelChanged)
+    Q_PROPERTY(bool forward READ forward NOTIFY levelChanged)
+    Q_PROPERTY(bool beautyMode READ beautyMode NOTIFY levelChanged)
+    Q_PROPERTY(QString feature READ feature NOTIFY featureChanged)
+    Q_PROPERTY(bool curveMode READ curveMode WRITE setCurveMode NOTIFY curveModeChanged)
+    Q_PROPERTY(bool showStrip READ showStrip WRITE setShowStrip NOTIFY showStripChanged)
+    Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
+    Q_PROPERTY(velmora::ui::EditTileModel* strip READ strip CONSTANT)
+    Q_PROPERTY(velmora::ui::EditTileModel* chips READ chips CONSTANT)
+    Q_PROPERTY(bool chipsShown READ chipsShown NOTIFY tilesChanged)
+    Q_PROPERTY(velmora::ui::PhoneSlider* slider READ slider CONSTANT)
+    // The discard question while it waits for an answer; empty otherwise.
+    Q_PROPERTY(QString discardQuestion READ discardQuestion NOTIFY discardQuestionChanged)
+    // The preset name sheet: "save", "rename-<uuid>" or empty when closed.
+    Q_PROPERTY(QString namingId READ namingId NOTIFY namingChanged)
+    Q_PROPERTY(QString namingTitle READ namingTitle NOTIFY namingChanged)
+    Q_PROPERTY(QString namingButton READ namingButton NOTIFY namingChanged)
+    Q_PROPERTY(QString namingName READ namingName NOTIFY namingChanged)
+
+public:
+    explicit PhoneEditState(QObject* parent = nullptr);
+    ~PhoneEditState() override;
+
+    void setLibrary(Library* library) override;
+
+    // TileHost
+    const EditSettings* settings() const override;
+    void change(const std::function<void(EditSettings&)>& edit) override;
+    QString uiLevel() const override;
+    void openCurves() override;
+    void openSyncSheet() override;
+
+    const EditLevel& level() const { return m_level; }
+    bool hasPhoto() const { return settings() != nullptr; }
+    bool atCategories() const { return m_level.isCategories(); }
+    bool firstLevel() const { return parentOf(m_level, inPlace()).isCategories(); }
+    bool looksShown() const;
+    QString levelTitle() const { return ui::levelTitle(m_level, inPlace()); }
+    QString stripKey() const;
+    QString bodyGroup() const;
+    bool forward() const { return m_forward; }
+    bool beautyMode() const { return m_beautyMode; }
+    QString feature() const { return m_feature.value_or(QString()); }
+    bool curveMode() const { return m_curveMode; }
+    void setCurveMode(bool on);
+    bool showStrip() const { return m_showStrip; }
+    void setShowStrip(bool on);
+    QString panel() const { return m_panel ? rawValue(*m_panel) : QString(); }
+    void setPanel(const QString& raw);
+    EditTileModel* strip() { return &m_strip; }
+    EditTileModel* chips() { return &m_chips; }
+    bool chipsShown() const { return m_chipsShown; }
+    PhoneSlider* slider() { return &m_slider; }
+    QString discardQuestion() const { return m_discardQuestion; }
+    QString namingId() const { return m_namingId; }
+    QString namingTitle() const;
+    QString namingButton() const;
+    QString namingName() const { return m_namingName; }
+
+    // The tiles of a level (the strip's and the chips' source).
+    std::vector<EditTile> tilesAt(const EditLevel& level) const;
+    // Whether the current level is a group that opens in place.
+    bool inPlace() const;
+    // Changed since the snapshot taken on leaving the category list, on the same photo.
+    bool toolChanged() const;
+
+    // Moves the editor: the snapshot, the focused slider and the library's tab and tools follow.
+    void go(EditLevel target, bool forward);
+    void tap(const EditTile& tile);
+    std::optional<std::function<void()>> resetAction(const EditTile& tile) const;
+
+    // On appearance: leaves the crop, retouch and mask tabs, then opens what "--phone-open"
+    // names ("module" or "module:group") in `arguments`.
+    Q_INVOKABLE void appear(const QStringList& arguments);
+    Q_INVOKABLE void tapStrip(int row);
+    Q_INVOKABLE void tapChip(int row);
+    Q_INVOKABLE bool stripHasReset(int row) const;
+    Q_INVOKABLE bool chipHasReset(int row) const;
+    Q_INVOKABLE void resetStrip(int row);
+    Q_INVOKABLE void resetChip(int row);
+    // The tool bar: cancel on a first level (asking when changed), else back; done keeps edits.
+    Q_INVOKABLE void leading();
+    Q_INVOKABLE void done();
+    Q_INVOKABLE void switchMode();
+    Q_INVOKABLE void chooseBodyGroup(const QString& title);
+    // The discard question's answer (the alert's buttons, and tests, call it).
+    Q_INVOKABLE void answerDiscard(bool discard);
+    // Writes the snapshot back (with undo) when it still differs, then returns to the list.
+    Q_INVOKABLE void cancelTool();
+    // The photo swipe: a drag of (dx, dy) points over the photo ended.
+    Q_INVOKABLE void swipe(double dx, double dy);
+    // The preset name sheet.
+    Q_INVOKABLE void startSaving();
+    Q_INVOKABLE void startRenaming(const QString& presetId);
+    Q_INVOKABLE void finishNaming(const QString& name);
+    Q_INVOKABLE void closeNaming();
+    Q_INVOKABLE void resetAll();
+    // The more menu's commands.
+    Q_INVOKABLE bool canPaste() const;
+    Q_INVOKABLE void pasteSettings();
+    Q_INVOKABLE void copySettings();
+    Q_INVOKABLE void syncSettings() { openSyncSheet(); }
+    Q_INVOKABLE int compareMode() const;
+    Q_INVOKABLE void setCompareMode(int mode);
+
+    // The name the sheet proposes for a new preset, and what a confirmed name becomes.
+    static QString proposedPresetName(std::size_t presetCount);
+    static std::optional<QString> confirmedName(const QString& typed);
+
+    // Where usage events go; default: the shared usage counter.
+    using UsageCounter = std::function<void(const std::string& event)>;
+    void setUsageCounter(UsageCounter counter) { m_count = std::move(counter); }
+
+Q_SIGNALS:
+    void levelChanged();
+    void featureChanged();
+    void tilesChanged();
+    void curveModeChanged();
+    void showStripChanged();
+    void panelChanged();
+    void discardQuestionChanged();
+    void namingChanged();
+
+private:
+    void refresh();
+    void setFeature(std::optional<QString> feature);
+    void runReset(const EditTile& tile) const;
+    void preTap(const EditTile& tile);
+
+    TileTable m_table{*this};
+    EditLevel m_level;
+    bool m_forward = true;
+    bool m_beautyMode = false;
+    struct Entry {
+        Uuid id;
+        EditSettings settings;
+    };
+    std::optional<Entry> m_entry;
+    std::optional<QString> m_feature;
+    std::optional<EditPanel> m_panel;
+    bool m_curveMode = false;
+    bool m_showStrip = false;
+    EditTileModel m_strip;
+    EditTileModel m_chips;
+    bool m_chipsShown = false;
+    PhoneSlider m_slider;
+    QString m_discardQuestion;
+    QString m_namingId;
+    QString m_namingName;
+    CurrentPhotoWatch m_photoWatch;
+    UsageCounter m_count;
+};
+
+}  // namespace velmora::ui

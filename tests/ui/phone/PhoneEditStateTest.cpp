@@ -1,0 +1,177 @@
+#include "CatalogViewFixture.h"
+#include "PhoneEditState.h"
+#include "edit/Preset.h"
+#include "library/BrowsingState.h"
+#include "library/EditModuleRules.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/Library.h"
+#include "library/LibraryParts.h"
+#include "library/PhotoItem.h"
+#include "library/PresetUse.h"
+#include "library/SelectionState.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+using ui::EditCategory;
+using ui::EditLevel;
+using ui::PhoneEditState;
+
+class PhoneEditStateTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        CatalogViewFixture::SetUp();
+        // The same catalog on a clock of the test's, so that steps of undo are told apart.
+        library.reset();
+        LibraryOptions options;
+        options.clock = [this] { return Date{seconds}; };
+        library = makeTestLibrary(std::move(options));
+        browse(wedding);
+        photos = browsingOf(*library).visible();
+        ASSERT_FALSE(photos.empty());
+        selectionStateOf(*library).setCurrentID(photos[0]->id);
+        state.setUsageCounter([this](const std::string& event) { events.push_back(event); });
+        state.setLibrary(library.get());
+    }
+
+    PhotoRef current() const { return selectionStateOf(*library).current(); }
+
+    double seconds = 800'000'000.0;
+    std::vector<PhotoRef> photos;
+    std::vector<std::string> events;
+    PhoneEditState state;
+};
+
+TEST_F(PhoneEditStateTest, PhoneOpenLandsOnTheProfileAmount) {
+    const struct {
+        QStringList arguments;
+        EditLevel want;
+        const char* why;
+    } cases[] = {
+        {{"velmora", "--phone-open", "color:Profile"},
+         EditLevel::groupOf(EditCategory::of(EditModule::Color), "Profile"),
+         "module and group"},
+        {{"velmora", "--phone-open", "color"},
+         EditLevel::categoryOf(EditCategory::of(EditModule::Color)),
+         "module alone"},
+        {{"velmora", "--phone-open", "colour"}, EditLevel::categories(), "no module of that name"},
+        {{"velmora", "--phone-open"}, EditLevel::categories(), "the flag last"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        state.done();
+        state.appear(c.arguments);
+        EXPECT_EQ(state.level(), c.want);
+    }
+    state.appear({"velmora", "--phone-open", "color:Profile"});
+    EXPECT_EQ(state.feature(), "Mức áp dụng");
+    ASSERT_TRUE(state.slider()->shown());
+    EXPECT_EQ(state.slider()->value(), 100);
+    EXPECT_EQ(state.slider()->to(), 200);
+    EXPECT_EQ(state.slider()->text(), "100");
+}
+
+TEST_F(PhoneEditStateTest, DiscardWritesTheEntrySnapshotBackWithUndo) {
+    const EditSettings before = current()->settings();
+    state.go(EditLevel::categoryOf(EditCategory::of(EditModule::Color)), true);
+    state.go(EditLevel::groupOf(EditCategory::of(EditModule::Color), "Ánh sáng"), true);
+    state.tap(*ui::findTile(state.tilesAt(state.level()), "Tương phản"));
+    EXPECT_EQ(events.back(), "tool.Tương phản");
+    state.slider()->setValue(40);
+    EXPECT_EQ(current()->settings().basic.contrast, 40);
+
+    state.leading();  // back to the module: not a first level, no question
+    EXPECT_TRUE(state.discardQuestion().isEmpty());
+    EXPECT_EQ(state.level(), EditLevel::categoryOf(EditCategory::of(EditModule::Color)));
+
+    state.leading();
+    EXPECT_EQ(state.discardQuestion(),
+              QString("Bỏ chỉnh sửa trong “%1”?").arg(QString::fromStdString(title(EditModule::Color))));
+    state.answerDiscard(false);
+    EXPECT_EQ(current()->settings().basic.contrast, 40) << "Hủy keeps the edit";
+    EXPECT_FALSE(state.level().isCategories());
+
+    seconds += 5;
+    state.leading();
+    state.answerDiscard(true);
+    EXPECT_TRUE(state.level().isCategories());
+    EXPECT_EQ(current()->settings(), before);
+    editingOf(*library).undo();
+    EXPECT_EQ(current()->settings().basic.contrast, 40) << "the restore is one undo step";
+}
+
+TEST_F(PhoneEditStateTest, BackingOutUnchangedAsksNothing) {
+    state.go(EditLevel::categoryOf(EditCategory::of(EditModule::Color)), true);
+    state.leading();
+    EXPECT_TRUE(state.discardQuestion().isEmpty());
+    EXPECT_TRUE(state.level().isCategories());
+}
+
+TEST_F(PhoneEditStateTest, TilesOfTheListAndTheirTaps) {
+    QStringList titles;
+    for (const auto& tile : state.strip()->tiles()) titles << tile.title;
+    EXPECT_EQ(titles.first(), "Tự động");
+    EXPECT_EQ(titles.size(), 7);
+    const bool autoTone = current()->settings().basic.autoTone;
+    state.tapStrip(0);
+    EXPECT_EQ(current()->settings().basic.autoTone, !autoTone);
+    EXPECT_EQ(events.back(), "tool.Tự động");
+
+    state.switchMode();
+    EXPECT_TRUE(state.beautyMode());
+    EXPECT_TRUE(state.forward());
+    state.switchMode();
+    EXPECT_FALSE(state.forward());
+    EXPECT_EQ(events.back(), "mode.edit");
+
+    state.go(EditLevel::categoryOf(EditCategory::of(EditModule::Body)), true);
+    EXPECT_EQ(state.bodyGroup(), "Tự động");
+    EXPECT_TRUE(state.firstLevel());
+    state.chooseBodyGroup("Thủ công");
+    EXPECT_TRUE(editToolsOf(*library).bodyManual());
+    state.done();
+    EXPECT_FALSE(editToolsOf(*library).bodyManual());
+}
+
+TEST_F(PhoneEditStateTest, ResetOfAModifiedSliderTile) {
+    state.go(EditLevel::groupOf(EditCategory::of(EditModule::Color), "Chi tiết"), true);
+    state.tapStrip(state.strip()->rowOf("Rõ nét"));
+    state.slider()->setValue(30);
+    const int row = state.strip()->rowOf("Rõ nét");
+    ASSERT_TRUE(state.strip()->tiles()[std::size_t(row)].modified);
+    EXPECT_TRUE(state.stripHasReset(row));
+    state.resetStrip(row);
+    EXPECT_EQ(current()->settings().basic.clarity, 0);
+    EXPECT_FALSE(state.stripHasReset(state.strip()->rowOf("Khử mù"))) << "unmodified: no reset";
+}
+
+TEST_F(PhoneEditStateTest, PresetNameSheetProposesAndTrims) {
+    EXPECT_EQ(PhoneEditState::proposedPresetName(12), "Preset 13");
+    EXPECT_EQ(PhoneEditState::confirmedName("  ab  "), QString("ab"));
+    EXPECT_EQ(PhoneEditState::confirmedName(" \n\t "), std::nullopt);
+
+    state.startSaving();
+    EXPECT_EQ(state.namingId(), "save");
+    const std::size_t count = presetUseOf(*library).presets().size();
+    EXPECT_EQ(state.namingName(), PhoneEditState::proposedPresetName(count));
+    state.finishNaming("   ");
+    EXPECT_EQ(state.namingId(), "save") << "a blank name keeps the sheet open";
+    state.finishNaming("  ab  ");
+    EXPECT_TRUE(state.namingId().isEmpty());
+    ASSERT_EQ(presetUseOf(*library).presets().size(), count + 1);
+    const auto& presets = presetUseOf(*library).presets();
+    const auto saved = std::find_if(presets.begin(), presets.end(), [](const Preset& p) { return p.name == "ab"; });
+    ASSERT_NE(saved, presets.end());
+
+    const QString id = QString::fromStdString(saved->id.string());
+    state.startRenaming(id);
+    EXPECT_EQ(state.namingId(), "rename-" + id);
+    EXPECT_EQ(state.namingName(), "ab");
+    EXPECT_EQ(state.namingButton(), "Đổi tên");
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,164 @@
+#include "ShellTesting.h"
+#include "library/BrowsingState.h"
+#include "library/CatalogKeeper.h"
+#include "library/Editing.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoItem.h"
+#include "library/SelectionState.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QImage>
+#include <QTest>
+
+#include <fstream>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The application started with "--phone" over its own catalog, drawn at a phone's size.
+class PhoneLayoutTest : public testing::Test {
+protected:
+    void start(QStringList arguments) {
+        folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+        app = std::make_unique<VelmoraApp>(appOptions(arguments));
+        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(startedUp.wait(30000));
+        app->mainWindow()->resize(390, 844);
+        QTest::qWaitFor([&] { return app->mainWindow()->contentItem()->height() >= 780; }, 5000);
+    }
+    void TearDown() override {
+        app.reset();
+        unsetenv("VELMORA_CATALOG");
+    }
+
+    Library& lib() { return app->library(); }
+    QQuickItem* find(const char* name) const { return child(app->mainWindow(), name); }
+
+    // One generated JPEG in a project, current and selected.
+    PhotoRef addJpeg() {
+        const fs::path file = folder / "IMG_0001.JPG";
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(QColor(150, 120, 100));
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
+        auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+        catalogOf(lib()).registerPhoto(photo);
+        browsingOf(lib()).refreshVisible(false);
+        navigationOf(lib()).setScreen(Screen::Project);
+        selectionStateOf(lib()).setCurrentID(photo->id);
+        selectionStateOf(lib()).setSelection({photo->id});
+        return photo;
+    }
+
+    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
+
+    fs::path folder;
+    std::unique_ptr<VelmoraApp> app;
+};
+
+// The value of the first "profileAmount" anywhere in the stored catalog.
+std::optional<double> storedProfileAmount(const fs::path& catalog) {
+    std::ifstream in(catalog);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    std::optional<double> found;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (found) return;
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (it.key() == "profileAmount" && it->is_number()) found = it->get<double>();
+                else walk(*it);
+            }
+        } else if (j.is_array()) {
+            for (const auto& e : j) walk(e);
+        }
+    };
+    walk(json);
+    return found;
+}
+
+TEST_F(PhoneLayoutTest, HomeIsTheEmbeddedHomeView) {
+    start({"velmora", "--phone"});
+    QQuickItem* root = find("compactLayout");
+    ASSERT_NE(root, nullptr) << "--phone shows the phone layout";
+    EXPECT_EQ(find("regularLayout"), nullptr);
+    QQuickItem* screen = find("phoneScreen");
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* home = qobject_cast<QQuickItem*>(screen->property("item").value<QObject*>());
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->property("embedded").toBool());
+}
+
+TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary) {
+    start({"velmora", "--phone"});
+    const PhotoRef first = addJpeg();
+    auto second = std::make_shared<PhotoItem>(Uuid::random(), folder / "IMG_0002.JPG", EditSettings::neutral(), false);
+    catalogOf(lib()).registerPhoto(second);
+    browsingOf(lib()).refreshVisible(false);
+    ASSERT_TRUE(eventually([&] { return find("phoneGrid") != nullptr; }));
+    QObject* rootState = app->mainWindow()->findChild<QObject*>("phoneRoot");
+    ASSERT_NE(rootState, nullptr);
+    EXPECT_EQ(rootState->property("selectLabel").toString(), "Chọn");
+    QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
+    EXPECT_TRUE(selectionStateOf(lib()).picking());
+    selectionStateOf(lib()).setSelection({first->id, second->id});
+    EXPECT_EQ(rootState->property("selectLabel").toString(), "Xong (2)");
+    EXPECT_TRUE(rootState->property("exportEnabled").toBool());
+    saveScreenshot(app->mainWindow(), "phone-grid");
+    QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
+    EXPECT_FALSE(selectionStateOf(lib()).picking());
+    ASSERT_TRUE(selectionStateOf(lib()).currentID());
+    EXPECT_EQ(selectionStateOf(lib()).selection(), std::set<Uuid>{*selectionStateOf(lib()).currentID()})
+        << "only the current photo stays selected";
+
+    QMetaObject::invokeMethod(rootState, "chooseEdit");
+    EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Edit);
+    ASSERT_TRUE(eventually([&] { return find("compactEditView") != nullptr; }));
+}
+
+TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
+    start({"velmora", "--phone", "--phone-open", "color:Profile"});
+    const PhotoRef photo = addJpeg();
+    navigationOf(lib()).enterEdit();
+    ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
+    QQuickItem* value = find("bigSliderValue");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("text").toString(), "100");
+    QQuickItem* title = find("levelTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "Profile");
+    saveScreenshot(app->mainWindow(), "phone-edit-slider");
+
+    // A drag on the track to three quarters of 0…200.
+    QQuickItem* track = find("bigSliderTrack");
+    ASSERT_NE(track, nullptr);
+    const double w = track->width();
+    const QPoint start = track->mapToScene({w * 0.1, track->height() / 2}).toPoint();
+    const QPoint end = track->mapToScene({w * 0.75, track->height() / 2}).toPoint();
+    QTest::mousePress(app->mainWindow(), Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 8; ++i) QTest::mouseMove(app->mainWindow(), start + (end - start) * i / 8);
+    QTest::mouseRelease(app->mainWindow(), Qt::LeftButton, {}, end);
+    EXPECT_EQ(photo->settings().basic.extra.profileAmount, 150);
+    EXPECT_EQ(value->property("text").toString(), "150");
+
+    catalogKeeperOf(lib()).saveBeforeQuit();
+    EXPECT_EQ(storedProfileAmount(folder / "catalog.glintcat.json"), 150.0);
+    lib().editing()->undo();
+    EXPECT_EQ(photo->settings().basic.extra.profileAmount, 100);
+    EXPECT_TRUE(eventually([&] { return value->property("text").toString() == "100"; }));
+
+    // The edit screen's top level.
+    QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit");
+    ASSERT_NE(state, nullptr);
+    QMetaObject::invokeMethod(state, "done");
+    EXPECT_TRUE(eventually([&] { return !find("toolBar")->isVisible(); }));
+    saveScreenshot(app->mainWindow(), "phone-edit-top");
+}
+
+}  // namespace
+}  // namespace velmora::test
