@@ -11067,6 +11067,197 @@ tap Download</translation>
         <source>Đã chuyển %lld album vào Thùng rác Nimbra</source>
         <translation>Moved %lld albums to the Nimbra trash</translation>
     </message>
+    <message>
+        <source>Khách đã gửi lựa chọn</source>
+        <translation>The client sent their picks</translation>
+    </message>
+    <message>
+        <source>Đổi tên, ngày tự xoá, mã PIN, tìm bằng selfie</source>
+        <translation>Rename, deletion date, PIN, selfie search</translation>
+    </message>
+    <message>
+        <source>dung lượng</source>
+        <translation>storage</translation>
+    </message>
+    <message>
+        <source>Mở trang</source>
+        <translation>Open Page</translation>
+    </message>
+    <message>
+        <source>Chỉnh ảnh</source>
+        <translation>Edit Photos</translation>
+    </message>
+    <message>
+        <source>Mở thư mục</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>PDF để in…</source>
+        <translation>PDF for Printing…</translation>
+    </message>
+    <message>
+        <source>Xoá album</source>
+        <translation>Delete Album</translation>
+    </message>
+    <message>
+        <source>Đặt làm ảnh bìa</source>
+        <translation>Set as Cover</translation>
+    </message>
+    <message>
+        <source>Chọn đúng 1 ảnh</source>
+        <translation>Select exactly 1 photo</translation>
+    </message>
+    <message>
+        <source>Ảnh bìa</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Xem trên trang khách</source>
+        <translation>View on the Guest Page</translation>
+    </message>
+    <message>
+        <source>Xoá khỏi album</source>
+        <translation>Remove from Album</translation>
+    </message>
+    <message>
+        <source>Bìa</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Ảnh hiện khi chia sẻ link (Zalo, Messenger, Facebook)</source>
+        <translation>The photo shown when the link is shared (Zalo, Messenger, Facebook)</translation>
+    </message>
+    <message>
+        <source>Tuỳ chọn ảnh</source>
+        <translation>Photo options</translation>
+    </message>
+    <message>
+        <source>Album chưa có ảnh.</source>
+        <translation>The album has no photos yet.</translation>
+    </message>
+    <message>
+        <source>Đã đặt ảnh bìa — hiện khi chia sẻ link</source>
+        <translation>Cover set — shown when the link is shared</translation>
+    </message>
+    <message>
+        <source>Từ lúc này khách mời và cô dâu chú rể không còn thấy các ảnh này</source>
+        <translation>From now on guests and the couple no longer see these photos</translation>
+    </message>
+    <message>
+        <source>Ảnh trên máy bạn không bị ảnh hưởng.</source>
+        <translation>Photos on your computer are not affected.</translation>
+    </message>
+    <message>
+        <source>Album “%@” đang live — vẫn xoá?</source>
+        <translation>The album “%@” is live — delete it anyway?</translation>
+    </message>
+    <message>
+        <source>Dự án “%@” đang gửi ảnh live vào album này: xoá album sẽ dừng live, ảnh chụp tiếp chỉ lưu trên máy.</source>
+        <translation>The project “%@” is sending live photos to this album: deleting it stops the live delivery, and later shots are only kept on this computer.</translation>
+    </message>
+    <message>
+        <source>Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa</source>
+        <translation>Could not write the file “%@” — check the folder and the free disk space</translation>
+    </message>
+    <message>
+        <source>📩 Yêu cầu mới từ %@</source>
+        <translation>📩 New request from %@</translation>
+    </message>
+    <message>
+        <source>Đang tạo bản xem trước có watermark %lld/%lld…</source>
+        <translation>Making watermarked previews %lld/%lld…</translation>
+    </message>
+    <message>
+        <source>Link riêng</source>
+        <translation>Private Links</translation>
+    </message>
+    <message>
+        <source>Yêu cầu</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh · đã chọn %lld</source>
+        <translation>Select Photos · %lld selected</translation>
+    </message>
+    <message>
+        <source>Ảnh trong album</source>
+        <translation>Photos in the Album</translation>
+    </message>
+    <message>
+        <source>Tất cả %lld</source>
+        <translation>All %lld</translation>
+    </message>
+    <message>
+        <source>♥ Khách chọn %lld</source>
+        <translation>♥ Client Picks %lld</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Xoá %lld</source>
+        <translation>Remove %lld</translation>
+    </message>
+    <message>
+        <source>Chép RAW %lld ảnh khách chọn</source>
+        <translation>Copy RAW of %lld Client Picks</translation>
+    </message>
+    <message>
+        <source> · ♥ khách đã chọn</source>
+        <translation> · ♥ picked by a client</translation>
+    </message>
+    <message>
+        <source>ngày còn lại</source>
+        <translation>days left</translation>
+    </message>
+    <message>
+        <source>giờ còn lại</source>
+        <translation>hours left</translation>
+    </message>
+    <message>
+        <source>phút còn lại</source>
+        <translation>minutes left</translation>
+    </message>
+    <message numerus="yes">
+        <source> (có %n ảnh khách đã tim)</source>
+        <translation>
+            <numerusform> (%n of them hearted by a client)</numerusform>
+            <numerusform> (%n of them hearted by clients)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá %n ảnh khỏi album?</source>
+        <translation>
+            <numerusform>Remove %n photo from the album?</numerusform>
+            <numerusform>Remove %n photos from the album?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n ảnh vào Thùng rác Nimbra</source>
+        <translation>
+            <numerusform>Moved %n photo to the Nimbra trash</numerusform>
+            <numerusform>Moved %n photos to the Nimbra trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải lên %n ảnh…</source>
+        <translation>
+            <numerusform>Uploading %n photo…</numerusform>
+            <numerusform>Uploading %n photos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá %n ảnh</source>
+        <translation>
+            <numerusform>Remove %n Photo</numerusform>
+            <numerusform>Remove %n Photos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

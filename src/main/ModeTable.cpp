@@ -5,6 +5,7 @@
 #include "BurstTestMode.h"
 #include "CameraTestMode.h"
 #include "CrashReportTestMode.h"
+#include "FaceLiveTestMode.h"
 #include "FaceTestMode.h"
 #include "FullRenderTestMode.h"
 #include "GoogleDriveTestMode.h"
@@ -48,6 +49,7 @@ const std::vector<ModeRow>& modeTable() {
         {7, "--preset-sync-test", 1, RunStyle::Task, runPresetSyncTest, &kPresetSyncEnvironment},
         {8, "--art-test", 1, RunStyle::MainThread, runArtTest, nullptr, true},
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
+        {10, "--face-live-test", 1, RunStyle::Task, runFaceLiveTest, &kFaceLiveEnvironment},
         {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {14, "--full-render-test", 1, RunStyle::Task, runFullRenderTest, &kFullRenderEnvironment},

@@ -3,12 +3,14 @@
 #include "HeadlessExit.h"
 #include "util/Uuid.h"
 
+#include <QByteArray>
 #include <QDir>
 
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -23,13 +25,13 @@ void printLine(const std::string& line) {
 
 bool Checks::check(bool passed, const std::string& label) {
     printLine((passed ? "PASS " : "FAIL ") + label);
-    m_passed = m_passed && passed;
+    if (!passed) ++m_failures;
     return passed;
 }
 
 void Checks::fail(const std::string& line) {
     printLine(line);
-    m_passed = false;
+    ++m_failures;
 }
 
 void finish(const Checks& checks) { exitProcess(checks.passed() ? 0 : 1); }
@@ -49,6 +51,14 @@ QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::millis
         auto pause = QCoro::sleepFor(poll);
         co_await pause;
     }
+}
+
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound) {
+    const QByteArray text = qgetenv("VELMORA_SCENARIO_WAIT_LIMIT");
+    bool parsed = false;
+    const double seconds = text.toDouble(&parsed);
+    if (!parsed || !(seconds > 0) || seconds * 1000 >= double(bound.count())) return bound;
+    return std::chrono::milliseconds(std::int64_t(seconds * 1000));
 }
 
 fs::path makeRunFolder(const std::string& prefix) {

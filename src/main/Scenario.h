@@ -26,10 +26,12 @@ public:
     bool check(bool passed, const std::string& label);
     // A failure told by a line of its own.
     void fail(const std::string& line);
-    bool passed() const { return m_passed; }
+    bool passed() const { return m_failures == 0; }
+    // The FAIL lines so far.
+    int failures() const { return m_failures; }
 
 private:
-    bool m_passed = true;
+    int m_failures = 0;
 };
 
 // Ends the scenario: 0 when every check passed, else 1.
@@ -41,6 +43,11 @@ QCoro::Task<> sleep(std::chrono::milliseconds duration);
 // the start; true when it held. Never fails by itself: the check after it decides.
 QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::milliseconds limit,
                             std::chrono::milliseconds poll = std::chrono::milliseconds(100));
+
+// A wait's bound: `bound`, or less when VELMORA_SCENARIO_WAIT_LIMIT holds a smaller positive number
+// of seconds. Tests shorten the waits with it to see one run out without sitting through it; it
+// never lengthens a wait.
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound);
 
 // A new folder in the system's temporary folder: `prefix` and a fresh upper-case UUID. A folder
 // that cannot be made is left to the steps that need it.

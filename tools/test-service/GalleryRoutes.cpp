@@ -298,6 +298,13 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::sha
                         else remote.erase("pin");
                     } else if ((setting == "faces" || setting == "reqmode") && body.value("on", Json()).is_boolean()) {
                         remote[setting == "faces" ? "faces" : "requests"] = body["on"];
+                        // Face search switched off deletes the face data; switching it on again
+                        // waits for the app to send it anew.
+                        if (setting == "faces" && !body["on"].get<bool>())
+                            for (auto& photo : (*gallery)["photos"]) {
+                                photo.erase("fx");
+                                photo.erase("face");
+                            }
                         recount(*gallery);
                     } else {
                         return reply(res, 400, {{"message", "bad " + setting}});

@@ -32,6 +32,7 @@ struct Uploads {
     std::map<std::string, Json>& albums;
     std::map<std::string, std::string>& blobs;
     bool noAddresses = false;
+    bool keepFaceData = true;  // false: face data is answered but never recorded, as by a broken service
     long long partSize = 10LL << 20;
     int open = 0;  // items announced and not yet complete
     int mostOpen = 0;
@@ -407,6 +408,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         if (!body.is_object() || !body.value("items", Json()).is_array())
             return reply(res, 400, {{"message", "items missing"}});
         long long saved = 0;
+        if (!uploads->keepFaceData) return reply(res, 200, {{"saved", saved}});
         for (const auto& entry : body["items"]) {
             Json* item = itemOf(*album, entry.value("i", 0LL));
             if (!item || !entry.value("f", Json()).is_string()) continue;
@@ -468,13 +470,14 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         reply(res, 200, {{"ok", true}});
     });
 
-    // {"noAddresses"?, "partSize"?}
+    // {"noAddresses"?, "partSize"?, "keepFaceData"?}
     server.Post("/test/uploads/config", [uploads](const Request& req, Response& res) {
         const Json body = Json::parse(req.body, nullptr, false);
         if (!body.is_object()) return reply(res, 400, {{"message", "bad config"}});
         std::lock_guard lock(uploads->mutex);
         uploads->noAddresses = body.value("noAddresses", uploads->noAddresses);
         uploads->partSize = std::max(1LL, body.value("partSize", uploads->partSize));
+        uploads->keepFaceData = body.value("keepFaceData", uploads->keepFaceData);
         reply(res, 200, {{"ok", true}});
     });
 

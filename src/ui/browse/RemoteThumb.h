@@ -16,6 +16,11 @@ class RemoteThumb : public RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    // Points of blur (with saturation raised by a third), done on the decoding thread: the
+    // software renderer has no shader effects. 0: sharp.
+    Q_PROPERTY(qreal blur MEMBER m_blur)
+    // Milliseconds an address must stay before it is fetched: a grid cell scrolled past asks nothing.
+    Q_PROPERTY(int settle MEMBER m_settle)
 
 public:
     static constexpr qint64 kMaxBytes = 8LL << 20;
@@ -37,6 +42,8 @@ private:
     QCoro::Task<> load(quint64 generation, QUrl source);
 
     QUrl m_source;
+    qreal m_blur = 0;
+    int m_settle = 0;
 };
 
 }  // namespace velmora::ui

@@ -138,7 +138,7 @@ Rectangle {
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: managerState.hasSelected ? albumCard : overview
+                sourceComponent: managerState.hasSelected ? albumDetail : overview
             }
         }
     }
@@ -148,9 +148,16 @@ Rectangle {
         NimbraOverview { state: managerState }
     }
     Component {
-        id: albumCard
-        NimbraAlbumCard {
-            state: managerState
+        id: albumDetail
+        // A new screen, with fresh state, for each album opened.
+        NimbraAlbumDetail {
+            detail: AlbumDetailState {
+                objectName: "albumDetailState"
+                host: managerState
+                library: manager.library
+                albumId: managerState.selectedId
+                onDeleted: managerState.deselect()
+            }
             onEdit: manager.editAlbum(managerState.selectedId)
         }
     }

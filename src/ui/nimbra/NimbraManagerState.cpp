@@ -213,6 +213,10 @@ void NimbraManagerState::select(const QString& id) {
     if (m_library) uploadsOf(*m_library).setNimbraSelected(id.toStdString());
 }
 
+void NimbraManagerState::deselect() {
+    if (m_library) uploadsOf(*m_library).setNimbraSelected(std::nullopt);
+}
+
 void NimbraManagerState::copyGuestLink(const QString& id) {
     const gallery::Remote* album = m_rows.album(id.toStdString());
     if (!album || !m_library) return;

@@ -64,6 +64,8 @@ public:
     void setLibrary(Library* library) override;
     // The client albums: ClientSelection::shared() unless a host gives another.
     void setSelection(ClientSelection* selection);
+    // The client albums the manager and the album it shows use.
+    ClientSelection& clientAlbums() const { return selection(); }
 
     Style style() const { return m_style; }
     void setStyle(Style style);
@@ -94,6 +96,8 @@ public:
     // The reload button: the list only.
     Q_INVOKABLE void reload();
     Q_INVOKABLE void select(const QString& id);
+    // Back to the overview (the album shown went to the trash).
+    Q_INVOKABLE void deselect();
     // The guest link (else the album's own link) to the clipboard, and a status line.
     Q_INVOKABLE void copyGuestLink(const QString& id);
     // Fills the settings sheet with the album; false when the album is not in the list.

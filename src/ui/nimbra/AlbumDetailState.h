@@ -1,0 +1,314 @@
+#pragma once
+
+#include "AlbumPhotoRows.h"
+#include "AlbumSettingsSummaryModel.h"
+#include "LibraryView.h"
+#include "TimeLeft.h"
+#include "delivery/GalleryRecords.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+class ClientSelection;
+class LiveShare;
+class Studio;
+struct Album;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+class NimbraManagerState;
+class OriginalsCopyState;
+
+// What the album detail asks of the upload engine; by default the library's LiveShare.
+class DetailUploads {
+public:
+    virtual ~DetailUploads() = default;
+    virtual int pending(const std::string& gallery) = 0;
+    virtual std::int64_t sent(const std::string& gallery) = 0;
+    // Done and total of the watermarked previews being made; none while none are.
+    virtual std::optional<std::pair<int, int>> previews(const std::string& gallery) = 0;
+    virtual void makePreviews(const std::string& gallery) = 0;  // forced
+};
+
+// The album detail's clock: monotonic seconds for its gates and waits, and the date for the time
+// left. Tests move their own.
+class DetailClock {
+public:
+    virtual ~DetailClock() = default;
+    virtual double now() = 0;
+    virtual QDateTime date() = 0;
+    // Calls `wake` on the main thread after `seconds`.
+    virtual void after(double seconds, std::function<void()> wake) = 0;
+};
+
+// One cloud album's screen: its photos with the clients' hearts and the cover, the three tabs and
+// their counts, the header's figures and links, selection with cover and removal, the album's
+// deletion and its QR card files. Loads are numbered and only the newest writes its results, so
+// an older load that answers last never takes back newer uploads.
+class AlbumDetailState : public LibraryView {
+    Q_OBJECT
+    Q_MOC_INCLUDE("NimbraManagerState.h")
+    Q_MOC_INCLUDE("OriginalsCopyState.h")
+    QML_ELEMENT
+    Q_PROPERTY(QString albumId READ albumId WRITE setAlbumId NOTIFY albumChanged)
+    // The album manager whose client albums this screen uses (tests give theirs).
+    Q_PROPERTY(velmora::ui::NimbraManagerState* host WRITE setHost)
+    Q_PROPERTY(velmora::ui::AlbumPhotoRows* rows READ rows CONSTANT)
+    Q_PROPERTY(velmora::ui::AlbumSettingsSummaryModel* summary READ summary CONSTANT)
+    Q_PROPERTY(bool found READ found NOTIFY albumChanged)
+    Q_PROPERTY(bool live READ live NOTIFY albumChanged)
+    Q_PROPERTY(QString title READ title NOTIFY albumChanged)
+    Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY albumChanged)
+    Q_PROPERTY(int kind READ kind NOTIFY albumChanged)
+    Q_PROPERTY(QString shownLink READ shownLink NOTIFY albumChanged)
+    Q_PROPERTY(QString albumLink READ albumLink NOTIFY albumChanged)
+    Q_PROPERTY(QString guestLink READ guestLink NOTIFY albumChanged)
+    Q_PROPERTY(QString thumb READ thumb NOTIFY albumChanged)
+    Q_PROPERTY(bool submitted READ submitted NOTIFY albumChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY albumChanged)
+    Q_PROPERTY(QString heartsText READ heartsText NOTIFY albumChanged)
+    Q_PROPERTY(QString bytesText READ bytesText NOTIFY albumChanged)
+    Q_PROPERTY(bool hasTimeLeft READ hasTimeLeft NOTIFY albumChanged)
+    Q_PROPERTY(QString timeLeftCount READ timeLeftCount NOTIFY albumChanged)
+    Q_PROPERTY(QString timeLeftLabel READ timeLeftLabel NOTIFY albumChanged)
+    Q_PROPERTY(bool timeLeftUrgent READ timeLeftUrgent NOTIFY albumChanged)
+    Q_PROPERTY(QString uploadingText READ uploadingText NOTIFY uploadsChanged)
+    Q_PROPERTY(QString previewText READ previewText NOTIFY uploadsChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasPhotos READ hasPhotos NOTIFY changed)
+    Q_PROPERTY(Tab shownTab READ shownTab NOTIFY changed)
+    Q_PROPERTY(QString photosTabCount READ photosTabCount NOTIFY changed)
+    Q_PROPERTY(bool picking READ picking NOTIFY changed)
+    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed)
+    Q_PROPERTY(bool onlyHearts READ onlyHearts WRITE setOnlyHearts NOTIFY changed)
+    Q_PROPERTY(QString gridTitle READ gridTitle NOTIFY changed)
+    Q_PROPERTY(bool heartsFilterShown READ heartsFilterShown NOTIFY changed)
+    Q_PROPERTY(QString allOptionText READ allOptionText NOTIFY changed)
+    Q_PROPERTY(QString heartsOptionText READ heartsOptionText NOTIFY changed)
+    Q_PROPERTY(QString selectAllText READ selectAllText NOTIFY changed)
+    Q_PROPERTY(QString doneText READ doneText NOTIFY changed)
+    Q_PROPERTY(bool coverEnabled READ coverEnabled NOTIFY changed)
+    Q_PROPERTY(QString removeText READ removeText NOTIFY changed)
+    Q_PROPERTY(QString removeTileText READ removeTileText NOTIFY changed)
+    Q_PROPERTY(bool removeEnabled READ removeEnabled NOTIFY changed)
+    Q_PROPERTY(bool rawRowShown READ rawRowShown NOTIFY changed)
+    Q_PROPERTY(QString rawButtonText READ rawButtonText NOTIFY changed)
+    Q_PROPERTY(QString copyResultText READ copyResultText NOTIFY copyChanged)
+    Q_PROPERTY(bool canEditCopied READ canEditCopied NOTIFY copyChanged)
+    Q_PROPERTY(QString copied READ copied NOTIFY changed)
+
+public:
+    enum class Tab { Photos, Links, Requests };
+    Q_ENUM(Tab)
+    static constexpr double kPollSeconds = 8;
+    static constexpr double kReloadGap = 4.0;  // seconds between reloads while uploads are queued
+
+    struct Dependencies {
+        ClientSelection* selection = nullptr;       // null: ClientSelection::shared()
+        Studio* studio = nullptr;                   // null: Studio::shared()
+        DetailUploads* uploads = nullptr;           // null: the library's LiveShare
+        DetailClock* clock = nullptr;               // null: the monotonic clock and Qt timers
+        std::function<void(const QUrl&)> openFile;  // null: the desktop's default application
+    };
+
+    explicit AlbumDetailState(QObject* parent = nullptr);
+    ~AlbumDetailState() override;
+
+    // Before the first appearance.
+    void setDependencies(Dependencies dependencies);
+    void setHost(NimbraManagerState* host);
+    void setLibrary(Library* library) override;
+
+    QString albumId() const { return QString::fromStdString(m_id); }
+    void setAlbumId(const QString& id);
+    AlbumPhotoRows* rows() { return &m_rows; }
+    AlbumSettingsSummaryModel* summary() { return &m_summary; }
+
+    bool found() const { return m_album.has_value(); }
+    bool live() const { return m_album && m_album->live.value_or(false); }
+    QString title() const;
+    QString cardTitle() const;
+    int kind() const;
+    QString shownLink() const;
+    QString albumLink() const;
+    QString guestLink() const;
+    QString thumb() const;
+    bool submitted() const { return m_album && m_album->submittedAt.has_value(); }
+    QString countText() const;
+    QString heartsText() const;
+    QString bytesText() const;
+    std::optional<TimeLeft> timeLeft() const;
+    bool hasTimeLeft() const { return timeLeft().has_value(); }
+    QString timeLeftCount() const;
+    QString timeLeftLabel() const;
+    bool timeLeftUrgent() const;
+    QString uploadingText() const;
+    QString previewText() const;
+
+    bool loading() const { return m_loading; }
+    bool hasPhotos() const { return !m_photos.empty(); }
+    const std::vector<gallery::AlbumPhoto>& photos() const { return m_photos; }
+    const std::set<std::int64_t>& hearts() const { return m_hearts; }
+    const std::vector<gallery::Share>& shares() const { return m_shares; }
+    const std::vector<gallery::GuestRequest>& requests() const { return m_requests; }
+    const std::set<std::int64_t>& picked() const { return m_picked; }
+    // This visit's cover, else the album's, else the first photo's index.
+    std::optional<std::int64_t> coverIndex() const;
+
+    // The tabs: shown only for a live album; the requests tab while requests are on or listed.
+    Tab shownTab() const;
+    bool requestsTabShown() const;
+    int tabCount(Tab tab) const;
+    bool tabHot(Tab tab) const;
+    // "Ảnh 12", "Link riêng 2", "Yêu cầu 2": the title and count a tab button shows.
+    Q_INVOKABLE QString tabText(velmora::ui::AlbumDetailState::Tab tab) const;
+    QString photosTabCount() const { return QString::number(tabCount(Tab::Photos)); }
+    Q_INVOKABLE void pressTab(velmora::ui::AlbumDetailState::Tab tab);
+
+    bool picking() const { return m_picking; }
+    int pickedCount() const { return int(m_picked.size()); }
+    bool onlyHearts() const { return m_onlyHearts; }
+    void setOnlyHearts(bool on);
+    QString gridTitle() const;
+    bool heartsFilterShown() const { return !m_hearts.empty(); }
+    QString allOptionText() const;
+    QString heartsOptionText() const;
+    QString selectAllText() const;
+    QString doneText() const;
+    bool coverEnabled() const { return m_picked.size() == 1; }
+    QString removeText() const;
+    QString removeTileText() const;
+    bool removeEnabled() const { return !m_picked.empty() && !m_removing; }
+    bool rawRowShown() const { return !m_hearts.empty(); }
+    QString rawButtonText() const;
+    QString copyResultText() const;
+    bool canEditCopied() const;
+    QString copied() const { return QString::fromStdString(m_copied.value_or("")); }
+
+    // On screen: the first load, the request poll of a live album, a pending originals copy.
+    Q_INVOKABLE void appear();
+    Q_INVOKABLE void leave();
+    // Photos and hearts, for a live album its links and requests, then the seen mark and studio.
+    Q_INVOKABLE void load();
+    // A change of the engine's sent count: a reload unless uploads are queued and the last one is
+    // no more than four seconds old.
+    void uploadsProgressed();
+    // One round of the request poll: a notice names the guests of requests not seen before.
+    void pollRequests();
+
+    Q_INVOKABLE void startPicking();
+    Q_INVOKABLE void toggle(int photo);
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void done();
+    Q_INVOKABLE void coverFromPicked();
+    Q_INVOKABLE void removePicked();
+    Q_INVOKABLE void setCover(int photo);
+    Q_INVOKABLE bool canMakeCover(int photo) const;
+    Q_INVOKABLE void askRemove(const QList<int>& photos);
+    Q_INVOKABLE void askDelete();
+    // The guest page at the photo: the album's link, "#" and its place among the photos plus one.
+    Q_INVOKABLE QString guestPageAt(int photo) const;
+    Q_INVOKABLE void openGuestPage(int photo);
+    Q_INVOKABLE void openPage();
+    Q_INVOKABLE void copyLink(const QString& link, const QString& symbol);
+
+    // "QR - <title>.png" with every "/" made "-".
+    Q_INVOKABLE QString qrFileName(bool pdf) const;
+    Q_INVOKABLE QUrl downloadsFolder() const;
+    // The file the save panel proposes: the card's name in the downloads folder.
+    Q_INVOKABLE QUrl proposedQRFile(bool pdf) const;
+    // Writes the card (PNG at 4x, or a one-page PDF the card's size) and opens it; a file that
+    // cannot be written says so in the status line. False then.
+    Q_INVOKABLE bool saveQR(const QUrl& file, bool pdf);
+
+    Q_INVOKABLE void setUpCopy(velmora::ui::OriginalsCopyState* copy);
+    Q_INVOKABLE void editCopied();
+    Q_INVOKABLE void openCopiedFolder();
+
+    // The remove question's title and explanation for n photos of which h are hearted.
+    static std::pair<std::string, std::string> removeQuestion(std::size_t n, std::size_t h);
+    // The delete question's title and explanation.
+    std::pair<std::string, std::string> deleteQuestion() const;
+    const Album* liveProject() const;
+    const Album* project() const;
+
+Q_SIGNALS:
+    void albumChanged();
+    void changed();
+    void uploadsChanged();
+    void copyChanged();
+    // The originals copy sheet should open (the row's button or a pending request).
+    void rawCopyRequested();
+    // The album went to the trash; the creator closes the screen.
+    void deleted();
+    // A load ended (the newest one).
+    void loaded();
+
+private:
+    ClientSelection& selection() const;
+    Studio& studio() const;
+    DetailUploads& uploads();
+    DetailClock& clock();
+    void watchSelection();
+    void refreshAlbum();
+    void showRows();
+    void takePendingRawCopy();
+    void setPicking(bool on);
+    void schedulePoll(std::uint64_t visit);
+    void remove(std::vector<std::int64_t> photos);
+    static QCoro::Task<> loadTask(QPointer<AlbumDetailState> self, std::uint64_t number);
+    static QCoro::Task<> reloadTask(QPointer<AlbumDetailState> self);
+    static QCoro::Task<> pollTask(QPointer<AlbumDetailState> self, std::uint64_t visit);
+    static QCoro::Task<> coverTask(QPointer<AlbumDetailState> self, std::int64_t photo);
+    static QCoro::Task<> removeTask(QPointer<AlbumDetailState> self, std::vector<std::int64_t> photos);
+    static QCoro::Task<> undoRemoveTask(QPointer<AlbumDetailState> self, QPointer<ClientSelection> albums,
+                                        std::vector<std::int64_t> photos, std::string gallery);
+    static QCoro::Task<> deleteTask(QPointer<AlbumDetailState> self, QPointer<Library> library,
+                                    QPointer<ClientSelection> albums, std::string gallery, std::string name);
+
+    Dependencies m_deps;
+    std::unique_ptr<DetailUploads> m_ownUploads;
+    std::unique_ptr<DetailClock> m_ownClock;
+    std::vector<QMetaObject::Connection> m_connections;
+    QMetaObject::Connection m_sentConnection;
+    AlbumPhotoRows m_rows;
+    AlbumSettingsSummaryModel m_summary;
+
+    std::string m_id;
+    std::optional<gallery::Remote> m_album;  // the list's record, kept when the album leaves it
+    std::vector<gallery::AlbumPhoto> m_photos;
+    std::set<std::int64_t> m_hearts;
+    std::vector<gallery::Share> m_shares;
+    std::vector<gallery::GuestRequest> m_requests;
+    bool m_loading = true;
+    double m_lastReload = -1e300;  // the distant past
+    std::int64_t m_lastSent = -1;
+    std::optional<std::string> m_copied;
+    bool m_onlyHearts = false;
+    bool m_picking = false;
+    bool m_pickingNewShare = false;
+    std::optional<std::int64_t> m_cover;
+    std::set<std::int64_t> m_picked;
+    bool m_removing = false;
+    Tab m_tab = Tab::Photos;
+    std::uint64_t m_loads = 0;  // the number of the newest load
+    std::uint64_t m_visit = 0;  // each appearance and each leave starts a new one
+    bool m_onScreen = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,568 @@
+#include "AlbumDetailState.h"
+#include "AlbumPhotoRows.h"
+#include "NimbraManagerState.h"
+#include "NimbraPanelFixture.h"
+#include "QRCard.h"
+#include "ScreenTexts.h"
+#include "TimeLeft.h"
+#include "library/Navigation.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
+#include "library/Uploads.h"
+#include "service/Studio.h"
+#include "service/Usage.h"
+#include "shell/AppLanguage.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJSValue>
+#include <QPdfDocument>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+#include <qcoro/qcorotask.h>
+
+namespace velmora::test {
+namespace {
+
+using ui::AlbumDetailState;
+using ui::AlbumPhotoRows;
+
+// The engine's counts as a test sets them.
+class AlbumDetailUploads : public ui::DetailUploads {
+public:
+    int pending(const std::string&) override { return queued; }
+    std::int64_t sent(const std::string&) override { return sentCount; }
+    std::optional<std::pair<int, int>> previews(const std::string&) override { return std::nullopt; }
+    void makePreviews(const std::string& gallery) override { previewsAsked.push_back(gallery); }
+    int queued = 0;
+    std::int64_t sentCount = 0;
+    std::vector<std::string> previewsAsked;
+};
+
+// Time moves only when the test says; waits run when their time comes.
+class AlbumDetailClock : public ui::DetailClock {
+public:
+    double now() override { return seconds; }
+    QDateTime date() override { return start.addMSecs(qint64(seconds * 1000)); }
+    void after(double wait, std::function<void()> wake) override { waits.push_back({seconds + wait, std::move(wake)}); }
+    void advance(double by) {
+        seconds += by;
+        std::vector<std::pair<double, std::function<void()>>> due;
+        std::erase_if(waits, [&](auto& wait) {
+            if (wait.first > seconds) return false;
+            due.push_back(std::move(wait));
+            return true;
+        });
+        for (auto& [when, wake] : due) wake();
+    }
+    double seconds = 0;
+    QDateTime start = QDateTime::currentDateTimeUtc();
+    std::vector<std::pair<double, std::function<void()>>> waits;
+};
+
+std::string albumDateIn(const QDateTime& from, qint64 seconds) {
+    return from.addSecs(seconds).toString(Qt::ISODateWithMs).toStdString();
+}
+
+// A live album "gl" on the test service: 12 photos (i = 1…12, photo 2 a 75-second video), hearts
+// {3, 7}, cover 5, 2 private links, 5 guest requests of which 2 are new, and 2 days and 1 hour left.
+class AlbumDetailTest : public NimbraPanelFixture {
+protected:
+    void SetUp() override {
+        clientAlbums = &selection;
+        NimbraPanelFixture::SetUp();
+        nlohmann::json photos = nlohmann::json::array();
+        for (int i = 1; i <= 12; ++i) {
+            nlohmann::json photo{{"n", "IMG_" + std::to_string(1000 + i) + ".jpg"}};
+            if (i == 2) photo.update({{"m", 4000000}, {"d", 75.0}});
+            photos.push_back(photo);
+        }
+        service.call("POST", "/test/galleries",
+                     {{"token", token},
+                      {"gallery",
+                       {{"id", "gl"},
+                        {"title", "Tiệc <b>cưới</b> · Ảnh đã chỉnh"},
+                        {"live", true},
+                        {"requests", true},
+                        {"cover", 5},
+                        {"bytes", 52428800},
+                        {"guestLink", service.baseURL() + "/g/gl"},
+                        {"expiresAt", albumDateIn(clock.start, 2 * 86400 + 3600)}}},
+                      {"photos", photos}});
+        service.call("POST", "/test/galleries/gl/submit", {{"hearts", {3, 7}}});
+        ASSERT_TRUE(QCoro::waitFor(selection.createShare("Khách 1", {1, 2}, "gl")));
+        ASSERT_TRUE(QCoro::waitFor(selection.createShare("Khách 2", {3}, "gl")));
+        for (const char* name : {"An", "Bình", "Chi", "Dung", "Giang"})
+            requestIds.push_back(
+                service.call("POST", "/test/galleries/gl/requests", {{"name", name}, {"h", {1}}})["id"]);
+        for (int k = 0; k < 3; ++k) ASSERT_TRUE(QCoro::waitFor(selection.declineRequest(requestIds[k], "gl")));
+        QCoro::waitFor(selection.refreshGalleries());
+        ASSERT_FALSE(selection.galleries().empty());
+    }
+
+    // The state over the album, shown, after its first load.
+    void open(AlbumDetailState& state) {
+        state.setDependencies({.selection = &selection,
+                               .studio = &studio,
+                               .uploads = &uploads,
+                               .clock = &clock,
+                               .openFile = [this](const QUrl& file) { opened.push_back(file); }});
+        state.setLibrary(library.get());
+        state.setAlbumId(QStringLiteral("gl"));
+        QSignalSpy loaded(&state, &AlbumDetailState::loaded);
+        state.appear();
+        ASSERT_TRUE(loaded.wait(30000));
+    }
+    std::vector<int> gridIndexes(const AlbumDetailState& state) const {
+        std::vector<int> shown;
+        auto* rows = const_cast<AlbumDetailState&>(state).rows();
+        for (int row = 0; row < rows->rowCount(); ++row) shown.push_back(rows->indexAt(row));
+        return shown;
+    }
+    std::vector<int> rowsWith(AlbumDetailState& state, int role) const {
+        std::vector<int> found;
+        for (int row = 0; row < state.rows()->rowCount(); ++row)
+            if (state.rows()->data(state.rows()->index(row), role).toBool())
+                found.push_back(state.rows()->indexAt(row));
+        return found;
+    }
+    int guestViewLoads() { return int(service.requests("GET", "/v1/g/gl").size()); }
+
+    test::EngineLink link{engine};
+    UserDefaults selectionDefaults{"Velmora Album Detail Tests"};
+    Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
+    ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
+    Studio studio;
+    AlbumDetailUploads uploads;
+    AlbumDetailClock clock;
+    std::vector<QUrl> opened;
+    std::vector<std::string> requestIds;
+};
+
+TEST(TimeLeft, CountsTheLargestWholeUnitAndIsUrgentUnderAWeek) {
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+    const struct {
+        qint64 seconds;
+        ui::TimeLeft want;
+        const char* why;
+    } cases[] = {
+        {2 * 86400, {2, ui::TimeLeft::Unit::Days, true}, "two days is urgent"},
+        {604800, {7, ui::TimeLeft::Unit::Days, false}, "exactly a week is not urgent"},
+        {604799, {6, ui::TimeLeft::Unit::Days, true}, "a second less is"},
+        {7 * 86400 + 3600, {7, ui::TimeLeft::Unit::Days, false}, "a week and an hour"},
+        {25 * 3600, {1, ui::TimeLeft::Unit::Days, true}, "25 hours are one day"},
+        {3599, {59, ui::TimeLeft::Unit::Minutes, true}, "59:59 rounds down to 59 minutes"},
+        {30, {1, ui::TimeLeft::Unit::Minutes, true}, "under a minute still shows one"},
+        {-3600, {1, ui::TimeLeft::Unit::Minutes, true}, "a past end: one minute, urgent"},
+        {5 * 3600, {5, ui::TimeLeft::Unit::Hours, true}, "hours under a day"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ui::TimeLeft::until(now.addSecs(c.seconds), now), c.want);
+    }
+    EXPECT_EQ((ui::TimeLeft{1, ui::TimeLeft::Unit::Minutes, true}.label()), QStringLiteral("phút còn lại"));
+}
+
+TEST(AlbumPhotoRows, SortsByIndexHighestFirstStablyAndFiltersHeartsOnlyOutsideSelection) {
+    const std::vector<gallery::AlbumPhoto> photos{{3, "a"}, {10, "b"}, {7, "c"}, {7, "d"}};
+    const auto names = [](const std::vector<gallery::AlbumPhoto>& shown) {
+        std::string joined;
+        for (const auto& photo : shown) joined += photo.n;
+        return joined;
+    };
+    EXPECT_EQ(names(AlbumPhotoRows::shownList(photos, {})), "bcda") << "equal indexes keep the service's order";
+    EXPECT_EQ(names(AlbumPhotoRows::shownList(photos, {.hearts = {7}, .onlyHearts = true})), "cd");
+    EXPECT_EQ(names(AlbumPhotoRows::shownList(photos, {.hearts = {7}, .picking = true, .onlyHearts = true})), "bcda")
+        << "selection always shows every photo";
+    EXPECT_EQ(names(AlbumPhotoRows::shownList(photos, {.hearts = {}, .onlyHearts = true})), "");
+
+    // A mark change touches its rows without a reset; a video without a sane length shows no text.
+    AlbumPhotoRows rows;
+    rows.show({{1, "x", {}, 10, 75.0}, {2, "y", {}, 10, -1.0}, {3, "z"}}, {});
+    EXPECT_EQ(rows.data(rows.index(2), AlbumPhotoRows::DurationRole).toString(), QStringLiteral("1:15"));
+    EXPECT_EQ(rows.data(rows.index(1), AlbumPhotoRows::DurationRole).toString(), QString());
+    EXPECT_TRUE(rows.data(rows.index(1), AlbumPhotoRows::VideoRole).toBool());
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    rows.show({{1, "x", {}, 10, 75.0}, {2, "y", {}, 10, -1.0}, {3, "z"}}, {.picked = {3}, .picking = true});
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 3) << "entering selection changes every row's look";
+    rows.show({{1, "x", {}, 10, 75.0}, {2, "y", {}, 10, -1.0}, {3, "z"}}, {.picked = {3, 1}, .picking = true});
+    EXPECT_EQ(changes.count(), 4) << "one more pick, one row";
+}
+
+TEST_F(AlbumDetailTest, ShowsTheGridTabsAndFiguresOfALiveAlbum) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    EXPECT_EQ(gridIndexes(state), (std::vector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(rowsWith(state, AlbumPhotoRows::CoverRole), std::vector<int>{5});
+    EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), (std::vector<int>{7, 3}));
+    EXPECT_EQ(rowsWith(state, AlbumPhotoRows::VideoRole), std::vector<int>{2});
+    EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Photos), QStringLiteral("Ảnh 12"));
+    EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Links), QStringLiteral("Link riêng 2"));
+    EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Requests), QStringLiteral("Yêu cầu 2"));
+    EXPECT_TRUE(state.tabHot(AlbumDetailState::Tab::Requests));
+    EXPECT_TRUE(state.hasTimeLeft());
+    EXPECT_EQ(state.timeLeftCount(), QStringLiteral("2"));
+    EXPECT_EQ(state.timeLeftLabel(), QStringLiteral("ngày còn lại"));
+    EXPECT_TRUE(state.timeLeftUrgent()) << "drawn in the warning tint";
+    EXPECT_EQ(state.heartsText(), QStringLiteral("♥ 2"));
+    EXPECT_EQ(state.cardTitle(), QStringLiteral("Tiệc <b>cưới</b>"));
+    EXPECT_EQ(state.qrFileName(false), QStringLiteral("QR - Tiệc <b>cưới<-b>.png")) << "a slash would name a folder";
+    EXPECT_EQ(uploads.previewsAsked, std::vector<std::string>{"gl"}) << "requests are on: previews are made";
+    EXPECT_FALSE(selection.isNew("gl"));
+    // The guest page counts in the service's order, from 1.
+    EXPECT_EQ(state.guestPageAt(3), QString::fromStdString(selection.galleries().front().link) + "#3");
+    EXPECT_FALSE(state.canMakeCover(5));
+    EXPECT_TRUE(state.canMakeCover(6));
+
+    // The hearts filter, and a tab press that leaves selection.
+    state.setOnlyHearts(true);
+    EXPECT_EQ(gridIndexes(state), (std::vector<int>{7, 3}));
+    EXPECT_EQ(state.allOptionText(), QStringLiteral("Tất cả 12"));
+    EXPECT_EQ(state.heartsOptionText(), QStringLiteral("♥ Khách chọn 2"));
+    state.startPicking();
+    EXPECT_EQ(gridIndexes(state).size(), 12u);
+    state.toggle(4);
+    state.pressTab(AlbumDetailState::Tab::Photos);
+    EXPECT_TRUE(state.picking()) << "the tab already shown keeps the selection";
+    state.pressTab(AlbumDetailState::Tab::Links);
+    EXPECT_FALSE(state.picking());
+    EXPECT_EQ(state.pickedCount(), 0);
+}
+
+TEST_F(AlbumDetailTest, PicksSetTheCoverWithExactlyOne) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    EXPECT_EQ(state.gridTitle(), QStringLiteral("Ảnh trong album"));
+    state.startPicking();
+    for (int i : {9, 2, 5}) state.toggle(i);
+    EXPECT_EQ(state.gridTitle(), QStringLiteral("Chọn ảnh · đã chọn 3"));
+    EXPECT_FALSE(state.coverEnabled());
+    EXPECT_EQ(state.removeText(), QStringLiteral("Xoá 3 ảnh"));
+    EXPECT_EQ(state.removeTileText(), QStringLiteral("Xoá 3"));
+    state.toggle(9);
+    state.toggle(2);
+    EXPECT_TRUE(state.coverEnabled());
+    state.coverFromPicked();
+    EXPECT_FALSE(state.picking()) << "leaves selection without waiting";
+    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    EXPECT_EQ(state.coverIndex(), 5);
+    EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/cover").size(), 1u);
+
+    service.script("POST", "/v1/gallery/gl/cover", 500, "");
+    state.setCover(6);
+    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    EXPECT_EQ(state.coverIndex(), 5) << "a refused change keeps the cover";
+}
+
+TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    state.startPicking();
+    for (int i : {3, 4, 6}) state.toggle(i);
+    state.removePicked();
+    const auto& alert = questionsOf(*library).alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Xoá 3 ảnh khỏi album?");
+    EXPECT_NE(alert->message.find(
+                  "Từ lúc này khách mời và cô dâu chú rể không còn thấy các ảnh này (có 1 ảnh khách đã tim). "),
+              std::string::npos)
+        << alert->message;
+    EXPECT_EQ(alert->confirmButton, "Chuyển vào Thùng rác");
+    questionsOf(*library).answerAlert(true);
+    ASSERT_TRUE(eventually([&] { return trashBinOf(*library).undoOffer().has_value(); }));
+    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển 3 ảnh vào Thùng rác Nimbra");
+    EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/remove").size(), 1u);
+    EXPECT_EQ(gridIndexes(state), (std::vector<int>{12, 11, 10, 9, 8, 7, 5, 2, 1}));
+    EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), std::vector<int>{7});
+    EXPECT_FALSE(state.picking());
+
+    service.clearRequests();
+    QSignalSpy loaded(&state, &AlbumDetailState::loaded);
+    trashBinOf(*library).undoOffer()->undo();
+    ASSERT_TRUE(loaded.wait(30000));
+    const auto log = service.requests();
+    std::vector<std::string> calls;
+    for (const auto& call : log)
+        calls.push_back(call["method"].get<std::string>() + " " + call["path"].get<std::string>());
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "POST /v1/gallery/gl/photos/restore");
+    EXPECT_EQ(calls[1], "GET /v1/g/gl");
+    EXPECT_EQ(gridIndexes(state).size(), 12u);
+
+    // Cancelling removes nothing; an empty selection never asks.
+    state.askRemove({1});
+    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá 1 ảnh khỏi album?");
+    EXPECT_EQ(questionsOf(*library).alert()->message.find("(có"), std::string::npos);
+    questionsOf(*library).answerAlert(false);
+    state.askRemove({});
+    EXPECT_FALSE(questionsOf(*library).alert());
+}
+
+TEST_F(AlbumDetailTest, DeletingTheAlbumNamesTheLiveProjectAndUndoPutsItsRecordsBack) {
+    std::vector<Album> albums = catalogOf(*library).albums();
+    albums[0].live = LiveGallery{"gl", "", "", "2030-01-30", true, false, std::nullopt};
+    catalogOf(*library).setAlbums(albums);
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    QSignalSpy deleted(&state, &AlbumDetailState::deleted);
+    state.askDelete();
+    ASSERT_TRUE(questionsOf(*library).alert());
+    EXPECT_EQ(questionsOf(*library).alert()->title, "Album “Tiệc <b>cưới</b> · Ảnh đã chỉnh” đang live — vẫn xoá?");
+    EXPECT_NE(questionsOf(*library).alert()->message.find("\n\nDự án “Tiệc cưới” đang gửi ảnh live vào album này"),
+              std::string::npos);
+    questionsOf(*library).answerAlert(true);
+    ASSERT_TRUE(deleted.wait(30000));
+    EXPECT_FALSE(catalogOf(*library).albums()[0].live) << "the project stops sending to it";
+    ASSERT_TRUE(trashBinOf(*library).undoOffer());
+    trashBinOf(*library).undoOffer()->undo();
+    ASSERT_TRUE(eventually([&] { return catalogOf(*library).albums()[0].live.has_value(); }));
+    EXPECT_EQ(catalogOf(*library).albums()[0].live->id, "gl");
+}
+
+TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    uploads.queued = 3;
+    service.clearRequests();
+    const int before = 0;
+    const auto sendAt = [&](double at) {
+        clock.seconds = at;
+        ++uploads.sentCount;
+        state.uploadsProgressed();
+    };
+    QSignalSpy loaded(&state, &AlbumDetailState::loaded);
+    sendAt(0);
+    ASSERT_TRUE(loaded.wait(30000));
+    sendAt(3.0);
+    sendAt(4.0);
+    EXPECT_EQ(guestViewLoads(), before + 1);
+    sendAt(4.1);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(guestViewLoads(), before + 2);
+    EXPECT_TRUE(service.requests("GET", "/v1/gallery").empty()) << "uploads still queued: no list refresh";
+
+    uploads.queued = 0;
+    sendAt(5.0);
+    ASSERT_TRUE(eventually([&] { return !service.requests("GET", "/v1/gallery").empty(); }))
+        << "the last upload lets a reload through at once and refreshes the list";
+    EXPECT_EQ(guestViewLoads(), before + 3);
+}
+
+TEST_F(AlbumDetailTest, AnOlderLoadAnsweringLastLeavesTheNewerPhotos) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    // The first load's answer is from before the last two uploads and arrives after the second's.
+    nlohmann::json older = nlohmann::json::array();
+    for (int i = 1; i <= 10; ++i) older.push_back({{"i", i}, {"n", "IMG_" + std::to_string(1000 + i) + ".jpg"}});
+    service.hold("older", "GET", "/v1/g/gl", 200, nlohmann::json{{"photos", older}, {"hearts", {3}}}.dump());
+    QSignalSpy loaded(&state, &AlbumDetailState::loaded);
+    state.load();
+    ASSERT_TRUE(eventually([&] { return service.call("GET", "/test/held").size() == 1; }));
+    state.load();
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(gridIndexes(state).size(), 12u);
+    service.release("older");
+    ASSERT_TRUE(eventually([&] { return service.requests("GET", "/v1/gallery/gl/requests").size() >= 3; }));
+    QTest::qWait(200);
+    EXPECT_EQ(gridIndexes(state).size(), 12u) << "the older answer wrote nothing";
+    EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), (std::vector<int>{7, 3}));
+    EXPECT_FALSE(state.loading());
+}
+
+TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    ASSERT_EQ(clock.waits.size(), 1u) << "a live album polls its requests";
+    EXPECT_DOUBLE_EQ(clock.waits.front().first, 8.0);
+    setLastMessage(*library, std::nullopt);
+    clock.advance(8);
+    ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
+    EXPECT_FALSE(lastMessageOf(*library)) << "an unchanged list says nothing";
+
+    service.call("POST", "/test/galleries/gl/requests", {{"name", "Lan"}, {"h", {2}}});
+    clock.advance(8);
+    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
+    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ Lan");
+    EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Requests), QStringLiteral("Yêu cầu 3"));
+    setLastMessage(*library, std::nullopt);
+    ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
+    clock.advance(8);
+    ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
+    QTest::qWait(100);
+    EXPECT_FALSE(lastMessageOf(*library)) << "once";
+
+    // A guest's name is shown as written, markup and all.
+    service.call("POST", "/test/galleries/gl/requests", {{"name", "<i>Mai</i>"}, {"h", {2}}});
+    clock.advance(8);
+    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
+    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ <i>Mai</i>");
+
+    state.leave();
+    clock.advance(8);
+    QTest::qWait(100);
+    EXPECT_TRUE(clock.waits.empty()) << "off screen the poll ends";
+}
+
+TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError) {
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    const QString png = QString::fromStdString((folder / "card.png").string());
+    ASSERT_TRUE(state.saveQR(QUrl::fromLocalFile(png), false));
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(int(ui::QRCard::kWidth * 4), int(ui::QRCard::kHeight * 4)));
+    const QString pdf = QString::fromStdString((folder / "card.pdf").string());
+    ASSERT_TRUE(state.saveQR(QUrl::fromLocalFile(pdf), true));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_EQ(document.pagePointSize(0), QSizeF(ui::QRCard::kWidth, ui::QRCard::kHeight));
+    EXPECT_EQ(opened.size(), 2u) << "each written file opens";
+
+    setLastMessage(*library, std::nullopt);
+    EXPECT_FALSE(
+        state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
+    ASSERT_TRUE(lastMessageOf(*library));
+    EXPECT_NE(lastMessageOf(*library)->find("Không ghi được tệp “x.png”"), std::string::npos);
+    EXPECT_EQ(lastMessageOf(*library)->find("mạng"), std::string::npos) << "not a network error";
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(AlbumDetailTest, APendingOriginalsCopyForThisAlbumOpensTheSheetOnce) {
+    uploadsOf(*library).setPendingRawCopy("other");
+    AlbumDetailState state;
+    QSignalSpy requested(&state, &AlbumDetailState::rawCopyRequested);
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(uploadsOf(*library).pendingRawCopy(), "other") << "another album's request stays";
+    uploadsOf(*library).setPendingRawCopy("gl");
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_FALSE(uploadsOf(*library).pendingRawCopy());
+    state.appear();
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_EQ(state.rawButtonText(), QStringLiteral("Chép RAW 2 ảnh khách chọn"));
+
+    // Links: the mark moves with the copy; only the pick link ticks the guide.
+    libraryDefaults().remove("liveGuide.link.gl");
+    state.copyLink(state.guestLink(), QStringLiteral("link"));
+    EXPECT_EQ(state.copied(), state.guestLink());
+    EXPECT_FALSE(libraryDefaults().boolean("liveGuide.link.gl"));
+    state.copyLink(state.albumLink(), QStringLiteral("heart"));
+    EXPECT_EQ(state.copied(), state.albumLink());
+    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.gl"));
+}
+
+// The screen through the album manager: selecting the album shows it; its cells load their
+// thumbnails through RemoteThumb with the PIN; nothing of the screen waits for a later part.
+class AlbumDetailScreenTest : public AlbumDetailTest {
+protected:
+    void openManager(QmlHarness& harness) {
+        expose(harness);
+        harness.load(QStringLiteral(R"(
+            import Velmora.Nimbra
+            NimbraManager { visible: false; library: testLibrary; style: NimbraManagerState.Screen })"));
+        manager = qobject_cast<ui::NimbraManagerState*>(harness.object("nimbraManagerState"));
+        ASSERT_TRUE(manager);
+        manager->setSelection(&selection);
+        uploadsOf(*library).setNimbraSelected("gl");
+        QSignalSpy appeared(manager, &ui::NimbraManagerState::appeared);
+        harness.root()->setVisible(true);
+        ASSERT_TRUE(appeared.wait(30000));
+        detail = qobject_cast<AlbumDetailState*>(harness.object("albumDetailState"));
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(eventually([&] { return !detail->loading(); }));
+        harness.settle();
+    }
+    ui::NimbraManagerState* manager = nullptr;
+    AlbumDetailState* detail = nullptr;
+};
+
+TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
+    service.call("POST", "/test/galleries",
+                 {{"token", token},
+                  {"gallery", {{"id", "gp"}, {"title", "PIN"}, {"pin", "4321"}, {"live", true}}},
+                  {"photos", {{{"n", "A.jpg"}}, {{"n", "B.jpg"}}}}});
+    QmlHarness ui{QSize(1000, 800)};
+    ASSERT_NO_FATAL_FAILURE(openManager(ui));
+    EXPECT_TRUE(ui.item("albumDetail")->isVisible());
+    EXPECT_EQ(ui.item("albumTitle")->property("text").toString(), QStringLiteral("Tiệc <b>cưới</b> · Ảnh đã chỉnh"));
+    EXPECT_EQ(ui.item("albumTitle")->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(ui.item(ui.item("timeTile"), "statValue")->property("text").toString(), QStringLiteral("2"));
+    EXPECT_EQ(ui.item(ui.item("timeTile"), "statValue")->property("color").value<QColor>().rgb(),
+              ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>().rgb());
+    EXPECT_TRUE(ui.item("albumCell_5"));
+    EXPECT_TRUE(ui.item(ui.item("albumCell_5"), "cellCover")->isVisible());
+    EXPECT_TRUE(ui.item(ui.item("albumCell_7"), "cellHeart")->isVisible());
+    EXPECT_FALSE(ui.item(ui.item("albumCell_8"), "cellHeart")->isVisible());
+    ui.screenshot(QStringLiteral("nimbra-album-detail-1000x800"));
+
+    // Nothing that needs a later part is offered, enabled or not.
+    std::map<QString, QString> texts;
+    collectTexts(ui.item("albumDetail"), QString(), texts);
+    for (const char* later : {"Link riêng", "Yêu cầu", "Tạo link riêng", "Chọn theo khuôn mặt", "Xem lớn", "Thêm ảnh"})
+        for (const auto& [text, where] : texts)
+            EXPECT_FALSE(text.startsWith(QString::fromUtf8(later)))
+                << text.toStdString() << " at " << where.toStdString();
+    // The photo menu: cover (not for the cover itself), the guest page, and removal in a live album.
+    const auto menuOf = [&](const char* cell) {
+        QVariant sections;
+        QMetaObject::invokeMethod(ui.item(QString::fromUtf8(cell)), "menuSections", Q_RETURN_ARG(QVariant, sections));
+        std::vector<std::vector<std::string>> titles;
+        const QVariantList list = sections.value<QJSValue>().toVariant().toList();
+        for (const QVariant& section : list) {
+            titles.emplace_back();
+            for (const QVariant& entry : section.toList())
+                titles.back().push_back(entry.toMap().value("title").toString().toStdString() +
+                                        (entry.toMap().value("enabled").toBool() ? "" : " (off)"));
+        }
+        return titles;
+    };
+    EXPECT_EQ(menuOf("albumCell_6"),
+              (std::vector<std::vector<std::string>>{{"Đặt làm ảnh bìa", "Xem trên trang khách"}, {"Xoá khỏi album"}}));
+    EXPECT_EQ(menuOf("albumCell_5").front().front(), "Đặt làm ảnh bìa (off)");
+
+    // Another album is a fresh screen; its thumbnails carry the PIN and go out without a token.
+    service.clearRequests();
+    manager->select(QStringLiteral("gp"));
+    ASSERT_TRUE(eventually([&] { return detail->albumId() == QStringLiteral("gp") && !detail->loading(); }));
+    ui.settle();
+    QQuickItem* cell = ui.item("albumCell_2");
+    ASSERT_TRUE(cell);
+    QQuickItem* thumb = ui.item(cell, "cellThumb");
+    ASSERT_TRUE(thumb);
+    EXPECT_STREQ(thumb->metaObject()->className(), "velmora::ui::RemoteThumb");
+    EXPECT_TRUE(thumb->property("source").toUrl().toString().contains(QStringLiteral("p=4321")));
+    ASSERT_TRUE(eventually([&] { return !service.requests("GET", "/v1/g/gp/img/2/t").empty(); }));
+    for (const auto& call : service.requests("GET", "/v1/g/gp/img/2/t"))
+        EXPECT_TRUE(call["authorization"].is_null() || call["authorization"] == "") << "no token with the PIN";
+}
+
+TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnNames) {
+    for (const char* key : {AppLanguage::kChoiceKey, AppLanguage::kPreferredKey}) UserDefaults::standard().remove(key);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    const auto backToVietnamese =
+        qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
+    QmlHarness ui{QSize(1000, 800)};
+    ASSERT_NO_FATAL_FAILURE(openManager(ui));
+    detail->startPicking();
+    detail->toggle(3);
+    ui.settle();
+    std::map<QString, QString> texts;
+    collectTexts(ui.item("albumDetail"), QString(), texts);
+    EXPECT_GT(texts.size(), 15u);
+    std::string vietnamese;
+    for (const auto& [text, where] : texts)
+        if (hasVietnameseLetter(text) && !text.contains(QStringLiteral("Tiệc")) &&
+            !text.startsWith(QStringLiteral("IMG_")))
+            vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+    EXPECT_TRUE(vietnamese.empty()) << "shows Vietnamese:" << vietnamese;
+    ui.screenshot(QStringLiteral("english-nimbra-album-detail-1000x800"));
+}
+
+}  // namespace
+}  // namespace velmora::test
