@@ -77,8 +77,8 @@ QCoro::Task<> rawSteps(Run& run) {
     std::vector<SourceFile> found;
     for (const PickResult& result : results)
         if (result.match) found.push_back(*result.match);
-    run.checks.check(found.size() == results.size(), "Chép RAW tìm thấy RAW của " + std::to_string(found.size()) +
-                                                         "/" + std::to_string(run.hearted.size()) + " ảnh");
+    run.checks.check(found.size() == results.size(), "Chép RAW tìm thấy RAW của " + std::to_string(found.size()) + "/" +
+                                                         std::to_string(run.hearted.size()) + " ảnh");
 
     ClientSelection& albums = ClientSelection::shared();
     albums.copy(found, selection, {});
@@ -132,7 +132,8 @@ QCoro::Task<> coverStep(Run& run) {
     auto setting = albums.setCover(cover, gallery);
     const bool accepted = co_await setting;
     const auto& listed = albums.galleries();
-    const auto entry = std::find_if(listed.begin(), listed.end(), [&](const auto& remote) { return remote.id == gallery; });
+    const auto entry =
+        std::find_if(listed.begin(), listed.end(), [&](const auto& remote) { return remote.id == gallery; });
     run.checks.check(accepted && entry != listed.end() && entry->cover == cover,
                      "đặt ảnh bìa cho link chia sẻ: ảnh số " + std::to_string(cover));
 }
@@ -177,8 +178,9 @@ QCoro::Task<> appRemovalSteps(Run& run) {
     co_await settle;
     auto again = albumPhotos(gallery);
     const auto remaining = co_await again;
-    const bool gone = remaining && std::none_of(remaining->photos.begin(), remaining->photos.end(),
-                                                [&](const ClientSelection::AlbumPhoto& photo) { return photo.n == removed->name(); });
+    const bool gone =
+        remaining && std::none_of(remaining->photos.begin(), remaining->photos.end(),
+                                  [&](const ClientSelection::AlbumPhoto& photo) { return photo.n == removed->name(); });
     run.checks.check(gone && remaining->photos.size() + 1 == names.size(),
                      "Bỏ khỏi album trong app → xoá trên Nimbra: " + std::to_string(names.size()) + " → " +
                          std::to_string(remaining ? (long long)remaining->photos.size() : -1LL) + " ảnh");

@@ -32,7 +32,8 @@ std::int64_t sentCount(const std::string& gallery) {
 // Gives the session back its live album record, or takes it away (none).
 void setLiveRecord(Library& library, const Uuid& session, std::optional<LiveGallery> live) {
     std::vector<Album> albums = library.albums();
-    const auto found = std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == session; });
+    const auto found =
+        std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == session; });
     if (found == albums.end()) return;
     found->live = std::move(live);
     library.setAlbums(std::move(albums));
@@ -99,8 +100,8 @@ QCoro::Task<std::optional<std::pair<std::string, std::string>>> deliveredStep(Ru
     co_await shown;
     auto feed = feedReply(scenario::delivery::albumFeed(code));
     const std::optional<DV> reply = co_await feed;
-    run.checks.check(reply && reply->photos.size() == 2 &&
-                         reply->title.find("Ảnh đã chỉnh") != std::string::npos && id != run.live.id,
+    run.checks.check(reply && reply->photos.size() == 2 && reply->title.find("Ảnh đã chỉnh") != std::string::npos &&
+                         id != run.live.id,
                      "xuất & tải lên Nimbra → album “" + (reply ? reply->title : std::string("-")) + "” có " +
                          std::to_string(reply ? reply->photos.size() : 0) + " ảnh");
     co_return std::pair{id, code};
@@ -149,11 +150,10 @@ QCoro::Task<> reexportStep(Run& run, std::string id, std::string code) {
         newSize = co_await newDownload;
     }
     const std::size_t listed = second ? second->photos.size() : 0;
-    run.checks.check(second && listed == 2 && newer.size() == 1 && sentCount(id) == 2 && newSize > 0 &&
-                         newSize != oldSize,
-                     "xuất lại ảnh đã chỉnh → thay ảnh cũ: " + std::to_string(listed) + " ảnh, " +
-                         std::to_string(newer.size()) + " bản mới (" + std::to_string(oldSize / 1024) + " KB → " +
-                         std::to_string(newSize / 1024) + " KB)");
+    run.checks.check(
+        second && listed == 2 && newer.size() == 1 && sentCount(id) == 2 && newSize > 0 && newSize != oldSize,
+        "xuất lại ảnh đã chỉnh → thay ảnh cũ: " + std::to_string(listed) + " ảnh, " + std::to_string(newer.size()) +
+            " bản mới (" + std::to_string(oldSize / 1024) + " KB → " + std::to_string(newSize / 1024) + " KB)");
 }
 
 QCoro::Task<> oldFolderStep(Run& run) {

@@ -39,8 +39,8 @@ QCoro::Task<> pageSteps(Run& run) {
     const std::string pageCode = scenario::lastLinkPart(run.pro ? run.live.guestLink : run.live.link);
     auto request = directReply(scenario::delivery::guestPage(pageCode));
     const std::optional<GV> page = co_await request;
-    const bool allFull = page && std::all_of(page->photos.begin(), page->photos.end(),
-                                             [](const GV::P& photo) { return photo.f == 1; });
+    const bool allFull =
+        page && std::all_of(page->photos.begin(), page->photos.end(), [](const GV::P& photo) { return photo.f == 1; });
     run.checks.check(page && page->photos.size() == run.photos.size() && allFull, "khách mời thấy bản full size");
     run.checks.check(page && page->brand && page->brand->name == kStudioName && page->brand->logo,
                      "trang khách mời mang tên + logo studio");

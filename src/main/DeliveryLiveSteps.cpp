@@ -60,8 +60,7 @@ QCoro::Task<> liveSteps(Run& run) {
     co_await creation;
     const Album* album = library.album(session);
     if (!album || !album->live) {
-        scenario::printLine("FAIL không bật được giao ảnh live: " +
-                            library.navigation()->lastMessage().value_or(""));
+        scenario::printLine("FAIL không bật được giao ảnh live: " + library.navigation()->lastMessage().value_or(""));
         exitProcess(1);
     }
     run.live = *album->live;
@@ -114,10 +113,10 @@ QCoro::Task<> liveSteps(Run& run) {
     const std::optional<LV> feed = co_await after;
     const std::int64_t versionAfter = versionOf(feed, first->name());
     const std::size_t listed = feed ? feed->photos.size() : 0;
-    run.checks.check(feed && std::int64_t(listed) == count && versionBefore < versionAfter &&
-                         sentTo(run.live.id) == count,
-                     "chỉnh ảnh đã lên live → thay bằng bản đã chỉnh (" + std::to_string(listed) + " ảnh, phiên bản " +
-                         std::to_string(versionBefore) + " → " + std::to_string(versionAfter) + ")");
+    run.checks.check(
+        feed && std::int64_t(listed) == count && versionBefore < versionAfter && sentTo(run.live.id) == count,
+        "chỉnh ảnh đã lên live → thay bằng bản đã chỉnh (" + std::to_string(listed) + " ảnh, phiên bản " +
+            std::to_string(versionBefore) + " → " + std::to_string(versionAfter) + ")");
 }
 
 }  // namespace velmora::deliverytest

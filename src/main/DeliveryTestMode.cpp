@@ -65,7 +65,8 @@ QCoro::Task<> setUp(Run& run) {
 
     run.photos = scenario::jpegPhotos(run.input);
     QList<QUrl> urls;
-    for (const fs::path& photo : run.photos) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
+    for (const fs::path& photo : run.photos)
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
     library.importer()->importFiles(urls, true);
     auto imported = projecttest::importsDone(library);
     co_await imported;

@@ -123,10 +123,14 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
     const DeliveryRun outcome = run(environment());
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.out, testing::EndsWith("ALL PASS\n"));
-    for (const char* line : {"PASS studio: tên + logo (Pro) \n", "PASS phiên kèm full size\n", "PASS 4 ảnh lên Nimbra\n",
+    for (const char* line : {"PASS studio: tên + logo (Pro) \n",
+                             "PASS phiên kèm full size\n",
+                             "PASS 4 ảnh lên Nimbra\n",
                              "PASS chỉnh ảnh đã lên live → thay bằng bản đã chỉnh (4 ảnh, phiên bản ",
-                             "PASS khách mời thấy bản full size\n", "PASS trang khách mời mang tên + logo studio\n",
-                             "PASS tải bản gốc: ", "PASS thợ thấy 2 ảnh khách tim: [",
+                             "PASS khách mời thấy bản full size\n",
+                             "PASS trang khách mời mang tên + logo studio\n",
+                             "PASS tải bản gốc: ",
+                             "PASS thợ thấy 2 ảnh khách tim: [",
                              "PASS khách gửi lựa chọn → “♥ mới”, xem rồi thì hết mới\n",
                              "PASS Chép RAW tìm thấy RAW của 2/2 ảnh\n",
                              "PASS Chép RAW: [\"DSC_0001.RW2\", \"DSC_0002.RW2\"]\n",
@@ -137,7 +141,8 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
                              "PASS xuất & tải lên Nimbra → album “",
                              "PASS xuất lại ảnh đã chỉnh → thay ảnh cũ: 2 ảnh, 1 bản mới (",
                              "PASS tải thư mục cũ lên Nimbra: 4/4 ảnh, gửi lại không tạo album mới\n",
-                             "PASS thẻ QR PDF: delivery.pdf\n", "PASS ảnh QR PNG để in: delivery.card.png\n"})
+                             "PASS thẻ QR PDF: delivery.pdf\n",
+                             "PASS ảnh QR PNG để in: delivery.card.png\n"})
         EXPECT_THAT(outcome.out, HasSubstr(line));
 
     // The live album was made with full size, the studio holds its name and logo, the client's
