@@ -25,13 +25,13 @@ inline constexpr const char* kProcessFlag = "--process";
 // The flags of the mode table (ModeTable.cpp), in its order: what the launcher reads to tell which
 // program serves a command line.
 inline constexpr ModeFlag kModeFlags[] = {
-    {"--camera-test", 1},      {"--ptpip-test", 3},      {"--project-test", 1},      {"--art-preview", 1},
-    {"--make-art", 2},         {"--gdrive-test", 1},     {"--preset-sync-test", 1},  {"--art-test", 1},
-    {"--face-test", 2},        {"--face-live-test", 1},  {"--live-test", 2},         {"--test-crash-report", 1},
-    {"--full-render-test", 1}, {"--render-variant", 3},  {"--load-test", 1},         {"--warmup-bench", 0},
-    {"--test-detail", 1},      {"--test-workstatus", 0}, {"--test-legacy-local", 0}, {"--bar-snapshot", 1},
-    {"--match-test", 3},       {"--burst-test", 0},      {"--sharpness", 0},         {"--xmp-test", 1},
-    {kProcessFlag, 2},
+    {"--camera-test", 1},       {"--ptpip-test", 3},       {"--project-test", 1},     {"--art-preview", 1},
+    {"--make-art", 2},          {"--gdrive-test", 1},      {"--preset-sync-test", 1}, {"--art-test", 1},
+    {"--face-test", 2},         {"--face-live-test", 1},   {"--live-test", 2},        {"--delivery-test", 2},
+    {"--test-crash-report", 1}, {"--full-render-test", 1}, {"--render-variant", 3},   {"--load-test", 1},
+    {"--warmup-bench", 0},      {"--test-detail", 1},      {"--test-workstatus", 0},  {"--test-legacy-local", 0},
+    {"--bar-snapshot", 1},      {"--match-test", 3},       {"--burst-test", 0},       {"--sharpness", 0},
+    {"--xmp-test", 1},          {kProcessFlag, 2},
 };
 
 // The flag of the mode `arguments` (index 0 the program) select: the first, in table order, present

@@ -5,6 +5,7 @@
 #include "BurstTestMode.h"
 #include "CameraTestMode.h"
 #include "CrashReportTestMode.h"
+#include "DeliveryTestMode.h"
 #include "FaceLiveTestMode.h"
 #include "FaceTestMode.h"
 #include "FullRenderTestMode.h"
@@ -51,6 +52,7 @@ const std::vector<ModeRow>& modeTable() {
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
         {10, "--face-live-test", 1, RunStyle::Task, runFaceLiveTest, &kFaceLiveEnvironment},
         {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
+        {12, "--delivery-test", 2, RunStyle::Task, runDeliveryTest, &kDeliveryEnvironment, true},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {14, "--full-render-test", 1, RunStyle::Task, runFullRenderTest, &kFullRenderEnvironment},
         {15, "--render-variant", 3, RunStyle::Task, runRenderVariant, &kFullRenderEnvironment},

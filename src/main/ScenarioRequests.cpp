@@ -2,6 +2,8 @@
 
 #include "Scenario.h"
 
+#include <QNetworkRequest>
+
 namespace velmora::scenario {
 namespace {
 
@@ -61,6 +63,14 @@ Direct<deliverytest::DV> albumFeed(const std::string& code) { return direct<deli
 
 Direct<deliverytest::DV2> reexportFeed(const std::string& code, int round) {
     return direct<deliverytest::DV2>(feed(code) + "?after=0&x=" + std::to_string(round), "GET");
+}
+
+QCoro::Task<API::Reply<API::RawReply>> download(std::string pathAndQuery) {
+    const auto url = API::checkedURL(API::baseURL() + pathAndQuery);
+    if (!url) co_return tl::unexpected(url.error());
+    API::Outgoing outgoing{QNetworkRequest(*url), "GET", {}, API::kMaxMediaReply, kRequestSeconds};
+    auto exchange = API::exchange(std::move(outgoing));
+    co_return co_await exchange;
 }
 
 }  // namespace delivery

@@ -42,6 +42,9 @@ Direct<deliverytest::GQ> removalPollAfter(const std::string& code, std::int64_t 
 Direct<deliverytest::DV> albumFeed(const std::string& code);
 // The feed as the re-export step reads it; `round` 1 before the re-export, 2 after.
 Direct<deliverytest::DV2> reexportFeed(const std::string& code, int round);
+// A photo file as a guest downloads it: a plain GET of the service's `pathAndQuery`, the bytes
+// and headers whatever the status, within the requests' time-out.
+QCoro::Task<API::Reply<API::RawReply>> download(std::string pathAndQuery);
 }  // namespace delivery
 
 }  // namespace velmora::scenario

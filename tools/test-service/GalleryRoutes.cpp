@@ -534,6 +534,12 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::sha
             toTrash(*galleries, photo, isoDate(kTrashDays * 86400));
             removed.push_back({{"i", photo["i"]}, {"uid", photo["uid"]}});
         }
+        // An open guest page learns of a removal from the feed's sequence number.
+        if (!removed.empty()) {
+            long long seq = gallery->value("feedSeq", 0LL);
+            for (const Json& photo : (*gallery)["photos"]) seq = std::max(seq, photo.value("s", 0LL));
+            (*gallery)["feedSeq"] = seq + 1;
+        }
         recount(*gallery);
         galleries->store->save();
         reply(res, 200, {{"removed", removed}});

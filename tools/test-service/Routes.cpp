@@ -471,7 +471,9 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
         auto user = authorized(req, res);
         if (!user) return;
         Json studio = state.data()["studios"].value(*user, Json::object());
-        Json info{{"logo", std::filesystem::exists(state.logoFile(*user))}};
+        const bool logo = std::filesystem::exists(state.logoFile(*user));
+        // The brand shows on guest pages once the studio has both its name and its logo.
+        Json info{{"logo", logo}, {"brand", logo && studio.contains("name")}};
         if (studio.contains("name")) info["name"] = studio["name"];
         if (studio.contains("contact")) info["contact"] = studio["contact"];
         reply(res, 200, info);

@@ -33,6 +33,7 @@ struct Uploads {
     std::map<std::string, std::string>& blobs;
     bool noAddresses = false;
     bool keepFaceData = true;  // false: face data is answered but never recorded, as by a broken service
+    bool keepStamps = false;   // true: a replaced photo keeps its old stamp, as by a broken service
     long long partSize = 10LL << 20;
     int open = 0;  // items announced and not yet complete
     int mostOpen = 0;
@@ -55,6 +56,14 @@ struct Uploads {
     // sent again whole, as a real service would ask.
     void save() const { store->save(); }
 };
+
+// The album feed's next stamp: completions and removals each take one.
+long long nextFeedStamp(Json& album) {
+    long long stamp = album.value("feedSeq", 0LL);
+    for (const Json& photo : album["photos"]) stamp = std::max(stamp, photo.value("s", 0LL));
+    album["feedSeq"] = ++stamp;
+    return stamp;
+}
 
 // A photo of the album that has not gone to the trash.
 Json* itemOf(Json& album, long long index) {
@@ -344,6 +353,9 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
             if (!item || !holdsAll(*uploads, req.matches[1].str(), *item)) continue;
             // When the service came to hold the photo, on this machine's clock (the live road bench):
             // a "done" repeated for a photo already held leaves the moment it first was.
+            // Each completion, a replacement's too, gets the album feed's next stamp.
+            if (!(*item)["complete"].get<bool>() && !(uploads->keepStamps && item->contains("s")))
+                (*item)["s"] = nextFeedStamp(*album);
             if (!(*item)["complete"].get<bool>())
                 (*item)["completedAtMs"] = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                std::chrono::system_clock::now().time_since_epoch())
@@ -420,17 +432,62 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         reply(res, 200, {{"saved", saved}});
     });
 
-    // The guest feed of an album, by the code its guest link ends in: the complete photos, each
-    // with its index, file name and stamp. The query (after, cache breakers) is not examined.
-    server.Get(R"(/v1/q/([^/]+))", [uploads](const Request& req, Response& res) {
+    // The guest feed of an album, by the code its guest or client link ends in: its title, the
+    // complete photos stamped after "after" (each with its index, file name, stamp and whether
+    // its full-size file is served), the feed's sequence number, which grows with every
+    // completion and removal, and the brand of the owner's studio. Cache breakers are not examined.
+    server.Get(R"(/v1/q/([^/]+))", [uploads, &state](const Request& req, Response& res) {
+        long long after = 0;
+        if (req.has_param("after")) after = std::atoll(req.get_param_value("after").c_str());
+        Json body;
+        std::string owner;
+        {
+            std::lock_guard lock(uploads->mutex);
+            const auto found = uploads->albums.find(req.matches[1].str());
+            if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
+            if (isTrashed(found->second)) return reply(res, 404, {{"message", "không có album này"}});
+            const Json& album = found->second;
+            Json photos = Json::array();
+            for (const auto& item : album["photos"]) {
+                if (!isShown(item)) continue;
+                const long long stamp = item.value("s", item["i"].get<long long>());
+                if (stamp <= after) continue;
+                const bool full =
+                    uploads->blobs.contains(found->first + "/" + std::to_string(item["i"].get<long long>()) + "/f");
+                photos.push_back({{"i", item["i"]}, {"n", item.value("n", "")}, {"s", stamp}, {"f", full ? 1 : 0}});
+            }
+            body = {{"title", album["remote"].value("title", "")},
+                    {"photos", photos},
+                    {"seq", album.value("feedSeq", (long long)album["photos"].size())}};
+            owner = album.value("owner", "");
+        }
+        std::lock_guard lock(state.mutex());
+        const Json studio = state.data()["studios"].value(owner, Json::object());
+        if (studio.contains("name")) {
+            Json brand{{"name", studio["name"]}};
+            if (std::filesystem::exists(state.logoFile(owner)))
+                brand["logo"] = host(req) + "/v1/q/" + req.matches[1].str() + "/logo";
+            body["brand"] = brand;
+        }
+        reply(res, 200, body);
+    });
+
+    // A photo's file as a guest downloads it: the full-size copy with "?full=1" when the album
+    // holds one, else the view copy, as an attachment under the photo's own name.
+    server.Get(R"(/v1/q/([^/]+)/dl/(\d+))", [uploads](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         const auto found = uploads->albums.find(req.matches[1].str());
-        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
-        if (isTrashed(found->second)) return reply(res, 404, {{"message", "không có album này"}});
-        Json photos = Json::array();
-        for (const auto& item : found->second["photos"])
-            if (isShown(item)) photos.push_back({{"i", item["i"]}, {"n", item.value("n", "")}, {"s", item["i"]}});
-        reply(res, 200, {{"photos", photos}, {"seq", found->second["photos"].size()}});
+        if (found == uploads->albums.end() || isTrashed(found->second))
+            return reply(res, 404, {{"message", "không có album này"}});
+        Json* item = itemOf(found->second, std::atoll(req.matches[2].str().c_str()));
+        if (!item || !isShown(*item)) return reply(res, 404, {{"message", "không có ảnh này"}});
+        const std::string prefix = found->first + "/" + std::to_string((*item)["i"].get<long long>()) + "/";
+        auto blob = uploads->blobs.find(prefix + "f");
+        if (req.get_param_value("full") != "1" || blob == uploads->blobs.end())
+            blob = uploads->blobs.find(prefix + "v");
+        if (blob == uploads->blobs.end()) return reply(res, 404, {{"message", "không có ảnh này"}});
+        res.set_header("Content-Disposition", "attachment; filename=\"" + item->value("n", "photo.jpg") + "\"");
+        res.set_content(blob->second, "image/jpeg");
     });
 
     // Test controls -----------------------------------------------------------------------------
@@ -470,7 +527,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         reply(res, 200, {{"ok", true}});
     });
 
-    // {"noAddresses"?, "partSize"?, "keepFaceData"?}
+    // {"noAddresses"?, "partSize"?, "keepFaceData"?, "keepStamps"?}
     server.Post("/test/uploads/config", [uploads](const Request& req, Response& res) {
         const Json body = Json::parse(req.body, nullptr, false);
         if (!body.is_object()) return reply(res, 400, {{"message", "bad config"}});
@@ -478,6 +535,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
         uploads->noAddresses = body.value("noAddresses", uploads->noAddresses);
         uploads->partSize = std::max(1LL, body.value("partSize", uploads->partSize));
         uploads->keepFaceData = body.value("keepFaceData", uploads->keepFaceData);
+        uploads->keepStamps = body.value("keepStamps", uploads->keepStamps);
         reply(res, 200, {{"ok", true}});
     });
 

@@ -44,6 +44,7 @@ public:
         std::optional<std::string> name;
         bool logo = false;  // the service holds a logo
         std::optional<Contact> contact;
+        std::optional<bool> brand;  // the studio's brand shows on guest pages; absent: it does not
 
         static constexpr fields::Reading kReading = fields::Reading::Strict;
         template <class Visit>
@@ -51,6 +52,7 @@ public:
             visit("name", &Info::name);
             visit("logo", &Info::logo);
             visit("contact", &Info::contact);
+            visit("brand", &Info::brand);
         }
 
         friend bool operator==(const Info&, const Info&) = default;
