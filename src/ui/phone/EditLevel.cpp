@@ -1,4 +1,4 @@
-#include "EditLevel.h"
+#include "phone/EditLevel.h"
 
 #include <array>
 #include <utility>

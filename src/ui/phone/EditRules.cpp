@@ -1,4 +1,4 @@
-#include "EditRules.h"
+#include "phone/EditRules.h"
 
 #include "library/EditModuleRules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditLevel.h"
-#include "EditTile.h"
+#include "phone/EditLevel.h"
+#include "phone/EditTile.h"
 #include "library/EditToolState.h"
 
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "EditTile.h"
+#include "phone/EditTile.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditLevel.h"
+#include "phone/EditLevel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>

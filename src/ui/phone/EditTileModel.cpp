@@ -1,4 +1,4 @@
-#include "EditTileModel.h"
+#include "phone/EditTileModel.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditTile.h"
+#include "phone/EditTile.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>

@@ -1,6 +1,6 @@
-#include "PhoneEditState.h"
+#include "phone/PhoneEditState.h"
 
-#include "OnboardingSettings.h"
+#include "account/OnboardingSettings.h"
 #include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"

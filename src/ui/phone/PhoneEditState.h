@@ -1,12 +1,12 @@
 #pragma once
 
-#include "EditLevel.h"
-#include "EditRules.h"
-#include "EditTileModel.h"
-#include "LibraryBinding.h"
-#include "LibraryView.h"
-#include "PhoneSlider.h"
-#include "TileTable.h"
+#include "phone/EditLevel.h"
+#include "phone/EditRules.h"
+#include "phone/EditTileModel.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
+#include "phone/PhoneSlider.h"
+#include "phone/TileTable.h"
 #include "edit/EditSettings.h"
 #include "util/Uuid.h"
 

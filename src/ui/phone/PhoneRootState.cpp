@@ -1,6 +1,6 @@
-#include "PhoneRootState.h"
+#include "phone/PhoneRootState.h"
 
-#include "LibraryBinding.h"
+#include "kit/LibraryBinding.h"
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryView.h"
+#include "kit/LibraryView.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "PhoneSlider.h"
+#include "phone/PhoneSlider.h"
 
 namespace velmora::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditRules.h"
-#include "EditTile.h"
+#include "phone/EditRules.h"
+#include "phone/EditTile.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>

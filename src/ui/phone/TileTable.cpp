@@ -1,6 +1,6 @@
-#include "TileTable.h"
+#include "phone/TileTable.h"
 
-#include "EditRules.h"
+#include "phone/EditRules.h"
 #include "edit/SettingsField.h"
 #include "library/EditModuleRules.h"
 #include "library/SectionReset.h"

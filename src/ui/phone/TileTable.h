@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditTile.h"
+#include "phone/EditTile.h"
 #include "edit/EditSettings.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
-#include "EditRules.h"
-#include "EditTile.h"
+#include "phone/EditRules.h"
+#include "phone/EditTile.h"
 #include "library/EditModuleRules.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "CatalogViewFixture.h"
-#include "PhoneEditState.h"
+#include "phone/PhoneEditState.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/EditModuleRules.h"
