@@ -2,7 +2,7 @@
 // print, each read back from the written file.
 
 #include "DeliveryScenario.h"
-#include "QRCard.h"
+#include "nimbra/QRCard.h"
 
 #include <QDateTime>
 #include <QImageReader>

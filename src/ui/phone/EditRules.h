@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/EditToolState.h"
 #include "phone/EditLevel.h"
 #include "phone/EditTile.h"
-#include "library/EditToolState.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "edit/EditSettings.h"
+#include "kit/LibraryBinding.h"
+#include "kit/LibraryView.h"
 #include "phone/EditLevel.h"
 #include "phone/EditRules.h"
 #include "phone/EditTileModel.h"
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "phone/PhoneSlider.h"
 #include "phone/TileTable.h"
-#include "edit/EditSettings.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,9 +1,9 @@
 #include "phone/TileTable.h"
 
-#include "phone/EditRules.h"
 #include "edit/SettingsField.h"
 #include "library/EditModuleRules.h"
 #include "library/SectionReset.h"
+#include "phone/EditRules.h"
 
 #include <QtGlobal>
 

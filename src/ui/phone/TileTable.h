@@ -1,7 +1,7 @@
 #pragma once
 
-#include "phone/EditTile.h"
 #include "edit/EditSettings.h"
+#include "phone/EditTile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
+#include "library/EditModuleRules.h"
 #include "phone/EditRules.h"
 #include "phone/EditTile.h"
-#include "library/EditModuleRules.h"
 
 #include <gtest/gtest.h>
 

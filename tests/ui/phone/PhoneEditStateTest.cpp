@@ -1,5 +1,4 @@
 #include "CatalogViewFixture.h"
-#include "phone/PhoneEditState.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/EditModuleRules.h"
@@ -10,6 +9,7 @@
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
+#include "phone/PhoneEditState.h"
 
 #include <gtest/gtest.h>
 
