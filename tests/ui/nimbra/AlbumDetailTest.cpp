@@ -405,8 +405,7 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
 
     state.leave();
     clock.advance(8);
-    QTest::qWait(100);
-    EXPECT_TRUE(clock.waits.empty()) << "off screen the poll ends";
+    EXPECT_TRUE(eventually([&] { return clock.waits.empty(); })) << "off screen the poll ends";
 }
 
 TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError) {
