@@ -368,8 +368,8 @@ TEST_F(AlbumDetailTest, AnOlderLoadAnsweringLastLeavesTheNewerPhotos) {
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(gridIndexes(state).size(), 12u);
     service.release("older");
+    // The older load asks for requests only after its photos came back, so they have been judged.
     ASSERT_TRUE(eventually([&] { return service.requests("GET", "/v1/gallery/gl/requests").size() >= 3; }));
-    QTest::qWait(200);
     EXPECT_EQ(gridIndexes(state).size(), 12u) << "the older answer wrote nothing";
     EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), (std::vector<int>{7, 3}));
     EXPECT_FALSE(state.loading());
@@ -393,8 +393,8 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
     setLastMessage(*library, std::nullopt);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
     clock.advance(8);
+    // The next round is scheduled only after this one's answer was read.
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
-    QTest::qWait(100);
     EXPECT_FALSE(lastMessageOf(*library)) << "once";
 
     // A guest's name is shown as written, markup and all.
