@@ -41,8 +41,8 @@ Library::Library(Options options, QObject* parent)
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
       m_questions(std::make_unique<Questions>()),
-      m_editTools(std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop,
-                                                  m_options.brushPreviewLinger)),
+      m_editTools(
+          std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_editing(std::make_unique<Editing>(*this)),
       m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
@@ -67,8 +67,10 @@ Library::Library(Options options, QObject* parent)
         connect(&m_catalog, change, this, [this] {
             if (!m_catalog.marksOnly()) m_browsing->markVisibleStale();
         });
-    connect(m_editTools.get(), &EditToolState::previewWanted, m_rendering.get(), [this] { m_rendering->renderPreview(); });
-    connect(m_editTools.get(), &EditToolState::detailWanted, m_rendering.get(), [this] { m_rendering->scheduleDetail(); });
+    connect(m_editTools.get(), &EditToolState::previewWanted, m_rendering.get(),
+            [this] { m_rendering->renderPreview(); });
+    connect(m_editTools.get(), &EditToolState::detailWanted, m_rendering.get(),
+            [this] { m_rendering->scheduleDetail(); });
     connect(m_editTools.get(), &EditToolState::bodyHandlesWanted, m_editing.get(),
             [this] { m_editing->placeBodyHandles(); });
     connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editing.get(),

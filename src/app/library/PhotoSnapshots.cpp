@@ -37,13 +37,13 @@ void PhotoSnapshots::promptSnapshot() {
     const PhotoRef item = m_selection.current();
     if (!item) return;
     m_questions.ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
-                                .message = localized(QT_TRANSLATE_NOOP(
-                                    "Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
-                                .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
-                                .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                                .textField = defaultSnapshotName(*item),
-                                .warning = false,
-                                .confirmed = [this](const std::string& name) { addSnapshot(name); }});
+                     .message = localized(
+                         QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
+                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
+                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                     .textField = defaultSnapshotName(*item),
+                     .warning = false,
+                     .confirmed = [this](const std::string& name) { addSnapshot(name); }});
 }
 
 void PhotoSnapshots::changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change) {
