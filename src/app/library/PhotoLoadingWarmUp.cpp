@@ -2,7 +2,7 @@
 // opened does not pay their one-time costs, and the signature that tells a first setup.
 #include "library/PhotoLoading.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "analysis/AIRetouch.h"
@@ -91,7 +91,7 @@ void PhotoLoading::warmUp(std::function<void(const std::string& title, double pr
         if (self) QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
     };
     m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done),
-                         renderer = &renderingOf(m_library).renderer()]() {
+                         renderer = &m_library.rendering()->renderer()]() {
         const auto start = Clock::now();
         const auto step = [&](const char* title, double progress) {
             onMain([report, text = localized(title), progress] { report(text, progress); });
