@@ -55,7 +55,7 @@ Library::Library(Options options, QObject* parent)
               .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
           m_options.trialFolder)),
       m_rendering(std::make_unique<Rendering>(*this)),
-      m_loading(std::make_unique<PhotoLoading>(*this)),
+      m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, m_rendering->renderer())),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
@@ -75,6 +75,7 @@ Library::Library(Options options, QObject* parent)
             [this] { m_editing->placeBodyHandles(); });
     connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editing.get(),
             [this] { m_editing->refreshMaskOverlay(); });
+    connect(m_loading.get(), &PhotoLoading::currentLoaded, m_rendering.get(), [this] { m_rendering->renderPreview(); });
     connect(m_snapshots.get(), &PhotoSnapshots::trashRequested, m_trashBin.get(),
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editing.get(),

@@ -3,7 +3,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/TrashBin.h"
@@ -67,7 +66,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
     if (!((extend || range) && anchorHolds)) setSelectionAnchor(id);
 
     // A range runs from the current photo, not from the anchor, and adds to the selection.
-    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
+    const std::vector<PhotoRef>& visible = m_library.browsing()->visible();
     std::optional<std::size_t> from, to;
     if (range && m_currentID) {
         from = positionOf(visible, *m_currentID);
@@ -101,7 +100,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
     }
 
     // In the edit view a command- or shift-click grows the selection around the edited photo.
-    const bool keepEdited = navigationOf(m_library).viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
+    const bool keepEdited = m_library.navigation()->viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
                             m_selection.contains(*m_currentID);
     if (!keepEdited) setCurrentID(id);
 }
@@ -109,7 +108,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
 void SelectionState::selectAll() {
     if (!m_selectionAnchor || !m_selection.contains(*m_selectionAnchor)) setSelectionAnchor(m_currentID);
     std::set<Uuid> all;
-    for (const PhotoRef& photo : browsingOf(m_library).visible()) all.insert(photo->id);
+    for (const PhotoRef& photo : m_library.browsing()->visible()) all.insert(photo->id);
     assignSelection(std::move(all));
 }
 
@@ -117,7 +116,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
     assignSelection(std::move(selection));
     if (m_selectionAnchor && m_selection.contains(*m_selectionAnchor)) return;
     std::optional<Uuid> anchor;
-    for (const PhotoRef& photo : browsingOf(m_library).visible())
+    for (const PhotoRef& photo : m_library.browsing()->visible())
         if (m_selection.contains(photo->id)) {
             anchor = photo->id;
             break;
@@ -126,7 +125,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
 }
 
 void SelectionState::step(int offset) {
-    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
+    const std::vector<PhotoRef>& visible = m_library.browsing()->visible();
     if (visible.empty()) return;
     const std::size_t i = m_currentID ? positionOf(visible, *m_currentID).value_or(0) : 0;
     const long long last = (long long)visible.size() - 1;
@@ -138,7 +137,7 @@ void SelectionState::step(int offset) {
 
 std::vector<PhotoRef> SelectionState::selectedItems() const {
     std::vector<PhotoRef> selected;
-    for (const PhotoRef& photo : browsingOf(m_library).visible())
+    for (const PhotoRef& photo : m_library.browsing()->visible())
         if (m_selection.contains(photo->id)) selected.push_back(photo);
     return selected;
 }
@@ -161,7 +160,7 @@ void SelectionState::removeSelection() {
         if (!m_currentID) return;
         ids.insert(*m_currentID);
     }
-    if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart()) {
+    if (const Album* browsed = m_library.browsing()->currentProject(); browsed && !browsed->kind.isSmart()) {
         m_library.removeOffering(ids, browsed->id);
         return;
     }

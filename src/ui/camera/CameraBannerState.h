@@ -3,7 +3,6 @@
 #include "camera/MainLoop.h"
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -31,7 +30,7 @@ public:
 
     void setLibrary(Library* library) override;
     bool shown() const { return m_shown; }
-    bool remoteOpen() const { return m_library && cameraUseOf(*m_library).cameraRemote(); }
+    bool remoteOpen() const;
     QString cameraName() const;
     int hideAfter() const { return m_hide.interval(); }
     void setHideAfter(int ms);

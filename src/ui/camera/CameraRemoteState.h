@@ -4,7 +4,6 @@
 #include "camera/RecordProblemToast.h"
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 
@@ -50,11 +49,11 @@ public:
     ~CameraRemoteState() override;
 
     void setLibrary(Library* library) override;
-    CameraController* camera() const { return m_library ? cameraUseOf(*m_library).camera() : nullptr; }
+    CameraController* camera() const;
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
-    bool trial() const { return m_library && cameraUseOf(*m_library).remoteUse() == CameraUse::RemoteUse::Trial; }
-    int trialCount() const { return m_library ? cameraUseOf(*m_library).trial().count() : 0; }
+    bool trial() const;
+    int trialCount() const;
     QString lastShotId() const;
 
     const QString& picked() const { return m_picked; }

@@ -2,7 +2,7 @@
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
 #include "util/Localized.h"
@@ -113,7 +113,8 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
         if (!names.empty() && self->m_library) {
             std::string joined;
             for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
-            setLastMessage(*self->m_library, localized(QT_TRANSLATE_NOOP("Velmora", "📩 Yêu cầu mới từ %@"), {joined}));
+            self->m_library->navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "📩 Yêu cầu mới từ %@"), {joined}));
         }
     }
     if (self->m_onScreen && self->m_visit == visit) self->schedulePoll(visit);
@@ -121,7 +122,7 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
 
 void AlbumDetailState::takePendingRawCopy() {
     if (!m_library || m_id.empty()) return;
-    Uploads& uploads = uploadsOf(*m_library);
+    Uploads& uploads = *m_library->uploads();
     if (uploads.pendingRawCopy() != m_id) return;
     uploads.setPendingRawCopy(std::nullopt);
     Q_EMIT rawCopyRequested();

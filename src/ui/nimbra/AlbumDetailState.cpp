@@ -5,7 +5,6 @@
 #include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "nimbra/NimbraManagerState.h"
@@ -95,7 +94,7 @@ DetailUploads& AlbumDetailState::uploads() {
     if (m_deps.uploads) return *m_deps.uploads;
     if (!m_ownUploads)
         m_ownUploads = std::make_unique<EngineUploads>(
-            [library = m_library]() -> LiveShare* { return library ? &uploadsOf(*library).liveShare() : nullptr; });
+            [library = m_library]() -> LiveShare* { return library ? &library->uploads()->liveShare() : nullptr; });
     return *m_ownUploads;
 }
 
@@ -114,7 +113,7 @@ void AlbumDetailState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_sentConnection);
     if (library && !m_deps.uploads) {
-        LiveShare& engine = uploadsOf(*library).liveShare();
+        LiveShare& engine = library->uploads()->liveShare();
         m_sentConnection = connect(&engine, &LiveShare::sentChanged, this, [this] {
             uploadsProgressed();
             Q_EMIT uploadsChanged();
@@ -258,14 +257,14 @@ std::optional<std::int64_t> AlbumDetailState::coverIndex() const {
 
 const Album* AlbumDetailState::liveProject() const {
     if (!m_library) return nullptr;
-    for (const Album& album : catalogOf(*m_library).albums())
+    for (const Album& album : m_library->catalog().albums())
         if (album.live && album.live->id == m_id && album.live->on) return &album;
     return nullptr;
 }
 
 const Album* AlbumDetailState::project() const {
     if (!m_library) return nullptr;
-    for (const Album& album : catalogOf(*m_library).albums())
+    for (const Album& album : m_library->catalog().albums())
         if ((album.live && album.live->id == m_id) || (album.delivery && album.delivery->id == m_id)) return &album;
     return nullptr;
 }

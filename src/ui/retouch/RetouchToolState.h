@@ -4,7 +4,6 @@
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -40,7 +39,7 @@ Q_SIGNALS:
 protected:
     Library* lib() const { return m_library; }
     // The library's tool state; call only with a library.
-    const EditToolState& toolState() const { return editToolsOf(std::as_const(*m_library)); }
+    const EditToolState& toolState() const;
     PhotoRef photo() const;
     EditOperations* operations() const;
     // The current photo's manual retouch; an empty one without a current photo.

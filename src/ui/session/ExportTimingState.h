@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,7 +19,7 @@ public:
     explicit ExportTimingState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
-    bool autoExport() const { return !m_library || importerOf(*m_library).importSettings().autoExport; }
+    bool autoExport() const;
     // Stores the value even when it is the one in force.
     void setAutoExport(bool on);
 

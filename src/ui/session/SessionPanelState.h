@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 #include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -57,7 +56,7 @@ Q_SIGNALS:
     void tabChanged();
 
 private:
-    const Album* project() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
+    const Album* project() const;
 
     QMetaObject::Connection m_tab;
 };

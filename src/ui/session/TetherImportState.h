@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
 #include "library/Projects.h"
 #include "session/ChoiceList.h"
 
@@ -121,7 +120,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void watchCamera();
-    const Album* panelProject() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
+    const Album* panelProject() const;
     std::optional<ImportFileTypes> shootsTypes() const;
     ImportFileTypes effectiveType() const;
     void write(const std::function<void(ImportSettings&)>& change);

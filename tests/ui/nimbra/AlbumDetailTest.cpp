@@ -1,5 +1,6 @@
 #include "NimbraPanelFixture.h"
 #include "ScreenTexts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -250,13 +251,15 @@ TEST_F(AlbumDetailTest, PicksSetTheCoverWithExactlyOne) {
     EXPECT_TRUE(state.coverEnabled());
     state.coverFromPicked();
     EXPECT_FALSE(state.picking()) << "leaves selection without waiting";
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5);
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/cover").size(), 1u);
 
     service.script("POST", "/v1/gallery/gl/cover", 500, "");
     state.setCover(6);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5) << "a refused change keeps the cover";
 }
 
@@ -266,7 +269,7 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
     state.startPicking();
     for (int i : {3, 4, 6}) state.toggle(i);
     state.removePicked();
-    const auto& alert = questionsOf(*library).alert();
+    const auto& alert = library->questions()->alert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Xoá 3 ảnh khỏi album?");
     EXPECT_NE(alert->message.find(
@@ -274,9 +277,9 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
               std::string::npos)
         << alert->message;
     EXPECT_EQ(alert->confirmButton, "Chuyển vào Thùng rác");
-    questionsOf(*library).answerAlert(true);
-    ASSERT_TRUE(eventually([&] { return trashBinOf(*library).undoOffer().has_value(); }));
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển 3 ảnh vào Thùng rác Nimbra");
+    library->questions()->answerAlert(true);
+    ASSERT_TRUE(eventually([&] { return library->trashBin()->undoOffer().has_value(); }));
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 3 ảnh vào Thùng rác Nimbra");
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/remove").size(), 1u);
     EXPECT_EQ(gridIndexes(state), (std::vector<int>{12, 11, 10, 9, 8, 7, 5, 2, 1}));
     EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), std::vector<int>{7});
@@ -284,7 +287,7 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
 
     service.clearRequests();
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
-    trashBinOf(*library).undoOffer()->undo();
+    library->trashBin()->undoOffer()->undo();
     ASSERT_TRUE(loaded.wait(30000));
     const auto log = service.requests();
     std::vector<std::string> calls;
@@ -297,32 +300,32 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
 
     // Cancelling removes nothing; an empty selection never asks.
     state.askRemove({1});
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá 1 ảnh khỏi album?");
-    EXPECT_EQ(questionsOf(*library).alert()->message.find("(có"), std::string::npos);
-    questionsOf(*library).answerAlert(false);
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá 1 ảnh khỏi album?");
+    EXPECT_EQ(library->questions()->alert()->message.find("(có"), std::string::npos);
+    library->questions()->answerAlert(false);
     state.askRemove({});
-    EXPECT_FALSE(questionsOf(*library).alert());
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 TEST_F(AlbumDetailTest, DeletingTheAlbumNamesTheLiveProjectAndUndoPutsItsRecordsBack) {
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[0].live = LiveGallery{"gl", "", "", "2030-01-30", true, false, std::nullopt};
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     AlbumDetailState state;
     ASSERT_NO_FATAL_FAILURE(open(state));
     QSignalSpy deleted(&state, &AlbumDetailState::deleted);
     state.askDelete();
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Album “Tiệc <b>cưới</b> · Ảnh đã chỉnh” đang live — vẫn xoá?");
-    EXPECT_NE(questionsOf(*library).alert()->message.find("\n\nDự án “Tiệc cưới” đang gửi ảnh live vào album này"),
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Album “Tiệc <b>cưới</b> · Ảnh đã chỉnh” đang live — vẫn xoá?");
+    EXPECT_NE(library->questions()->alert()->message.find("\n\nDự án “Tiệc cưới” đang gửi ảnh live vào album này"),
               std::string::npos);
-    questionsOf(*library).answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_TRUE(deleted.wait(30000));
-    EXPECT_FALSE(catalogOf(*library).albums()[0].live) << "the project stops sending to it";
-    ASSERT_TRUE(trashBinOf(*library).undoOffer());
-    trashBinOf(*library).undoOffer()->undo();
-    ASSERT_TRUE(eventually([&] { return catalogOf(*library).albums()[0].live.has_value(); }));
-    EXPECT_EQ(catalogOf(*library).albums()[0].live->id, "gl");
+    EXPECT_FALSE(library->catalog().albums()[0].live) << "the project stops sending to it";
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    library->trashBin()->undoOffer()->undo();
+    ASSERT_TRUE(eventually([&] { return library->catalog().albums()[0].live.has_value(); }));
+    EXPECT_EQ(library->catalog().albums()[0].live->id, "gl");
 }
 
 TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) {
@@ -380,28 +383,28 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
     ASSERT_NO_FATAL_FAILURE(open(state));
     ASSERT_EQ(clock.waits.size(), 1u) << "a live album polls its requests";
     EXPECT_DOUBLE_EQ(clock.waits.front().first, 8.0);
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     clock.advance(8);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
-    EXPECT_FALSE(lastMessageOf(*library)) << "an unchanged list says nothing";
+    EXPECT_FALSE(library->navigation()->lastMessage()) << "an unchanged list says nothing";
 
     service.call("POST", "/test/galleries/gl/requests", {{"name", "Lan"}, {"h", {2}}});
     clock.advance(8);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
-    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ Lan");
+    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(*library->navigation()->lastMessage(), "📩 Yêu cầu mới từ Lan");
     EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Requests), QStringLiteral("Yêu cầu 3"));
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
     clock.advance(8);
     // The next round is scheduled only after this one's answer was read.
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
-    EXPECT_FALSE(lastMessageOf(*library)) << "once";
+    EXPECT_FALSE(library->navigation()->lastMessage()) << "once";
 
     // A guest's name is shown as written, markup and all.
     service.call("POST", "/test/galleries/gl/requests", {{"name", "<i>Mai</i>"}, {"h", {2}}});
     clock.advance(8);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
-    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ <i>Mai</i>");
+    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(*library->navigation()->lastMessage(), "📩 Yêu cầu mới từ <i>Mai</i>");
 
     state.leave();
     clock.advance(8);
@@ -423,37 +426,37 @@ TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError
     EXPECT_EQ(document.pagePointSize(0), QSizeF(ui::QRCard::kWidth, ui::QRCard::kHeight));
     EXPECT_EQ(opened.size(), 2u) << "each written file opens";
 
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     EXPECT_FALSE(
         state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
-    ASSERT_TRUE(lastMessageOf(*library));
-    EXPECT_NE(lastMessageOf(*library)->find("Không ghi được tệp “x.png”"), std::string::npos);
-    EXPECT_EQ(lastMessageOf(*library)->find("mạng"), std::string::npos) << "not a network error";
+    ASSERT_TRUE(library->navigation()->lastMessage());
+    EXPECT_NE(library->navigation()->lastMessage()->find("Không ghi được tệp “x.png”"), std::string::npos);
+    EXPECT_EQ(library->navigation()->lastMessage()->find("mạng"), std::string::npos) << "not a network error";
     EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(AlbumDetailTest, APendingOriginalsCopyForThisAlbumOpensTheSheetOnce) {
-    uploadsOf(*library).setPendingRawCopy("other");
+    library->uploads()->setPendingRawCopy("other");
     AlbumDetailState state;
     QSignalSpy requested(&state, &AlbumDetailState::rawCopyRequested);
     ASSERT_NO_FATAL_FAILURE(open(state));
     EXPECT_EQ(requested.count(), 0);
-    EXPECT_EQ(uploadsOf(*library).pendingRawCopy(), "other") << "another album's request stays";
-    uploadsOf(*library).setPendingRawCopy("gl");
+    EXPECT_EQ(library->uploads()->pendingRawCopy(), "other") << "another album's request stays";
+    library->uploads()->setPendingRawCopy("gl");
     EXPECT_EQ(requested.count(), 1);
-    EXPECT_FALSE(uploadsOf(*library).pendingRawCopy());
+    EXPECT_FALSE(library->uploads()->pendingRawCopy());
     state.appear();
     EXPECT_EQ(requested.count(), 1);
     EXPECT_EQ(state.rawButtonText(), QStringLiteral("Chép RAW 2 ảnh khách chọn"));
 
     // Links: the mark moves with the copy; only the pick link ticks the guide.
-    libraryDefaults().remove("liveGuide.link.gl");
+    Library::defaults().remove("liveGuide.link.gl");
     state.copyLink(state.guestLink(), QStringLiteral("link"));
     EXPECT_EQ(state.copied(), state.guestLink());
-    EXPECT_FALSE(libraryDefaults().boolean("liveGuide.link.gl"));
+    EXPECT_FALSE(Library::defaults().boolean("liveGuide.link.gl"));
     state.copyLink(state.albumLink(), QStringLiteral("heart"));
     EXPECT_EQ(state.copied(), state.albumLink());
-    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.gl"));
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
 }
 
 // The screen through the album manager: selecting the album shows it; its cells load their
@@ -468,7 +471,7 @@ protected:
         manager = qobject_cast<ui::NimbraManagerState*>(harness.object("nimbraManagerState"));
         ASSERT_TRUE(manager);
         manager->setSelection(&selection);
-        uploadsOf(*library).setNimbraSelected("gl");
+        library->uploads()->setNimbraSelected("gl");
         QSignalSpy appeared(manager, &ui::NimbraManagerState::appeared);
         harness.root()->setVisible(true);
         ASSERT_TRUE(appeared.wait(30000));

@@ -48,11 +48,11 @@ protected:
         image.fill(QColor(150, 120, 100));
         EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
         auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        catalogOf(lib()).registerPhoto(photo);
-        browsingOf(lib()).refreshVisible(false);
-        navigationOf(lib()).setScreen(Screen::Project);
-        selectionStateOf(lib()).setCurrentID(photo->id);
-        selectionStateOf(lib()).setSelection({photo->id});
+        lib().catalog().registerPhoto(photo);
+        lib().browsing()->refreshVisible(false);
+        lib().navigation()->setScreen(Screen::Project);
+        lib().selectionState()->setCurrentID(photo->id);
+        lib().selectionState()->setSelection({photo->id});
         return photo;
     }
 
@@ -98,33 +98,33 @@ TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary)
     start({"velmora", "--phone"});
     const PhotoRef first = addJpeg();
     auto second = std::make_shared<PhotoItem>(Uuid::random(), folder / "IMG_0002.JPG", EditSettings::neutral(), false);
-    catalogOf(lib()).registerPhoto(second);
-    browsingOf(lib()).refreshVisible(false);
+    lib().catalog().registerPhoto(second);
+    lib().browsing()->refreshVisible(false);
     ASSERT_TRUE(eventually([&] { return find("phoneGrid") != nullptr; }));
     QObject* rootState = app->mainWindow()->findChild<QObject*>("phoneRoot");
     ASSERT_NE(rootState, nullptr);
     EXPECT_EQ(rootState->property("selectLabel").toString(), "Chọn");
     QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
-    EXPECT_TRUE(selectionStateOf(lib()).picking());
-    selectionStateOf(lib()).setSelection({first->id, second->id});
+    EXPECT_TRUE(lib().selectionState()->picking());
+    lib().selectionState()->setSelection({first->id, second->id});
     EXPECT_EQ(rootState->property("selectLabel").toString(), "Xong (2)");
     EXPECT_TRUE(rootState->property("exportEnabled").toBool());
     saveScreenshot(app->mainWindow(), "phone-grid");
     QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
-    EXPECT_FALSE(selectionStateOf(lib()).picking());
-    ASSERT_TRUE(selectionStateOf(lib()).currentID());
-    EXPECT_EQ(selectionStateOf(lib()).selection(), std::set<Uuid>{*selectionStateOf(lib()).currentID()})
+    EXPECT_FALSE(lib().selectionState()->picking());
+    ASSERT_TRUE(lib().selectionState()->currentID());
+    EXPECT_EQ(lib().selectionState()->selection(), std::set<Uuid>{*lib().selectionState()->currentID()})
         << "only the current photo stays selected";
 
     QMetaObject::invokeMethod(rootState, "chooseEdit");
-    EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(lib().navigation()->viewMode(), ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return find("compactEditView") != nullptr; }));
 }
 
 TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     start({"velmora", "--phone", "--phone-open", "color:Profile"});
     const PhotoRef photo = addJpeg();
-    navigationOf(lib()).enterEdit();
+    lib().navigation()->enterEdit();
     ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
     QQuickItem* value = find("bigSliderValue");
     ASSERT_NE(value, nullptr);
@@ -146,7 +146,7 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     EXPECT_EQ(photo->settings().basic.extra.profileAmount, 150);
     EXPECT_EQ(value->property("text").toString(), "150");
 
-    catalogKeeperOf(lib()).saveBeforeQuit();
+    lib().catalogKeeper()->saveBeforeQuit();
     EXPECT_EQ(storedProfileAmount(folder / "catalog.glintcat.json"), 150.0);
     lib().editing()->undo();
     EXPECT_EQ(photo->settings().basic.extra.profileAmount, 100);
