@@ -11586,6 +11586,205 @@ tap Download</translation>
             <numerusform>Remove %n Photos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tạo link riêng</source>
+        <translation>New Private Link</translation>
+    </message>
+    <message>
+        <source>Một link và mã QR chỉ có những ảnh đã chọn, cho một khách</source>
+        <translation>One link and QR code with only the selected photos, for one guest</translation>
+    </message>
+    <message>
+        <source>Yêu cầu của khách</source>
+        <translation>Guest requests</translation>
+    </message>
+    <message>
+        <source>Khách xem bản có watermark, chọn ♥ lấy ảnh hoặc 🖨 in rồi gửi kèm tên</source>
+        <translation>Guests see watermarked copies, mark ♥ to receive or 🖨 to print, and send them with their name</translation>
+    </message>
+    <message>
+        <source>Đang tắt · khách tải ảnh tự do qua link khách mời</source>
+        <translation>Off · guests download freely from the guest link</translation>
+    </message>
+    <message>
+        <source>Bật</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa album › Khách gửi yêu cầu lấy ảnh</source>
+        <translation>Edit album › Guests send photo requests</translation>
+    </message>
+    <message>
+        <source>Chưa có yêu cầu nào. Khách quét mã QR của album để chọn ảnh.</source>
+        <translation>No requests yet. Guests scan the album&apos;s QR code to choose photos.</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh in</source>
+        <translation>Edit Print Photos</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh lấy</source>
+        <translation>Edit Photos to Receive</translation>
+    </message>
+    <message>
+        <source>Từ chối…</source>
+        <translation>Decline…</translation>
+    </message>
+    <message>
+        <source>Chấp nhận, tạo link</source>
+        <translation>Accept and Make a Link</translation>
+    </message>
+    <message>
+        <source>Link &amp; mã QR</source>
+        <translation>Link &amp; QR Code</translation>
+    </message>
+    <message>
+        <source>Thao tác khác</source>
+        <translation>More actions</translation>
+    </message>
+    <message>
+        <source>Link riêng mới</source>
+        <translation>New Private Link</translation>
+    </message>
+    <message>
+        <source>Tên khách</source>
+        <translation>Guest name</translation>
+    </message>
+    <message>
+        <source>Ví dụ: Chị Hoa, bàn 2</source>
+        <translation>For example: Ms Hoa, table 2</translation>
+    </message>
+    <message>
+        <source>Lưu tên</source>
+        <translation>Save Name</translation>
+    </message>
+    <message>
+        <source>Mỗi khách một link và mã QR, chỉ thấy ảnh của mình</source>
+        <translation>A link and QR code per guest, showing only their own photos</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh của một khách (hoặc chọn theo khuôn mặt), rồi tạo link và mã QR cho khách đó</source>
+        <translation>Select one guest&apos;s photos (or select by face), then make a link and QR code for that guest</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh của một khách: bấm từng ảnh, hoặc Chọn theo khuôn mặt</source>
+        <translation>Select one guest&apos;s photos: click each photo, or Select by Face</translation>
+    </message>
+    <message>
+        <source>Đặt tên khách, bấm Tạo link riêng</source>
+        <translation>Name the guest and click New Private Link</translation>
+    </message>
+    <message>
+        <source>Đưa mã QR cho khách quét, hoặc gửi link</source>
+        <translation>Let the guest scan the QR code, or send the link</translation>
+    </message>
+    <message>
+        <source>Mã QR</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh</source>
+        <translation>Edit Photos</translation>
+    </message>
+    <message>
+        <source>Xoá link…</source>
+        <translation>Delete Link…</translation>
+    </message>
+    <message>
+        <source>Mã QR, chép link, sửa ảnh, xoá link</source>
+        <translation>QR code, copy link, edit photos, delete link</translation>
+    </message>
+    <message>
+        <source>Đã chép link riêng “%@”</source>
+        <translation>Private link “%@” copied</translation>
+    </message>
+    <message>
+        <source>Xoá link riêng “%@”?</source>
+        <translation>Delete the private link “%@”?</translation>
+    </message>
+    <message>
+        <source>Từ lúc này khách không mở được link và mã QR này. Ảnh vẫn còn trong album.</source>
+        <translation>From now on the guest cannot open this link and QR code. The photos stay in the album.</translation>
+    </message>
+    <message>
+        <source>Đã xoá link riêng “%@”</source>
+        <translation>Private link “%@” deleted</translation>
+    </message>
+    <message>
+        <source>Đã lưu %lld ảnh cho link “%@”</source>
+        <translation>Saved %lld photos for the link “%@”</translation>
+    </message>
+    <message>
+        <source>Đang lưu…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>Lưu %lld ảnh</source>
+        <translation>Save %lld Photos</translation>
+    </message>
+    <message>
+        <source>%lld mới</source>
+        <translation>%lld new</translation>
+    </message>
+    <message>
+        <source>Từ chối yêu cầu của “%@”?</source>
+        <translation>Decline the request from “%@”?</translation>
+    </message>
+    <message>
+        <source>Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.</source>
+        <translation>The guest&apos;s page will say the studio did not approve it; the guest can send it again.</translation>
+    </message>
+    <message>
+        <source>Từ chối</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Chưa tải được ảnh để in — kiểm tra mạng</source>
+        <translation>Could not download the photos to print — check the network</translation>
+    </message>
+    <message>
+        <source>Đã lưu ảnh của “%@”</source>
+        <translation>Saved the photos of “%@”</translation>
+    </message>
+    <message>
+        <source>♥ %lld lấy · 🖨 %lld in</source>
+        <translation>♥ %lld to receive · 🖨 %lld to print</translation>
+    </message>
+    <message>
+        <source>✓ Đã gửi link</source>
+        <translation>✓ Link sent</translation>
+    </message>
+    <message>
+        <source>Đã từ chối</source>
+        <translation>Declined</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n ảnh</source>
+        <translation>
+            <numerusform>Print %n Photo</numerusform>
+            <numerusform>Print %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Khách quét mã hoặc mở link: chỉ thấy %lld ảnh của mình</source>
+        <translation>The guest scans the code or opens the link and sees only their %lld photos</translation>
+    </message>
+    <message>
+        <source>Mã PIN của album: %@</source>
+        <translation>Album PIN: %@</translation>
+    </message>
+    <message>
+        <source>Đang tạo link cho %lld ảnh…</source>
+        <translation>Making a link for %lld photos…</translation>
+    </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để tạo link riêng, rồi bấm Thử lại</source>
+        <translation>Sign in to your Velmora account to make private links, then click Try Again</translation>
+    </message>
+    <message>
+        <source>Khách</source>
+        <translation>Guest</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

@@ -56,6 +56,7 @@ QCoro::Task<> AlbumDetailState::loadTask(QPointer<AlbumDetailState> self, std::u
         if (newest() && requests) self->m_requests = std::move(*requests);
     }
     if (!self) co_return;
+    if (newest()) self->showLists();
     if (requestsOn) self->uploads().makePreviews(id);
     if (newest()) {
         self->m_loading = false;
@@ -109,6 +110,7 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
                              [&](const auto& known) { return known.id == request.id; }))
                 names.push_back(request.name);
         self->m_requests = std::move(*fetched);
+        self->showLists();
         Q_EMIT self->changed();
         if (!names.empty() && self->m_library) {
             std::string joined;

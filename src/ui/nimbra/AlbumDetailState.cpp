@@ -65,7 +65,10 @@ private:
 }  // namespace
 
 AlbumDetailState::AlbumDetailState(QObject* parent) : LibraryView(parent) {
-    m_rows.setThumbAddress([this](const gallery::AlbumPhoto& photo) { return selection().thumbURL(m_id, photo); });
+    const auto thumb = [this](const gallery::AlbumPhoto& photo) { return selection().thumbURL(m_id, photo); };
+    m_rows.setThumbAddress(thumb);
+    m_requestRows.setThumbAddress(thumb);
+    m_linkRows.setThumbAddress(thumb);
 }
 
 AlbumDetailState::~AlbumDetailState() {
@@ -155,6 +158,12 @@ void AlbumDetailState::setAlbumId(const QString& id) {
     m_cover.reset();
     m_removing = false;
     m_tab = Tab::Photos;
+    m_editingShare.reset();
+    m_editingRequest.reset();
+    m_savingShare = false;
+    m_printing.reset();
+    closeShareSheet();
+    showLists();
     ++m_loads;
     refreshAlbum();
     if (m_onScreen) appear();
@@ -307,6 +316,8 @@ QString AlbumDetailState::tabText(Tab tab) const {
 void AlbumDetailState::pressTab(Tab tab) {
     if (tab == shownTab()) return;
     m_picked.clear();
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(false);
     m_tab = tab;
     showRows();
@@ -382,6 +393,8 @@ void AlbumDetailState::setOnlyHearts(bool on) {
 
 void AlbumDetailState::startPicking() {
     if (m_picking) return;
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(true);
     showRows();
     Q_EMIT changed();
@@ -404,6 +417,8 @@ void AlbumDetailState::selectAll() {
 
 void AlbumDetailState::done() {
     m_picked.clear();
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(false);
     showRows();
     Q_EMIT changed();
