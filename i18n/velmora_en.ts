@@ -2628,6 +2628,202 @@
         <source>Giảm nhiễu</source>
         <translation>Noise Reduction</translation>
     </message>
+    <message>
+        <source>Trung tính</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Toàn ảnh</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Sắc độ</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Độ sáng</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Độ tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Pha trộn</source>
+        <translation>Blending</translation>
+    </message>
+    <message>
+        <source>Hoà trộn</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>Cân bằng</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Đèn flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Nắng</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Bóng đổ</source>
+        <translation>Cast Shadow</translation>
+    </message>
+    <message>
+        <source>Hạt film</source>
+        <translation>Film Grain</translation>
+    </message>
+    <message>
+        <source>Tối góc</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Toả sáng</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Halation</source>
+        <translation>Halation</translation>
+    </message>
+    <message>
+        <source>Mức</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Điểm giữa</source>
+        <translation>Midpoint</translation>
+    </message>
+    <message>
+        <source>Độ tròn</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Độ mềm</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>Giữ vùng sáng</source>
+        <translation>Protect Highlights</translation>
+    </message>
+    <message>
+        <source>Cỡ hạt</source>
+        <translation>Grain Size</translation>
+    </message>
+    <message>
+        <source>Độ thô</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Tự do</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Gốc</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Mờ nền</source>
+        <translation>Background Blur</translation>
+    </message>
+    <message>
+        <source>Màu nền</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh…</source>
+        <translation>Choose Image…</translation>
+    </message>
+    <message>
+        <source>Mềm viền</source>
+        <translation>Edge Softness</translation>
+    </message>
+    <message>
+        <source>Sạch phông</source>
+        <translation>Clean Backdrop</translation>
+    </message>
+    <message>
+        <source>Mức thay trời</source>
+        <translation>Sky Amount</translation>
+    </message>
+    <message>
+        <source>Bầu trời</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Xoay trái</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Xoay phải</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Lật ngang</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>Lật dọc</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>Tự cân bằng</source>
+        <translation>Auto Level</translation>
+    </message>
+    <message>
+        <source>Biến đổi</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Bỏ cắt</source>
+        <translation>Remove Crop</translation>
+    </message>
+    <message>
+        <source>Giới hạn cắt</source>
+        <translation>Constrain Crop</translation>
+    </message>
+    <message>
+        <source>Dọc</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ngang</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Kéo dãn</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Thu phóng</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Lệch X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Lệch Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Danh sách</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Vùng đỏ</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Cường độ</source>
+        <translation>Strength</translation>
+    </message>
 </context>
 <context>
     <name>PhotoCell</name>

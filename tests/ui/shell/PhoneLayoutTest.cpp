@@ -131,7 +131,8 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     EXPECT_EQ(value->property("text").toString(), "100");
     QQuickItem* title = find("levelTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), "Profile");
+    // The profiles and their amount open in place, under the colour module's title.
+    EXPECT_EQ(title->property("text").toString(), "Điều chỉnh");
     saveScreenshot(app->mainWindow(), "phone-edit-slider");
 
     // A drag on the track to three quarters of 0…200.
