@@ -38,15 +38,20 @@ constexpr std::array<GradeRange, 4> kGradeRanges{{
      &BasicExtras::shadowsLum, 0.25},
     {QT_TRANSLATE_NOOP("PhoneTiles", "Trung tính"), &BasicExtras::midHue, &BasicExtras::midSat, &BasicExtras::midLum,
      0.55},
-    {QT_TRANSLATE_NOOP("PhoneTiles", "Vùng sáng"), &BasicExtras::highHue, &BasicExtras::highSat,
-     &BasicExtras::highLum, 0.9},
+    {QT_TRANSLATE_NOOP("PhoneTiles", "Vùng sáng"), &BasicExtras::highHue, &BasicExtras::highSat, &BasicExtras::highLum,
+     0.9},
     {QT_TRANSLATE_NOOP("PhoneTiles", "Toàn ảnh"), &BasicExtras::globalHue, &BasicExtras::globalSat,
      &BasicExtras::globalLum, 0.65},
 }};
 
-const char* const kProfileIcons[] = {"circle",         "person.crop.circle",     "sparkles",
-                                     "sun.haze",       "drop.halffull",          "circle.lefthalf.filled",
-                                     "circle.righthalf.filled", "film"};
+const char* const kProfileIcons[] = {"circle",
+                                     "person.crop.circle",
+                                     "sparkles",
+                                     "sun.haze",
+                                     "drop.halffull",
+                                     "circle.lefthalf.filled",
+                                     "circle.righthalf.filled",
+                                     "film"};
 
 }  // namespace
 
@@ -88,18 +93,16 @@ std::vector<EditTile> TileTable::hslTiles() const {
                                                          {QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa"), "drop.fill"},
                                                          {QT_TRANSLATE_NOOP("PhoneTiles", "Độ sáng"), "sun.max"}};
     for (int m = 0; m < 3; ++m)
-        tiles.push_back(EditTile::makeSelect(colourKey(modes[m].first), QString::fromLatin1(modes[m].second),
-                                             mode == m, [this, m] { m_host.setHslMode(m); }));
+        tiles.push_back(EditTile::makeSelect(colourKey(modes[m].first), QString::fromLatin1(modes[m].second), mode == m,
+                                             [this, m] { m_host.setHslMode(m); }));
     const std::vector<std::string>& names = BasicAdjustments::hslNames();
     for (std::size_t band = 0; band < kBandHues.size() && band < names.size(); ++band) {
         const double h = kBandHues[band] / 360;
         SliderSpec spec = bandSpec(list, band, 0);
         if (mode == 0)
             spec.track = {hsv(frac(h - 0.08 + 1), 0.8, 0.9), hsv(h, 0.8, 0.9), hsv(frac(h + 0.08), 0.8, 0.9)};
-        else if (mode == 1)
-            spec.track = {grey(0.5), hsv(h, 1.0, 0.95)};
-        else
-            spec.track = {hsv(h, 0.8, 0.25), hsv(h, 0.4, 1.0)};
+        else if (mode == 1) spec.track = {grey(0.5), hsv(h, 1.0, 0.95)};
+        else spec.track = {hsv(h, 0.8, 0.25), hsv(h, 0.4, 1.0)};
         tiles.push_back(EditTile::makeSlider(QString::fromStdString(names[band]), {}, std::move(spec),
                                              {.tint = hsv(h, 0.85, 0.95)}));
     }
@@ -113,13 +116,15 @@ std::vector<EditTile> TileTable::profileTiles() const {
     std::vector<EditTile> tiles;
     for (std::size_t i = 0; i < kProfiles.size(); ++i) {
         const Profile profile = kProfiles[i];
-        tiles.push_back(EditTile::makeSelect(
-            QString::fromStdString(title(profile)), QString::fromLatin1(kProfileIcons[i]), profile == current,
-            [this, raw = std::int64_t(profile)] { m_host.change([raw](EditSettings& s) { s.basic.extra.profile = raw; }); }));
+        tiles.push_back(EditTile::makeSelect(QString::fromStdString(title(profile)),
+                                             QString::fromLatin1(kProfileIcons[i]), profile == current,
+                                             [this, raw = std::int64_t(profile)] {
+                                                 m_host.change([raw](EditSettings& s) { s.basic.extra.profile = raw; });
+                                             }));
     }
-    EditTile amount = EditTile::makeSlider(colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mức áp dụng")),
-                                           QStringLiteral("dial.medium"),
-                                           basic("basic.extra.profileAmount", 0, 200, 100, 1));
+    EditTile amount =
+        EditTile::makeSlider(colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mức áp dụng")), QStringLiteral("dial.medium"),
+                             basic("basic.extra.profileAmount", 0, 200, 100, 1));
     if (!isMonochrome(current)) {
         tiles.push_back(std::move(amount));
         return tiles;
@@ -148,19 +153,19 @@ std::vector<EditTile> TileTable::gradingTiles() const {
         const GradeRange& range = kGradeRanges[i];
         const double saturation = extras.*range.saturation;
         const bool tinted = saturation >= 0.5;
-        const QColor swatch = tinted ? hsv(frac(extras.*range.hue / 360), saturation * 0.65 / 100 + 0.3, 0.95)
-                                     : grey(range.grey);
+        const QColor swatch =
+            tinted ? hsv(frac(extras.*range.hue / 360), saturation * 0.65 / 100 + 0.3, 0.95) : grey(range.grey);
         const bool modified = tinted || std::abs(extras.*range.luminance) >= 0.5;
         tiles.push_back(EditTile::makeSelect(colourKey(range.title), {}, chosen == int(i),
                                              [this, i] { m_host.setGradeRange(int(i)); },
                                              {.tint = swatch, .modified = modified}));
     }
     const BasicExtras neutral;
-    tiles.push_back(EditTile::makeSelect(
-        colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Pha trộn")), QStringLiteral("circle.lefthalf.filled"), chosen == 4,
-        [this] { m_host.setGradeRange(4); },
-        {.modified = std::abs(extras.gradeBlend - neutral.gradeBlend) >= 0.5 ||
-                     std::abs(extras.gradeBalance - neutral.gradeBalance) >= 0.5}));
+    tiles.push_back(EditTile::makeSelect(colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Pha trộn")),
+                                         QStringLiteral("circle.lefthalf.filled"), chosen == 4,
+                                         [this] { m_host.setGradeRange(4); },
+                                         {.modified = std::abs(extras.gradeBlend - neutral.gradeBlend) >= 0.5 ||
+                                                      std::abs(extras.gradeBalance - neutral.gradeBalance) >= 0.5}));
     return tiles;
 }
 
@@ -181,9 +186,10 @@ SliderSpec TileTable::extrasSpec(double BasicExtras::*field, double from, double
 std::vector<std::pair<QString, SliderSpec>> TileTable::gradingSliders() const {
     const int chosen = m_host.gradeRange();
     if (chosen < 0 || chosen >= int(kGradeRanges.size())) {
-        return {{colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Hoà trộn")), extrasSpec(&BasicExtras::gradeBlend, 0, 100, 50)},
-                {colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cân bằng")),
-                 extrasSpec(&BasicExtras::gradeBalance, -100, 100, 0)}};
+        return {
+            {colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Hoà trộn")), extrasSpec(&BasicExtras::gradeBlend, 0, 100, 50)},
+            {colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cân bằng")),
+             extrasSpec(&BasicExtras::gradeBalance, -100, 100, 0)}};
     }
     const GradeRange& range = kGradeRanges[std::size_t(chosen)];
     const EditSettings* settings = m_host.settings();

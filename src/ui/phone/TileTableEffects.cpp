@@ -29,11 +29,22 @@ struct LightRow {
 
 const std::array<LightRow, 3>& lightRows() {
     static const std::array<LightRow, 3> rows{{
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Đèn flash"), "bolt.fill", &BasicExtras::flashStyle, &BasicExtras::flash,
-         &LightEffect::flashStyles, {"nosign", "bolt.fill", "bolt", "camera.filters", "moon.stars"}},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Nắng"), "sun.max.fill", &BasicExtras::sunStyle, &BasicExtras::sun,
-         &LightEffect::sunStyles, {"nosign", "sun.max", "sun.max", "sun.horizon", "sun.haze"}},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Bóng đổ"), "leaf", &BasicExtras::shadowStyle, &BasicExtras::shadow,
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Đèn flash"),
+         "bolt.fill",
+         &BasicExtras::flashStyle,
+         &BasicExtras::flash,
+         &LightEffect::flashStyles,
+         {"nosign", "bolt.fill", "bolt", "camera.filters", "moon.stars"}},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Nắng"),
+         "sun.max.fill",
+         &BasicExtras::sunStyle,
+         &BasicExtras::sun,
+         &LightEffect::sunStyles,
+         {"nosign", "sun.max", "sun.max", "sun.horizon", "sun.haze"}},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Bóng đổ"),
+         "leaf",
+         &BasicExtras::shadowStyle,
+         &BasicExtras::shadow,
          &LightEffect::shadowStyles,
          {"nosign", "leaf", "blinds.horizontal.closed", "window.vertical.closed", "cloud"}},
     }};
@@ -80,7 +91,9 @@ std::vector<EditTile> TileTable::lightEffectTiles() const {
                 const EditSettings* s = m_host.settings();
                 return s ? s->basic.extra.*row.strength : 0.0;
             };
-            spec.write = [this, &row](double v) { m_host.change([&](EditSettings& s) { s.basic.extra.*row.strength = v; }); };
+            spec.write = [this, &row](double v) {
+                m_host.change([&](EditSettings& s) { s.basic.extra.*row.strength = v; });
+            };
             slider = std::pair{effectKey(row.title), std::move(spec)};
         }
         tiles.push_back(
@@ -98,7 +111,7 @@ std::vector<EditTile> TileTable::effectsGroup(const QString& title) const {
                                  basic("basic.extra.glow", 0, 100, 0, 1)),
             EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Halation")), QStringLiteral("light.max"),
                                  basic("basic.extra.halation", 0, 100, 0, 1)),
-            groupTile(EditModule::Effects, grainGroup(), QStringLiteral("circle.grid.3x3")),
+            groupTile(EditModule::Effects, grainGroup(), QStringLiteral("aqi.medium")),
         };
         for (EditTile& tile : lightEffectTiles()) tiles.push_back(std::move(tile));
         return tiles;
@@ -108,7 +121,8 @@ std::vector<EditTile> TileTable::effectsGroup(const QString& title) const {
         return {
             EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mức")), QStringLiteral("circle.dashed"),
                                  basic("basic.vignette", -100, 100, 0, 1)),
-            EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Điểm giữa")), QStringLiteral("circle.circle"),
+            EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Điểm giữa")),
+                                 QStringLiteral("circle.circle"),
                                  basic("basic.extra.vignetteMidpoint", 0, 100, neutral.vignetteMidpoint, 1)),
             EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Độ tròn")), QStringLiteral("circle"),
                                  basic("basic.extra.vignetteRoundness", -100, 100, neutral.vignetteRoundness, 1)),
@@ -120,7 +134,7 @@ std::vector<EditTile> TileTable::effectsGroup(const QString& title) const {
     }
     if (title == grainGroup()) {
         return {
-            EditTile::makeSlider(grainGroup(), QStringLiteral("circle.grid.3x3"), basic("basic.extra.grain", 0, 100, 0, 1)),
+            EditTile::makeSlider(grainGroup(), QStringLiteral("aqi.medium"), basic("basic.extra.grain", 0, 100, 0, 1)),
             EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cỡ hạt")), QStringLiteral("circle.fill"),
                                  basic("basic.extra.grainSize", 0, 100, neutral.grainSize, 1)),
             EditTile::makeSlider(effectKey(QT_TRANSLATE_NOOP("PhoneTiles", "Độ thô")), QStringLiteral("aqi.medium"),

@@ -32,10 +32,10 @@ QString backgroundIcon(BackgroundSettings::Mode mode) {
 constexpr std::array<const char*, 6> kSkyIcons{"nosign", "sun.max", "cloud", "sunset", "sunrise", "moon.stars"};
 
 // The kinds a new mask may start from, in the order the list offers them.
-constexpr std::array kMaskStarters{MaskComponent::Kind::Subject, MaskComponent::Kind::Sky,
+constexpr std::array kMaskStarters{MaskComponent::Kind::Subject,    MaskComponent::Kind::Sky,
                                    MaskComponent::Kind::Background, MaskComponent::Kind::Brush,
-                                   MaskComponent::Kind::Linear, MaskComponent::Kind::Radial,
-                                   MaskComponent::Kind::Color, MaskComponent::Kind::Luminance};
+                                   MaskComponent::Kind::Linear,     MaskComponent::Kind::Radial,
+                                   MaskComponent::Kind::Color,      MaskComponent::Kind::Luminance};
 
 struct RatioChoice {
     const char* title;
@@ -74,9 +74,10 @@ struct MaskRow {
 
 const std::vector<MaskRow>& maskRows(const QString& group) {
     static const std::vector<MaskRow> light{
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Phơi sáng"), "sun.max.fill", &LocalAdjustment::exposure, -4, 4, 0.05, "%+.2f"},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Tương phản"), "circle.lefthalf.filled", &LocalAdjustment::contrast, -100,
-         100, 1, nullptr},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Phơi sáng"), "sun.max.fill", &LocalAdjustment::exposure, -4, 4, 0.05,
+         "%+.2f"},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Tương phản"), "circle.lefthalf.filled", &LocalAdjustment::contrast, -100, 100,
+         1, nullptr},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Vùng sáng"), "sun.haze", &LocalAdjustment::highlights, -100, 100, 1, nullptr},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Vùng tối"), "moon.fill", &LocalAdjustment::shadows, -100, 100, 1, nullptr},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Trắng"), "circle.fill", &LocalAdjustment::whites, -100, 100, 1, nullptr},
@@ -90,7 +91,8 @@ const std::vector<MaskRow>& maskRows(const QString& group) {
         {QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa"), "drop.fill", &LocalAdjustment::saturation, -100, 100, 1, nullptr},
     };
     static const std::vector<MaskRow> detail{
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Kết cấu"), "square.grid.3x3", &LocalAdjustment::texture, -100, 100, 1, nullptr},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Kết cấu"), "square.grid.3x3", &LocalAdjustment::texture, -100, 100, 1,
+         nullptr},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Rõ nét"), "circle.righthalf.filled", &LocalAdjustment::clarity, -100, 100, 1,
          nullptr},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Khử mù"), "cloud.fog", &LocalAdjustment::dehaze, -100, 100, 1, nullptr},
@@ -119,10 +121,9 @@ std::vector<EditTile> TileTable::backgroundModule() const {
     using Mode = BackgroundSettings::Mode;
     std::vector<EditTile> tiles;
     for (const Mode mode : kBackgroundModes)
-        tiles.push_back(EditTile::makeSelect(QString::fromStdString(title(mode)), backgroundIcon(mode),
-                                             background.mode == mode, [this, mode] {
-                                                 m_host.change([mode](EditSettings& s) { s.background.mode = mode; });
-                                             }));
+        tiles.push_back(EditTile::makeSelect(
+            QString::fromStdString(title(mode)), backgroundIcon(mode), background.mode == mode,
+            [this, mode] { m_host.change([mode](EditSettings& s) { s.background.mode = mode; }); }));
     switch (background.mode) {
     case Mode::Blur:
         tiles.push_back(EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mờ nền")),
@@ -145,7 +146,8 @@ std::vector<EditTile> TileTable::backgroundModule() const {
         tiles.push_back(EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mềm viền")),
                                              QStringLiteral("circle.dotted"), strengthSpec("background.feather", 0.3)));
     tiles.push_back(EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Sạch phông")),
-                                         QStringLiteral("wand.and.stars.inverse"), strengthSpec("background.clean", 0)));
+                                         QStringLiteral("wand.and.stars.inverse"),
+                                         strengthSpec("background.clean", 0)));
 
     const std::vector<std::string>& skies = SkyStyle::titles();
     const std::int64_t sky = settings ? settings->background.skyStyle : 0;
@@ -167,8 +169,8 @@ std::vector<EditTile> TileTable::backgroundModule() const {
     }
     std::optional<std::pair<QString, SliderSpec>> slider;
     if (settings && sky != 0)
-        slider = std::pair{QCoreApplication::translate("PhoneTiles", "Mức thay trời"),
-                           strengthSpec("background.sky", 0.85)};
+        slider =
+            std::pair{QCoreApplication::translate("PhoneTiles", "Mức thay trời"), strengthSpec("background.sky", 0.85)};
     tiles.push_back(picker(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Bầu trời")), QStringLiteral("cloud.sun"),
                            std::move(options), std::move(slider)));
     return tiles;
@@ -205,9 +207,9 @@ std::vector<EditTile> TileTable::cropModule() const {
                   QStringLiteral("perspective")),
     };
     if (!crop.isIdentity())
-        tiles.push_back(EditTile::makeAction(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Bỏ cắt")),
-                                             QStringLiteral("xmark.circle"),
-                                             [this] { m_host.change([](EditSettings& s) { s.crop = CropSettings{}; }); }));
+        tiles.push_back(
+            EditTile::makeAction(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Bỏ cắt")), QStringLiteral("xmark.circle"),
+                                 [this] { m_host.change([](EditSettings& s) { s.crop = CropSettings{}; }); }));
     return tiles;
 }
 
@@ -223,14 +225,13 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
             {.isOn = crop.constrain, .modified = false})};
         for (const RatioChoice& choice : kRatios) {
             const bool on = crop::aspectSelected(choice.ratio, crop.aspect, size.width(), size.height());
-            tiles.push_back(EditTile::makeSelect(moduleKey(choice.title), ratioIcon(choice.ratio), on,
-                                                 [this, ratio = choice.ratio] {
-                                                     const QSizeF photo = m_host.photoSize();
-                                                     m_host.change([&](EditSettings& s) {
-                                                         s.crop = crop::withAspect(s.crop, ratio, photo.width(),
-                                                                                   photo.height());
-                                                     });
-                                                 }));
+            tiles.push_back(EditTile::makeSelect(
+                moduleKey(choice.title), ratioIcon(choice.ratio), on, [this, ratio = choice.ratio] {
+                    const QSizeF photo = m_host.photoSize();
+                    m_host.change([&](EditSettings& s) {
+                        s.crop = crop::withAspect(s.crop, ratio, photo.width(), photo.height());
+                    });
+                }));
         }
         return tiles;
     }
@@ -242,9 +243,9 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
     } rows[] = {
         {QT_TRANSLATE_NOOP("PhoneTiles", "Dọc"), "arrow.up.and.down", "crop.vertical"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Ngang"), "arrow.left.and.right", "crop.horizontal"},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Kéo dãn"), "arrow.left.and.right.square", "crop.stretch"},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Kéo dãn"), "arrow.left.and.right", "crop.stretch"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Thu phóng"), "plus.magnifyingglass", "crop.scale"},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch X"), "arrow.left.arrow.right", "crop.offsetX"},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch X"), "arrow.left.and.right", "crop.offsetX"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch Y"), "arrow.up.arrow.down", "crop.offsetY"},
     };
     std::vector<EditTile> tiles;
@@ -252,10 +253,10 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
     for (const auto& row : rows) {
         const SliderRange range = sliderRangeOf(row.path).value_or(SliderRange{-100, 100, 1});
         const bool scale = std::string_view(row.path) == "crop.scale";
-        tiles.push_back(EditTile::makeSlider(
-            moduleKey(row.title), QString::fromLatin1(row.icon),
-            basic(row.path, range.from, range.to, scale ? neutral.scale : 0, range.step,
-                  scale ? printfFormat("%.0f%%") : std::function<QString(double)>{})));
+        tiles.push_back(
+            EditTile::makeSlider(moduleKey(row.title), QString::fromLatin1(row.icon),
+                                 basic(row.path, range.from, range.to, scale ? neutral.scale : 0, range.step,
+                                       scale ? printfFormat("%.0f%%") : std::function<QString(double)>{})));
     }
     return tiles;
 }
@@ -287,10 +288,10 @@ std::vector<EditTile> TileTable::localModule() const {
         amount.defaultValue = 100;
         return {
             EditTile::makeSheet(list, QStringLiteral("square.3.layers.3d"), EditPanel::Local, {.modified = true}),
-            EditTile::makeToggle(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng đỏ")),
-                                 shown ? QStringLiteral("eye") : QStringLiteral("eye.slash"),
-                                 [this] { return m_host.showMask(); }, [this](bool on) { m_host.setShowMask(on); },
-                                 {.isOn = shown, .modified = false}),
+            EditTile::makeToggle(
+                moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Vùng đỏ")),
+                shown ? QStringLiteral("eye") : QStringLiteral("eye.slash"), [this] { return m_host.showMask(); },
+                [this](bool on) { m_host.setShowMask(on); }, {.isOn = shown, .modified = false}),
             EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cường độ")), QStringLiteral("dial.medium"),
                                  std::move(amount)),
             groupTile(EditModule::Local, moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Ánh sáng")),
@@ -305,10 +306,10 @@ std::vector<EditTile> TileTable::localModule() const {
                                                     {.modified = settings && !settings->local.empty()})};
     for (const MaskComponent::Kind kind : kMaskStarters) {
         if (!m_host.maskKindAvailable(kind)) continue;
-        tiles.push_back(EditTile::makeAction(QString::fromStdString(MaskComponent::title(kind)),
-                                             QString::fromUtf8(MaskComponent::icon(kind).data(),
-                                                               qsizetype(MaskComponent::icon(kind).size())),
-                                             [this, kind] { m_host.addMask(kind); }));
+        tiles.push_back(EditTile::makeAction(
+            QString::fromStdString(MaskComponent::title(kind)),
+            QString::fromUtf8(MaskComponent::icon(kind).data(), qsizetype(MaskComponent::icon(kind).size())),
+            [this, kind] { m_host.addMask(kind); }));
     }
     return tiles;
 }
@@ -316,10 +317,10 @@ std::vector<EditTile> TileTable::localModule() const {
 std::vector<EditTile> TileTable::localGroup(const QString& title) const {
     std::vector<EditTile> tiles;
     for (const MaskRow& row : maskRows(title))
-        tiles.push_back(EditTile::makeSlider(
-            moduleKey(row.title), QString::fromLatin1(row.icon),
-            maskSpec(row.field, row.from, row.to, row.step,
-                     row.format ? printfFormat(row.format) : std::function<QString(double)>{})));
+        tiles.push_back(
+            EditTile::makeSlider(moduleKey(row.title), QString::fromLatin1(row.icon),
+                                 maskSpec(row.field, row.from, row.to, row.step,
+                                          row.format ? printfFormat(row.format) : std::function<QString(double)>{})));
     return tiles;
 }
 

@@ -75,8 +75,8 @@ QStringList modeTitles() {
 
 TEST(TileTable, ModuleOrders) {
     const QStringList colourBasic{"Ánh sáng", "Màu", "Trộn màu", "Chi tiết"};
-    const QStringList colourAll = colourBasic + QStringList{"Đường cong", "Color Grading", "Profile",
-                                                            "Point Color", "Ống kính", "Hiệu chuẩn"};
+    const QStringList colourAll =
+        colourBasic + QStringList{"Đường cong", "Color Grading", "Profile", "Point Color", "Ống kính", "Hiệu chuẩn"};
     const QStringList cropBase{"Tỉ lệ", "Xoay trái", "Xoay phải", "Lật ngang", "Lật dọc", "Tự cân bằng", "Biến đổi"};
     const QStringList modes = modeTitles();
     const auto withMode = [](BackgroundSettings::Mode mode) {
@@ -90,12 +90,16 @@ TEST(TileTable, ModuleOrders) {
     } cases[] = {
         {"colour, basic level", EditModule::Color, [](TableHost& h) { h.level = "basic"; }, colourBasic},
         {"colour, default level", EditModule::Color, {}, colourAll},
-        {"portrait", EditModule::Portrait, {},
+        {"portrait",
+         EditModule::Portrait,
+         {},
          {"Đồng bộ", "Khuyết điểm", "Da", "Khuôn mặt", "Trang điểm", "Mắt", "Tóc", "Từng người"}},
         {"body", EditModule::Body, {}, {"Tự động", "Thủ công"}},
         {"clothes", EditModule::Clothes, {}, {"Phẳng nếp"}},
         {"retouch", EditModule::Retouch, {}, {"Xoá vết"}},
-        {"effects", EditModule::Effects, {},
+        {"effects",
+         EditModule::Effects,
+         {},
          {"Tối góc", "Toả sáng", "Halation", "Hạt film", "Đèn flash", "Nắng", "Bóng đổ"}},
         {"looks", EditModule::Lut, {}, {}},
         {"crop, identity", EditModule::Crop, {}, cropBase},
@@ -108,7 +112,8 @@ TEST(TileTable, ModuleOrders) {
          modes + QStringList{"Mờ nền", "Mềm viền", "Sạch phông", "Bầu trời"}},
         {"background, colour", EditModule::Background, withMode(BackgroundSettings::Mode::Color),
          modes + QStringList{"Màu nền", "Mềm viền", "Sạch phông", "Bầu trời"}},
-        {"local, a selected mask", EditModule::Local,
+        {"local, a selected mask",
+         EditModule::Local,
          [](TableHost& h) {
              h.photo->local.emplace_back(MaskComponent::Kind::Sky);
              h.selected = h.photo->local.back().id;
@@ -119,14 +124,15 @@ TEST(TileTable, ModuleOrders) {
              h.selected = Uuid::random();
              h.unavailable = {MaskComponent::Kind::Sky};
          },
-         QStringList{"Danh sách"} + [] {
-             QStringList kinds;
-             for (auto kind : {MaskComponent::Kind::Subject, MaskComponent::Kind::Background,
-                               MaskComponent::Kind::Brush, MaskComponent::Kind::Linear, MaskComponent::Kind::Radial,
-                               MaskComponent::Kind::Color, MaskComponent::Kind::Luminance})
-                 kinds << qText(MaskComponent::title(kind));
-             return kinds;
-         }()},
+         QStringList{"Danh sách"} +
+             [] {
+                 QStringList kinds;
+                 for (auto kind : {MaskComponent::Kind::Subject, MaskComponent::Kind::Background,
+                                   MaskComponent::Kind::Brush, MaskComponent::Kind::Linear, MaskComponent::Kind::Radial,
+                                   MaskComponent::Kind::Color, MaskComponent::Kind::Luminance})
+                     kinds << qText(MaskComponent::title(kind));
+                 return kinds;
+             }()},
     };
     for (const auto& c : cases) {
         TableHost host;
