@@ -201,6 +201,8 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
     case EditModule::Crop: return cropGroup(title);
     case EditModule::Local: return localGroup(title);
     case EditModule::Effects: return effectsGroup(title);
+    case EditModule::Portrait: return portraitGroup(title);
+    case EditModule::Body: return bodyGroup(title);
     default: return {};
     }
     if (std::vector<EditTile> tiles = colourGroup(title); !tiles.empty()) return tiles;

@@ -78,6 +78,8 @@ public:
 
     // The effects group whose sliders show together.
     static const QString& grainGroup();
+    // A −100…100 slider over a stored ±1 fraction.
+    SliderSpec centredSpec(std::string_view path) const;
     // A picker tile; modified while a real option (not the none one) is chosen.
     static EditTile picker(QString title, QString icon, std::vector<PickOption> options,
                            std::optional<std::pair<QString, SliderSpec>> slider = std::nullopt);
@@ -97,6 +99,12 @@ private:
     std::vector<EditTile> cropModule() const;
     std::vector<EditTile> cropGroup(const QString& title) const;
     std::vector<EditTile> effectsGroup(const QString& title) const;
+    std::vector<EditTile> portraitGroup(const QString& title) const;
+    std::vector<EditTile> bodyGroup(const QString& title) const;
+    std::vector<EditTile> swatchTiles() const;
+    // A 0…100 slider over a two-sided feature; a move makes the right side follow again.
+    EditTile twoSided(const QString& title, const QString& icon, double BeautySettings::*main,
+                      std::optional<double> BeautyExtras::*right) const;
     std::vector<EditTile> localModule() const;
     std::vector<EditTile> localGroup(const QString& title) const;
     // A slider over one field of the selected local adjustment.

@@ -325,6 +325,62 @@ TEST(TileTable, LightEffectPickers) {
               (QStringList{"Hạt film", "Cỡ hạt", "Độ thô"}));
 }
 
+TEST(TileTable, EveryBeautyGroupEditsItsOwnFields) {
+    TableHost host;
+    const TileTable table(host);
+    std::vector<std::pair<EditModule, QString>> groups;
+    for (const EditTile& t : table.module(EditModule::Portrait))
+        if (t.kind == TileKind::Level) groups.emplace_back(EditModule::Portrait, t.title);
+    groups.emplace_back(EditModule::Body, kAutoBodyGroup);
+    for (const auto& [module, title] : groups) {
+        SCOPED_TRACE(title.toStdString());
+        host.photo = EditSettings::neutral();
+        const std::vector<EditTile> tiles = table.group(module, title);
+        ASSERT_FALSE(tiles.empty());
+        for (const EditTile& t : tiles) {
+            if (t.kind != TileKind::Slider) continue;
+            host.photo = EditSettings::neutral();
+            EXPECT_FALSE(t.modified) << t.title.toStdString() << " with no edit";
+            t.slider.set(37);
+            EXPECT_NE(*host.photo, EditSettings::neutral()) << t.title.toStdString();
+            EXPECT_NEAR(t.slider.value(), 37, 1e-9) << t.title.toStdString();
+            EXPECT_TRUE(tableTile(table.group(module, title), t.title.toUtf8().constData()).modified);
+        }
+    }
+    host.photo = EditSettings::neutral();
+    host.photo->beauty.extra.eyeEnlargeR = 0.3;
+    tableTile(table.group(EditModule::Portrait, "Mắt"), "Mắt to").slider.set(40);
+    EXPECT_DOUBLE_EQ(host.photo->beauty.eyeEnlarge, 0.4);
+    EXPECT_FALSE(host.photo->beauty.extra.eyeEnlargeR) << "the right side follows again";
+    host.photo->beauty.faceSlim = -0.004;
+    EXPECT_FALSE(tableTile(table.group(EditModule::Portrait, "Khuôn mặt"), "Thon mặt").modified);
+    host.photo->beauty.faceSlim = -0.005;
+    EXPECT_TRUE(tableTile(table.group(EditModule::Portrait, "Khuôn mặt"), "Thon mặt").modified);
+}
+
+TEST(TileTable, MakeupSwatches) {
+    TableHost host;
+    const TileTable table(host);
+    const auto lips = [&] { return tableTile(table.group(EditModule::Portrait, "Trang điểm"), "Son"); };
+    host.photo->beauty.lipTint = {0.86, 0.32, 0.38};
+    EXPECT_TRUE(lips().picker.options[0].isOn) << "no amount: none is on whatever the colour";
+    EXPECT_FALSE(lips().picker.slider);
+    lips().picker.options[2].action();
+    EXPECT_EQ(host.photo->beauty.lipColor, 0.5);
+    EXPECT_EQ(lips().picker.sliderTitle, "Son môi");
+    EXPECT_TRUE(lips().picker.options[2].isOn);
+    EXPECT_EQ(lips().picker.options[2].label, "02");
+    host.photo->beauty.lipColor = 0.7;
+    lips().picker.options[1].action();
+    EXPECT_EQ(host.photo->beauty.lipColor, 0.7) << "an amount set stays";
+    lips().picker.options[0].action();
+    EXPECT_EQ(host.photo->beauty.lipColor, 0);
+    EXPECT_EQ(host.photo->beauty.lipTint, (std::vector<double>{0.8, 0.16, 0.25})) << "the colour stays";
+    host.photo->beauty.lipColor = 0.5;
+    host.photo->beauty.lipTint = {0.8, 0.16, 0.25, 1};
+    EXPECT_FALSE(lips().picker.options[1].isOn) << "four values never match";
+}
+
 TEST(TileTable, CropTurnsRatiosAndRemoval) {
     TableHost host;
     const TileTable table(host);
