@@ -2628,6 +2628,426 @@
         <source>Giảm nhiễu</source>
         <translation>Noise Reduction</translation>
     </message>
+    <message>
+        <source>Trung tính</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Toàn ảnh</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Sắc độ</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Độ sáng</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Độ tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Pha trộn</source>
+        <translation>Blending</translation>
+    </message>
+    <message>
+        <source>Hoà trộn</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>Cân bằng</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Đèn flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Nắng</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Bóng đổ</source>
+        <translation>Cast Shadow</translation>
+    </message>
+    <message>
+        <source>Hạt film</source>
+        <translation>Film Grain</translation>
+    </message>
+    <message>
+        <source>Tối góc</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Toả sáng</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Halation</source>
+        <translation>Halation</translation>
+    </message>
+    <message>
+        <source>Mức</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Điểm giữa</source>
+        <translation>Midpoint</translation>
+    </message>
+    <message>
+        <source>Độ tròn</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Độ mềm</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>Giữ vùng sáng</source>
+        <translation>Protect Highlights</translation>
+    </message>
+    <message>
+        <source>Cỡ hạt</source>
+        <translation>Grain Size</translation>
+    </message>
+    <message>
+        <source>Độ thô</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Tự do</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Gốc</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Mờ nền</source>
+        <translation>Background Blur</translation>
+    </message>
+    <message>
+        <source>Màu nền</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh…</source>
+        <translation>Choose Image…</translation>
+    </message>
+    <message>
+        <source>Mềm viền</source>
+        <translation>Edge Softness</translation>
+    </message>
+    <message>
+        <source>Sạch phông</source>
+        <translation>Clean Backdrop</translation>
+    </message>
+    <message>
+        <source>Mức thay trời</source>
+        <translation>Sky Amount</translation>
+    </message>
+    <message>
+        <source>Bầu trời</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Xoay trái</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Xoay phải</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Lật ngang</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>Lật dọc</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>Tự cân bằng</source>
+        <translation>Auto Level</translation>
+    </message>
+    <message>
+        <source>Biến đổi</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Bỏ cắt</source>
+        <translation>Remove Crop</translation>
+    </message>
+    <message>
+        <source>Giới hạn cắt</source>
+        <translation>Constrain Crop</translation>
+    </message>
+    <message>
+        <source>Dọc</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ngang</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Kéo dãn</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Thu phóng</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Lệch X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Lệch Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Danh sách</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Vùng đỏ</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Cường độ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Mụn</source>
+        <translation>Acne</translation>
+    </message>
+    <message>
+        <source>Mẩn đỏ</source>
+        <translation>Redness</translation>
+    </message>
+    <message>
+        <source>Quầng thâm</source>
+        <translation>Dark Circles</translation>
+    </message>
+    <message>
+        <source>Bọng mắt</source>
+        <translation>Eye Bags</translation>
+    </message>
+    <message>
+        <source>Nốt ruồi</source>
+        <translation>Moles</translation>
+    </message>
+    <message>
+        <source>Vết chân chim</source>
+        <translation>Crow&apos;s Feet</translation>
+    </message>
+    <message>
+        <source>Nếp trán</source>
+        <translation>Forehead Lines</translation>
+    </message>
+    <message>
+        <source>Nếp cổ</source>
+        <translation>Neck Lines</translation>
+    </message>
+    <message>
+        <source>Mịn da</source>
+        <translation>Smooth Skin</translation>
+    </message>
+    <message>
+        <source>Đều màu</source>
+        <translation>Even Tone</translation>
+    </message>
+    <message>
+        <source>Giảm bóng dầu</source>
+        <translation>Reduce Shine</translation>
+    </message>
+    <message>
+        <source>Sáng da</source>
+        <translation>Brighten Skin</translation>
+    </message>
+    <message>
+        <source>Sáng mặt</source>
+        <translation>Face Light</translation>
+    </message>
+    <message>
+        <source>Hồng hào</source>
+        <translation>Rosy</translation>
+    </message>
+    <message>
+        <source>Ấm da</source>
+        <translation>Skin Warmth</translation>
+    </message>
+    <message>
+        <source>Tông da</source>
+        <translation>Skin Tint</translation>
+    </message>
+    <message>
+        <source>Độ bóng da</source>
+        <translation>Skin Gloss</translation>
+    </message>
+    <message>
+        <source>Thon mặt</source>
+        <translation>Slim Face</translation>
+    </message>
+    <message>
+        <source>Gọn hàm</source>
+        <translation>Slim Jaw</translation>
+    </message>
+    <message>
+        <source>Cằm</source>
+        <translation>Chin</translation>
+    </message>
+    <message>
+        <source>Trán</source>
+        <translation>Forehead</translation>
+    </message>
+    <message>
+        <source>Khoảng cách mắt</source>
+        <translation>Eye Distance</translation>
+    </message>
+    <message>
+        <source>Độ cao mắt</source>
+        <translation>Eye Height</translation>
+    </message>
+    <message>
+        <source>Nghiêng mắt</source>
+        <translation>Eye Tilt</translation>
+    </message>
+    <message>
+        <source>Thon mũi</source>
+        <translation>Slim Nose</translation>
+    </message>
+    <message>
+        <source>Dài mũi</source>
+        <translation>Nose Length</translation>
+    </message>
+    <message>
+        <source>Môi dày</source>
+        <translation>Fuller Lips</translation>
+    </message>
+    <message>
+        <source>Rộng miệng</source>
+        <translation>Mouth Width</translation>
+    </message>
+    <message>
+        <source>Đầu nhỏ</source>
+        <translation>Smaller Head</translation>
+    </message>
+    <message>
+        <source>Tạo khối</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Chân mày</source>
+        <translation>Brows</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Lashes</translation>
+    </message>
+    <message>
+        <source>Kẻ mắt</source>
+        <translation>Eyeliner</translation>
+    </message>
+    <message>
+        <source>Trắng mắt</source>
+        <translation>Whiten Eyes</translation>
+    </message>
+    <message>
+        <source>Trắng răng</source>
+        <translation>Whiten Teeth</translation>
+    </message>
+    <message>
+        <source>Bóng tóc</source>
+        <translation>Hair Shine</translation>
+    </message>
+    <message>
+        <source>Mượt tóc</source>
+        <translation>Smooth Hair</translation>
+    </message>
+    <message>
+        <source>Tóc con</source>
+        <translation>Stray Hairs</translation>
+    </message>
+    <message>
+        <source>Tóc bạc</source>
+        <translation>Grey Hair</translation>
+    </message>
+    <message>
+        <source>Eo</source>
+        <translation>Waist</translation>
+    </message>
+    <message>
+        <source>Chân thon</source>
+        <translation>Slim Legs</translation>
+    </message>
+    <message>
+        <source>Chân dài</source>
+        <translation>Longer Legs</translation>
+    </message>
+    <message>
+        <source>Hông</source>
+        <translation>Hips</translation>
+    </message>
+    <message>
+        <source>Bụng</source>
+        <translation>Belly</translation>
+    </message>
+    <message>
+        <source>Tay thon</source>
+        <translation>Slim Arms</translation>
+    </message>
+    <message>
+        <source>Vai</source>
+        <translation>Shoulders</translation>
+    </message>
+    <message>
+        <source>Cổ</source>
+        <translation>Neck</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Lipstick</translation>
+    </message>
+    <message>
+        <source>Son môi</source>
+        <translation>Lip Colour</translation>
+    </message>
+    <message>
+        <source>Má hồng</source>
+        <translation>Blush</translation>
+    </message>
+    <message>
+        <source>Phấn mắt</source>
+        <translation>Eyeshadow</translation>
+    </message>
+    <message>
+        <source>Trống</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Mức làm đẹp</source>
+        <translation>Beauty Amount</translation>
+    </message>
+    <message>
+        <source>Rãnh cười</source>
+        <translation>Smile Lines</translation>
+    </message>
+    <message>
+        <source>Mắt to</source>
+        <translation>Larger Eyes</translation>
+    </message>
+    <message>
+        <source>Sáng mắt</source>
+        <translation>Brighten Eyes</translation>
+    </message>
 </context>
 <context>
     <name>PhotoCell</name>

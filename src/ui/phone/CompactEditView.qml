@@ -98,7 +98,44 @@ Rectangle {
             library: screen.library
         }
 
-        // The tool rows: the focused tile's slider, then the option chips.
+        // The tool rows: the grading panel or the sliders edited together, else the focused
+        // tile's slider (a picker's above its strip), then the option chips.
+        Loader {
+            objectName: "stackedRow"
+            active: phone.rowSlidersShown
+            visible: active
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: phone.wheelShown ? 8 : 6
+            sourceComponent: RowLayout {
+                spacing: 14
+                ColorWheel {
+                    objectName: "gradingWheel"
+                    visible: phone.wheelShown
+                    Layout.preferredWidth: 112
+                    Layout.preferredHeight: 112
+                    hue: phone.wheelHue
+                    saturation: phone.wheelSaturation
+                    onEdited: (hue, saturation) => phone.setWheel(hue, saturation)
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 2
+                    Repeater {
+                        model: phone.rowSliders
+                        delegate: BigSlider {
+                            required property PhoneSlider modelData
+                            objectName: "rowSlider:" + modelData.title
+                            visible: modelData.shown
+                            Layout.fillWidth: true
+                            slider: modelData
+                        }
+                    }
+                }
+            }
+        }
         BigSlider {
             objectName: "bigSlider"
             visible: phone.slider.shown
@@ -107,6 +144,13 @@ Rectangle {
             Layout.rightMargin: 16
             Layout.topMargin: phone.slider.compact ? 6 : 8
             slider: phone.slider
+        }
+        PickerStrip {
+            visible: phone.picker.count > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            Layout.topMargin: 4
+            picker: phone.picker
         }
         ListView {
             objectName: "chipRow"
@@ -382,7 +426,8 @@ Rectangle {
             sourceComponent: phone.panel === "local" ? maskList
                            : phone.panel === "pointColor" ? pointColor
                            : phone.panel === "lens" ? lens
-                           : phone.panel === "calibration" ? calibration : null
+                           : phone.panel === "calibration" ? calibration
+                           : phone.panel === "background" ? backgroundSheet : null
         }
     }
     ColorPanelState { id: colourState; library: screen.library }
@@ -390,6 +435,7 @@ Rectangle {
     Component { id: maskList; PhoneMaskList { library: screen.library } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
+    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
 
     PresetNameSheet {

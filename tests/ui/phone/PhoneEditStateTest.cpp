@@ -174,3 +174,52 @@ TEST_F(PhoneEditStateTest, PresetNameSheetProposesAndTrims) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(PhoneEditStateTest, ControlRowPrecedence) {
+    const EditCategory colour = EditCategory::of(EditModule::Color);
+    const EditCategory effects = EditCategory::of(EditModule::Effects);
+
+    // The grading group: the wheel and three compact sliders of the chosen range; the blend has two.
+    state.go(EditLevel::categoryOf(colour), true);
+    state.go(EditLevel::groupOf(colour, "Color Grading"), true);
+    EXPECT_TRUE(state.wheelShown());
+    ASSERT_TRUE(state.rowSlidersShown());
+    EXPECT_EQ(state.rowSliders()[0]->title(), "Sắc độ");
+    EXPECT_TRUE(state.rowSliders()[2]->shown());
+    EXPECT_FALSE(state.slider()->shown());
+    state.rowSliders()[0]->setValue(40);
+    EXPECT_EQ(current()->settings().basic.extra.shadowsHue, 40);
+    EXPECT_EQ(current()->settings().basic.extra.shadowsSat, 25) << "a hue on an unsaturated range shows";
+    state.setGradeRange(4);
+    EXPECT_FALSE(state.wheelShown());
+    EXPECT_EQ(state.rowSliders()[0]->title(), "Hoà trộn");
+    EXPECT_FALSE(state.rowSliders()[2]->shown());
+
+    // The grain group shows its sliders together.
+    state.done();
+    state.go(EditLevel::categoryOf(effects), true);
+    state.go(EditLevel::groupOf(effects, "Hạt film"), true);
+    EXPECT_EQ(state.rowSliders()[1]->title(), "Cỡ hạt");
+    EXPECT_FALSE(state.wheelShown());
+
+    // A picker: its strip and, once a style is chosen, its slider.
+    state.go(EditLevel::categoryOf(effects), false);
+    const int flashRow = state.strip()->rowOf("Đèn flash");
+    ASSERT_GE(flashRow, 0);
+    state.tapStrip(flashRow);
+    EXPECT_FALSE(state.rowSlidersShown());
+    EXPECT_EQ(state.picker()->count(), 5);
+    EXPECT_EQ(state.picker()->chosenRow(), 0);
+    EXPECT_FALSE(state.slider()->shown());
+    state.picker()->choose(2);
+    EXPECT_EQ(current()->settings().basic.extra.flashStyle, 2);
+    EXPECT_EQ(state.picker()->chosenRow(), 2);
+    ASSERT_TRUE(state.slider()->shown());
+    EXPECT_EQ(state.slider()->value(), 60);
+}
+
+}  // namespace
+}  // namespace velmora::test
