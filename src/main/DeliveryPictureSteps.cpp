@@ -66,8 +66,9 @@ Shot framed(const char* qml, QSize frame, std::chrono::milliseconds wait) {
 
 const char* kSessionPanel = "SessionPanelView { library: shotLibrary }";
 const char* kExportSheet = "ExportSheet { library: shotLibrary; auth: shotAuth }";
-const char* kAlbumsSheet = "NimbraManager { library: shotLibrary; style: NimbraManagerState.Sheet; "
-                           "implicitWidth: 900; implicitHeight: 620 }";
+const char* kAlbumsSheet =
+    "NimbraManager { library: shotLibrary; style: NimbraManagerState.Sheet; "
+    "implicitWidth: 900; implicitHeight: 620 }";
 const char* kManagerScreen = "NimbraManager { library: shotLibrary; style: NimbraManagerState.Screen }";
 const char* kManagerTab = "NimbraManager { library: shotLibrary; style: NimbraManagerState.Tab }";
 const char* kHome = "HomeView { library: shotLibrary; auth: shotAuth }";
@@ -120,8 +121,8 @@ QCoro::Task<> pictureSteps(Run& run) {
     co_await panel;  // a panel image that cannot be made leaves no file and no line
     library.navigation()->openProject(run.session);
 
-    for (const auto tab : {CameraUse::SessionTab::Camera, CameraUse::SessionTab::Session,
-                           CameraUse::SessionTab::Deliver}) {
+    for (const auto tab :
+         {CameraUse::SessionTab::Camera, CameraUse::SessionTab::Session, CameraUse::SessionTab::Deliver}) {
         library.cameraUse()->setSessionTab(tab);
         auto picture = shooter.shoot(framed(kSessionPanel, kPanelFrame, 2s),
                                      outputFile(run.output, std::string("panel-") + tabName(tab) + ".png"));
@@ -151,7 +152,8 @@ QCoro::Task<> pictureSteps(Run& run) {
         Shot edit = framed(kAlbumEdit, {}, 800ms);
         edit.prepare = [album = *shown](QQuickItem* view) {
             QObject* sheet = view->findChild<QObject*>(QStringLiteral("shotAlbumEdit"));
-            auto* state = sheet ? qobject_cast<ui::AlbumEditState*>(sheet->property("edit").value<QObject*>()) : nullptr;
+            auto* state =
+                sheet ? qobject_cast<ui::AlbumEditState*>(sheet->property("edit").value<QObject*>()) : nullptr;
             if (!state) return;
             state->begin(album, ClientSelection::shared(), LiveShare::shared());
             QMetaObject::invokeMethod(sheet, "open");

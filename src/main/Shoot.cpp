@@ -35,15 +35,16 @@ constexpr auto kShotPoll = 20ms;
 constexpr int kShotResizeRounds = 4;
 constexpr auto kShotRelayout = 300ms;
 
-constexpr const char* kShotImports = "import QtQuick\n"
-                                     "import QtQuick.Controls\n"
-                                     "import QtQuick.Layouts\n"
-                                     "import Velmora.Kit\n"
-                                     "import Velmora.Account\n"
-                                     "import Velmora.Export\n"
-                                     "import Velmora.Home\n"
-                                     "import Velmora.Nimbra\n"
-                                     "import Velmora.Session\n";
+constexpr const char* kShotImports =
+    "import QtQuick\n"
+    "import QtQuick.Controls\n"
+    "import QtQuick.Layouts\n"
+    "import Velmora.Kit\n"
+    "import Velmora.Account\n"
+    "import Velmora.Export\n"
+    "import Velmora.Home\n"
+    "import Velmora.Nimbra\n"
+    "import Velmora.Session\n";
 
 QCoro::Task<bool> shotWait(std::function<bool()> condition) {
     const auto start = std::chrono::steady_clock::now();

@@ -37,9 +37,9 @@ public:
     void setContextObject(const QString& name, QObject* object);
 
     struct Shot {
-        QString qml;           // one view, after the imports of every module
-        QSize frame;           // its fixed size; empty: the view's own implicit size
-        double scale = 1;      // pixels per point
+        QString qml;       // one view, after the imports of every module
+        QSize frame;       // its fixed size; empty: the view's own implicit size
+        double scale = 1;  // pixels per point
         std::chrono::milliseconds wait{0};
         // Runs once the view exists, before the wait: state a view takes only from C++.
         std::function<void(QQuickItem* view)> prepare;
