@@ -164,7 +164,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     // A copy that reached the photo's index in an earlier attempt of this run is not sent again.
     if (self) {
         auto& held = self->m_sentCopies[key];
-        if (held.index != photo.i) held = {photo.i, {}};
+        if (held.index != photo.i) held = {photo.i, {}, {}};
     }
     const auto send = [&](const Copy& copy) {
         return upload::tried<void>(
@@ -176,43 +176,68 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     };
     const auto held = [self, key](const Copy& copy) {
         if (!self) return;
-        self->m_sentCopies[key].kinds.insert(copy.kind);
+        auto& copies = self->m_sentCopies[key];
+        copies.kinds.insert(copy.kind);
+        copies.unsure.erase(copy.kind);
         self->m_progressed.insert(key);
     };
     // A copy whose connection failed may have been stored before its reply was lost: "done" tells,
-    // and only a copy the service lacks goes again.
+    // and only a copy the service lacks goes again. The doubt outlives an attempt that ends on
+    // another failure, so the next one does not send such a copy before "done" was asked.
     std::vector<const Copy*> unsure;
+    const auto keepDoubts = [self, key, &unsure] {
+        if (!self) return;
+        for (const Copy* copy : unsure) self->m_sentCopies[key].unsure.insert(copy->kind);
+    };
     for (const Copy& copy : sends) {
         if (complete) break;
         if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
+        if (self && self->m_sentCopies[key].unsure.contains(copy.kind)) {
+            unsure.push_back(&copy);
+            continue;
+        }
         auto sending = send(copy);
         const auto sent = co_await sending;
         if (sent) held(copy);
-        else if (sent.error().answered || !std::holds_alternative<API::TransportError>(sent.error().error))
+        else if (sent.error().answered || !std::holds_alternative<API::TransportError>(sent.error().error)) {
+            keepDoubts();
             co_return tl::unexpected(sent.error());
-        else unsure.push_back(&copy);
+        } else unsure.push_back(&copy);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
     const char* notTaken = QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại");
     bool reportedNew = result.isNew;
+    // The doubtful copies go again one at a time, the smallest first, each followed by "done": once
+    // the photo is complete, a copy the service took before its reply was lost is not sent again.
+    std::sort(unsure.begin(), unsure.end(),
+              [](const Copy* a, const Copy* b) { return a->bytes.size() < b->bytes.size(); });
     while (!complete) {
         auto asking = confirmed(job, photo.i, reportedNew, token);
         const auto ready = co_await asking;
-        if (!ready) co_return tl::unexpected(ready.error());
+        if (!ready) {
+            keepDoubts();
+            co_return tl::unexpected(ready.error());
+        }
         if (*ready) break;
         if (unsure.empty()) {
             if (self) self->m_sentCopies.erase(key);  // the service lacks a copy it took: all go again
             co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
         }
         reportedNew = false;
-        for (const Copy* copy : unsure) {
-            auto sending = send(*copy);
-            const auto sent = co_await sending;
-            if (!sent) co_return tl::unexpected(sent.error());
-            held(*copy);
+        const Copy* copy = unsure.front();
+        unsure.erase(unsure.begin());
+        auto sending = send(*copy);
+        const auto sent = co_await sending;
+        if (!sent) {
+            // Refused, it was not stored; cut again, it is in doubt again.
+            if (!sent.error().answered && std::holds_alternative<API::TransportError>(sent.error().error))
+                unsure.push_back(copy);
+            else if (self) self->m_sentCopies[key].unsure.erase(copy->kind);
+            keepDoubts();
+            co_return tl::unexpected(sent.error());
         }
-        unsure.clear();
+        held(*copy);
         if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
     }
     if (!self) co_return result;
