@@ -140,14 +140,9 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     if (photo.ready) co_return result;
     const std::string key = job.key();
     // A job an earlier run of the app took as far as its copies (killed before "done", say) may
-    // have them on the service already: "done" asked first tells, and then none goes again.
-    bool complete = false;
-    if (self && self->m_fromEarlierRun.erase(key) > 0 && !self->m_sentCopies.contains(key)) {
-        auto asking = confirmed(job, photo.i, result.isNew, token);
-        const auto ready = co_await asking;
-        if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
-        complete = ready && *ready;
-    }
+    // have any of them on the service already: each is in doubt, so "done" is asked before any
+    // goes, and again after each one that does.
+    const bool fromEarlierRun = self && self->m_fromEarlierRun.erase(key) > 0 && !self->m_sentCopies.contains(key);
 
     struct Copy {
         const char* kind;
@@ -165,6 +160,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     if (self) {
         auto& held = self->m_sentCopies[key];
         if (held.index != photo.i) held = {photo.i, {}, {}};
+        if (fromEarlierRun)
+            for (const Copy& copy : sends) held.unsure.insert(copy.kind);
     }
     const auto send = [&](const Copy& copy) {
         return upload::tried<void>(
@@ -190,7 +187,6 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         for (const Copy* copy : unsure) self->m_sentCopies[key].unsure.insert(copy->kind);
     };
     for (const Copy& copy : sends) {
-        if (complete) break;
         if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
         if (self && self->m_sentCopies[key].unsure.contains(copy.kind)) {
             unsure.push_back(&copy);
@@ -212,7 +208,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     // the photo is complete, a copy the service took before its reply was lost is not sent again.
     std::sort(unsure.begin(), unsure.end(),
               [](const Copy* a, const Copy* b) { return a->bytes.size() < b->bytes.size(); });
-    while (!complete) {
+    for (;;) {
         auto asking = confirmed(job, photo.i, reportedNew, token);
         const auto ready = co_await asking;
         if (!ready) {

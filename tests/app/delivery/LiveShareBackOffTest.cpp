@@ -119,6 +119,24 @@ TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunWhoseCopiesReachedTheServiceSends
         EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
 }
 
+// Killed with one copy on the service and the other cut: the next run asks "done" before any
+// copy goes and after each, so the one the service holds does not go again.
+TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunSendsOnlyTheCopiesTheServiceLacks) {
+    const std::string prefix = "/storage/" + album + "/1/";
+    service.call("POST", "/test/uploads/drop", {{"path", prefix + "t"}, {"afterBytes", 100}});
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_EQ(service.requests("PUT", prefix + "v").size(), 1u);
+
+    start();  // the next run, on the same queue file
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("PUT", prefix + "t").size(), 2u);
+    EXPECT_EQ(service.requests("PUT", prefix + "v").size(), 1u);
+}
+
 // A copy whose connection failed may or may not be on the service: "done" tells, and only a copy
 // the service lacks goes again, within the same attempt.
 TEST_F(LiveShareBackOffTest, ACopyWhoseReplyWasLostGoesAgainOnlyWhenTheServiceLacksIt) {
