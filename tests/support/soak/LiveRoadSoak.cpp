@@ -388,7 +388,13 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
             report.latencyMs.push_back(held->second - arrivedAt.at(name));
 
     // Retries and bytes, from the service's request log.
-    const json requests = service.call("GET", "/test/requests");
+    json requests = service.call("GET", "/test/requests");
+    if (!requests.is_array()) requests = json::array();
+    // The log is in the order the replies went, and a stalled try is logged long after the tries
+    // that came behind it: taken in the order they came, a stalled first try is no copy sent again.
+    std::stable_sort(requests.begin(), requests.end(), [](const json& a, const json& b) {
+        return a.value("arrival", std::uint64_t(0)) < b.value("arrival", std::uint64_t(0));
+    });
     std::set<std::string> stored;  // copies the service held, by path, in the order the requests came
     for (const auto& request : requests) {
         const std::string path = request.value("path", "");
