@@ -244,9 +244,9 @@ protected:
 TEST_F(PhoneEnglishTest, PhoneScreensShowNoVietnameseText) {
     start({"velmora", "--phone"});
     addJpeg();
-    navigationOf(lib()).setViewMode(ViewMode::Grid);
+    lib().navigation()->setViewMode(ViewMode::Grid);
     expectEnglish("grid");
-    navigationOf(lib()).enterEdit();
+    lib().navigation()->enterEdit();
     ASSERT_TRUE(eventually([&] { return app->mainWindow()->findChild<QObject*>("phoneEdit") != nullptr; }));
     QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit");
     expectEnglish("edit");
