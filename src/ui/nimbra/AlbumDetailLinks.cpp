@@ -2,7 +2,6 @@
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Questions.h"
 #include "nimbra/LinkActions.h"
 #include "service/Studio.h"
@@ -59,7 +58,7 @@ void AlbumDetailState::copyShareLink(const QString& share) {
     if (!found) return;
     LinkActions::copy(QString::fromStdString(found->link));
     if (m_library)
-        setLastMessage(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link riêng “%@”"), {found->title}));
+        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link riêng “%@”"), {found->title}));
 }
 
 void AlbumDetailState::askDeleteShare(const QString& share) {
@@ -96,15 +95,14 @@ QCoro::Task<> AlbumDetailState::deleteShareTask(QPointer<AlbumDetailState> self,
     const bool deleted = co_await albums->deleteShare(share.id, gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!deleted) {
-        if (self->m_library && albums && albums->error()) setLastMessage(*self->m_library, *albums->error());
+        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
         co_return;
     }
     std::erase_if(self->m_shares, [&](const auto& s) { return s.id == share.id; });
     self->showLists();
     Q_EMIT self->changed();
     if (self->m_library)
-        setLastMessage(*self->m_library,
-                       localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá link riêng “%@”"), {share.title}));
+        self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá link riêng “%@”"), {share.title}));
 }
 
 QCoro::Task<> AlbumDetailState::saveShareTask(QPointer<AlbumDetailState> self, gallery::Share share) {
@@ -119,14 +117,13 @@ QCoro::Task<> AlbumDetailState::saveShareTask(QPointer<AlbumDetailState> self, g
                                            [&](const auto& s) { return s.id == saved->id; });
             if (same != self->m_shares.end()) *same = *saved;
             if (self->m_library)
-                setLastMessage(*self->m_library,
-                               localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu %lld ảnh cho link “%@”"),
+                self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu %lld ảnh cho link “%@”"),
                                          {std::to_string(saved->count), saved->title}));
             self->m_picked.clear();
             self->m_editingShare.reset();
             self->setPicking(false);
         } else if (self->m_library && albums && albums->error()) {
-            setLastMessage(*self->m_library, *albums->error());
+            self->m_library->navigation()->setLastMessage(*albums->error());
         }
     }
     self->m_savingShare = false;

@@ -240,7 +240,7 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
     ASSERT_NO_FATAL_FAILURE(open(state));
     ASSERT_EQ(clock.waits.size(), 1u) << "a live album polls its requests";
     EXPECT_DOUBLE_EQ(clock.waits.front().first, 8.0);
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     clock.advance(8);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
     EXPECT_FALSE(library->navigation()->lastMessage()) << "an unchanged list says nothing";
@@ -250,7 +250,7 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
     ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage().has_value(); }));
     EXPECT_EQ(*library->navigation()->lastMessage(), "📩 Yêu cầu mới từ Lan");
     EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Requests), QStringLiteral("Yêu cầu 3"));
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
     clock.advance(8);
     // The next round is scheduled only after this one's answer was read.
@@ -283,7 +283,7 @@ TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError
     EXPECT_EQ(document.pagePointSize(0), QSizeF(ui::QRCard::kWidth, ui::QRCard::kHeight));
     EXPECT_EQ(opened.size(), 2u) << "each written file opens";
 
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     EXPECT_FALSE(
         state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
     ASSERT_TRUE(library->navigation()->lastMessage());

@@ -240,7 +240,7 @@ TEST_F(GuestPanelsTest, EditingTheirListSendsOnlyThatListSorted) {
     EXPECT_TRUE(state.picking()) << "a failed save keeps the selection";
     EXPECT_EQ(state.pickMode(), AlbumDetailState::PickMode::RequestEditing);
 
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     state.savePicked();
     ASSERT_TRUE(eventually([&] { return !state.picking(); }));
     EXPECT_EQ(guestPanelsBody(service, "POST", path), nlohmann::json::parse(R"({"p": [2, 5]})"));
