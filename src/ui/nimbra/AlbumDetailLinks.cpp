@@ -198,7 +198,8 @@ AlbumDetailState::PickMode AlbumDetailState::pickMode() const {
 }
 
 QString AlbumDetailState::saveText() const {
-    if (m_editingShare && m_savingShare) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang lưu…")));
+    if (m_editingShare && m_savingShare)
+        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang lưu…")));
     return QString::fromStdString(
         localized(QT_TRANSLATE_NOOP("Velmora", "Lưu %lld ảnh"), {std::to_string(m_picked.size())}));
 }
