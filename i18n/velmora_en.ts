@@ -12205,6 +12205,50 @@ tap Download</translation>
         <source>Khách</source>
         <translation>Guest</translation>
     </message>
+    <message>
+        <source>Chụp hoặc chọn một ảnh rõ mặt khách: app chọn thêm các ảnh có khách đó (cần bật “Tìm bằng selfie” trong tuỳ chọn album)</source>
+        <translation>Take or choose a clear photo of the guest&apos;s face: the app adds the photos of that guest (needs “Find by selfie” on in the album options)</translation>
+    </message>
+    <message>
+        <source>Chọn theo khuôn mặt</source>
+        <translation>Select by Face</translation>
+    </message>
+    <message>
+        <source>Lấy một ảnh rõ mặt của khách: app tự chọn các ảnh có khách đó trong album. Ảnh chỉ xử lý trên máy này, không gửi đi, không lưu lại.</source>
+        <translation>Take a clear photo of the guest&apos;s face: the app selects the album&apos;s photos of that guest. The photo is only processed on this computer, never sent or kept.</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh có sẵn</source>
+        <translation>Choose a Photo</translation>
+    </message>
+    <message>
+        <source>Một ảnh trong máy có mặt khách</source>
+        <translation>A photo on this computer that shows the guest</translation>
+    </message>
+    <message>
+        <source>Chọn một ảnh rõ mặt khách (ảnh trong album hoặc ảnh khác)</source>
+        <translation>Choose a clear photo of the guest&apos;s face (from the album or elsewhere)</translation>
+    </message>
+    <message>
+        <source>Đang tìm…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác</source>
+        <translation>The photo is too large (over 50 MB) — choose another clear photo of the face</translation>
+    </message>
+    <message>
+        <source>Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc</source>
+        <translation>Reading the faces in the album&apos;s photos on this computer — the first time can take a while</translation>
+    </message>
+    <message>
+        <source>Không thấy ảnh nào có khuôn mặt này trong album</source>
+        <translation>No photo in the album shows this face</translation>
+    </message>
+    <message>
+        <source>Đã chọn thêm %lld ảnh có khuôn mặt này</source>
+        <translation>Selected %lld more photos with this face</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

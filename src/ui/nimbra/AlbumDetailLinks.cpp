@@ -2,6 +2,7 @@
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/Questions.h"
 #include "nimbra/LinkActions.h"
 #include "service/Studio.h"
@@ -195,7 +196,8 @@ AlbumDetailState::PickMode AlbumDetailState::pickMode() const {
 }
 
 QString AlbumDetailState::saveText() const {
-    if (m_editingShare && m_savingShare) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang lưu…")));
+    if (m_editingShare && m_savingShare)
+        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang lưu…")));
     return QString::fromStdString(
         localized(QT_TRANSLATE_NOOP("Velmora", "Lưu %lld ảnh"), {std::to_string(m_picked.size())}));
 }

@@ -2,6 +2,7 @@
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/Questions.h"
 #include "nimbra/PhotoPrinter.h"
 #include "util/Localized.h"
@@ -12,7 +13,8 @@ namespace velmora::ui {
 
 const gallery::GuestRequest* AlbumDetailState::findRequest(const QString& id) const {
     const std::string wanted = id.toStdString();
-    const auto found = std::find_if(m_requests.begin(), m_requests.end(), [&](const auto& r) { return r.id == wanted; });
+    const auto found =
+        std::find_if(m_requests.begin(), m_requests.end(), [&](const auto& r) { return r.id == wanted; });
     return found == m_requests.end() ? nullptr : &*found;
 }
 
@@ -43,8 +45,8 @@ QCoro::Task<> AlbumDetailState::acceptTask(QPointer<AlbumDetailState> self, std:
     }
     self->putRequest(accepted->first);
     const gallery::Share& link = accepted->second;
-    const auto same = std::find_if(self->m_shares.begin(), self->m_shares.end(),
-                                   [&](const auto& s) { return s.id == link.id; });
+    const auto same =
+        std::find_if(self->m_shares.begin(), self->m_shares.end(), [&](const auto& s) { return s.id == link.id; });
     if (same != self->m_shares.end()) *same = link;
     else self->m_shares.insert(self->m_shares.begin(), link);
     self->showLists();
@@ -56,21 +58,20 @@ void AlbumDetailState::askDeclineRequest(const QString& request) {
     const auto* found = findRequest(request);
     if (!found || !m_library) return;
     QPointer<AlbumDetailState> self(this);
-    m_library->questions()
-        ->ask(LibraryAlert{
-            .title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
-            .message = localized(
-                QT_TRANSLATE_NOOP("Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
-            .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối")),
-            .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-            .textField = std::nullopt,
-            .warning = true,
-            .confirmed =
-                [self, request](const std::string&) {
-                    if (self) self->declineRequest(request);
-                },
-            .alternativeButton = std::nullopt,
-            .alternative = {}});
+    questionsOf(*m_library)
+        .ask(LibraryAlert{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
+                          .message = localized(QT_TRANSLATE_NOOP(
+                              "Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
+                          .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối")),
+                          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                          .textField = std::nullopt,
+                          .warning = true,
+                          .confirmed =
+                              [self, request](const std::string&) {
+                                  if (self) self->declineRequest(request);
+                              },
+                          .alternativeButton = std::nullopt,
+                          .alternative = {}});
 }
 
 void AlbumDetailState::declineRequest(const QString& request) { declineTask(this, request.toStdString()); }
@@ -92,7 +93,8 @@ QCoro::Task<> AlbumDetailState::declineTask(QPointer<AlbumDetailState> self, std
 void AlbumDetailState::showRequestLink(const QString& request) {
     const auto* found = findRequest(request);
     if (!found || !found->shareId) return;
-    const auto share = std::find_if(m_shares.begin(), m_shares.end(), [&](const auto& s) { return s.id == *found->shareId; });
+    const auto share =
+        std::find_if(m_shares.begin(), m_shares.end(), [&](const auto& s) { return s.id == *found->shareId; });
     if (share != m_shares.end()) openShareSheet({}, *share);
 }
 

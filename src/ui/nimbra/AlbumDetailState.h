@@ -128,6 +128,10 @@ class AlbumDetailState : public LibraryView {
     Q_PROPERTY(PickMode pickMode READ pickMode NOTIFY changed)
     Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
+    Q_PROPERTY(bool faceBusy READ faceBusy NOTIFY changed)
+    Q_PROPERTY(bool faceOffered READ faceOffered NOTIFY changed)
+    Q_PROPERTY(QString faceText READ faceText NOTIFY changed)
+    Q_PROPERTY(QString faceShortText READ faceShortText NOTIFY changed)
 
 public:
     enum class Tab { Photos, Links, Requests };
@@ -307,6 +311,17 @@ public:
     // "Tạo link riêng": the link sheet over the picks, sorted; selection stays under it.
     Q_INVOKABLE void shareFromPicked();
     const std::optional<gallery::Share>& editingShare() const { return m_editingShare; }
+
+    // Selection by face: the photos that show the face of a chosen photo join the selection.
+    bool faceBusy() const { return m_faceBusy; }
+    bool faceOffered() const;
+    QString faceText() const;
+    QString faceShortText() const;
+    // Asks the view for the face source dialog.
+    Q_INVOKABLE void pickByFace();
+    // The file chosen in the dialog, read as stored off the main thread (at most 50 MB).
+    Q_INVOKABLE void selectFaceFile(const QUrl& file);
+    void selectByFace(const QByteArray& face);
     bool editingRequest() const { return m_editingRequest.has_value(); }
 
     // The remove question's title and explanation for n photos of which h are hearted.
@@ -328,6 +343,7 @@ Q_SIGNALS:
     // A load ended (the newest one).
     void loaded();
     void shareSheetChanged();
+    void faceSourceRequested();
 
 private:
     ClientSelection& selection() const;
@@ -350,6 +366,8 @@ private:
     static QCoro::Task<> saveRequestTask(QPointer<AlbumDetailState> self, gallery::GuestRequest request,
                                          std::string list);
     static QCoro::Task<> saveShareTask(QPointer<AlbumDetailState> self, gallery::Share share);
+    static QCoro::Task<> faceFileTask(QPointer<AlbumDetailState> self, QString path);
+    static QCoro::Task<> faceTask(QPointer<AlbumDetailState> self, QByteArray face);
     static QCoro::Task<> deleteShareTask(QPointer<AlbumDetailState> self, gallery::Share share);
     void schedulePoll(std::uint64_t visit);
     void remove(std::vector<std::int64_t> photos);
@@ -377,6 +395,7 @@ private:
     std::optional<gallery::Share> m_editingShare;
     std::optional<std::pair<gallery::GuestRequest, std::string>> m_editingRequest;
     bool m_savingShare = false;
+    bool m_faceBusy = false;
     std::optional<std::string> m_printing;
 
     std::string m_id;

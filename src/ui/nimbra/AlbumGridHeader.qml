@@ -77,6 +77,16 @@ Item {
             onClicked: header.detail.shareFromPicked()
         }
         PillButton {
+            objectName: "faceButton"
+            visible: header.detail.faceOffered
+            symbol: header.detail.faceBusy ? "hourglass" : "face.smiling"
+            text: header.detail.faceText
+            enabled: !header.detail.faceBusy
+            ToolTip.visible: hovered
+            ToolTip.text: qsTranslate("Velmora", "Chụp hoặc chọn một ảnh rõ mặt khách: app chọn thêm các ảnh có khách đó (cần bật “Tìm bằng selfie” trong tuỳ chọn album)")
+            onClicked: header.detail.pickByFace()
+        }
+        PillButton {
             objectName: "coverButton"
             visible: header.detail.picking && header.plain
             symbol: "photo.on.rectangle"
@@ -145,6 +155,15 @@ Item {
                 prominent: header.detail.pickedCount > 0
                 enabled: header.detail.pickedCount > 0
                 onClicked: header.detail.shareFromPicked()
+            }
+            PickTile {
+                objectName: "faceTile"
+                Layout.fillWidth: true
+                visible: header.detail.faceOffered
+                symbol: "face.smiling"
+                title: header.detail.faceShortText
+                enabled: !header.detail.faceBusy
+                onClicked: header.detail.pickByFace()
             }
             PickTile {
                 objectName: "coverTile"

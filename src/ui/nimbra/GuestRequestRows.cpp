@@ -56,8 +56,9 @@ QString GuestRequestRows::metaLine(const gallery::GuestRequest& request) {
     QString line;
     if (const auto time = gallery::serviceDate(request.createdAt))
         line = QLocale().toString(time->toLocalTime(), QStringLiteral("H:mm dd/MM")) + QStringLiteral(" · ");
-    return line + QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "♥ %lld lấy · 🖨 %lld in"),
-                                                   {std::to_string(request.h.size()), std::to_string(request.p.size())}));
+    return line +
+           QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "♥ %lld lấy · 🖨 %lld in"),
+                                            {std::to_string(request.h.size()), std::to_string(request.p.size())}));
 }
 
 void GuestRequestRows::show(const std::vector<gallery::GuestRequest>& requests,
@@ -103,8 +104,8 @@ QVariant GuestRequestRows::data(const QModelIndex& index, int role) const {
     }
     case PrintTextRole:
         if (r.p.empty()) return QString();
-        return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "In %n ảnh"),
-                                                     static_cast<long long>(r.p.size())));
+        return QString::fromStdString(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "In %n ảnh"), static_cast<long long>(r.p.size())));
     case BusyRole: return m_printing == r.id;
     case ThumbsRole: return QVariant::fromValue(m_rows[std::size_t(index.row())].thumbs.get());
     default: return {};
@@ -112,9 +113,9 @@ QVariant GuestRequestRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GuestRequestRows::roleNames() const {
-    return {{IdRole, "requestId"},     {NameRole, "name"},           {NoteRole, "note"},
-            {MetaRole, "meta"},        {StatusRole, "status"},       {StatusTextRole, "statusText"},
-            {PrintTextRole, "printText"}, {BusyRole, "busy"},        {ThumbsRole, "thumbs"}};
+    return {{IdRole, "requestId"},        {NameRole, "name"},     {NoteRole, "note"},
+            {MetaRole, "meta"},           {StatusRole, "status"}, {StatusTextRole, "statusText"},
+            {PrintTextRole, "printText"}, {BusyRole, "busy"},     {ThumbsRole, "thumbs"}};
 }
 
 }  // namespace velmora::ui

@@ -70,6 +70,11 @@ Rectangle {
     Connections {
         target: screen.detail
         function onRawCopyRequested() { screen.openOriginals(); }
+        function onFaceSourceRequested() { faceDialog.open(); }
+    }
+    FaceSourceDialog {
+        id: faceDialog
+        onChosen: (file) => screen.detail.selectFaceFile(file)
     }
     // One menu for every cell, built for the photo it opens on.
     function menuSections(photo) {

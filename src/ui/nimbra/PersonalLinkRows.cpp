@@ -44,7 +44,10 @@ QVariant PersonalLinkRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PersonalLinkRows::roleNames() const {
-    return {{IdRole, "shareId"}, {TitleRole, "title"}, {CountTextRole, "countText"}, {LinkRole, "link"},
+    return {{IdRole, "shareId"},
+            {TitleRole, "title"},
+            {CountTextRole, "countText"},
+            {LinkRole, "link"},
             {ThumbsRole, "thumbs"}};
 }
 

@@ -36,8 +36,9 @@ QString PersonalLinkSheetState::link() const { return m_current ? QString::fromS
 
 QString PersonalLinkSheetState::countText() const {
     if (!m_current) return {};
-    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Khách quét mã hoặc mở link: chỉ thấy %lld ảnh của mình"),
-                                            {std::to_string(m_current->count)}));
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Khách quét mã hoặc mở link: chỉ thấy %lld ảnh của mình"),
+                  {std::to_string(m_current->count)}));
 }
 
 QString PersonalLinkSheetState::pinText() const {
@@ -46,8 +47,8 @@ QString PersonalLinkSheetState::pinText() const {
 }
 
 QString PersonalLinkSheetState::makingText() const {
-    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tạo link cho %lld ảnh…"),
-                                            {std::to_string(m_in.photos.size())}));
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đang tạo link cho %lld ảnh…"), {std::to_string(m_in.photos.size())}));
 }
 
 void PersonalLinkSheetState::setName(const QString& name) {
@@ -125,12 +126,12 @@ void PersonalLinkSheetState::rename() {
 }
 
 QCoro::Task<> PersonalLinkSheetState::renameTask(QPointer<PersonalLinkSheetState> self,
-                                                 QPointer<ClientSelection> albums, std::string share,
-                                                 std::string title, std::string album,
-                                                 std::function<void(const gallery::Share&)> saved) {
+                                                 QPointer<ClientSelection> albums, std::string share, std::string title,
+                                                 std::string album, std::function<void(const gallery::Share&)> saved) {
     const bool signedIn = albums->signedIn();
     std::optional<gallery::Share> renamed;
-    if (signedIn) renamed = co_await albums->updateShare(std::move(share), std::move(title), std::nullopt, std::move(album));
+    if (signedIn)
+        renamed = co_await albums->updateShare(std::move(share), std::move(title), std::nullopt, std::move(album));
     if (renamed && saved) saved(*renamed);
     if (!self) co_return;
     self->m_busy = false;
@@ -179,8 +180,8 @@ bool PersonalLinkSheetState::saveCard(const QUrl& file, bool pdf) {
         .title = cardTitle(),
         .link = link(),
         .studio = m_in.studio,
-        .date = gallery::serviceDate(m_in.createdAt).value_or(m_in.now.isValid() ? m_in.now
-                                                                                  : QDateTime::currentDateTime()),
+        .date =
+            gallery::serviceDate(m_in.createdAt).value_or(m_in.now.isValid() ? m_in.now : QDateTime::currentDateTime()),
         .pin = m_in.pin && !m_in.pin->empty() ? std::optional(QString::fromStdString(*m_in.pin)) : std::nullopt,
         .faces = false,
         .requests = false,

@@ -56,7 +56,7 @@ public:
         std::optional<QString> studio;
         std::optional<QByteArray> logo;
         std::function<void(const gallery::Share&)> onSaved;
-        std::function<void(const QUrl&)> openFile;  // null: the desktop's default application
+        std::function<void(const QUrl&)> openFile;     // null: the desktop's default application
         std::function<void(const QString&)> openLink;  // null: LinkActions
         QDateTime now;
     };

@@ -27,7 +27,6 @@
 
 #include <qcoro/qcorotask.h>
 
-
 namespace velmora::test {
 
 using ui::AlbumDetailState;

@@ -397,6 +397,28 @@ TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnN
             vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
     EXPECT_TRUE(vietnamese.empty()) << "shows Vietnamese:" << vietnamese;
     ui.screenshot(QStringLiteral("english-nimbra-album-detail-1000x800"));
+
+    // The links and requests tabs and the link sheet: only the guests' own names and titles.
+    const auto english = [&](QQuickItem* root) {
+        std::map<QString, QString> shown;
+        collectTexts(root, QString(), shown);
+        std::string found;
+        for (const auto& [text, where] : shown)
+            if (hasVietnameseLetter(text) && !text.contains(QStringLiteral("Tiệc")) &&
+                !text.contains(QStringLiteral("Khách ")) && text != QStringLiteral("Bình"))
+                found += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        return found;
+    };
+    detail->pressTab(AlbumDetailState::Tab::Links);
+    ui.settle();
+    EXPECT_EQ(english(ui.item("personalLinks")), "");
+    detail->pressTab(AlbumDetailState::Tab::Requests);
+    ui.settle();
+    EXPECT_EQ(english(ui.item("guestRequests")), "");
+    detail->openShare(QString::fromStdString(detail->shares().front().id));
+    ui.settle();
+    EXPECT_EQ(english(ui.object("personalLinkSheet")->property("contentItem").value<QQuickItem*>()), "");
+    ui.screenshot(QStringLiteral("english-nimbra-personal-link-sheet-1000x800"));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include "AlbumDetailFixture.h"
+#include "nimbra/FaceSource.h"
 #include "nimbra/GuestRequestRows.h"
 #include "nimbra/PersonalLinkSheetState.h"
 #include "nimbra/PhotoPrinter.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
 
 #include <opencv2/wechat_qrcode.hpp>
+
+#include <fstream>
 
 namespace velmora::test {
 namespace {
@@ -78,7 +83,8 @@ TEST(GuestRequestRows, ThumbnailsAreTheDistinctIndexesOfBothListsWithTheirSigns)
     r.h = {3, 1, 9};
     r.p = {3, 2};
     std::vector<gallery::AlbumPhoto> photos;
-    for (int i : {1, 2, 3, 3}) photos.push_back({.i = i, .n = "P" + std::to_string(i) + (photos.size() == 3 ? "b" : "")});
+    for (int i : {1, 2, 3, 3})
+        photos.push_back({.i = i, .n = "P" + std::to_string(i) + (photos.size() == 3 ? "b" : "")});
     const auto thumbs = GuestRequestRows::thumbsOf(r, photos, {});
     ASSERT_EQ(thumbs.size(), 3u) << "9 has no photo; 3 shows once";
     EXPECT_EQ(thumbs[0].i, 1);
@@ -86,7 +92,8 @@ TEST(GuestRequestRows, ThumbnailsAreTheDistinctIndexesOfBothListsWithTheirSigns)
     EXPECT_TRUE(!thumbs[1].heart && thumbs[1].print);
     EXPECT_TRUE(thumbs[2].heart && thumbs[2].print);
     EXPECT_EQ(thumbs[2].name, QStringLiteral("P3")) << "the first photo of an index wins";
-    EXPECT_TRUE(GuestRequestRows::metaLine(r).startsWith(QStringLiteral("♥ 3 lấy · 🖨 2 in"))) << "no time when none parses";
+    EXPECT_TRUE(GuestRequestRows::metaLine(r).startsWith(QStringLiteral("♥ 3 lấy · 🖨 2 in")))
+        << "no time when none parses";
 }
 
 TEST(PersonalLinkSheetState, TrimsOnlySpacesAndTabs) {
@@ -94,7 +101,8 @@ TEST(PersonalLinkSheetState, TrimsOnlySpacesAndTabs) {
         const char* in;
         const char* want;
     } cases[] = {{"  Hoa\t", "Hoa"}, {" \t ", ""}, {"\nHoa\n", "\nHoa\n"}, {" Chị  Hoa ", "Chị  Hoa"}};
-    for (const auto& c : cases) EXPECT_EQ(PersonalLinkSheetState::trimmed(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(PersonalLinkSheetState::trimmed(QString::fromUtf8(c.in)), QString::fromUtf8(c.want)) << c.in;
 }
 
 // Three images of which the second does not decode: two pages, in order, each fitted and turned
@@ -286,14 +294,13 @@ TEST_F(GuestPanelsTest, PrintingDownloadsThePrintCopiesUnderTheGuestsJobTitle) {
     const std::string an = newRequest("An", {1}, {});
     std::vector<std::pair<std::size_t, QString>> printed;
     AlbumDetailState state;
-    state.setDependencies({.selection = &selection,
-                           .studio = &studio,
-                           .uploads = &uploads,
-                           .clock = &clock,
-                           .openFile = {},
-                           .print = [&](std::vector<QByteArray> images, QString title) {
-                               printed.emplace_back(images.size(), title);
-                           }});
+    state.setDependencies(
+        {.selection = &selection,
+         .studio = &studio,
+         .uploads = &uploads,
+         .clock = &clock,
+         .openFile = {},
+         .print = [&](std::vector<QByteArray> images, QString title) { printed.emplace_back(images.size(), title); }});
     state.setLibrary(library.get());
     state.setAlbumId(QStringLiteral("gl"));
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
@@ -356,6 +363,114 @@ TEST_F(GuestPanelsTest, TheLinkSheetSignedOutAsksForTheSignInAndRenamesOneAtATim
     sheet->copy();
     sheet->copy();
     EXPECT_EQ(sheet->copyText(), QStringLiteral("Đã chép ✓"));
+}
+
+// A selfie "selfie:A" is a face along the first axis; anything else shows no face. Photos are never
+// read here: the album's faces come from the service's index.
+class GuestPanelsFaces : public FaceReader {
+public:
+    std::optional<std::vector<float>> selfie(std::span<const std::uint8_t> image) override {
+        const std::string text(image.begin(), image.end());
+        if (text != "selfie:A") return std::nullopt;
+        std::vector<float> vector(128, 0.0f);
+        vector[0] = 1.0f;
+        return vector;
+    }
+    std::optional<std::vector<std::int8_t>> vectors(std::span<const std::uint8_t>) override { return std::nullopt; }
+};
+
+// The service's face index: per photo its key, its number of faces and 128 signed bytes each.
+std::vector<std::uint8_t> guestPanelsFaceIndex(const std::vector<std::pair<std::uint32_t, int>>& photos) {
+    std::vector<std::uint8_t> index;
+    for (const auto& [key, axis] : photos) {
+        for (int shift = 0; shift < 32; shift += 8) index.push_back(std::uint8_t(key >> shift));
+        index.push_back(1);
+        std::vector<std::uint8_t> face(128, 0);
+        face[std::size_t(axis)] = 127;
+        index.insert(index.end(), face.begin(), face.end());
+    }
+    return index;
+}
+
+TEST_F(GuestPanelsTest, AFaceAddsTheAlbumsPhotosThatShowItToThePicks) {
+    const auto index = guestPanelsFaceIndex({{2, 0}, {99, 0}, {1, 1}});
+    const auto indexFile = folder / "faces.bin";
+    {
+        std::ofstream out(indexFile, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(index.data()), std::streamsize(index.size()));
+    }
+    service.call("POST", "/test/galleries",
+                 {{"token", token},
+                  {"gallery", {{"id", "gf"}, {"title", "Mặt"}, {"live", true}, {"faces", true}}},
+                  {"photos", {{{"n", "1.jpg"}}, {{"n", "2.jpg"}}, {{"n", "3.jpg"}}}},
+                  {"facesFile", indexFile.string()}});
+    GuestPanelsFaces faces;
+    ClientSelection albums{{.engine = &link, .faces = &faces, .usage = &usage, .defaults = &selectionDefaults}};
+    QCoro::waitFor(albums.refreshGalleries());
+    AlbumDetailState state;
+    state.setDependencies({.selection = &albums, .studio = &studio, .uploads = &uploads, .clock = &clock});
+    state.setLibrary(library.get());
+    state.setAlbumId(QStringLiteral("gf"));
+    QSignalSpy loaded(&state, &AlbumDetailState::loaded);
+    state.appear();
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_EQ(state.photos().size(), 3u);
+
+    state.newShare();
+    state.toggle(3);
+    EXPECT_TRUE(state.faceOffered());
+    state.selectByFace("selfie:B");
+    EXPECT_TRUE(state.faceBusy());
+    EXPECT_EQ(state.faceText(), QStringLiteral("Đang tìm…"));
+    ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    EXPECT_EQ(lastMessageOf(*library), "Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng");
+    EXPECT_EQ(state.picked(), std::set<std::int64_t>{3}) << "a failed search changes nothing";
+
+    state.selectByFace("selfie:A");
+    ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    EXPECT_EQ(state.picked(), (std::set<std::int64_t>{2, 3})) << "99 is no photo of the album";
+    EXPECT_EQ(lastMessageOf(*library), "Đã chọn thêm 1 ảnh có khuôn mặt này");
+    EXPECT_EQ(state.pickMode(), AlbumDetailState::PickMode::NewLink) << "the search only adds to the picks";
+
+    state.done();
+    state.selectByFace("selfie:A");
+    ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    EXPECT_TRUE(state.picking()) << "a search outside selection starts it";
+    EXPECT_EQ(state.picked(), std::set<std::int64_t>{2});
+    state.selectByFace("selfie:A");
+    ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    EXPECT_EQ(lastMessageOf(*library), "Đã chọn thêm 0 ảnh có khuôn mặt này");
+}
+
+// The face photo goes on as stored, byte for byte; one over 50 MB is refused unread.
+TEST_F(GuestPanelsTest, TheChosenFaceFileIsDeliveredAsStored) {
+    const auto file = folder / "face.heic";
+    std::string stored;
+    for (int i = 0; i < 70000; ++i) stored.push_back(char((i * 131) % 256));
+    std::ofstream(file, std::ios::binary).write(stored.data(), std::streamsize(stored.size()));
+    const auto read = ui::FaceSource::read(QString::fromStdString(file.string()));
+    ASSERT_TRUE(read.bytes);
+    EXPECT_EQ(QCryptographicHash::hash(*read.bytes, QCryptographicHash::Sha256),
+              QCryptographicHash::hash(QByteArray::fromStdString(stored), QCryptographicHash::Sha256));
+
+    const auto huge = folder / "huge.tif";
+    {
+        QFile out(QString::fromStdString(huge.string()));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(out.resize(ui::FaceSource::kMaxBytes + 1));  // sparse: nothing is written
+    }
+    const auto refused = ui::FaceSource::read(QString::fromStdString(huge.string()));
+    EXPECT_FALSE(refused.bytes);
+    EXPECT_TRUE(refused.tooLarge);
+    EXPECT_FALSE(ui::FaceSource::read(QString::fromStdString((folder / "none.jpg").string())).bytes);
+
+    // Through the screen: the file's bytes reach the search, and a refusal ends the busy mark.
+    AlbumDetailState state;
+    ASSERT_NO_FATAL_FAILURE(open(state));
+    state.selectFaceFile(QUrl::fromLocalFile(QString::fromStdString(huge.string())));
+    EXPECT_TRUE(state.faceBusy());
+    ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
+    EXPECT_EQ(lastMessageOf(*library), "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác");
 }
 
 // The tabs as the album manager shows them: the links and requests lists with the guests' text
