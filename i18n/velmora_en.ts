@@ -3048,6 +3048,22 @@
         <source>Sáng mắt</source>
         <translation>Brighten Eyes</translation>
     </message>
+    <message>
+        <source>Cỡ cọ</source>
+        <translation>Brush Size</translation>
+    </message>
+    <message>
+        <source>Hiện vết</source>
+        <translation>Show Spots</translation>
+    </message>
+    <message>
+        <source>Bỏ vết cuối</source>
+        <translation>Undo Last Spot</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
+    </message>
 </context>
 <context>
     <name>PhotoCell</name>

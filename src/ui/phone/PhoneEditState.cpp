@@ -49,6 +49,10 @@ void PhoneEditState::setLibrary(Library* library) {
         // The mask module's tiles follow the selected mask and its overlay switch.
         connect(m_library->editTools(), &EditToolState::selectedLocalIDChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::showMaskChanged, this, [this] { refresh(); });
+        // The heal brush's tiles follow the library's brush.
+        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
+        connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
+        connect(&EditOperations::of(*m_library), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
     }
     m_photoWatch.follow(m_library, this, [this] { refresh(); });
     refresh();
@@ -123,6 +127,28 @@ void PhoneEditState::chooseBackgroundImage() {
 
 void PhoneEditState::autoLevel() {
     if (m_library) EditOperations::of(*m_library).autoLevel([](std::optional<double>) {});
+}
+
+double PhoneEditState::healSize() const { return m_library ? m_library->editTools()->healSize() : 0.02; }
+
+void PhoneEditState::setHealSize(double size) {
+    if (m_library) m_library->editTools()->setHealSize(size);
+}
+
+double PhoneEditState::healFeather() const { return m_library ? EditOperations::of(*m_library).healFeather() : 0.5; }
+
+void PhoneEditState::setHealFeather(double feather) {
+    if (m_library) EditOperations::of(*m_library).setHealFeather(feather);
+}
+
+bool PhoneEditState::healOverlay() const { return m_library && m_library->editTools()->healOverlay(); }
+
+void PhoneEditState::setHealOverlay(bool on) {
+    if (m_library) m_library->editTools()->setHealOverlay(on);
+}
+
+void PhoneEditState::clearHealSelection() {
+    if (m_library) EditOperations::of(*m_library).setHealSelectedID(std::nullopt);
 }
 
 bool PhoneEditState::inPlace() const {

@@ -92,6 +92,13 @@ public:
     void updateMask(const std::function<void(LocalAdjustment&)>& edit) override;
     void chooseBackgroundImage() override;
     void autoLevel() override;
+    double healSize() const override;
+    void setHealSize(double size) override;
+    double healFeather() const override;
+    void setHealFeather(double feather) override;
+    bool healOverlay() const override;
+    void setHealOverlay(bool on) override;
+    void clearHealSelection() override;
 
     const EditLevel& level() const { return m_level; }
     bool hasPhoto() const { return settings() != nullptr; }

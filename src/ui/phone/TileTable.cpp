@@ -203,6 +203,7 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
     case EditModule::Effects: return effectsGroup(title);
     case EditModule::Portrait: return portraitGroup(title);
     case EditModule::Body: return bodyGroup(title);
+    case EditModule::Retouch: return healGroup(title);
     default: return {};
     }
     if (std::vector<EditTile> tiles = colourGroup(title); !tiles.empty()) return tiles;

@@ -45,6 +45,14 @@ public:
     virtual void updateMask(const std::function<void(LocalAdjustment&)>& edit) = 0;
     virtual void chooseBackgroundImage() = 0;
     virtual void autoLevel() = 0;
+    // The heal brush, kept by the library rather than by the photo.
+    virtual double healSize() const = 0;
+    virtual void setHealSize(double size) = 0;
+    virtual double healFeather() const = 0;
+    virtual void setHealFeather(double feather) = 0;
+    virtual bool healOverlay() const = 0;
+    virtual void setHealOverlay(bool on) = 0;
+    virtual void clearHealSelection() = 0;
 };
 
 // The table of tiles per module and per group. Built anew on every redraw from the settings of
@@ -101,6 +109,7 @@ private:
     std::vector<EditTile> effectsGroup(const QString& title) const;
     std::vector<EditTile> portraitGroup(const QString& title) const;
     std::vector<EditTile> bodyGroup(const QString& title) const;
+    std::vector<EditTile> healGroup(const QString& title) const;
     std::vector<EditTile> swatchTiles() const;
     // A 0…100 slider over a two-sided feature; a move makes the right side follow again.
     EditTile twoSided(const QString& title, const QString& icon, double BeautySettings::*main,

@@ -54,7 +54,8 @@ const std::vector<BeautyGroup>& beautyGroups() {
           {QT_TRANSLATE_NOOP("PhoneTiles", "Gọn hàm"), "face.dashed", "beauty.jawSlim", true},
           {QT_TRANSLATE_NOOP("PhoneTiles", "Cằm"), "arrow.up.and.down", "beauty.chinLength", true},
           {QT_TRANSLATE_NOOP("PhoneTiles", "Trán"), "arrow.up.and.down", "beauty.extra.foreheadHeight", true},
-          {QT_TRANSLATE_NOOP("PhoneTiles", "Khoảng cách mắt"), "arrow.left.and.right", "beauty.extra.eyeDistance", true},
+          {QT_TRANSLATE_NOOP("PhoneTiles", "Khoảng cách mắt"), "arrow.left.and.right", "beauty.extra.eyeDistance",
+           true},
           {QT_TRANSLATE_NOOP("PhoneTiles", "Độ cao mắt"), "arrow.up.and.down", "beauty.extra.eyeHeight", true},
           {QT_TRANSLATE_NOOP("PhoneTiles", "Nghiêng mắt"), "arrow.clockwise", "beauty.extra.eyeTilt", true},
           {QT_TRANSLATE_NOOP("PhoneTiles", "Thon mũi"), "triangle", "beauty.noseSlim", false},
@@ -98,8 +99,8 @@ using Rgb = std::vector<double>;
 struct SwatchRow {
     const char* title;
     const char* icon;
-    Rgb BeautySettings::*colour;      // either this
-    Rgb BeautyExtras::*extraColour;   // or this
+    Rgb BeautySettings::*colour;     // either this
+    Rgb BeautyExtras::*extraColour;  // or this
     double BeautySettings::*amount;
     double BeautyExtras::*extraAmount;
     const char* amountPath;
@@ -110,15 +111,46 @@ struct SwatchRow {
 
 const std::vector<SwatchRow>& swatchRows() {
     static const std::vector<SwatchRow> rows{
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Son"), "mouth.fill", &BeautySettings::lipTint, nullptr,
-         &BeautySettings::lipColor, nullptr, "beauty.lipColor", QT_TRANSLATE_NOOP("PhoneTiles", "Son môi"), 0.5,
-         {{0.8, 0.16, 0.25}, {0.86, 0.32, 0.38}, {0.92, 0.45, 0.5}, {0.7, 0.12, 0.2}, {0.88, 0.4, 0.3}, {0.6, 0.1, 0.3}}},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Má hồng"), "heart.circle", &BeautySettings::blushTint, nullptr,
-         &BeautySettings::blush, nullptr, "beauty.blush", QT_TRANSLATE_NOOP("PhoneTiles", "Má hồng"), 0.5,
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Son"),
+         "mouth.fill",
+         &BeautySettings::lipTint,
+         nullptr,
+         &BeautySettings::lipColor,
+         nullptr,
+         "beauty.lipColor",
+         QT_TRANSLATE_NOOP("PhoneTiles", "Son môi"),
+         0.5,
+         {{0.8, 0.16, 0.25},
+          {0.86, 0.32, 0.38},
+          {0.92, 0.45, 0.5},
+          {0.7, 0.12, 0.2},
+          {0.88, 0.4, 0.3},
+          {0.6, 0.1, 0.3}}},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Má hồng"),
+         "heart.circle",
+         &BeautySettings::blushTint,
+         nullptr,
+         &BeautySettings::blush,
+         nullptr,
+         "beauty.blush",
+         QT_TRANSLATE_NOOP("PhoneTiles", "Má hồng"),
+         0.5,
          {{0.95, 0.45, 0.5}, {0.98, 0.55, 0.45}, {0.92, 0.5, 0.65}, {0.9, 0.4, 0.4}}},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Phấn mắt"), "eye", nullptr, &BeautyExtras::eyeShadowTint, nullptr,
-         &BeautyExtras::eyeShadow, "beauty.extra.eyeShadow", QT_TRANSLATE_NOOP("PhoneTiles", "Phấn mắt"), 0.4,
-         {{0.55, 0.36, 0.3}, {0.65, 0.3, 0.35}, {0.85, 0.55, 0.45}, {0.8, 0.62, 0.4}, {0.35, 0.28, 0.3}, {0.55, 0.4, 0.6}}},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Phấn mắt"),
+         "eye",
+         nullptr,
+         &BeautyExtras::eyeShadowTint,
+         nullptr,
+         &BeautyExtras::eyeShadow,
+         "beauty.extra.eyeShadow",
+         QT_TRANSLATE_NOOP("PhoneTiles", "Phấn mắt"),
+         0.4,
+         {{0.55, 0.36, 0.3},
+          {0.65, 0.3, 0.35},
+          {0.85, 0.55, 0.45},
+          {0.8, 0.62, 0.4},
+          {0.35, 0.28, 0.3},
+          {0.55, 0.4, 0.6}}},
     };
     return rows;
 }
@@ -226,8 +258,51 @@ std::vector<EditTile> TileTable::portraitGroup(const QString& title) const {
     for (const BeautyGroup& group : beautyGroups()) {
         if (title != portraitKey(group.title)) continue;
         for (const BeautyRow& row : group.rows)
-            tiles.push_back(EditTile::makeSlider(portraitKey(row.title), QString::fromLatin1(row.icon),
-                                                 rowSpec(*this, row)));
+            tiles.push_back(
+                EditTile::makeSlider(portraitKey(row.title), QString::fromLatin1(row.icon), rowSpec(*this, row)));
+    }
+    return tiles;
+}
+
+std::vector<EditTile> TileTable::healGroup(const QString& title) const {
+    if (title != portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá vết"))) return {};
+    // A brush value shown times a factor.
+    const auto brush = [](std::function<double()> read, std::function<void(double)> write, double factor, double from,
+                          double to, double defaultValue) {
+        SliderSpec spec;
+        spec.read = [read = std::move(read), factor] { return read() * factor; };
+        spec.write = [write = std::move(write), factor](double v) { write(v / factor); };
+        spec.from = from;
+        spec.to = to;
+        spec.defaultValue = defaultValue;
+        return spec;
+    };
+    const bool overlay = m_host.healOverlay();
+    std::vector<EditTile> tiles{
+        EditTile::makeSlider(
+            portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cỡ cọ")), QStringLiteral("circle"),
+            brush([this] { return m_host.healSize(); }, [this](double v) { m_host.setHealSize(v); }, 1000, 4, 80, 20)),
+        EditTile::makeSlider(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mềm viền")), QStringLiteral("circle.dotted"),
+                             brush([this] { return m_host.healFeather(); },
+                                   [this](double v) { m_host.setHealFeather(v); }, 100, 0, 100, 50)),
+        EditTile::makeToggle(
+            portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Hiện vết")), QStringLiteral("circle.dashed"),
+            [this] { return m_host.healOverlay(); }, [this](bool on) { m_host.setHealOverlay(on); },
+            {.isOn = overlay, .modified = false}),
+    };
+    const EditSettings* settings = m_host.settings();
+    if (settings && !settings->manual.heal.empty()) {
+        tiles.push_back(EditTile::makeAction(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Bỏ vết cuối")),
+                                             QStringLiteral("arrow.uturn.backward"), [this] {
+                                                 m_host.change([](EditSettings& s) {
+                                                     if (!s.manual.heal.empty()) s.manual.heal.pop_back();
+                                                 });
+                                             }));
+        tiles.push_back(EditTile::makeAction(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá hết")),
+                                             QStringLiteral("trash"), [this] {
+                                                 m_host.change([](EditSettings& s) { s.manual.heal.clear(); });
+                                                 m_host.clearHealSelection();
+                                             }));
     }
     return tiles;
 }
@@ -236,8 +311,8 @@ std::vector<EditTile> TileTable::bodyGroup(const QString& title) const {
     if (title != kAutoBodyGroup) return {};
     std::vector<EditTile> tiles;
     for (const BeautyRow& row : bodyRows())
-        tiles.push_back(EditTile::makeSlider(portraitKey(row.title), QString::fromLatin1(row.icon),
-                                             rowSpec(*this, row)));
+        tiles.push_back(
+            EditTile::makeSlider(portraitKey(row.title), QString::fromLatin1(row.icon), rowSpec(*this, row)));
     return tiles;
 }
 

@@ -51,6 +51,15 @@ public:
     }
     void chooseBackgroundImage() override {}
     void autoLevel() override {}
+    double heal = 0.02, feather = 0.5;
+    bool overlay = false, healCleared = false;
+    double healSize() const override { return heal; }
+    void setHealSize(double size) override { heal = size; }
+    double healFeather() const override { return feather; }
+    void setHealFeather(double f) override { feather = f; }
+    bool healOverlay() const override { return overlay; }
+    void setHealOverlay(bool on) override { overlay = on; }
+    void clearHealSelection() override { healCleared = true; }
 };
 
 QStringList tableTitles(const std::vector<EditTile>& tiles) {
@@ -379,6 +388,25 @@ TEST(TileTable, MakeupSwatches) {
     host.photo->beauty.lipColor = 0.5;
     host.photo->beauty.lipTint = {0.8, 0.16, 0.25, 1};
     EXPECT_FALSE(lips().picker.options[1].isOn) << "four values never match";
+}
+
+TEST(TileTable, HealGroupBrushAndCommands) {
+    TableHost host;
+    const TileTable table(host);
+    std::vector<EditTile> tiles = table.group(EditModule::Retouch, "Xoá vết");
+    EXPECT_EQ(tableTitles(tiles), (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết"})) << "no commands without spots";
+    EXPECT_EQ(tiles[0].slider.value(), 20);
+    tiles[0].slider.set(40);
+    EXPECT_DOUBLE_EQ(host.heal, 0.04);
+    host.photo->manual.heal.resize(3);
+    const HealSpot second = host.photo->manual.heal[1];
+    tiles = table.group(EditModule::Retouch, "Xoá vết");
+    tableTile(tiles, "Bỏ vết cuối").action();
+    EXPECT_EQ(host.photo->manual.heal.size(), 2u);
+    EXPECT_EQ(host.photo->manual.heal[1], second);
+    tableTile(tiles, "Xoá hết").action();
+    EXPECT_TRUE(host.photo->manual.heal.empty());
+    EXPECT_TRUE(host.healCleared);
 }
 
 TEST(TileTable, CropTurnsRatiosAndRemoval) {
