@@ -118,7 +118,7 @@ void AuthGateState::bindAccount() {
     m_boundAccount = id;
     if (id) {
         catalogKeeperOf(*m_library).useCatalog(*id);
-        libraryStandardDefaults().setString("phoneTab", "home");
+        libraryDefaults().setString("phoneTab", "home");
         navigationOf(*m_library).setViewMode(ViewMode::Grid);
         navigationOf(*m_library).setScreen(Screen::Home);
     }

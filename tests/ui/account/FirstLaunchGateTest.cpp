@@ -310,7 +310,8 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     library = std::make_unique<Library>();
     navigationOf(*library).setScreen(Screen::Project);
     navigationOf(*library).setViewMode(ViewMode::Edit);
-    Library::standardDefaults().setString("phoneTab", "edit");
+    Library::defaults().setString("phoneTab", "edit");
+    Library::standardDefaults().remove("phoneTab");
     warmUp.setShowSplash(false);
     makeAuth();
     loadGate();
@@ -327,7 +328,8 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_EQ(gate->root(), ui::AuthGateState::Root::Content);
     EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
     EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(Library::standardDefaults().string("phoneTab"), "home");
+    EXPECT_EQ(Library::defaults().string("phoneTab"), "home") << "the settings store the phone home reads";
+    EXPECT_FALSE(Library::standardDefaults().contains("phoneTab")) << "not a second store beside it";
     ASSERT_TRUE(waitForRequests("GET", "/v1/presets", 1)) << "the binding syncs the presets";
     EXPECT_EQ(service.requests("GET", "/v1/presets")[0]["authorization"], "Bearer " + user["token"].get<std::string>());
     const PresetSync& sync = PresetSync::of(*library);
@@ -346,7 +348,7 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_EQ(service.requests("GET", "/v1/presets").size(), 1u);
     clearView();
     library.reset();
-    Library::standardDefaults().remove("phoneTab");
+    Library::defaults().remove("phoneTab");
 }
 
 }  // namespace
