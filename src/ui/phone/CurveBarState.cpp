@@ -1,7 +1,7 @@
 #include "phone/CurveBarState.h"
 
-#include "edit/ToneCurve.h"
 #include "basic/CurveEditorState.h"
+#include "edit/ToneCurve.h"
 #include "inspector/SettingsBinding.h"
 #include "library/Editing.h"
 #include "library/Library.h"
@@ -16,7 +16,7 @@ namespace velmora::ui {
 namespace {
 
 constexpr std::array<const char*, CurveBarState::kChannels> kCurvePaths{"basic.curveMaster", "basic.curveRed",
-                                                                       "basic.curveGreen", "basic.curveBlue"};
+                                                                        "basic.curveGreen", "basic.curveBlue"};
 
 }  // namespace
 
@@ -33,10 +33,10 @@ QString CurveBarState::pathOf(int channel) {
 
 QColor CurveBarState::colorOf(int channel) {
     switch (channel) {
-        case 1: return QColor(Qt::red);
-        case 2: return QColor(Qt::green);
-        case 3: return QColor::fromRgbF(0.35f, 0.6f, 1.0f);
-        default: return QColor(Qt::white);
+    case 1: return QColor(Qt::red);
+    case 2: return QColor(Qt::green);
+    case 3: return QColor::fromRgbF(0.35f, 0.6f, 1.0f);
+    default: return QColor(Qt::white);
     }
 }
 

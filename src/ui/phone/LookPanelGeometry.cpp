@@ -13,7 +13,8 @@ LookPanelGeometry lookPanelGeometry(double screenWidth, double screenHeight, boo
     geometry.cell = (inner - (geometry.columns - 1) * kLookGridSpacing) / geometry.columns;
     // The slider row (or the folder row alone), one row of cells with its name line and gaps, the
     // action row and the bar's reserve.
-    const double content = (sliderShown ? 90 : 52) + std::min(geometry.cell, kLookCellMaximum) + 6 + 3 + 14 + 10 + 28 + 64;
+    const double content =
+        (sliderShown ? 90 : 52) + std::min(geometry.cell, kLookCellMaximum) + 6 + 3 + 14 + 10 + 28 + 64;
     const double third = screenHeight / 3;
     const double floorValue = third < 230 ? 184 : third - 46;
     geometry.height = std::min(screenHeight * 0.5, std::max(content, floorValue));

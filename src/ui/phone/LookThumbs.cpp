@@ -42,14 +42,16 @@ std::shared_ptr<LookThumbs::Ticket> LookThumbs::render(Job job, Photo photo, std
     if (!ticket) ticket = std::make_shared<Ticket>();
     if (!photo.proxy || !photo.analysis) {
         // Nothing to render yet: the cell asks again once the photo has both.
-        QMetaObject::invokeMethod(this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
         return ticket;
     }
     QPointer<LookThumbs> self(this);
     m_queue.async([this, self, ticket, job = std::move(job), photo = std::move(photo), done = std::move(done)] {
         // A cell that went away before its turn costs nothing.
         if (ticket->cancelled()) {
-            QMetaObject::invokeMethod(self, [done] { done({}); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self, [done] { done({}); }, Qt::QueuedConnection);
             return;
         }
         QImage picture = work(job, photo);

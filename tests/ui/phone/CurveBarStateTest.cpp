@@ -36,7 +36,8 @@ TEST_F(CurveBarStateTest, ChannelsMapToTheirCurveAndHistogramSeries) {
         int channel;
         const char* path;
         int histogram;
-    } cases[] = {{0, "basic.curveMaster", 3}, {1, "basic.curveRed", 0}, {2, "basic.curveGreen", 1}, {3, "basic.curveBlue", 2}};
+    } cases[] = {
+        {0, "basic.curveMaster", 3}, {1, "basic.curveRed", 0}, {2, "basic.curveGreen", 1}, {3, "basic.curveBlue", 2}};
     for (const auto& c : cases) {
         bar.setChannel(c.channel);
         EXPECT_EQ(bar.path(), c.path);

@@ -46,7 +46,8 @@ protected:
     QImage rendered(const LookThumbs::Job& job, const LookThumbs::Photo& from,
                     std::shared_ptr<LookThumbs::Ticket> ticket = {}) {
         std::optional<QImage> answer;
-        thumbs().render(job, from, [&](QImage picture) { answer = std::move(picture); }, std::move(ticket));
+        thumbs().render(
+            job, from, [&](QImage picture) { answer = std::move(picture); }, std::move(ticket));
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
         return answer.value_or(QImage());
     }
@@ -115,7 +116,8 @@ TEST_F(LookThumbsTest, TheOldestPictureGoesBeyondTheLimit) {
     const LookThumbs::Photo tiny = photo(rampPhoto(8, 8, 1));
     auto jobAt = [&](std::size_t i) { return LookThumbs::Job{LookThumbs::keyOf(id, "p:" + std::to_string(i)), {}}; };
     std::size_t answered = 0;
-    for (std::size_t i = 0; i <= LookThumbs::kCacheLimit; ++i) thumbs().render(jobAt(i), tiny, [&](QImage) { ++answered; });
+    for (std::size_t i = 0; i <= LookThumbs::kCacheLimit; ++i)
+        thumbs().render(jobAt(i), tiny, [&](QImage) { ++answered; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered == LookThumbs::kCacheLimit + 1; }, 60000));
     EXPECT_FALSE(thumbs().cached(jobAt(0), tiny)) << "first in, first out";
     EXPECT_TRUE(thumbs().cached(jobAt(1), tiny));

@@ -35,7 +35,8 @@ TEST(PhoneTabRulesTest, RawValuesStoredValuesAndTheLaunchArgument) {
         {{"velmora", "--phone", "--phone-tab"}, std::nullopt},
         {{"velmora", "--phone"}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::phoneTabArgument(c.arguments), c.want) << c.arguments.join(' ').toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::phoneTabArgument(c.arguments), c.want) << c.arguments.join(' ').toStdString();
 }
 
 class PhoneHomeStateTest : public CatalogViewFixture {
@@ -82,7 +83,8 @@ TEST_F(PhoneHomeStateTest, TheLaunchArgumentAppliesEachTimeTheHomeAppears) {
     EXPECT_EQ(home.tab(), PhoneTab::Projects);
     EXPECT_TRUE(home.tetherOpen());
 
-    for (const QStringList& ignored : {QStringList{"velmora", "--phone-tab", "bogus"}, QStringList{"velmora", "--phone-tab"}}) {
+    for (const QStringList& ignored :
+         {QStringList{"velmora", "--phone-tab", "bogus"}, QStringList{"velmora", "--phone-tab"}}) {
         home.setTab(PhoneTab::Me);
         home.setArguments(ignored);
         home.appear();
