@@ -23,7 +23,7 @@ ColumnLayout {
         font.pixelSize: 10.5
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8.4
+        minimumPixelSize: 8
         maximumLineCount: 1
     }
     RowLayout {
