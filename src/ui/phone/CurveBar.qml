@@ -20,10 +20,10 @@ ColumnLayout {
         textFormat: Text.PlainText
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 10.5
+        font.pointSize: 10.5 * 0.75
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPointSize: 10.5 * 0.75 * 0.8
         maximumLineCount: 1
     }
     RowLayout {
