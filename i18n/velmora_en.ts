@@ -1272,6 +1272,17 @@
     </message>
 </context>
 <context>
+    <name>CurveBar</name>
+    <message>
+        <source>Chạm đường cong để thêm điểm · kéo để chỉnh · chạm đúp điểm để xoá</source>
+        <translation>Tap the curve to add a point · drag to adjust · double-tap a point to remove it</translation>
+    </message>
+    <message>
+        <source>Mẫu đường cong</source>
+        <translation>Curve presets</translation>
+    </message>
+</context>
+<context>
     <name>CurvesSection</name>
     <message>
         <source>Mẫu đường cong</source>

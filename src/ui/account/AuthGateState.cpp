@@ -118,7 +118,7 @@ void AuthGateState::bindAccount() {
     m_boundAccount = id;
     if (id) {
         m_library->catalogKeeper()->useCatalog(*id);
-        Library::standardDefaults().setString("phoneTab", "home");
+        Library::defaults().setString("phoneTab", "home");
         m_library->navigation()->setViewMode(ViewMode::Grid);
         m_library->navigation()->setScreen(Screen::Home);
     }

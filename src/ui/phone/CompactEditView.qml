@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Basic
 import Velmora.Canvas
+import Velmora.Inspector
 import Velmora.Culling
 import Velmora.Workspace
 import Velmora.Phone
@@ -25,6 +27,12 @@ Rectangle {
         library: screen.library
     }
     Component.onCompleted: phone.appear(screen.arguments)
+    CurveBarState {
+        id: curves
+        objectName: "curveBarState"
+        library: screen.library
+    }
+    SettingsBinding { id: chosenCurve; library: screen.library; path: curves.path }
 
     ColumnLayout {
         anchors.fill: parent
@@ -82,6 +90,20 @@ Rectangle {
                 barBelow: false
                 phoneChrome: true
             }
+            // Curve mode draws the chosen tone curve straight over the photo.
+            CurveEditor {
+                objectName: "curveOverlay"
+                visible: phone.curveMode && phone.hasPhoto
+                anchors.fill: parent
+                anchors.margins: 10
+                points: chosenCurve.value
+                color: curves.color
+                library: screen.library
+                histogramChannel: curves.histogramChannel
+                overPhoto: true
+                touchMargin: 18
+                onEdited: (list) => chosenCurve.value = list
+            }
             DragHandler {
                 id: swipe
                 target: null
@@ -138,7 +160,7 @@ Rectangle {
         }
         BigSlider {
             objectName: "bigSlider"
-            visible: phone.slider.shown
+            visible: phone.slider.shown && !phone.curveMode
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -154,7 +176,7 @@ Rectangle {
         }
         ListView {
             objectName: "chipRow"
-            visible: phone.chipsShown
+            visible: phone.chipsShown && !phone.curveMode
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Layout.topMargin: 6
@@ -169,6 +191,17 @@ Rectangle {
                 onTapped: (row) => phone.tapChip(row)
                 onResetRequested: (row) => phone.resetChip(row)
             }
+        }
+
+        CurveBar {
+            visible: phone.curveMode
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            curves: curves
+            onDone: phone.curveMode = false
         }
 
         // The tile strip, with the edit/beauty switch at the top level.

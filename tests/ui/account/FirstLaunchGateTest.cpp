@@ -309,7 +309,8 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     library = std::make_unique<Library>();
     library->navigation()->setScreen(Screen::Project);
     library->navigation()->setViewMode(ViewMode::Edit);
-    Library::standardDefaults().setString("phoneTab", "edit");
+    Library::defaults().setString("phoneTab", "edit");
+    Library::standardDefaults().remove("phoneTab");
     warmUp.setShowSplash(false);
     makeAuth();
     loadGate();
@@ -326,7 +327,8 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_EQ(gate->root(), ui::AuthGateState::Root::Content);
     EXPECT_EQ(library->navigation()->screen(), Screen::Home);
     EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
-    EXPECT_EQ(Library::standardDefaults().string("phoneTab"), "home");
+    EXPECT_EQ(Library::defaults().string("phoneTab"), "home") << "the settings store the phone home reads";
+    EXPECT_FALSE(Library::standardDefaults().contains("phoneTab")) << "not a second store beside it";
     ASSERT_TRUE(waitForRequests("GET", "/v1/presets", 1)) << "the binding syncs the presets";
     EXPECT_EQ(service.requests("GET", "/v1/presets")[0]["authorization"], "Bearer " + user["token"].get<std::string>());
     const PresetSync& sync = PresetSync::of(*library);
@@ -345,7 +347,7 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_EQ(service.requests("GET", "/v1/presets").size(), 1u);
     clearView();
     library.reset();
-    Library::standardDefaults().remove("phoneTab");
+    Library::defaults().remove("phoneTab");
 }
 
 }  // namespace
