@@ -337,6 +337,8 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         const std::string prefix = gallery + "/" + std::to_string(item.value("i", 0LL));
         const std::string thumb = service.blob(prefix + "/t"), view = service.blob(prefix + "/v");
         check(report, !thumb.empty() && !view.empty(), uid + " lacks its thumbnail or view copy");
+        check(report, thumb.size() == item.value("t", std::size_t(0)) && view.size() == item.value("v", std::size_t(0)),
+              uid + "'s thumbnail or view copy is not the size announced");
         report.bytesNeeded += thumb.size() + view.size();
         uidOfIndex[item.value("i", 0LL)] = uid;
     }
