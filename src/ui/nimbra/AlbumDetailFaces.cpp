@@ -49,8 +49,8 @@ QCoro::Task<> AlbumDetailState::faceFileTask(QPointer<AlbumDetailState> self, QS
         self->m_faceBusy = false;
         Q_EMIT self->changed();
         if (file.tooLarge && self->m_library)
-            setLastMessage(*self->m_library,
-                           localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác")));
+            setLastMessage(*self->m_library, localized(QT_TRANSLATE_NOOP(
+                                                 "Velmora", "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác")));
         co_return;
     }
     self->selectByFace(*file.bytes);
@@ -67,9 +67,10 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
     const std::string gallery = self->m_id;
     const bool indexed = self->m_album && self->m_album->faces.value_or(false);
     if (!indexed && self->m_library)
-        setLastMessage(*self->m_library,
-                       localized(QT_TRANSLATE_NOOP(
-                           "Velmora", "Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc")));
+        setLastMessage(
+            *self->m_library,
+            localized(QT_TRANSLATE_NOOP(
+                "Velmora", "Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc")));
     std::vector<std::int64_t> indexes;
     for (const auto& photo : self->m_photos) indexes.push_back(photo.i);
     const std::set<std::int64_t> album(indexes.begin(), indexes.end());
