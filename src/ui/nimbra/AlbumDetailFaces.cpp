@@ -49,7 +49,8 @@ QCoro::Task<> AlbumDetailState::faceFileTask(QPointer<AlbumDetailState> self, QS
         self->m_faceBusy = false;
         Q_EMIT self->changed();
         if (file.tooLarge && self->m_library)
-            self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác")));
+            self->m_library->navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác")));
         co_return;
     }
     self->selectByFace(*file.bytes);
@@ -67,7 +68,7 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
     const bool indexed = self->m_album && self->m_album->faces.value_or(false);
     if (!indexed && self->m_library)
         self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP(
-                           "Velmora", "Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc")));
+            "Velmora", "Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc")));
     std::vector<std::int64_t> indexes;
     for (const auto& photo : self->m_photos) indexes.push_back(photo.i);
     const std::set<std::int64_t> album(indexes.begin(), indexes.end());
@@ -79,7 +80,8 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
         co_return;
     }
     if (!found) {
-        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_library && albums && albums->error())
+            self->m_library->navigation()->setLastMessage(*albums->error());
         Q_EMIT self->changed();
         co_return;
     }
@@ -88,8 +90,8 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
         if (album.contains(i) && self->m_picked.insert(i).second) ++added;
     self->m_picking = true;
     if (self->m_library)
-        self->m_library->navigation()->setLastMessage(found->empty()
-                           ? localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy ảnh nào có khuôn mặt này trong album"))
+        self->m_library->navigation()->setLastMessage(
+            found->empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy ảnh nào có khuôn mặt này trong album"))
                            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn thêm %lld ảnh có khuôn mặt này"),
                                        {std::to_string(added)}));
     self->showRows();

@@ -59,7 +59,8 @@ void AlbumDetailState::copyShareLink(const QString& share) {
     if (!found) return;
     LinkActions::copy(QString::fromStdString(found->link));
     if (m_library)
-        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link riêng “%@”"), {found->title}));
+        m_library->navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link riêng “%@”"), {found->title}));
 }
 
 void AlbumDetailState::askDeleteShare(const QString& share) {
@@ -67,23 +68,22 @@ void AlbumDetailState::askDeleteShare(const QString& share) {
     if (!found || !m_library) return;
     QPointer<AlbumDetailState> self(this);
     const gallery::Share link = *found;
-    m_library->questions()
-        ->ask(LibraryAlert{
-            .title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá link riêng “%@”?"), {link.title}),
-            .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
-                       " " +
-                       localized(QT_TRANSLATE_NOOP(
-                           "Velmora", "Từ lúc này khách không mở được link và mã QR này. Ảnh vẫn còn trong album.")),
-            .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-            .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-            .textField = std::nullopt,
-            .warning = true,
-            .confirmed =
-                [self, link](const std::string&) {
-                    if (self) deleteShareTask(self, link);
-                },
-            .alternativeButton = std::nullopt,
-            .alternative = {}});
+    m_library->questions()->ask(LibraryAlert{
+        .title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá link riêng “%@”?"), {link.title}),
+        .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
+                   " " +
+                   localized(QT_TRANSLATE_NOOP(
+                       "Velmora", "Từ lúc này khách không mở được link và mã QR này. Ảnh vẫn còn trong album.")),
+        .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+        .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+        .textField = std::nullopt,
+        .warning = true,
+        .confirmed =
+            [self, link](const std::string&) {
+                if (self) deleteShareTask(self, link);
+            },
+        .alternativeButton = std::nullopt,
+        .alternative = {}});
 }
 
 void AlbumDetailState::deleteShare(const QString& share) {
@@ -96,14 +96,16 @@ QCoro::Task<> AlbumDetailState::deleteShareTask(QPointer<AlbumDetailState> self,
     const bool deleted = co_await albums->deleteShare(share.id, gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!deleted) {
-        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_library && albums && albums->error())
+            self->m_library->navigation()->setLastMessage(*albums->error());
         co_return;
     }
     std::erase_if(self->m_shares, [&](const auto& s) { return s.id == share.id; });
     self->showLists();
     Q_EMIT self->changed();
     if (self->m_library)
-        self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá link riêng “%@”"), {share.title}));
+        self->m_library->navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá link riêng “%@”"), {share.title}));
 }
 
 QCoro::Task<> AlbumDetailState::saveShareTask(QPointer<AlbumDetailState> self, gallery::Share share) {
@@ -118,8 +120,9 @@ QCoro::Task<> AlbumDetailState::saveShareTask(QPointer<AlbumDetailState> self, g
                                            [&](const auto& s) { return s.id == saved->id; });
             if (same != self->m_shares.end()) *same = *saved;
             if (self->m_library)
-                self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu %lld ảnh cho link “%@”"),
-                                         {std::to_string(saved->count), saved->title}));
+                self->m_library->navigation()->setLastMessage(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu %lld ảnh cho link “%@”"),
+                              {std::to_string(saved->count), saved->title}));
             self->m_picked.clear();
             self->m_editingShare.reset();
             self->setPicking(false);

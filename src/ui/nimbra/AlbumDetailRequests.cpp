@@ -40,7 +40,8 @@ QCoro::Task<> AlbumDetailState::acceptTask(QPointer<AlbumDetailState> self, std:
     const auto accepted = co_await albums->acceptRequest(std::move(request), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!accepted) {
-        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_library && albums && albums->error())
+            self->m_library->navigation()->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(accepted->first);
@@ -82,7 +83,8 @@ QCoro::Task<> AlbumDetailState::declineTask(QPointer<AlbumDetailState> self, std
     const auto declined = co_await albums->declineRequest(std::move(request), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!declined) {
-        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_library && albums && albums->error())
+            self->m_library->navigation()->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(*declined);
@@ -121,7 +123,8 @@ QCoro::Task<> AlbumDetailState::printTask(QPointer<AlbumDetailState> self, galle
     Q_EMIT self->changed();
     if (images.empty()) {
         if (self->m_library)
-            self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa tải được ảnh để in — kiểm tra mạng")));
+            self->m_library->navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Chưa tải được ảnh để in — kiểm tra mạng")));
         co_return;
     }
     const QString title = self->printTitle(request);
@@ -156,7 +159,8 @@ QCoro::Task<> AlbumDetailState::saveRequestTask(QPointer<AlbumDetailState> self,
     const auto saved = co_await albums->editRequest(request.id, std::move(h), std::move(p), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!saved) {
-        if (self->m_library && albums && albums->error()) self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_library && albums && albums->error())
+            self->m_library->navigation()->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(*saved);
@@ -166,7 +170,8 @@ QCoro::Task<> AlbumDetailState::saveRequestTask(QPointer<AlbumDetailState> self,
         if (shares) self->m_shares = std::move(*shares);
     }
     if (self->m_library)
-        self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu ảnh của “%@”"), {saved->name}));
+        self->m_library->navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu ảnh của “%@”"), {saved->name}));
     self->m_picked.clear();
     self->m_editingRequest.reset();
     self->setPicking(false);

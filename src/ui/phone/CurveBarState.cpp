@@ -5,7 +5,6 @@
 #include "inspector/SettingsBinding.h"
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
 

@@ -3,7 +3,6 @@
 #include "kit/LibraryBinding.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "util/UserDefaults.h"
 

@@ -110,13 +110,15 @@ TEST_F(AlbumDetailTest, PicksSetTheCoverWithExactlyOne) {
     EXPECT_TRUE(state.coverEnabled());
     state.coverFromPicked();
     EXPECT_FALSE(state.picking()) << "leaves selection without waiting";
-    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage() == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5);
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/cover").size(), 1u);
 
     service.script("POST", "/v1/gallery/gl/cover", 500, "");
     state.setCover(6);
-    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage() != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5) << "a refused change keeps the cover";
 }
 

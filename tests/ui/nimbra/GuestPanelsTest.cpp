@@ -316,7 +316,8 @@ TEST_F(GuestPanelsTest, PrintingDownloadsThePrintCopiesUnderTheGuestsJobTitle) {
     EXPECT_EQ(service.requests("GET", "/v1/g/gl/dl/4").size(), 1u);
 
     state.printRequest(QString::fromStdString(an));
-    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage() == "Chưa tải được ảnh để in — kiểm tra mạng"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() == "Chưa tải được ảnh để in — kiểm tra mạng"; }));
     EXPECT_FALSE(state.printing());
     EXPECT_EQ(printed.size(), 1u);
 }

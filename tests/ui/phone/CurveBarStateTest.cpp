@@ -3,7 +3,6 @@
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
 #include "phone/CurveBarState.h"

@@ -1,7 +1,6 @@
 #include "CatalogViewFixture.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "phone/PhoneHomeState.h"
 #include "util/UserDefaults.h"
