@@ -59,8 +59,8 @@ void AlbumDetailState::askDeclineRequest(const QString& request) {
     const auto* found = findRequest(request);
     if (!found || !m_library) return;
     QPointer<AlbumDetailState> self(this);
-    questionsOf(*m_library)
-        .ask(LibraryAlert{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
+    m_library->questions()
+        ->ask(LibraryAlert{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
                           .message = localized(QT_TRANSLATE_NOOP(
                               "Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
                           .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối")),

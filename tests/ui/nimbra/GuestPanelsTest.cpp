@@ -424,13 +424,13 @@ TEST_F(GuestPanelsTest, AFaceAddsTheAlbumsPhotosThatShowItToThePicks) {
     EXPECT_TRUE(state.faceBusy());
     EXPECT_EQ(state.faceText(), QStringLiteral("Đang tìm…"));
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
-    EXPECT_EQ(lastMessageOf(*library), "Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng");
     EXPECT_EQ(state.picked(), std::set<std::int64_t>{3}) << "a failed search changes nothing";
 
     state.selectByFace("selfie:A");
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
     EXPECT_EQ(state.picked(), (std::set<std::int64_t>{2, 3})) << "99 is no photo of the album";
-    EXPECT_EQ(lastMessageOf(*library), "Đã chọn thêm 1 ảnh có khuôn mặt này");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn thêm 1 ảnh có khuôn mặt này");
     EXPECT_EQ(state.pickMode(), AlbumDetailState::PickMode::NewLink) << "the search only adds to the picks";
 
     state.done();
@@ -440,7 +440,7 @@ TEST_F(GuestPanelsTest, AFaceAddsTheAlbumsPhotosThatShowItToThePicks) {
     EXPECT_EQ(state.picked(), std::set<std::int64_t>{2});
     state.selectByFace("selfie:A");
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
-    EXPECT_EQ(lastMessageOf(*library), "Đã chọn thêm 0 ảnh có khuôn mặt này");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn thêm 0 ảnh có khuôn mặt này");
 }
 
 // The face photo goes on as stored, byte for byte; one over 50 MB is refused unread.
@@ -471,7 +471,7 @@ TEST_F(GuestPanelsTest, TheChosenFaceFileIsDeliveredAsStored) {
     state.selectFaceFile(QUrl::fromLocalFile(QString::fromStdString(huge.string())));
     EXPECT_TRUE(state.faceBusy());
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
-    EXPECT_EQ(lastMessageOf(*library), "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác");
 }
 
 // The tabs as the album manager shows them: the links and requests lists with the guests' text
