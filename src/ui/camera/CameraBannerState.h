@@ -17,7 +17,7 @@ namespace velmora::ui {
 // down `hideAfter` (10 s) later or at once when it disconnects; a reconnect restarts the count.
 // A camera already connected when the banner is made brings none. The view draws it only while
 // the camera remote is closed; `shown` does not change for that.
-class CameraBannerState : public LibraryView {
+class CameraBannerState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)

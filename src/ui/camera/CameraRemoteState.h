@@ -19,7 +19,7 @@ namespace velmora::ui {
 // question), its stored layout, and its life on screen. Appearing starts live view when it was
 // off and adds one settings watcher; going away undoes exactly what appearing did, also when the
 // screen is destroyed without saying so.
-class CameraRemoteState : public LibraryView {
+class CameraRemoteState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY libraryChanged)

@@ -63,7 +63,7 @@ public:
 // their counts, the header's figures and links, selection with cover and removal, the album's
 // deletion and its QR card files. Loads are numbered and only the newest writes its results, so
 // an older load that answers last never takes back newer uploads.
-class AlbumDetailState : public LibraryView {
+class AlbumDetailState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("nimbra/NimbraManagerState.h")
     Q_MOC_INCLUDE("export/OriginalsCopyState.h")

@@ -26,7 +26,7 @@ namespace velmora::ui {
 // The phone edit screen's state: where the drill-down editor stands, the tiles of the strip and
 // the chip row, the slider of the focused tile, the entry snapshot that a discard writes back,
 // and the preset name sheet. QML draws it; every rule lives here or in EditRules.
-class PhoneEditState : public LibraryView, public TileHost {
+class PhoneEditState : public velmora::ui::LibraryView, public TileHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY tilesChanged)

@@ -22,7 +22,7 @@ namespace velmora::ui {
 // What the retouch and body tools (their panels and their on-image overlays) share: the library,
 // the current photo's manual retouch layer, the tool state, and `changed` after every change of
 // any of them. Without a current photo reads give an empty layer and writes do nothing.
-class RetouchToolState : public LibraryView {
+class RetouchToolState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

@@ -10,7 +10,7 @@ namespace velmora::ui {
 
 // When the photos of a tethered session are exported and sent: as each is shot, or after the
 // shoot. Reads and writes the `autoExport` of the library's import settings, the whole value at once.
-class ExportTimingState : public LibraryView {
+class ExportTimingState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool autoExport READ autoExport WRITE setAutoExport NOTIFY autoExportChanged)

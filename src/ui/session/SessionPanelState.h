@@ -14,7 +14,7 @@ namespace velmora::ui {
 // What the session panel's frame shows of the library: the project it is about (the browsed
 // project, else the active one) with its live album, the selected tab, and the notice shown while
 // camera shots go into another project.
-class SessionPanelState : public LibraryView {
+class SessionPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
