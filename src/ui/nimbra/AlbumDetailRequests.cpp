@@ -59,20 +59,20 @@ void AlbumDetailState::askDeclineRequest(const QString& request) {
     const auto* found = findRequest(request);
     if (!found || !m_library) return;
     QPointer<AlbumDetailState> self(this);
-    m_library->questions()
-        ->ask(LibraryAlert{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
-                          .message = localized(QT_TRANSLATE_NOOP(
-                              "Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
-                          .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối")),
-                          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                          .textField = std::nullopt,
-                          .warning = true,
-                          .confirmed =
-                              [self, request](const std::string&) {
-                                  if (self) self->declineRequest(request);
-                              },
-                          .alternativeButton = std::nullopt,
-                          .alternative = {}});
+    m_library->questions()->ask(LibraryAlert{
+        .title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
+        .message =
+            localized(QT_TRANSLATE_NOOP("Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
+        .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối")),
+        .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+        .textField = std::nullopt,
+        .warning = true,
+        .confirmed =
+            [self, request](const std::string&) {
+                if (self) self->declineRequest(request);
+            },
+        .alternativeButton = std::nullopt,
+        .alternative = {}});
 }
 
 void AlbumDetailState::declineRequest(const QString& request) { declineTask(this, request.toStdString()); }

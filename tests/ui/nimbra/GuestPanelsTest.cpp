@@ -424,7 +424,8 @@ TEST_F(GuestPanelsTest, AFaceAddsTheAlbumsPhotosThatShowItToThePicks) {
     EXPECT_TRUE(state.faceBusy());
     EXPECT_EQ(state.faceText(), QStringLiteral("Đang tìm…"));
     ASSERT_TRUE(eventually([&] { return !state.faceBusy(); }));
-    EXPECT_EQ(library->navigation()->lastMessage(), "Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng");
+    EXPECT_EQ(library->navigation()->lastMessage(),
+              "Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng");
     EXPECT_EQ(state.picked(), std::set<std::int64_t>{3}) << "a failed search changes nothing";
 
     state.selectByFace("selfie:A");
