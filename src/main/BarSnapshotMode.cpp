@@ -118,14 +118,14 @@ const char* kProjectBar = R"(
 ProjectBar {
     library: snapshotLibrary
     activity: ActivityState { library: snapshotLibrary }
-    notifications: QtObject { function post(name) {} }
-    showInfo: QtObject { property bool value: false; function toggle() {} }
+    notifications: WindowNotifications {}
+    showInfo: DefaultsFlag {}
 })";
 const char* kEditBar = R"(
 EditBar {
     library: snapshotLibrary
     activity: ActivityState { library: snapshotLibrary }
-    notifications: QtObject { function post(name) {} }
+    notifications: WindowNotifications {}
 })";
 const char* kTetherPanel = R"(
 Rectangle {
@@ -143,7 +143,7 @@ const char* kWorkspace = R"(
 ProjectWorkspace {
     library: snapshotLibrary
     activity: ActivityState { library: snapshotLibrary }
-    notifications: QtObject { function post(name) {} }
+    notifications: WindowNotifications {}
     sessionPanel: Component { SessionPanelView { library: snapshotLibrary } }
 })";
 

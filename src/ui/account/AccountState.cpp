@@ -18,10 +18,9 @@ QString qt(const std::optional<std::string>& text) { return text ? QString::from
 
 AccountState::AccountState(QObject* parent) : QObject(parent), m_configured(AppConfig::builtIn().isConfigured()) {}
 
-QObject* AccountState::auth() const { return m_auth.data(); }
+AuthManager* AccountState::auth() const { return m_auth.data(); }
 
-void AccountState::setAuth(QObject* auth) {
-    auto* manager = qobject_cast<AuthManager*>(auth);
+void AccountState::setAuth(AuthManager* manager) {
     if (manager == m_auth) return;
     if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
     m_auth = manager;

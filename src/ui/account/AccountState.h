@@ -17,9 +17,10 @@ namespace velmora::ui {
 // its message, and the account operations, each started as a task that never blocks the view.
 class AccountState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(bool configured READ configured WRITE setConfigured NOTIFY configuredChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString accountId READ accountId NOTIFY accountChanged)
@@ -34,8 +35,8 @@ class AccountState : public QObject {
 public:
     explicit AccountState(QObject* parent = nullptr);
 
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* manager);
     bool configured() const { return m_configured; }
     void setConfigured(bool configured);
     bool signedIn() const;

@@ -10,7 +10,7 @@ import Velmora.Account
 Item {
     id: root
     objectName: "authGate"
-    required property QtObject auth
+    required property AuthManager auth
     property Library library: null
     property var arguments: []
     property WarmUpState warmUp: WarmUpState {}

@@ -20,10 +20,9 @@ AuthGateState::AuthGateState(QObject* parent) : QObject(parent), m_configured(Ap
     update();
 }
 
-QObject* AuthGateState::auth() const { return m_auth.data(); }
+AuthManager* AuthGateState::auth() const { return m_auth.data(); }
 
-void AuthGateState::setAuth(QObject* auth) {
-    auto* manager = qobject_cast<AuthManager*>(auth);
+void AuthGateState::setAuth(AuthManager* manager) {
     if (manager == m_auth) return;
     if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
     m_auth = manager;

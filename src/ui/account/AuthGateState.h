@@ -24,9 +24,10 @@ namespace velmora::ui {
 // Each change of the signed-in account binds the library to that account.
 class AuthGateState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY inputsChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY inputsChanged)
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY inputsChanged)
     Q_PROPERTY(WarmUpState* warmUp READ warmUp WRITE setWarmUp NOTIFY inputsChanged)
     Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY inputsChanged)
@@ -44,8 +45,8 @@ public:
 
     explicit AuthGateState(QObject* parent = nullptr);
 
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* manager);
     Library* library() const;
     void setLibrary(Library* library);
     WarmUpState* warmUp() const { return m_warmUp; }

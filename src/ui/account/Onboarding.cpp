@@ -9,10 +9,9 @@ Onboarding::Onboarding(QObject* parent) : QObject(parent) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &Onboarding::levelChanged);
 }
 
-QObject* Onboarding::auth() const { return m_auth.data(); }
+AuthManager* Onboarding::auth() const { return m_auth.data(); }
 
-void Onboarding::setAuth(QObject* auth) {
-    auto* manager = qobject_cast<AuthManager*>(auth);
+void Onboarding::setAuth(AuthManager* manager) {
     if (manager == m_auth) return;
     m_auth = manager;
     Q_EMIT authChanged();

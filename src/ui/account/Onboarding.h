@@ -15,16 +15,17 @@ namespace velmora::ui {
 // welcome screen's start.
 class Onboarding : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(QString level READ level NOTIFY levelChanged)
     Q_PROPERTY(bool basic READ basic NOTIFY levelChanged)
 
 public:
     explicit Onboarding(QObject* parent = nullptr);
 
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* manager);
     QString level() const;
     // Only "basic" is the simple interface; "pro" and the unset level are professional.
     bool basic() const { return level() == u"basic"; }

@@ -9,7 +9,7 @@ import Velmora.Account
 Rectangle {
     id: root
     objectName: "webSignInSheet"
-    required property QtObject auth
+    required property AuthManager auth
     property bool embedded: false
     signal dismiss
 

@@ -13,10 +13,9 @@ namespace velmora::ui {
 
 WebSignInState::WebSignInState(QObject* parent) : QObject(parent) {}
 
-QObject* WebSignInState::auth() const { return m_auth.data(); }
+AuthManager* WebSignInState::auth() const { return m_auth.data(); }
 
-void WebSignInState::setAuth(QObject* auth) {
-    auto* manager = qobject_cast<AuthManager*>(auth);
+void WebSignInState::setAuth(AuthManager* manager) {
     if (manager == m_auth) return;
     m_auth = manager;
     Q_EMIT authChanged();

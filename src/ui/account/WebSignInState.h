@@ -15,8 +15,9 @@ namespace velmora::ui {
 // approval stands, and the one request that approves it with the app's session.
 class WebSignInState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString message READ message NOTIFY phaseChanged)  // the failure's text
@@ -30,8 +31,8 @@ public:
 
     explicit WebSignInState(QObject* parent = nullptr);
 
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* manager);
     QString code() const { return m_code; }
     void setCode(const QString& code);
     Phase phase() const { return m_phase; }

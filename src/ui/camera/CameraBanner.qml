@@ -7,11 +7,11 @@ import Velmora.Camera
 Item {
     id: banner
     objectName: "cameraBanner"
-    required property Library library
+    required property CameraUse cameraUse
     property int hideAfter: 10000  // milliseconds
 
     readonly property CameraBannerState bannerState: CameraBannerState {
-        library: banner.library
+        cameraUse: banner.cameraUse
         hideAfter: banner.hideAfter
     }
     readonly property bool drawn: bannerState.shown && !bannerState.remoteOpen

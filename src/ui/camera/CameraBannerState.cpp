@@ -1,7 +1,6 @@
 #include "camera/CameraBannerState.h"
 
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "tethering/CameraController.h"
 
 #include <QCoreApplication>
@@ -11,36 +10,36 @@ namespace velmora::ui {
 
 using namespace std::chrono_literals;
 
-CameraBannerState::CameraBannerState(QObject* parent) : LibraryView(parent) {
+CameraBannerState::CameraBannerState(QObject* parent) : CameraUseView(parent) {
     m_hide.setSingleShot(true);
     m_hide.setInterval(10s);
     connect(&m_hide, &QTimer::timeout, this, [this] { setShown(false); });
 }
 
-void CameraBannerState::setLibrary(Library* library) {
-    if (library == m_library) return;
+void CameraBannerState::setCameraUse(CameraUse* cameraUse) {
+    if (cameraUse == m_cameraUse) return;
     for (const auto& connection : m_connections) disconnect(connection);
     m_connections.clear();
-    m_library = library;
+    m_cameraUse = cameraUse;
     m_connected = connected();  // a camera connected before the banner existed brings none
-    if (library) {
-        m_connections.push_back(connect(library->cameraUse(), &CameraUse::cameraRemoteChanged, this,
-                                        &CameraBannerState::remoteOpenChanged));
-        if (CameraController* hub = library->cameraUse()->camera())
+    if (cameraUse) {
+        m_connections.push_back(
+            connect(cameraUse, &CameraUse::cameraRemoteChanged, this, &CameraBannerState::remoteOpenChanged));
+        if (CameraController* hub = cameraUse->camera())
             for (const auto signal : {&CameraController::sessionOpenChanged, &CameraController::wifiChanged})
                 m_connections.push_back(connect(hub, signal, this, &CameraBannerState::connectionMayHaveChanged));
     }
-    Q_EMIT libraryChanged();
+    Q_EMIT cameraUseChanged();
     Q_EMIT remoteOpenChanged();
 }
 
 bool CameraBannerState::connected() const {
-    CameraController* hub = m_library ? m_library->cameraUse()->camera() : nullptr;
+    CameraController* hub = m_cameraUse ? m_cameraUse->camera() : nullptr;
     return hub && (hub->sessionOpen() || hub->wifi().isConnected());
 }
 
 QString CameraBannerState::cameraName() const {
-    CameraController* hub = m_library ? m_library->cameraUse()->camera() : nullptr;
+    CameraController* hub = m_cameraUse ? m_cameraUse->camera() : nullptr;
     if (hub)
         if (const auto name = hub->deviceName(); name && !name->empty()) return QString::fromStdString(*name);
     return QCoreApplication::translate("Velmora", "Máy ảnh");
@@ -79,9 +78,9 @@ void CameraBannerState::dismiss() { setShown(false); }
 
 void CameraBannerState::openLiveView() {
     setShown(false);
-    if (m_library) m_library->cameraUse()->openLiveView({});
+    if (m_cameraUse) m_cameraUse->openLiveView({});
 }
 
-bool CameraBannerState::remoteOpen() const { return m_library && m_library->cameraUse()->cameraRemote(); }
+bool CameraBannerState::remoteOpen() const { return m_cameraUse && m_cameraUse->cameraRemote(); }
 
 }  // namespace velmora::ui

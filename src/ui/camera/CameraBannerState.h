@@ -1,8 +1,7 @@
 #pragma once
 
 #include "camera/MainLoop.h"
-#include "kit/LibraryView.h"
-#include "library/CameraUse.h"
+#include "kit/CameraUseView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -17,7 +16,7 @@ namespace velmora::ui {
 // down `hideAfter` (10 s) later or at once when it disconnects; a reconnect restarts the count.
 // A camera already connected when the banner is made brings none. The view draws it only while
 // the camera remote is closed; `shown` does not change for that.
-class CameraBannerState : public velmora::ui::LibraryView {
+class CameraBannerState : public velmora::ui::CameraUseView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
@@ -28,7 +27,7 @@ class CameraBannerState : public velmora::ui::LibraryView {
 public:
     explicit CameraBannerState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    void setCameraUse(CameraUse* cameraUse) override;
     bool shown() const { return m_shown; }
     bool remoteOpen() const;
     QString cameraName() const;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "library/TrialShots.h"
-#include "tethering/CameraController.h"
-#include "tethering/LiveViewFeed.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
@@ -11,22 +9,7 @@
 
 namespace velmora::ui {
 
-// The camera hub, its live view feed and the test shots as QML types: the camera views declare
-// `required property CameraController camera`. QML never makes them; the library holds them.
-struct CameraControllerType {
-    Q_GADGET
-    QML_FOREIGN(velmora::CameraController)
-    QML_NAMED_ELEMENT(CameraController)
-    QML_UNCREATABLE("The library holds the camera hub")
-};
-
-struct LiveViewFeedType {
-    Q_GADGET
-    QML_FOREIGN(velmora::LiveViewFeed)
-    QML_NAMED_ELEMENT(LiveViewFeed)
-    QML_UNCREATABLE("The camera hub holds the live view feed")
-};
-
+// The test shots as a QML type; the library holds them. The camera hub and its feed are the kit's.
 struct TrialShotsType {
     Q_GADGET
     QML_FOREIGN(velmora::TrialShots)

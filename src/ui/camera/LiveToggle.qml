@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Kit
 import Velmora.Camera
 
 // The switch that turns live view on and off; greyed out while the camera offers none.

@@ -7,7 +7,7 @@ import Velmora.Camera
 CameraProminentRow {
     id: button
     objectName: "liveViewButton"
-    required property Library library
+    required property CameraUse cameraUse
     required property CameraController camera
     // On: a session made of the test shots of this visit reports `create` in place of the
     // session wizard.
@@ -28,7 +28,7 @@ CameraProminentRow {
     }
     LiveViewEntry {
         id: entry
-        library: button.library
+        cameraUse: button.cameraUse
         onCreateRequested: button.create()
     }
     TapHandler { onTapped: entry.open(button.replacesWizard) }

@@ -9,7 +9,7 @@ import Velmora.Camera
 InspectorSection {
     id: card
     objectName: "liveViewCard"
-    required property Library library
+    required property CameraUse cameraUse
     required property CameraController camera
 
     title: "Live view"
@@ -31,7 +31,7 @@ InspectorSection {
     }
     LiveViewEntry {
         id: entry
-        library: card.library
+        cameraUse: card.cameraUse
     }
 
     ColumnLayout {
@@ -81,7 +81,7 @@ InspectorSection {
         }
         LiveViewButton {
             Layout.fillWidth: true
-            library: card.library
+            cameraUse: card.cameraUse
             camera: card.camera
         }
     }

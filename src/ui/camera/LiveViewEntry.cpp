@@ -1,21 +1,20 @@
 #include "camera/LiveViewEntry.h"
 
 #include "library/CameraUse.h"
-#include "library/Library.h"
 
 namespace velmora::ui {
 
-LiveViewEntry::LiveViewEntry(QObject* parent) : LibraryView(parent) {}
+LiveViewEntry::LiveViewEntry(QObject* parent) : CameraUseView(parent) {}
 
 void LiveViewEntry::open(bool replacesWizard) {
-    if (!m_library) return;
+    if (!m_cameraUse) return;
     if (!replacesWizard) {
-        m_library->cameraUse()->openLiveView({});
+        m_cameraUse->openLiveView({});
         return;
     }
-    m_library->cameraUse()->openLiveView([self = QPointer(this), library = m_library] {
+    m_cameraUse->openLiveView([self = QPointer(this), cameraUse = m_cameraUse] {
         if (self) Q_EMIT self->createRequested();
-        else if (library) library->cameraUse()->openSessionWizard(1);
+        else if (cameraUse) cameraUse->openSessionWizard(1);
     });
 }
 

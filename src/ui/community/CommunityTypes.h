@@ -1,7 +1,6 @@
 #pragma once
 
 #include "presets/CommunityStore.h"
-#include "service/AuthManager.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
@@ -9,14 +8,7 @@
 
 namespace velmora::ui {
 
-// The account manager and the community list as QML types; the application makes them.
-struct AuthManagerType {
-    Q_GADGET
-    QML_FOREIGN(velmora::AuthManager)
-    QML_NAMED_ELEMENT(AuthManager)
-    QML_UNCREATABLE("The application makes the account manager")
-};
-
+// The community list as a QML type; the community sheet makes it.
 struct CommunityStoreType {
     Q_GADGET
     QML_FOREIGN(velmora::CommunityStore)

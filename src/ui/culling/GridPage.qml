@@ -12,7 +12,7 @@ Rectangle {
     objectName: "gridPage"
     required property Library library
     // Receives "velmora.showExport" from the pick bar.
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     readonly property alias grid: grid
     readonly property alias photos: photos
     readonly property alias gridState: gridState

@@ -9,7 +9,7 @@ Rectangle {
     objectName: "pickBar"
     required property Library library
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     readonly property alias pickState: pickState
 
     color: Theme.panel

@@ -10,7 +10,7 @@ Rectangle {
     id: root
     required property Library library
     property GoogleDrive google: null
-    property QtObject nimbra: null   // the Nimbra upload status
+    property UploadStatus nimbra: null   // the Nimbra upload status
     // The Nimbra tab's content; its host supplies it.
     property Component nimbraPanel: null
     signal closeRequested

@@ -24,11 +24,11 @@ void ExportJobsState::setLibrary(Library* library) {
     refresh();
 }
 
-QObject* ExportJobsState::nimbra() const { return m_nimbra; }
+UploadStatus* ExportJobsState::nimbra() const { return m_nimbra; }
 
-void ExportJobsState::setNimbra(QObject* status) {
+void ExportJobsState::setNimbra(UploadStatus* status) {
     if (m_nimbra) disconnect(m_nimbra, nullptr, this, nullptr);
-    m_nimbra = qobject_cast<UploadStatus*>(status);
+    m_nimbra = status;
     if (m_nimbra) connect(m_nimbra, &UploadStatus::changed, this, &ExportJobsState::changed);
     Q_EMIT changed();
 }

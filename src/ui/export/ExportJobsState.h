@@ -20,6 +20,7 @@ namespace velmora::ui {
 // running jobs and the history as rows, and the row actions, each one call on the library.
 class ExportJobsState : public velmora::ui::LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("delivery/UploadStatus.h")
     QML_ELEMENT
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
@@ -31,7 +32,7 @@ class ExportJobsState : public velmora::ui::LibraryView {
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(bool canStartAll READ canStartAll NOTIFY changed)
     Q_PROPERTY(bool canPauseAll READ canPauseAll NOTIFY changed)
-    Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY changed)  // the Nimbra upload status
+    Q_PROPERTY(velmora::UploadStatus* nimbra READ nimbra WRITE setNimbra NOTIFY changed)  // the Nimbra upload status
     Q_PROPERTY(velmora::ui::ExportJobRows* jobs READ jobs CONSTANT)
     Q_PROPERTY(velmora::ui::ExportRecordRows* records READ records CONSTANT)
     // Whether the upload-to-album sheet shows in place of the table, for the files of the record
@@ -62,8 +63,8 @@ public:
     QString emptyText() const;
     bool canStartAll() const;
     bool canPauseAll() const;
-    QObject* nimbra() const;
-    void setNimbra(QObject* status);
+    UploadStatus* nimbra() const;
+    void setNimbra(UploadStatus* status);
     ExportJobRows* jobs() { return &m_jobs; }
     ExportRecordRows* records() { return &m_records; }
 

@@ -10,7 +10,7 @@ import Velmora.Export
 Item {
     id: root
     required property Library library
-    property QtObject auth: null
+    property AuthManager auth: null
     property GoogleDrive google: null
     signal closeRequested
 

@@ -34,7 +34,7 @@ constexpr const char* kDefaultTemplate = "{name}_edit";
 ExportSheetState::ExportSheetState(QObject* parent) : LibraryView(parent) {}
 ExportSheetState::~ExportSheetState() = default;
 
-QObject* ExportSheetState::auth() const { return m_auth; }
+AuthManager* ExportSheetState::auth() const { return m_auth; }
 GoogleDrive* ExportSheetState::google() const { return m_google; }
 
 void ExportSheetState::setLibrary(Library* library) {
@@ -49,9 +49,9 @@ void ExportSheetState::setLibrary(Library* library) {
     refresh();
 }
 
-void ExportSheetState::setAuth(QObject* auth) {
+void ExportSheetState::setAuth(AuthManager* auth) {
     if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = qobject_cast<AuthManager*>(auth);
+    m_auth = auth;
     if (m_auth) connect(m_auth, &AuthManager::stateChanged, this, &ExportSheetState::changed);
     Q_EMIT changed();
 }

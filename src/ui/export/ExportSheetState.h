@@ -29,9 +29,10 @@ namespace velmora::ui {
 // destination needs one. The settings are the library's, edited in place; QML only draws.
 class ExportSheetState : public velmora::ui::LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY changed)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY changed)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY changed)
     Q_PROPERTY(QVariantList scopes READ scopes NOTIFY changed)  // [{scope, label}]
@@ -76,8 +77,8 @@ public:
     ~ExportSheetState() override;
 
     void setLibrary(Library* library) override;
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* auth);
     GoogleDrive* google() const;
     void setGoogle(GoogleDrive* google);
     // The switches live here; tests give their own suite.

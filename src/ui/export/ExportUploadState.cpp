@@ -75,7 +75,7 @@ QString ExportUploadState::newAlbumTitle() const {
 
 bool ExportUploadState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
-QObject* ExportUploadState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
+AuthManager* ExportUploadState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 

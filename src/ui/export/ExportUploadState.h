@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmora {
+class AuthManager;
+}
+
 namespace velmora::ui {
 
 // The upload-to-album sheet's state: the written files of one finished export and its name, the
@@ -16,6 +20,7 @@ namespace velmora::ui {
 // library and says so; the sending goes on after the sheet has closed and tells its outcome in the status line.
 class ExportUploadState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
@@ -30,7 +35,7 @@ class ExportUploadState : public QObject {
     Q_PROPERTY(QString newAlbumTitle READ newAlbumTitle NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
     // The account session a new album needs, for the sheet's sign-in; null without a library.
-    Q_PROPERTY(QObject* auth READ auth NOTIFY changed)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY changed)  // standalone: 300 or 620
 
@@ -55,7 +60,7 @@ public:
     QString summary() const;
     QString newAlbumTitle() const;
     bool signedIn() const;
-    QObject* auth() const;
+    AuthManager* auth() const;
     bool canStart() const;
     double sheetHeight() const { return existingAlbum() ? 300 : 620; }
 

@@ -13,7 +13,7 @@ Rectangle {
     required property HomeState homeState
     property QtObject camera: null
     property ActivityState activity: null
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     property Component languageToggle: null
     property Component accountButton: null
 

@@ -19,7 +19,7 @@ Rectangle {
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
     property QtObject camera: null
     property ActivityState activity: null
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     property Component languageToggle: null
     property Component accountButton: null
     // The phone layout: no header, a row-shaped new-project card and a tethering row.

@@ -11,7 +11,7 @@ Item {
     signal open(string target)
 
     // The store whose answer shows; null: the application's.
-    property QtObject store: null
+    property PromoStore store: null
 
     implicitHeight: cards.implicitHeight
     clip: true

@@ -37,8 +37,8 @@ void PromoBannerState::setSlot(const QString& slot) {
     refresh();
 }
 
-void PromoBannerState::setStore(QObject* store) {
-    PromoStore* chosen = store ? qobject_cast<PromoStore*>(store) : &PromoStore::shared();
+void PromoBannerState::setStore(PromoStore* store) {
+    PromoStore* chosen = store ? store : &PromoStore::shared();
     if (!chosen || chosen == m_store) return;
     disconnect(m_watch);
     m_store = chosen;

@@ -22,7 +22,7 @@ class PromoBannerState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString slot READ slot WRITE setSlot NOTIFY slotChanged)
     // Null: the application's store.
-    Q_PROPERTY(QObject* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(velmora::PromoStore* store READ store WRITE setStore NOTIFY storeChanged)
     // The announcement's fields for the card; empty when the slot shows none.
     Q_PROPERTY(QVariantMap promo READ promo NOTIFY promoChanged)
     // The shown announcement's id, or nothing: a new id starts a new card.
@@ -38,8 +38,8 @@ public:
 
     QString slot() const;
     void setSlot(const QString& slot);
-    QObject* store() const { return m_store; }
-    void setStore(QObject* store);
+    PromoStore* store() const { return m_store; }
+    void setStore(PromoStore* store);
     QVariantMap promo() const;
     QStringList cardIds() const;
     const std::optional<Promo>& shown() const { return m_promo; }

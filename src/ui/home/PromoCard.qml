@@ -11,7 +11,7 @@ Item {
 
     // The announcement's fields (PromoBannerState.promo) and the state that reports the events.
     required property var promo
-    required property QtObject banner
+    required property PromoBannerState banner
 
     readonly property bool hasMedia: promo.hasMedia === true
     readonly property bool failed: hasMedia && media.status === PromoMedia.Failed

@@ -8,7 +8,7 @@ Item {
 
     required property url source
     readonly property alias player: player
-    readonly property QtObject sink: output.videoSink
+    readonly property VideoSink sink: output.videoSink
 
     MediaPlayer {
         id: player

@@ -11,7 +11,7 @@ ColumnLayout {
     id: step
     objectName: "plugInStep"
     required property SessionWizardState wizard
-    required property Library library
+    required property CameraUse cameraUse
     required property CameraController camera
     property CameraFinderFactory finders: null
     property Component recent: null
@@ -43,7 +43,7 @@ ColumnLayout {
     LiveViewButton {
         Layout.fillWidth: true
         visible: !step.wizard.hasClose && (reach.sessionOpen || reach.wifiConnected)
-        library: step.library
+        cameraUse: step.cameraUse
         camera: step.camera
         replacesWizard: true
         onCreate: step.wizard.go(1)

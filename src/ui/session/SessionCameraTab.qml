@@ -33,7 +33,7 @@ ColumnLayout {
         active: tab.cameraStatus.liveViewSupported
         visible: active
         sourceComponent: LiveViewCard {
-            library: tab.library
+            cameraUse: tab.library.cameraUse
             camera: tab.camera
         }
     }

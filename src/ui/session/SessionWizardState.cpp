@@ -122,7 +122,7 @@ void SessionWizardState::setCloudDefault(bool on) {
 
 bool SessionWizardState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
-QObject* SessionWizardState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
+AuthManager* SessionWizardState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
 
 bool SessionWizardState::autoUpload() const {
     return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);

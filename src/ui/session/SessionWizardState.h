@@ -17,6 +17,7 @@ namespace velmora::ui {
 // the Google connection and the library's upload engine through it; it keeps nothing they publish.
 class SessionWizardState : public velmora::ui::LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY googleChanged)
     // Hosted as a sheet with a close action (the main window), else as a page.
@@ -31,7 +32,7 @@ class SessionWizardState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool cloudDefault READ cloudDefault WRITE setCloudDefault NOTIFY destinationsChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY destinationsChanged)
     // The account session the cloud album needs, for the step's sign-in; null without a library.
-    Q_PROPERTY(QObject* auth READ auth NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth NOTIFY libraryChanged)
     Q_PROPERTY(bool toCloud READ toCloud NOTIFY destinationsChanged)
     Q_PROPERTY(bool autoUpload READ autoUpload NOTIFY destinationsChanged)
     Q_PROPERTY(bool driveConnecting READ driveConnecting NOTIFY destinationsChanged)
@@ -63,7 +64,7 @@ public:
     bool cloudDefault() const;
     void setCloudDefault(bool on);
     bool signedIn() const;
-    QObject* auth() const;
+    AuthManager* auth() const;
     bool toCloud() const { return cloudDefault() && signedIn(); }
     bool autoUpload() const;
     bool driveConnecting() const { return m_google && m_google->connecting(); }

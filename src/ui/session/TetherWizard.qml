@@ -257,7 +257,7 @@ Rectangle {
         id: plugIn
         PlugInStep {
             wizard: frame.state
-            library: frame.library
+            cameraUse: frame.library.cameraUse
             camera: frame.camera
             finders: frame.finders
             recent: frame.recent

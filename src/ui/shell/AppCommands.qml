@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Shell
 
 // The main window's menu bar. The single-key culling keys are hints in the titles, handled by
 // the key monitor.
@@ -7,9 +8,9 @@ MenuBar {
     id: bar
     objectName: "appCommands"
 
-    required property QtObject commands
-    required property QtObject updates
-    required property QtObject language
+    required property MenuCommands commands
+    required property Updates updates
+    required property AppLanguage language
 
     Menu {
         objectName: "appMenu"

@@ -11,8 +11,8 @@ ApplicationWindow {
     objectName: "clientWindow"
 
     required property Library library
-    required property QtObject auth
-    required property QtObject app
+    required property AuthManager auth
+    required property VelmoraApp app
 
     title: qsTranslate("Velmora", "Màn hình khách")
     color: "black"

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Shell
 
 // "Ngôn ngữ / Language": the stored choice carries a check mark; choosing it again does nothing.
 Menu {
     id: menu
     objectName: "languageMenu"
 
-    required property QtObject language
+    required property AppLanguage language
 
     title: qsTr("Ngôn ngữ / Language")
 

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Shell
 
 // "VI" and "EN": the running language is highlighted; tapping the other one asks to switch.
 Rectangle {
     id: toggle
     objectName: "languageToggle"
 
-    required property QtObject language
+    required property AppLanguage language
 
     implicitWidth: row.implicitWidth + 4
     implicitHeight: row.implicitHeight + 4

@@ -22,11 +22,11 @@ ApplicationWindow {
     objectName: "mainWindow"
 
     required property Library library
-    required property QtObject auth
-    required property QtObject app
-    required property QtObject commands
-    required property QtObject updates
-    required property QtObject language
+    required property AuthManager auth
+    required property VelmoraApp app
+    required property MenuCommands commands
+    required property Updates updates
+    required property AppLanguage language
 
     property bool showExport: false
     property bool showGuide: false
@@ -226,7 +226,7 @@ ApplicationWindow {
         CameraBanner {
             id: banner
             width: Math.min(560, window.width)
-            library: window.library
+            cameraUse: window.library.cameraUse
         }
     }
 

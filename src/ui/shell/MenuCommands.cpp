@@ -43,7 +43,7 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 
 }  // namespace
 
-MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
+MenuCommands::MenuCommands(Library& library, QObject* parent) : WindowNotifications(parent), m_library(&library) {
     connect(&library.catalog(), &PhotoCatalog::albumsChanged, this, &MenuCommands::changed);
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
@@ -250,7 +250,5 @@ void MenuCommands::openDelivery() {
     if (m_library->navigation()->screen() != Screen::Project) return;  // refused: its folder is gone, and it said so
     m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
-
-void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kit/WindowNotifications.h"
+
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,8 +16,10 @@ class Library;
 // What the menu bar's items do: each calls a Library operation, or posts a notification that
 // the main window handles. The menus keep no state; titles and enabled states follow the
 // library through `changed`.
-class MenuCommands : public QObject {
+class MenuCommands : public velmora::ui::WindowNotifications {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the menu commands")
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(QString deliveryTitle READ deliveryTitle NOTIFY changed)
     Q_PROPERTY(QString filmstripPlacement READ filmstripPlacement NOTIFY changed)
@@ -77,13 +82,9 @@ public:
     // "Cài đặt…": the settings window, opened by whoever owns it (the application object).
     void setSettingsOpener(std::function<void()> open) { m_openSettings = std::move(open); }
     Q_INVOKABLE void showSettings();
-    // "velmora.showExport", "velmora.showGuide", "VelmoraOpenLiveView".
-    Q_INVOKABLE void post(const QString& name);
 
 Q_SIGNALS:
     void changed();
-    // A notification without an object, for the main window.
-    void posted(const QString& name);
 
 private:
     void browse(int sourceKind);

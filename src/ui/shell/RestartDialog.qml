@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Shell
 
 // The offer to restart after a language change. Its texts read the same in both languages.
 Dialog {
     id: dialog
     objectName: "restartDialog"
 
-    required property QtObject language
+    required property AppLanguage language
 
     modal: true
     anchors.centerIn: parent

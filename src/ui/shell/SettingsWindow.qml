@@ -4,6 +4,7 @@ import Velmora.Kit
 import Velmora.Account
 import Velmora.Export
 import Velmora.Nimbra
+import Velmora.Shell
 
 // The settings window: the account and services page, always dark.
 ApplicationWindow {
@@ -11,8 +12,8 @@ ApplicationWindow {
     objectName: "settingsWindow"
 
     required property Library library
-    required property QtObject auth
-    required property QtObject app
+    required property AuthManager auth
+    required property VelmoraApp app
 
     title: qsTranslate("Velmora", "Cài đặt")
     width: 560

@@ -5,6 +5,7 @@
 #include "delivery/UploadStatus.h"
 #include "service/AuthManager.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQuickWindow>
 #include <QStringList>
@@ -29,12 +30,14 @@ class SingleInstance;
 // window "Màn hình khách" (one instance, opened on demand) and the settings window.
 class VelmoraApp : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The process makes the one application")
     Q_PROPERTY(QStringList arguments READ arguments CONSTANT)
     // What the Nimbra upload engine and the Google Drive client report to the activity indicators.
-    Q_PROPERTY(QObject* nimbraUploads READ nimbraUploads CONSTANT)
-    Q_PROPERTY(QObject* cameraFinders READ cameraFinders CONSTANT)
-    Q_PROPERTY(QObject* driveUploads READ driveUploads CONSTANT)
-    Q_PROPERTY(QObject* google READ google CONSTANT)
+    Q_PROPERTY(velmora::UploadStatus* nimbraUploads READ nimbraUploads CONSTANT)
+    Q_PROPERTY(velmora::ui::CameraFinderFactory* cameraFinders READ cameraFinders CONSTANT)
+    Q_PROPERTY(velmora::UploadStatus* driveUploads READ driveUploads CONSTANT)
+    Q_PROPERTY(velmora::GoogleDrive* google READ google CONSTANT)
 
 public:
     struct Options {

@@ -23,8 +23,8 @@ const UploadStatus::State& stateOf(const QPointer<UploadStatus>& status) {
 }  // namespace
 
 Library* ActivityState::library() const { return m_library; }
-QObject* ActivityState::nimbra() const { return m_nimbra; }
-QObject* ActivityState::drive() const { return m_drive; }
+UploadStatus* ActivityState::nimbra() const { return m_nimbra; }
+UploadStatus* ActivityState::drive() const { return m_drive; }
 
 void ActivityState::watch(UploadStatus* status) {
     if (status) connect(status, &UploadStatus::changed, this, &ActivityState::changed);
@@ -38,17 +38,17 @@ void ActivityState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-void ActivityState::setNimbra(QObject* status) {
+void ActivityState::setNimbra(UploadStatus* status) {
     if (m_nimbra) disconnect(m_nimbra, nullptr, this, nullptr);
-    m_nimbra = qobject_cast<UploadStatus*>(status);
+    m_nimbra = status;
     watch(m_nimbra);
     Q_EMIT sourcesChanged();
     Q_EMIT changed();
 }
 
-void ActivityState::setDrive(QObject* status) {
+void ActivityState::setDrive(UploadStatus* status) {
     if (m_drive) disconnect(m_drive, nullptr, this, nullptr);
-    m_drive = qobject_cast<UploadStatus*>(status);
+    m_drive = status;
     watch(m_drive);
     Q_EMIT sourcesChanged();
     Q_EMIT changed();

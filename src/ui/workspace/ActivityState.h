@@ -20,11 +20,12 @@ namespace velmora::ui {
 // the activity button and its popover only show them.
 class ActivityState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("delivery/UploadStatus.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY sourcesChanged)
-    Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY sourcesChanged)
-    Q_PROPERTY(QObject* drive READ drive WRITE setDrive NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::UploadStatus* nimbra READ nimbra WRITE setNimbra NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::UploadStatus* drive READ drive WRITE setDrive NOTIFY sourcesChanged)
 
     Q_PROPERTY(int thumbnailsPending READ thumbnailsPending NOTIFY changed)
     Q_PROPERTY(QString thumbnailsToolTip READ thumbnailsToolTip NOTIFY changed)
@@ -49,10 +50,10 @@ public:
 
     Library* library() const;
     void setLibrary(Library* library);
-    QObject* nimbra() const;
-    void setNimbra(QObject* status);
-    QObject* drive() const;
-    void setDrive(QObject* status);
+    UploadStatus* nimbra() const;
+    void setNimbra(UploadStatus* status);
+    UploadStatus* drive() const;
+    void setDrive(UploadStatus* status);
 
     int thumbnailsPending() const;
     QString thumbnailsToolTip() const;

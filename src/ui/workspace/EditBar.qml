@@ -11,7 +11,7 @@ WorkspaceBar {
     objectName: "editBar"
     required property ActivityState activity
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
-    required property QtObject notifications
+    required property WindowNotifications notifications
 
     EditBarState {
         id: barState

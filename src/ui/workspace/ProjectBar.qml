@@ -10,9 +10,9 @@ WorkspaceBar {
     objectName: "projectBar"
     required property ActivityState activity
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
-    required property QtObject notifications
+    required property WindowNotifications notifications
     // The workspace's "projectShowInfo" flag, flipped by the info button.
-    required property QtObject showInfo
+    required property DefaultsFlag showInfo
     property Component languageToggle
     property Component accountButton: null
 

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "projectWorkspace"
     required property Library library
     required property ActivityState activity
-    required property QtObject notifications
+    required property WindowNotifications notifications
     // The account of the editor's community sheets.
     property AuthManager auth: null
     property Component languageToggle

@@ -35,7 +35,7 @@ TEST_F(CameraEntriesTest, TheBannerFollowsConnectDisconnectAndReconnect) {
     test::QmlHarness ui({900, 200});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
-        Item { CameraBanner { objectName: "banner"; library: testLibrary; hideAfter: 200 } }
+        Item { CameraBanner { objectName: "banner"; cameraUse: testLibrary.cameraUse; hideAfter: 200 } }
     )"));
     auto* banner = ui.item("banner")->property("bannerState").value<CameraBannerState*>();
     banner->setLoop(&clock);
@@ -84,7 +84,7 @@ TEST_F(CameraEntriesTest, TheLiveViewCardShowsTheNoteASpinnerOrTheProblem) {
         import Velmora.Camera
         Rectangle {
             color: "#1c1c1e"
-            LiveViewCard { x: 10; y: 10; width: 320; library: testLibrary; camera: testCamera }
+            LiveViewCard { x: 10; y: 10; width: 320; cameraUse: testLibrary.cameraUse; camera: testCamera }
         })"));
     const auto note = [&] { return ui.property("liveViewCardNote", "text").toString(); };
     EXPECT_FALSE(ui.item("liveViewCardPicture")->isVisible()) << "off with no frame: no picture";
@@ -290,7 +290,7 @@ TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
             LiveViewButton {
                 id: button
                 width: 320
-                library: testLibrary
+                cameraUse: testLibrary.cameraUse
                 camera: testCamera
                 replacesWizard: true
                 onCreate: parent.created += 1

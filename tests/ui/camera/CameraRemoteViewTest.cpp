@@ -3,7 +3,9 @@
 #include "camera/ScreenRowSettings.h"
 #include "library/CameraUse.h"
 #include "library/Screens.h"
+#include "shell/AppLanguage.h"
 #include "shell/MenuCommands.h"
+#include "shell/Updates.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
@@ -400,6 +402,8 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
     MenuCommands commands(*library);
     test::QmlHarness ui({1300, 900});
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testCommands"), &commands);
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testUpdates"), &Updates::shared());
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testLanguage"), &AppLanguage::shared());
     load(ui, QStringLiteral(R"(
         import QtQuick.Controls
         import Velmora.Camera
@@ -407,12 +411,8 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
         Item {
             AppCommands {
                 commands: testCommands
-                updates: QtObject { property bool canCheck: false; function checkForUpdates() {} }
-                language: QtObject {
-                    property string current: "vi"
-                    function titleOf(code) { return code }
-                    function choose(code) {}
-                }
+                updates: testUpdates
+                language: testLanguage
             }
             WindowSheet {
                 request: true

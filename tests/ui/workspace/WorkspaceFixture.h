@@ -37,8 +37,8 @@ protected:
                 activity: ActivityState {
                     objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive
                 }
-                notifications: QtObject {
-                    function post(name) { root.lastPosted = name; ++root.postCount }
+                notifications: WindowNotifications {
+                    onPosted: (name) => { root.lastPosted = name; ++root.postCount }
                 }
                 sessionPanel: Component {
                     SessionPanelView { library: testLibrary }
