@@ -99,6 +99,21 @@ public:
     bool healOverlay() const override;
     void setHealOverlay(bool on) override;
     void clearHealSelection() override;
+    RetouchTool retouchTool() const override;
+    void chooseRetouchTool(RetouchTool tool) override;
+    LiquifyStroke::Mode liquifyMode() const override;
+    void chooseLiquifyMode(LiquifyStroke::Mode mode) override;
+    double liquifyBrush(LiquifyBrush brush) const override;
+    void setLiquifyBrush(LiquifyBrush brush, double value) override;
+    std::optional<Uuid> selectedArea(bool zoom) const override;
+    void clearAreaSelection(bool zoom) override;
+    void addBodyArea() override;
+    void deleteSelectedArea(bool zoom) override;
+    HeightStretch heightBand() const override;
+    const PhotoAnalysis* analysis() const override;
+    void setPersonGroup(PersonGroup group, int face) override;
+    void clearPersonGroup(int face) override;
+    void setPersonProfile(std::optional<GroupProfile> profile, int face) override;
 
     const EditLevel& level() const { return m_level; }
     bool hasPhoto() const { return settings() != nullptr; }
@@ -203,6 +218,8 @@ private:
     void setFeature(std::optional<QString> feature);
     void runReset(const EditTile& tile) const;
     void preTap(const EditTile& tile);
+    // The face chosen on the photo changed: its level opens, or a deselection leaves it.
+    void followBeautyPerson();
 
     TileTable m_table{*this};
     EditLevel m_level;
