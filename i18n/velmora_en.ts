@@ -1051,14 +1051,6 @@
         <translation>Back</translation>
     </message>
     <message>
-        <source>Tự động</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Thủ công</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
         <source>Xong</source>
         <translation>Done</translation>
     </message>

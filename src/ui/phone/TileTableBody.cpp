@@ -116,7 +116,7 @@ std::vector<EditTile> TileTable::manualBodyTiles() const {
         tiles.push_back(EditTile::makeSelect(
             bodyKey(entry.title), QString::fromLatin1(LiquifyStroke::icon(entry.mode).data()),
             tool == Tool::Liquify && mode == entry.mode, [this, m = entry.mode] { m_host.chooseLiquifyMode(m); }));
-    const QLatin1String inner = tool == Tool::Liquify ? QLatin1String("__liquify")
+    const QLatin1String inner = tool == Tool::Liquify  ? QLatin1String("__liquify")
                                 : tool == Tool::Height ? QLatin1String("__height")
                                 : tool == Tool::Zoom   ? QLatin1String("__zoom")
                                                        : QLatin1String("__slim");
@@ -185,10 +185,9 @@ std::vector<EditTile> TileTable::heightTiles() const {
             {.isOn = stored.keepFace || stored.lockHead, .modified = false}),
     };
     if (!(stored == HeightStretch{}))
-        tiles.push_back(EditTile::makeAction(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Đặt lại")),
-                                             QStringLiteral("arrow.uturn.backward"), [this] {
-                                                 m_host.change([](EditSettings& s) { s.manual.height = HeightStretch{}; });
-                                             }));
+        tiles.push_back(EditTile::makeAction(
+            bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Đặt lại")), QStringLiteral("arrow.uturn.backward"),
+            [this] { m_host.change([](EditSettings& s) { s.manual.height = HeightStretch{}; }); }));
     return tiles;
 }
 
@@ -237,8 +236,8 @@ std::vector<EditTile> TileTable::areaTiles(bool zoom) const {
                                              [this, zoom] { m_host.deleteSelectedArea(zoom); }));
     } else {
         // Until an area is tapped on the photo the slider's place tells how to get one.
-        tiles.push_back(EditTile::makeAction(sliderTitle, QStringLiteral("hand.tap"), [] {})
-                            .withLabel(QCoreApplication::translate("PhoneTiles", "Chạm vào ảnh")));
+        tiles.push_back(EditTile::makeAction(sliderTitle, QStringLiteral("hand.tap"), [] {
+                        }).withLabel(QCoreApplication::translate("PhoneTiles", "Chạm vào ảnh")));
     }
     if (zoom ? !manual.zoom.empty() : !manual.slim.empty())
         tiles.push_back(EditTile::makeAction(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá hết")),

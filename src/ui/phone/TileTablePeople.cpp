@@ -103,9 +103,9 @@ std::vector<EditTile> TileTable::peopleTiles() const {
                 profile.*field = v;
                 m_host.setPersonProfile(profile, i);
             };
-            children.push_back(EditTile::makeSlider(
-                peopleKey(key.title), QString::fromLatin1(key.icon),
-                percentSpec(std::move(read), std::move(write), beauty.profile(group).*field)));
+            children.push_back(
+                EditTile::makeSlider(peopleKey(key.title), QString::fromLatin1(key.icon),
+                                     percentSpec(std::move(read), std::move(write), beauty.profile(group).*field)));
         }
         if (own)
             children.push_back(EditTile::makeAction(peopleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Theo nhóm")),
@@ -119,14 +119,15 @@ std::vector<EditTile> TileTable::peopleTiles() const {
             children.push_back(
                 EditTile::makeAction(QStringLiteral("Tự động: %1").arg(peopleKey(groupKey(*face.autoGroup))),
                                      QStringLiteral("wand.and.stars"), [this, i] { m_host.clearPersonGroup(i); })
-                    .withLabel(QCoreApplication::translate("PhoneTiles", "Tự động: %1").arg(groupTitle(*face.autoGroup))));
+                    .withLabel(
+                        QCoreApplication::translate("PhoneTiles", "Tự động: %1").arg(groupTitle(*face.autoGroup))));
         tiles.push_back(EditTile::makeTiles(personTitle(i), {}, std::move(children), {.modified = own})
                             .withLabel(personCaption(i)));
     }
 
-    SliderSpec everyone = percentSpec(
-        [this] { return m_host.settings() ? m_host.settings()->beauty.amount : 1.0; },
-        [this](double v) { m_host.change([v](EditSettings& s) { s.beauty.amount = v; }); }, 1);
+    SliderSpec everyone =
+        percentSpec([this] { return m_host.settings() ? m_host.settings()->beauty.amount : 1.0; },
+                    [this](double v) { m_host.change([v](EditSettings& s) { s.beauty.amount = v; }); }, 1);
     tiles.push_back(EditTile::makeSlider(peopleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mọi người")),
                                          QStringLiteral("person.3"), std::move(everyone),
                                          {.modified = std::abs(beauty.amount - 1) > 0.005}));
@@ -154,13 +155,16 @@ std::vector<EditTile> TileTable::peopleTiles() const {
                                                     percentSpec(std::move(read), std::move(write), standard.*field)));
         }
         if (changed)
-            children.push_back(EditTile::makeAction(
-                peopleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mặc định")), QStringLiteral("arrow.counterclockwise"),
-                [this, g] { m_host.change([g](EditSettings& s) { s.beauty.groupProfiles[g] = GroupProfile::standard(g); }); }));
+            children.push_back(EditTile::makeAction(peopleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mặc định")),
+                                                    QStringLiteral("arrow.counterclockwise"), [this, g] {
+                                                        m_host.change([g](EditSettings& s) {
+                                                            s.beauty.groupProfiles[g] = GroupProfile::standard(g);
+                                                        });
+                                                    }));
         EditTile tile = EditTile::makeTiles(peopleKey(groupKey(g)), QString::fromLatin1(symbol(g).data()),
                                             std::move(children), {.modified = changed});
-        tiles.push_back(tile.withLabel(count > 0 ? QStringLiteral("%1 · %2").arg(groupTitle(g)).arg(count)
-                                                 : groupTitle(g)));
+        tiles.push_back(
+            tile.withLabel(count > 0 ? QStringLiteral("%1 · %2").arg(groupTitle(g)).arg(count) : groupTitle(g)));
     }
     return tiles;
 }
