@@ -24,10 +24,16 @@ TEST(BodyTiles, ManualGroupAppendsTheSelectedToolsTiles) {
     } cases[] = {
         {"heal shows the slim hint", Tool::Heal, LiquifyStroke::Mode::Push, {"Mức thon"}, {}},
         {"slim", Tool::Slim, LiquifyStroke::Mode::Push, {"Mức thon"}, {"Cơ thể"}},
-        {"height", Tool::Height, LiquifyStroke::Mode::Push, {"Kéo giãn", "Giữ khuôn mặt"},
+        {"height",
+         Tool::Height,
+         LiquifyStroke::Mode::Push,
+         {"Kéo giãn", "Giữ khuôn mặt"},
          {"Chiều cao", "Giữ khuôn mặt"}},
         {"zoom", Tool::Zoom, LiquifyStroke::Mode::Push, {"Mức"}, {"Thu phóng"}},
-        {"liquify, twirl left", Tool::Liquify, LiquifyStroke::Mode::TwirlLeft, {"Cỡ cọ", "Lực", "Mật độ"},
+        {"liquify, twirl left",
+         Tool::Liquify,
+         LiquifyStroke::Mode::TwirlLeft,
+         {"Cỡ cọ", "Lực", "Mật độ"},
          {"Xoáy trái"}},
     };
     for (const auto& c : cases) {
