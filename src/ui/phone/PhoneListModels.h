@@ -24,9 +24,7 @@ public:
     explicit PhoneSliderList(std::vector<PhoneSlider*> sliders, QObject* parent = nullptr)
         : QAbstractListModel(parent), m_sliders(std::move(sliders)) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_sliders.size());
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_sliders.size()); }
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override { return {{Slider, "slider"}}; }
 
