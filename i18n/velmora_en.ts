@@ -1051,14 +1051,6 @@
         <translation>Back</translation>
     </message>
     <message>
-        <source>Tự động</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Thủ công</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
         <source>Xong</source>
         <translation>Done</translation>
     </message>
@@ -2992,36 +2984,12 @@
         <translation>Grey Hair</translation>
     </message>
     <message>
-        <source>Eo</source>
-        <translation>Waist</translation>
-    </message>
-    <message>
-        <source>Chân thon</source>
-        <translation>Slim Legs</translation>
-    </message>
-    <message>
-        <source>Chân dài</source>
-        <translation>Longer Legs</translation>
-    </message>
-    <message>
         <source>Hông</source>
         <translation>Hips</translation>
     </message>
     <message>
-        <source>Bụng</source>
-        <translation>Belly</translation>
-    </message>
-    <message>
-        <source>Tay thon</source>
-        <translation>Slim Arms</translation>
-    </message>
-    <message>
         <source>Vai</source>
         <translation>Shoulders</translation>
-    </message>
-    <message>
-        <source>Cổ</source>
-        <translation>Neck</translation>
     </message>
     <message>
         <source>Son</source>
@@ -3042,10 +3010,6 @@
     <message>
         <source>Trống</source>
         <translation>None</translation>
-    </message>
-    <message>
-        <source>Mức làm đẹp</source>
-        <translation>Beauty Amount</translation>
     </message>
     <message>
         <source>Rãnh cười</source>
@@ -3074,6 +3038,174 @@
     <message>
         <source>Xoá hết</source>
         <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Cao hơn</source>
+        <translation>Taller</translation>
+    </message>
+    <message>
+        <source>Dài chân</source>
+        <translation>Longer Legs</translation>
+    </message>
+    <message>
+        <source>Mảnh mai</source>
+        <translation>Slender</translation>
+    </message>
+    <message>
+        <source>Vòng ngực</source>
+        <translation>Bust</translation>
+    </message>
+    <message>
+        <source>Thon eo</source>
+        <translation>Slim Waist</translation>
+    </message>
+    <message>
+        <source>Thon chân</source>
+        <translation>Slim Legs</translation>
+    </message>
+    <message>
+        <source>Thon tay</source>
+        <translation>Slim Arms</translation>
+    </message>
+    <message>
+        <source>Dài cổ</source>
+        <translation>Longer Neck</translation>
+    </message>
+    <message>
+        <source>Thon cổ</source>
+        <translation>Slim Neck</translation>
+    </message>
+    <message>
+        <source>Thủ công</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Chiều cao</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Cơ thể</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Đẩy</source>
+        <translation>Push</translation>
+    </message>
+    <message>
+        <source>Phình to</source>
+        <translation>Bloat</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ</source>
+        <translation>Pucker</translation>
+    </message>
+    <message>
+        <source>Xoáy phải</source>
+        <translation>Twirl Right</translation>
+    </message>
+    <message>
+        <source>Xoáy trái</source>
+        <translation>Twirl Left</translation>
+    </message>
+    <message>
+        <source>Làm mượt</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Khôi phục</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Lực</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Mật độ</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Bỏ nét cuối</source>
+        <translation>Undo Last Stroke</translation>
+    </message>
+    <message>
+        <source>Kéo giãn</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Giữ khuôn mặt</source>
+        <translation>Keep Face</translation>
+    </message>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Mức thon</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Thêm vùng</source>
+        <translation>Add Area</translation>
+    </message>
+    <message>
+        <source>Xoá vùng</source>
+        <translation>Delete Area</translation>
+    </message>
+    <message>
+        <source>Chạm vào ảnh</source>
+        <translation>Tap the photo</translation>
+    </message>
+    <message>
+        <source>Tổng</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn</source>
+        <translation>Wrinkles</translation>
+    </message>
+    <message>
+        <source>Dáng</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Nữ</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Nam</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Trẻ em</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Nữ cao tuổi</source>
+        <translation>Elderly Woman</translation>
+    </message>
+    <message>
+        <source>Nam cao tuổi</source>
+        <translation>Elderly Man</translation>
+    </message>
+    <message>
+        <source>Người %1</source>
+        <translation>Person %1</translation>
+    </message>
+    <message>
+        <source>Theo nhóm</source>
+        <translation>Follow Group</translation>
+    </message>
+    <message>
+        <source>Tự động: %1</source>
+        <translation>Auto: %1</translation>
+    </message>
+    <message>
+        <source>Mọi người</source>
+        <translation>Everyone</translation>
+    </message>
+    <message>
+        <source>Mặc định</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ Popup {
     property bool requests: false
     property real qrSide: 210  // the panel passes 300
     property bool copied: false
+    property real cornerRadius: 12
 
     readonly property real scaleFactor: (qrSide + 60) / 298
 
@@ -33,7 +34,7 @@ Popup {
     width: 420
     height: 600
     padding: 0
-    background: Rectangle { color: Theme.panel; radius: 12 }
+    background: Rectangle { color: Theme.panel; radius: sheet.cornerRadius }
 
     Timer {
         id: copiedTimer

@@ -148,11 +148,9 @@ Rectangle {
                     Repeater {
                         model: phone.rowSliders
                         delegate: BigSlider {
-                            required property PhoneSlider modelData
-                            objectName: "rowSlider:" + modelData.title
-                            visible: modelData.shown
+                            objectName: "rowSlider:" + slider.title
+                            visible: slider.shown
                             Layout.fillWidth: true
-                            slider: modelData
                         }
                     }
                 }
@@ -325,13 +323,12 @@ Rectangle {
                     anchors.centerIn: parent
                     spacing: 2
                     Repeater {
-                        model: [qsTr("Tự động"), qsTr("Thủ công")]
+                        model: phone.bodySegments
                         delegate: Rectangle {
                             id: segment
-                            required property int index
-                            required property string modelData
-                            readonly property string group: index === 0 ? "Tự động" : "Thủ công"
-                            readonly property bool chosen: phone.bodyGroup === group
+                            required property string key
+                            required property string label
+                            readonly property bool chosen: phone.bodyGroup === key
                             width: segmentText.implicitWidth + 28
                             height: 32
                             radius: 16
@@ -339,12 +336,12 @@ Rectangle {
                             Text {
                                 id: segmentText
                                 anchors.centerIn: parent
-                                text: segment.modelData
+                                text: segment.label
                                 font.pixelSize: 14
                                 font.weight: Font.DemiBold
                                 color: segment.chosen ? Theme.text : Theme.secondary
                             }
-                            TapHandler { onTapped: phone.chooseBodyGroup(segment.group) }
+                            TapHandler { onTapped: phone.chooseBodyGroup(segment.key) }
                         }
                     }
                 }

@@ -99,9 +99,23 @@ QString levelTitle(const EditLevel& level, bool inPlace) {
     case EditLevel::Kind::Group:
         if (inPlace) return categoryTitle(level.category);
         return QCoreApplication::translate("PhoneTiles", level.group.toUtf8().constData());
-    case EditLevel::Kind::Pick: return QCoreApplication::translate("PhoneTiles", level.tile.toUtf8().constData());
+    case EditLevel::Kind::Pick:
+        if (level.category.is(EditModule::Portrait) && level.group == kPeopleGroup) {
+            // A face's key carries its number; the shown title is the translated pattern.
+            const QString prefix = QStringLiteral("Người ");
+            bool number = false;
+            const int n = level.tile.startsWith(prefix) ? level.tile.mid(prefix.size()).toInt(&number) : 0;
+            if (number && n > 0 && level.tile == personTitle(n - 1)) return personCaption(n - 1);
+        }
+        return QCoreApplication::translate("PhoneTiles", level.tile.toUtf8().constData());
     }
     return {};
+}
+
+std::optional<int> personIndex(const EditLevel& level, const PhotoAnalysis* analysis) {
+    if (level.kind != EditLevel::Kind::Pick || !level.category.is(EditModule::Portrait) || level.group != kPeopleGroup)
+        return std::nullopt;
+    return personIndex(level.tile, analysis);
 }
 
 GoPlan planGo(const EditLevel& from, EditLevel target, EditToolState::RetouchTool tool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PhotoAnalysis.h"
 #include "library/EditToolState.h"
 #include "phone/EditLevel.h"
 #include "phone/EditTile.h"
@@ -20,6 +21,7 @@ inline const QString kManualBodyGroup = QStringLiteral("Thủ công");
 inline const QString kAutoBodyGroup = QStringLiteral("Tự động");
 inline const QString kGradingGroup = QStringLiteral("Color Grading");
 inline const QString kProfileGroup = QStringLiteral("Profile");
+inline const QString kPeopleGroup = QStringLiteral("Từng người");
 
 struct ToolSplit {
     std::vector<EditTile> tools;
@@ -43,6 +45,14 @@ QString categoryTitle(const EditCategory& category);
 QString categoryIcon(const EditCategory& category);
 // The tool bar's title of a level, in the user's language; empty at the category list.
 QString levelTitle(const EditLevel& level, bool inPlace);
+
+// The per-person link: a face's tile key ("Người 2" for index 1), its shown title, and the face a
+// key names in the analysis (none without the analysis or for a key past its faces).
+QString personTitle(int face);
+QString personCaption(int face);
+std::optional<int> personIndex(const QString& title, const PhotoAnalysis* analysis);
+// The face a level stands for: a pick in the portrait's people group naming an analysed face.
+std::optional<int> personIndex(const EditLevel& level, const PhotoAnalysis* analysis);
 
 // What one move of the editor does beyond setting the level.
 struct GoPlan {

@@ -53,6 +53,11 @@ void PhoneEditState::setLibrary(Library* library) {
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
         connect(&EditOperations::of(*m_library), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
+        // The body's manual tiles follow the tool, the liquify brush and the selected area.
+        connect(m_library->editTools(), &EditToolState::retouchToolChanged, this, [this] { refresh(); });
+        connect(m_library->editTools(), &EditToolState::liquifyChanged, this, [this] { refresh(); });
+        connect(&EditOperations::of(*m_library), &EditOperations::retouchSelectionChanged, this, [this] { refresh(); });
+        connect(m_library->editTools(), &EditToolState::beautyPersonChanged, this, &PhoneEditState::followBeautyPerson);
     }
     m_photoWatch.follow(m_library, this, [this] { refresh(); });
     refresh();
@@ -149,6 +154,108 @@ void PhoneEditState::setHealOverlay(bool on) {
 
 void PhoneEditState::clearHealSelection() {
     if (m_library) EditOperations::of(*m_library).setHealSelectedID(std::nullopt);
+}
+
+TileHost::RetouchTool PhoneEditState::retouchTool() const {
+    return m_library ? m_library->editTools()->retouchTool() : RetouchTool::Heal;
+}
+
+void PhoneEditState::chooseRetouchTool(RetouchTool tool) {
+    if (!m_library) return;
+    m_library->editTools()->setRetouchTool(tool);
+    setFeature(tool == RetouchTool::Slim     ? std::optional(QStringLiteral("Mức thon"))
+               : tool == RetouchTool::Height ? std::optional(QStringLiteral("Kéo giãn"))
+               : tool == RetouchTool::Zoom   ? std::optional(QStringLiteral("Mức"))
+                                             : std::nullopt);
+    refresh();
+}
+
+LiquifyStroke::Mode PhoneEditState::liquifyMode() const {
+    return m_library ? m_library->editTools()->liquifyMode() : LiquifyStroke::Mode::Push;
+}
+
+void PhoneEditState::chooseLiquifyMode(LiquifyStroke::Mode mode) {
+    if (!m_library) return;
+    m_library->editTools()->setRetouchTool(RetouchTool::Liquify);
+    m_library->editTools()->setLiquifyMode(mode);
+    setFeature(std::nullopt);
+    refresh();
+}
+
+double PhoneEditState::liquifyBrush(LiquifyBrush brush) const {
+    const EditToolState* tools = m_library ? m_library->editTools() : nullptr;
+    switch (brush) {
+    case LiquifyBrush::Size: return tools ? tools->liquifySize() : 0.08;
+    case LiquifyBrush::Pressure: return tools ? tools->liquifyPressure() : 0.5;
+    case LiquifyBrush::Density: return tools ? tools->liquifyDensity() : 0.5;
+    }
+    return 0;
+}
+
+void PhoneEditState::setLiquifyBrush(LiquifyBrush brush, double value) {
+    if (!m_library) return;
+    EditToolState& tools = *m_library->editTools();
+    switch (brush) {
+    case LiquifyBrush::Size: tools.setLiquifySize(value); break;
+    case LiquifyBrush::Pressure: tools.setLiquifyPressure(value); break;
+    case LiquifyBrush::Density: tools.setLiquifyDensity(value); break;
+    }
+}
+
+std::optional<Uuid> PhoneEditState::selectedArea(bool zoom) const {
+    if (!m_library) return std::nullopt;
+    const EditOperations& operations = EditOperations::of(*m_library);
+    return zoom ? operations.zoomSelectedID() : operations.slimSelectedID();
+}
+
+void PhoneEditState::clearAreaSelection(bool zoom) {
+    if (!m_library) return;
+    if (zoom) EditOperations::of(*m_library).setZoomSelectedID(std::nullopt);
+    else EditOperations::of(*m_library).setSlimSelectedID(std::nullopt);
+}
+
+void PhoneEditState::addBodyArea() {
+    if (m_library) EditOperations::of(*m_library).addBodyArea();
+}
+
+void PhoneEditState::deleteSelectedArea(bool zoom) {
+    if (!m_library) return;
+    if (zoom) EditOperations::of(*m_library).deleteSelectedZoom();
+    else EditOperations::of(*m_library).deleteSelectedSlim();
+}
+
+HeightStretch PhoneEditState::heightBand() const {
+    return m_library ? EditOperations::of(*m_library).heightBand() : HeightStretch{};
+}
+
+const PhotoAnalysis* PhoneEditState::analysis() const {
+    const PhotoRef photo = currentOf(m_library);
+    return photo ? photo->analysis.get() : nullptr;
+}
+
+void PhoneEditState::setPersonGroup(PersonGroup group, int face) {
+    if (m_library) m_library->editing()->setGroup(group, face);
+}
+
+void PhoneEditState::clearPersonGroup(int face) {
+    if (m_library) m_library->editing()->clearGroup(face);
+}
+
+void PhoneEditState::setPersonProfile(std::optional<GroupProfile> profile, int face) {
+    if (m_library) m_library->editing()->setPersonProfile(profile, face);
+}
+
+void PhoneEditState::followBeautyPerson() {
+    if (!m_library) return;
+    const std::optional<int> chosen = m_library->editTools()->beautyPerson();
+    const std::optional<int> shown = personIndex(m_level, analysis());
+    if (chosen == shown) return;
+    if (!chosen) {
+        go(parentOf(m_level, inPlace()), false);
+        return;
+    }
+    m_beautyMode = true;
+    go(EditLevel::pickOf(EditCategory::of(EditModule::Portrait), kPeopleGroup, personTitle(*chosen)), true);
 }
 
 bool PhoneEditState::inPlace() const {
@@ -306,6 +413,8 @@ void PhoneEditState::go(EditLevel target, bool forward) {
     }
     m_level = plan.target;
     m_feature.reset();
+    if (const std::optional<int> person = personIndex(m_level, analysis()); person != tools.beautyPerson())
+        tools.setBeautyPerson(person);
     if (plan.editTab) tools.setEditTab(*plan.editTab);
     else if (plan.colourTabWhenTooling && toolsEditing(*m_library)) tools.setEditTab(EditModule::Color);
     if (plan.retouchTool) tools.setRetouchTool(*plan.retouchTool);

@@ -6,6 +6,7 @@
 #include "phone/EditLevel.h"
 #include "phone/EditRules.h"
 #include "phone/EditTileModel.h"
+#include "phone/PhoneListModels.h"
 #include "phone/PhoneSlider.h"
 #include "phone/PickerModel.h"
 #include "phone/TileTable.h"
@@ -51,8 +52,10 @@ class PhoneEditState : public velmora::ui::LibraryView, public TileHost {
     Q_PROPERTY(bool chipsShown READ chipsShown NOTIFY tilesChanged)
     Q_PROPERTY(velmora::ui::PhoneSlider* slider READ slider CONSTANT)
     // The stacked compact sliders of the control row (sliders edited together, the grading panel).
-    Q_PROPERTY(QList<velmora::ui::PhoneSlider*> rowSliders READ rowSliders CONSTANT)
+    Q_PROPERTY(velmora::ui::PhoneSliderList* rowSliders READ rowSliderList CONSTANT)
     Q_PROPERTY(bool rowSlidersShown READ rowSlidersShown NOTIFY tilesChanged)
+    // The body module's switch: the automatic and manual groups.
+    Q_PROPERTY(velmora::ui::PhoneSegments* bodySegments READ bodySegments CONSTANT)
     // The grading panel's wheel, shown for a tonal range.
     Q_PROPERTY(bool wheelShown READ wheelShown NOTIFY tilesChanged)
     Q_PROPERTY(double wheelHue READ wheelHue NOTIFY tilesChanged)
@@ -99,6 +102,21 @@ public:
     bool healOverlay() const override;
     void setHealOverlay(bool on) override;
     void clearHealSelection() override;
+    RetouchTool retouchTool() const override;
+    void chooseRetouchTool(RetouchTool tool) override;
+    LiquifyStroke::Mode liquifyMode() const override;
+    void chooseLiquifyMode(LiquifyStroke::Mode mode) override;
+    double liquifyBrush(LiquifyBrush brush) const override;
+    void setLiquifyBrush(LiquifyBrush brush, double value) override;
+    std::optional<Uuid> selectedArea(bool zoom) const override;
+    void clearAreaSelection(bool zoom) override;
+    void addBodyArea() override;
+    void deleteSelectedArea(bool zoom) override;
+    HeightStretch heightBand() const override;
+    const PhotoAnalysis* analysis() const override;
+    void setPersonGroup(PersonGroup group, int face) override;
+    void clearPersonGroup(int face) override;
+    void setPersonProfile(std::optional<GroupProfile> profile, int face) override;
 
     const EditLevel& level() const { return m_level; }
     bool hasPhoto() const { return settings() != nullptr; }
@@ -122,6 +140,8 @@ public:
     bool chipsShown() const { return m_chipsShown; }
     PhoneSlider* slider() { return &m_slider; }
     QList<PhoneSlider*> rowSliders() { return {&m_rowSliders[0], &m_rowSliders[1], &m_rowSliders[2]}; }
+    PhoneSliderList* rowSliderList() { return &m_rowSliderList; }
+    PhoneSegments* bodySegments() { return &m_bodySegments; }
     bool rowSlidersShown() const { return m_rowSliders[0].shown(); }
     bool wheelShown() const { return m_wheel.has_value(); }
     double wheelHue() const { return m_wheel ? m_wheel->first : 0; }
@@ -203,6 +223,8 @@ private:
     void setFeature(std::optional<QString> feature);
     void runReset(const EditTile& tile) const;
     void preTap(const EditTile& tile);
+    // The face chosen on the photo changed: its level opens, or a deselection leaves it.
+    void followBeautyPerson();
 
     TileTable m_table{*this};
     EditLevel m_level;
@@ -224,6 +246,8 @@ private:
     bool m_chipsShown = false;
     PhoneSlider m_slider;
     PhoneSlider m_rowSliders[3];
+    PhoneSliderList m_rowSliderList{{&m_rowSliders[0], &m_rowSliders[1], &m_rowSliders[2]}};
+    PhoneSegments m_bodySegments{{{kAutoBodyGroup, "PhoneTiles"}, {kManualBodyGroup, "PhoneTiles"}}};
     std::optional<std::pair<double, double>> m_wheel;
     PickerModel m_picker;
     QString m_discardQuestion;

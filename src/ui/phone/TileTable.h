@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "edit/LocalAdjustment.h"
 #include "edit/MaskComponent.h"
+#include "library/EditToolState.h"
 #include "phone/EditTile.h"
 #include "util/Uuid.h"
 
@@ -53,6 +55,32 @@ public:
     virtual bool healOverlay() const = 0;
     virtual void setHealOverlay(bool on) = 0;
     virtual void clearHealSelection() = 0;
+
+    // The body's manual tools, kept by the library: the tool, the liquify brush, the selected
+    // slim or zoom area and the height band the overlay shows.
+    using RetouchTool = EditToolState::RetouchTool;
+    virtual RetouchTool retouchTool() const = 0;
+    // Selects the tool and opens its main slider (none for heal and liquify).
+    virtual void chooseRetouchTool(RetouchTool tool) = 0;
+    virtual LiquifyStroke::Mode liquifyMode() const = 0;
+    // Selects liquify with that mode and closes the open slider.
+    virtual void chooseLiquifyMode(LiquifyStroke::Mode mode) = 0;
+    enum class LiquifyBrush { Size, Pressure, Density };
+    virtual double liquifyBrush(LiquifyBrush brush) const = 0;
+    virtual void setLiquifyBrush(LiquifyBrush brush, double value) = 0;
+    // The selected area of the zoom (true) or slim tool; none when nothing is selected.
+    virtual std::optional<Uuid> selectedArea(bool zoom) const = 0;
+    virtual void clearAreaSelection(bool zoom) = 0;
+    virtual void addBodyArea() = 0;
+    virtual void deleteSelectedArea(bool zoom) = 0;
+    virtual HeightStretch heightBand() const = 0;
+
+    // The people of the current photo: its analysed faces (none before the analysis) and the
+    // per-face group and profile, each one change with undo.
+    virtual const PhotoAnalysis* analysis() const = 0;
+    virtual void setPersonGroup(PersonGroup group, int face) = 0;
+    virtual void clearPersonGroup(int face) = 0;
+    virtual void setPersonProfile(std::optional<GroupProfile> profile, int face) = 0;
 };
 
 // The table of tiles per module and per group. Built anew on every redraw from the settings of
@@ -109,6 +137,11 @@ private:
     std::vector<EditTile> effectsGroup(const QString& title) const;
     std::vector<EditTile> portraitGroup(const QString& title) const;
     std::vector<EditTile> bodyGroup(const QString& title) const;
+    std::vector<EditTile> manualBodyTiles() const;
+    std::vector<EditTile> liquifyTiles() const;
+    std::vector<EditTile> heightTiles() const;
+    std::vector<EditTile> areaTiles(bool zoom) const;
+    std::vector<EditTile> peopleTiles() const;
     std::vector<EditTile> healGroup(const QString& title) const;
     std::vector<EditTile> swatchTiles() const;
     // A 0…100 slider over a two-sided feature; a move makes the right side follow again.

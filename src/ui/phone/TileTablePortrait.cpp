@@ -1,4 +1,4 @@
-// The portrait module's groups and the body module's automatic shaping: strength sliders over
+// The portrait module's groups: strength sliders over
 // 0…1 fields, centred sliders over ±1 fields, the two-sided features moved as one, and the
 // makeup colour swatches.
 #include "phone/TileTable.h"
@@ -78,20 +78,6 @@ const std::vector<BeautyGroup>& beautyGroups() {
           {QT_TRANSLATE_NOOP("PhoneTiles", "Tóc bạc"), "circle.dashed", "beauty.extra.grayHair", false}}},
     };
     return groups;
-}
-
-const std::vector<BeautyRow>& bodyRows() {
-    static const std::vector<BeautyRow> rows{
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Eo"), "figure.stand", "beauty.waistSlim", true},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Chân thon"), "figure.walk", "beauty.legSlim", true},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Chân dài"), "arrow.up.and.down", "beauty.legLengthen", false},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Hông"), "figure.stand.dress", "beauty.extra.hipWidth", true},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Bụng"), "figure.stand", "beauty.extra.bellySlim", false},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Tay thon"), "figure.arms.open", "beauty.armSlim", true},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Vai"), "arrow.left.and.right", "beauty.extra.shoulderWidth", true},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Cổ"), "person.fill", "beauty.extra.neckSlim", true},
-    };
-    return rows;
 }
 
 using Rgb = std::vector<double>;
@@ -238,11 +224,7 @@ std::vector<EditTile> TileTable::swatchTiles() const {
 
 std::vector<EditTile> TileTable::portraitGroup(const QString& title) const {
     std::vector<EditTile> tiles;
-    if (title == portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người"))) {
-        tiles.push_back(EditTile::makeSlider(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mức làm đẹp")),
-                                             QStringLiteral("person.2"), strengthSpec("beauty.amount", 1)));
-        return tiles;
-    }
+    if (title == portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Từng người"))) return peopleTiles();
     if (title == portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Trang điểm")))
         for (EditTile& tile : swatchTiles()) tiles.push_back(std::move(tile));
     if (title == portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Khuyết điểm")))
@@ -304,15 +286,6 @@ std::vector<EditTile> TileTable::healGroup(const QString& title) const {
                                                  m_host.clearHealSelection();
                                              }));
     }
-    return tiles;
-}
-
-std::vector<EditTile> TileTable::bodyGroup(const QString& title) const {
-    if (title != kAutoBodyGroup) return {};
-    std::vector<EditTile> tiles;
-    for (const BeautyRow& row : bodyRows())
-        tiles.push_back(
-            EditTile::makeSlider(portraitKey(row.title), QString::fromLatin1(row.icon), rowSpec(*this, row)));
     return tiles;
 }
 

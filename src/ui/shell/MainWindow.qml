@@ -315,8 +315,13 @@ ApplicationWindow {
         faces: guestQR.faces
         requests: guestQR.requests
         qrSide: 210
-        // On the phone the sheet rises from the bottom: taller with a PIN to show.
+        // On the phone the sheet rises from the bottom over the whole width: taller with a PIN to show.
         height: window.phone ? window.height * (guestQR.pin !== "" ? 0.66 : 0.62) : 600
+        anchors.centerIn: window.phone ? undefined : Overlay.overlay
+        width: window.phone ? window.width : 420
+        x: window.phone ? 0 : (window.width - width) / 2
+        y: window.phone ? window.height - height : (window.height - height) / 2
+        cornerRadius: window.phone ? 24 : 12
         onRequestChanged: request ? open() : close()
         Component.onCompleted: if (request) open()
         // `requests` is the sheet's own flag here: the window's requests are reached through it.

@@ -1,4 +1,5 @@
 #include "CatalogViewFixture.h"
+#include "analysis/PhotoAnalysis.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
 #include "library/EditModuleRules.h"
@@ -133,6 +134,53 @@ TEST_F(PhoneEditStateTest, TilesOfTheListAndTheirTaps) {
     EXPECT_TRUE(library->editTools()->bodyManual());
     state.done();
     EXPECT_FALSE(library->editTools()->bodyManual());
+}
+
+// The manual body group shows the library's tools: a tool's tap opens its slider, a mode's tap
+// closes it, and the strip keeps the tools while the rest become chips.
+TEST_F(PhoneEditStateTest, ManualBodyToolsFollowTheLibrary) {
+    state.go(EditLevel::groupOf(EditCategory::of(EditModule::Body), "Thủ công"), true);
+    EXPECT_EQ(library->editTools()->retouchTool(), EditToolState::RetouchTool::Height) << "heal gives height";
+    EXPECT_EQ(state.feature(), "Kéo giãn");
+    ASSERT_EQ(state.strip()->count(), 4);
+    EXPECT_TRUE(state.slider()->shown());
+    state.slider()->setValue(40);
+    EXPECT_DOUBLE_EQ(current()->settings().manual.height.amount, 0.4);
+    EXPECT_EQ(state.slider()->text(), "+40");
+
+    state.tapStrip(state.strip()->rowOf("Thu phóng"));
+    EXPECT_EQ(library->editTools()->retouchTool(), EditToolState::RetouchTool::Zoom);
+    EXPECT_EQ(state.feature(), "Mức");
+    EXPECT_GE(state.chips()->rowOf("Mức"), 0);
+
+    state.tapChip(state.chips()->rowOf("Xoáy trái"));
+    EXPECT_EQ(library->editTools()->retouchTool(), EditToolState::RetouchTool::Liquify);
+    EXPECT_EQ(library->editTools()->liquifyMode(), LiquifyStroke::Mode::TwirlLeft);
+    EXPECT_EQ(state.feature(), "");
+    EXPECT_GE(state.chips()->rowOf("Cỡ cọ"), 0) << "the liquify brush follows";
+}
+
+// A face chosen on the photo opens its person's level on the beauty side; deselecting it returns.
+TEST_F(PhoneEditStateTest, TheChosenFaceOpensItsPerson) {
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->faces.resize(2);
+    analysis->faces[0].bounds = {0.2, 0.3, 0.1, 0.1};
+    analysis->faces[1].bounds = {0.6, 0.3, 0.1, 0.1};
+    current()->analysis = analysis;
+    state.go(EditLevel::groupOf(EditCategory::of(EditModule::Portrait), "Từng người"), true);
+    EXPECT_EQ(state.strip()->count(), 2 + 1 + 5) << "two faces, everyone, five groups";
+
+    library->editTools()->setBeautyPerson(1);
+    EXPECT_TRUE(state.beautyMode());
+    EXPECT_EQ(state.level(), EditLevel::pickOf(EditCategory::of(EditModule::Portrait), "Từng người", "Người 2"));
+    EXPECT_EQ(state.levelTitle(), "Người 2");
+    library->editTools()->setBeautyPerson(std::nullopt);
+    EXPECT_EQ(state.level(), EditLevel::groupOf(EditCategory::of(EditModule::Portrait), "Từng người"));
+
+    state.go(EditLevel::pickOf(EditCategory::of(EditModule::Portrait), "Từng người", "Người 1"), true);
+    EXPECT_EQ(library->editTools()->beautyPerson(), 0) << "the level chooses the face";
+    state.tapStrip(state.strip()->rowOf("Trẻ em"));
+    EXPECT_EQ(current()->settings().beauty.faceTags.size(), 1u);
 }
 
 TEST_F(PhoneEditStateTest, ResetOfAModifiedSliderTile) {

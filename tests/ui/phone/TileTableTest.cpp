@@ -1,3 +1,4 @@
+#include "TileTableHost.h"
 #include "edit/BasicExtras.h"
 #include "edit/Creative.h"
 #include "phone/EditRules.h"
@@ -9,70 +10,7 @@
 
 namespace velmora::ui {
 namespace {
-
-// The screen as the table sees it: one photo's document, the modes and the mask selection.
-class TableHost : public TileHost {
-public:
-    std::optional<EditSettings> photo = EditSettings{};
-    QString level;
-    int hsl = 0;
-    int grade = 0;
-    QSizeF size{6000, 4000};
-    std::optional<Uuid> selected;
-    bool mask = true;
-    std::set<MaskComponent::Kind> unavailable;
-    std::vector<MaskComponent::Kind> added;
-    int changes = 0;
-
-    const EditSettings* settings() const override { return photo ? &*photo : nullptr; }
-    void change(const std::function<void(EditSettings&)>& edit) override {
-        if (!photo) return;
-        edit(*photo);
-        ++changes;
-    }
-    QString uiLevel() const override { return level; }
-    void openCurves() override {}
-    void openSyncSheet() override {}
-    int hslMode() const override { return hsl; }
-    void setHslMode(int mode) override { hsl = mode; }
-    int gradeRange() const override { return grade; }
-    void setGradeRange(int range) override { grade = range; }
-    QSizeF photoSize() const override { return photo ? size : QSizeF(); }
-    std::optional<Uuid> selectedLocalId() const override { return selected; }
-    bool showMask() const override { return mask; }
-    void setShowMask(bool on) override { mask = on; }
-    bool maskKindAvailable(MaskComponent::Kind kind) const override { return !unavailable.contains(kind); }
-    void addMask(MaskComponent::Kind kind) override { added.push_back(kind); }
-    void updateMask(const std::function<void(LocalAdjustment&)>& edit) override {
-        change([&](EditSettings& s) {
-            for (LocalAdjustment& a : s.local)
-                if (selected && a.id == *selected) edit(a);
-        });
-    }
-    void chooseBackgroundImage() override {}
-    void autoLevel() override {}
-    double heal = 0.02, feather = 0.5;
-    bool overlay = false, healCleared = false;
-    double healSize() const override { return heal; }
-    void setHealSize(double size) override { heal = size; }
-    double healFeather() const override { return feather; }
-    void setHealFeather(double f) override { feather = f; }
-    bool healOverlay() const override { return overlay; }
-    void setHealOverlay(bool on) override { overlay = on; }
-    void clearHealSelection() override { healCleared = true; }
-};
-
-QStringList tableTitles(const std::vector<EditTile>& tiles) {
-    QStringList out;
-    for (const EditTile& tile : tiles) out << tile.title;
-    return out;
-}
-
-const EditTile& tableTile(const std::vector<EditTile>& tiles, const char* title) {
-    const EditTile* found = findTile(tiles, QString::fromUtf8(title));
-    if (!found) throw std::runtime_error(std::string("no tile ") + title);
-    return *found;
-}
+using namespace tiletest;
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 

@@ -543,6 +543,44 @@ TEST_F(MainWindowTest, ASessionWithALiveAlbumEndsOnTheGuestCard) {
     EXPECT_FALSE(sheetOpen("guestQRSheet"));
 }
 
+// On the phone the guest card rises from the bottom over most of the screen: 0.66 of the height
+// with a PIN to show, 0.62 without. A project without a live album shows no card and ends the request.
+TEST_F(MainWindowTest, OnThePhoneTheGuestCardTakesMostOfTheHeight) {
+    TestService service;
+    ScopedEnvironment api{"VELMORA_API", service.baseURL()};
+    const std::string token = service.createUser("studio@example.test")["token"];
+    start({"velmora", "--phone"});
+    window()->resize(390, 844);
+    settle();
+    LiveShare::shared().setTokenOverride(token);
+    const auto detach = qScopeGuard([] { LiveShare::shared().setTokenOverride(std::nullopt); });
+
+    lib().cameraUse()->setSessionReady(wedding);
+    settle();
+    EXPECT_FALSE(lib().cameraUse()->sessionReady()) << "no live album: the request ends";
+    EXPECT_FALSE(sheetOpen("guestQRSheet"));
+
+    LiveAlbumOptions cloud;
+    cloud.usePin = true;
+    cloud.pin = "0042";
+    QCoro::waitFor(lib().cameraUse()->startPhoneSession("Tiệc cưới", cloud));
+    settle();
+    ASSERT_TRUE(sheetOpen("guestQRSheet"));
+    const double height = window()->height();
+    EXPECT_NEAR(sheet("guestQRSheet")->property("height").toDouble(), 0.66 * height, 0.5);
+    EXPECT_NEAR(sheet("guestQRSheet")->property("y").toDouble() + 0.66 * height, height, 0.5) << "at the bottom";
+    EXPECT_EQ(sheet("guestQRSheet")->property("width").toDouble(), window()->width());
+    saveScreenshot(window(), "phone-guest-qr-sheet");
+
+    const Album* project = lib().album(*lib().cameraUse()->sessionReady());
+    ASSERT_TRUE(project && project->live);
+    ASSERT_TRUE(QCoro::waitFor(ClientSelection::shared().setPin(std::nullopt, project->live->id)));
+    QCoro::waitFor(ClientSelection::shared().refreshGalleries());
+    settle();
+    EXPECT_NEAR(sheet("guestQRSheet")->property("height").toDouble(), 0.62 * height, 0.5);
+    EXPECT_EQ(window()->findChildren<QObject*>(QStringLiteral("guestQRSheet")).size(), 1) << "one presenter";
+}
+
 // The guide's last page starts a session: the wizard opens on its first step once the guide is gone.
 TEST_F(MainWindowTest, TheGuideStartsTheWizardAfterItHasClosed) {
     start();
