@@ -40,7 +40,7 @@ Rectangle {
         arguments: home.arguments
     }
     PhoneSessionsState {
-        id: sessions
+        id: homeSessions
         objectName: "phoneSessions"
         library: home.library
     }
@@ -76,7 +76,7 @@ Rectangle {
                 sourceComponent: PhoneFeed {
                     library: home.library
                     homeState: homeTabs
-                    sessions: sessions
+                    sessions: homeSessions
                     auth: home.auth
                     camera: home.camera
                 }
@@ -153,7 +153,7 @@ Rectangle {
                                 text: tabButton.modelData.title
                                 color: tabButton.selected ? Theme.accent : Theme.secondary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 10.5
+                                font.pixelSize: Math.round(10.5)
                                 font.weight: Font.Medium
                             }
                         }
@@ -244,7 +244,7 @@ Rectangle {
                         library: home.library
                         google: home.google
                         finders: home.finders
-                        recent: sessions.hasSessions ? recentSessions : null
+                        recent: homeSessions.hasSessions ? recentSessions : null
                     }
                 }
             }
@@ -271,7 +271,7 @@ Rectangle {
                 }
                 Item {
                     objectName: "recentSeeAll"
-                    visible: sessions.hasMore
+                    visible: homeSessions.hasMore
                     anchors.right: parent.right
                     anchors.rightMargin: 4
                     y: 8
@@ -297,9 +297,9 @@ Rectangle {
                 spacing: 10
                 leftMargin: 2
                 rightMargin: 2
-                model: sessions.recent
+                model: homeSessions.recent
                 delegate: SessionTile {
-                    sessions: sessions
+                    sessions: homeSessions
                     cameraOpen: home.cameraOpen
                 }
             }

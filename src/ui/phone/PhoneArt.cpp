@@ -1,7 +1,7 @@
 #include "phone/PhoneArt.h"
 
 #include "account/ResourcePictures.h"
-#include "phone/PhoneHomeRules.h"
+#include "phone/LookPanelGeometry.h"
 
 #include <QFileInfo>
 

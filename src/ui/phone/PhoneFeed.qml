@@ -43,6 +43,7 @@ Flickable {
         }
     }
     component CardTitle: Text {
+        Layout.fillWidth: true
         color: Theme.text
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
@@ -77,7 +78,7 @@ Flickable {
                 color: Theme.secondary
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: 13.5
+                font.pixelSize: Math.round(13.5)
             }
         }
 
@@ -135,7 +136,7 @@ Flickable {
                             opacity: 0.85
                             wrapMode: Text.Wrap
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13.5
+                            font.pixelSize: Math.round(13.5)
                         }
                     }
                     AccentGradientRect {

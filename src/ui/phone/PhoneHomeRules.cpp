@@ -1,7 +1,5 @@
 #include "phone/PhoneHomeRules.h"
 
-#include <algorithm>
-
 namespace velmora::ui {
 
 SessionBadge sessionBadge(bool folderMissing, bool activeProject, bool cameraSessionOpen) {
@@ -15,11 +13,6 @@ bool promoOpensCommunity(std::string_view target) {
     if (start == std::string_view::npos) return false;
     const std::string_view rest = target.substr(start);
     return rest.substr(0, rest.find(':')) == "community";
-}
-
-double artPhotoY(double width, double height, double focusY, double aspect) {
-    const double h = width * aspect;
-    return std::min(0.0, std::max(height - h, 0.42 * height - focusY * h));
 }
 
 }  // namespace velmora::ui

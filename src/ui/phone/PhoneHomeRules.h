@@ -28,8 +28,4 @@ SessionBadge sessionBadge(bool folderMissing, bool activeProject, bool cameraSes
 // pieces dropped) is "community"; every other target does nothing.
 bool promoOpensCommunity(std::string_view target);
 
-// The top of a before/after picture filling the width W of an H-high frame: its point of
-// interest (a height fraction) near 42 % of the frame, never moved down, never leaving a gap.
-double artPhotoY(double width, double height, double focusY, double aspect);
-
 }  // namespace velmora::ui

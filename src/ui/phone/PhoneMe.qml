@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Account
@@ -38,12 +38,6 @@ Item {
         onCloseRequested: me.closeRequested()
     }
 
-    component Divider: Rectangle {
-        Layout.fillWidth: true
-        Layout.leftMargin: 56
-        Layout.preferredHeight: 1
-        color: Theme.stroke
-    }
     component MeRowItem: Item {
         id: rowItem
         property string command
@@ -84,7 +78,7 @@ Item {
                     color: Theme.secondary
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12.5
+                    font.pixelSize: Math.round(12.5)
                 }
             }
             Symbol { symbol: "chevron.right"; size: 13; color: Theme.tertiary }
@@ -192,11 +186,11 @@ Item {
                     Repeater {
                         model: rules.places
                         delegate: MeRowItem {
-                            required property string command
-                            required property string symbol
-                            required property string title
-                            required property string subtitle
-                            required property bool last
+                            required command
+                            required symbol
+                            required title
+                            required subtitle
+                            required last
                             onClicked: rules.run(command)
                         }
                     }

@@ -56,7 +56,6 @@ Column {
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.bold: true
-                font.features: { "tnum": 1 }
             }
         }
         TapHandler { onTapped: card.sessions.open(card.albumId) }
@@ -69,7 +68,7 @@ Column {
         elide: Text.ElideRight
         color: Theme.text
         font.family: Theme.fontFamily
-        font.pixelSize: 13.5
+        font.pixelSize: Math.round(13.5)
         font.weight: Font.Medium
     }
     Text {
@@ -77,6 +76,6 @@ Column {
         textFormat: Text.PlainText
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 11.5
+        font.pixelSize: Math.round(11.5)
     }
 }
