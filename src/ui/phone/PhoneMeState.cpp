@@ -29,7 +29,8 @@ void PhoneMeState::setHasAccount(bool has) {
 void PhoneMeState::setAccountId(const QString& id) {
     if (id == m_accountId) return;
     m_accountId = id;
-    if (!id.isEmpty()) [[maybe_unused]] auto task = ClientSelection::shared().refreshGalleries();
+    if (!id.isEmpty()) [[maybe_unused]]
+        auto task = ClientSelection::shared().refreshGalleries();
     Q_EMIT accountIdChanged();
 }
 

@@ -20,11 +20,10 @@
 namespace velmora::ui {
 
 void PhoneSessionsState::setLibrary(Library* library) {
-    const bool changed =
-        bindLibrary(m_library, library, this, {},
-                    {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged,
-                                 &PhotoCatalog::activeSessionIDChanged}},
-                    [this] { refresh(); });
+    const bool changed = bindLibrary(
+        m_library, library, this, {},
+        {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged}},
+        [this] { refresh(); });
     if (!changed) return;
     m_recent.setLibrary(m_library);
     m_feedProjects.setLibrary(m_library);

@@ -40,9 +40,7 @@ public:
                                                                bool cameraSessionOpen) {
         return sessionBadge(folderMissing, activeProject, cameraSessionOpen);
     }
-    Q_INVOKABLE static bool opensCommunity(const QString& target) {
-        return promoOpensCommunity(target.toStdString());
-    }
+    Q_INVOKABLE static bool opensCommunity(const QString& target) { return promoOpensCommunity(target.toStdString()); }
     // The edit card: the chosen photos go into a quick project and the editor opens on them; a
     // cancelled chooser takes the mark back so a later import is an ordinary one.
     Q_INVOKABLE void pickToEdit();

@@ -2,6 +2,7 @@
 #include "home/AlbumIds.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Desktop.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
@@ -12,7 +13,6 @@
 #include "phone/PhoneMeRules.h"
 #include "phone/PhoneMeState.h"
 #include "phone/PhoneSessionsState.h"
-#include "library/Desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +44,10 @@ TEST(PhoneHomeRulesTest, SessionBadgesAndPromoTargets) {
         const char* target;
         bool opens;
     } promos[] = {
-        {"community", true}, {"community:abc", true}, {"::community", true}, {":community:", true},
-        {"communityx", false}, {"other:community", false}, {"", false}, {":::", false},
+        {"community", true},   {"community:abc", true},    {"::community", true}, {":community:", true},
+        {"communityx", false}, {"other:community", false}, {"", false},           {":::", false},
     };
     for (const auto& c : promos) EXPECT_EQ(ui::promoOpensCommunity(c.target), c.opens) << '"' << c.target << '"';
-
 }
 
 TEST(PhoneMeRulesTest, PagesRowsAndVersionLine) {
@@ -120,8 +119,7 @@ TEST_F(PhoneSessionsTest, TheStripsShowTenAndEightNewestProjects) {
         EXPECT_EQ(sessions.recent()->count(), c.recent);
         EXPECT_EQ(sessions.feedProjects()->count(), c.feed);
         EXPECT_EQ(sessions.hasMore(), c.more) << "\"Tất cả\" shows only past ten";
-        EXPECT_EQ(sessions.recent()->albumIds().front(), library->browsing()->sessions().front().id)
-            << "newest first";
+        EXPECT_EQ(sessions.recent()->albumIds().front(), library->browsing()->sessions().front().id) << "newest first";
     }
 }
 
@@ -131,11 +129,12 @@ TEST_F(PhoneSessionsTest, TheTileMenuFollowsTheLiveAlbumAndTheActiveProject) {
     const auto titles = [&](const Uuid& id) {
         QStringList shown;
         for (const QVariant& entry : sessions.menu(ui::idText(id)).front().toList())
-            shown.append(entry.toMap().value("title").toString() + (entry.toMap().value("enabled").toBool() ? "" : "×"));
+            shown.append(entry.toMap().value("title").toString() +
+                         (entry.toMap().value("enabled").toBool() ? "" : "×"));
         return shown;
     };
-    EXPECT_EQ(titles(wedding), (QStringList{"Mở", "Chụp tiếp vào phiên này", "Tạo album & mã QR…",
-                                            "Ảnh chụp có dây vào phiên này"}));
+    EXPECT_EQ(titles(wedding),
+              (QStringList{"Mở", "Chụp tiếp vào phiên này", "Tạo album & mã QR…", "Ảnh chụp có dây vào phiên này"}));
     library->catalog().editAlbums([&](std::vector<Album>& albums) {
         albums[0].live = LiveGallery{.id = "live-1"};
         return true;
