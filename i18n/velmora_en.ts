@@ -12424,10 +12424,6 @@ tap Download</translation>
         <translation>Selected %lld more photos with this face</translation>
     </message>
     <message>
-        <source>Cộng đồng</source>
-        <translation>Community</translation>
-    </message>
-    <message>
         <source>Ảnh gửi khách xem và chọn trên Nimbra</source>
         <translation>Photos your clients view and pick on Nimbra</translation>
     </message>
