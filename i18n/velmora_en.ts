@@ -524,6 +524,17 @@
     </message>
 </context>
 <context>
+    <name>BeforeAfterArt</name>
+    <message>
+        <source>Trước</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Sau</source>
+        <translation>After</translation>
+    </message>
+</context>
+<context>
     <name>BeforeAfterToggle</name>
     <message>
         <source>Trước</source>
@@ -1097,6 +1108,41 @@
     <message>
         <source>Bỏ chỉnh sửa</source>
         <translation>Discard Edits</translation>
+    </message>
+</context>
+<context>
+    <name>CompactHome</name>
+    <message>
+        <source>Trang chủ</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Dự án</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Nimbra</source>
+        <translation>Nimbra</translation>
+    </message>
+    <message>
+        <source>Tôi</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Kết nối máy ảnh</source>
+        <translation>Connect a camera</translation>
+    </message>
+    <message>
+        <source>Phiên chụp gần đây</source>
+        <translation>Recent sessions</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
     </message>
 </context>
 <context>
@@ -2372,6 +2418,49 @@
     </message>
 </context>
 <context>
+    <name>PhoneFeed</name>
+    <message>
+        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
+        <translation>Shoot and it is done, even a hundred shots.</translation>
+    </message>
+    <message>
+        <source>Chỉnh ảnh</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh — da, dáng và màu chỉnh trong vài chạm</source>
+        <translation>Pick photos — skin, shape and colour in a few taps</translation>
+    </message>
+    <message>
+        <source>Kết nối máy ảnh</source>
+        <translation>Connect a camera</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã kết nối</source>
+        <translation>Camera connected</translation>
+    </message>
+    <message>
+        <source>Cáp · Wi-Fi · Live view</source>
+        <translation>Cable · Wi-Fi · Live view</translation>
+    </message>
+    <message>
+        <source>Tiếp tục chỉnh</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Preset cộng đồng</source>
+        <translation>Community Presets</translation>
+    </message>
+    <message>
+        <source>Màu đẹp do thợ ảnh khác chia sẻ, miễn phí</source>
+        <translation>Beautiful colours shared by other photographers, free</translation>
+    </message>
+</context>
+<context>
     <name>PhoneMaskList</name>
     <message>
         <source>Mặt nạ (%1)</source>
@@ -2456,6 +2545,49 @@
     <message>
         <source>AI tự tách người, bầu trời, nền, da mặt, tóc, mắt, môi. Cọ, chuyển sắc và chọn màu vẽ trực tiếp trên ảnh.</source>
         <translation>AI separates people, sky, background, face skin, hair, eyes and lips. Brushes, gradients and colour picks are drawn right on the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneMe</name>
+    <message>
+        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
+        <translation>Shoot and it is done, even a hundred shots.</translation>
+    </message>
+    <message>
+        <source>Ngôn ngữ</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Hướng dẫn bắt đầu</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Đăng nhập trên web</source>
+        <translation>Sign in on the web</translation>
+    </message>
+    <message>
+        <source>Quét mã QR trên</source>
+        <translation>Scan the QR code on</translation>
+    </message>
+    <message>
+        <source>Đăng xuất</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Tài khoản &amp; dịch vụ</source>
+        <translation>Account &amp; services</translation>
+    </message>
+    <message>
+        <source>Studio của tôi</source>
+        <translation>My studio</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3915,21 @@
     <message>
         <source>Nhận ảnh chụp vào phiên này</source>
         <translation>Receive shots into this session</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTile</name>
+    <message>
+        <source>Đang chụp</source>
+        <translation>Shooting</translation>
+    </message>
+    <message>
+        <source>Nhận ảnh chụp</source>
+        <translation>Receives shots</translation>
+    </message>
+    <message>
+        <source>%1 ảnh</source>
+        <translation>%1 photos</translation>
     </message>
 </context>
 <context>
@@ -12407,6 +12554,62 @@ tap Download</translation>
     <message>
         <source>Đã chọn thêm %lld ảnh có khuôn mặt này</source>
         <translation>Selected %lld more photos with this face</translation>
+    </message>
+    <message>
+        <source>Ảnh gửi khách xem và chọn trên Nimbra</source>
+        <translation>Photos your clients view and pick on Nimbra</translation>
+    </message>
+    <message>
+        <source>Xuất &amp; gửi lên</source>
+        <translation>Export &amp; upload</translation>
+    </message>
+    <message>
+        <source>Đang gửi, gửi cả thư mục lên Nimbra</source>
+        <translation>Uploads in progress, send a whole folder to Nimbra</translation>
+    </message>
+    <message>
+        <source>Studio của tôi</source>
+        <translation>My studio</translation>
+    </message>
+    <message>
+        <source>Tên, logo, liên hệ hiện trên trang khách</source>
+        <translation>Name, logo and contacts on your client pages</translation>
+    </message>
+    <message>
+        <source>Tài khoản &amp; dịch vụ</source>
+        <translation>Account &amp; services</translation>
+    </message>
+    <message>
+        <source>Email, Nimbra, Google Drive, xoá tài khoản</source>
+        <translation>Email, Nimbra, Google Drive, delete account</translation>
+    </message>
+    <message>
+        <source>Thư viện ảnh</source>
+        <translation>Photo library</translation>
+    </message>
+    <message>
+        <source>Mọi buổi chụp và ảnh</source>
+        <translation>Every session and photo</translation>
+    </message>
+    <message>
+        <source>Đăng xuất khỏi Velmora?</source>
+        <translation>Sign out of Velmora?</translation>
+    </message>
+    <message>
+        <source>Đăng xuất</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message>
+        <source>Chụp tiếp vào phiên này</source>
+        <translation>Keep shooting into this session</translation>
+    </message>
+    <message>
+        <source>Giao khách: mã QR, ngày xoá, PIN…</source>
+        <translation>Client delivery: QR code, deletion date, PIN…</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp có dây vào phiên này</source>
+        <translation>Tethered shots into this session</translation>
     </message>
 </context>
 <context>

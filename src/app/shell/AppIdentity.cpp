@@ -4,10 +4,12 @@
 
 namespace velmora {
 
+const char* applicationVersion() { return VELMORA_VERSION; }
+
 void configureApplicationIdentity() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationName));
     QCoreApplication::setOrganizationName(QString::fromUtf8(kOrganizationName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(applicationVersion()));
 }
 
 }  // namespace velmora

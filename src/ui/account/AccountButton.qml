@@ -10,6 +10,8 @@ Item {
     objectName: "accountButton"
     required property AccountState account
     property bool shown: false
+    // The account screen in the sheet, made by the host (it closes the sheet through `shown`).
+    property Component sheetContent: null
 
     readonly property bool present: account.configured && account.signedIn
     visible: present
@@ -71,13 +73,14 @@ Item {
                 text: qsTr("Xong")
                 onClicked: root.shown = false
             }
-            // The phone layout's account screen stands here once it is built.
-            Item {
+            Loader {
                 objectName: "phoneMeSlot"
                 anchors.top: done.bottom
                 anchors.topMargin: 12
+                anchors.bottom: parent.bottom
                 width: parent.width
-                height: childrenRect.height
+                active: sheet.visible
+                sourceComponent: root.sheetContent
             }
         }
     }

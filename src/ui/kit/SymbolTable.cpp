@@ -53,6 +53,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"camera.metering.center.weighted", "center_focus_weak", 0xe3b5},
     {"camera.on.rectangle", "camera_roll", 0xe3b3},
     {"camera.viewfinder", "center_focus_strong", 0xe3b4},
+    {"character.bubble", "translate", 0xe8e2},
     {"chart.bar.xaxis", "bar_chart", 0xe26b},
     {"checkmark", "check", 0xe5ca},
     {"checkmark.circle", "check_circle_outline", 0xe92d},

@@ -1,9 +1,11 @@
 #include "phone/PhoneHomeState.h"
 
+#include "delivery/ClientSelection.h"
 #include "kit/LibraryBinding.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
+#include "service/Usage.h"
 #include "util/UserDefaults.h"
 
 namespace velmora::ui {
@@ -17,6 +19,31 @@ void PhoneHomeState::setLibrary(Library* library) {
     }
     readStoredTab();
     Q_EMIT libraryChanged();
+}
+
+PhoneHomeState::PhoneHomeState(QObject* parent) : LibraryView(parent) {
+    ClientSelection& selection = ClientSelection::shared();
+    connect(&selection, &ClientSelection::galleriesChanged, this, &PhoneHomeState::countNewPicks);
+    connect(&selection, &ClientSelection::seenSubmitsChanged, this, &PhoneHomeState::countNewPicks);
+    countNewPicks();
+}
+
+void PhoneHomeState::countNewPicks() {
+    const int count = int(ClientSelection::shared().newSelections().size());
+    if (count == m_newPicks) return;
+    m_newPicks = count;
+    Q_EMIT newPicksChanged();
+}
+
+void PhoneHomeState::setCommunity(const CommunityStart& start) {
+    if (start == m_community) return;
+    m_community = start;
+    Q_EMIT communityChanged();
+}
+
+void PhoneHomeState::openCommunityTab() {
+    setTab(PhoneTab::Community);
+    Usage::shared().add("community.home");
 }
 
 void PhoneHomeState::readStoredTab() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/CommunityStart.h"
 #include "kit/LibraryView.h"
 #include "phone/PhoneTab.h"
 
@@ -19,9 +20,13 @@ class PhoneHomeState : public LibraryView {
     Q_PROPERTY(velmora::ui::PhoneTabs::Tab tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(bool tetherOpen READ tetherOpen WRITE setTetherOpen NOTIFY tetherOpenChanged)
     Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
+    // The community sheet shown over the home; an empty start shows none.
+    Q_PROPERTY(velmora::ui::CommunityStart community READ community WRITE setCommunity NOTIFY communityChanged)
+    // The Nimbra tab's badge: albums whose client picks came in since they were last seen.
+    Q_PROPERTY(int newPicks READ newPicks NOTIFY newPicksChanged)
 
 public:
-    using LibraryView::LibraryView;
+    explicit PhoneHomeState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
 
@@ -32,27 +37,38 @@ public:
     void setTetherOpen(bool open);
     const QStringList& arguments() const { return m_arguments; }
     void setArguments(const QStringList& arguments);
+    const CommunityStart& community() const { return m_community; }
+    void setCommunity(const CommunityStart& start);
+    int newPicks() const { return m_newPicks; }
 
     // Each time the home comes on screen: a pending Nimbra screen, a stored "tether", then the
     // launch argument "--phone-tab" (applied every time, ignored when missing or unknown).
     Q_INVOKABLE void appear();
     // The feed's way to the project list: the page closes and the projects tab opens.
     Q_INVOKABLE void openProjects();
+    // The feed's community card: the community tab, counted as a visit from the home.
+    Q_INVOKABLE void openCommunityTab();
+    Q_INVOKABLE void closeCommunity() { setCommunity({}); }
 
 Q_SIGNALS:
     void tabChanged();
     void tetherOpenChanged();
     void argumentsChanged();
+    void communityChanged();
+    void newPicksChanged();
 
 private:
     void readStoredTab();
     void store(PhoneTab tab);
     void screenMoved();
     void wizardRequested();
+    void countNewPicks();
 
     PhoneTab m_tab = PhoneTab::Home;
     bool m_tetherOpen = false;
     QStringList m_arguments;
+    CommunityStart m_community;
+    int m_newPicks = 0;
 };
 
 }  // namespace velmora::ui

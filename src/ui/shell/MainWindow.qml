@@ -89,15 +89,17 @@ ApplicationWindow {
             library: window.library
             arguments: window.app.arguments
             home: Component {
-                HomeView {
-                    embedded: true
+                CompactHome {
                     library: window.library
                     auth: window.auth
+                    account: gate.account
                     camera: cameraStatus
                     activity: activityState
                     notifications: window.commands
-                    sessionAction: function(name) { requests.openSessionWizard(0, name) }
-                    accountButton: accountButtonComponent
+                    google: window.app.google
+                    finders: window.app.cameraFinders
+                    arguments: window.app.arguments
+                    languageToggle: languageToggleComponent
                 }
             }
             sessionPanel: Component {
@@ -162,7 +164,29 @@ ApplicationWindow {
 
     Component {
         id: accountButtonComponent
-        AccountButton { account: gate.account }
+        AccountButton {
+            id: accountButton
+            account: gate.account
+            sheetContent: Component {
+                PhoneMe {
+                    library: window.library
+                    account: gate.account
+                    auth: window.auth
+                    inSheet: true
+                    notifications: window.commands
+                    google: window.app.google
+                    languageToggle: languageToggleComponent
+                    onCloseRequested: accountButton.shown = false
+                }
+            }
+        }
+    }
+
+    Component {
+        id: languageToggleComponent
+        LanguageToggle {
+            language: window.language
+        }
     }
 
     Component {

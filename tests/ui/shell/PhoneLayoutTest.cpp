@@ -87,7 +87,7 @@ std::optional<double> storedProfileAmount(const fs::path& catalog) {
     return found;
 }
 
-TEST_F(PhoneLayoutTest, HomeIsTheEmbeddedHomeView) {
+TEST_F(PhoneLayoutTest, HomeIsThePhoneHome) {
     start({"velmora", "--phone"});
     QQuickItem* root = find("compactLayout");
     ASSERT_NE(root, nullptr) << "--phone shows the phone layout";
@@ -96,7 +96,7 @@ TEST_F(PhoneLayoutTest, HomeIsTheEmbeddedHomeView) {
     ASSERT_NE(screen, nullptr);
     QQuickItem* home = qobject_cast<QQuickItem*>(screen->property("item").value<QObject*>());
     ASSERT_NE(home, nullptr);
-    EXPECT_TRUE(home->property("embedded").toBool());
+    EXPECT_EQ(home->objectName(), "compactHome");
 }
 
 TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary) {

@@ -1,0 +1,172 @@
+#include "ShellTesting.h"
+#include "library/BrowsingState.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "phone/PhoneHomeState.h"
+#include "phone/PhoneTab.h"
+#include "shell/AppIdentity.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::PhoneTab;
+
+// The application started with "--phone" over its own catalog at a phone's size: the home's
+// tabs as the launch arguments and the stored tab choose them.
+class PhoneHomeScreensTest : public testing::Test {
+protected:
+    void SetUp() override { Library::defaults().remove(ui::kPhoneTabKey); }
+    void TearDown() override {
+        app.reset();
+        unsetenv("VELMORA_CATALOG");
+        Library::defaults().remove(ui::kPhoneTabKey);
+    }
+
+    void start(QStringList arguments, const std::string& name = {}) {
+        app.reset();
+        folder = freshDirectory(name.empty() ? testing::UnitTest::GetInstance()->current_test_info()->name() : name);
+        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+        app = std::make_unique<VelmoraApp>(appOptions(arguments));
+        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(startedUp.wait(30000));
+        app->mainWindow()->resize(390, 844);
+        QTest::qWaitFor([&] { return app->mainWindow()->contentItem()->height() >= 780; }, 5000);
+        ASSERT_TRUE(eventually([&] { return homeState() != nullptr; })) << "the phone home shows";
+    }
+
+    Library& lib() { return app->library(); }
+    QQuickItem* find(const char* name) const { return child(app->mainWindow(), name); }
+    QObject* homeState() const { return app->mainWindow()->findChild<QObject*>("phoneHomeState"); }
+    PhoneTab tab() const { return PhoneTab(homeState()->property("tab").toInt()); }
+    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
+    // The loaded content of a tab's page.
+    QQuickItem* page(const char* name) const {
+        QQuickItem* loader = find(name);
+        return loader ? qobject_cast<QQuickItem*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+    bool shown(const char* name) const {
+        QQuickItem* item = find(name);
+        if (!item) return false;
+        for (QQuickItem* it = item; it; it = it->parentItem())
+            if (!it->isVisible()) return false;
+        return true;
+    }
+
+    void addProjects(int count) {
+        lib().catalog().editAlbums([&](std::vector<Album>& albums) {
+            for (int i = 0; i < count; ++i) {
+                Album project;
+                project.id = Uuid::random();
+                project.name = "Buổi chụp " + std::to_string(i + 1);
+                project.kind = Album::Kind::session((folder / project.name).string());
+                fs::create_directories(folder / project.name);
+                project.created = Date{720'000'000.0 + i * 1000};
+                albums.push_back(project);
+            }
+            return true;
+        });
+    }
+    void still() {
+        if (QQuickItem* art = find("beforeAfterArt")) art->setProperty("sweeping", false);
+        QTest::qWait(50);
+    }
+
+    fs::path folder;
+    std::unique_ptr<VelmoraApp> app;
+};
+
+TEST_F(PhoneHomeScreensTest, TetherOpensTheReceivePageWithTenRecentSessions) {
+    start({"velmora", "--phone", "--phone-tab", "tether"});
+    addProjects(11);
+    EXPECT_EQ(tab(), PhoneTab::Projects);
+    EXPECT_EQ(Library::defaults().string(ui::kPhoneTabKey), "projects") << "\"tether\" is stored as the projects tab";
+    ASSERT_TRUE(eventually([&] { return shown("tetherPage"); }));
+    EXPECT_EQ(find("tetherPageTitle")->property("text").toString(), "Kết nối máy ảnh");
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* tiles = find("recentSessionTiles");
+        return tiles && tiles->property("count").toInt() == 10;
+    })) << "eleven sessions show ten tiles";
+    EXPECT_TRUE(shown("recentSeeAll")) << "and \"Tất cả\"";
+    saveScreenshot(app->mainWindow(), "phone-tab-tether");
+
+    QQuickItem* seeAll = find("recentSeeAll");
+    homeState()->setProperty("tetherOpen", false);
+    EXPECT_FALSE(shown("tetherPage")) << "\"Tất cả\" goes back to the project list";
+    EXPECT_TRUE(shown("homeView"));
+    (void)seeAll;
+}
+
+TEST_F(PhoneHomeScreensTest, CloudSelectsTheAlbumManagersTabAndBogusShowsHome) {
+    start({"velmora", "--phone", "--phone-tab", "cloud"});
+    EXPECT_EQ(tab(), PhoneTab::Cloud);
+    ASSERT_TRUE(eventually([&] { return page("cloudTab") != nullptr; }));
+    EXPECT_EQ(page("cloudTab")->objectName(), "nimbraManager");
+    EXPECT_EQ(page("cloudTab")->property("style").toInt(), 2) << "the manager's tab style";
+    saveScreenshot(app->mainWindow(), "phone-tab-cloud");
+
+    Library::defaults().remove(ui::kPhoneTabKey);
+    start({"velmora", "--phone", "--phone-tab", "bogus"}, "bogus-run");
+    EXPECT_EQ(tab(), PhoneTab::Home);
+    EXPECT_TRUE(eventually([&] { return shown("phoneFeed"); }));
+}
+
+TEST_F(PhoneHomeScreensTest, TheFeedShowsEightOfNineProjects) {
+    start({"velmora", "--phone"});
+    addProjects(9);
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* cards = find("feedProjectCards");
+        return cards && cards->property("count").toInt() == 8;
+    }));
+    EXPECT_TRUE(shown("recentProjects"));
+    EXPECT_EQ(find("tetherStatus")->property("text").toString(), "Cáp · Wi-Fi · Live view");
+    still();
+    saveScreenshot(app->mainWindow(), "phone-tab-home");
+
+    homeState()->setProperty("tab", int(PhoneTab::Tether));
+    EXPECT_EQ(tab(), PhoneTab::Projects) << "the camera card opens the receive-shots page";
+    EXPECT_TRUE(homeState()->property("tetherOpen").toBool());
+    QMetaObject::invokeMethod(homeState(), "openProjects");
+    EXPECT_FALSE(homeState()->property("tetherOpen").toBool());
+    saveScreenshot(app->mainWindow(), "phone-tab-projects");
+}
+
+TEST_F(PhoneHomeScreensTest, SignedOutTheAccountTabHasOnlyTheLibraryAndTheBuildsVersion) {
+    // As main() names the process before anything else.
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(applicationVersion()));
+    start({"velmora", "--phone", "--phone-tab", "me"});
+    ASSERT_TRUE(eventually([&] { return shown("mePlaces"); }));
+    QObject* me = app->mainWindow()->findChild<QObject*>("phoneMeState");
+    ASSERT_NE(me, nullptr);
+    auto* places = me->property("places").value<QAbstractItemModel*>();
+    ASSERT_NE(places, nullptr);
+    ASSERT_EQ(places->rowCount(), 1);
+    EXPECT_FALSE(shown("meSignOut"));
+    EXPECT_FALSE(shown("meRow_webSignIn"));
+    EXPECT_EQ(find("meVersion")->property("text").toString(),
+              QStringLiteral("Velmora Photo ") + QString::fromUtf8(applicationVersion()));
+    QCoreApplication::setApplicationVersion({});
+    saveScreenshot(app->mainWindow(), "phone-tab-me");
+
+    QMetaObject::invokeMethod(me, "run", Q_ARG(QString, "library"));
+    EXPECT_EQ(tab(), PhoneTab::Projects);
+}
+
+TEST_F(PhoneHomeScreensTest, ATabChosenInOneRunIsTheTabOfTheNext) {
+    start({"velmora", "--phone"});
+    EXPECT_EQ(tab(), PhoneTab::Home);
+    homeState()->setProperty("tab", int(PhoneTab::Community));
+    ASSERT_TRUE(eventually([&] { return page("communityTab") != nullptr; }));
+    saveScreenshot(app->mainWindow(), "phone-tab-community");
+    start({"velmora", "--phone"}, "second-run");
+    EXPECT_EQ(tab(), PhoneTab::Community);
+}
+
+}  // namespace
+}  // namespace velmora::test
