@@ -177,6 +177,21 @@ TEST_F(DeliveryScenario, AReplacementThatKeepsItsOldVersionFailsItsLines) {
     EXPECT_THAT(outcome.out, testing::EndsWith("\n2 FAILED\n"));
 }
 
+// A photo taken out in the app whose deletion the service refuses is no removal the open guest
+// page can learn of, though the photo removed on the service before it already lifted the feed's
+// number past every photo stamp.
+TEST_F(DeliveryScenario, ARemovalInTheAppThatNeverReachesTheServiceFailsItsLines) {
+    // The service's first album is the live one; its first removal is the one made on the service.
+    service.call("POST", "/test/script",
+                 {{"method", "POST"}, {"path", "/v1/gallery/u1/remove"}, {"status", 500}, {"body", "{}"}, {"skip", 1}});
+    const DeliveryRun outcome = run(environment());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.out, HasSubstr("PASS xoá 1 ảnh khỏi album: còn 3 ảnh"));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL trang khách đang mở biết có ảnh bị xoá (seq "));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL Bỏ khỏi album trong app → xoá trên Nimbra: 3 → 3 ảnh\n"));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\n2 FAILED\n"));
+}
+
 // The copy of the picks' RAW files has its bound from its own start: with every wait cut to 5 s,
 // far less than the steps before it take, the copy still gets its time.
 TEST_F(DeliveryScenario, TheRawCopyWaitsFromItsOwnStart) {

@@ -175,6 +175,10 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
                        (!s.contains("target") || s["target"] == req.target);
             });
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
+            if (const int skip = script->value("skip", 0); skip > 0) {
+                (*script)["skip"] = skip - 1;
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
             (*script)["times"] = (*script)["times"].get<int>() - 1;
             passOn = script->value("passOn", false);
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
@@ -581,7 +585,7 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
     //  instead of the body), "chunked"?, "bodyFile"? (a file the test wrote, sent as the body), "dropAfterBytes"? (the
     //  connection drops after that many bytes of the body), "hold"? (a name: the reply waits until POST /test/release
     //  {"name"} names it), "passOn"? (true: no reply of its own, the request goes on to its route once held or
-    //  delayed)}
+    //  delayed), "skip"? (that many matching requests first go on to their route untouched)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

@@ -40,13 +40,14 @@ Library::Library(Options options, QObject* parent)
       m_browsing(std::make_unique<BrowsingState>(*this)),
       m_selectionState(std::make_unique<SelectionState>(*this)),
       m_culling(std::make_unique<Culling>(*this)),
-      m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
+      m_questions(std::make_unique<Questions>()),
+      m_editTools(
+          std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_editing(std::make_unique<Editing>(*this)),
-      m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
+      m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
-      m_questions(std::make_unique<Questions>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
           *this, m_loop,
@@ -66,6 +67,16 @@ Library::Library(Options options, QObject* parent)
         connect(&m_catalog, change, this, [this] {
             if (!m_catalog.marksOnly()) m_browsing->markVisibleStale();
         });
+    connect(m_editTools.get(), &EditToolState::previewWanted, m_rendering.get(),
+            [this] { m_rendering->renderPreview(); });
+    connect(m_editTools.get(), &EditToolState::detailWanted, m_rendering.get(),
+            [this] { m_rendering->scheduleDetail(); });
+    connect(m_editTools.get(), &EditToolState::bodyHandlesWanted, m_editing.get(),
+            [this] { m_editing->placeBodyHandles(); });
+    connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editing.get(),
+            [this] { m_editing->refreshMaskOverlay(); });
+    connect(m_snapshots.get(), &PhotoSnapshots::trashRequested, m_trashBin.get(),
+            [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editing.get(),
             [this](CloudAITask task) { m_editing->runCloudAI(task); });
     m_exports = std::make_unique<Exports>(*this, exportUploads());

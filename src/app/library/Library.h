@@ -320,6 +320,8 @@ private:
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
+    // Before the parts that ask through it.
+    std::unique_ptr<Questions> m_questions;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<Editing> m_editing;
@@ -329,7 +331,6 @@ private:
 
     std::unique_ptr<MainWindowRequests> m_windowRequests;
 
-    std::unique_ptr<Questions> m_questions;
     std::shared_ptr<Desktop> m_desktop;
 
     std::unique_ptr<PhotoListModel> m_photoList;
