@@ -10,7 +10,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +68,7 @@ void fill(Library& library) {
     library.catalog().registerPhotos(std::move(photos));
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    browsingOf(library).refreshVisible(false);
+    library.browsing()->refreshVisible(false);
 }
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

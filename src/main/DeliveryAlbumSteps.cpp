@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t kFakeRawBytes = 300'000;
 constexpr auto kCopyLimit = 90s;
 constexpr auto kCopyPoll = 100ms;
-constexpr auto kAppRemovalLimit = 20s;
+constexpr auto kAppRemovalLimit = 15s;  // for both reads: one deletion shows in both
 constexpr auto kAppRemovalPoll = 500ms;
 using Clock = std::chrono::steady_clock;
 
@@ -187,7 +187,6 @@ QCoro::Task<> appRemovalSteps(Run& run) {
                      "trang khách đang mở biết có ảnh bị xoá (seq " + std::to_string(baseline) + " → " +
                          std::to_string(seen ? seen->seq : -1) + ", không ảnh mới) → tự tải lại");
 
-    const auto listStart = Clock::now();
     std::optional<ClientSelection::GuestPhotos> remaining;
     bool gone = false;
     for (;;) {
@@ -196,7 +195,7 @@ QCoro::Task<> appRemovalSteps(Run& run) {
         gone = remaining &&
                std::none_of(remaining->photos.begin(), remaining->photos.end(),
                             [&](const ClientSelection::AlbumPhoto& photo) { return photo.n == removed->name(); });
-        if (gone || Clock::now() - listStart >= limit) break;
+        if (gone || Clock::now() - removalStart >= limit) break;
         auto pause = scenario::sleep(kAppRemovalPoll);
         co_await pause;
     }
