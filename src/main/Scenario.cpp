@@ -53,12 +53,23 @@ QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::millis
     }
 }
 
-std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound) {
-    const QByteArray text = qgetenv("VELMORA_SCENARIO_WAIT_LIMIT");
+namespace {
+
+// The positive number of seconds the variable holds when it is below `bound`; else `bound`.
+double shortenedSeconds(const char* variable, double bound) {
+    const QByteArray text = qgetenv(variable);
     bool parsed = false;
     const double seconds = text.toDouble(&parsed);
-    if (!parsed || !(seconds > 0) || seconds * 1000 >= double(bound.count())) return bound;
-    return std::chrono::milliseconds(std::int64_t(seconds * 1000));
+    return parsed && seconds > 0 && seconds < bound ? seconds : bound;
+}
+
+}  // namespace
+
+double requestSeconds() { return shortenedSeconds("VELMORA_SCENARIO_REQUEST_LIMIT", kRequestSeconds); }
+
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound) {
+    const double seconds = shortenedSeconds("VELMORA_SCENARIO_WAIT_LIMIT", double(bound.count()) / 1000);
+    return seconds * 1000 >= double(bound.count()) ? bound : std::chrono::milliseconds(std::int64_t(seconds * 1000));
 }
 
 fs::path makeRunFolder(const std::string& prefix) {

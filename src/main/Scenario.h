@@ -15,6 +15,10 @@ namespace velmora::scenario {
 
 // Every request a scenario sends the service itself waits this long at most (seconds).
 inline constexpr double kRequestSeconds = 20;
+// The requests' time-out: kRequestSeconds, or less when VELMORA_SCENARIO_REQUEST_LIMIT holds a
+// smaller positive number of seconds. Tests shorten it to see a silent service time out without
+// sitting through the full time-out; it never lengthens one.
+double requestSeconds();
 
 // One line on standard output, flushed at once: scripts read the lines as they come.
 void printLine(const std::string& line);

@@ -11,7 +11,7 @@ namespace {
 template <class Record>
 Direct<Record> direct(const std::string& path, const char* method, std::optional<std::string> token = std::nullopt,
                       std::optional<json::Json> body = std::nullopt) {
-    return API::request<std::optional<Record>>(path, method, std::move(token), std::move(body), kRequestSeconds);
+    return API::request<std::optional<Record>>(path, method, std::move(token), std::move(body), requestSeconds());
 }
 
 std::string feed(const std::string& code) { return "/v1/q/" + API::segment(code); }
@@ -68,7 +68,7 @@ Direct<deliverytest::DV2> reexportFeed(const std::string& code, int round) {
 QCoro::Task<API::Reply<API::RawReply>> download(std::string pathAndQuery) {
     const auto url = API::checkedURL(API::baseURL() + pathAndQuery);
     if (!url) co_return tl::unexpected(url.error());
-    API::Outgoing outgoing{QNetworkRequest(*url), "GET", {}, API::kMaxMediaReply, kRequestSeconds};
+    API::Outgoing outgoing{QNetworkRequest(*url), "GET", {}, API::kMaxMediaReply, requestSeconds()};
     auto exchange = API::exchange(std::move(outgoing));
     co_return co_await exchange;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The requests the scenarios send the service themselves, beside the app's own traffic. Each goes
-// through API::request, waits scenario::kRequestSeconds at most, and gives no record for a
+// through API::request, waits scenario::requestSeconds() at most, and gives no record for a
 // JSON null reply.
 
 #include "DeliveryRecords.h"

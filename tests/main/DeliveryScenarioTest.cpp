@@ -138,6 +138,9 @@ protected:
         return json();
     }
 
+    // The dev account the scenario signs in as: its login is the same account each time.
+    std::string devToken() { return service.call("POST", "/v1/crew/auth/dev", {{"name", "Delivery test"}})["token"]; }
+
     bool runFolderLeft() const {
         for (const auto& entry : fs::directory_iterator(temporary))
             if (entry.path().filename().string().starts_with("velmora-delivery-")) return true;
@@ -239,6 +242,55 @@ TEST_F(DeliveryScenario, TheRawCopyWaitsFromItsOwnStart) {
     env.insert("VELMORA_SCENARIO_WAIT_LIMIT", "5");
     const DeliveryRun outcome = run(env);
     EXPECT_THAT(outcome.out, HasSubstr("PASS Chép RAW: [\"DSC_000"));
+}
+
+// The old folder's two sendings each wait their own bound for the queue. The service asks the
+// folder's first upload to come back after 25 s, past the first wait's bound of 20 s; only a
+// second wait that is not cut short by the first sees the folder arrive.
+TEST_F(DeliveryScenario, TheOldFolderGivesEachOfItsWaitsItsOwnBound) {
+    // Albums by creation: the live one, the one of edited photos, the old folder's.
+    service.call("POST", "/test/script",
+                 {{"method", "POST"},
+                  {"path", "/v1/gallery/u3/add"},
+                  {"status", 503},
+                  {"headers", {{"Retry-After", "25"}}},
+                  {"body", "{}"}});
+    QProcessEnvironment env = environment();
+    env.insert("VELMORA_SCENARIO_WAIT_LIMIT", "20");
+    const DeliveryRun outcome = run(env);
+    const json refused = service.requests("POST", "/v1/gallery/u3/add");
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.front().value("status", 0), 503) << "the old folder's first upload was the one put off";
+    EXPECT_THAT(outcome.out, HasSubstr("PASS tải thư mục cũ lên Nimbra: 4/4 ảnh, gửi lại không tạo album mới\n"));
+}
+
+// Two answers of a service that misbehaves, each failing the lines that rely on it and no other:
+// a download of the re-exported photo that the service holds for a minute gives up at the
+// requests' time-out (shortened here to 5 s) instead of waiting the service out, and an album
+// list that leaves out the storage used fails the removal's and the list's checks though the
+// live album is listed.
+TEST_F(DeliveryScenario, AHeldDownloadAndAListWithoutStorageFailTheirLines) {
+    service.call("POST", "/test/galleries/usage", {{"token", devToken()}, {"usage", nullptr}});
+    // The edited photos' album holds photos 1 and 2; the old version read is the last one's, the
+    // new version read is the re-exported photo's, whichever of the two it is.
+    service.call("POST", "/test/script",
+                 {{"method", "GET"}, {"path", "/v1/q/u2/dl/1"}, {"status", 200}, {"body", "{}"}, {"hold", "never"}});
+    service.call("POST", "/test/script",
+                 {{"method", "GET"},
+                  {"path", "/v1/q/u2/dl/2"},
+                  {"status", 200},
+                  {"body", "{}"},
+                  {"hold", "never"},
+                  {"skip", 1}});
+    QProcessEnvironment env = environment();
+    env.insert("VELMORA_SCENARIO_REQUEST_LIMIT", "5");
+    const DeliveryRun outcome = run(env);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.out, testing::ContainsRegex("FAIL xuất lại ảnh đã chỉnh → thay ảnh cũ: 2 ảnh, 1 bản mới "
+                                                    "\\([0-9]+ KB → 0 KB\\)\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL xoá 1 ảnh khỏi album: còn 3 ảnh, ♥ 2, dung lượng 0 → 0\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL danh sách album + dung lượng\n"));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\n3 FAILED\n"));
 }
 
 }  // namespace
