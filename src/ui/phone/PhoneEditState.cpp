@@ -52,7 +52,7 @@ void PhoneEditState::setLibrary(Library* library) {
         // The heal brush's tiles follow the library's brush.
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
-        connect(&EditOperations::of(*m_library), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
+        connect(m_library->editOperations(), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
     }
     m_photoWatch.follow(m_library, this, [this] { refresh(); });
     refresh();
@@ -110,23 +110,23 @@ void PhoneEditState::setShowMask(bool on) {
 }
 
 bool PhoneEditState::maskKindAvailable(MaskComponent::Kind kind) const {
-    return m_library && EditOperations::of(*m_library).maskKindAvailable(kind);
+    return m_library && m_library->editOperations()->maskKindAvailable(kind);
 }
 
 void PhoneEditState::addMask(MaskComponent::Kind kind) {
-    if (m_library) EditOperations::of(*m_library).addMask(kind);
+    if (m_library) m_library->editOperations()->addMask(kind);
 }
 
 void PhoneEditState::updateMask(const std::function<void(LocalAdjustment&)>& edit) {
-    if (m_library) EditOperations::of(*m_library).updateMask(edit);
+    if (m_library) m_library->editOperations()->updateMask(edit);
 }
 
 void PhoneEditState::chooseBackgroundImage() {
-    if (m_library) EditOperations::of(*m_library).chooseBackgroundImage();
+    if (m_library) m_library->editOperations()->chooseBackgroundImage();
 }
 
 void PhoneEditState::autoLevel() {
-    if (m_library) EditOperations::of(*m_library).autoLevel([](std::optional<double>) {});
+    if (m_library) m_library->editOperations()->autoLevel([](std::optional<double>) {});
 }
 
 double PhoneEditState::healSize() const { return m_library ? m_library->editTools()->healSize() : 0.02; }
@@ -135,10 +135,10 @@ void PhoneEditState::setHealSize(double size) {
     if (m_library) m_library->editTools()->setHealSize(size);
 }
 
-double PhoneEditState::healFeather() const { return m_library ? EditOperations::of(*m_library).healFeather() : 0.5; }
+double PhoneEditState::healFeather() const { return m_library ? m_library->editOperations()->healFeather() : 0.5; }
 
 void PhoneEditState::setHealFeather(double feather) {
-    if (m_library) EditOperations::of(*m_library).setHealFeather(feather);
+    if (m_library) m_library->editOperations()->setHealFeather(feather);
 }
 
 bool PhoneEditState::healOverlay() const { return m_library && m_library->editTools()->healOverlay(); }
@@ -148,7 +148,7 @@ void PhoneEditState::setHealOverlay(bool on) {
 }
 
 void PhoneEditState::clearHealSelection() {
-    if (m_library) EditOperations::of(*m_library).setHealSelectedID(std::nullopt);
+    if (m_library) m_library->editOperations()->setHealSelectedID(std::nullopt);
 }
 
 bool PhoneEditState::inPlace() const {
