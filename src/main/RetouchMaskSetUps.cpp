@@ -29,7 +29,7 @@ std::string maskText(const LocalAdjustment& adjustment) {
 
 void runRetouchSetUp(const SelfTestContext& context) {
     Library& library = context.library;
-    EditOperations& edits = EditOperations::of(library);
+    EditOperations& edits = *library.editOperations();
     if (context.has("liquify")) library.editTools()->setRetouchTool(EditToolState::RetouchTool::Liquify);
     edits.addHealPath({{0.3, 0.6}, {0.33, 0.66}, {0.36, 0.7}});
     edits.addHealSpot(0.52, 0.32);
@@ -56,7 +56,7 @@ void runRetouchSetUp(const SelfTestContext& context) {
 
 void runMaskSetUp(const SelfTestContext& context) {
     Library& library = context.library;
-    EditOperations& edits = EditOperations::of(library);
+    EditOperations& edits = *library.editOperations();
     edits.addMask(Kind::Subject);
     edits.addComponent(Kind::FaceSkin, Op::Subtract);
     edits.updateMask([](LocalAdjustment& mask) {

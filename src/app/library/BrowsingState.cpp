@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-BrowsingState::BrowsingState(Library& library) : m_library(library) {}
+BrowsingState::BrowsingState(const PhotoCatalog& catalog) : m_catalog(catalog) {}
 
 void BrowsingState::setSource(LibrarySource source) {
     const bool differs = source != m_source;

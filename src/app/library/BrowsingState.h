@@ -12,13 +12,13 @@
 namespace velmora {
 
 struct Album;
-class Library;
+class PhotoCatalog;
 class PhotoItem;
 using PhotoRef = std::shared_ptr<PhotoItem>;
 
 // What the grid browses and how it shows it: the source, the filter, the sort, the cell size and
 // the column count, and the visible list they make of the catalog's photos. Each assignment is
-// announced (also of an equal value); a new source, filter or sort then refreshes the visible list.
+// announced (also of an equal value); a new source, filter or sort then asks for a new visible list.
 class BrowsingState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
@@ -28,7 +28,8 @@ class BrowsingState : public QObject {
     Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
 
 public:
-    explicit BrowsingState(Library& library);
+    // Browses the photos and albums of `catalog`, which outlives it.
+    explicit BrowsingState(const PhotoCatalog& catalog);
 
     const LibrarySource& source() const { return m_source; }
     // A new source moves to the default photo of its list.
@@ -47,14 +48,19 @@ public:
     void setGridColumns(int columns);
 
     const std::vector<PhotoRef>& visible() const { return m_visible; }
-    // Recomputes `visible` from source, filter, sort and burst stacking, marking blurry burst
-    // frames on the way, and keeps the current photo and the selection inside the new list.
-    // keepCurrent: keep the current photo when it stays visible, else move to its nearest
-    // visible neighbour; false always moves to the default photo of the list.
-    void refreshVisible(bool keepCurrent);
+    // Asks for `visible` to be recomputed from source, filter, sort and burst stacking, with the
+    // current photo and the selection kept inside the new list (the library's visible-list flow
+    // answers at once). keepCurrent: keep the current photo when it stays visible, else move to
+    // its nearest visible neighbour; false always moves to the default photo of the list.
+    void refreshVisible(bool keepCurrent) { Q_EMIT refreshWanted(keepCurrent); }
+    // The candidates that pass the filter (every flag in the picks and rejected lists), sorted.
+    std::vector<PhotoRef> filteredSorted(const std::vector<PhotoRef>& candidates) const;
+    // Shows a new visible list, announced; returns the one it replaces.
+    std::vector<PhotoRef> replaceVisible(std::vector<PhotoRef> list);
     // Photos or albums changed since the last refresh of `visible`.
     bool visibleStale() const { return m_visibleStale; }
     void markVisibleStale() { m_visibleStale = true; }
+    void markVisibleFresh() { m_visibleStale = false; }
     // The candidates of a source, before filter and sort.
     std::vector<PhotoRef> photos(const LibrarySource& source) const;
     // The projects, newest first by the later of touched and created.
@@ -71,12 +77,13 @@ Q_SIGNALS:
     void thumbSizeChanged();
     void gridColumnsChanged();
     void visibleChanged();
+    void refreshWanted(bool keepCurrent);
 
 private:
     QString filterText() const { return QString::fromStdString(m_filter.text); }
     int minRating() const { return int(m_filter.minRating); }
 
-    Library& m_library;
+    const PhotoCatalog& m_catalog;
     LibrarySource m_source;
     LibraryFilter m_filter;
     SortKey m_sortKey = SortKey::CaptureDate;

@@ -1,13 +1,9 @@
-// The visible photo list: what each source offers, the filter, the sort and the stacking, and
-// how the current photo and the selection follow each new list.
+// The visible photo list: what each source offers, the filter and the sort.
 #include "library/Album.h"
 #include "library/BrowsingState.h"
-#include "library/Culling.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoOrder.h"
-#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -29,7 +25,7 @@ std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) 
 
 std::vector<PhotoRef> BrowsingState::photos(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
-    const PhotoCatalog& catalog = m_library.catalog();
+    const PhotoCatalog& catalog = m_catalog;
     const std::vector<PhotoRef>& items = catalog.items();
     const std::optional<Uuid>& lastImportBatch = catalog.lastImportBatch();
     switch (source.kind) {
@@ -67,59 +63,24 @@ std::vector<PhotoRef> BrowsingState::photos(const LibrarySource& source) const {
     return {};
 }
 
-void BrowsingState::refreshVisible(bool keepCurrent) {
+std::vector<PhotoRef> BrowsingState::filteredSorted(const std::vector<PhotoRef>& candidates) const {
     using Kind = LibrarySource::Kind;
-    m_visibleStale = false;
-    const std::vector<PhotoRef> candidates = photos(m_source);
-    Culling& culling = *m_library.culling();
-    culling.markBlurryFrames(candidates);
-
     LibraryFilter working = m_filter;
     if (m_source.kind == Kind::Rejected || m_source.kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
     std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
     sortPhotos(list, m_sortKey, m_sortAscending);
-    list = culling.collapseStacks(list);
+    return list;
+}
 
-    SelectionState& selection = *m_library.selectionState();
-    const std::optional<Uuid>& currentID = selection.currentID();
-    std::optional<std::size_t> oldPosition;
-    if (currentID)
-        for (std::size_t i = 0; i < m_visible.size(); ++i)
-            if (m_visible[i]->id == *currentID) {
-                oldPosition = i;
-                break;
-            }
-    const std::vector<PhotoRef> previous = std::exchange(m_visible, std::move(list));
+std::vector<PhotoRef> BrowsingState::replaceVisible(std::vector<PhotoRef> list) {
+    std::vector<PhotoRef> previous = std::exchange(m_visible, std::move(list));
     Q_EMIT visibleChanged();
-
-    std::unordered_set<Uuid> ids;
-    ids.reserve(m_visible.size());
-    for (const PhotoRef& photo : m_visible) ids.insert(photo->id);
-    std::set<Uuid> narrowed;
-    for (const Uuid& id : selection.selection())
-        if (ids.contains(id)) narrowed.insert(id);
-    selection.assignSelection(std::move(narrowed));  // the anchor is left as it is
-
-    if (keepCurrent && currentID && ids.contains(*currentID)) return;
-
-    std::optional<Uuid> chosen;
-    if (keepCurrent && oldPosition) {
-        for (std::size_t i = *oldPosition + 1; i < previous.size() && !chosen; ++i)
-            if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
-        for (std::size_t i = *oldPosition; i-- > 0 && !chosen;)
-            if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
-    }
-    if (!chosen && !m_visible.empty())
-        chosen = m_sortAscending || m_sortKey == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
-
-    if (chosen != currentID) selection.setCurrentID(chosen);
-    selection.assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
-    selection.setSelectionAnchor(chosen);
+    return previous;
 }
 
 std::vector<Album> BrowsingState::sessions() const {
     std::vector<Album> projects;
-    for (const Album& a : m_library.catalog().albums())
+    for (const Album& a : m_catalog.albums())
         if (a.kind.isSession()) projects.push_back(a);
     const auto key = [](const Album& a) { return a.touched ? std::max(*a.touched, a.created) : a.created; };
     std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) { return key(a) > key(b); });
@@ -127,11 +88,11 @@ std::vector<Album> BrowsingState::sessions() const {
 }
 
 const Album* BrowsingState::currentProject() const {
-    return m_source.kind == LibrarySource::Kind::Album ? m_library.catalog().album(m_source.albumID) : nullptr;
+    return m_source.kind == LibrarySource::Kind::Album ? m_catalog.album(m_source.albumID) : nullptr;
 }
 
 const Album* BrowsingState::activeSession() const {
-    const PhotoCatalog& catalog = m_library.catalog();
+    const PhotoCatalog& catalog = m_catalog;
     return catalog.activeSessionID() ? catalog.album(*catalog.activeSessionID()) : nullptr;
 }
 
@@ -139,7 +100,7 @@ std::string BrowsingState::title(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
     switch (source.kind) {
     case Kind::Album: {
-        const Album* found = m_library.catalog().album(source.albumID);
+        const Album* found = m_catalog.album(source.albumID);
         return found ? found->name : localized(QT_TRANSLATE_NOOP("Velmora", "Album"));
     }
     case Kind::Folder: return std::filesystem::path(source.folder).filename().string();

@@ -10,12 +10,17 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <unordered_map>
 #include <vector>
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class DispatchQueue;
+class Navigation;
+class PhotoCatalog;
+class SelectionState;
 
 // Culling the browsed photos: the marks on the targets of an action, the bursts the grid folds
 // into stacks, and the sharpness scores that mark a burst's soft frames blurry.
@@ -23,8 +28,11 @@ class Culling : public QObject {
     Q_OBJECT
 
 public:
-    // Marks the targets of `library`, which outlives it, and refreshes its visible list.
-    explicit Culling(Library& library);
+    // Marks the targets of `selection` among the photos of `catalog`, asks `browsing` for a new
+    // visible list and tells of the marks on the status line of `navigation`; the sharpness
+    // scores run on `background` until `stop` is asked. All outlive it.
+    Culling(PhotoCatalog& catalog, BrowsingState& browsing, SelectionState& selection, Navigation& navigation,
+            DispatchQueue& background, std::stop_token stop);
 
     // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
     void setFlag(PhotoFlag flag, bool advance);
@@ -66,7 +74,12 @@ private:
     bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
 
-    Library& m_library;
+    PhotoCatalog& m_catalog;
+    BrowsingState& m_browsing;
+    SelectionState& m_selection;
+    Navigation& m_navigation;
+    DispatchQueue& m_background;
+    std::stop_token m_stop;
     std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
     std::unordered_map<Uuid, Uuid> m_stackKeys;
     std::set<Uuid> m_expandedStacks;

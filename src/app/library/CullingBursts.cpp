@@ -4,9 +4,9 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/PhotoLoading.h"
 #include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
+#include "util/Dispatch.h"
 
 #include "analysis/Sharpness.h"
 
@@ -94,16 +94,15 @@ bool Culling::stackBursts() { return Library::standardDefaults().boolean("stackB
 
 std::vector<PhotoRef> Culling::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();
-    if (!stackBursts() || m_library.browsing()->sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
+    if (!stackBursts() || m_browsing.sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
 
     std::vector<PhotoRef> shown;
     std::vector<PhotoRef> run;
     const auto flush = [&] {
         if (run.size() == 1) shown.push_back(run.front());
         if (run.size() >= 2) {
-            const auto current = std::find_if(run.begin(), run.end(), [&](const PhotoRef& p) {
-                return m_library.selectionState()->currentID() == p->id;
-            });
+            const auto current = std::find_if(run.begin(), run.end(),
+                                              [&](const PhotoRef& p) { return m_selection.currentID() == p->id; });
             PhotoRef representative = current != run.end() ? *current : run.front();
             if (current == run.end())
                 for (const PhotoRef& photo : run)
@@ -129,7 +128,7 @@ void Culling::toggleStack(const Uuid& id) {
     const auto key = m_stackKeys.find(id);
     if (key == m_stackKeys.end()) return;
     if (!m_expandedStacks.erase(key->second)) m_expandedStacks.insert(key->second);
-    m_library.browsing()->refreshVisible(true);
+    m_browsing.refreshVisible(true);
 }
 
 void Culling::forgetStacks() {
@@ -141,38 +140,37 @@ void Culling::forgetStacks() {
 void Culling::measureSharpness() {
     if (m_sharpnessRunning || !m_sharpnessMeasure) return;
     std::vector<std::pair<Uuid, std::filesystem::path>> jobs;
-    for (const PhotoRef& photo : m_library.items())
+    for (const PhotoRef& photo : m_catalog.items())
         if (photo->meta && !photo->meta->sharpness) jobs.emplace_back(photo->id, photo->url);
     if (jobs.empty()) return;
     m_sharpnessRunning = true;
 
     // The background task works only on its own copies; the library may be gone when it ends.
     // It stops at the next file once the library quits or goes.
-    m_library.loading()->backgroundQueue().async([measure = m_sharpnessMeasure, jobs = std::move(jobs),
-                                                  self = QPointer<Culling>(this),
-                                                  stop = m_library.m_stopWork.get_token()] {
-        std::vector<std::pair<Uuid, double>> batch;
-        for (std::size_t i = 0; i < jobs.size(); ++i) {
-            if (stop.stop_requested()) return;
-            batch.emplace_back(jobs[i].first, measure(jobs[i].second).value_or(-1));
-            const bool last = i + 1 == jobs.size();
-            if (batch.size() < kSharpnessBatch && !last) continue;
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, batch = std::move(batch), last] {
-                    if (self) self->applySharpnessBatch(batch, last);
-                },
-                Qt::QueuedConnection);
-            batch = {};
-        }
-    });
+    m_background.async(
+        [measure = m_sharpnessMeasure, jobs = std::move(jobs), self = QPointer<Culling>(this), stop = m_stop] {
+            std::vector<std::pair<Uuid, double>> batch;
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                if (stop.stop_requested()) return;
+                batch.emplace_back(jobs[i].first, measure(jobs[i].second).value_or(-1));
+                const bool last = i + 1 == jobs.size();
+                if (batch.size() < kSharpnessBatch && !last) continue;
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, batch = std::move(batch), last] {
+                        if (self) self->applySharpnessBatch(batch, last);
+                    },
+                    Qt::QueuedConnection);
+                batch = {};
+            }
+        });
 }
 
 void Culling::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
     for (const auto& [id, score] : batch)
-        if (const PhotoRef held = m_library.photo(id); held && held->meta) held->meta->sharpness = score;
-    m_library.browsing()->refreshVisible(true);
-    m_library.scheduleSave();
+        if (const PhotoRef held = m_catalog.photo(id); held && held->meta) held->meta->sharpness = score;
+    m_browsing.refreshVisible(true);
+    m_catalog.scheduleSave();
     if (!last) return;
     m_sharpnessRunning = false;
     measureSharpness();

@@ -15,12 +15,19 @@
 
 namespace velmora {
 
-class Library;
+class Desktop;
+class EditToolState;
+class Editing;
+class MainWindowRequests;
+class Navigation;
+class PhotoCatalog;
+class PhotoLoading;
+class SelectionState;
 
 // The editing operations on the current photo beyond plain settings changes: auto level, masks
 // and their components, heal spots and body areas, the mask, heal and clipping overlays, the
 // colour picker, colour match and the server AI retouch. Every settings change goes through the
-// library's undo history. Owned by its library, made on first use; lives on the main thread.
+// library's undo history. Lives on the main thread.
 class EditOperations : public QObject {
     Q_OBJECT
 
@@ -28,10 +35,20 @@ public:
     using Picture = Rendering::Picture;
     using CloudAITask = velmora::CloudAITask;
 
-    // The library's operations, made on first use.
-    static EditOperations& of(Library& library);
-    // The library's operations when they were made already; they hold the overlays and selections.
-    static EditOperations* existing(Library& library);
+    // The parts it works with, all of which outlive it. `desktop` is the library's slot, which
+    // tests may fill with their own.
+    struct Parts {
+        PhotoCatalog& catalog;
+        SelectionState& selection;
+        PhotoLoading& loading;
+        Rendering& rendering;
+        Editing& editing;
+        EditToolState& editTools;
+        Navigation& navigation;
+        MainWindowRequests& windowRequests;
+        const std::shared_ptr<Desktop>& desktop;
+    };
+    explicit EditOperations(Parts parts);
 
     // Auto level (EditOperationsAutoLevel.cpp) -------------------------------------------------------
     // Measures the current photo's tilt off the main thread and writes the correcting crop angle
@@ -193,8 +210,6 @@ Q_SIGNALS:
     void cloudAIBusyChanged();
 
 private:
-    explicit EditOperations(Library& library);
-
     void applyLevel(const Uuid& photo, std::optional<double> tilt,
                     const std::function<void(std::optional<double>)>& done);
     // Changes the current photo's manual retouch with undo; false without a current photo.
@@ -212,7 +227,7 @@ private:
     std::optional<std::string> cloudAIToken(CloudAITask task);
     void setCloudAIBusy(std::optional<CloudAITask> task);
 
-    Library& m_library;
+    Parts m_parts;
     double m_healFeather = 0.5;
     double m_maskBrushFeather = 0.5;
     double m_maskBrushFlow = 1.0;

@@ -2,7 +2,7 @@
 // the crop angle with undo. No horizon detector is at hand on this platform, so the line
 // detector alone decides.
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 
@@ -26,13 +26,13 @@ constexpr double kAlreadyStraight = 0.05;
 }  // namespace
 
 void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) {
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = m_parts.selection.current();
     if (!photo || !photo->proxy || !photo->analysis) {
         done(std::nullopt);
         return;
     }
-    m_library.loading()->backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
+    m_parts.loading.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_parts.rendering.renderer(), proxy = *photo->proxy,
          analysis = photo->analysis, id = photo->id, done = std::move(done)]() mutable {
             const Image shown = renderer->display(proxy, *analysis);
             const auto bitmap =
@@ -49,13 +49,13 @@ void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) 
 
 void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,
                                 const std::function<void(std::optional<double>)>& done) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     if (!item || item->id != photo) {
         done(std::nullopt);
         return;
     }
     if (!tilt || std::abs(*tilt) > kLargestTilt) {
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Không tìm thấy đường thẳng để cân bằng")));
         done(std::nullopt);
         return;
@@ -64,14 +64,13 @@ void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,
     const double angle = item->settings().crop.flipH != item->settings().crop.flipV ? -*tilt : *tilt;
     EditSettings settings = item->settings();
     settings.crop.angle = angle;
-    m_library.setSettings(settings, item, true);
+    m_parts.editing.setSettings(settings, item, true);
     if (std::abs(*tilt) < kAlreadyStraight) {
-        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã thẳng")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã thẳng")));
     } else {
         char degrees[32];
         std::snprintf(degrees, sizeof degrees, "%+.1f", angle);
-        m_library.navigation()->setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Đã cân bằng: xoay %@°"), {degrees}));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã cân bằng: xoay %@°"), {degrees}));
     }
     done(angle);
 }

@@ -2,7 +2,7 @@
 // made and encoded, and the answer decoded, cut and stored, on the background queue; the main
 // thread only sends, records the results in the settings and reports.
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -130,8 +130,8 @@ public:
 
     // Background: the picture to send for the run's next step and its request body.
     static void prepare(EditOperations& library, Run run) {
-        library.m_library.loading()->backgroundQueue().async(
-            [self = QPointer<EditOperations>(&library), renderer = &library.m_library.rendering()->renderer(), run] {
+        library.m_parts.loading.backgroundQueue().async(
+            [self = QPointer<EditOperations>(&library), renderer = &library.m_parts.rendering.renderer(), run] {
                 std::optional<json::Json> body;
                 if (run->task == EditOperations::CloudAITask::Sky) {
                     if (auto picture = skyPicture(*renderer, *run)) {
@@ -167,7 +167,7 @@ public:
 
     // Background: the answer decoded, turned into the stored result, then recorded.
     static void keep(EditOperations& library, Run run, std::string answer) {
-        library.m_library.loading()->backgroundQueue().async(
+        library.m_parts.loading.backgroundQueue().async(
             [self = QPointer<EditOperations>(&library), run, answer = std::move(answer)] {
                 const auto ai = answerPicture(answer, run->sent.width, run->sent.height);
                 std::optional<AIResultRef> ref;
@@ -194,7 +194,7 @@ public:
 
     static void failed(EditOperations& library, const Run& run, const Failure& failure) {
         if (run->task == EditOperations::CloudAITask::Sky) {
-            library.m_library.navigation()->setLastMessage(message(failure));
+            library.m_parts.navigation.setLastMessage(message(failure));
             library.m_cloudAIRun.reset();
             library.setCloudAIBusy(std::nullopt);
             return;
@@ -203,15 +203,14 @@ public:
     }
 
     static void finishSky(EditOperations& library, const Run& run, const std::optional<AIResultRef>& ref) {
-        const PhotoRef photo = library.m_library.catalog().photo(run->photo);
+        const PhotoRef photo = library.m_parts.catalog.photo(run->photo);
         if (ref && photo) {
             EditSettings settings = photo->settings();
             settings.background.skyAI = *ref;
-            library.m_library.setSettings(settings, photo, true);
-            library.m_library.navigation()->setLastMessage(
-                localized(QT_TRANSLATE_NOOP("Velmora", "Đã thay trời bằng AI")));
+            library.m_parts.editing.setSettings(settings, photo, true);
+            library.m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã thay trời bằng AI")));
         } else {
-            library.m_library.navigation()->setLastMessage(
+            library.m_parts.navigation.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "AI không tìm thấy bầu trời trong ảnh này")));
         }
         library.m_cloudAIRun.reset();
@@ -219,18 +218,18 @@ public:
     }
 
     static void finishSkin(EditOperations& library, const Run& run, const std::optional<std::string>& stop) {
-        const PhotoRef photo = library.m_library.catalog().photo(run->photo);
+        const PhotoRef photo = library.m_parts.catalog.photo(run->photo);
         if (!run->results.empty() && photo) {
             EditSettings settings = photo->settings();
             settings.beauty.extra.aiSkin = run->results;
             if (settings.beauty.extra.aiSmooth < kSmoothOff) settings.beauty.extra.aiSmooth = kSmoothWhenApplied;
-            library.m_library.setSettings(settings, photo, true);
-            library.m_library.navigation()->setLastMessage(
+            library.m_parts.editing.setSettings(settings, photo, true);
+            library.m_parts.navigation.setLastMessage(
                 stop ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã làm mịn da AI %lld/%lld khuôn mặt — %@"),
                                  {std::to_string(run->results.size()), std::to_string(run->faces.size()), *stop})
                      : localized(QT_TRANSLATE_NOOP("Velmora", "Đã làm mịn da bằng AI")));
         } else {
-            library.m_library.navigation()->setLastMessage(
+            library.m_parts.navigation.setLastMessage(
                 stop ? *stop : localized(QT_TRANSLATE_NOOP("Velmora", "AI chưa xử lý được ảnh này")));
         }
         library.m_cloudAIRun.reset();
@@ -292,16 +291,16 @@ void EditOperations::runCloudAI(CloudAITask task) {
 std::optional<std::string> EditOperations::cloudAIToken(CloudAITask task) {
     const auto token = m_cloudAIToken ? m_cloudAIToken() : std::nullopt;
     if (!token || token->empty()) {
-        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập để dùng AI")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập để dùng AI")));
         return std::nullopt;
     }
-    if (Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey))) return token;
-    m_library.windowRequests()->setCloudAIConsent(task);
+    if (UserDefaults::shared().boolean(std::string(MainWindowRequests::kCloudAIConsentKey))) return token;
+    m_parts.windowRequests.setCloudAIConsent(task);
     return std::nullopt;
 }
 
 void EditOperations::makeAISkin() {
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = m_parts.selection.current();
     if (m_cloudAIBusy || !photo || !photo->analysis) return;
     const auto token = cloudAIToken(CloudAITask::Skin);
     if (!token) return;
@@ -310,8 +309,7 @@ void EditOperations::makeAISkin() {
                      [](const auto& a, const auto& b) { return a.bounds.width > b.bounds.width; });
     if (faces.size() > kMostFaces) faces.resize(kMostFaces);
     if (faces.empty()) {
-        m_library.navigation()->setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy khuôn mặt trong ảnh")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy khuôn mặt trong ảnh")));
         return;
     }
     auto run = std::make_shared<CloudAIRun>();
@@ -328,11 +326,11 @@ void EditOperations::makeAISkin() {
 }
 
 void EditOperations::makeAISky() {
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = m_parts.selection.current();
     if (m_cloudAIBusy || !photo || !photo->analysis || !photo->proxy) return;
     const std::int64_t style = photo->settings().background.skyStyle;
     if (style < 1) {
-        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn một kiểu trời trước")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn một kiểu trời trước")));
         return;
     }
     const auto token = cloudAIToken(CloudAITask::Sky);
@@ -355,11 +353,11 @@ void EditOperations::makeAISky() {
 }
 
 void EditOperations::removeAISky() {
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = m_parts.selection.current();
     if (!photo || !photo->settings().background.skyAI) return;
     EditSettings settings = photo->settings();
     settings.background.skyAI.reset();
-    m_library.setSettings(settings, photo, true);
+    m_parts.editing.setSettings(settings, photo, true);
 }
 
 void EditOperations::cancelCloudAI() {

@@ -1,7 +1,7 @@
 // The eyedropper of the edit canvas (white balance or a point colour from the shown preview) and
 // the clipping warning drawn over the preview.
 #include "library/EditOperations.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
@@ -56,7 +56,7 @@ void EditOperations::setShowClipping(bool show) {
 }
 
 std::optional<EditOperations::Rgb> EditOperations::sampleShown(double x, double y) const {
-    const Picture& preview = m_library.rendering()->preview();
+    const Picture& preview = m_parts.rendering.preview();
     if (!preview || preview->format != PixelFormat::RGBA8 || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     const Bitmap& bitmap = *preview;
@@ -94,7 +94,7 @@ EditOperations::Hsv EditOperations::hsv(const Rgb& c) {
 }
 
 void EditOperations::pickColor(double x, double y) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     if (!m_colorPick || !item) return;
     const std::optional<Rgb> sample = sampleShown(x, y);
     if (!sample) return;
@@ -120,7 +120,7 @@ void EditOperations::pickColor(double x, double y) {
         }
         setSelectedPointID(entry.id);
         setColorPick(std::nullopt);
-        m_library.setSettings(settings, item, true);
+        m_parts.editing.setSettings(settings, item, true);
         return;
     }
 
@@ -133,19 +133,19 @@ void EditOperations::pickColor(double x, double y) {
         const whitebalance::TemperatureTint shot{asShot->temperature, asShot->tint};
         const whitebalance::TemperatureTint from{settings.basic.rawTemperature.value_or(shot.temperature),
                                                  settings.basic.rawTint.value_or(shot.tint)};
-        m_library.loading()->backgroundQueue().async(
+        m_parts.loading.backgroundQueue().async(
             [self = QPointer<EditOperations>(this), id = item->id, linear, from, shot] {
                 const auto balanced = EditRenderer::whiteBalance(linear, from, shot);
                 QMetaObject::invokeMethod(
                     self.data(),
                     [self, id, balanced] {
                         if (!self) return;
-                        const PhotoRef now = self->m_library.selectionState()->current();
+                        const PhotoRef now = self->m_parts.selection.current();
                         if (!now || now->id != id) return;  // the photographer moved on
                         EditSettings fresh = now->settings();
                         fresh.basic.rawTemperature = balanced.temperature;
                         fresh.basic.rawTint = balanced.tint;
-                        self->m_library.setSettings(fresh, now, true);
+                        self->m_parts.editing.setSettings(fresh, now, true);
                     },
                     Qt::QueuedConnection);
             });
@@ -155,24 +155,24 @@ void EditOperations::pickColor(double x, double y) {
     setColorPick(std::nullopt);
     settings.basic.temperature = balanced.temperature;
     settings.basic.tint = balanced.tint;
-    m_library.setSettings(settings, item, true);
+    m_parts.editing.setSettings(settings, item, true);
 }
 
 void EditOperations::refreshClipping() {
-    if (!m_showClipping || !m_library.rendering()->preview()) {
+    if (!m_showClipping || !m_parts.rendering.preview()) {
         m_clippingImage.reset();
         Q_EMIT clippingImageChanged();
         return;
     }
-    m_library.loading()->backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
-         preview = m_library.rendering()->preview(), id = m_library.selectionState()->currentID()] {
+    m_parts.loading.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_parts.rendering.renderer(),
+         preview = m_parts.rendering.preview(), id = m_parts.selection.currentID()] {
             std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
             Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_showClipping) return;
+                    if (!self || self->m_parts.selection.currentID() != id || !self->m_showClipping) return;
                     self->m_clippingImage = picture;
                     Q_EMIT self->clippingImageChanged();
                 },

@@ -7,7 +7,7 @@
 #include "library/Screens.h"
 
 #include "library/EditModule.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
@@ -63,33 +63,32 @@ void EditOperations::setMaskOverlay(Picture overlay) {
 }
 
 void EditOperations::refreshMaskOverlay() {
-    const PhotoRef photo = m_library.selectionState()->current();
+    const PhotoRef photo = m_parts.selection.current();
     const LocalAdjustment* selected = nullptr;
-    if (photo && m_library.editTools()->selectedLocalID())
+    if (photo && m_parts.editTools.selectedLocalID())
         for (const LocalAdjustment& adjustment : photo->settings().local)
-            if (adjustment.id == *m_library.editTools()->selectedLocalID()) {
+            if (adjustment.id == *m_parts.editTools.selectedLocalID()) {
                 selected = &adjustment;
                 break;
             }
-    if (m_library.navigation()->viewMode() != ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
-        !m_library.editTools()->showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
+    if (m_parts.navigation.viewMode() != ViewMode::Edit || m_parts.editTools.editTab() != EditModule::Local ||
+        !m_parts.editTools.showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
         setMaskOverlay(nullptr);
         return;
     }
     LocalAdjustment full = *selected;
     full.amount = 1;  // the overlay shows the whole mask whatever its strength
-    m_library.loading()->backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
-         analysis = photo->analysis, settings = m_library.rendering()->renderSettings(*photo), full, id = photo->id] {
+    m_parts.loading.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_parts.rendering.renderer(), proxy = *photo->proxy,
+         analysis = photo->analysis, settings = m_parts.rendering.renderSettings(*photo), full, id = photo->id] {
             auto overlay = tintedOverlay(*renderer, proxy, *analysis, settings, full);
             Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, mask = full.id, picture = std::move(picture)] {
-                    if (!self || self->m_library.selectionState()->currentID() != id ||
-                        !self->m_library.editTools()->showMask() ||
-                        self->m_library.editTools()->editTab() != EditModule::Local ||
-                        self->m_library.editTools()->selectedLocalID() != mask)
+                    if (!self || self->m_parts.selection.currentID() != id || !self->m_parts.editTools.showMask() ||
+                        self->m_parts.editTools.editTab() != EditModule::Local ||
+                        self->m_parts.editTools.selectedLocalID() != mask)
                         return;
                     self->setMaskOverlay(picture);
                 },
@@ -114,22 +113,21 @@ void EditOperations::setHealVisualizeLevel(double level) {
 }
 
 void EditOperations::refreshVisualize() {
-    if (!m_healVisualize || !m_library.editTools()->retouchEditing() ||
-        m_library.editTools()->retouchTool() != EditToolState::RetouchTool::Heal || !m_library.rendering()->preview()) {
+    if (!m_healVisualize || !m_parts.editTools.retouchEditing() ||
+        m_parts.editTools.retouchTool() != EditToolState::RetouchTool::Heal || !m_parts.rendering.preview()) {
         m_visualizeImage.reset();
         Q_EMIT visualizeImageChanged();
         return;
     }
-    m_library.loading()->backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
-         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel,
-         id = m_library.selectionState()->currentID()] {
+    m_parts.loading.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_parts.rendering.renderer(),
+         preview = m_parts.rendering.preview(), level = m_healVisualizeLevel, id = m_parts.selection.currentID()] {
             auto spots = renderer->visualizeSpots(*preview, level);
             Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_healVisualize) return;
+                    if (!self || self->m_parts.selection.currentID() != id || !self->m_healVisualize) return;
                     self->m_visualizeImage = picture;
                     Q_EMIT self->visualizeImageChanged();
                 },

@@ -1,8 +1,6 @@
 // Every change of a photo's edit document, its undo history, resets and per-face overrides.
 #include "library/Editing.h"
 
-#include "library/EditOperations.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -10,12 +8,12 @@
 
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
-#include "library/Uploads.h"
 #include "util/Localized.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -31,11 +29,17 @@ double apart(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-Editing::Editing(Library& library) : m_library(library) {}
+Editing::Editing(PhotoCatalog& catalog, const SelectionState& selection, Rendering& rendering, Navigation& navigation,
+                 std::function<Date()> clock)
+    : m_catalog(catalog),
+      m_selection(selection),
+      m_rendering(rendering),
+      m_navigation(navigation),
+      m_clock(std::move(clock)) {}
 
 void Editing::setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo) {
     if (!item || settings == item->settings()) return;
-    const Date now = m_library.now();
+    const Date now = m_clock();
     const bool tooSoon = now.secondsSince2001 - item->lastUndoPush.secondsSince2001 <= kUndoQuietGap;
     if (recordUndo && !tooSoon) {
         if (item->undoStack.size() >= kUndoLimit) item->undoStack.erase(item->undoStack.begin());
@@ -48,7 +52,7 @@ void Editing::setSettings(const EditSettings& settings, const PhotoRef& item, bo
 }
 
 void Editing::undo() {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_selection.current();
     if (!item || item->undoStack.empty()) return;
     EditSettings previous = std::move(item->undoStack.back());
     item->undoStack.pop_back();
@@ -59,7 +63,7 @@ void Editing::undo() {
 }
 
 void Editing::redo() {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_selection.current();
     if (!item || item->redoStack.empty()) return;
     EditSettings next = std::move(item->redoStack.back());
     item->redoStack.pop_back();
@@ -71,19 +75,19 @@ void Editing::redo() {
 void Editing::afterExternalChange(const PhotoRef& item) { announceEdit(item, kThumbnailDelayExternal); }
 
 void Editing::announceEdit(const PhotoRef& item, double thumbnailDelay) {
-    m_library.uploads()->noteEdited(item);
+    Q_EMIT editNoted(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
-    if (item->id == m_library.selectionState()->currentID()) m_library.rendering()->renderPreview();
-    m_library.rendering()->refreshThumbnail(item, thumbnailDelay);
-    m_library.catalog().scheduleSave();
+    if (item->id == m_selection.currentID()) m_rendering.renderPreview();
+    m_rendering.refreshThumbnail(item, thumbnailDelay);
+    m_catalog.scheduleSave();
 }
 
 void Editing::touchProjects(const std::vector<Uuid>& ids) {
     const std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
-    const Date now = m_library.now();
+    const Date now = m_clock();
     bool changed = false;
-    for (Album& album : m_library.catalog().albumsToChange()) {
+    for (Album& album : m_catalog.albumsToChange()) {
         if (!album.kind.isSession()) continue;
         const double since = now.secondsSince2001 - album.touched.value_or(Date{-1e18}).secondsSince2001;
         if (since <= kTouchInterval) continue;
@@ -93,11 +97,11 @@ void Editing::touchProjects(const std::vector<Uuid>& ids) {
             changed = true;
         }
     }
-    if (changed) m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    if (changed) m_catalog.announce(PhotoCatalog::Change::Albums);
 }
 
 void Editing::resetCurrent() {
-    for (const PhotoRef& item : m_library.selectionState()->targets()) {
+    for (const PhotoRef& item : m_selection.targets()) {
         // Per-person assignments and AI results survive a reset.
         setSettings(settingsParts::keepingTags(EditSettings::neutral(), item->settings()), item, true);
         item->presetID.reset();
@@ -106,19 +110,19 @@ void Editing::resetCurrent() {
 }
 
 void Editing::resetSection(const SectionReset& reset, const std::string& title) {
-    for (const PhotoRef& item : m_library.selectionState()->targets()) {
+    for (const PhotoRef& item : m_selection.targets()) {
         EditSettings settings = item->settings();
         reset.reset(settings);
         setSettings(settings, item, true);
     }
-    const std::size_t count = m_library.selectionState()->targets().size();
-    m_library.navigation()->setLastMessage(
+    const std::size_t count = m_selection.targets().size();
+    m_navigation.setLastMessage(
         count < 2 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
                   : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
 }
 
 void Editing::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_selection.current();
     if (!item || !item->analysis || face < 0 || std::size_t(face) >= item->analysis->faces.size()) return;
     EditSettings settings = item->settings();
     change(settings, item->analysis->faces[std::size_t(face)].centre());
@@ -146,13 +150,5 @@ void Editing::setPersonProfile(std::optional<GroupProfile> profile, int face) {
         if (profile) s.beauty.personProfiles.push_back({centre.x, centre.y, *profile});
     });
 }
-
-void Editing::refreshMaskOverlay() {
-    if (EditOperations* operations = EditOperations::existing(m_library)) operations->refreshMaskOverlay();
-}
-
-void Editing::placeBodyHandles() { EditOperations::of(m_library).placeBodyHandles(); }
-
-void Editing::runCloudAI(CloudAITask task) { EditOperations::of(m_library).runCloudAI(task); }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "edit/PersonGroup.h"
-#include "library/CloudAITask.h"
 #include "library/PhotoItem.h"
 #include "util/Geometry.h"
 #include "util/Uuid.h"
@@ -15,18 +14,23 @@
 
 namespace velmora {
 
-class Library;
+class Navigation;
+class PhotoCatalog;
+class Rendering;
+class SelectionState;
 struct SectionReset;
 
 // Every change of a photo's edit document with its undo history: the steps kept per photo, undo
 // and redo, resets, the per-face entries, and what each change sets off (upload mark, project
-// use, preview, thumbnail, save). Also the hooks into the editing operations the other parts call.
+// use, preview, thumbnail, save).
 class Editing : public QObject {
     Q_OBJECT
 
 public:
-    // Edits the photos of `library`, which outlives it.
-    explicit Editing(Library& library);
+    // Edits the photos of `catalog` that `selection` names, redraws through `rendering`, tells on
+    // the status line of `navigation` and groups undo steps by `clock`; all outlive it.
+    Editing(PhotoCatalog& catalog, const SelectionState& selection, Rendering& rendering, Navigation& navigation,
+            std::function<Date()> clock);
 
     // Stores a photo's new document. Changes less than 0.6 s apart form one undo step; each
     // photo keeps at most 100 steps. Equal settings change nothing at all.
@@ -48,22 +52,22 @@ public:
     // A photo's settings were replaced outside an edit (undo, redo, a restore): announced as an edit.
     void afterExternalChange(const PhotoRef& item);
 
-    // The overlay of the selected mask, once the editing operations exist.
-    void refreshMaskOverlay();
-    // In the body tab, gives the slim or zoom tool an area to show.
-    void placeBodyHandles();
-    // The server AI retouch of the current photo.
-    void runCloudAI(CloudAITask task);
-
 Q_SIGNALS:
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
+    // The first of what a change of the photo's settings sets off (the uploads mark its sent
+    // copies outdated).
+    void editNoted(const velmora::PhotoRef& item);
 
 private:
     void announceEdit(const PhotoRef& item, double thumbnailDelay);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
 
-    Library& m_library;
+    PhotoCatalog& m_catalog;
+    const SelectionState& m_selection;
+    Rendering& m_rendering;
+    Navigation& m_navigation;
+    std::function<Date()> m_clock;
 };
 
 }  // namespace velmora

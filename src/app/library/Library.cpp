@@ -4,6 +4,7 @@
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/Culling.h"
+#include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
@@ -20,6 +21,8 @@
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/orchestration/VisibleRefresh.h"
+#include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
 #include "util/KeyNames.h"
 #include "util/Localized.h"
@@ -37,13 +40,11 @@ Library::Library(Options options, QObject* parent)
       m_options(options),
       m_navigation(std::make_unique<Navigation>(*this)),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
-      m_browsing(std::make_unique<BrowsingState>(*this)),
+      m_browsing(std::make_unique<BrowsingState>(m_catalog)),
       m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
-      m_culling(std::make_unique<Culling>(*this)),
       m_questions(std::make_unique<Questions>()),
       m_editTools(
           std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
-      m_editing(std::make_unique<Editing>(*this)),
       m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
@@ -54,13 +55,37 @@ Library::Library(Options options, QObject* parent)
           CameraUse::HandOvers{
               .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
           m_options.trialFolder)),
-      m_rendering(std::make_unique<Rendering>(*this)),
-      m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, m_rendering->renderer())),
+      m_renderer(std::make_unique<EditRenderer>()),
+      m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
       m_importer(std::make_unique<Importer>(*this)),
       m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
+    // Made here, once the loading part they load through and whose queue they work on is there.
+    m_rendering = std::make_unique<Rendering>(Rendering::Parts{
+        .selection = *m_selectionState,
+        .editTools = *m_editTools,
+        .navigation = *m_navigation,
+        .loading = *m_loading,
+        .renderer = *m_renderer,
+        .thumbnailQueue = m_thumbnailQueue,
+    });
+    m_editing = std::make_unique<Editing>(m_catalog, *m_selectionState, *m_rendering, *m_navigation, m_options.clock);
+    m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
+                                          m_loading->backgroundQueue(), m_stopWork.get_token());
+    m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
+    m_editOperations = std::make_unique<EditOperations>(EditOperations::Parts{
+        .catalog = m_catalog,
+        .selection = *m_selectionState,
+        .loading = *m_loading,
+        .rendering = *m_rendering,
+        .editing = *m_editing,
+        .editTools = *m_editTools,
+        .navigation = *m_navigation,
+        .windowRequests = *m_windowRequests,
+        .desktop = m_desktop,
+    });
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
@@ -71,10 +96,16 @@ Library::Library(Options options, QObject* parent)
             [this] { m_rendering->renderPreview(); });
     connect(m_editTools.get(), &EditToolState::detailWanted, m_rendering.get(),
             [this] { m_rendering->scheduleDetail(); });
-    connect(m_editTools.get(), &EditToolState::bodyHandlesWanted, m_editing.get(),
-            [this] { m_editing->placeBodyHandles(); });
-    connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editing.get(),
-            [this] { m_editing->refreshMaskOverlay(); });
+    connect(m_editTools.get(), &EditToolState::bodyHandlesWanted, m_editOperations.get(),
+            [this] { m_editOperations->placeBodyHandles(); });
+    connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editOperations.get(),
+            [this] { m_editOperations->refreshMaskOverlay(); });
+    connect(m_rendering.get(), &Rendering::maskOverlayWanted, m_editOperations.get(),
+            [this] { m_editOperations->refreshMaskOverlay(); });
+    connect(m_rendering.get(), &Rendering::previewImageArrived, m_editOperations.get(),
+            [this] { m_editOperations->previewArrived(); });
+    connect(m_editing.get(), &Editing::editNoted, m_uploads.get(),
+            [this](const PhotoRef& item) { m_uploads->noteEdited(item); });
     connect(m_selectionState.get(), &SelectionState::currentSwitched, this, [this](std::optional<Uuid> previous) {
         // Leaving a photo is when an edit may have made its uploaded copies outdated.
         if (previous) m_uploads->recheckStaleUploads({*previous});
@@ -87,8 +118,8 @@ Library::Library(Options options, QObject* parent)
     connect(m_loading.get(), &PhotoLoading::currentLoaded, m_rendering.get(), [this] { m_rendering->renderPreview(); });
     connect(m_snapshots.get(), &PhotoSnapshots::trashRequested, m_trashBin.get(),
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
-    connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editing.get(),
-            [this](CloudAITask task) { m_editing->runCloudAI(task); });
+    connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
+            [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
     m_exports = std::make_unique<Exports>(*this, exportUploads());
     m_upkeep->startUp();
 }

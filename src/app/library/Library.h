@@ -37,8 +37,10 @@ class BrowsingState;
 class CameraUse;
 class CatalogKeeper;
 class Culling;
+class EditOperations;
 class EditToolState;
 class Editing;
+class EditRenderer;
 class Importer;
 class PhotoSnapshots;
 class Exports;
@@ -55,6 +57,7 @@ struct SectionReset;
 class TrashBin;
 class Uploads;
 class Upkeep;
+class VisibleRefresh;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -217,6 +220,10 @@ public:
     // Editing with undo: undo and redo, resets, the per-face entries (Editing.h).
     Editing* editing() { return m_editing.get(); }
     const Editing* editing() const { return m_editing.get(); }
+    // Auto level, masks, retouch areas, overlays, the colour picker and match, the AI retouch
+    // (EditOperations.h).
+    EditOperations* editOperations() { return m_editOperations.get(); }
+    const EditOperations* editOperations() const { return m_editOperations.get(); }
     // Stores a photo's new document through the undo history (Editing::setSettings).
     void setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo = true);
 
@@ -290,7 +297,6 @@ private:
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
     friend class CatalogKeeper;
-    friend class Culling;
     friend class Importer;
     friend class SelectionState;
     friend class TrashBin;
@@ -326,6 +332,8 @@ private:
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
+    // Remakes the visible list each time browsing asks for it.
+    std::unique_ptr<VisibleRefresh> m_visibleRefresh;
     // Before the parts that ask through it.
     std::unique_ptr<Questions> m_questions;
 
@@ -345,8 +353,11 @@ private:
     std::unique_ptr<CameraUse> m_cameraUse;
 
     // Declared before the queues, whose running work uses them until the queues have stopped.
+    std::unique_ptr<EditRenderer> m_renderer;
     std::unique_ptr<Rendering> m_rendering;
     std::unique_ptr<PhotoLoading> m_loading;  // its load queues stop with it
+    // Goes before the loading and rendering parts, on whose queue its background work runs.
+    std::unique_ptr<EditOperations> m_editOperations;
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails", DispatchQueue::Kind::Serial, 0,
                                    DispatchQueue::Priority::Background};
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it

@@ -3,19 +3,18 @@
 // carry the photo and the preview token they were made for; stale ones are dropped.
 #include "library/Rendering.h"
 
-#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 
 #include "library/EditModuleRules.h"
-#include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Navigation.h"
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
 #include "library/WorkStatus.h"
 #include "render/EditRenderer.h"
+#include "util/Dispatch.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -51,16 +50,14 @@ std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& i
 
 }  // namespace
 
-Rendering::Rendering(Library& library)
-    : QObject(&library),
-      m_library(library),
-      m_renderer(std::make_unique<EditRenderer>()),
-      m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
-      m_backgrounds(*this, *m_renderer) {}
+Rendering::Rendering(Parts parts)
+    : m_parts(parts),
+      m_previewEngine(std::make_unique<PreviewEngine>(m_parts.renderer)),
+      m_backgrounds(*this, m_parts.renderer) {}
 
 Rendering::~Rendering() = default;
 
-bool Rendering::isCurrent(const Uuid& photo) const { return m_library.selectionState()->currentID() == photo; }
+bool Rendering::isCurrent(const Uuid& photo) const { return m_parts.selection.currentID() == photo; }
 
 std::shared_ptr<WorkItem> Rendering::after(double delaySeconds, std::function<void()> work) {
     auto item = std::make_shared<WorkItem>(std::move(work));
@@ -85,13 +82,12 @@ void Rendering::forgetFullRenderAndDetail() {
 
 EditSettings Rendering::renderSettings(const PhotoItem& item) const {
     EditSettings settings = item.settings();
-    if (const auto& bypassed = m_library.editTools()->bypassedModule()) moduleReset(*bypassed).reset(settings);
-    if (m_library.editTools()->retouchEditing() && keepsCropOnScreen(settings.crop)) {
+    if (const auto& bypassed = m_parts.editTools.bypassedModule()) moduleReset(*bypassed).reset(settings);
+    if (m_parts.editTools.retouchEditing() && keepsCropOnScreen(settings.crop)) {
         settings.crop = CropSettings{};
         return settings;
     }
-    if (m_library.editTools()->cropEditing() || m_library.editTools()->retouchEditing() ||
-        m_library.editTools()->maskEditing()) {
+    if (m_parts.editTools.cropEditing() || m_parts.editTools.retouchEditing() || m_parts.editTools.maskEditing()) {
         // The whole frame while framing or painting on it; straightening and perspective stay.
         settings.crop.x = 0;
         settings.crop.y = 0;
@@ -121,7 +117,7 @@ BackgroundPictures::Lookup Rendering::backgroundImage(const EditSettings& settin
                                                       std::function<void()> then) {
     const BackgroundSettings& background = settings.background;
     if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return {true, std::nullopt};
-    return m_backgrounds.find(*background.imagePath, maxSide, m_library.loading()->urgentQueue(), std::move(then));
+    return m_backgrounds.find(*background.imagePath, maxSide, m_parts.loading.urgentQueue(), std::move(then));
 }
 
 void Rendering::setRendering(bool rendering) {
@@ -136,8 +132,8 @@ void Rendering::setDetail(std::optional<Detail> detail) {
 }
 
 void Rendering::renderPreview() {
-    const PhotoRef item = m_library.selectionState()->current();
-    if (m_library.navigation()->viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+    const PhotoRef item = m_parts.selection.current();
+    if (m_parts.navigation.viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
     auto background = backgroundImage(settings, PhotoLoading::kProxySide, [this] { renderPreview(); });
@@ -167,7 +163,7 @@ void Rendering::renderPreview() {
         if (self) self->previewArrived(id, std::move(image), std::move(before), std::move(histogram), token);
     });
 
-    const bool zoomed = m_library.editTools()->zoom() > kZoomedIn;
+    const bool zoomed = m_parts.editTools.zoom() > kZoomedIn;
     if (slow && zoomed && m_detail) {
         m_heldDetailToken = m_previewToken;  // the old sharp detail beats a blurrier preview
     } else {
@@ -175,7 +171,7 @@ void Rendering::renderPreview() {
         setDetail(std::nullopt);
     }
     if (zoomed) scheduleDetail();
-    if (EditOperations* operations = EditOperations::existing(m_library)) operations->refreshMaskOverlay();
+    Q_EMIT maskOverlayWanted();
 }
 
 void Rendering::previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
@@ -191,8 +187,7 @@ void Rendering::previewArrived(const Uuid& photo, Picture image, Picture before,
         m_histogram = std::move(histogram);
         Q_EMIT histogramChanged();
     }
-    if (cameImage)
-        if (EditOperations* operations = EditOperations::existing(m_library)) operations->previewArrived();
+    if (cameImage) Q_EMIT previewImageArrived();
     if (token != m_previewToken) return;
     m_arrivedPreviewToken = token;
     if (m_heldDetailToken != token) setRendering(false);
@@ -207,7 +202,7 @@ void Rendering::setViewport(std::optional<Viewport> viewport) {
 
 void Rendering::scheduleDetail() {
     if (m_detailWork) m_detailWork->cancel();
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     const bool covered =
         item && m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == renderSettings(*item);
     m_detailWork = after(covered ? kCoveredDetailDelay : kDetailDelay, [this] { renderDetail(); });
@@ -225,7 +220,7 @@ void Rendering::renderDetail() {
         m_detailRendering = false;
         Q_EMIT detailRenderingChanged();
     }
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     const auto drop = [this] {
         setDetail(std::nullopt);
         releaseHeldDetail();
@@ -287,8 +282,8 @@ void Rendering::renderDetail() {
 
 void Rendering::scheduleFullRender() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
-    const PhotoRef item = m_library.selectionState()->current();
-    if (!(m_library.editTools()->zoom() > kZoomedIn) || !item || !item->analysis) return;
+    const PhotoRef item = m_parts.selection.current();
+    if (!(m_parts.editTools.zoom() > kZoomedIn) || !item || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;
     m_fullRenderWork = after(kFullRenderDelay, [this, item, settings] {
@@ -301,7 +296,7 @@ void Rendering::scheduleFullRender() {
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
             if (!self || !image || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;
             self->m_fullRender = FullRender{item->id, settings, std::move(image), std::move(before)};
-            if (self->m_library.editTools()->zoom() > kZoomedIn) self->renderDetail();
+            if (self->m_parts.editTools.zoom() > kZoomedIn) self->renderDetail();
         });
     });
 }
@@ -324,7 +319,7 @@ void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     }
     m_thumbWork[item->id] = after(delaySeconds, [this, item] {
         setThumbnailsPending(thumbnailsPending() + 1);
-        m_library.loading()->ensureLoaded(item, isCurrent(item->id), [this, item] {
+        m_parts.loading.ensureLoaded(item, isCurrent(item->id), [this, item] {
             if (!item->proxy || !item->analysis) return setThumbnailsPending(thumbnailsPending() - 1);
             const EditSettings settings = item->settings();
             auto found =
@@ -332,8 +327,8 @@ void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
             if (!found.ready) return setThumbnailsPending(thumbnailsPending() - 1);
             auto background = std::move(found.image);
             // The queue stops before the rendering goes; what it posts back after that is dropped.
-            m_library.thumbnailQueue().async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
-                                              background = std::move(background), renderer = m_renderer.get()] {
+            m_parts.thumbnailQueue.async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
+                                          background = std::move(background), renderer = &m_parts.renderer] {
                 const Rect e = proxy.extent();
                 const double s = std::min(kThumbnailEdge / std::max(e.width, e.height), 1.0);
                 const Image scaled = s < 1 ? proxy.applyingFilter("CILanczosScaleTransform",

@@ -19,14 +19,18 @@
 
 namespace velmora {
 
+class DispatchQueue;
 class EditRenderer;
-class Library;
+class EditToolState;
+class Navigation;
+class PhotoLoading;
+class SelectionState;
 class PreviewEngine;
 class WorkItem;
 
 // What the edit canvas shows and when: the preview of the current photo, the sharp detail of a
 // zoomed area, the full-resolution render it is cut from, and the edited thumbnails. Owns the
-// interactive renderer and the canvas's render engine. Main thread only; results carry the photo
+// canvas's render engine. Main thread only; results carry the photo
 // and the preview token they were made for, and stale ones are dropped.
 class Rendering : public QObject {
     Q_OBJECT
@@ -52,13 +56,21 @@ public:
         Picture before;
     };
 
-    // Reads the current photo, the view mode and the edit tools of `library`, which outlives it
-    // and whose queues stop before it goes.
-    explicit Rendering(Library& library);
+    // The parts it reads and loads through, the interactive renderer it draws with and the queue
+    // of the edited thumbnails; all outlive it, and the queues stop before it goes.
+    struct Parts {
+        const SelectionState& selection;
+        const EditToolState& editTools;
+        const Navigation& navigation;
+        PhotoLoading& loading;
+        const EditRenderer& renderer;
+        DispatchQueue& thumbnailQueue;
+    };
+    explicit Rendering(Parts parts);
     ~Rendering() override;
 
     // The interactive renderer (previews, thumbnails, edit tools) and the canvas's render engine.
-    const EditRenderer& renderer() const { return *m_renderer; }
+    const EditRenderer& renderer() const { return m_parts.renderer; }
     PreviewEngine& previewEngine() { return *m_previewEngine; }
 
     const Picture& preview() const { return m_preview; }
@@ -121,6 +133,10 @@ Q_SIGNALS:
     void histogramChanged();
     void viewportChanged();
     void thumbnailsPendingChanged();
+    // A new preview was asked for; the mask overlay drawn over it follows.
+    void maskOverlayWanted();
+    // A new preview image came; the overlays drawn from it follow.
+    void previewImageArrived();
 
 private:
     void setRendering(bool rendering);
@@ -132,8 +148,7 @@ private:
     std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
     bool isCurrent(const Uuid& photo) const;
 
-    Library& m_library;
-    std::unique_ptr<EditRenderer> m_renderer;
+    Parts m_parts;
     std::unique_ptr<PreviewEngine> m_previewEngine;
     BackgroundPictures m_backgrounds;
 

@@ -74,7 +74,7 @@ Q_SIGNALS:
 private:
     // The library narrows the selection to a new visible list without moving the anchor.
     friend class Library;
-    friend class BrowsingState;
+    friend class VisibleRefresh;
     friend class CameraUse;
     friend class CatalogKeeper;
     friend class Navigation;

@@ -10,7 +10,7 @@ namespace velmora::ui {
 namespace {
 
 std::optional<CloudAITask> busy(Library* library) {
-    const EditOperations* operations = library ? EditOperations::existing(*library) : nullptr;
+    const EditOperations* operations = library ? library->editOperations() : nullptr;
     return operations ? operations->cloudAIBusy() : std::nullopt;
 }
 
@@ -22,7 +22,7 @@ void AIControlsState::setLibrary(Library* library) {
                      [this] { followCurrent(); }))
         return;
     if (m_library)
-        connect(&EditOperations::of(*m_library), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);
+        connect(m_library->editOperations(), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);
     followCurrent();
     Q_EMIT libraryChanged();
 }
@@ -51,13 +51,13 @@ bool AIControlsState::skyOn() const {
 }
 
 void AIControlsState::makeSkin() {
-    if (m_library && !locked()) EditOperations::of(*m_library).makeAISkin();
+    if (m_library && !locked()) m_library->editOperations()->makeAISkin();
 }
 
 void AIControlsState::setSkyOn(bool on) {
     if (!m_library || locked() || on == skyOn()) return;
-    if (on) EditOperations::of(*m_library).makeAISky();
-    else EditOperations::of(*m_library).removeAISky();
+    if (on) m_library->editOperations()->makeAISky();
+    else m_library->editOperations()->removeAISky();
 }
 
 }  // namespace velmora::ui

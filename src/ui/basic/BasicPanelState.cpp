@@ -13,7 +13,7 @@ namespace velmora::ui {
 namespace {
 
 // The operations hold the match and the armed pick; none made yet means neither.
-const EditOperations* operationsOf(Library* library) { return library ? EditOperations::existing(*library) : nullptr; }
+const EditOperations* operationsOf(Library* library) { return library ? library->editOperations() : nullptr; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void BasicPanelState::setLibrary(Library* library) {
     QObject::disconnect(m_progressWatch);
     QObject::disconnect(m_pickWatch);
     if (m_library) {
-        EditOperations& operations = EditOperations::of(*m_library);
+        EditOperations& operations = *m_library->editOperations();
         m_progressWatch =
             connect(&operations, &EditOperations::colorMatchProgressChanged, this, &BasicPanelState::changed);
         m_pickWatch = connect(&operations, &EditOperations::colorPickChanged, this, &BasicPanelState::changed);
@@ -68,17 +68,17 @@ bool BasicPanelState::whiteBalancePicking() const {
 }
 
 void BasicPanelState::matchColors() {
-    if (m_library && !matching()) EditOperations::of(*m_library).matchColorsToCurrent();
+    if (m_library && !matching()) m_library->editOperations()->matchColorsToCurrent();
 }
 
 void BasicPanelState::cancelMatch() {
-    if (m_library) EditOperations::of(*m_library).cancelColorMatch();
+    if (m_library) m_library->editOperations()->cancelColorMatch();
 }
 
 void BasicPanelState::toggleWhiteBalancePick() {
     if (!m_library) return;
-    EditOperations::of(*m_library)
-        .setColorPick(whiteBalancePicking() ? std::nullopt : std::optional(EditOperations::ColorPick::WhiteBalance));
+    m_library->editOperations()->setColorPick(
+        whiteBalancePicking() ? std::nullopt : std::optional(EditOperations::ColorPick::WhiteBalance));
 }
 
 }  // namespace velmora::ui

@@ -129,7 +129,7 @@ void CropPanelState::clear() {
 void CropPanelState::autoLevel() {
     if (!m_library) return;
     setLevelNote(QCoreApplication::translate("CropPanel", "Đang tìm đường chân trời…"));
-    EditOperations::of(*m_library).autoLevel([self = QPointer<CropPanelState>(this)](std::optional<double> angle) {
+    m_library->editOperations()->autoLevel([self = QPointer<CropPanelState>(this)](std::optional<double> angle) {
         if (!self) return;
         if (!angle) {
             self->setLevelNote(QCoreApplication::translate("CropPanel", "Không tìm thấy đường chân trời trong ảnh."));

@@ -22,9 +22,7 @@ const std::vector<PointColor>& pointsOf(const PhotoRef& photo) {
 
 // The library's operations hold the selection and the armed eyedropper; none were made yet
 // means nothing is selected or armed.
-const EditOperations* pointColorOperations(Library* library) {
-    return library ? EditOperations::existing(*library) : nullptr;
-}
+const EditOperations* pointColorOperations(Library* library) { return library ? library->editOperations() : nullptr; }
 
 std::optional<Uuid> selectedID(Library* library) {
     const EditOperations* operations = pointColorOperations(library);
@@ -72,7 +70,7 @@ void PointColorState::setLibrary(Library* library) {
                      [this] { followCurrent(); }))
         return;
     if (m_library) {
-        EditOperations& operations = EditOperations::of(*m_library);
+        EditOperations& operations = *m_library->editOperations();
         connect(&operations, &EditOperations::colorPickChanged, this, &PointColorState::changed);
         connect(&operations, &EditOperations::selectedPointIDChanged, this, &PointColorState::changed);
     }
@@ -134,15 +132,15 @@ QVariantList PointColorState::hueTrack() const {
 
 void PointColorState::toggleEyedropper() {
     if (!m_library) return;
-    EditOperations::of(*m_library)
-        .setColorPick(picking() ? std::nullopt : std::optional(EditOperations::ColorPick::Point));
+    m_library->editOperations()->setColorPick(picking() ? std::nullopt
+                                                        : std::optional(EditOperations::ColorPick::Point));
 }
 
 void PointColorState::select(int index) {
     if (!m_library) return;
     const auto& points = pointsOf(m_library->selectionState()->current());
     if (index < 0 || std::size_t(index) >= points.size()) return;
-    EditOperations::of(*m_library).setSelectedPointID(points[std::size_t(index)].id);
+    m_library->editOperations()->setSelectedPointID(points[std::size_t(index)].id);
 }
 
 void PointColorState::setField(const QString& name, double value) {
@@ -168,7 +166,7 @@ void PointColorState::removeSelected() {
     EditSettings settings = photo->settings();
     std::erase_if(settings.basic.extra.points, [&](const PointColor& p) { return p.id == id; });
     m_library->setSettings(settings, photo);
-    EditOperations::of(*m_library).setSelectedPointID(std::nullopt);
+    m_library->editOperations()->setSelectedPointID(std::nullopt);
 }
 
 void PointColorState::beginDrag() {

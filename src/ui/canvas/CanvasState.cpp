@@ -86,7 +86,7 @@ void CanvasState::setLibrary(Library* library) {
     m_operationsWatch.clear();
     if (m_library) {
         // The pictures over the photo and the armed eyedropper live with the editing operations.
-        const EditOperations* operations = &EditOperations::of(*m_library);
+        const EditOperations* operations = m_library->editOperations();
         for (auto change : {&EditOperations::maskOverlayChanged, &EditOperations::visualizeImageChanged,
                             &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
                             &EditOperations::showClippingChanged, &EditOperations::colorPickChanged})
@@ -243,7 +243,7 @@ double CanvasState::brushPreview() const { return m_library ? m_library->editToo
 
 namespace {
 
-const EditOperations* operationsOf(Library* library) { return library ? EditOperations::existing(*library) : nullptr; }
+const EditOperations* operationsOf(Library* library) { return library ? library->editOperations() : nullptr; }
 
 PictureRef shownPicture(const Rendering::Picture& picture) { return picture ? PictureRef(picture) : PictureRef(); }
 
@@ -282,7 +282,7 @@ QVariant CanvasState::sampleColor(double x, double y) const {
 }
 
 void CanvasState::pickColor(double x, double y) {
-    if (m_library) EditOperations::of(*m_library).pickColor(x, y);
+    if (m_library) m_library->editOperations()->pickColor(x, y);
 }
 
 void CanvasState::easeZoomFrom(const canvas::ZoomPan& from) {

@@ -145,7 +145,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
              .icon = "paintpalette",
              .action = [&library, photo] {
                  library.selectionState()->setCurrentID(photo->id);
-                 EditOperations::of(library).matchColorsToCurrent();
+                 library.editOperations()->matchColorsToCurrent();
              }});
     }
     items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Dán chỉnh sửa cho %n ảnh"), n),

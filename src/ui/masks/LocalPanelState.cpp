@@ -170,16 +170,14 @@ QVariantList LocalPanelState::masks() const {
 }
 
 QVariantList LocalPanelState::mainKinds() const {
-    return kindList(maskMainKinds(), m_library ? &EditOperations::of(*m_library) : nullptr);
+    return kindList(maskMainKinds(), m_library ? m_library->editOperations() : nullptr);
 }
 
 QVariantList LocalPanelState::peopleKinds() const {
-    return kindList(MaskComponent::people(), m_library ? &EditOperations::of(*m_library) : nullptr);
+    return kindList(MaskComponent::people(), m_library ? m_library->editOperations() : nullptr);
 }
 
-bool LocalPanelState::peopleEnabled() const {
-    return m_library && EditOperations::of(*m_library).maskPeopleAvailable();
-}
+bool LocalPanelState::peopleEnabled() const { return m_library && m_library->editOperations()->maskPeopleAvailable(); }
 
 bool LocalPanelState::hasSelection() const {
     const LocalAdjustment* sel = selected();
@@ -274,7 +272,7 @@ QVariantList LocalPanelState::operations() {
 void LocalPanelState::addMask(const QString& kind) {
     const auto parsed = maskKindNamed(kind);
     if (!m_library || !parsed) return;
-    EditOperations& ops = EditOperations::of(*m_library);
+    EditOperations& ops = *m_library->editOperations();
     if (ops.maskKindAvailable(*parsed)) ops.addMask(*parsed);
 }
 
@@ -282,7 +280,7 @@ void LocalPanelState::addComponent(const QString& kind, const QString& op) {
     const auto parsedKind = maskKindNamed(kind);
     const auto parsedOp = maskOpNamed(op);
     if (!m_library || !parsedKind || !parsedOp) return;
-    EditOperations& ops = EditOperations::of(*m_library);
+    EditOperations& ops = *m_library->editOperations();
     if (ops.maskKindAvailable(*parsedKind)) ops.addComponent(*parsedKind, *parsedOp);
 }
 
@@ -306,39 +304,38 @@ void LocalPanelState::selectComponent(const QString& id) {
 }
 
 void LocalPanelState::removeMask(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        EditOperations::of(*m_library).removeMask(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library) m_library->editOperations()->removeMask(*mask);
 }
 
 void LocalPanelState::duplicateMask(const QString& id) {
     if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        EditOperations::of(*m_library).duplicateMask(*mask);
+        m_library->editOperations()->duplicateMask(*mask);
 }
 
 void LocalPanelState::removeComponent(const QString& id) {
     if (const std::optional<Uuid> component = idNamed(id); component && m_library)
-        EditOperations::of(*m_library).removeComponent(*component);
+        m_library->editOperations()->removeComponent(*component);
 }
 
 void LocalPanelState::flipHidden(const QString& id) {
     if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        EditOperations::of(*m_library).flipMaskHidden(*mask);
+        m_library->editOperations()->flipMaskHidden(*mask);
 }
 
 void LocalPanelState::flipInvert(const QString& id) {
     if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        EditOperations::of(*m_library).flipMaskInvert(*mask);
+        m_library->editOperations()->flipMaskInvert(*mask);
 }
 
 void LocalPanelState::setValue(const QString& key, const QVariant& value) {
     if (!m_library) return;
-    EditOperations& ops = EditOperations::of(*m_library);
+    EditOperations& ops = *m_library->editOperations();
     if (key == QLatin1String("invert")) ops.setMaskInvert(value.toBool());
     else ops.setMaskValue(key.toStdString(), value.toDouble());
 }
 
 void LocalPanelState::resetAdjustments() {
-    if (m_library) EditOperations::of(*m_library).resetMaskValues();
+    if (m_library) m_library->editOperations()->resetMaskValues();
 }
 
 }  // namespace velmora::ui

@@ -38,7 +38,7 @@ void MaskComponentState::setLibrary(Library* library) {
     if (!fresh) return;
     if (m_library) {
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
-        connect(&EditOperations::of(*m_library), &EditOperations::maskBrushChanged, this,
+        connect(m_library->editOperations(), &EditOperations::maskBrushChanged, this,
                 &MaskComponentState::brushChanged);
     }
     followCurrent();
@@ -84,7 +84,7 @@ std::optional<MaskComponent> MaskComponentState::bound() const {
 
 void MaskComponentState::update(const std::function<void(MaskComponent&)>& change) {
     const std::optional<Uuid> id = idNamed(m_componentID);
-    if (m_library && id) EditOperations::of(*m_library).updateComponent(*id, change);
+    if (m_library && id) m_library->editOperations()->updateComponent(*id, change);
 }
 
 QVariantMap MaskComponentState::values() const {
@@ -108,7 +108,7 @@ int MaskComponentState::sampleCount() const {
 
 bool MaskComponentState::available() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
-    return kind && m_library && EditOperations::of(*m_library).maskKindAvailable(*kind);
+    return kind && m_library && m_library->editOperations()->maskKindAvailable(*kind);
 }
 
 void MaskComponentState::setValue(const QString& field, const QVariant& value) {
@@ -156,32 +156,32 @@ void MaskComponentState::setBrushSize(double shown) {
 }
 
 double MaskComponentState::brushFeather() const {
-    return m_library ? EditOperations::of(*m_library).maskBrushFeather() * 100 : 50;
+    return m_library ? m_library->editOperations()->maskBrushFeather() * 100 : 50;
 }
 
 void MaskComponentState::setBrushFeather(double shown) {
-    if (m_library && std::isfinite(shown)) EditOperations::of(*m_library).setMaskBrushFeather(shown / 100);
+    if (m_library && std::isfinite(shown)) m_library->editOperations()->setMaskBrushFeather(shown / 100);
 }
 
 double MaskComponentState::brushFlow() const {
-    return m_library ? EditOperations::of(*m_library).maskBrushFlow() * 100 : 100;
+    return m_library ? m_library->editOperations()->maskBrushFlow() * 100 : 100;
 }
 
 void MaskComponentState::setBrushFlow(double shown) {
     if (m_library && std::isfinite(shown))
-        EditOperations::of(*m_library).setMaskBrushFlow(std::clamp(shown, 5.0, 100.0) / 100);
+        m_library->editOperations()->setMaskBrushFlow(std::clamp(shown, 5.0, 100.0) / 100);
 }
 
-bool MaskComponentState::brushAuto() const { return m_library && EditOperations::of(*m_library).maskBrushAuto(); }
+bool MaskComponentState::brushAuto() const { return m_library && m_library->editOperations()->maskBrushAuto(); }
 
 void MaskComponentState::setBrushAuto(bool on) {
-    if (m_library) EditOperations::of(*m_library).setMaskBrushAuto(on);
+    if (m_library) m_library->editOperations()->setMaskBrushAuto(on);
 }
 
-bool MaskComponentState::brushErase() const { return m_library && EditOperations::of(*m_library).maskBrushErase(); }
+bool MaskComponentState::brushErase() const { return m_library && m_library->editOperations()->maskBrushErase(); }
 
 void MaskComponentState::setBrushErase(bool on) {
-    if (m_library) EditOperations::of(*m_library).setMaskBrushErase(on);
+    if (m_library) m_library->editOperations()->setMaskBrushErase(on);
 }
 
 }  // namespace velmora::ui

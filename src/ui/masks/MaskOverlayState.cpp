@@ -42,7 +42,7 @@ void MaskOverlayState::setLibrary(Library* library) {
                      [this] { followCurrent(); }))
         return;
     if (m_library) {
-        EditOperations& ops = EditOperations::of(*m_library);
+        EditOperations& ops = *m_library->editOperations();
         connect(&ops, &EditOperations::maskBrushChanged, this, &MaskOverlayState::changed);
         // The painted stroke stays drawn until the photo shows it.
         const auto drawn = [this] {
@@ -94,7 +94,7 @@ std::optional<MaskComponent> MaskOverlayState::shown() const {
 
 void MaskOverlayState::write(const std::function<void(MaskComponent&)>& change) {
     if (m_library && m_library->editTools()->selectedComponentID())
-        EditOperations::of(*m_library).updateComponent(*m_library->editTools()->selectedComponentID(), change);
+        m_library->editOperations()->updateComponent(*m_library->editTools()->selectedComponentID(), change);
 }
 
 PointD MaskOverlayState::normalised(QPointF point) const {
@@ -111,10 +111,10 @@ double MaskOverlayState::brushDiameter() const {
 }
 
 double MaskOverlayState::innerDiameter() const {
-    return m_library ? brushDiameter() * (1 - 0.5 * EditOperations::of(*m_library).maskBrushFeather()) : 0;
+    return m_library ? brushDiameter() * (1 - 0.5 * m_library->editOperations()->maskBrushFeather()) : 0;
 }
 
-bool MaskOverlayState::erase() const { return m_library && EditOperations::of(*m_library).maskBrushErase(); }
+bool MaskOverlayState::erase() const { return m_library && m_library->editOperations()->maskBrushErase(); }
 
 QVariantList MaskOverlayState::livePath() const {
     QVariantList path;
@@ -213,7 +213,7 @@ void MaskOverlayState::paint(const MaskComponent& component, PointD p) {
     const double size = m_library->editTools()->maskBrushSize();
     if (!m_painting) {
         m_painting = true;
-        const EditOperations& ops = EditOperations::of(*m_library);
+        const EditOperations& ops = *m_library->editOperations();
         MaskStroke stroke{.erase = ops.maskBrushErase(),
                           .radius = size,
                           .feather = ops.maskBrushFeather(),

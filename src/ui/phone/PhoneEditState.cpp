@@ -52,11 +52,11 @@ void PhoneEditState::setLibrary(Library* library) {
         // The heal brush's tiles follow the library's brush.
         connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
-        connect(&EditOperations::of(*m_library), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
+        connect(m_library->editOperations(), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
         // The body's manual tiles follow the tool, the liquify brush and the selected area.
         connect(m_library->editTools(), &EditToolState::retouchToolChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::liquifyChanged, this, [this] { refresh(); });
-        connect(&EditOperations::of(*m_library), &EditOperations::retouchSelectionChanged, this, [this] { refresh(); });
+        connect(m_library->editOperations(), &EditOperations::retouchSelectionChanged, this, [this] { refresh(); });
         connect(m_library->editTools(), &EditToolState::beautyPersonChanged, this, &PhoneEditState::followBeautyPerson);
     }
     m_photoWatch.follow(m_library, this, [this] { refresh(); });
@@ -115,23 +115,23 @@ void PhoneEditState::setShowMask(bool on) {
 }
 
 bool PhoneEditState::maskKindAvailable(MaskComponent::Kind kind) const {
-    return m_library && EditOperations::of(*m_library).maskKindAvailable(kind);
+    return m_library && m_library->editOperations()->maskKindAvailable(kind);
 }
 
 void PhoneEditState::addMask(MaskComponent::Kind kind) {
-    if (m_library) EditOperations::of(*m_library).addMask(kind);
+    if (m_library) m_library->editOperations()->addMask(kind);
 }
 
 void PhoneEditState::updateMask(const std::function<void(LocalAdjustment&)>& edit) {
-    if (m_library) EditOperations::of(*m_library).updateMask(edit);
+    if (m_library) m_library->editOperations()->updateMask(edit);
 }
 
 void PhoneEditState::chooseBackgroundImage() {
-    if (m_library) EditOperations::of(*m_library).chooseBackgroundImage();
+    if (m_library) m_library->editOperations()->chooseBackgroundImage();
 }
 
 void PhoneEditState::autoLevel() {
-    if (m_library) EditOperations::of(*m_library).autoLevel([](std::optional<double>) {});
+    if (m_library) m_library->editOperations()->autoLevel([](std::optional<double>) {});
 }
 
 double PhoneEditState::healSize() const { return m_library ? m_library->editTools()->healSize() : 0.02; }
@@ -140,10 +140,10 @@ void PhoneEditState::setHealSize(double size) {
     if (m_library) m_library->editTools()->setHealSize(size);
 }
 
-double PhoneEditState::healFeather() const { return m_library ? EditOperations::of(*m_library).healFeather() : 0.5; }
+double PhoneEditState::healFeather() const { return m_library ? m_library->editOperations()->healFeather() : 0.5; }
 
 void PhoneEditState::setHealFeather(double feather) {
-    if (m_library) EditOperations::of(*m_library).setHealFeather(feather);
+    if (m_library) m_library->editOperations()->setHealFeather(feather);
 }
 
 bool PhoneEditState::healOverlay() const { return m_library && m_library->editTools()->healOverlay(); }
@@ -153,7 +153,7 @@ void PhoneEditState::setHealOverlay(bool on) {
 }
 
 void PhoneEditState::clearHealSelection() {
-    if (m_library) EditOperations::of(*m_library).setHealSelectedID(std::nullopt);
+    if (m_library) m_library->editOperations()->setHealSelectedID(std::nullopt);
 }
 
 TileHost::RetouchTool PhoneEditState::retouchTool() const {
@@ -204,28 +204,28 @@ void PhoneEditState::setLiquifyBrush(LiquifyBrush brush, double value) {
 
 std::optional<Uuid> PhoneEditState::selectedArea(bool zoom) const {
     if (!m_library) return std::nullopt;
-    const EditOperations& operations = EditOperations::of(*m_library);
+    const EditOperations& operations = *m_library->editOperations();
     return zoom ? operations.zoomSelectedID() : operations.slimSelectedID();
 }
 
 void PhoneEditState::clearAreaSelection(bool zoom) {
     if (!m_library) return;
-    if (zoom) EditOperations::of(*m_library).setZoomSelectedID(std::nullopt);
-    else EditOperations::of(*m_library).setSlimSelectedID(std::nullopt);
+    if (zoom) m_library->editOperations()->setZoomSelectedID(std::nullopt);
+    else m_library->editOperations()->setSlimSelectedID(std::nullopt);
 }
 
 void PhoneEditState::addBodyArea() {
-    if (m_library) EditOperations::of(*m_library).addBodyArea();
+    if (m_library) m_library->editOperations()->addBodyArea();
 }
 
 void PhoneEditState::deleteSelectedArea(bool zoom) {
     if (!m_library) return;
-    if (zoom) EditOperations::of(*m_library).deleteSelectedZoom();
-    else EditOperations::of(*m_library).deleteSelectedSlim();
+    if (zoom) m_library->editOperations()->deleteSelectedZoom();
+    else m_library->editOperations()->deleteSelectedSlim();
 }
 
 HeightStretch PhoneEditState::heightBand() const {
-    return m_library ? EditOperations::of(*m_library).heightBand() : HeightStretch{};
+    return m_library ? m_library->editOperations()->heightBand() : HeightStretch{};
 }
 
 const PhotoAnalysis* PhoneEditState::analysis() const {

@@ -20,7 +20,7 @@ void RetouchToolState::setLibrary(Library* library) {
     m_toolConnections.clear();
     if (m_library) {
         const EditToolState* tools = m_library->editTools();
-        const EditOperations* ops = &EditOperations::of(*m_library);
+        const EditOperations* ops = m_library->editOperations();
         const auto again = [this] { refresh(); };
         m_toolConnections = {
             connect(tools, &EditToolState::liquifyChanged, this, again),
@@ -45,7 +45,7 @@ void RetouchToolState::refresh() { Q_EMIT changed(); }
 
 PhotoRef RetouchToolState::photo() const { return m_library ? m_library->selectionState()->current() : nullptr; }
 
-EditOperations* RetouchToolState::operations() const { return m_library ? &EditOperations::of(*m_library) : nullptr; }
+EditOperations* RetouchToolState::operations() const { return m_library ? m_library->editOperations() : nullptr; }
 
 const ManualRetouch& RetouchToolState::manual() const {
     static const ManualRetouch none;

@@ -54,7 +54,7 @@ bool hasOpenSheet(QQuickWindow* window) {
 // The selected area of the slim or zoom tool, else the selected heal spot. Operations not made
 // yet have nothing selected.
 void deleteSelectedRetouch(Library& library) {
-    EditOperations* operations = EditOperations::existing(library);
+    EditOperations* operations = library.editOperations();
     if (!operations) return;
     switch (library.editTools()->retouchTool()) {
     case EditToolState::RetouchTool::Slim: operations->deleteSelectedSlim(); break;

@@ -78,9 +78,8 @@ VelmoraApp::VelmoraApp(Options options)
         m_engine.get(), &QQmlEngine::exit, this, [this](int) { m_quit(); }, Qt::QueuedConnection);
     m_library->uploads()->setGoogleDrive(m_google.get());
     LiveShare::shared().setAuth(m_auth.get());
-    EditOperations::of(*m_library).setCloudAIToken([auth = QPointer<AuthManager>(m_auth.get())] {
-        return auth ? auth->sessionToken() : std::nullopt;
-    });
+    m_library->editOperations()->setCloudAIToken(
+        [auth = QPointer<AuthManager>(m_auth.get())] { return auth ? auth->sessionToken() : std::nullopt; });
     m_google->report(m_driveUploads);
     LiveShare::shared().publishStatus(m_nimbraUploads);
     m_library->culling()->setSharpnessMeasure(

@@ -106,7 +106,7 @@ TEST(CropFillScale, CoversTheFrameOfTheTurnedPhoto) {
 
 class AutoLevelTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     PhotoRef loadedPhoto(const std::string& name, const RgbImage& picture,
                          EditSettings settings = EditSettings::neutral()) {
         writeJpegWithExif(folder / name, picture, {});

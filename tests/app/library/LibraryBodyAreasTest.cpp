@@ -15,7 +15,7 @@ namespace {
 
 class BodyAreasTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     void SetUp() override {
         EditingFixture::SetUp();
         photo = addPhoto("a.jpg");

@@ -37,7 +37,7 @@ RgbImage landscape(int width, int height) {
 
 class CloudAITest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     void SetUp() override {
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditingFixture::SetUp();

@@ -26,7 +26,7 @@ RgbImage tinted(int red, int green, int blue) {
 
 class ColorMatchTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     PhotoRef photoFile(const std::string& name, const RgbImage& picture) {
         writeJpegWithExif(folder / name, picture, {});
         return addPhoto(name);

@@ -49,7 +49,7 @@ double hueDistance(double a, double b) {
 // Blocks of colour: red, a white patch, black, mid grey; the preview of it.
 class ColorPickTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     static constexpr int kWidth = 320, kHeight = 200;
     static RgbImage blocks() {
         RgbImage picture(kWidth, kHeight);

@@ -19,7 +19,7 @@ using Op = MaskComponent::Op;
 
 class MasksTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     void SetUp() override {
         EditingFixture::SetUp();
         photo = addPhoto("a.jpg");

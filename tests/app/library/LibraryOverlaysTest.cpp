@@ -20,7 +20,7 @@ namespace {
 
 class OverlaysTest : public EditingFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     void SetUp() override {
         EditingFixture::SetUp();
         writeJpegWithExif(folder / "photo.jpg", twoColourPicture(320, 200), {});

@@ -393,7 +393,7 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     loadCanvas(ui);
     waitForPreview(ui);
     EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool()) << "nothing armed";
-    EditOperations& ops = EditOperations::of(*library);
+    EditOperations& ops = *library->editOperations();
     ops.setColorPick(EditOperations::ColorPick::WhiteBalance);
     ui.settle();
     auto* layer = as<ColorPickLayer>(ui, "colorPickLayer");
@@ -460,7 +460,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     QmlHarness ui(QSize(1000, 800));
     loadCanvas(ui);
     waitForPreview(ui);
-    EditOperations& ops = EditOperations::of(*library);
+    EditOperations& ops = *library->editOperations();
     QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
     const auto active = [&](const char* slot) { return ui.property(QString::fromLatin1(slot), "active").toBool(); };
 

@@ -94,7 +94,7 @@ protected:
         return state;
     }
     const ManualRetouch& manual() const { return photo->settings().manual; }
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
 
     PhotoRef photo;
     ManualTimers timers;

@@ -236,8 +236,8 @@ TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     choose(ui::photoMenu(*library, library->browsing()->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
     EXPECT_EQ(library->selectionState()->current(), photos[3]) << "the clicked photo is the reference";
     EXPECT_EQ(library->selectionState()->selection().size(), 5u);
-    EXPECT_TRUE(EditOperations::of(*library).colorMatchProgress()) << "the match started";
-    EditOperations::of(*library).cancelColorMatch();
+    EXPECT_TRUE(library->editOperations()->colorMatchProgress()) << "the match started";
+    library->editOperations()->cancelColorMatch();
 
     choose(ui::photoMenu(*library, library->browsing()->visible()[6]), "Tạo bản sao ảo");
     ASSERT_EQ(library->browsing()->visible().size(), 9u);

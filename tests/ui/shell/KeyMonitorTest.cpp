@@ -245,7 +245,7 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
 TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
     library().navigation()->setViewMode(ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
-    EditOperations& operations = EditOperations::of(library());
+    EditOperations& operations = *library().editOperations();
     operations.addHealSpot(0.3, 0.3);
     operations.addHealSpot(0.6, 0.6);
     library().editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);

@@ -349,7 +349,7 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     photos[5]->setStatus({PhotoItem::Status::Kind::Loading, {}});
     ui.click(ui.item("colorSyncButton"));
     ui.settle();
-    const EditOperations& ops = EditOperations::of(*library);
+    const EditOperations& ops = *library->editOperations();
     ASSERT_TRUE(ops.colorMatchProgress()) << "the match started";
     EXPECT_FALSE(ui.property("colorSyncButton", "enabled").toBool()) << "one match at a time";
     ASSERT_TRUE(shown("colorSyncProgress"));

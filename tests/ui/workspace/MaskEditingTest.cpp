@@ -57,7 +57,7 @@ protected:
         CatalogViewFixture::TearDown();
     }
 
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
     void wait(double seconds) { now.secondsSince2001 += seconds; }
     // The selected component of the selected mask, as stored.
     const MaskComponent& component() const {

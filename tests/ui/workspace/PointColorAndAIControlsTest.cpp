@@ -25,7 +25,7 @@ namespace {
 // A photo of the fixture's folder made from the picture, current and open in the editor.
 class EditedPhotoFixture : public WorkspaceFixture {
 protected:
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
 
     PhotoRef openPhoto(const RgbImage& picture, const EditSettings& settings = EditSettings::neutral()) {
         const std::filesystem::path file = folder / "wedding" / "IMG_0100.JPG";

@@ -42,7 +42,7 @@ protected:
         library->setSettings(settings, photo);
     }
     const ManualRetouch& manual() const { return photo->settings().manual; }
-    EditOperations& ops() { return EditOperations::of(*library); }
+    EditOperations& ops() { return *library->editOperations(); }
 
     PhotoRef photo;
 };
