@@ -12611,6 +12611,131 @@ tap Download</translation>
         <source>Ảnh chụp có dây vào phiên này</source>
         <translation>Tethered shots into this session</translation>
     </message>
+    <message>
+        <source>Tải toàn bộ ảnh của album về máy, một file .zip</source>
+        <translation>Download all of the album&apos;s photos to this computer as one .zip file</translation>
+    </message>
+    <message>
+        <source>Bản 2048px</source>
+        <translation>2048 px Copies</translation>
+    </message>
+    <message>
+        <source>Bản gốc (full size)</source>
+        <translation>Originals (Full Size)</translation>
+    </message>
+    <message>
+        <source>Dùng webcam</source>
+        <translation>Use the Webcam</translation>
+    </message>
+    <message>
+        <source>Khách nhìn vào webcam, bạn bấm Chụp</source>
+        <translation>The guest looks into the webcam, you click Capture</translation>
+    </message>
+    <message>
+        <source>Xem lớn</source>
+        <translation>View Large</translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Giữ ảnh cũ, bỏ các ảnh này</source>
+        <translation>Keep the old photos, drop these</translation>
+    </message>
+    <message>
+        <source>♥ khách chọn</source>
+        <translation>♥ client pick</translation>
+    </message>
+    <message>
+        <source>Chờ chọn</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Chép link quản lý</source>
+        <translation>Copy Management Link</translation>
+    </message>
+    <message>
+        <source>Thêm ảnh</source>
+        <translation>Add Photos</translation>
+    </message>
+    <message>
+        <source>Đang thêm…</source>
+        <translation>Adding…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chuẩn bị %n ảnh…</source>
+        <translation>
+            <numerusform>Preparing %n item…</numerusform>
+            <numerusform>Preparing %n items…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n ảnh đã có trong album</source>
+        <translation>
+            <numerusform>Skipped %n photo already in the album</numerusform>
+            <numerusform>Skipped %n photos already in the album</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh cùng tên nhưng khác ảnh trong album — chưa tải lên</source>
+        <translation>
+            <numerusform>%n photo has the name of a different photo in the album — not uploaded yet</numerusform>
+            <numerusform>%n photos have the names of different photos in the album — not uploaded yet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chưa tải được album — kiểm tra mạng</source>
+        <translation>Could not download the album — check the network</translation>
+    </message>
+    <message>
+        <source>Không lưu được file zip — kiểm tra chỗ lưu và dung lượng ổ đĩa</source>
+        <translation>Could not save the zip file — check the location and the free disk space</translation>
+    </message>
+    <message>
+        <source>Đang tải album…</source>
+        <translation>Downloading Album…</translation>
+    </message>
+    <message>
+        <source>Tải cả album (.zip)</source>
+        <translation>Download Album (.zip)</translation>
+    </message>
+    <message>
+        <source> - bản gốc</source>
+        <translation> - originals</translation>
+    </message>
+    <message>
+        <source>Máy chủ báo lỗi (%lld)</source>
+        <translation>The server reported an error (%lld)</translation>
+    </message>
+    <message>
+        <source>Chưa cho phép dùng camera — bật trong Cài đặt hệ thống › Quyền riêng tư › Camera</source>
+        <translation>The camera is not allowed — turn it on in the system settings under Privacy › Camera</translation>
+    </message>
+    <message>
+        <source>Không mở được webcam</source>
+        <translation>Could not open the webcam</translation>
+    </message>
+    <message>
+        <source>Chưa chụp được — thử lại</source>
+        <translation>No photo was taken — try again</translation>
+    </message>
+    <message>
+        <source>Đang mở…</source>
+        <translation>Opening…</translation>
+    </message>
+    <message>
+        <source>Xem trên web</source>
+        <translation>View on the Web</translation>
+    </message>
+    <message>
+        <source>Mở trên %@, đăng nhập sẵn</source>
+        <translation>Open on %@, already signed in</translation>
+    </message>
+    <message>
+        <source>Đã chép link quản lý (đăng nhập lại khi mở)</source>
+        <translation>Management link copied (sign in again when you open it)</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

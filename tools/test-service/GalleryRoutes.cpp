@@ -62,6 +62,13 @@ std::string generatedJpeg(long long index, bool thumb) {
     return bytes;
 }
 
+// The zip download of an album without a file of its own: bytes that tell their offset.
+std::string zipPattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t k = 0; k < size; ++k) bytes[k] = char((k * 131 + k / 65536) & 0xff);
+    return bytes;
+}
+
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -516,6 +523,24 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::sha
         res.set_content(fileBytes(file), "application/octet-stream");
     });
 
+    // The whole album as one zip file ("?full=1": the originals), streamed in pieces: the file the
+    // test gave as "zipFile", else 3 MiB of a fixed pattern. Faults come from /test/script.
+    server.Get(R"(/v1/gallery/([^/]+)/zip)", [galleries, owned](const Request& req, Response& res) {
+        std::shared_ptr<const std::string> body;
+        {
+            std::lock_guard lock(galleries->mutex);
+            Json* gallery = owned(req, res, req.matches[1].str());
+            if (!gallery) return;
+            const std::string file = gallery->value("zipFile", std::string());
+            body = std::make_shared<const std::string>(file.empty() ? zipPattern(3 << 20) : fileBytes(file));
+        }
+        res.set_content_provider(body->size(), "application/zip",
+                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     const std::size_t piece = std::min<std::size_t>(length, 64 << 10);
+                                     return sink.write(body->data() + offset, piece);
+                                 });
+    });
+
     // Removal, deletion and restoring -----------------------------------------------------------
 
     server.Post(R"(/v1/gallery/([^/]+)/remove)", [galleries, owned](const Request& req, Response& res) {
@@ -584,7 +609,8 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::sha
     // Test controls -----------------------------------------------------------------------------
 
     // {"token", "gallery": {…the listed fields; id, link, dates and figures filled in when left out…},
-    //  "photos"?: [{"n", "uid"?, "s"?, "hash"?, "file"? (a picture the test wrote)}], "facesFile"?}
+    //  "photos"?: [{"n", "uid"?, "s"?, "hash"?, "file"? (a picture the test wrote)}], "facesFile"?,
+    //  "zipFile"? (the album's zip download)}
     //  -> the gallery as listed. Photos are numbered from 1 in the order given.
     server.Post("/test/galleries", [galleries, &state, newId](const Request& req, Response& res) {
         const Json body = Json::parse(req.body, nullptr, false);
@@ -615,6 +641,7 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state, std::sha
             gallery["photos"].push_back(photo);
         }
         if (body.contains("facesFile")) gallery["facesFile"] = body["facesFile"];
+        if (body.contains("zipFile")) gallery["zipFile"] = body["zipFile"];
         const bool fixedFigures = remote.contains("count") && remote.contains("hearts");
         if (!fixedFigures) recount(gallery);
         galleries->byId[id] = gallery;

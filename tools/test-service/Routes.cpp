@@ -387,6 +387,17 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
                {"scope", scope}});
     });
 
+    // A one-time code that signs the web app in as the bearer's account.
+    server.Post("/v1/auth/handoff", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const auto user = state.userForToken(bearer(req));
+        if (!user) return reply(res, 401, {{"error", "unauthorized"}});
+        const std::string code = "h-" + randomToken(12);
+        state.data()["handoffs"][code] = *user;
+        state.save();
+        reply(res, 200, {{"code", code}});
+    });
+
     server.Post("/v1/auth/google", [&state](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         const Json body = parseBody(req);

@@ -127,6 +127,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"folder.fill", "folder", 0xe2c7},
     {"gearshape", "settings", 0xe8b8},
     {"gearshape.2", "settings", 0xe8b8},
+    {"globe", "language", 0xe894},
     {"grid", "grid_on", 0xe3ec},
     {"hand.draw", "draw", 0xe746},
     {"hand.point.up.left", "pan_tool", 0xe925},

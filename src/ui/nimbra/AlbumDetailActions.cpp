@@ -29,6 +29,8 @@ namespace velmora::ui {
 
 void AlbumDetailState::setCover(int photo) { coverTask(this, photo); }
 
+QCoro::Task<bool> AlbumDetailState::setCoverNow(std::int64_t photo) { return coverTask(this, photo); }
+
 bool AlbumDetailState::canMakeCover(int photo) const { return coverIndex() != photo; }
 
 void AlbumDetailState::coverFromPicked() {
@@ -36,21 +38,22 @@ void AlbumDetailState::coverFromPicked() {
     done();
 }
 
-QCoro::Task<> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::int64_t photo) {
+QCoro::Task<bool> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::int64_t photo) {
     QPointer<ClientSelection> albums = &self->selection();
     const bool ok = co_await albums->setCover(photo, self->m_id);
-    if (!self || !self->m_library) co_return;
+    if (!self || !self->m_library) co_return ok;
     if (ok) {
         self->m_cover = photo;
         self->showRows();
         Q_EMIT self->changed();
         self->m_library->navigation()->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
-        co_return;
+        co_return true;
     }
     const auto& error = albums ? albums->error() : std::nullopt;
     self->m_library->navigation()->setLastMessage(
         error ? *error : localized(QT_TRANSLATE_NOOP("Velmora", "Chưa đặt được ảnh bìa — kiểm tra mạng")));
+    co_return false;
 }
 
 // Removing photos ----------------------------------------------------------------------------
@@ -76,7 +79,9 @@ void AlbumDetailState::removePicked() {
     askRemove(photos);
 }
 
-void AlbumDetailState::askRemove(const QList<int>& photos) {
+void AlbumDetailState::askRemove(const QList<int>& photos) { askRemoveThen(photos, {}); }
+
+void AlbumDetailState::askRemoveThen(const QList<int>& photos, std::function<void()> first) {
     if (photos.isEmpty() || !m_library || !live()) return;
     std::vector<std::int64_t> list(photos.begin(), photos.end());
     std::sort(list.begin(), list.end());
@@ -92,8 +97,10 @@ void AlbumDetailState::askRemove(const QList<int>& photos) {
                      .textField = std::nullopt,
                      .warning = true,
                      .confirmed =
-                         [self, list](const std::string&) {
-                             if (self) self->remove(list);
+                         [self, list, first](const std::string&) {
+                             if (!self) return;
+                             if (first) first();
+                             self->remove(list);
                          },
                      .alternativeButton = std::nullopt,
                      .alternative = {}});
@@ -302,6 +309,56 @@ void AlbumDetailState::openCopiedFolder() {
     const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(result->folder.string()));
     if (m_deps.openFile) m_deps.openFile(folder);
     else QDesktopServices::openUrl(folder);
+}
+
+}  // namespace velmora::ui
+
+namespace velmora::ui {
+
+// The photo viewer ------------------------------------------------------------------------------
+
+void AlbumDetailState::view(int photo) {
+    const auto& shown = m_rows.shown();
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& p) { return p.i == photo; });
+    if (found == shown.end()) return;
+    closeViewer();
+    QPointer<AlbumDetailState> self(this);
+    QPointer<ClientSelection> albums = &selection();
+    const std::string gallery = m_id;
+    const auto address = [albums, gallery](bool video) {
+        return [albums, gallery, video](const gallery::AlbumPhoto& p) -> std::optional<QUrl> {
+            if (!albums) return std::nullopt;
+            return video ? albums->videoURL(gallery, p) : albums->viewURL(gallery, p);
+        };
+    };
+    m_viewer = std::make_unique<PhotoViewerState>(
+        PhotoViewerState::Inputs{.photos = shown,
+                                 .start = *found,
+                                 .hearts = m_hearts,
+                                 .cover = coverIndex(),
+                                 .canRemove = live(),
+                                 .setCover = [self](std::int64_t i) -> QCoro::Task<bool> {
+                                     if (!self) return []() -> QCoro::Task<bool> { co_return false; }();
+                                     return self->setCoverNow(i);
+                                 },
+                                 .askRemove =
+                                     [self](std::int64_t i) {
+                                         if (self)
+                                             self->askRemoveThen({int(i)}, [self] {
+                                                 if (self) self->closeViewer();
+                                             });
+                                     },
+                                 .viewURL = address(false),
+                                 .videoURL = address(true)});
+    Q_EMIT viewerChanged();
+}
+
+void AlbumDetailState::closeViewer() {
+    if (!m_viewer) return;
+    // The view hears first, and lets go of it before it goes.
+    std::unique_ptr<PhotoViewerState> old = std::move(m_viewer);
+    Q_EMIT viewerChanged();
+    old.release()->deleteLater();
 }
 
 }  // namespace velmora::ui

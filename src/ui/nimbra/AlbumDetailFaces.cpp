@@ -98,4 +98,28 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
     Q_EMIT self->changed();
 }
 
+bool AlbumDetailState::cameraOffered() const {
+    return m_deps.hasCamera ? m_deps.hasCamera() : CameraCapture::available();
+}
+
+void AlbumDetailState::openWebcam() {
+    closeWebcam();
+    std::shared_ptr<CameraCapture> camera = m_deps.camera ? m_deps.camera() : CameraCapture::makeDefault();
+    QPointer<AlbumDetailState> self(this);
+    m_webcam = std::make_unique<Webcam>(std::move(camera), [self](QByteArray photo) {
+        if (self) self->selectByFace(photo);
+    });
+    connect(m_webcam.get(), &Webcam::closeRequested, this, &AlbumDetailState::closeWebcam, Qt::QueuedConnection);
+    Q_EMIT webcamChanged();
+}
+
+void AlbumDetailState::closeWebcam() {
+    if (!m_webcam) return;
+    m_webcam->stop();
+    // The sheet hears first, and lets go of it before it goes.
+    std::unique_ptr<Webcam> old = std::move(m_webcam);
+    Q_EMIT webcamChanged();
+    old.release()->deleteLater();
+}
+
 }  // namespace velmora::ui

@@ -121,6 +121,15 @@ ColumnLayout {
         Flow {
             Layout.fillWidth: true
             spacing: 8
+            PillButton {
+                objectName: "addPhotos"
+                visible: top.detail.live && top.detail.adder !== null
+                enabled: top.detail.adder !== null && !top.detail.adder.adding
+                prominent: true
+                symbol: top.detail.adder ? top.detail.adder.symbol : "plus"
+                text: top.detail.adder ? top.detail.adder.label : ""
+                onClicked: top.detail.adder.pickMore()
+            }
             LinkCopyButton {
                 objectName: "copyGuestLink"
                 visible: top.detail.guestLink !== ""
@@ -150,6 +159,11 @@ ColumnLayout {
                 symbol: "arrow.up.forward.square"
                 text: qsTranslate("Velmora", "Mở trang")
                 onClicked: top.detail.openPage()
+            }
+            WebOpenButton {
+                objectName: "webButton"
+                visible: top.detail.web !== null
+                web: top.detail.web
             }
         }
         RowLayout {
@@ -195,6 +209,11 @@ ColumnLayout {
                 symbol: "printer"
                 text: qsTranslate("Velmora", "PDF để in…")
                 onClicked: top.saveCard(true)
+            }
+            AlbumZipButton {
+                objectName: "zipRow"
+                visible: top.detail.live && top.detail.zip !== null
+                zip: top.detail.zip
             }
             Item { Layout.fillWidth: true }
             PillButton {

@@ -5,14 +5,18 @@
 #include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
 #include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
+#include "nimbra/ConflictCompareState.h"
+#include "nimbra/LinkActions.h"
 #include "nimbra/NimbraManagerState.h"
 #include "service/Studio.h"
 #include "util/Localized.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace velmora::ui {
@@ -79,6 +83,7 @@ AlbumDetailState::~AlbumDetailState() {
 void AlbumDetailState::setDependencies(Dependencies dependencies) {
     m_deps = std::move(dependencies);
     watchSelection();
+    makeParts(true);
 }
 
 void AlbumDetailState::setHost(NimbraManagerState* host) {
@@ -125,7 +130,74 @@ void AlbumDetailState::setLibrary(Library* library) {
         m_connections.push_back(
             connect(&engine, &LiveShare::passProgressChanged, this, &AlbumDetailState::uploadsChanged));
     }
+    makeParts();
     Q_EMIT libraryChanged();
+}
+
+void AlbumDetailState::makeParts(bool fresh) {
+    const std::pair<Library*, ClientSelection*> inputs{m_library.get(), &selection()};
+    if (!fresh && inputs == m_partsFor) return;
+    m_partsFor = inputs;
+    // The view hears of the new ones first, and lets go of the old before they go.
+    std::vector<std::unique_ptr<QObject>> old;
+    old.emplace_back(std::move(m_adder));
+    old.emplace_back(std::move(m_conflicts));
+    old.emplace_back(std::move(m_zip));
+    old.emplace_back(std::move(m_web));
+    const auto retire = qScopeGuard([&old] {
+        for (auto& part : old)
+            if (part) part.release()->deleteLater();
+    });
+    if (m_library) {
+        QPointer<Library> library = m_library.get();
+        auto pick = m_deps.pickPhotos;
+        if (!pick)
+            pick = [library](std::string prompt, std::function<void(AlbumAddState::Picked)> done) {
+                if (library) library->pickPhotosOrFolders(prompt, true, std::move(done));
+            };
+        m_adder = std::make_unique<AlbumAddState>(
+            AlbumAddState::Dependencies{.uploads = m_library->uploads()->cloudUploads(),
+                                        .albums = selection(),
+                                        .tell =
+                                            [library](std::optional<std::string> text) {
+                                                if (library) library->navigation()->setLastMessage(std::move(text));
+                                            },
+                                        .pick = std::move(pick)});
+        m_adder->setAlbum(m_album);
+        m_conflicts = std::make_unique<AlbumConflictRows>(*m_library->uploads());
+        if (m_album) m_conflicts->setAlbum(m_album->id, m_album->full.value_or(false));
+        QPointer<LiveShare> engine = &m_library->uploads()->liveShare();
+        const auto token = [engine]() -> std::optional<std::string> { return engine ? engine->token() : std::nullopt; };
+        auto reveal = m_deps.reveal;
+        if (!reveal)
+            reveal = [library](const std::filesystem::path& file) {
+                if (library) library->desktop().reveal(file.parent_path());
+            };
+        m_zip = std::make_unique<AlbumZipState>(AlbumZipState::Dependencies{.token = token, .reveal = reveal});
+        m_zip->setAlbum(m_album);
+        const auto openLink = m_deps.openLink;
+        m_web = std::make_unique<WebOpenState>(
+            WebOpenState::Dependencies{.token = token,
+                                       .open =
+                                           [openLink](const QUrl& url) {
+                                               const QString text = url.toString(QUrl::FullyEncoded);
+                                               if (openLink) openLink(text);
+                                               else LinkActions::open(text);
+                                           },
+                                       .copy = [](const QString& link) { LinkActions::copy(link); },
+                                       .tell =
+                                           [library](std::string text) {
+                                               if (library) library->navigation()->setLastMessage(text);
+                                           }});
+        m_web->setAlbum(m_id.empty() ? std::nullopt : std::optional(m_id));
+    }
+    Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::compareConflicts(ConflictCompareState* compare) {
+    if (!compare || !m_album) return;
+    compare->setSelection(&selection());
+    compare->begin(*m_album, m_photos);
 }
 
 void AlbumDetailState::watchSelection() {
@@ -137,6 +209,7 @@ void AlbumDetailState::watchSelection() {
     m_connections.push_back(
         connect(&albums, &ClientSelection::copyResultChanged, this, &AlbumDetailState::copyChanged));
     refreshAlbum();
+    makeParts();
 }
 
 void AlbumDetailState::setAlbumId(const QString& id) {
@@ -163,6 +236,9 @@ void AlbumDetailState::setAlbumId(const QString& id) {
     m_savingShare = false;
     m_printing.reset();
     closeShareSheet();
+    closeViewer();
+    closeWebcam();
+    makeParts(true);
     showLists();
     ++m_loads;
     refreshAlbum();
@@ -175,6 +251,9 @@ void AlbumDetailState::refreshAlbum() {
             if (m_album == album) return;
             m_album = album;
         }
+    if (m_adder) m_adder->setAlbum(m_album);
+    if (m_conflicts && m_album) m_conflicts->setAlbum(m_album->id, m_album->full.value_or(false));
+    if (m_zip) m_zip->setAlbum(m_album);
     m_summary.show(m_album ? albumSettingsRows(*m_album, {}, clock().date()) : std::vector<AlbumSettingsRow>{});
     showRows();
     Q_EMIT albumChanged();

@@ -2,12 +2,18 @@
 
 #include "delivery/GalleryRecords.h"
 #include "kit/LibraryView.h"
+#include "nimbra/AlbumAddState.h"
+#include "nimbra/AlbumConflictRows.h"
 #include "nimbra/AlbumPhotoRows.h"
 #include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/AlbumZipState.h"
 #include "nimbra/GuestRequestRows.h"
 #include "nimbra/PersonalLinkRows.h"
 #include "nimbra/PersonalLinkSheetState.h"
+#include "nimbra/PhotoViewerState.h"
 #include "nimbra/TimeLeft.h"
+#include "nimbra/WebOpenState.h"
+#include "nimbra/Webcam.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
@@ -34,6 +40,7 @@ struct Album;
 
 namespace velmora::ui {
 
+class ConflictCompareState;
 class NimbraManagerState;
 class OriginalsCopyState;
 
@@ -67,6 +74,7 @@ class AlbumDetailState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("nimbra/NimbraManagerState.h")
     Q_MOC_INCLUDE("export/OriginalsCopyState.h")
+    Q_MOC_INCLUDE("nimbra/ConflictCompareState.h")
     QML_ELEMENT
     Q_PROPERTY(QString albumId READ albumId WRITE setAlbumId NOTIFY albumChanged)
     // The album manager whose client albums this screen uses (tests give theirs).
@@ -132,6 +140,15 @@ class AlbumDetailState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool faceOffered READ faceOffered NOTIFY changed)
     Q_PROPERTY(QString faceText READ faceText NOTIFY changed)
     Q_PROPERTY(QString faceShortText READ faceShortText NOTIFY changed)
+    // Adding photos and the picks that wait on a name clash; none until the library is known.
+    Q_PROPERTY(velmora::ui::AlbumAddState* adder READ adder NOTIFY partsChanged)
+    Q_PROPERTY(velmora::ui::AlbumConflictRows* conflicts READ conflicts NOTIFY partsChanged)
+    Q_PROPERTY(velmora::ui::AlbumZipState* zip READ zip NOTIFY partsChanged)
+    Q_PROPERTY(velmora::ui::WebOpenState* web READ web NOTIFY partsChanged)
+    // The webcam sheet of selection by face while it is open; none otherwise.
+    Q_PROPERTY(velmora::ui::Webcam* webcam READ webcam NOTIFY webcamChanged)
+    // The photo viewer while a photo is open large; none otherwise.
+    Q_PROPERTY(velmora::ui::PhotoViewerState* viewer READ viewer NOTIFY viewerChanged)
 
 public:
     enum class Tab { Photos, Links, Requests };
@@ -152,6 +169,13 @@ public:
         // Prints a request's photos under the job title; null: one page each on the system's printer.
         std::function<void(std::vector<QByteArray>, QString)> print;
         std::function<void(const QString&)> openLink;  // null: LinkActions
+        // The open panel of "Thêm ảnh"; null: the library's.
+        std::function<void(std::string, std::function<void(AlbumAddState::Picked)>)> pickPhotos;
+        // The camera of the webcam sheet, and whether there is one; null: the system's default.
+        std::function<std::unique_ptr<CameraCapture>()> camera;
+        std::function<bool()> hasCamera;
+        // Shows a saved file in the file manager; null: the library's desktop.
+        std::function<void(const std::filesystem::path&)> reveal;
     };
 
     explicit AlbumDetailState(QObject* parent = nullptr);
@@ -322,7 +346,27 @@ public:
     // The file chosen in the dialog, read as stored off the main thread (at most 50 MB).
     Q_INVOKABLE void selectFaceFile(const QUrl& file);
     void selectByFace(const QByteArray& face);
+    // Asked each time the face source dialog opens.
+    Q_INVOKABLE bool cameraOffered() const;
+    Webcam* webcam() const { return m_webcam.get(); }
+    // A fresh camera for each opening of the sheet; its photo goes to selection by face.
+    Q_INVOKABLE void openWebcam();
+    Q_INVOKABLE void closeWebcam();
     bool editingRequest() const { return m_editingRequest.has_value(); }
+
+    AlbumAddState* adder() const { return m_adder.get(); }
+    AlbumConflictRows* conflicts() const { return m_conflicts.get(); }
+    AlbumZipState* zip() const { return m_zip.get(); }
+    WebOpenState* web() const { return m_web.get(); }
+    // The compare sheet over this album's clashes, with the photos as loaded.
+    Q_INVOKABLE void compareConflicts(velmora::ui::ConflictCompareState* compare);
+
+    // "Xem lớn" and a click outside selection: the viewer over the grid's photos at this one.
+    PhotoViewerState* viewer() const { return m_viewer.get(); }
+    Q_INVOKABLE void view(int photo);
+    Q_INVOKABLE void closeViewer();
+    // The cover set on the service; true when it took it.
+    QCoro::Task<bool> setCoverNow(std::int64_t photo);
 
     // The remove question's title and explanation for n photos of which h are hearted.
     static std::pair<std::string, std::string> removeQuestion(std::size_t n, std::size_t h);
@@ -344,6 +388,9 @@ Q_SIGNALS:
     void loaded();
     void shareSheetChanged();
     void faceSourceRequested();
+    void partsChanged();
+    void viewerChanged();
+    void webcamChanged();
 
 private:
     ClientSelection& selection() const;
@@ -351,6 +398,9 @@ private:
     DetailUploads& uploads();
     DetailClock& clock();
     void watchSelection();
+    // The adding, clash, zip and web parts over the library and client albums in use; `fresh`
+    // makes new ones even when those did not change (another album).
+    void makeParts(bool fresh = false);
     void refreshAlbum();
     void showRows();
     void takePendingRawCopy();
@@ -374,7 +424,9 @@ private:
     static QCoro::Task<> loadTask(QPointer<AlbumDetailState> self, std::uint64_t number);
     static QCoro::Task<> reloadTask(QPointer<AlbumDetailState> self);
     static QCoro::Task<> pollTask(QPointer<AlbumDetailState> self, std::uint64_t visit);
-    static QCoro::Task<> coverTask(QPointer<AlbumDetailState> self, std::int64_t photo);
+    static QCoro::Task<bool> coverTask(QPointer<AlbumDetailState> self, std::int64_t photo);
+    // Asks before removing; `first` runs once confirmed, before the removal starts.
+    void askRemoveThen(const QList<int>& photos, std::function<void()> first);
     static QCoro::Task<> removeTask(QPointer<AlbumDetailState> self, std::vector<std::int64_t> photos);
     static QCoro::Task<> undoRemoveTask(QPointer<AlbumDetailState> self, QPointer<ClientSelection> albums,
                                         std::vector<std::int64_t> photos, std::string gallery);
@@ -397,6 +449,13 @@ private:
     bool m_savingShare = false;
     bool m_faceBusy = false;
     std::optional<std::string> m_printing;
+    std::pair<Library*, ClientSelection*> m_partsFor{nullptr, nullptr};
+    std::unique_ptr<AlbumAddState> m_adder;
+    std::unique_ptr<AlbumConflictRows> m_conflicts;
+    std::unique_ptr<PhotoViewerState> m_viewer;
+    std::unique_ptr<AlbumZipState> m_zip;
+    std::unique_ptr<WebOpenState> m_web;
+    std::unique_ptr<Webcam> m_webcam;
 
     std::string m_id;
     std::optional<gallery::Remote> m_album;  // the list's record, kept when the album leaves it

@@ -109,6 +109,8 @@ Item {
                 if (!cell.detail.picking) cell.menuRequested(area, mouse.x, mouse.y);
             } else if (cell.detail.picking) {
                 cell.detail.toggle(cell.i);
+            } else {
+                cell.detail.view(cell.i);
             }
         }
         ToolTip.visible: containsMouse && !cell.detail.picking

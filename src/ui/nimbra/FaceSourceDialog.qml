@@ -5,12 +5,55 @@ import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Nimbra
 
-// Where the face for a selection by face comes from: a photo on disk, chosen in the file panel,
-// handed over as stored.
+// Where the face for a selection by face comes from: a shot from the webcam (offered only when
+// there is a camera), or a photo on disk, chosen in the file panel and handed over as stored.
 Popup {
     id: dialog
     objectName: "faceSourceDialog"
+    // Whether to offer the webcam: set by the opener each time.
+    property bool cameraOffered: false
     signal chosen(url file)
+    signal webcamChosen()
+
+    component OptionCard: Rectangle {
+        id: card
+        required property string symbol
+        required property string title
+        required property string subtitle
+        signal picked()
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignTop
+        implicitHeight: option.implicitHeight + 28
+        radius: 14
+        color: Theme.panelRaised
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+        ColumnLayout {
+            id: option
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 14
+            spacing: 6
+            SymbolLabel {
+                symbol: card.symbol
+                symbolSize: 15
+                text: card.title
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+            Text {
+                Layout.fillWidth: true
+                text: card.subtitle
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Math.round(12.5)
+                color: Theme.secondary
+            }
+        }
+        TapHandler { onTapped: card.picked() }
+    }
 
     modal: true
     focus: true
@@ -38,37 +81,26 @@ Popup {
             font.pixelSize: 13
             color: Theme.secondary
         }
-        Rectangle {
-            objectName: "chooseFaceFile"
+        RowLayout {
             Layout.fillWidth: true
-            implicitHeight: option.implicitHeight + 28
-            radius: 14
-            color: Theme.panelRaised
-            border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.08)
-            ColumnLayout {
-                id: option
-                anchors.fill: parent
-                anchors.margins: 14
-                spacing: 6
-                SymbolLabel {
-                    symbol: "photo.on.rectangle"
-                    symbolSize: 15
-                    text: qsTranslate("Velmora", "Chọn ảnh có sẵn")
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: qsTranslate("Velmora", "Một ảnh trong máy có mặt khách")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: Math.round(12.5)
-                    color: Theme.secondary
+            spacing: 12
+            OptionCard {
+                objectName: "useWebcam"
+                visible: dialog.cameraOffered
+                symbol: "camera.fill"
+                title: qsTranslate("Velmora", "Dùng webcam")
+                subtitle: qsTranslate("Velmora", "Khách nhìn vào webcam, bạn bấm Chụp")
+                onPicked: {
+                    dialog.close();
+                    dialog.webcamChosen();
                 }
             }
-            TapHandler {
-                onTapped: {
+            OptionCard {
+                objectName: "chooseFaceFile"
+                symbol: "photo.on.rectangle"
+                title: qsTranslate("Velmora", "Chọn ảnh có sẵn")
+                subtitle: qsTranslate("Velmora", "Một ảnh trong máy có mặt khách")
+                onPicked: {
                     dialog.close();
                     filePanel.open();
                 }

@@ -70,16 +70,44 @@ Rectangle {
     Connections {
         target: screen.detail
         function onRawCopyRequested() { screen.openOriginals(); }
-        function onFaceSourceRequested() { faceDialog.open(); }
+        function onFaceSourceRequested() {
+            faceDialog.cameraOffered = screen.detail.cameraOffered();
+            faceDialog.open();
+        }
     }
     FaceSourceDialog {
         id: faceDialog
         onChosen: (file) => screen.detail.selectFaceFile(file)
+        onWebcamChosen: screen.detail.openWebcam()
+    }
+    // The webcam sheet while the detail has a camera open; closing it turns the camera off.
+    property WebcamSheet shownWebcam: null
+    Component {
+        id: webcamComponent
+        WebcamSheet {}
+    }
+    Connections {
+        target: screen.detail
+        function onWebcamChanged() {
+            if (screen.shownWebcam) {
+                const old = screen.shownWebcam;
+                screen.shownWebcam = null;
+                old.close();
+                old.destroy();
+            }
+            screen.shownWebcam = screen.detail.webcam
+                ? webcamComponent.createObject(screen, { webcam: screen.detail.webcam }) : null;
+            if (!screen.shownWebcam) return;
+            screen.shownWebcam.dismissed.connect(screen.detail.closeWebcam);
+            screen.shownWebcam.open();
+        }
     }
     // One menu for every cell, built for the photo it opens on.
     function menuSections(photo) {
         const state = screen.detail;
         const first = [
+            MenuActions.entry({ title: qsTranslate("Velmora", "Xem lớn"), icon: "arrow.up.left.and.arrow.down.right",
+                                action: function() { state.view(photo) } }),
             MenuActions.entry({ title: qsTranslate("Velmora", "Đặt làm ảnh bìa"), icon: "photo.on.rectangle",
                                 enabled: state.canMakeCover(photo), action: function() { state.setCover(photo) } }),
             MenuActions.entry({ title: qsTranslate("Velmora", "Xem trên trang khách"), icon: "arrow.up.forward.square",
@@ -203,6 +231,65 @@ Rectangle {
                 detail: screen.detail
                 onTurnOn: screen.edit()
             }
+            // Picks that wait because the album has another photo of their name.
+            Rectangle {
+                objectName: "conflictBanner"
+                visible: screen.photosShown && screen.detail.conflicts !== null && screen.detail.conflicts.count > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 18
+                implicitHeight: bannerRow.implicitHeight + 20
+                radius: 10
+                color: Theme.withAlpha(Theme.warning, 0.12)
+                border.width: 1
+                border.color: Theme.withAlpha(Theme.warning, 0.4)
+                RowLayout {
+                    id: bannerRow
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 10
+                    Symbol { symbol: "exclamationmark.triangle.fill"; color: Theme.warning }
+                    Text {
+                        objectName: "conflictText"
+                        Layout.fillWidth: true
+                        text: screen.detail.conflicts ? screen.detail.conflicts.bannerText : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Math.round(12.5)
+                        font.weight: Font.Medium
+                        color: Theme.text
+                    }
+                    PillButton {
+                        objectName: "conflictCompare"
+                        prominent: true
+                        text: qsTranslate("Velmora", "Xem")
+                        onClicked: screen.compareConflicts()
+                    }
+                    ToolButton {
+                        objectName: "conflictKeepOld"
+                        flat: true
+                        contentItem: Symbol { symbol: "xmark"; color: Theme.secondary }
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTranslate("Velmora", "Giữ ảnh cũ, bỏ các ảnh này")
+                        onClicked: screen.detail.conflicts.keepOld()
+                    }
+                }
+            }
+            // One dimmed tile per waiting pick, before the album's photos.
+            Flow {
+                objectName: "waitingTiles"
+                visible: screen.photosShown && !screen.detail.onlyHearts && !screen.detail.picking
+                         && screen.detail.conflicts !== null && screen.detail.conflicts.count > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 18
+                spacing: screen.gap
+                Repeater {
+                    model: screen.detail.conflicts
+                    delegate: WaitingTile {
+                        size: screen.tile
+                        onClicked: screen.compareConflicts()
+                    }
+                }
+            }
             AlbumGridHeader {
                 visible: screen.photosShown
                 Layout.fillWidth: true
@@ -237,6 +324,38 @@ Rectangle {
     }
 
     RawCopySheet { id: rawSheet }
+
+    ConflictCompareSheet {
+        id: compareSheet
+        library: screen.detail.library
+    }
+    function compareConflicts() {
+        screen.detail.compareConflicts(compareSheet.compare);
+        compareSheet.open();
+    }
+
+    // The photo viewer while the detail has one open; closing it closes the detail's.
+    property NimbraPhotoViewer shownViewer: null
+    Component {
+        id: viewerComponent
+        NimbraPhotoViewer {}
+    }
+    Connections {
+        target: screen.detail
+        function onViewerChanged() {
+            if (screen.shownViewer) {
+                const old = screen.shownViewer;
+                screen.shownViewer = null;
+                old.close();
+                old.destroy();
+            }
+            screen.shownViewer = screen.detail.viewer
+                ? viewerComponent.createObject(screen, { viewer: screen.detail.viewer }) : null;
+            if (!screen.shownViewer) return;
+            screen.shownViewer.dismissed.connect(screen.detail.closeViewer);
+            screen.shownViewer.open();
+        }
+    }
 
     // A fresh sheet for each presentation of a link, made when the detail asks for one.
     property PersonalLinkSheet shownSheet: null

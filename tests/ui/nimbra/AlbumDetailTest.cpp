@@ -337,14 +337,15 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     EXPECT_FALSE(ui.item(ui.item("albumCell_8"), "cellHeart")->isVisible());
     ui.screenshot(QStringLiteral("nimbra-album-detail-1000x800"));
 
-    // Nothing that needs a later part is offered, enabled or not.
+    // Outside selection mode there is no selection by face; a live album offers adding photos.
     std::map<QString, QString> texts;
     collectTexts(ui.item("albumDetail"), QString(), texts);
-    for (const char* later : {"Chọn theo khuôn mặt", "Xem lớn", "Thêm ảnh"})
-        for (const auto& [text, where] : texts)
-            EXPECT_FALSE(text.startsWith(QString::fromUtf8(later)))
-                << text.toStdString() << " at " << where.toStdString();
-    // The photo menu: cover (not for the cover itself), the guest page, and removal in a live album.
+    for (const auto& [text, where] : texts)
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Chọn theo khuôn mặt")))
+            << text.toStdString() << " at " << where.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Thêm ảnh")));
+    // The photo menu: the viewer, cover (not for the cover itself), the guest page, and removal in
+    // a live album.
     const auto menuOf = [&](int photo) {
         QVariant sections;
         QMetaObject::invokeMethod(ui.item("albumDetail"), "menuSections", Q_RETURN_ARG(QVariant, sections),
@@ -359,9 +360,9 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
         }
         return titles;
     };
-    EXPECT_EQ(menuOf(6),
-              (std::vector<std::vector<std::string>>{{"Đặt làm ảnh bìa", "Xem trên trang khách"}, {"Xoá khỏi album"}}));
-    EXPECT_EQ(menuOf(5).front().front(), "Đặt làm ảnh bìa (off)");
+    EXPECT_EQ(menuOf(6), (std::vector<std::vector<std::string>>{{"Xem lớn", "Đặt làm ảnh bìa", "Xem trên trang khách"},
+                                                                {"Xoá khỏi album"}}));
+    EXPECT_EQ(menuOf(5).front()[1], "Đặt làm ảnh bìa (off)");
 
     // Another album is a fresh screen; its thumbnails carry the PIN and go out without a token.
     service.clearRequests();

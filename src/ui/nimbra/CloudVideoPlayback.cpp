@@ -1,0 +1,73 @@
+#include "nimbra/CloudVideoPlayback.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+namespace velmora::ui {
+
+namespace {
+
+class MultimediaVideoPlayer : public VideoPlayer {
+public:
+    MultimediaVideoPlayer(const QUrl& url, QObject* output) {
+        m_player.setAudioOutput(&m_audio);
+        if (output) m_player.setVideoOutput(output);
+        m_player.setSource(url);
+    }
+    ~MultimediaVideoPlayer() override { m_player.stop(); }
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+
+private:
+    QAudioOutput m_audio;
+    QMediaPlayer m_player;  // after its audio output, so it is gone first
+};
+
+}  // namespace
+
+CloudVideoPlayback::CloudVideoPlayback(QObject* parent)
+    : QObject(parent), m_make([](const QUrl& url, QObject* output) -> std::unique_ptr<VideoPlayer> {
+          return std::make_unique<MultimediaVideoPlayer>(url, output);
+      }) {}
+
+CloudVideoPlayback::~CloudVideoPlayback() { disappear(); }
+
+void CloudVideoPlayback::setUrl(const QUrl& url) {
+    if (url == m_url) return;
+    m_url = url;
+    Q_EMIT urlChanged();
+}
+
+void CloudVideoPlayback::setOutput(QObject* output) {
+    if (output == m_output) return;
+    m_output = output;
+    Q_EMIT urlChanged();
+}
+
+void CloudVideoPlayback::appear() {
+    disappear();
+    if (m_url.isEmpty()) return;
+    m_player = m_make(m_url, m_output);
+    if (!m_player) return;
+    m_player->play();
+    m_playing = true;
+    Q_EMIT readyChanged();
+}
+
+void CloudVideoPlayback::disappear() {
+    if (!m_player) return;
+    m_player->pause();
+    m_player.reset();
+    m_playing = false;
+    Q_EMIT readyChanged();
+}
+
+void CloudVideoPlayback::toggle() {
+    if (!m_player) return;
+    m_playing = !m_playing;
+    if (m_playing) m_player->play();
+    else m_player->pause();
+    Q_EMIT readyChanged();
+}
+
+}  // namespace velmora::ui
