@@ -206,7 +206,7 @@ ApplicationWindow {
         width: childrenRect.width
         height: childrenRect.height
         UndoToast {
-            library: window.library
+            trashBin: window.library.trashBin
             availableWidth: window.width
         }
     }
@@ -215,7 +215,7 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
-        library: window.library
+        navigation: window.library.navigation
     }
     Item {
         objectName: "cameraBannerSlot"
