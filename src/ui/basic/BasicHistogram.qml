@@ -7,7 +7,7 @@ import Velmora.Inspector
 // The colour module's histogram box: the current preview's bins and the capture summary.
 Rectangle {
     id: box
-    required property Library library
+    required property Rendering rendering
     required property ColorPanelState colour
 
     implicitHeight: 70
@@ -18,7 +18,7 @@ Rectangle {
         objectName: "histogramView"
         anchors.fill: parent
         anchors.margins: 1
-        library: box.library
+        rendering: box.rendering
     }
     Text {
         objectName: "exposureSummary"

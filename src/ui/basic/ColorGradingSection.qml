@@ -95,7 +95,7 @@ PanelSection {
 
     Column {
         objectName: "threeWheels"
-        visible: section.colour.gradingView === 0
+        visible: section.colour.gradingView === ColorPanelState.ThreeWheels
         width: parent ? parent.width : 0
         spacing: 8
         WheelGroup {

@@ -44,6 +44,9 @@ class ColorPanelState : public velmora::ui::LibraryView {
 
 public:
     static constexpr const char* kGradingViewKey = "colorGradingView";
+    // The colour grading views, in the order of the mode buttons.
+    enum GradingView { ThreeWheels, ShadowsRange, MidtonesRange, HighlightsRange, WholeImage };
+    Q_ENUM(GradingView)
 
     using LibraryView::LibraryView;
 

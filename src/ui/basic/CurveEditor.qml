@@ -48,7 +48,7 @@ Item {
             objectName: "curveHistogram"
             anchors.fill: parent
             opacity: editor.overPhoto ? 0.35 : 0.6
-            library: editor.library
+            rendering: editor.library ? editor.library.rendering : null
             channel: editor.histogramChannel
         }
         Shape {

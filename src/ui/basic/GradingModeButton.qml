@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Velmora.Kit
+import Velmora.Basic
 
 // A mode button of the colour grading section: three rings, a grey disc for one tonal range, or
 // a ring round a black-to-white disc for the whole image.
@@ -21,7 +22,7 @@ AbstractButton {
     contentItem: Item {
         // Three rings, one on top of two.
         Repeater {
-            model: button.mode === 0 ? [Qt.point(0, -4), Qt.point(-5, 4), Qt.point(5, 4)] : []
+            model: button.mode === ColorPanelState.ThreeWheels ? [Qt.point(0, -4), Qt.point(-5, 4), Qt.point(5, 4)] : []
             delegate: Rectangle {
                 required property point modelData
                 x: parent.width / 2 + modelData.x - 4
@@ -46,7 +47,7 @@ AbstractButton {
             border.color: Theme.withAlpha(Theme.text, 0.6)
         }
         Rectangle {
-            visible: button.mode === 4
+            visible: button.mode === ColorPanelState.WholeImage
             anchors.centerIn: parent
             width: 15
             height: 15
@@ -56,7 +57,7 @@ AbstractButton {
             border.color: Theme.text
         }
         Shape {
-            visible: button.mode === 4
+            visible: button.mode === ColorPanelState.WholeImage
             anchors.centerIn: parent
             width: 9
             height: 9

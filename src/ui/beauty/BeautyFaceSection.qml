@@ -8,7 +8,7 @@ PanelSection {
     id: section
     required property Library library
     required property BeautyPanelState beauty
-    readonly property int tab: beauty.faceTab >= 0 && beauty.faceTab <= 2 ? beauty.faceTab : 3
+    readonly property int tab: beauty.faceTab >= BeautyPanelState.FaceOutline && beauty.faceTab <= BeautyPanelState.Nose ? beauty.faceTab : BeautyPanelState.Mouth
 
     objectName: "beautyFaceShape"
     title: QT_TRANSLATE_NOOP("Velmora", "Sửa dạng khuôn mặt")
@@ -30,7 +30,7 @@ PanelSection {
         }
         Column {
             objectName: "faceTab0"
-            visible: section.tab === 0
+            visible: section.tab === BeautyPanelState.FaceOutline
             width: parent.width
             spacing: 8
             Bipolar { path: "beauty.faceSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Làm thon mặt") }
@@ -45,7 +45,7 @@ PanelSection {
         }
         Column {
             objectName: "faceTab1"
-            visible: section.tab === 1
+            visible: section.tab === BeautyPanelState.Eyes
             width: parent.width
             spacing: 8
             LRSlider {
@@ -61,7 +61,7 @@ PanelSection {
         }
         Column {
             objectName: "faceTab2"
-            visible: section.tab === 2
+            visible: section.tab === BeautyPanelState.Nose
             width: parent.width
             spacing: 8
             Strength { path: "beauty.noseSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ mũi") }
@@ -71,7 +71,7 @@ PanelSection {
         }
         Column {
             objectName: "faceTab3"
-            visible: section.tab === 3
+            visible: section.tab === BeautyPanelState.Mouth
             width: parent.width
             spacing: 8
             Bipolar { path: "beauty.lipsFuller"; title: QT_TRANSLATE_NOOP("Velmora", "Môi (mỏng ↔ dày)") }

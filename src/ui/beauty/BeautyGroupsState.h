@@ -25,7 +25,7 @@ class BeautyGroupsState : public velmora::ui::LibraryView {
     QML_ELEMENT
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)
-    Q_PROPERTY(FaceRowModel* faces READ faces CONSTANT)
+    Q_PROPERTY(velmora::ui::FaceRowModel* faces READ faces CONSTANT)
     Q_PROPERTY(QStringList groupTitles READ groupTitles CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)  // for bindings on the invokables below
     Q_PROPERTY(bool hasAnalysis READ hasAnalysis NOTIFY changed)

@@ -55,6 +55,10 @@ class BeautyPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool hairHint READ hairHint NOTIFY changed)
 
 public:
+    // The face-shape tabs, in the order `faceTabs` names them.
+    enum FaceTab { FaceOutline, Eyes, Nose, Mouth };
+    Q_ENUM(FaceTab)
+
     using LibraryView::LibraryView;
 
     void setLibrary(Library* library) override;

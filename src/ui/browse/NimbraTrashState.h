@@ -28,7 +28,7 @@ namespace velmora::ui {
 class NimbraTrashState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(NimbraTrashRows* rows READ rows CONSTANT)
+    Q_PROPERTY(velmora::ui::NimbraTrashRows* rows READ rows CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY listsChanged)

@@ -9,7 +9,7 @@ Item {
     id: root
     objectName: "undoToast"
 
-    property Library library
+    property TrashBin trashBin
     // The width the host offers (its window); the toast takes at most 520 of it.
     property real availableWidth: 552
     // Milliseconds an offer stays; tests shorten it.
@@ -28,7 +28,7 @@ Item {
     UndoToastState {
         id: toastState
         objectName: "undoToastState"
-        library: root.library
+        trashBin: root.trashBin
         onChanged: if (toastState.shown) root.shownMessage = toastState.message
         Component.onCompleted: if (toastState.shown) root.shownMessage = toastState.message
     }

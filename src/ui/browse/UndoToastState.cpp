@@ -1,13 +1,10 @@
 #include "browse/UndoToastState.h"
 
-#include "kit/LibraryBinding.h"
-
-#include "library/Library.h"
 #include "library/TrashBin.h"
 
 namespace velmora::ui {
 
-UndoToastState::UndoToastState(QObject* parent) : LibraryView(parent) { setLoop(nullptr); }
+UndoToastState::UndoToastState(QObject* parent) : QObject(parent) { setLoop(nullptr); }
 
 UndoToastState::~UndoToastState() {
     if (m_timer->isActive()) withdrawTimedOffer();
@@ -20,30 +17,29 @@ void UndoToastState::setLoop(MainLoop* loop) {
     if (wasTiming) m_timer->start();
 }
 
-void UndoToastState::setLibrary(Library* library) {
-    HeldLibrary previous = m_library;
+void UndoToastState::setTrashBin(TrashBin* trashBin) {
+    if (trashBin == m_trashBin) return;
+    const QPointer<TrashBin> previous = m_trashBin;
     const bool wasTiming = m_timer->isActive();
-    if (!bindLibrary(m_library, library, this, {}, {.trashBin = {&TrashBin::undoOfferChanged}},
-                     [this] { offerChanged(); }))
-        return;
-    if (wasTiming && previous && previous->trashBin()->undoOffer() &&
-        previous->trashBin()->undoOffer()->id == m_timedOffer) {
-        previous->trashBin()->setUndoOffer(std::nullopt);
-    }
+    if (previous) disconnect(previous, nullptr, this, nullptr);
+    m_trashBin = trashBin;
+    if (trashBin) connect(trashBin, &TrashBin::undoOfferChanged, this, &UndoToastState::offerChanged);
+    if (wasTiming && previous && previous->undoOffer() && previous->undoOffer()->id == m_timedOffer)
+        previous->setUndoOffer(std::nullopt);
     m_timer->stop();
     m_timedOffer.reset();
-    Q_EMIT libraryChanged();
+    Q_EMIT trashBinChanged();
     offerChanged();
 }
 
-bool UndoToastState::shown() const { return m_library && m_library->trashBin()->undoOffer(); }
+bool UndoToastState::shown() const { return m_trashBin && m_trashBin->undoOffer(); }
 
 QString UndoToastState::message() const {
-    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->message) : QString();
+    return shown() ? QString::fromStdString(m_trashBin->undoOffer()->message) : QString();
 }
 
 QString UndoToastState::offerId() const {
-    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->id.string()) : QString();
+    return shown() ? QString::fromStdString(m_trashBin->undoOffer()->id.string()) : QString();
 }
 
 void UndoToastState::setWithdrawDelay(int milliseconds) {
@@ -54,13 +50,13 @@ void UndoToastState::setWithdrawDelay(int milliseconds) {
 
 void UndoToastState::undo() {
     if (!shown()) return;
-    const auto undoAction = m_library->trashBin()->undoOffer()->undo;
-    m_library->trashBin()->setUndoOffer(std::nullopt);
+    const auto undoAction = m_trashBin->undoOffer()->undo;
+    m_trashBin->setUndoOffer(std::nullopt);
     if (undoAction) undoAction();
 }
 
 void UndoToastState::offerChanged() {
-    const std::optional<Uuid> current = shown() ? std::optional(m_library->trashBin()->undoOffer()->id) : std::nullopt;
+    const std::optional<Uuid> current = shown() ? std::optional(m_trashBin->undoOffer()->id) : std::nullopt;
     // The same offer published again keeps its timer; a new one gets its own full time.
     if (current != m_timedOffer) {
         m_timedOffer = current;
@@ -72,9 +68,8 @@ void UndoToastState::offerChanged() {
 
 void UndoToastState::withdrawTimedOffer() {
     m_timer->stop();
-    if (m_library && m_library->trashBin()->undoOffer() && m_library->trashBin()->undoOffer()->id == m_timedOffer) {
-        m_library->trashBin()->setUndoOffer(std::nullopt);
-    }
+    if (m_trashBin && m_trashBin->undoOffer() && m_trashBin->undoOffer()->id == m_timedOffer)
+        m_trashBin->setUndoOffer(std::nullopt);
 }
 
 }  // namespace velmora::ui

@@ -1,29 +1,27 @@
 #pragma once
 
 #include "camera/LoopTimer.h"
-#include "kit/LibraryView.h"
+#include "library/TrashBin.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
-// The undo toast's timing and button: shows the library's undo offer and withdraws it
+// The undo toast's timing and button: shows the trash bin's undo offer and withdraws it
 // `withdrawDelay` after it appeared, unless another offer took its place. Taken off the screen
 // while its offer still stands, it withdraws the offer at once.
-class UndoToastState : public velmora::ui::LibraryView {
+class UndoToastState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY trashBinChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString offerId READ offerId NOTIFY changed)
@@ -35,7 +33,8 @@ public:
     explicit UndoToastState(QObject* parent = nullptr);
     ~UndoToastState() override;
 
-    void setLibrary(Library* library) override;
+    TrashBin* trashBin() const { return m_trashBin; }
+    void setTrashBin(TrashBin* trashBin);
     bool shown() const;
     QString message() const;
     QString offerId() const;
@@ -49,14 +48,16 @@ public:
     Q_INVOKABLE void undo();
 
 Q_SIGNALS:
+    void trashBinChanged();
     void changed();
     void withdrawDelayChanged();
 
 private:
     void offerChanged();
-    // Clears the library's offer while it is still the one the timer was started for.
+    // Clears the bin's offer while it is still the one the timer was started for.
     void withdrawTimedOffer();
 
+    QPointer<TrashBin> m_trashBin;
     std::optional<Uuid> m_timedOffer;
     int m_withdrawDelay = kShownFor;
     QtMainLoop m_qtLoop{this};

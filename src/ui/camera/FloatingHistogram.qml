@@ -20,6 +20,6 @@ FloatingBox {
         anchors.fill: parent
         anchors.margins: Math.min(root.liveScale, 1.5) * 6
         feed: root.feed
-        library: root.feed ? null : root.library
+        rendering: root.feed || !root.library ? null : root.library.rendering
     }
 }

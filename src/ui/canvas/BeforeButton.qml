@@ -7,7 +7,7 @@ import Velmora.Canvas
 // icon on the phone layout, else a labelled capsule.
 Item {
     id: button
-    required property Library library
+    required property EditToolState editTools
     property bool iconOnly: false
     readonly property bool showing: hold.pressed
 
@@ -16,7 +16,7 @@ Item {
 
     BeforePress {
         id: hold
-        library: button.library
+        editTools: button.editTools
     }
 
     Rectangle {

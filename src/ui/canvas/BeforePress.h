@@ -1,28 +1,27 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "library/EditToolState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-
-namespace velmora {
-class Library;
-}
+#include <QPointer>
 
 namespace velmora::ui {
 
 // The hold of the before button: the photo shows unedited from the press until the release,
 // and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
-class BeforePress : public velmora::ui::LibraryView {
+class BeforePress : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY editToolsChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
 
 public:
-    using LibraryView::LibraryView;
+    using QObject::QObject;
     ~BeforePress() override;
 
-    void setLibrary(Library* library) override;
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
     bool pressed() const { return m_pressed; }
 
     // Every move of the press; only the first shows the unedited photo.
@@ -30,9 +29,11 @@ public:
     Q_INVOKABLE void release();
 
 Q_SIGNALS:
+    void editToolsChanged();
     void pressedChanged();
 
 private:
+    QPointer<EditToolState> m_editTools;
     bool m_pressed = false;
 };
 

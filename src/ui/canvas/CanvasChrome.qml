@@ -183,7 +183,7 @@ Item {
                 Layout.alignment: Qt.AlignBottom
                 sourceComponent: BeforeButton {
                     objectName: "canvasBeforeButton"
-                    library: chrome.canvas.library
+                    editTools: chrome.canvas.library ? chrome.canvas.library.editTools : null
                     iconOnly: chrome.canvas.beforeButton === 1
                 }
             }

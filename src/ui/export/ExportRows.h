@@ -3,6 +3,7 @@
 #include "delivery/ExportRecord.h"
 #include "export/ExportFileLines.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QString>
 
@@ -22,6 +23,8 @@ QString exportTableTime(const Date& date);
 // opened row come from `lines`.
 class ExportJobRows : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
+
 public:
     enum Role { JobIdRole = Qt::UserRole + 1, NameRole, TimeRole, DoneRole, TotalRole, CountRole, PausedRole };
 
@@ -45,6 +48,8 @@ private:
 // The export history as rows: name, time, written/all, and the file lines of an opened row.
 class ExportRecordRows : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
+
 public:
     enum Role {
         RecordIdRole = Qt::UserRole + 1,

@@ -37,8 +37,8 @@ namespace velmora::ui {
 class OriginalsCopyState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(OriginalsRows* rows READ rows CONSTANT)
-    Q_PROPERTY(OriginalsSources* places READ places CONSTANT)
+    Q_PROPERTY(velmora::ui::OriginalsRows* rows READ rows CONSTANT)
+    Q_PROPERTY(velmora::ui::OriginalsSources* places READ places CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY setUpChanged)
     Q_PROPERTY(bool jpeg READ jpeg WRITE setJpeg NOTIFY modeChanged)
     Q_PROPERTY(bool withSidecars READ withSidecars WRITE setWithSidecars NOTIFY filesChanged)

@@ -47,7 +47,7 @@ Rectangle {
         NimbraButton {
             objectName: actions.visible ? "nimbraButton" : ""
             anchors.verticalCenter: parent.verticalCenter
-            library: actions.homeState ? actions.homeState.library : null
+            navigation: actions.homeState && actions.homeState.library ? actions.homeState.library.navigation : null
         }
         PillButton {
             objectName: actions.visible ? "communityButton" : ""

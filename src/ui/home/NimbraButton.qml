@@ -6,13 +6,13 @@ import Velmora.Home
 // The header's way to the album manager: the storage warning and the hearts of new picks.
 PillButton {
     id: button
-    required property Library library
+    required property Navigation navigation
     readonly property NimbraButtonState buttonState: nimbraState
 
     NimbraButtonState {
         id: nimbraState
         objectName: "nimbraButtonState"
-        library: button.library
+        navigation: button.navigation
     }
 
     contentItem: Row {

@@ -1,13 +1,12 @@
 #include "home/NimbraButtonState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-NimbraButtonState::NimbraButtonState(QObject* parent) : LibraryView(parent) { setSelection(nullptr); }
+NimbraButtonState::NimbraButtonState(QObject* parent) : QObject(parent) { setSelection(nullptr); }
 
 NimbraButtonState::~NimbraButtonState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
@@ -43,7 +42,7 @@ QString NimbraButtonState::help() const {
 }
 
 void NimbraButtonState::open() {
-    if (m_library) m_library->navigation()->openNimbra(m_facts.first);
+    if (m_navigation) m_navigation->openNimbra(m_facts.first);
 }
 
 }  // namespace velmora::ui

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/NimbraFacts.h"
-#include "kit/LibraryView.h"
+#include "library/Navigation.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,11 +16,10 @@ namespace velmora::ui {
 
 // The home header's way to the album manager: the storage warning, the hearts of submissions not
 // seen yet, and the album its click preselects.
-class NimbraButtonState : public velmora::ui::LibraryView {
+class NimbraButtonState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY navigationChanged REQUIRED)
     Q_PROPERTY(bool nearlyFull READ nearlyFull NOTIFY changed)
     Q_PROPERTY(bool hasNew READ hasNew NOTIFY changed)
     Q_PROPERTY(QString newText READ newText NOTIFY changed)
@@ -30,6 +29,12 @@ public:
     explicit NimbraButtonState(QObject* parent = nullptr);
     ~NimbraButtonState() override;
 
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation) {
+        if (navigation == m_navigation) return;
+        m_navigation = navigation;
+        Q_EMIT navigationChanged();
+    }
     // The client albums; none: the shared ones.
     void setSelection(ClientSelection* selection);
 
@@ -43,12 +48,14 @@ public:
     Q_INVOKABLE void open();
 
 Q_SIGNALS:
+    void navigationChanged();
     void changed();
 
 private:
     ClientSelection& selection() const;
     void redraw();
 
+    QPointer<Navigation> m_navigation;
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_watches;
     NimbraButtonFacts m_facts;

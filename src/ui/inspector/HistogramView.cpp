@@ -1,6 +1,5 @@
 #include "inspector/HistogramView.h"
 
-#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include <QPainter>
@@ -26,21 +25,17 @@ QPolygonF HistogramView::area(std::span<const float> bins, double width, double 
     return polygon;
 }
 
-Library* HistogramView::library() const { return m_library; }
-
-void HistogramView::setLibrary(Library* library) {
-    Library* typed = library;
-    if (typed == m_library) return;
-    if (m_library) disconnect(m_library->rendering(), nullptr, this, nullptr);
-    m_library.hold(typed);
-    if (m_library) {
-        connect(m_library->rendering(), &Rendering::histogramChanged, this,
-                [this] { setHistogram(m_library->rendering()->histogram()); });
-        setHistogram(m_library->rendering()->histogram());
+void HistogramView::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    if (m_rendering) disconnect(m_rendering, nullptr, this, nullptr);
+    m_rendering = rendering;
+    if (rendering) {
+        connect(rendering, &Rendering::histogramChanged, this, [this] { setHistogram(m_rendering->histogram()); });
+        setHistogram(rendering->histogram());
     } else {
         setHistogram(std::nullopt);
     }
-    Q_EMIT libraryChanged();
+    Q_EMIT renderingChanged();
 }
 
 void HistogramView::setChannel(int channel) {

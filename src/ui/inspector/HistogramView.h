@@ -1,18 +1,15 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
 #include "library/PreviewHistogram.h"
+#include "library/Rendering.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 #include <QPolygonF>
 #include <QQuickPaintedItem>
 
 #include <optional>
 #include <span>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
@@ -21,9 +18,8 @@ namespace velmora::ui {
 // 3 luminance). Nothing before the first preview.
 class HistogramView : public QQuickPaintedItem {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY renderingChanged)
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)  // -1: the three colours
     Q_PROPERTY(bool empty READ empty NOTIFY histogramChanged)
 
@@ -34,8 +30,8 @@ public:
     // empty below two bins.
     static QPolygonF area(std::span<const float> bins, double width, double height);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     int channel() const { return m_channel; }
     void setChannel(int channel);
     bool empty() const { return !m_histogram; }
@@ -44,12 +40,12 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void renderingChanged();
     void channelChanged();
     void histogramChanged();
 
 private:
-    HeldLibrary m_library;
+    QPointer<Rendering> m_rendering;
     int m_channel = -1;
     std::optional<Histogram> m_histogram;
 };

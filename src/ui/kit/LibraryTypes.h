@@ -3,11 +3,14 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditToolState.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoListModel.h"
+#include "library/Rendering.h"
 #include "library/Screens.h"
+#include "library/TrashBin.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -51,6 +54,13 @@ struct EditToolStateType {
     QML_UNCREATABLE("The library holds the edit-tool state")
 };
 
+struct ImporterType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Importer)
+    QML_NAMED_ELEMENT(Importer)
+    QML_UNCREATABLE("The library holds the importer")
+};
+
 struct MainWindowRequestsType {
     Q_GADGET
     QML_FOREIGN(velmora::MainWindowRequests)
@@ -70,6 +80,20 @@ struct PhotoListModelType {
     QML_FOREIGN(velmora::PhotoListModel)
     QML_NAMED_ELEMENT(PhotoListModel)
     QML_UNCREATABLE("The library makes its photo list")
+};
+
+struct TrashBinType {
+    Q_GADGET
+    QML_FOREIGN(velmora::TrashBin)
+    QML_NAMED_ELEMENT(TrashBin)
+    QML_UNCREATABLE("The library holds the trash bin")
+};
+
+struct RenderingType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Rendering)
+    QML_NAMED_ELEMENT(Rendering)
+    QML_UNCREATABLE("The library holds the rendering")
 };
 
 }  // namespace velmora::ui

@@ -108,7 +108,7 @@ ColumnLayout {
 
             SendTimingNote {
                 visible: step.wizard.toCloud
-                library: step.library
+                importer: step.library.importer
                 large: true
             }
 
@@ -176,7 +176,7 @@ ColumnLayout {
             visible: step.wizard.autoUpload
             Layout.leftMargin: 38
             Layout.bottomMargin: 12
-            library: step.library
+            importer: step.library.importer
             large: true
         }
         Text {

@@ -8,14 +8,14 @@ import Velmora.Session
 ColumnLayout {
     id: picker
     objectName: "exportTimingPicker"
-    required property Library library
+    required property Importer importer
     property bool large: false
     Layout.fillWidth: true
     spacing: large ? 10 : 6
 
     ExportTimingState {
         id: timing
-        library: picker.library
+        importer: picker.importer
     }
 
     component Option: Rectangle {

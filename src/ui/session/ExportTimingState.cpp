@@ -1,29 +1,28 @@
 #include "session/ExportTimingState.h"
 
-#include "kit/LibraryBinding.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 
 namespace velmora::ui {
 
-ExportTimingState::ExportTimingState(QObject* parent) : LibraryView(parent) {}
+ExportTimingState::ExportTimingState(QObject* parent) : QObject(parent) {}
 
-void ExportTimingState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.importer = {&Importer::importSettingsChanged}},
-                     [this] { Q_EMIT autoExportChanged(); }))
-        return;
-    Q_EMIT libraryChanged();
+void ExportTimingState::setImporter(Importer* importer) {
+    if (importer == m_importer) return;
+    if (m_importer) disconnect(m_importer, nullptr, this, nullptr);
+    m_importer = importer;
+    if (importer) connect(importer, &Importer::importSettingsChanged, this, &ExportTimingState::autoExportChanged);
+    Q_EMIT importerChanged();
     Q_EMIT autoExportChanged();
 }
 
 void ExportTimingState::setAutoExport(bool on) {
-    if (!m_library) return;
-    ImportSettings settings = m_library->importer()->importSettings();
+    if (!m_importer) return;
+    ImportSettings settings = m_importer->importSettings();
     settings.autoExport = on;
-    m_library->importer()->setImportSettings(std::move(settings));
+    m_importer->setImportSettings(std::move(settings));
 }
 
-bool ExportTimingState::autoExport() const { return !m_library || m_library->importer()->importSettings().autoExport; }
+bool ExportTimingState::autoExport() const { return !m_importer || m_importer->importSettings().autoExport; }
 
 }  // namespace velmora::ui

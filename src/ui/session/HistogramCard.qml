@@ -86,7 +86,7 @@ InspectorSection {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 86
                 feed: histogram.liveFeed
-                library: histogram.live ? null : card.library
+                rendering: histogram.live ? null : card.library.rendering
             }
         }
     }

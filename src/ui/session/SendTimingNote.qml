@@ -7,7 +7,7 @@ import Velmora.Session
 RowLayout {
     id: note
     objectName: "sendTimingNote"
-    required property Library library
+    required property Importer importer
     property bool large: false
     readonly property color tint: timing.autoExport ? Theme.accent : Theme.secondary
     Layout.fillWidth: true
@@ -15,7 +15,7 @@ RowLayout {
 
     ExportTimingState {
         id: timing
-        library: note.library
+        importer: note.importer
     }
     Symbol {
         objectName: "sendTimingSymbol"

@@ -8,7 +8,7 @@ import Velmora.Session
 // Drive and, while edited photos wait, their re-upload.
 ColumnLayout {
     id: rows
-    required property Library library
+    required property Importer importer
     required property SessionDeliveryState delivery
     readonly property bool roomy: Environment.roomy
 
@@ -17,7 +17,7 @@ ColumnLayout {
     SendTimingNote {
         Layout.fillWidth: true
         Layout.bottomMargin: 6
-        library: rows.library
+        importer: rows.importer
     }
     SettingRow {
         objectName: "nimbraRow"

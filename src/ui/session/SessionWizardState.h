@@ -45,7 +45,10 @@ class SessionWizardState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
 
 public:
-    static constexpr int kLastStep = 2;
+    // The steps in the order shown.
+    enum Step { PlugInStep, TimingStep, DestinationsStep };
+    Q_ENUM(Step)
+    static constexpr int kLastStep = DestinationsStep;
 
     explicit SessionWizardState(QObject* parent = nullptr);
 

@@ -72,7 +72,7 @@ ColumnLayout {
         systemImage: "square.and.arrow.up"
         ExportTimingPicker {
             width: parent ? parent.width : 0
-            library: section.library
+            importer: section.library.importer
             large: section.roomy
         }
     }
@@ -84,7 +84,7 @@ ColumnLayout {
         systemImage: "paperplane"
         SessionDeliveryRows {
             width: parent ? parent.width : 0
-            library: section.library
+            importer: section.library.importer
             delivery: delivery
         }
     }

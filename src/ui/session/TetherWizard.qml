@@ -205,7 +205,7 @@ Rectangle {
                 Loader {
                     objectName: "stepLoader"
                     Layout.fillWidth: true
-                    sourceComponent: frame.state.step === 0 ? plugIn : frame.state.step === 1 ? timing : destinations
+                    sourceComponent: frame.state.step === SessionWizardState.PlugInStep ? plugIn : frame.state.step === SessionWizardState.TimingStep ? timing : destinations
                 }
             }
         }

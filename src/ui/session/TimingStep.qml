@@ -19,7 +19,7 @@ ColumnLayout {
     }
 
     ExportTimingPicker {
-        library: step.library
+        importer: step.library.importer
         large: true
     }
 

@@ -230,7 +230,7 @@ ApplicationWindow {
         width: childrenRect.width
         height: childrenRect.height
         UndoToast {
-            library: window.library
+            trashBin: window.library.trashBin
             availableWidth: window.width
         }
     }
@@ -239,7 +239,7 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
-        library: window.library
+        navigation: window.library.navigation
     }
     Item {
         objectName: "cameraBannerSlot"

@@ -6,12 +6,12 @@ import Velmora.Shell
 Rectangle {
     id: line
     objectName: "statusLine"
-    required property Library library
+    required property Navigation navigation
 
     StatusLineState {
         id: status
         objectName: "statusLineState"
-        library: line.library
+        navigation: line.navigation
     }
 
     visible: status.message !== ""

@@ -1,34 +1,33 @@
 #include "shell/StatusLineState.h"
 
-#include "kit/LibraryBinding.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 
 namespace velmora::ui {
 
 StatusLineState::StatusLineState(QObject* parent)
-    : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && m_library->navigation()->lastMessage() &&
-              QString::fromStdString(*m_library->navigation()->lastMessage()) == text)
-              m_library->navigation()->setLastMessage(std::nullopt);
+    : QObject(parent), m_linger([this](const QString& text) {
+          if (m_navigation && m_navigation->lastMessage() &&
+              QString::fromStdString(*m_navigation->lastMessage()) == text)
+              m_navigation->setLastMessage(std::nullopt);
       }) {}
 
-void StatusLineState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this, {},
-            {.navigation = {&Navigation::lastMessageChanged, &Navigation::screenChanged, &Navigation::viewModeChanged}},
-            [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
+void StatusLineState::setNavigation(Navigation* navigation) {
+    if (navigation == m_navigation) return;
+    if (m_navigation) disconnect(m_navigation, nullptr, this, nullptr);
+    m_navigation = navigation;
+    if (navigation)
+        for (const auto signal :
+             {&Navigation::lastMessageChanged, &Navigation::screenChanged, &Navigation::viewModeChanged})
+            connect(navigation, signal, this, &StatusLineState::refresh);
+    Q_EMIT navigationChanged();
     refresh();
 }
 
 QString StatusLineState::message() const {
-    if (!m_library) return {};
-    const bool canvasShown =
-        m_library->navigation()->screen() == Screen::Project && m_library->navigation()->viewMode() == ViewMode::Edit;
-    const auto& text = m_library->navigation()->lastMessage();
+    if (!m_navigation) return {};
+    const bool canvasShown = m_navigation->screen() == Screen::Project && m_navigation->viewMode() == ViewMode::Edit;
+    const auto& text = m_navigation->lastMessage();
     return canvasShown || !text ? QString() : QString::fromStdString(*text);
 }
 

@@ -227,7 +227,7 @@ Rectangle {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 2
-                library: panel.library
+                rendering: panel.library.rendering
                 colour: colourState
             }
             ScrollView {

@@ -93,7 +93,7 @@ protected:
                     objectName: "toast"
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
-                    library: testLibrary
+                    trashBin: testLibrary.trashBin
                     availableWidth: parent.width
                     withdrawDelay: %1
                 }
@@ -170,7 +170,7 @@ TEST_F(UndoToastTest, AnOfferLeftAloneIsWithdrawnAfterTheDelay) {
     test::ManualLoop loop;
     UndoToastState toast;
     toast.setLoop(&loop);
-    toast.setLibrary(library.get());
+    toast.setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(toast.shown());
     loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 1));
@@ -184,7 +184,7 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
     test::ManualLoop loop;
     UndoToastState toast;
     toast.setLoop(&loop);
-    toast.setLibrary(library.get());
+    toast.setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “A”"));
     loop.advance(4000ms);
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “B”"));
@@ -204,25 +204,25 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
 TEST_F(UndoToastTest, TheEventLoopTimesTheOfferByDefault) {
     UndoToastState toast;
     toast.setWithdrawDelay(1);
-    toast.setLibrary(library.get());
+    toast.setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(eventually([&] { return !library->trashBin()->undoOffer(); }));
 }
 
 TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
     auto toast = std::make_unique<UndoToastState>();
-    toast->setLibrary(library.get());
+    toast->setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     toast.reset();
     EXPECT_FALSE(library->trashBin()->undoOffer());
 
     // A toast whose offer is already gone leaves later offers alone when it goes.
     auto other = std::make_unique<UndoToastState>();
-    other->setLibrary(library.get());
+    other->setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá lần nữa"));
     library->trashBin()->setUndoOffer(std::nullopt);
     library->trashBin()->setUndoOffer(offer(*library, "Sau cùng"));
-    other->setLibrary(nullptr);
+    other->setTrashBin(nullptr);
     EXPECT_FALSE(library->trashBin()->undoOffer()) << "leaving this library is being taken off the screen";
     library->trashBin()->setUndoOffer(offer(*library, "Mới"));
     other.reset();

@@ -125,7 +125,7 @@ TEST_F(NimbraEntriesTest, TheButtonWarnsAndOpensTheFirstNewPicksAndTheBadgeItsAl
             Row {
                 x: 12; y: 12
                 spacing: 12
-                NimbraButton { objectName: "button"; library: testLibrary }
+                NimbraButton { objectName: "button"; navigation: testLibrary.navigation }
                 ProjectCard {
                     objectName: "card"
                     width: 260
