@@ -217,6 +217,18 @@ TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) 
     EXPECT_EQ(guestViewLoads(), before + 3);
 }
 
+// The engine's notices reach the screen whatever order its parts come in, and once each.
+TEST_F(AlbumDetailTest, TheEnginesNoticesOutliveANewHostAndComeOnce) {
+    AlbumDetailState state;
+    state.setLibrary(library.get());
+    state.setLibrary(nullptr);
+    state.setLibrary(library.get());
+    state.setDependencies({.selection = &selection, .studio = &studio, .clock = &clock});
+    QSignalSpy notices(&state, &AlbumDetailState::uploadsChanged);
+    Q_EMIT engine->queueChanged();
+    EXPECT_EQ(notices.count(), 1);
+}
+
 TEST_F(AlbumDetailTest, AnOlderLoadAnsweringLastLeavesTheNewerPhotos) {
     AlbumDetailState state;
     ASSERT_NO_FATAL_FAILURE(open(state));

@@ -105,7 +105,12 @@ TEST_F(AlbumZipTest, A200BodyReplacesTheChosenFileByteForByteAndShowsIt) {
     EXPECT_EQ(zip.proposedFile(true).fileName(), QStringLiteral("Cưới 12-5 - bản gốc.zip"));
     EXPECT_EQ(zip.label(), QStringLiteral("Tải cả album (.zip)"));
     service.clearRequests();
-    ASSERT_NO_FATAL_FAILURE(download(zip));
+    service.call("POST", "/test/script",
+                 {{"method", "GET"}, {"path", "/v1/gallery/gz/zip"}, {"delayMs", 300}, {"passOn", true}});
+    zip.start(QUrl::fromLocalFile(QString::fromStdString(chosen.string())), false);
+    ASSERT_TRUE(zip.downloading());
+    zip.start(QUrl::fromLocalFile(QString::fromStdString(chosen.string())), true);  // a slow one runs: ignored
+    ASSERT_TRUE(eventually([&] { return !zip.downloading(); }));
     EXPECT_EQ(zip.error(), QString());
     EXPECT_TRUE(zipTestRead(chosen) == zipBytes) << "saved byte for byte";
     EXPECT_EQ(revealed, std::vector<std::filesystem::path>{chosen});
