@@ -60,7 +60,8 @@ QCoro::Task<> AlbumAddState::addTask(QPointer<AlbumAddState> self, std::vector<s
         co_await uploads.add(album.id, album.full.value_or(false), std::move(prepared), std::move(*existing));
     if (!self) co_return;
     if (result.skipped > 0)
-        self->m_deps.tell(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ qua %n ảnh đã có trong album"), result.skipped));
+        self->m_deps.tell(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ qua %n ảnh đã có trong album"), result.skipped));
     self->finish();
 }
 

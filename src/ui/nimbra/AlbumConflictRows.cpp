@@ -33,9 +33,8 @@ QVariant AlbumConflictRows::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> AlbumConflictRows::roleNames() const { return {{FileRole, "file"}, {NameRole, "name"}}; }
 
 QString AlbumConflictRows::bannerText() const {
-    return QString::fromStdString(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh cùng tên nhưng khác ảnh trong album — chưa tải lên"),
-                       count()));
+    return QString::fromStdString(localizedCount(
+        QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh cùng tên nhưng khác ảnh trong album — chưa tải lên"), count()));
 }
 
 void AlbumConflictRows::keepOld() {

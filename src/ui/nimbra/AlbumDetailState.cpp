@@ -77,7 +77,7 @@ AlbumDetailState::AlbumDetailState(QObject* parent) : LibraryView(parent) {
 
 AlbumDetailState::~AlbumDetailState() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
-    QObject::disconnect(m_sentConnection);
+    for (const auto& connection : m_engineConnections) QObject::disconnect(connection);
 }
 
 void AlbumDetailState::setDependencies(Dependencies dependencies) {
@@ -119,15 +119,18 @@ void AlbumDetailState::setLibrary(Library* library) {
                          Q_EMIT albumChanged();
                      }))
         return;
-    QObject::disconnect(m_sentConnection);
+    // Kept apart from the client albums' connections, which a new host replaces.
+    for (const auto& connection : m_engineConnections) QObject::disconnect(connection);
+    m_engineConnections.clear();
     if (library && !m_deps.uploads) {
         LiveShare& engine = library->uploads()->liveShare();
-        m_sentConnection = connect(&engine, &LiveShare::sentChanged, this, [this] {
+        m_engineConnections.push_back(connect(&engine, &LiveShare::sentChanged, this, [this] {
             uploadsProgressed();
             Q_EMIT uploadsChanged();
-        });
-        m_connections.push_back(connect(&engine, &LiveShare::queueChanged, this, &AlbumDetailState::uploadsChanged));
-        m_connections.push_back(
+        }));
+        m_engineConnections.push_back(
+            connect(&engine, &LiveShare::queueChanged, this, &AlbumDetailState::uploadsChanged));
+        m_engineConnections.push_back(
             connect(&engine, &LiveShare::passProgressChanged, this, &AlbumDetailState::uploadsChanged));
     }
     makeParts();

@@ -437,7 +437,7 @@ private:
     std::unique_ptr<DetailUploads> m_ownUploads;
     std::unique_ptr<DetailClock> m_ownClock;
     std::vector<QMetaObject::Connection> m_connections;
-    QMetaObject::Connection m_sentConnection;
+    std::vector<QMetaObject::Connection> m_engineConnections;  // the upload engine's
     AlbumPhotoRows m_rows;
     AlbumSettingsSummaryModel m_summary;
     GuestRequestRows m_requestRows;

@@ -100,8 +100,8 @@ void AlbumZipState::start(const QUrl& file, bool full) {
     downloadTask(this, m_album->id, full, *token, file.toLocalFile().toStdString());
 }
 
-QCoro::Task<> AlbumZipState::downloadTask(QPointer<AlbumZipState> self, std::string album, bool full,
-                                          std::string token, std::filesystem::path file) {
+QCoro::Task<> AlbumZipState::downloadTask(QPointer<AlbumZipState> self, std::string album, bool full, std::string token,
+                                          std::filesystem::path file) {
     std::optional<std::string> failure;
     const std::string path = "/v1/gallery/" + API::segment(album) + "/zip" + (full ? "?full=1" : "");
     auto outgoing = API::buildRequest(path, "GET", token, std::nullopt, kIdleSeconds);

@@ -37,7 +37,7 @@ public:
     static constexpr int kMaxMessage = 300;            // characters of a message shown as it is
 
     struct Dependencies {
-        std::function<std::optional<std::string>()> token;        // the upload engine's session
+        std::function<std::optional<std::string>()> token;         // the upload engine's session
         std::function<void(const std::filesystem::path&)> reveal;  // the saved file in the file manager
     };
 

@@ -106,6 +106,11 @@ Rectangle {
                 TrashButton {
                     onClicked: trashSheet.open()
                 }
+                WebOpenButton {
+                    objectName: "managerWeb"
+                    visible: managerState.web !== null
+                    web: managerState.web
+                }
                 PillButton {
                     objectName: "nimbraDone"
                     visible: manager.style !== NimbraManagerState.Screen

@@ -1,6 +1,7 @@
 #include "nimbra/NimbraManagerState.h"
 
 #include "delivery/ClientSelection.h"
+#include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
@@ -43,7 +44,23 @@ void NimbraManagerState::setLibrary(Library* library) {
                      [this] { refreshSelected(); }))
         return;
     watchSelection();
+    // The view lets go of the old button's state before it goes.
+    std::unique_ptr<WebOpenState> old = std::move(m_web);
+    if (m_library) {
+        QPointer<Library> held = m_library.get();
+        QPointer<LiveShare> engine = &m_library->uploads()->liveShare();
+        m_web = std::make_unique<WebOpenState>(WebOpenState::Dependencies{
+            .token = [engine]() -> std::optional<std::string> { return engine ? engine->token() : std::nullopt; },
+            .open = [](const QUrl& url) { LinkActions::open(url.toString(QUrl::FullyEncoded)); },
+            .copy = [](const QString& link) { LinkActions::copy(link); },
+            .tell =
+                [held](std::string text) {
+                    if (held) held->navigation()->setLastMessage(std::move(text));
+                }});
+        m_web->setAlbum(m_library->uploads()->nimbraSelected());
+    }
     Q_EMIT libraryChanged();
+    if (old) old.release()->deleteLater();
 }
 
 void NimbraManagerState::watchSelection() {
@@ -78,6 +95,7 @@ void NimbraManagerState::refreshAlbums() {
 void NimbraManagerState::refreshSelected() {
     std::optional<std::string> id;
     if (m_library) id = m_library->uploads()->nimbraSelected();
+    if (m_web) m_web->setAlbum(id);
     m_rows.setSelected(id);
     const gallery::Remote* album = selectedAlbum();
     m_summary.show(album ? albumSettingsRows(*album, {}, QDateTime::currentDateTimeUtc())

@@ -5,6 +5,7 @@
 #include "kit/NimbraUsageFacts.h"
 #include "nimbra/AlbumListRows.h"
 #include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/WebOpenState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
@@ -15,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,6 +39,8 @@ class NimbraManagerState : public velmora::ui::LibraryView {
     QML_ELEMENT
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
     Q_PROPERTY(velmora::ui::AlbumListRows* rows READ rows CONSTANT)
+    // The top bar's web button for the selected album; none until the library is known.
+    Q_PROPERTY(velmora::ui::WebOpenState* web READ web NOTIFY libraryChanged)
     Q_PROPERTY(velmora::ui::AlbumFilterChips* chips READ chips CONSTANT)
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(velmora::ui::NimbraUsageFacts usage READ usage NOTIFY albumsChanged)
@@ -116,6 +120,7 @@ public:
         std::string message;
     };
     std::optional<Question> deleteQuestion(const std::vector<std::string>& ids) const;
+    WebOpenState* web() const { return m_web.get(); }
 
 Q_SIGNALS:
     void styleChanged();
@@ -152,6 +157,7 @@ private:
     QList<QUrl> m_dropped;
     std::uint64_t m_visit = 0;  // each appearance and each leave starts a new one
     bool m_onScreen = false;
+    std::unique_ptr<WebOpenState> m_web;
 };
 
 }  // namespace velmora::ui

@@ -45,9 +45,7 @@ QCoro::Task<QUrl> signedInLink(std::optional<std::string> album, std::optional<s
     const auto reply = co_await API::send<std::optional<HandoffCode>>(std::move(*outgoing));
     if (!reply || !*reply) co_return plain;
     // The code goes on exactly as it came; it is never logged.
-    const QUrl signedIn(text + QStringLiteral("#h=") +
-                            QString::fromStdString((*reply)->code),
-                        QUrl::StrictMode);
+    const QUrl signedIn(text + QStringLiteral("#h=") + QString::fromStdString((*reply)->code), QUrl::StrictMode);
     co_return signedIn.isValid() ? signedIn : plain;
 }
 

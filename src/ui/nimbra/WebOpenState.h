@@ -27,9 +27,9 @@ class WebOpenState : public QObject {
 public:
     struct Dependencies {
         std::function<std::optional<std::string>()> token;  // the upload engine's session
-        std::function<void(const QUrl&)> open;               // the browser, for secure links only
-        std::function<void(const QString&)> copy;            // the clipboard
-        std::function<void(std::string)> tell;               // the status line
+        std::function<void(const QUrl&)> open;              // the browser, for secure links only
+        std::function<void(const QString&)> copy;           // the clipboard
+        std::function<void(std::string)> tell;              // the status line
     };
 
     WebOpenState(Dependencies dependencies, QObject* parent = nullptr);

@@ -42,10 +42,11 @@ QCoro::Task<> Webcam::startTask(QPointer<Webcam> self, std::shared_ptr<CameraCap
         co_return;
     }
     if (failure) {
-        self->m_error = *failure == CameraCapture::Failure::Refused
-                            ? webcamText(QT_TRANSLATE_NOOP(
-                                  "Velmora", "Chưa cho phép dùng camera — bật trong Cài đặt hệ thống › Quyền riêng tư › Camera"))
-                            : webcamText(QT_TRANSLATE_NOOP("Velmora", "Không mở được webcam"));
+        self->m_error =
+            *failure == CameraCapture::Failure::Refused
+                ? webcamText(QT_TRANSLATE_NOOP(
+                      "Velmora", "Chưa cho phép dùng camera — bật trong Cài đặt hệ thống › Quyền riêng tư › Camera"))
+                : webcamText(QT_TRANSLATE_NOOP("Velmora", "Không mở được webcam"));
     } else {
         self->m_running = true;
     }

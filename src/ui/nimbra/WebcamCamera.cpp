@@ -40,15 +40,15 @@ public:
         QObject::connect(m_camera.get(), &QCamera::activeChanged, &waiter, [&waiter](bool active) {
             if (active) Q_EMIT waiter.done();
         });
-        QObject::connect(m_camera.get(), &QCamera::errorOccurred, &waiter,
-                         [&waiter, &failure](QCamera::Error, const QString& text) {
-                             failure = text.contains(QLatin1String("ermission")) ? Failure::Refused
-                                                                                  : Failure::Unavailable;
-                             Q_EMIT waiter.done();
-                         });
+        QObject::connect(
+            m_camera.get(), &QCamera::errorOccurred, &waiter, [&waiter, &failure](QCamera::Error, const QString& text) {
+                failure = text.contains(QLatin1String("ermission")) ? Failure::Refused : Failure::Unavailable;
+                Q_EMIT waiter.done();
+            });
         m_camera->start();
         if (!m_camera->isActive() && !failure) {
-            const auto ended = co_await qCoro(&waiter, &WebcamWaiter::done, std::chrono::seconds(Webcam::kStartSeconds));
+            const auto ended =
+                co_await qCoro(&waiter, &WebcamWaiter::done, std::chrono::seconds(Webcam::kStartSeconds));
             if (!ended) failure = Failure::Unavailable;
         }
         if (!failure && !(m_camera && m_camera->isActive())) failure = Failure::Unavailable;

@@ -1,4 +1,5 @@
 #include "AlbumDetailFixture.h"
+#include "library/CloudAlbumUploads.h"
 
 namespace velmora::test {
 namespace {
@@ -216,6 +217,18 @@ TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) 
     EXPECT_EQ(guestViewLoads(), before + 3);
 }
 
+// The engine's notices reach the screen whatever order its parts come in, and once each.
+TEST_F(AlbumDetailTest, TheEnginesNoticesOutliveANewHostAndComeOnce) {
+    AlbumDetailState state;
+    state.setLibrary(library.get());
+    state.setLibrary(nullptr);
+    state.setLibrary(library.get());
+    state.setDependencies({.selection = &selection, .studio = &studio, .clock = &clock});
+    QSignalSpy notices(&state, &AlbumDetailState::uploadsChanged);
+    Q_EMIT engine->queueChanged();
+    EXPECT_EQ(notices.count(), 1);
+}
+
 TEST_F(AlbumDetailTest, AnOlderLoadAnsweringLastLeavesTheNewerPhotos) {
     AlbumDetailState state;
     ASSERT_NO_FATAL_FAILURE(open(state));
@@ -385,12 +398,21 @@ TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnN
     ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
     const auto backToVietnamese =
         qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
+    // One pick waits on a name clash, so the banner and its tile show too.
+    library->uploads()->cloudUploads().conflicts().record(
+        "gl",
+        {{.pick = {.file = folder / "IMG_1003.png", .name = "IMG_1003.png"}, .old = {.i = 3, .n = "IMG_1003.jpg"}}});
     QmlHarness ui{QSize(1000, 800)};
     ASSERT_NO_FATAL_FAILURE(openManager(ui));
+    std::map<QString, QString> texts;
+    collectTexts(ui.item("albumDetail"), QString(), texts);
+    EXPECT_TRUE(
+        texts.contains(QStringLiteral("1 photo has the name of a different photo in the album — not uploaded yet")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Waiting")));
     detail->startPicking();
     detail->toggle(3);
     ui.settle();
-    std::map<QString, QString> texts;
+    texts.clear();
     collectTexts(ui.item("albumDetail"), QString(), texts);
     EXPECT_GT(texts.size(), 15u);
     std::string vietnamese;
@@ -422,6 +444,15 @@ TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnN
     ui.settle();
     EXPECT_EQ(english(ui.object("personalLinkSheet")->property("contentItem").value<QQuickItem*>()), "");
     ui.screenshot(QStringLiteral("english-nimbra-personal-link-sheet-1000x800"));
+    detail->closeShareSheet();
+    detail->done();
+
+    // The photo viewer: only the photo's own name.
+    detail->view(3);
+    ui.settle();
+    ASSERT_TRUE(ui.object("photoViewer"));
+    EXPECT_EQ(english(ui.object("photoViewer")->property("contentItem").value<QQuickItem*>()), "");
+    EXPECT_EQ(ui.item("viewerHearted")->property("text").toString(), QStringLiteral("♥ client pick"));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "nimbra/WebAlbums.h"
 #include "nimbra/WebOpenState.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QRandomGenerator>
 
 #include <fstream>
@@ -42,7 +42,8 @@ TEST(AlbumZipState, NamesTheFileAfterTheTitleAndReadsRefusals) {
                                            {502, "", "Máy chủ báo lỗi (502)"},
                                            {400, "\xff\xfe bad", "Máy chủ báo lỗi (400)"},
                                            {201, "created", "created"}})
-        EXPECT_EQ(AlbumZipState::refusalMessage(c.status, c.body), c.message) << c.status << " " << c.body.left(20).data();
+        EXPECT_EQ(AlbumZipState::refusalMessage(c.status, c.body), c.message)
+            << c.status << " " << c.body.left(20).data();
 }
 
 // A live album "gz" whose zip is a 3 MB file of random bytes, the detail over it, and the place
@@ -87,7 +88,8 @@ protected:
     }
     std::vector<std::filesystem::path> savedFolder() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(chosen.parent_path())) files.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(chosen.parent_path()))
+            files.push_back(entry.path());
         return files;
     }
     std::string zipBytes;
@@ -103,7 +105,12 @@ TEST_F(AlbumZipTest, A200BodyReplacesTheChosenFileByteForByteAndShowsIt) {
     EXPECT_EQ(zip.proposedFile(true).fileName(), QStringLiteral("Cưới 12-5 - bản gốc.zip"));
     EXPECT_EQ(zip.label(), QStringLiteral("Tải cả album (.zip)"));
     service.clearRequests();
-    ASSERT_NO_FATAL_FAILURE(download(zip));
+    service.call("POST", "/test/script",
+                 {{"method", "GET"}, {"path", "/v1/gallery/gz/zip"}, {"delayMs", 300}, {"passOn", true}});
+    zip.start(QUrl::fromLocalFile(QString::fromStdString(chosen.string())), false);
+    ASSERT_TRUE(zip.downloading());
+    zip.start(QUrl::fromLocalFile(QString::fromStdString(chosen.string())), true);  // a slow one runs: ignored
+    ASSERT_TRUE(eventually([&] { return !zip.downloading(); }));
     EXPECT_EQ(zip.error(), QString());
     EXPECT_TRUE(zipTestRead(chosen) == zipBytes) << "saved byte for byte";
     EXPECT_EQ(revealed, std::vector<std::filesystem::path>{chosen});
@@ -222,8 +229,8 @@ TEST_F(WebOpenTest, OpensSignedInWithTheCodeAndFallsBackToThePlainLink) {
     ASSERT_NO_FATAL_FAILURE(openAndWait(*web));
     EXPECT_TRUE(opened.back().startsWith(plain + QStringLiteral("#h=h-")));
 
-    for (auto fault : std::vector<std::pair<int, std::string>>{{401, R"({"error": "unauthorized"})"}, {200, "null"},
-                                                               {200, "not json"}}) {
+    for (auto fault : std::vector<std::pair<int, std::string>>{
+             {401, R"({"error": "unauthorized"})"}, {200, "null"}, {200, "not json"}}) {
         service.script("POST", "/v1/auth/handoff", fault.first, fault.second);
         ASSERT_NO_FATAL_FAILURE(openAndWait(*web));
         EXPECT_EQ(opened.back(), plain) << fault.first << " " << fault.second;

@@ -141,6 +141,18 @@ TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuo
     EXPECT_EQ(selected(), "ge");
 }
 
+// The top bar's web button follows the selected album: its menu copies that album's plain link.
+TEST_F(NimbraManagerTest, TheWebButtonIsForTheSelectedAlbum) {
+    ASSERT_NO_FATAL_FAILURE(open(ui));
+    EXPECT_TRUE(ui.item("managerWeb")->isVisible());
+    ASSERT_TRUE(state->web());
+    library->uploads()->setNimbraSelected("ge");
+    state->web()->copyLink();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("/albums?album=ge")))
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link quản lý (đăng nhập lại khi mở)");
+}
+
 TEST_F(NimbraManagerTest, ScreenshotsOfTheThreeStyles) {
     ASSERT_NO_FATAL_FAILURE(open(ui));
     ui.screenshot(QStringLiteral("nimbra-manager-sheet-1040x700"));

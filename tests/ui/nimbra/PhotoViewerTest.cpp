@@ -16,8 +16,8 @@ TEST(PhotoViewerGestures, StepsWrapAtBothEnds) {
     struct Case {
         int k, d, n, expected;
     };
-    for (const Case& c : std::vector<Case>{{0, 1, 12, 1}, {11, 1, 12, 0}, {0, -1, 12, 11}, {4, -1, 12, 3}, {0, 1, 1, 0},
-                                           {0, -1, 1, 0}, {0, 1, 0, 0}})
+    for (const Case& c : std::vector<Case>{
+             {0, 1, 12, 1}, {11, 1, 12, 0}, {0, -1, 12, 11}, {4, -1, 12, 3}, {0, 1, 1, 0}, {0, -1, 1, 0}, {0, 1, 0, 0}})
         EXPECT_EQ(rules::step(c.k, c.d, c.n), c.expected) << c.k << " + " << c.d << " of " << c.n;
 }
 
@@ -25,12 +25,8 @@ TEST(PhotoViewerGestures, ZoomStaysWithinOneToSixAndSpringsBackUnderOnePointZero
     struct Case {
         double start, magnification, zoom, settled;
     };
-    for (const Case& c : std::vector<Case>{{1, 3, 3, 3},
-                                           {1, 1.04, 1.04, 1},
-                                           {1, 1.06, 1.06, 1.06},
-                                           {2, 4, 6, 6},
-                                           {1, 0.5, 1, 1},
-                                           {3, 0.1, 1, 1}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 3, 3, 3}, {1, 1.04, 1.04, 1}, {1, 1.06, 1.06, 1.06}, {2, 4, 6, 6}, {1, 0.5, 1, 1}, {3, 0.1, 1, 1}}) {
         const double zoom = rules::pinchZoom(c.start, c.magnification);
         EXPECT_DOUBLE_EQ(zoom, c.zoom) << c.start << " × " << c.magnification;
         EXPECT_DOUBLE_EQ(rules::settledZoom(zoom), c.settled) << c.start << " × " << c.magnification;
@@ -44,8 +40,13 @@ TEST(PhotoViewerGestures, PanIsBoundByHalfTheExtraSizeAndSwipesNeedThirtyPoints)
     struct Pan {
         double offset, size, zoom, expected;
     };
-    for (const Pan& c : std::vector<Pan>{{500, 600, 3, 500}, {900, 600, 3, 600}, {-900, 600, 3, -600}, {100, 600, 3, 100},
-                                         {40, 600, 1, 0}, {-80, 400, 1.5, -80}, {-120, 400, 1.5, -100}})
+    for (const Pan& c : std::vector<Pan>{{500, 600, 3, 500},
+                                         {900, 600, 3, 600},
+                                         {-900, 600, 3, -600},
+                                         {100, 600, 3, 100},
+                                         {40, 600, 1, 0},
+                                         {-80, 400, 1.5, -80},
+                                         {-120, 400, 1.5, -100}})
         EXPECT_DOUBLE_EQ(rules::clampedPan(c.offset, c.size, c.zoom), c.expected)
             << c.offset << " in " << c.size << " at " << c.zoom;
 

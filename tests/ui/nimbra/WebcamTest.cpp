@@ -201,14 +201,13 @@ TEST_F(AlbumDetailTest, TheWebcamsPhotoGoesToTheSelectionByFace) {
     run.script->photos = {webcamFixtureJpeg()};
     bool camera = false;
     AlbumDetailState state;
-    state.setDependencies({.selection = &selection,
-                           .studio = &studio,
-                           .uploads = &uploads,
-                           .clock = &clock,
-                           .camera = [&]() -> std::unique_ptr<CameraCapture> {
-                               return std::make_unique<FakeWebcamCamera>(run.script);
-                           },
-                           .hasCamera = [&] { return camera; }});
+    state.setDependencies(
+        {.selection = &selection,
+         .studio = &studio,
+         .uploads = &uploads,
+         .clock = &clock,
+         .camera = [&]() -> std::unique_ptr<CameraCapture> { return std::make_unique<FakeWebcamCamera>(run.script); },
+         .hasCamera = [&] { return camera; }});
     state.setLibrary(library.get());
     state.setAlbumId(QStringLiteral("gl"));
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
