@@ -1,6 +1,7 @@
 #include "phone/PhoneEditState.h"
 
 #include "account/OnboardingSettings.h"
+#include "analysis/AIRetouch.h"
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -76,6 +77,17 @@ void PhoneEditState::change(const std::function<void(EditSettings&)>& edit) {
     edit(changed);
     m_library->editing()->setSettings(changed, photo);
 }
+
+void PhoneEditState::changeTargets(const std::function<void(EditSettings&)>& edit) {
+    if (!m_library) return;
+    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
+        EditSettings changed = photo->settings();
+        edit(changed);
+        m_library->editing()->setSettings(changed, photo);
+    }
+}
+
+bool PhoneEditState::aiRetouchOffered() const { return AIRetouch::shared().isOffered(); }
 
 QString PhoneEditState::uiLevel() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }
 

@@ -79,6 +79,8 @@ public:
     // TileHost
     const EditSettings* settings() const override;
     void change(const std::function<void(EditSettings&)>& edit) override;
+    void changeTargets(const std::function<void(EditSettings&)>& edit) override;
+    bool aiRetouchOffered() const override;
     QString uiLevel() const override;
     void openCurves() override;
     void openSyncSheet() override;

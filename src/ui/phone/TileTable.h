@@ -26,6 +26,10 @@ public:
     virtual const EditSettings* settings() const = 0;
     // One change of the current photo's document, stored with undo; dropped without a photo.
     virtual void change(const std::function<void(EditSettings&)>& edit) = 0;
+    // One change of every target photo (the selection, else the current photo), each its own undo step.
+    virtual void changeTargets(const std::function<void(EditSettings&)>& edit) = 0;
+    // Whether the on-device AI retouch is offered (never waits for its models).
+    virtual bool aiRetouchOffered() const = 0;
     // "basic" leaves the modules' advanced tiles out.
     virtual QString uiLevel() const = 0;
     virtual void openCurves() = 0;
@@ -143,7 +147,14 @@ private:
     std::vector<EditTile> areaTiles(bool zoom) const;
     std::vector<EditTile> peopleTiles() const;
     std::vector<EditTile> healGroup(const QString& title) const;
-    std::vector<EditTile> swatchTiles() const;
+    // The makeup swatch picker of one row (0 lips, 1 blush, 2 eye shadow).
+    EditTile swatchTile(std::size_t row) const;
+    std::vector<EditTile> blemishTiles() const;
+    std::vector<EditTile> skinTiles() const;
+    std::vector<EditTile> faceTiles() const;
+    std::vector<EditTile> eyeTiles() const;
+    std::vector<EditTile> makeupTiles() const;
+    std::vector<EditTile> hairTiles() const;
     // A 0…100 slider over a two-sided feature; a move makes the right side follow again.
     EditTile twoSided(const QString& title, const QString& icon, double BeautySettings::*main,
                       std::optional<double> BeautyExtras::*right) const;
