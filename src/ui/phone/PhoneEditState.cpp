@@ -14,6 +14,7 @@
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
+#include "render/EditRenderer.h"
 #include "service/Usage.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,12 @@ void PhoneEditState::setHslMode(int mode) {
 void PhoneEditState::setGradeRange(int range) {
     m_gradeRange = std::clamp(range, 0, 4);
     refresh();
+}
+
+std::optional<PhotoAnalysis::AsShot> PhoneEditState::rawAsShot() const {
+    const PhotoRef photo = currentOf(m_library);
+    if (!photo || !EditRenderer::isRAW(photo->url) || !photo->analysis) return std::nullopt;
+    return photo->analysis->rawAsShot;
 }
 
 QSizeF PhoneEditState::photoSize() const {

@@ -88,6 +88,7 @@ public:
     void setHslMode(int mode) override;
     int gradeRange() const override { return m_gradeRange; }
     void setGradeRange(int range) override;
+    std::optional<PhotoAnalysis::AsShot> rawAsShot() const override;
     QSizeF photoSize() const override;
     std::optional<Uuid> selectedLocalId() const override;
     bool showMask() const override;

@@ -39,6 +39,8 @@ public:
     virtual void setHslMode(int mode) = 0;
     virtual int gradeRange() const = 0;
     virtual void setGradeRange(int range) = 0;
+    // The camera's white balance of a current RAW photo once its analysis has it; none otherwise.
+    virtual std::optional<PhotoAnalysis::AsShot> rawAsShot() const = 0;
     // The current photo's pixel size; empty without one.
     virtual QSizeF photoSize() const = 0;
     // The selected local adjustment, the mask overlay and new masks.
@@ -130,6 +132,8 @@ private:
     // Whether resetting those fields of the current document would change it.
     bool differsAfter(const std::function<void(EditSettings&)>& reset) const;
     std::vector<EditTile> colourModule() const;
+    // "Nhiệt độ" and "Sắc thái": kelvin and tint from the as-shot values on a RAW photo, else ±100.
+    std::vector<EditTile> whiteBalanceTiles() const;
     std::vector<EditTile> colourGroup(const QString& title) const;
     std::vector<EditTile> hslTiles() const;
     std::vector<EditTile> profileTiles() const;

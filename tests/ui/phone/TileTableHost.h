@@ -38,6 +38,8 @@ public:
         if (photo) edit(*photo), ++targetChanges;
         if (other) edit(*other), ++targetChanges;
     }
+    std::optional<PhotoAnalysis::AsShot> asShot;
+    std::optional<PhotoAnalysis::AsShot> rawAsShot() const override { return photo ? asShot : std::nullopt; }
     bool ai = false;
     bool aiRetouchOffered() const override { return ai; }
     QString uiLevel() const override { return level; }

@@ -27,9 +27,9 @@ QStringList onOptions(const EditTile& tile) {
 }
 
 TEST(PortraitTiles, GroupTitlesInOrder) {
-    const QStringList blemishes{"Xoá mụn",   "Xoá nốt ruồi", "Thâm đỏ",     "Bóng dầu",     "Quầng thâm",
-                                "Xoá bọng mắt", "Nếp trán",  "Giữa mày",    "Vùng mắt",     "Rãnh cười",
-                                "Quanh miệng",  "Xoá nọng cằm", "Nếp cổ", "Mỡ nách"};
+    const QStringList blemishes{"Xoá mụn",      "Xoá nốt ruồi", "Thâm đỏ",  "Bóng dầu", "Quầng thâm",
+                                "Xoá bọng mắt", "Nếp trán",     "Giữa mày", "Vùng mắt", "Rãnh cười",
+                                "Quanh miệng",  "Xoá nọng cằm", "Nếp cổ",   "Mỡ nách"};
     const struct {
         const char* group;
         bool ai;
@@ -41,11 +41,9 @@ TEST(PortraitTiles, GroupTitlesInOrder) {
          false,
          {"Mịn da", "Dodge & burn", "Đều màu da", "Sáng da", "Sáng mặt", "Hồng hào", "Độ ấm da", "Sắc da", "Kiểu da",
           "Tông da", "Kết cấu", "Độ nét", "Độ bóng", "Mịn da tay"}},
-        {"Khuôn mặt",
-         false,
-         {"Thon mặt", "V-line", "Gọn hàm", "Rõ viền hàm", "Gò má", "Dài cằm", "Nhỏ đầu", "Trán", "Cân đối", "Mắt to",
-          "Cách mắt", "Vị trí mắt", "Đuôi mắt", "Nhỏ mũi", "Nâng mũi", "Sống mũi", "Dài mũi", "Môi dày", "Rộng miệng",
-          "Trắng răng"}},
+        {"Khuôn mặt", false, {"Thon mặt", "V-line",   "Gọn hàm", "Rõ viền hàm", "Gò má",      "Dài cằm",   "Nhỏ đầu",
+                              "Trán",     "Cân đối",  "Mắt to",  "Cách mắt",    "Vị trí mắt", "Đuôi mắt",  "Nhỏ mũi",
+                              "Nâng mũi", "Sống mũi", "Dài mũi", "Môi dày",     "Rộng miệng", "Trắng răng"}},
         {"Mắt", false, {"Sáng mắt", "Lòng trắng", "Nét mắt", "Loá kính", "Mắt đỏ", "Điểm sáng", "Lens"}},
         {"Trang điểm",
          false,
@@ -109,8 +107,8 @@ TEST(PortraitTiles, EyesCatchlightAndLens) {
     TableHost host;
     const TileTable table(host);
     const auto eyes = [&](const char* title) { return tableTile(portrait(table, "Mắt"), title); };
-    EXPECT_EQ(optionLabels(eyes("Điểm sáng")), (QStringList{"Trống", "01", "02", "03", "04", "05", "06", "Studio 1",
-                                                            "Studio 2", "Studio 3"}));
+    EXPECT_EQ(optionLabels(eyes("Điểm sáng")),
+              (QStringList{"Trống", "01", "02", "03", "04", "05", "06", "Studio 1", "Studio 2", "Studio 3"}));
     EXPECT_FALSE(eyes("Điểm sáng").picker.slider);
     host.photo->beauty.extra.catchlight = 12;
     EXPECT_EQ(onOptions(eyes("Điểm sáng")), QStringList{"cl12"});
