@@ -23,7 +23,10 @@ TEST(ColourTiles, ExposureRangeAndTheCLocaleFormats) {
         double stored;
         bool modified;
         const char* text;
-    } cases[] = {{0, false, "+0.00"}, {0.024, false, "+0.02"}, {0.025, true, "+0.03"}, {-0.001, false, "-0.00"},
+    } cases[] = {{0, false, "+0.00"},
+                 {0.024, false, "+0.02"},
+                 {0.025, true, "+0.03"},
+                 {-0.001, false, "-0.00"},
                  {-1.5, true, "-1.50"}};
     for (const auto& c : cases) {
         host.photo->basic.exposure = c.stored;
