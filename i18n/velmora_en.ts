@@ -2960,28 +2960,12 @@
         <translation>Strength</translation>
     </message>
     <message>
-        <source>Mụn</source>
-        <translation>Acne</translation>
-    </message>
-    <message>
-        <source>Mẩn đỏ</source>
-        <translation>Redness</translation>
-    </message>
-    <message>
         <source>Quầng thâm</source>
         <translation>Dark Circles</translation>
     </message>
     <message>
         <source>Bọng mắt</source>
         <translation>Eye Bags</translation>
-    </message>
-    <message>
-        <source>Nốt ruồi</source>
-        <translation>Moles</translation>
-    </message>
-    <message>
-        <source>Vết chân chim</source>
-        <translation>Crow&apos;s Feet</translation>
     </message>
     <message>
         <source>Nếp trán</source>
@@ -2996,14 +2980,6 @@
         <translation>Smooth Skin</translation>
     </message>
     <message>
-        <source>Đều màu</source>
-        <translation>Even Tone</translation>
-    </message>
-    <message>
-        <source>Giảm bóng dầu</source>
-        <translation>Reduce Shine</translation>
-    </message>
-    <message>
         <source>Sáng da</source>
         <translation>Brighten Skin</translation>
     </message>
@@ -3016,16 +2992,8 @@
         <translation>Rosy</translation>
     </message>
     <message>
-        <source>Ấm da</source>
-        <translation>Skin Warmth</translation>
-    </message>
-    <message>
         <source>Tông da</source>
         <translation>Skin Tint</translation>
-    </message>
-    <message>
-        <source>Độ bóng da</source>
-        <translation>Skin Gloss</translation>
     </message>
     <message>
         <source>Thon mặt</source>
@@ -3036,28 +3004,8 @@
         <translation>Slim Jaw</translation>
     </message>
     <message>
-        <source>Cằm</source>
-        <translation>Chin</translation>
-    </message>
-    <message>
         <source>Trán</source>
         <translation>Forehead</translation>
-    </message>
-    <message>
-        <source>Khoảng cách mắt</source>
-        <translation>Eye Distance</translation>
-    </message>
-    <message>
-        <source>Độ cao mắt</source>
-        <translation>Eye Height</translation>
-    </message>
-    <message>
-        <source>Nghiêng mắt</source>
-        <translation>Eye Tilt</translation>
-    </message>
-    <message>
-        <source>Thon mũi</source>
-        <translation>Slim Nose</translation>
     </message>
     <message>
         <source>Dài mũi</source>
@@ -3072,28 +3020,12 @@
         <translation>Mouth Width</translation>
     </message>
     <message>
-        <source>Đầu nhỏ</source>
-        <translation>Smaller Head</translation>
-    </message>
-    <message>
         <source>Tạo khối</source>
         <translation>Contour</translation>
     </message>
     <message>
-        <source>Chân mày</source>
-        <translation>Brows</translation>
-    </message>
-    <message>
-        <source>Mi</source>
-        <translation>Lashes</translation>
-    </message>
-    <message>
         <source>Kẻ mắt</source>
         <translation>Eyeliner</translation>
-    </message>
-    <message>
-        <source>Trắng mắt</source>
-        <translation>Whiten Eyes</translation>
     </message>
     <message>
         <source>Trắng răng</source>
@@ -3338,6 +3270,210 @@
     <message>
         <source>Mặc định</source>
         <translation>Default</translation>
+    </message>
+    <message>
+        <source>Xoá mụn</source>
+        <translation>Blemishes</translation>
+    </message>
+    <message>
+        <source>Xoá nốt ruồi</source>
+        <translation>Moles</translation>
+    </message>
+    <message>
+        <source>Thâm đỏ</source>
+        <translation>Redness</translation>
+    </message>
+    <message>
+        <source>Bóng dầu</source>
+        <translation>Oily Shine</translation>
+    </message>
+    <message>
+        <source>Xoá bọng mắt</source>
+        <translation>Eye Bags</translation>
+    </message>
+    <message>
+        <source>Giữa mày</source>
+        <translation>Frown Lines</translation>
+    </message>
+    <message>
+        <source>Vùng mắt</source>
+        <translation>Crow&apos;s Feet</translation>
+    </message>
+    <message>
+        <source>Quanh miệng</source>
+        <translation>Mouth Lines</translation>
+    </message>
+    <message>
+        <source>Xoá nọng cằm</source>
+        <translation>Double Chin</translation>
+    </message>
+    <message>
+        <source>Mỡ nách</source>
+        <translation>Underarm</translation>
+    </message>
+    <message>
+        <source>Dodge &amp; burn</source>
+        <translation>Dodge &amp; Burn</translation>
+    </message>
+    <message>
+        <source>Đều màu da</source>
+        <translation>Even Tone</translation>
+    </message>
+    <message>
+        <source>Độ nét</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Độ bóng</source>
+        <translation>Gloss</translation>
+    </message>
+    <message>
+        <source>Mịn da tay</source>
+        <translation>Smooth Hands</translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation>V-Line</translation>
+    </message>
+    <message>
+        <source>Rõ viền hàm</source>
+        <translation>Jaw Definition</translation>
+    </message>
+    <message>
+        <source>Gò má</source>
+        <translation>Cheekbones</translation>
+    </message>
+    <message>
+        <source>Dài cằm</source>
+        <translation>Chin Length</translation>
+    </message>
+    <message>
+        <source>Nhỏ đầu</source>
+        <translation>Smaller Head</translation>
+    </message>
+    <message>
+        <source>Cân đối</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Cách mắt</source>
+        <translation>Eye Distance</translation>
+    </message>
+    <message>
+        <source>Vị trí mắt</source>
+        <translation>Eye Position</translation>
+    </message>
+    <message>
+        <source>Đuôi mắt</source>
+        <translation>Eye Tilt</translation>
+    </message>
+    <message>
+        <source>Nhỏ mũi</source>
+        <translation>Slim Nose</translation>
+    </message>
+    <message>
+        <source>Nâng mũi</source>
+        <translation>Nose Lift</translation>
+    </message>
+    <message>
+        <source>Sống mũi</source>
+        <translation>Nose Bridge</translation>
+    </message>
+    <message>
+        <source>Lòng trắng</source>
+        <translation>Eye Whites</translation>
+    </message>
+    <message>
+        <source>Nét mắt</source>
+        <translation>Eye Detail</translation>
+    </message>
+    <message>
+        <source>Loá kính</source>
+        <translation>Glasses Glare</translation>
+    </message>
+    <message>
+        <source>Ngôi tóc</source>
+        <translation>Hair Part</translation>
+    </message>
+    <message>
+        <source>Chân tóc</source>
+        <translation>Hair Roots</translation>
+    </message>
+    <message>
+        <source>AI xoá mụn</source>
+        <translation>AI Blemishes</translation>
+    </message>
+    <message>
+        <source>Độ ấm da</source>
+        <translation>Skin Warmth</translation>
+    </message>
+    <message>
+        <source>Sắc da</source>
+        <translation>Skin Tint</translation>
+    </message>
+    <message>
+        <source>Kiểu da</source>
+        <translation>Skin Finish</translation>
+    </message>
+    <message>
+        <source>Mức chuyển tông</source>
+        <translation>Tone Amount</translation>
+    </message>
+    <message>
+        <source>Mắt đỏ</source>
+        <translation>Red Eye</translation>
+    </message>
+    <message>
+        <source>Độ sáng điểm sáng</source>
+        <translation>Catchlight Brightness</translation>
+    </message>
+    <message>
+        <source>Điểm sáng</source>
+        <translation>Catchlight</translation>
+    </message>
+    <message>
+        <source>Độ đậm lens</source>
+        <translation>Lens Strength</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Kiểu</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Kiểu má</source>
+        <translation>Blush Style</translation>
+    </message>
+    <message>
+        <source>Lông mày</source>
+        <translation>Brows</translation>
+    </message>
+    <message>
+        <source>Độ đậm lông mày</source>
+        <translation>Brow Strength</translation>
+    </message>
+    <message>
+        <source>Mức tạo khối</source>
+        <translation>Contour Amount</translation>
+    </message>
+    <message>
+        <source>Độ đậm kẻ mắt</source>
+        <translation>Liner Strength</translation>
+    </message>
+    <message>
+        <source>Lông mi</source>
+        <translation>Lashes</translation>
+    </message>
+    <message>
+        <source>Độ đậm màu tóc</source>
+        <translation>Hair Colour Strength</translation>
+    </message>
+    <message>
+        <source>Màu tóc</source>
+        <translation>Hair Colour</translation>
     </message>
 </context>
 <context>

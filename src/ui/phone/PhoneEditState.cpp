@@ -1,6 +1,7 @@
 #include "phone/PhoneEditState.h"
 
 #include "account/OnboardingSettings.h"
+#include "analysis/AIRetouch.h"
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -13,6 +14,7 @@
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
+#include "render/EditRenderer.h"
 #include "service/Usage.h"
 
 #include <QCoreApplication>
@@ -77,6 +79,17 @@ void PhoneEditState::change(const std::function<void(EditSettings&)>& edit) {
     m_library->editing()->setSettings(changed, photo);
 }
 
+void PhoneEditState::changeTargets(const std::function<void(EditSettings&)>& edit) {
+    if (!m_library) return;
+    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
+        EditSettings changed = photo->settings();
+        edit(changed);
+        m_library->editing()->setSettings(changed, photo);
+    }
+}
+
+bool PhoneEditState::aiRetouchOffered() const { return AIRetouch::shared().isOffered(); }
+
 QString PhoneEditState::uiLevel() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }
 
 void PhoneEditState::openCurves() {
@@ -97,6 +110,12 @@ void PhoneEditState::setHslMode(int mode) {
 void PhoneEditState::setGradeRange(int range) {
     m_gradeRange = std::clamp(range, 0, 4);
     refresh();
+}
+
+std::optional<PhotoAnalysis::AsShot> PhoneEditState::rawAsShot() const {
+    const PhotoRef photo = currentOf(m_library);
+    if (!photo || !EditRenderer::isRAW(photo->url) || !photo->analysis) return std::nullopt;
+    return photo->analysis->rawAsShot;
 }
 
 QSizeF PhoneEditState::photoSize() const {

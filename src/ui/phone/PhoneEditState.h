@@ -79,6 +79,8 @@ public:
     // TileHost
     const EditSettings* settings() const override;
     void change(const std::function<void(EditSettings&)>& edit) override;
+    void changeTargets(const std::function<void(EditSettings&)>& edit) override;
+    bool aiRetouchOffered() const override;
     QString uiLevel() const override;
     void openCurves() override;
     void openSyncSheet() override;
@@ -86,6 +88,7 @@ public:
     void setHslMode(int mode) override;
     int gradeRange() const override { return m_gradeRange; }
     void setGradeRange(int range) override;
+    std::optional<PhotoAnalysis::AsShot> rawAsShot() const override;
     QSizeF photoSize() const override;
     std::optional<Uuid> selectedLocalId() const override;
     bool showMask() const override;

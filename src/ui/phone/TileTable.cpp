@@ -1,5 +1,6 @@
 #include "phone/TileTable.h"
 
+#include "basic/RawWhiteBalanceRules.h"
 #include "edit/SettingsField.h"
 #include "library/EditModuleRules.h"
 #include "library/SectionReset.h"
@@ -137,6 +138,56 @@ std::vector<EditTile> TileTable::colourModule() const {
     return tiles;
 }
 
+std::vector<EditTile> TileTable::whiteBalanceTiles() const {
+    const std::vector<QColor> temperatureTrack{QColor(0x3a, 0x7b, 0xd5), QColor(0xe8, 0xe8, 0xe8),
+                                               QColor(0xe8, 0xa3, 0x3a)};
+    const std::vector<QColor> tintTrack{QColor(0x3f, 0xb9, 0x50), QColor(0xe8, 0xe8, 0xe8), QColor(0xc8, 0x4f, 0xc8)};
+    const QString temperatureTitle = key(QT_TRANSLATE_NOOP("PhoneTiles", "Nhiệt độ"));
+    const QString tintTitle = key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc thái"));
+    const std::optional<PhotoAnalysis::AsShot> asShot = m_host.rawAsShot();
+    if (!asShot) {
+        SliderSpec temperature = basic("basic.temperature", -100, 100, 0, 1);
+        temperature.track = temperatureTrack;
+        SliderSpec tint = basic("basic.tint", -100, 100, 0, 1);
+        tint.track = tintTrack;
+        return {EditTile::makeSlider(temperatureTitle, QStringLiteral("thermometer.medium"), std::move(temperature)),
+                EditTile::makeSlider(tintTitle, QStringLiteral("drop.halffull"), std::move(tint))};
+    }
+    // The RAW form: a move stores both values, the untouched one at the camera's.
+    namespace Rules = RawWhiteBalanceRules;
+    const auto shown = [this](double (*read)(const BasicAdjustments&, const Rules::AsShot&), Rules::AsShot shot) {
+        return [this, read, shot] {
+            const EditSettings* s = m_host.settings();
+            return read(s ? s->basic : BasicAdjustments{}, shot);
+        };
+    };
+    SliderSpec temperature;
+    temperature.read = shown(&Rules::shownTemperature, *asShot);
+    temperature.write = [this, shot = *asShot](double v) {
+        m_host.change([&](EditSettings& s) { s.basic = Rules::withTemperature(s.basic, v, shot); });
+    };
+    temperature.from = 2000;
+    temperature.to = 12000;
+    temperature.defaultValue = asShot->temperature;
+    temperature.step = 50;
+    temperature.format = [](double v) {
+        return std::isfinite(v) ? QStringLiteral("%1 K").arg(static_cast<long long>(v)) : QStringLiteral("– K");
+    };
+    temperature.track = temperatureTrack;
+    SliderSpec tint;
+    tint.read = shown(&Rules::shownTint, *asShot);
+    tint.write = [this, shot = *asShot](double v) {
+        m_host.change([&](EditSettings& s) { s.basic = Rules::withTint(s.basic, v, shot); });
+    };
+    tint.from = -150;
+    tint.to = 150;
+    tint.defaultValue = asShot->tint;
+    tint.format = printfFormat("%+.0f");
+    tint.track = tintTrack;
+    return {EditTile::makeSlider(temperatureTitle, QStringLiteral("thermometer.medium"), std::move(temperature)),
+            EditTile::makeSlider(tintTitle, QStringLiteral("drop.halffull"), std::move(tint))};
+}
+
 std::vector<EditTile> TileTable::module(EditModule module) const {
     switch (module) {
     case EditModule::Color: return colourModule();
@@ -231,20 +282,12 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
         };
     }
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Màu"))) {
-        SliderSpec temperature = basic("basic.temperature", -100, 100, 0, 1);
-        temperature.track = {QColor(0x3a, 0x7b, 0xd5), QColor(0xe8, 0xe8, 0xe8), QColor(0xe8, 0xa3, 0x3a)};
-        SliderSpec tint = basic("basic.tint", -100, 100, 0, 1);
-        tint.track = {QColor(0x3f, 0xb9, 0x50), QColor(0xe8, 0xe8, 0xe8), QColor(0xc8, 0x4f, 0xc8)};
-        return {
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Nhiệt độ")), QStringLiteral("thermometer.medium"),
-                                 std::move(temperature)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Sắc thái")), QStringLiteral("drop.halffull"),
-                                 std::move(tint)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Độ rực")), QStringLiteral("sparkles"),
-                                 basic("basic.vibrance", -100, 100, 0, 1)),
-            EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa")), QStringLiteral("drop.fill"),
-                                 basic("basic.saturation", -100, 100, 0, 1)),
-        };
+        std::vector<EditTile> tiles = whiteBalanceTiles();
+        tiles.push_back(EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Độ rực")), QStringLiteral("sparkles"),
+                                             basic("basic.vibrance", -100, 100, 0, 1)));
+        tiles.push_back(EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa")),
+                                             QStringLiteral("drop.fill"), basic("basic.saturation", -100, 100, 0, 1)));
+        return tiles;
     }
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Chi tiết"))) {
         return {

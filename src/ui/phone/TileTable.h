@@ -26,6 +26,10 @@ public:
     virtual const EditSettings* settings() const = 0;
     // One change of the current photo's document, stored with undo; dropped without a photo.
     virtual void change(const std::function<void(EditSettings&)>& edit) = 0;
+    // One change of every target photo (the selection, else the current photo), each its own undo step.
+    virtual void changeTargets(const std::function<void(EditSettings&)>& edit) = 0;
+    // Whether the on-device AI retouch is offered (never waits for its models).
+    virtual bool aiRetouchOffered() const = 0;
     // "basic" leaves the modules' advanced tiles out.
     virtual QString uiLevel() const = 0;
     virtual void openCurves() = 0;
@@ -35,6 +39,8 @@ public:
     virtual void setHslMode(int mode) = 0;
     virtual int gradeRange() const = 0;
     virtual void setGradeRange(int range) = 0;
+    // The camera's white balance of a current RAW photo once its analysis has it; none otherwise.
+    virtual std::optional<PhotoAnalysis::AsShot> rawAsShot() const = 0;
     // The current photo's pixel size; empty without one.
     virtual QSizeF photoSize() const = 0;
     // The selected local adjustment, the mask overlay and new masks.
@@ -126,6 +132,8 @@ private:
     // Whether resetting those fields of the current document would change it.
     bool differsAfter(const std::function<void(EditSettings&)>& reset) const;
     std::vector<EditTile> colourModule() const;
+    // "Nhiệt độ" and "Sắc thái": kelvin and tint from the as-shot values on a RAW photo, else ±100.
+    std::vector<EditTile> whiteBalanceTiles() const;
     std::vector<EditTile> colourGroup(const QString& title) const;
     std::vector<EditTile> hslTiles() const;
     std::vector<EditTile> profileTiles() const;
@@ -143,7 +151,14 @@ private:
     std::vector<EditTile> areaTiles(bool zoom) const;
     std::vector<EditTile> peopleTiles() const;
     std::vector<EditTile> healGroup(const QString& title) const;
-    std::vector<EditTile> swatchTiles() const;
+    // The makeup swatch picker of one row (0 lips, 1 blush, 2 eye shadow).
+    EditTile swatchTile(std::size_t row) const;
+    std::vector<EditTile> blemishTiles() const;
+    std::vector<EditTile> skinTiles() const;
+    std::vector<EditTile> faceTiles() const;
+    std::vector<EditTile> eyeTiles() const;
+    std::vector<EditTile> makeupTiles() const;
+    std::vector<EditTile> hairTiles() const;
     // A 0…100 slider over a two-sided feature; a move makes the right side follow again.
     EditTile twoSided(const QString& title, const QString& icon, double BeautySettings::*main,
                       std::optional<double> BeautyExtras::*right) const;

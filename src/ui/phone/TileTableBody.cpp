@@ -1,6 +1,6 @@
-// The body module's groups: the automatic shaping sliders, and the manual tools with the group of
-// the selected tool appended (liquify brush, height band, zoom and slim areas). The tools and the
-// brush live in the library; the marks they leave live in the current photo.
+// The retouch module's heal brush, and the body module's groups: the automatic shaping sliders, and
+// the manual tools with the group of the selected tool appended (liquify brush, height band, zoom
+// and slim areas). The tools and the brushes live in the library; their marks live in the photo.
 #include "phone/TileTable.h"
 
 #include "edit/SettingsField.h"
@@ -248,6 +248,49 @@ std::vector<EditTile> TileTable::areaTiles(bool zoom) const {
                                                  });
                                                  m_host.clearAreaSelection(zoom);
                                              }));
+    return tiles;
+}
+
+std::vector<EditTile> TileTable::healGroup(const QString& title) const {
+    if (title != bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá vết"))) return {};
+    // A brush value shown times a factor.
+    const auto brush = [](std::function<double()> read, std::function<void(double)> write, double factor, double from,
+                          double to, double defaultValue) {
+        SliderSpec spec;
+        spec.read = [read = std::move(read), factor] { return read() * factor; };
+        spec.write = [write = std::move(write), factor](double v) { write(v / factor); };
+        spec.from = from;
+        spec.to = to;
+        spec.defaultValue = defaultValue;
+        return spec;
+    };
+    const bool overlay = m_host.healOverlay();
+    std::vector<EditTile> tiles{
+        EditTile::makeSlider(
+            bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Cỡ cọ")), QStringLiteral("circle"),
+            brush([this] { return m_host.healSize(); }, [this](double v) { m_host.setHealSize(v); }, 1000, 4, 80, 20)),
+        EditTile::makeSlider(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mềm viền")), QStringLiteral("circle.dotted"),
+                             brush([this] { return m_host.healFeather(); },
+                                   [this](double v) { m_host.setHealFeather(v); }, 100, 0, 100, 50)),
+        EditTile::makeToggle(
+            bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Hiện vết")), QStringLiteral("circle.dashed"),
+            [this] { return m_host.healOverlay(); }, [this](bool on) { m_host.setHealOverlay(on); },
+            {.isOn = overlay, .modified = false}),
+    };
+    const EditSettings* settings = m_host.settings();
+    if (settings && !settings->manual.heal.empty()) {
+        tiles.push_back(EditTile::makeAction(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Bỏ vết cuối")),
+                                             QStringLiteral("arrow.uturn.backward"), [this] {
+                                                 m_host.change([](EditSettings& s) {
+                                                     if (!s.manual.heal.empty()) s.manual.heal.pop_back();
+                                                 });
+                                             }));
+        tiles.push_back(
+            EditTile::makeAction(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Xoá hết")), QStringLiteral("trash"), [this] {
+                m_host.change([](EditSettings& s) { s.manual.heal.clear(); });
+                m_host.clearHealSelection();
+            }));
+    }
     return tiles;
 }
 

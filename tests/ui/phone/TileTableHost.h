@@ -31,6 +31,17 @@ public:
         edit(*photo);
         ++changes;
     }
+    // Two photos selected: the current one and another, each written with its own step.
+    std::optional<EditSettings> other;
+    int targetChanges = 0;
+    void changeTargets(const std::function<void(EditSettings&)>& edit) override {
+        if (photo) edit(*photo), ++targetChanges;
+        if (other) edit(*other), ++targetChanges;
+    }
+    std::optional<PhotoAnalysis::AsShot> asShot;
+    std::optional<PhotoAnalysis::AsShot> rawAsShot() const override { return photo ? asShot : std::nullopt; }
+    bool ai = false;
+    bool aiRetouchOffered() const override { return ai; }
     QString uiLevel() const override { return level; }
     void openCurves() override {}
     void openSyncSheet() override {}

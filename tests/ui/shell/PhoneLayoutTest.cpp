@@ -168,6 +168,72 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     saveScreenshot(app->mainWindow(), "phone-edit-top");
 }
 
+// The skin group opened from the command line: a finish chosen on the strip goes to every selected
+// photo and into the stored catalog; the crop's straightening slider reads its angle with a sign.
+TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
+    start({"velmora", "--phone", "--phone-open", "portrait:Da"});
+    const PhotoRef first = addJpeg();
+    const fs::path file = folder / "IMG_0002.JPG";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(first->url.string()), QString::fromStdString(file.string())));
+    auto second = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+    lib().catalog().registerPhoto(second);
+    lib().browsing()->refreshVisible(false);
+    lib().selectionState()->setSelection({first->id, second->id});
+    lib().navigation()->enterEdit();
+    QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit");
+    ASSERT_NE(state, nullptr);
+    QObject* strip = state->property("strip").value<QObject*>();
+    ASSERT_TRUE(eventually([&] { return strip->property("count").toInt() == 14; }));
+    EXPECT_EQ(state->property("levelTitle").toString(), "Da");
+    // The finish tile lies past the strip's visible end: tapped through the strip's row.
+    int row = -1;
+    QMetaObject::invokeMethod(strip, "rowOf", Q_RETURN_ARG(int, row), Q_ARG(QString, QStringLiteral("Kiểu da")));
+    ASSERT_GE(row, 0);
+    QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, row));
+    ASSERT_TRUE(eventually([&] { return find("pick:finish2") != nullptr && find("pick:finish2")->isVisible(); }));
+    QObject* picker = state->property("picker").value<QObject*>();
+    QMetaObject::invokeMethod(picker, "choose", Q_ARG(int, 2));
+    EXPECT_EQ(first->settings().beauty.extra.skinFinish, 2);
+    EXPECT_EQ(second->settings().beauty.extra.skinFinish, 2);
+    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
+    saveScreenshot(app->mainWindow(), "phone-edit-portrait");
+    lib().catalogKeeper()->saveBeforeQuit();
+    {
+        std::ifstream in(folder / "catalog.glintcat.json");
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        int finishes = 0;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+            if (j.is_object()) {
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    if (it.key() == "skinFinish" && it->is_number() && it->get<double>() == 2) ++finishes;
+                    else walk(*it);
+                }
+            } else if (j.is_array()) {
+                for (const auto& e : j) walk(e);
+            }
+        };
+        walk(json);
+        EXPECT_EQ(finishes, 2) << "both photos stored with the finish";
+    }
+
+    QMetaObject::invokeMethod(state, "appear", Q_ARG(QStringList, (QStringList{"velmora", "--phone-open", "crop"})));
+    ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
+    auto* slider = state->property("slider").value<QObject*>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->property("title").toString(), "Góc xoay");
+    slider->setProperty("value", 2.5);
+    EXPECT_TRUE(eventually([&] { return find("bigSliderValue")->property("text").toString() == "+2.5°"; }));
+    EXPECT_NEAR(lib().selectionState()->current()->settings().crop.angle, 2.5, 1e-9);
+
+    // The body's manual tools: the tools on the strip, the modes and the height band as chips.
+    QMetaObject::invokeMethod(state, "appear",
+                              Q_ARG(QStringList, (QStringList{"velmora", "--phone-open", "body:Thủ công"})));
+    ASSERT_TRUE(eventually([&] { return slider->property("title").toString() == "Kéo giãn"; }));
+    EXPECT_EQ(strip->property("count").toInt(), 4);
+    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
+    saveScreenshot(app->mainWindow(), "phone-edit-body");
+}
+
 // In English the phone screens show no Vietnamese letter: the grid, the edit screen's top level
 // in both modes, and every module and group it opens (the looks, whose names are the user's or
 // the built-in looks', aside).

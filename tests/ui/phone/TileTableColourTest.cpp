@@ -1,0 +1,91 @@
+#include "phone/TileTable.h"
+
+#include "TileTableHost.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::ui {
+namespace {
+using namespace tiletest;
+
+std::vector<EditTile> colour(const TileTable& table, const char* group) {
+    return table.group(EditModule::Color, QString::fromUtf8(group));
+}
+
+TEST(ColourTiles, ExposureRangeAndTheCLocaleFormats) {
+    TableHost host;
+    const TileTable table(host);
+    const auto exposure = [&] { return tableTile(colour(table, "Ánh sáng"), "Phơi sáng"); };
+    EXPECT_EQ(exposure().slider.from, -4);
+    EXPECT_EQ(exposure().slider.to, 4);
+    EXPECT_EQ(exposure().slider.step, 0.05);
+    const struct {
+        double stored;
+        bool modified;
+        const char* text;
+    } cases[] = {{0, false, "+0.00"},
+                 {0.024, false, "+0.02"},
+                 {0.025, true, "+0.03"},
+                 {-0.001, false, "-0.00"},
+                 {-1.5, true, "-1.50"}};
+    for (const auto& c : cases) {
+        host.photo->basic.exposure = c.stored;
+        EXPECT_EQ(exposure().modified, c.modified) << c.stored;
+        EXPECT_EQ(exposure().slider.text(c.stored), c.text) << c.stored;
+    }
+    EXPECT_EQ(formatted("%.0f", -0.2), "-0") << "negative zero keeps its sign";
+    EXPECT_EQ(formatted("%.0f%%", 12.4), "12%");
+    EXPECT_EQ(formatted("%+.0f", 3), "+3");
+}
+
+TEST(ColourTiles, WhiteBalanceFollowsTheCamerasValuesOnARawPhoto) {
+    TableHost host;
+    const TileTable table(host);
+    const auto tiles = [&] { return colour(table, "Màu"); };
+    EXPECT_EQ(tableTitles(tiles()), (QStringList{"Nhiệt độ", "Sắc thái", "Độ rực", "Bão hòa"}));
+    EXPECT_EQ(tiles()[0].slider.from, -100) << "the plain form without a RAW as-shot pair";
+
+    host.asShot = PhotoAnalysis::AsShot{5200, 8};
+    EditTile temperature = tableTile(tiles(), "Nhiệt độ");
+    EXPECT_EQ(temperature.slider.value(), 5200);
+    EXPECT_FALSE(temperature.modified);
+    EXPECT_EQ(temperature.slider.from, 2000);
+    EXPECT_EQ(temperature.slider.step, 50);
+    EXPECT_EQ(temperature.slider.text(5512.7), "5512 K");
+    temperature.slider.set(6000);
+    EXPECT_EQ(host.photo->basic.rawTemperature, 6000);
+    EXPECT_EQ(host.photo->basic.rawTint, 8) << "the untouched tint keeps the camera's";
+    EXPECT_TRUE(tableTile(tiles(), "Nhiệt độ").modified);
+
+    host.photo->basic.rawTemperature = 5220;
+    EXPECT_FALSE(tableTile(tiles(), "Nhiệt độ").modified);
+    host.photo->basic.rawTemperature = 5225;
+    EXPECT_TRUE(tableTile(tiles(), "Nhiệt độ").modified);
+
+    host.photo->basic.rawTemperature.reset();
+    host.photo->basic.rawTint.reset();
+    const EditTile tint = tableTile(tiles(), "Sắc thái");
+    EXPECT_EQ(tint.slider.from, -150);
+    EXPECT_EQ(tint.slider.text(8), "+8");
+    tint.slider.set(-20);
+    EXPECT_EQ(host.photo->basic.rawTemperature, 5200);
+    EXPECT_EQ(host.photo->basic.rawTint, -20);
+}
+
+TEST(ColourTiles, GradingHueOnAnUnsaturatedRangeStartsAt25) {
+    TableHost host;
+    const TileTable table(host);
+    host.grade = 2;
+    const auto hue = [&] { return table.gradingSliders()[0].second; };
+    hue().set(40);
+    EXPECT_EQ(host.photo->basic.extra.highHue, 40);
+    EXPECT_EQ(host.photo->basic.extra.highSat, 25);
+    host.photo->basic.extra.highSat = 10;
+    hue().set(80);
+    EXPECT_EQ(host.photo->basic.extra.highSat, 10) << "a set saturation stays";
+    table.setGradingWheel(120, 0);
+    EXPECT_EQ(host.photo->basic.extra.highSat, 0) << "the wheel's own bindings are plain";
+}
+
+}  // namespace
+}  // namespace velmora::ui
