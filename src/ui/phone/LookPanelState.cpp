@@ -163,9 +163,7 @@ double LookPanelState::panelHeight() const {
     return lookPanelGeometry(m_screenWidth, m_screenHeight, sliderShown()).height;
 }
 
-double LookPanelState::cellSize() const {
-    return lookPanelGeometry(m_screenWidth, m_screenHeight, sliderShown()).cell;
-}
+double LookPanelState::cellSize() const { return lookPanelGeometry(m_screenWidth, m_screenHeight, sliderShown()).cell; }
 
 void LookPanelState::beginDrag() {
     if (m_library) m_library->rendering()->sliderBegan();
@@ -178,9 +176,8 @@ void LookPanelState::endDrag() {
 QString LookPanelState::emptyHint() const {
     if (m_folder != "downloaded" || !m_library) return {};
     if (m_lutMode) {
-        const bool any = std::ranges::any_of(m_choices, [](const LUTChoice& c) {
-            return !c.builtIn && c.imported && fromCommunity(*c.imported);
-        });
+        const bool any = std::ranges::any_of(
+            m_choices, [](const LUTChoice& c) { return !c.builtIn && c.imported && fromCommunity(*c.imported); });
         return any ? QString() : translated(QT_TRANSLATE_NOOP("Velmora", "Tìm LUT ở Cộng đồng"));
     }
     const bool any = std::ranges::any_of(m_library->presetUse()->presets(), [](const Preset& p) {
@@ -190,7 +187,8 @@ QString LookPanelState::emptyHint() const {
 }
 
 QString LookPanelState::communityEmpty() const {
-    if (m_store.loading() || !QString::fromStdString(m_store.error().value_or("")).isEmpty() || m_store.count() > 0) return {};
+    if (m_store.loading() || !QString::fromStdString(m_store.error().value_or("")).isEmpty() || m_store.count() > 0)
+        return {};
     return m_lutMode ? translated(QT_TRANSLATE_NOOP("Velmora", "Chưa có LUT nào trong kho cộng đồng."))
                      : translated(QT_TRANSLATE_NOOP("Velmora", "Chưa có preset nào trong kho cộng đồng."));
 }
@@ -202,9 +200,8 @@ void LookPanelState::openFolder(const QString& key) {
 }
 
 void LookPanelState::refresh() {
-    const std::string stored = Library::defaults()
-                                   .string(m_lutMode ? kLUTGroupKey : kPresetGroupKey)
-                                   .value_or(m_lutMode ? "builtIn" : "mine");
+    const std::string stored =
+        Library::defaults().string(m_lutMode ? kLUTGroupKey : kPresetGroupKey).value_or(m_lutMode ? "builtIn" : "mine");
     m_folder = shownFolder(stored, modeFolders());
     QVariantList folders;
     for (const LookFolder& f : modeFolders())
@@ -214,9 +211,8 @@ void LookPanelState::refresh() {
     m_folders.setRows(folders);
     QVariantList actions;
     const auto action = [&](const char* command, const char* title, const char* icon) {
-        actions.append(QVariantMap{{"command", QString::fromUtf8(command)},
-                                   {"title", translated(title)},
-                                   {"icon", QString::fromUtf8(icon)}});
+        actions.append(QVariantMap{
+            {"command", QString::fromUtf8(command)}, {"title", translated(title)}, {"icon", QString::fromUtf8(icon)}});
     };
     if (m_lutMode) {
         action("importLUT", QT_TRANSLATE_NOOP("Velmora", "Nhập LUT"), "square.and.arrow.down");
@@ -291,7 +287,8 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
             cell.busy = m_fetching == item.id;
             if (item.thumbnailURL) {
                 const QUrl url(QString::fromStdString(*item.thumbnailURL));
-                if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http")) cell.remoteURL = url.toString();
+                if (url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http"))
+                    cell.remoteURL = url.toString();
             }
             cell.item = item;
             cells.push_back(std::move(cell));
@@ -418,8 +415,8 @@ void LookPanelState::fetch(CommunityItem item) {
 void LookPanelState::cellShown(int row) {
     if (m_folder != "community" || row < 0 || row >= m_cells.count()) return;
     const LookCellModel::Cell& cell = m_cells.cell(row);
-    if (cell.item && !m_store.items().empty() && cell.item->id == m_store.items().back().id)
-        [[maybe_unused]] auto task = m_store.loadMore(token());
+    if (cell.item && !m_store.items().empty() && cell.item->id == m_store.items().back().id) [[maybe_unused]]
+        auto task = m_store.loadMore(token());
 }
 
 void LookPanelState::loadCommunity() {

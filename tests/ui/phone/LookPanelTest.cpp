@@ -150,7 +150,8 @@ TEST_F(LookPanelTest, PresetCellsShowEachLookOnThePhotoAndATapMovesTheRing) {
     EXPECT_TRUE(near(accent, ui.evaluate("Theme.accent").value<QColor>(), 40))
         << "the applied look has the accent ring: " << accent.name().toStdString();
     QQuickItem* noneRing = ui.item(cellAt(ui, 0), "lookRing");
-    EXPECT_FALSE(near(ui.pixel(noneRing, QPointF(1, noneRing->height() / 2)), ui.evaluate("Theme.accent").value<QColor>(), 40))
+    EXPECT_FALSE(
+        near(ui.pixel(noneRing, QPointF(1, noneRing->height() / 2)), ui.evaluate("Theme.accent").value<QColor>(), 40))
         << "and the none cell lost it";
     ui.screenshot("phone-looks-presets");
 }
