@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>LookPanel</name>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+</context>
+<context>
     <name>LutChips</name>
     <message>
         <source>Không</source>
@@ -3474,6 +3481,14 @@
     <message>
         <source>Màu tóc</source>
         <translation>Hair Colour</translation>
+    </message>
+    <message>
+        <source>Độ đậm</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Mức độ</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>
@@ -12871,6 +12886,38 @@ tap Download</translation>
     <message>
         <source>Đã chép link quản lý (đăng nhập lại khi mở)</source>
         <translation>Management link copied (sign in again when you open it)</translation>
+    </message>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Tìm LUT ở Cộng đồng</source>
+        <translation>Find LUTs in Community</translation>
+    </message>
+    <message>
+        <source>Tìm preset ở Cộng đồng</source>
+        <translation>Find Presets in Community</translation>
+    </message>
+    <message>
+        <source>Nhập LUT</source>
+        <translation>Import LUT</translation>
+    </message>
+    <message>
+        <source>Chia sẻ</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Lưu preset</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Nhập preset</source>
+        <translation>Import Preset</translation>
+    </message>
+    <message>
+        <source>Xem tất cả</source>
+        <translation>See All</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@ import Velmora.Canvas
 import Velmora.Inspector
 import Velmora.Culling
 import Velmora.Workspace
+import Velmora.Community
 import Velmora.Phone
 
 // The phone edit screen: the top bar, the photo, the tool rows of the focused tile and the tile
@@ -15,6 +16,8 @@ Rectangle {
     id: screen
     objectName: "compactEditView"
     required property Library library
+    // The account: the looks panel's community folder and sheet.
+    property AuthManager auth: null
     property var arguments: []
     signal exportRequested()
     readonly property PhoneEditState editState: phone
@@ -33,6 +36,16 @@ Rectangle {
         library: screen.library
     }
     SettingsBinding { id: chosenCurve; library: screen.library; path: curves.path }
+    LookPanelState {
+        id: looks
+        objectName: "lookPanelState"
+        library: screen.library
+        auth: screen.auth
+        lutMode: phone.looksLUT
+        screenWidth: screen.width
+        screenHeight: screen.height
+        onSavePresetRequested: phone.startSaving()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -202,8 +215,17 @@ Rectangle {
             onDone: phone.curveMode = false
         }
 
+        // The presets and the LUT module browse their looks instead of a tile strip.
+        LookPanel {
+            visible: phone.looksShown && phone.hasPhoto
+            Layout.fillWidth: true
+            Layout.preferredHeight: looks.panelHeight
+            looks: looks
+        }
+
         // The tile strip, with the edit/beauty switch at the top level.
         RowLayout {
+            visible: !(phone.looksShown && phone.hasPhoto)
             Layout.fillWidth: true
             Layout.fillHeight: false
             Layout.preferredHeight: 64
@@ -467,6 +489,16 @@ Rectangle {
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
     Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
+
+    Loader {
+        active: screen.auth !== null
+        sourceComponent: CommunitySheetHost {
+            library: screen.library
+            auth: screen.auth
+            start: looks.sheet
+            onDismissed: looks.closeSheet()
+        }
+    }
 
     PresetNameSheet {
         id: naming

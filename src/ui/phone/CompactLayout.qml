@@ -12,6 +12,7 @@ Rectangle {
     id: root
     objectName: "compactLayout"
     required property Library library
+    property AuthManager auth: null
     // The window's home screen (in its embedded form) and session panel.
     property Component home: null
     property Component sessionPanel: null
@@ -38,6 +39,7 @@ Rectangle {
         id: editScreen
         CompactEditView {
             library: root.library
+            auth: root.auth
             arguments: root.arguments
             onExportRequested: root.exportRequested()
         }

@@ -34,6 +34,8 @@ class PhoneEditState : public velmora::ui::LibraryView, public TileHost {
     Q_PROPERTY(bool atCategories READ atCategories NOTIFY levelChanged)
     Q_PROPERTY(bool firstLevel READ firstLevel NOTIFY levelChanged)
     Q_PROPERTY(bool looksShown READ looksShown NOTIFY levelChanged)
+    // The looks panel shows LUTs (the LUT module's level) rather than presets.
+    Q_PROPERTY(bool looksLUT READ looksLUT NOTIFY levelChanged)
     Q_PROPERTY(QString levelTitle READ levelTitle NOTIFY levelChanged)
     // The strip's identity: an in-place group keeps its category's row.
     Q_PROPERTY(QString stripKey READ stripKey NOTIFY levelChanged)
@@ -126,6 +128,7 @@ public:
     bool atCategories() const { return m_level.isCategories(); }
     bool firstLevel() const { return parentOf(m_level, inPlace()).isCategories(); }
     bool looksShown() const;
+    bool looksLUT() const { return looksShown() && m_level.category.is(EditModule::Lut); }
     QString levelTitle() const { return ui::levelTitle(m_level, inPlace()); }
     QString stripKey() const;
     QString bodyGroup() const;

@@ -87,6 +87,7 @@ ApplicationWindow {
         id: phoneLayout
         CompactLayout {
             library: window.library
+            auth: window.auth
             arguments: window.app.arguments
             home: Component {
                 CompactHome {
