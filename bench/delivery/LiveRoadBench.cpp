@@ -26,6 +26,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -112,10 +113,18 @@ struct Service {
     }
 };
 
+// Sleeps between events: processEvents with a time limit never waits for one, and a loop of it
+// would spin a core beside the work being timed.
 void waitUntil(const std::function<bool()>& done, std::chrono::seconds limit = 300s) {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < end)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QEventLoop loop;
+    QTimer pause;
+    pause.setSingleShot(true);
+    QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        pause.start(20ms);
+        loop.exec();
+    }
 }
 
 long long percentile(std::vector<long long> values, double share) {

@@ -8,6 +8,11 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace velmora {
 
 struct OnnxNet::State {
@@ -45,12 +50,26 @@ bool fits(std::span<const float> input, std::array<int, 4> shape) {
 
 }  // namespace
 
+namespace {
+
+// Whether the calling thread runs below normal priority, as a background queue's worker does.
+bool belowNormalPriority() {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, id_t(gettid()));
+    return errno == 0 && nice > 0;
+}
+
+}  // namespace
+
 // The copy's lock is held. OpenCV runs a parallel loop begun inside another one on the thread that
 // begins it, and a loop of one step on the caller's thread: a run inside one keeps to that thread.
+// OpenCV's own workers keep the priority of the thread that started them, normally full: a run of
+// background work spread over them would compete at full priority with the work its lowered
+// priority is to yield to (a live upload's copies, the GUI thread), so it keeps to its caller.
 std::optional<std::vector<OnnxNet::Output>> OnnxNet::runOn(State& copy, std::span<const float> input,
                                                            std::array<int, 4> shape,
                                                            const std::vector<std::string>& outputs) const {
-    if (m_threads == Threads::Every) return copy.model.runLayers(input, shape, outputs);
+    if (m_threads == Threads::Every && !belowNormalPriority()) return copy.model.runLayers(input, shape, outputs);
     std::optional<std::vector<Output>> result;
     cv::parallel_for_(cv::Range(0, 1), [&](const cv::Range&) { result = copy.model.runLayers(input, shape, outputs); });
     return result;

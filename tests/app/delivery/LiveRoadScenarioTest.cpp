@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -47,6 +49,31 @@ TEST(LiveRoadScenario, SixtyShotsThroughFaultsAndAKillReachTheGuestsOnceEach) {
               << report.bytesReceived << ", held ones again " << report.bytesResent << ", refused unread "
               << report.bytesUnread << ", cut " << report.bytesCut << ", needed " << report.bytesNeeded << "\n";
     std::filesystem::remove_all(options.root);
+}
+
+// The driver's waits sleep between events. Its loop once spun a core at full load beside the app it
+// drove, so the app's workers had that much less of a busy machine.
+TEST(LiveRoadScenario, TheDriversWaitsSleepBetweenEvents) {
+    using namespace std::chrono_literals;
+    int tests = 0;
+    bool set = false;
+    QTimer::singleShot(200ms, [&] { set = true; });
+    EXPECT_TRUE(soak::turnEventsUntil(
+        [&] {
+            ++tests;
+            return set;
+        },
+        10s, 20ms));
+    EXPECT_LT(tests, 50) << "a spinning wait tests its condition tens of thousands of times in 200 ms";
+    tests = 0;
+    EXPECT_FALSE(soak::turnEventsUntil(
+        [&] {
+            ++tests;
+            return false;
+        },
+        100ms, 20ms));
+    EXPECT_GE(tests, 2);
+    EXPECT_LT(tests, 20);
 }
 
 }  // namespace

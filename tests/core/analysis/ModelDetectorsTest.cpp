@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <fstream>
 #include <future>
 
@@ -132,6 +136,37 @@ TEST(ModelDetectors, AModelOfSeveralCopiesAnswersManyThreadsAsOneCopyDoes) {
             return same;
         }));
     for (auto& run : runs) EXPECT_TRUE(run.get());
+}
+
+// CPU time of the calling thread and of the whole process, in seconds.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// A model that spreads its runs over every core keeps a run to its caller's thread when that thread
+// runs at a background queue's lowered priority: OpenCV's workers run at full priority and would
+// carry the background work past the deliveries it is to yield to.
+TEST(ModelDetectors, ARunFromABackgroundThreadKeepsToThatThread) {
+    REQUIRE_PHOTO("sample4.jpg");
+    const auto net = OnnxNet::installed(face_detection::kModelFile);
+    REQUIRE_MODEL(net, face_detection::kModelFile);
+    const auto picture = photo("sample4.jpg");
+    ASSERT_TRUE(picture);
+    const FaceIndex::PixelsView pixels{picture->width, picture->height, picture->data};
+    const auto regions = FaceIndex::passes(picture->width, picture->height);
+    (void)FaceIndex::detect(pixels, regions.front(), *net);  // the net's first run sets it up
+    auto shares = std::async(std::launch::async, [&] {
+        (void)setpriority(PRIO_PROCESS, id_t(gettid()), getpriority(PRIO_PROCESS, id_t(gettid())) + 10);
+        const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        for (int i = 0; i < 4; ++i)
+            for (const auto& region : regions) (void)FaceIndex::detect(pixels, region, *net);
+        return std::pair{cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread, cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process};
+    });
+    const auto [onCaller, inAll] = shares.get();
+    ASSERT_GT(inAll, 0.0);
+    EXPECT_GT(onCaller / inAll, 0.8) << onCaller << " s of " << inAll << " s of CPU on the calling thread";
 }
 
 // A run reads the net's own output blobs: which ones it keeps depends on the outputs asked for,

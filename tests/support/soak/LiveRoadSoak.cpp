@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QProcess>
 #include <QTimer>
@@ -135,12 +136,7 @@ private:
 };
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
+    return turnEventsUntil(done, limit);
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -420,6 +416,25 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
 }
 
 }  // namespace
+
+bool turnEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds poll) {
+    // Not processEvents with a time limit: that overload drops WaitForMoreEvents and returns at
+    // once when nothing is pending, so a loop of it spins a core at full load beside the app's
+    // own workers.
+    const auto end = std::chrono::steady_clock::now() + limit;
+    QEventLoop loop;
+    QTimer pause;
+    pause.setSingleShot(true);
+    QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
+    while (!done()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) return false;
+        pause.start(std::min(poll, std::chrono::duration_cast<std::chrono::milliseconds>(end - now) + 1ms));
+        loop.exec();
+    }
+    return true;
+}
 
 long long percentile(std::vector<long long> values, double share) {
     if (values.empty()) return -1;

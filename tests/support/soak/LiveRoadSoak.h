@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,5 +49,10 @@ struct Report {
 Report run(const Options& options);
 
 long long percentile(std::vector<long long> values, double share);
+
+// Turns the calling thread's event loop until `done` holds, testing it every `poll`; false when
+// `limit` passed first. The thread sleeps between events, leaving its core to the work it waits for.
+bool turnEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                     std::chrono::milliseconds poll = std::chrono::milliseconds(20));
 
 }  // namespace velmora::soak
