@@ -18,9 +18,11 @@
 #include "library/Questions.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/StandardDefaults.h"
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/orchestration/NavigationFlows.h"
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
@@ -38,7 +40,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
-      m_navigation(std::make_unique<Navigation>(*this)),
+      m_navigation(std::make_unique<Navigation>()),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>(m_catalog)),
       m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
@@ -121,6 +123,18 @@ Library::Library(Options options, QObject* parent)
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
             [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
     m_exports = std::make_unique<Exports>(*this, exportUploads());
+    m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
+        .navigation = *m_navigation,
+        .browsing = *m_browsing,
+        .selection = *m_selectionState,
+        .editTools = *m_editTools,
+        .loading = *m_loading,
+        .rendering = *m_rendering,
+        .importer = *m_importer,
+        .exports = *m_exports,
+        .uploads = *m_uploads,
+        .upkeep = *m_upkeep,
+    });
     m_upkeep->startUp();
 }
 
@@ -139,10 +153,7 @@ void Library::later(std::chrono::milliseconds delay, std::function<void()> work)
 
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }
 
-UserDefaults& Library::standardDefaults() {
-    static UserDefaults standard("Velmora Photo");
-    return standard;
-}
+UserDefaults& Library::standardDefaults() { return velmora::standardDefaults(); }
 
 std::string Library::importTitle() {
     static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));

@@ -51,6 +51,7 @@ class Projects;
 class Questions;
 class MainWindowRequests;
 class Navigation;
+class NavigationFlows;
 class Rendering;
 class SelectionState;
 struct SectionReset;
@@ -367,6 +368,8 @@ private:
     std::unique_ptr<Uploads> m_uploads;
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<Exports> m_exports;
+    // Answers the navigation's requests that reach the other parts.
+    std::unique_ptr<NavigationFlows> m_navigationFlows;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     std::unique_ptr<CatalogKeeper> m_catalogKeeper;
 };

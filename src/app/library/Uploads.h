@@ -184,10 +184,9 @@ Q_SIGNALS:
 private:
     // The points of the library's flow that hand over to the uploads.
     friend class Library;
-    friend class Editing;
     friend class CatalogKeeper;
     friend class Importer;
-    friend class Navigation;
+    friend class NavigationFlows;
     friend class SelectionState;
 
     // createLive's work; the request is shared, not taken by value: GCC 12 destroys an aggregate
