@@ -122,7 +122,7 @@ Library::Library(Options options, QObject* parent)
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
             [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
-    m_exports = std::make_unique<Exports>(*this, exportUploads());
+    m_exports = std::make_unique<Exports>(*this, *m_uploads);
     m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
         .navigation = *m_navigation,
         .browsing = *m_browsing,
@@ -180,28 +180,6 @@ void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::mo
 void Library::sessionChanged() {
     const Album* active = m_browsing->activeSession();
     if (active && active->kind.isSession()) m_cameraUse->routeCameraFiles();
-}
-
-// The uploads' side of finished exports.
-ExportUploads Library::exportUploads() {
-    return {
-        .sendNow = [this](const PhotoRef& photo, const std::filesystem::path& file,
-                          bool toNimbra) { return m_uploads->sendExportedNow(photo, file, toNimbra); },
-        .sendLive =
-            [this](const std::vector<PhotoRef>& photos,
-                   const std::vector<std::optional<std::filesystem::path>>& files) {
-                m_uploads->sendExportedLive(photos, files);
-            },
-        .refreshed = [this](const std::vector<PhotoRef>& photos) { m_uploads->uploadsRefreshed(photos); },
-        .jobChanged =
-            [this](const ExportJob& job) {
-                const auto& run = m_uploads->uploadRun();
-                if (run && std::any_of(run->jobs.begin(), run->jobs.end(),
-                                       [&](const auto& held) { return held.get() == &job; }))
-                    Q_EMIT m_uploads->uploadsChanged();
-            },
-        .liveShare = [this]() -> LiveShare& { return m_uploads->liveShare(); },
-    };
 }
 
 void Library::passStep(std::string_view step) const {

@@ -44,7 +44,6 @@ class EditRenderer;
 class Importer;
 class PhotoSnapshots;
 class Exports;
-struct ExportUploads;
 class PhotoLoading;
 class PresetUse;
 class Projects;
@@ -311,9 +310,6 @@ private:
     void openAlbumLink(const AlbumLink& link);
 
     void passStep(std::string_view step) const;
-
-    // Hooks of the upload engine around exports, handed to the exports part.
-    ExportUploads exportUploads();
 
     // Runs `work` on the loop after `delay`, unless the library has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
