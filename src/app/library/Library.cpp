@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -49,7 +50,6 @@ Library::Library(Options options, QObject* parent)
           std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
-      m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -74,6 +74,14 @@ Library::Library(Options options, QObject* parent)
         .thumbnailQueue = m_thumbnailQueue,
     });
     m_editing = std::make_unique<Editing>(m_catalog, *m_selectionState, *m_rendering, *m_navigation, m_options.clock);
+    m_presetUse = std::make_unique<PresetUse>(PresetUse::Parts{
+        .selection = *m_selectionState,
+        .editing = *m_editing,
+        .navigation = *m_navigation,
+        .questions = *m_questions,
+        .store = settingsStore(),
+        .clock = m_options.clock,
+    });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
     m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
@@ -106,6 +114,14 @@ Library::Library(Options options, QObject* parent)
             [this] { m_editOperations->refreshMaskOverlay(); });
     connect(m_rendering.get(), &Rendering::previewImageArrived, m_editOperations.get(),
             [this] { m_editOperations->previewArrived(); });
+    connect(m_presetUse.get(), &PresetUse::presetDeleted, m_importer.get(), [this](const Uuid& id) {
+        if (m_importer->importSettings().presetID != id) return;
+        ImportSettings settings = m_importer->importSettings();
+        settings.presetID.reset();
+        m_importer->setImportSettings(std::move(settings));
+    });
+    connect(m_presetUse.get(), &PresetUse::trashWanted, m_trashBin.get(),
+            [this](const Preset& preset) { m_trashBin->trashPreset(preset); });
     connect(m_editing.get(), &Editing::editNoted, m_uploads.get(),
             [this](const PhotoRef& item) { m_uploads->noteEdited(item); });
     connect(m_selectionState.get(), &SelectionState::currentSwitched, this, [this](std::optional<Uuid> previous) {

@@ -10,6 +10,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
+#include "library/StandardDefaults.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -113,19 +114,12 @@ public:
     // A JSON value of the settings store; none when absent or it does not decode.
     template <class T>
     static std::optional<T> load(const std::string& key, const UserDefaults& store = defaults()) {
-        const auto stored = store.json(key);
-        if (!stored) return std::nullopt;
-        auto value = json::fromJson<T>(*stored);
-        if (!value) return std::nullopt;
-        return std::move(*value);
+        return loadStored<T>(key, store);
     }
     // Stores a value as JSON in the settings store; nothing is stored when it cannot be encoded.
     template <class T>
     static bool save(const T& value, const std::string& key, UserDefaults& store = defaults()) {
-        const auto encoded = json::toJson(value);
-        if (!encoded) return false;
-        store.setJson(key, *encoded);
-        return true;
+        return saveStored(value, key, store);
     }
     // Where this library keeps its user presets ("userPresets", "presetTombstones").
     UserDefaults& settingsStore() const { return m_options.defaults ? *m_options.defaults : defaults(); }
