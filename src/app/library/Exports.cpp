@@ -134,17 +134,17 @@ public:
     }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
-        return m_exports.m_uploads.sendNow(libraryPhoto(photo), file, toNimbra);
+        return m_exports.m_uploads.sendExportedNow(libraryPhoto(photo), file, toNimbra);
     }
 
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
         const auto& flags = job.flags();
         const std::vector<PhotoRef> photos = libraryPhotos(job.photos());
         m_exports.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
-        m_exports.m_uploads.sendLive(photos, job.destinations);
-        m_exports.m_uploads.refreshed(photos);
+        m_exports.m_uploads.sendExportedLive(photos, job.destinations);
+        m_exports.m_uploads.uploadsRefreshed(photos);
     }
-    void uploadRunChanged(const ExportJob& job) override { m_exports.m_uploads.jobChanged(job); }
+    void uploadRunChanged(const ExportJob& job) override { m_exports.m_uploads.exportJobChanged(job); }
 
     void jobEnded() override {
         Q_EMIT m_exports.exportJobsChanged();
@@ -238,9 +238,9 @@ private:
     std::size_t m_analysisBudget = defaultAnalysisBudget();
 };
 
-Exports::Exports(Library& library, ExportUploads uploads)
+Exports::Exports(Library& library, ExportUploads& uploads)
     : m_library(library),
-      m_uploads(std::move(uploads)),
+      m_uploads(uploads),
       m_host(std::make_unique<Host>(*this, library)),
       m_queue(std::make_unique<ExportQueue>(*m_host, Library::defaults())) {
     connect(m_queue.get(), &ExportQueue::jobsChanged, this, &Exports::exportJobsChanged);

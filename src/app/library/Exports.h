@@ -3,6 +3,7 @@
 #include "delivery/ExportQueue.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveGallery.h"
+#include "library/ExportUploads.h"
 #include "library/PhotoItem.h"
 #include "service/Api.h"
 #include "util/Uuid.h"
@@ -25,22 +26,6 @@ class Library;
 class LiveShare;
 struct Album;
 
-// What the exports ask of the uploads around them: the early and the final hand-off of written
-// files to the cloud copies, the current re-upload run, and the engine of the cloud albums.
-struct ExportUploads {
-    // One written file to the project's cloud album; true when it was queued.
-    std::function<bool(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra)> sendNow;
-    // A finished job's files to the live albums waiting for them (none: the export wrote nothing).
-    std::function<void(const std::vector<PhotoRef>& photos,
-                       const std::vector<std::optional<std::filesystem::path>>& files)>
-        sendLive;
-    // A finished job's photos to the re-upload run.
-    std::function<void(const std::vector<PhotoRef>& photos)> refreshed;
-    // A job changed: the run tells its watchers when the job is one of its own.
-    std::function<void(const ExportJob& job)> jobChanged;
-    std::function<LiveShare&()> liveShare;
-};
-
 // The export jobs of the library and what happens to their files: the queue that runs them with
 // the library's names, folders and loads, the history and settings, the export jobs window's
 // requests, and the hand-off of finished files to Google Photos, Google Drive and the cloud
@@ -52,7 +37,7 @@ class Exports : public QObject {
 
 public:
     // Works on `library`, which outlives it, and hands finished files to `uploads`.
-    Exports(Library& library, ExportUploads uploads);
+    Exports(Library& library, ExportUploads& uploads);
     ~Exports() override;
 
     ExportQueue& queue() { return *m_queue; }
@@ -147,7 +132,7 @@ private:
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
 
     Library& m_library;
-    ExportUploads m_uploads;
+    ExportUploads& m_uploads;
     bool m_showExportJobs = false;
     std::optional<ExportSheetTab> m_exportSheetTab;
     std::unique_ptr<Host> m_host;

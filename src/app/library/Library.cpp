@@ -8,6 +8,7 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
+#include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -18,9 +19,11 @@
 #include "library/Questions.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/StandardDefaults.h"
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/orchestration/NavigationFlows.h"
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
@@ -38,7 +41,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
-      m_navigation(std::make_unique<Navigation>(*this)),
+      m_navigation(std::make_unique<Navigation>()),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>(m_catalog)),
       m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
@@ -47,7 +50,6 @@ Library::Library(Options options, QObject* parent)
           std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
-      m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -72,6 +74,14 @@ Library::Library(Options options, QObject* parent)
         .thumbnailQueue = m_thumbnailQueue,
     });
     m_editing = std::make_unique<Editing>(m_catalog, *m_selectionState, *m_rendering, *m_navigation, m_options.clock);
+    m_presetUse = std::make_unique<PresetUse>(PresetUse::Parts{
+        .selection = *m_selectionState,
+        .editing = *m_editing,
+        .navigation = *m_navigation,
+        .questions = *m_questions,
+        .store = settingsStore(),
+        .clock = m_options.clock,
+    });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
     m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
@@ -104,6 +114,14 @@ Library::Library(Options options, QObject* parent)
             [this] { m_editOperations->refreshMaskOverlay(); });
     connect(m_rendering.get(), &Rendering::previewImageArrived, m_editOperations.get(),
             [this] { m_editOperations->previewArrived(); });
+    connect(m_presetUse.get(), &PresetUse::presetDeleted, m_importer.get(), [this](const Uuid& id) {
+        if (m_importer->importSettings().presetID != id) return;
+        ImportSettings settings = m_importer->importSettings();
+        settings.presetID.reset();
+        m_importer->setImportSettings(std::move(settings));
+    });
+    connect(m_presetUse.get(), &PresetUse::trashWanted, m_trashBin.get(),
+            [this](const Preset& preset) { m_trashBin->trashPreset(preset); });
     connect(m_editing.get(), &Editing::editNoted, m_uploads.get(),
             [this](const PhotoRef& item) { m_uploads->noteEdited(item); });
     connect(m_selectionState.get(), &SelectionState::currentSwitched, this, [this](std::optional<Uuid> previous) {
@@ -120,7 +138,19 @@ Library::Library(Options options, QObject* parent)
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
             [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
-    m_exports = std::make_unique<Exports>(*this, exportUploads());
+    m_exports = std::make_unique<Exports>(*this, *m_uploads);
+    m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
+        .navigation = *m_navigation,
+        .browsing = *m_browsing,
+        .selection = *m_selectionState,
+        .editTools = *m_editTools,
+        .loading = *m_loading,
+        .rendering = *m_rendering,
+        .importer = *m_importer,
+        .exports = *m_exports,
+        .uploads = *m_uploads,
+        .upkeep = *m_upkeep,
+    });
     m_upkeep->startUp();
 }
 
@@ -139,10 +169,7 @@ void Library::later(std::chrono::milliseconds delay, std::function<void()> work)
 
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }
 
-UserDefaults& Library::standardDefaults() {
-    static UserDefaults standard("Velmora Photo");
-    return standard;
-}
+UserDefaults& Library::standardDefaults() { return velmora::standardDefaults(); }
 
 std::string Library::importTitle() {
     static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
@@ -169,28 +196,6 @@ void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::mo
 void Library::sessionChanged() {
     const Album* active = m_browsing->activeSession();
     if (active && active->kind.isSession()) m_cameraUse->routeCameraFiles();
-}
-
-// The uploads' side of finished exports.
-ExportUploads Library::exportUploads() {
-    return {
-        .sendNow = [this](const PhotoRef& photo, const std::filesystem::path& file,
-                          bool toNimbra) { return m_uploads->sendExportedNow(photo, file, toNimbra); },
-        .sendLive =
-            [this](const std::vector<PhotoRef>& photos,
-                   const std::vector<std::optional<std::filesystem::path>>& files) {
-                m_uploads->sendExportedLive(photos, files);
-            },
-        .refreshed = [this](const std::vector<PhotoRef>& photos) { m_uploads->uploadsRefreshed(photos); },
-        .jobChanged =
-            [this](const ExportJob& job) {
-                const auto& run = m_uploads->uploadRun();
-                if (run && std::any_of(run->jobs.begin(), run->jobs.end(),
-                                       [&](const auto& held) { return held.get() == &job; }))
-                    Q_EMIT m_uploads->uploadsChanged();
-            },
-        .liveShare = [this]() -> LiveShare& { return m_uploads->liveShare(); },
-    };
 }
 
 void Library::passStep(std::string_view step) const {

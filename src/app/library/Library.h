@@ -10,6 +10,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
+#include "library/StandardDefaults.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -44,13 +45,13 @@ class EditRenderer;
 class Importer;
 class PhotoSnapshots;
 class Exports;
-struct ExportUploads;
 class PhotoLoading;
 class PresetUse;
 class Projects;
 class Questions;
 class MainWindowRequests;
 class Navigation;
+class NavigationFlows;
 class Rendering;
 class SelectionState;
 struct SectionReset;
@@ -113,19 +114,12 @@ public:
     // A JSON value of the settings store; none when absent or it does not decode.
     template <class T>
     static std::optional<T> load(const std::string& key, const UserDefaults& store = defaults()) {
-        const auto stored = store.json(key);
-        if (!stored) return std::nullopt;
-        auto value = json::fromJson<T>(*stored);
-        if (!value) return std::nullopt;
-        return std::move(*value);
+        return loadStored<T>(key, store);
     }
     // Stores a value as JSON in the settings store; nothing is stored when it cannot be encoded.
     template <class T>
     static bool save(const T& value, const std::string& key, UserDefaults& store = defaults()) {
-        const auto encoded = json::toJson(value);
-        if (!encoded) return false;
-        store.setJson(key, *encoded);
-        return true;
+        return saveStored(value, key, store);
     }
     // Where this library keeps its user presets ("userPresets", "presetTombstones").
     UserDefaults& settingsStore() const { return m_options.defaults ? *m_options.defaults : defaults(); }
@@ -311,9 +305,6 @@ private:
 
     void passStep(std::string_view step) const;
 
-    // Hooks of the upload engine around exports, handed to the exports part.
-    ExportUploads exportUploads();
-
     // Runs `work` on the loop after `delay`, unless the library has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
 
@@ -367,6 +358,8 @@ private:
     std::unique_ptr<Uploads> m_uploads;
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<Exports> m_exports;
+    // Answers the navigation's requests that reach the other parts.
+    std::unique_ptr<NavigationFlows> m_navigationFlows;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     std::unique_ptr<CatalogKeeper> m_catalogKeeper;
 };

@@ -3,6 +3,7 @@
 #include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
+#include "library/ExportUploads.h"
 #include "library/UploadRun.h"
 #include "library/records/AlbumLink.h"
 #include "util/Dispatch.h"
@@ -36,7 +37,7 @@ using PhotoRef = std::shared_ptr<PhotoItem>;
 // What the library delivers beyond its files: the live and delivered cloud albums of its projects,
 // the cloud albums made from picked files, the copies that fell behind their photo's edits and the
 // runs that send them again, and taking photos off the albums when they leave. Main thread only.
-class Uploads : public QObject {
+class Uploads : public QObject, public ExportUploads {
     Q_OBJECT
 
 public:
@@ -120,7 +121,7 @@ public:
     void setAutoRefreshUploads(bool on, const Uuid& project);
 
     // The live album of a project ------------------------------------------------------------------
-    LiveShare& liveShare() const;
+    LiveShare& liveShare() const override;
     // Creates the project's live album and sends the project's photos to it; a failure is told
     // in the status line.
     void startLive(const Uuid& project, const LiveAlbumRequest& request);
@@ -141,12 +142,14 @@ public:
     // Exported files handed over by the export queue -----------------------------------------------
     // A file written while its job goes on: to the live albums waiting for it, and with `toNimbra`
     // to the project's first cloud album; true when it was queued for that album.
-    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override;
     // A finished job's files (none where nothing was written) to the albums waiting for them.
     void sendExportedLive(const std::vector<PhotoRef>& photos,
-                          const std::vector<std::optional<std::filesystem::path>>& files);
+                          const std::vector<std::optional<std::filesystem::path>>& files) override;
     // The photos of a finished job are no longer being sent again; stale ones are rechecked.
-    void uploadsRefreshed(const std::vector<PhotoRef>& photos);
+    void uploadsRefreshed(const std::vector<PhotoRef>& photos) override;
+    // A job changed: the watchers of the run hear of it when the job is one of the run's.
+    void exportJobChanged(const ExportJob& job) override;
     // Where a photo whose file is written stands, judged by the copies it went to.
     RefreshStage stageAfterExport(const Uuid& id) const;
 
@@ -184,10 +187,9 @@ Q_SIGNALS:
 private:
     // The points of the library's flow that hand over to the uploads.
     friend class Library;
-    friend class Editing;
     friend class CatalogKeeper;
     friend class Importer;
-    friend class Navigation;
+    friend class NavigationFlows;
     friend class SelectionState;
 
     // createLive's work; the request is shared, not taken by value: GCC 12 destroys an aggregate

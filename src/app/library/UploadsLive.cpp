@@ -159,6 +159,12 @@ void Uploads::sendExportedLive(const std::vector<PhotoRef>& photos,
     if (changed) Q_EMIT uploadsChanged();
 }
 
+void Uploads::exportJobChanged(const ExportJob& job) {
+    if (m_uploadRun && std::any_of(m_uploadRun->jobs.begin(), m_uploadRun->jobs.end(),
+                                   [&](const auto& held) { return held.get() == &job; }))
+        Q_EMIT uploadsChanged();
+}
+
 bool Uploads::sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) {
     LiveShare& engine = liveShare();
     const bool had = engine.refreshTargets().contains(photo->id);

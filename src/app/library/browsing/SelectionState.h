@@ -77,7 +77,7 @@ private:
     friend class VisibleRefresh;
     friend class CameraUse;
     friend class CatalogKeeper;
-    friend class Navigation;
+    friend class NavigationFlows;
 
     void assignSelection(std::set<Uuid> selection);
     void currentIDChangedEffect(const std::optional<Uuid>& old);

@@ -1,15 +1,13 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
 #include "library/PresetUse.h"
 
-#include "library/Importer.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/Questions.h"
 #include "library/SelectionState.h"
-#include "library/TrashBin.h"
+#include "library/StandardDefaults.h"
 
 #include "edit/LUTStore.h"
 #include "edit/XMPPreset.h"
-#include "library/ImportSettings.h"
 #include "library/Navigation.h"
 #include "service/Usage.h"
 #include "util/FileIO.h"
@@ -21,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -46,13 +45,13 @@ EditSettings presetSettings(EditSettings settings, std::optional<std::string> so
 
 }  // namespace
 
-PresetUse::PresetUse(Library& library) : m_library(library) {
+PresetUse::PresetUse(Parts parts) : m_parts(std::move(parts)) {
     connect(&m_clipboard, &EditClipboard::changed, this, &PresetUse::clipboardChanged);
 }
 
 void PresetUse::restorePresets() {
     m_presets = Preset::builtIns();
-    if (const auto stored = Library::load<std::vector<Preset>>("userPresets", m_library.settingsStore()))
+    if (const auto stored = loadStored<std::vector<Preset>>("userPresets", m_parts.store))
         m_presets.insert(m_presets.end(), stored->begin(), stored->end());
 }
 
@@ -62,24 +61,24 @@ void PresetUse::apply(const Preset& preset) {
     working.settings.presetSource.reset();
     // The working copy no longer says where it came from, so strip here what must not travel.
     if (preset.fromElsewhere()) working.settings = withoutLocalPaths(std::move(working.settings));
-    const std::vector<PhotoRef> photos = m_library.selectionState()->targets();
+    const std::vector<PhotoRef> photos = m_parts.selection.targets();
     for (const PhotoRef& item : photos) {
         if (!item->presetID || !item->presetBefore) item->presetBefore = item->settings();
         item->presetID = preset.id;
         item->presetAmount = 1;
-        m_library.setSettings(settingsApplying(working, *item), item, true);
+        m_parts.editing.setSettings(settingsApplying(working, *item), item, true);
     }
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh"), photos.size(), {preset.name}));
 }
 
 double PresetUse::presetAmountPercent() const {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     return item ? item->presetAmount * 100 : 100;
 }
 
 void PresetUse::setPresetAmount(double amount) {
-    for (const PhotoRef& item : m_library.selectionState()->targets()) {
+    for (const PhotoRef& item : m_parts.selection.targets()) {
         if (!item->presetID || !item->presetBefore) continue;
         const auto preset =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == *item->presetID; });
@@ -87,37 +86,37 @@ void PresetUse::setPresetAmount(double amount) {
         item->presetAmount = amount;
         const EditSettings base = settingsWithoutPreset(*item);
         const EditSettings full = settingsApplying(*preset, *item);
-        m_library.setSettings(EditSettings::blend(base, full, amount), item, true);
+        m_parts.editing.setSettings(EditSettings::blend(base, full, amount), item, true);
     }
 }
 
 void PresetUse::removePreset() {
     std::size_t count = 0;
-    for (const PhotoRef& item : m_library.selectionState()->targets()) {
+    for (const PhotoRef& item : m_parts.selection.targets()) {
         if (!item->presetBefore || !item->presetID) continue;
-        m_library.setSettings(settingsWithoutPreset(*item), item, true);
+        m_parts.editing.setSettings(settingsWithoutPreset(*item), item, true);
         item->presetID.reset();
         item->presetBefore.reset();
         item->presetAmount = 1;
         ++count;
     }
     if (count > 0)
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
 }
 
 void PresetUse::saveCurrentAsPreset(const std::string& name) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     if (!item) return;
     Preset preset(Uuid::random(), name, presetSettings(item->settings(), std::nullopt), false, std::nullopt,
-                  std::nullopt, m_library.now());
+                  std::nullopt, m_parts.clock());
     m_presets.push_back(std::move(preset));
     Q_EMIT presetsChanged();
     presetChanged(m_presets.back().id, false);
 }
 
 void PresetUse::updatePreset(const Preset& preset) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     const auto stored =
         std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
     if (!item || stored == m_presets.end() || preset.builtIn) return;
@@ -139,11 +138,7 @@ void PresetUse::deletePreset(const Preset& preset) {
     if (preset.builtIn) return;
     std::erase_if(m_presets, [&](const Preset& p) { return p.id == preset.id; });
     Q_EMIT presetsChanged();
-    if (m_library.importer()->importSettings().presetID == preset.id) {
-        ImportSettings settings = m_library.importer()->importSettings();
-        settings.presetID.reset();
-        m_library.importer()->setImportSettings(std::move(settings));
-    }
+    Q_EMIT presetDeleted(preset.id);
     presetChanged(preset.id, true);
 }
 
@@ -154,7 +149,7 @@ void PresetUse::deletePresetAsking(const Preset& preset) {
                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
     const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã áp vẫn giữ chỉnh sửa."));
-    m_library.questions()->ask(
+    m_parts.questions.ask(
         {.title = title,
          .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                     " " + note,
@@ -162,7 +157,7 @@ void PresetUse::deletePresetAsking(const Preset& preset) {
          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
          .textField = std::nullopt,
          .warning = true,
-         .confirmed = [this, preset](const std::string&) { m_library.trashBin()->trashPreset(preset); }});
+         .confirmed = [this, preset](const std::string&) { Q_EMIT trashWanted(preset); }});
 }
 
 void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
@@ -172,7 +167,7 @@ void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
     const auto add = [&](std::string name, EditSettings settings) {
         settings.presetSource = "imported";
         m_presets.emplace_back(Uuid::random(), std::move(name), std::move(settings), false, Preset::Kind::Color,
-                               std::nullopt, m_library.now());
+                               std::nullopt, m_parts.clock());
         Q_EMIT presetsChanged();
         presetChanged(m_presets.back().id, false);
         ++imported;
@@ -222,14 +217,14 @@ void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
     if (!skipped.empty())
         message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "bỏ qua phần Velmora chưa có: %@"),
                                      {joined({skipped.begin(), skipped.end()})});
-    m_library.navigation()->setLastMessage(message);
+    m_parts.navigation.setLastMessage(message);
 }
 
 void PresetUse::saveUserPresets() const {
     std::vector<Preset> own;
     std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own),
                  [](const Preset& p) { return !p.builtIn; });
-    Library::save(own, "userPresets", m_library.settingsStore());
+    saveStored(own, "userPresets", m_parts.store);
 }
 
 void PresetUse::editPresets(const std::function<void(std::vector<Preset>&)>& change) {
@@ -238,13 +233,13 @@ void PresetUse::editPresets(const std::function<void(std::vector<Preset>&)>& cha
 }
 
 void PresetUse::presetChanged(const Uuid& id, bool deleted) {
-    const Date now = m_library.now();
+    const Date now = m_parts.clock();
     if (deleted) {
         std::map<std::string, double> tombstones =
-            Library::load<std::map<std::string, double>>("presetTombstones", m_library.settingsStore())
+            loadStored<std::map<std::string, double>>("presetTombstones", m_parts.store)
                 .value_or(std::map<std::string, double>{});
         tombstones[id.string()] = std::round(now.unixSeconds() * 1000);
-        Library::save(tombstones, "presetTombstones", m_library.settingsStore());
+        saveStored(tombstones, "presetTombstones", m_parts.store);
     } else {
         const auto stored =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });

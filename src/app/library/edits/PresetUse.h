@@ -4,6 +4,7 @@
 #include "library/EditClipboard.h"
 #include "library/PhotoItem.h"
 #include "library/SettingsPart.h"
+#include "util/Date.h"
 #include "util/Uuid.h"
 
 #include <QObject>
@@ -17,21 +18,34 @@
 
 namespace velmora {
 
-class Library;
+class Editing;
+class Navigation;
+class Questions;
+class SelectionState;
+class UserDefaults;
 
 // The presets and what photos do with them: applying one at a strength, taking it off, the
 // user's own presets with their sync marks, and the copy, paste and sync of settings parts
-// between photos. Edits go through the library's undoable setSettings.
+// between photos. Edits go through the undo history.
 class PresetUse : public QObject {
     Q_OBJECT
 
 public:
-    // Edits the targets of `library`, which outlives it, and keeps the user presets in its store.
-    explicit PresetUse(Library& library);
+    // The parts it edits through, asks and tells with, the store of the user presets and the
+    // clock of their change dates; all outlive it.
+    struct Parts {
+        const SelectionState& selection;
+        Editing& editing;
+        Navigation& navigation;
+        Questions& questions;
+        UserDefaults& store;
+        std::function<Date()> clock;
+    };
+    explicit PresetUse(Parts parts);
 
     // The built-in presets, then the user's own in their stored order.
     const std::vector<Preset>& presets() const { return m_presets; }
-    // Reads the user presets of the library's store again after the built-in ones.
+    // Reads the user presets of the store again after the built-in ones.
     void restorePresets();
 
     void apply(const Preset& preset);
@@ -69,12 +83,16 @@ Q_SIGNALS:
     // A user preset changed: the preset sync schedules a run.
     void presetSyncRequested();
     void clipboardChanged();
+    // A preset was deleted: settings that name it let it go.
+    void presetDeleted(const velmora::Uuid& id);
+    // The user confirmed moving the preset to the trash.
+    void trashWanted(const velmora::Preset& preset);
 
 private:
     // Restoring a trashed preset puts it back into the list.
     friend class TrashBin;
 
-    Library& m_library;
+    Parts m_parts;
     std::vector<Preset> m_presets;
     EditClipboard m_clipboard;
 };

@@ -3,9 +3,9 @@
 #include "library/Culling.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/PhotoOrder.h"
 #include "library/SelectionState.h"
+#include "library/StandardDefaults.h"
 #include "util/Dispatch.h"
 
 #include "analysis/Sharpness.h"
@@ -90,7 +90,7 @@ void Culling::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
     });
 }
 
-bool Culling::stackBursts() { return Library::standardDefaults().boolean("stackBursts", true); }
+bool Culling::stackBursts() { return standardDefaults().boolean("stackBursts", true); }
 
 std::vector<PhotoRef> Culling::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();

@@ -12,12 +12,13 @@
 
 namespace velmora {
 
-class Library;
 class PhotoItem;
 using PhotoRef = std::shared_ptr<PhotoItem>;
 
 // Where the main window is (home, a project, Nimbra), whether the project screen shows its grid or
 // the editor, and the user's status line. Each assignment is announced (also of an equal value).
+// The moves that reach other parts (opening a photo or a project, Nimbra, the edit view's load)
+// are announced as requests; the library's navigation flows answer them at once.
 class Navigation : public QObject {
     Q_OBJECT
     Q_PROPERTY(velmora::Screens::Screen screen READ screen NOTIFY screenChanged)
@@ -25,7 +26,7 @@ class Navigation : public QObject {
     Q_PROPERTY(QString lastMessage READ lastMessageText NOTIFY lastMessageChanged)
 
 public:
-    explicit Navigation(Library& library);
+    Navigation() = default;
 
     Screen screen() const { return m_screen; }
     void setScreen(Screen screen);
@@ -52,12 +53,19 @@ Q_SIGNALS:
     void screenChanged();
     void viewModeChanged();
     void lastMessageChanged();
+    // The requests the navigation flows answer.
+    void openWanted(const velmora::PhotoRef& item);
+    // The edit view is shown; the current photo's load follows.
+    void editEntered();
+    void projectWanted(const velmora::Uuid& id);
+    void nimbraWanted(std::optional<std::string> album);
+    // From the edit view back to the grid.
+    void editLeft();
 
 private:
     void viewModeChangedEffect(ViewMode old);
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
 
-    Library& m_library;
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;
     std::optional<std::string> m_lastMessage;
