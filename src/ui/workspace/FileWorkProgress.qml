@@ -6,14 +6,16 @@ import Velmora.Workspace
 // An import's progress with its stop button, and the trash worker's moves, while they run.
 Row {
     id: root
-    required property Library library
+    required property Importer importer
+    required property TrashBin trashBin
     spacing: 10
     visible: work.importing || work.moving
 
     FileWorkState {
         id: work
         objectName: "fileWork"
-        library: root.library
+        importer: root.importer
+        trashBin: root.trashBin
     }
 
     Row {

@@ -1,9 +1,6 @@
 #include "workspace/FileWorkState.h"
 
-#include "kit/LibraryBinding.h"
-
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -16,35 +13,44 @@ QString counted(const char* key, long long done, long long total) {
 
 }  // namespace
 
-Library* FileWorkState::library() const { return m_library; }
+Importer* FileWorkState::importer() const { return m_importer; }
 
-void FileWorkState::setLibrary(Library* library) {
-    if (bindLibrary(m_library, library, this, {},
-                    {.trashBin = {&TrashBin::trashProgressChanged}, .importer = {&Importer::importProgressChanged}},
-                    [this] { Q_EMIT changed(); }))
-        Q_EMIT changed();
+void FileWorkState::setImporter(Importer* importer) {
+    if (importer == m_importer) return;
+    if (m_importer) disconnect(m_importer, nullptr, this, nullptr);
+    m_importer = importer;
+    if (importer) connect(importer, &Importer::importProgressChanged, this, &FileWorkState::changed);
+    Q_EMIT changed();
 }
 
-bool FileWorkState::importing() const { return m_library && m_library->importer()->importProgress(); }
-int FileWorkState::importDone() const { return importing() ? int(m_library->importer()->importProgress()->files) : 0; }
-int FileWorkState::importTotal() const {
-    return importing() ? int(m_library->importer()->importProgress()->totalFiles) : 0;
+TrashBin* FileWorkState::trashBin() const { return m_trashBin; }
+
+void FileWorkState::setTrashBin(TrashBin* trashBin) {
+    if (trashBin == m_trashBin) return;
+    if (m_trashBin) disconnect(m_trashBin, nullptr, this, nullptr);
+    m_trashBin = trashBin;
+    if (trashBin) connect(trashBin, &TrashBin::trashProgressChanged, this, &FileWorkState::changed);
+    Q_EMIT changed();
 }
+
+bool FileWorkState::importing() const { return m_importer && m_importer->importProgress(); }
+int FileWorkState::importDone() const { return importing() ? int(m_importer->importProgress()->files) : 0; }
+int FileWorkState::importTotal() const { return importing() ? int(m_importer->importProgress()->totalFiles) : 0; }
 
 QString FileWorkState::importText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang nhập %@/%@ ảnh"), importDone(), importTotal());
 }
 
-bool FileWorkState::moving() const { return m_library && m_library->trashBin()->trashProgress(); }
-int FileWorkState::moveDone() const { return moving() ? int(m_library->trashBin()->trashProgress()->files) : 0; }
-int FileWorkState::moveTotal() const { return moving() ? int(m_library->trashBin()->trashProgress()->totalFiles) : 0; }
+bool FileWorkState::moving() const { return m_trashBin && m_trashBin->trashProgress(); }
+int FileWorkState::moveDone() const { return moving() ? int(m_trashBin->trashProgress()->files) : 0; }
+int FileWorkState::moveTotal() const { return moving() ? int(m_trashBin->trashProgress()->totalFiles) : 0; }
 
 QString FileWorkState::moveText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang chuyển tệp %@/%@"), moveDone(), moveTotal());
 }
 
 void FileWorkState::cancelImport() {
-    if (m_library) m_library->importer()->cancelImport();
+    if (m_importer) m_importer->cancelImport();
 }
 
 }  // namespace velmora::ui

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
-
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace velmora {
-class Library;
-}
+class Importer;
+class TrashBin;
+}  // namespace velmora
 
 namespace velmora::ui {
 
@@ -17,9 +17,11 @@ namespace velmora::ui {
 // every photo stays where the catalog says).
 class FileWorkState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
+    Q_MOC_INCLUDE("library/Importer.h")
+    Q_MOC_INCLUDE("library/TrashBin.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY changed)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY changed)
     Q_PROPERTY(bool importing READ importing NOTIFY changed)
     Q_PROPERTY(int importDone READ importDone NOTIFY changed)
     Q_PROPERTY(int importTotal READ importTotal NOTIFY changed)
@@ -32,8 +34,10 @@ class FileWorkState : public QObject {
 public:
     using QObject::QObject;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    Importer* importer() const;
+    void setImporter(Importer* importer);
+    TrashBin* trashBin() const;
+    void setTrashBin(TrashBin* trashBin);
 
     bool importing() const;
     int importDone() const;
@@ -52,7 +56,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    HeldLibrary m_library;
+    QPointer<Importer> m_importer;
+    QPointer<TrashBin> m_trashBin;
 };
 
 }  // namespace velmora::ui

@@ -12,7 +12,8 @@ Row {
 
     FileWorkProgress {
         anchors.verticalCenter: parent.verticalCenter
-        library: root.activity.library
+        importer: root.activity.library ? root.activity.library.importer : null
+        trashBin: root.activity.library ? root.activity.library.trashBin : null
     }
 
     Row {
