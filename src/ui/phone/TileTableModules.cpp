@@ -115,15 +115,33 @@ const LocalAdjustment* findLocal(const EditSettings* settings, const std::option
 
 }  // namespace
 
+namespace {
+
+// The modes' tile keys, language-independent; the tiles show the modes' localised titles.
+QString backgroundKey(BackgroundSettings::Mode mode) {
+    using Mode = BackgroundSettings::Mode;
+    switch (mode) {
+    case Mode::Original: return QStringLiteral("Giữ nguyên");
+    case Mode::Blur: return QStringLiteral("Xóa phông");
+    case Mode::Color: return QStringLiteral("Màu trơn");
+    case Mode::Image: return QStringLiteral("Ảnh nền");
+    case Mode::Transparent: return QStringLiteral("Trong suốt");
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<EditTile> TileTable::backgroundModule() const {
     const EditSettings* settings = m_host.settings();
     const BackgroundSettings background = settings ? settings->background : BackgroundSettings{};
     using Mode = BackgroundSettings::Mode;
     std::vector<EditTile> tiles;
     for (const Mode mode : kBackgroundModes)
-        tiles.push_back(EditTile::makeSelect(
-            QString::fromStdString(title(mode)), backgroundIcon(mode), background.mode == mode,
-            [this, mode] { m_host.change([mode](EditSettings& s) { s.background.mode = mode; }); }));
+        tiles.push_back(
+            EditTile::makeSelect(backgroundKey(mode), backgroundIcon(mode), background.mode == mode, [this, mode] {
+                m_host.change([mode](EditSettings& s) { s.background.mode = mode; });
+            }).withLabel(QString::fromStdString(title(mode))));
     switch (background.mode) {
     case Mode::Blur:
         tiles.push_back(EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mờ nền")),
