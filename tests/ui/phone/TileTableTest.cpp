@@ -376,7 +376,8 @@ TEST(TileTable, CropTurnsRatiosAndRemoval) {
         EXPECT_NEAR(crop.height, r.height, 1e-9) << r.ratio;
     }
     const std::vector<EditTile> group = table.group(EditModule::Crop, "Tỉ lệ");
-    EXPECT_EQ(group.front().title, "Giới hạn cắt");
+    EXPECT_EQ(tableTitles(group),
+              (QStringList{"Tự do", "Gốc", "1:1", "4:5", "5:4", "2:3", "3:2", "3:4", "16:9", "9:16"}));
     EXPECT_TRUE(tableTile(group, "Gốc").isOn);
     EXPECT_TRUE(tableTile(group, "3:2").isOn);
     EXPECT_FALSE(tableTile(group, "Tự do").isOn);
@@ -386,6 +387,11 @@ TEST(TileTable, CropTurnsRatiosAndRemoval) {
     EXPECT_EQ(host.photo->crop, CropSettings{});
 
     const std::vector<EditTile> transform = table.group(EditModule::Crop, "Biến đổi");
+    EXPECT_EQ(tableTitles(transform),
+              (QStringList{"Dọc", "Ngang", "Kéo dãn", "Thu phóng", "Lệch X", "Lệch Y", "Giới hạn cắt"}));
+    host.photo->crop.aspect = 0.8001;
+    EXPECT_TRUE(tableTile(table.group(EditModule::Crop, "Tỉ lệ"), "4:5").isOn) << "within 0.001";
+    EXPECT_FALSE(tableTile(table.group(EditModule::Crop, "Tỉ lệ"), "5:4").isOn);
     EXPECT_EQ(tableTile(transform, "Thu phóng").slider.text(120), "120%");
     EXPECT_FALSE(tableTile(transform, "Thu phóng").modified) << "scale 100 is its default";
 }
