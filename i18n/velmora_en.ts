@@ -3343,6 +3343,10 @@
         <source>Màu tóc</source>
         <translation>Hair Colour</translation>
     </message>
+    <message>
+        <source>Vết đang chọn</source>
+        <translation>Selected Spot</translation>
+    </message>
 </context>
 <context>
     <name>PhotoCell</name>

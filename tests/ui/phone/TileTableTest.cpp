@@ -333,13 +333,17 @@ TEST(TileTable, HealGroupBrushAndCommands) {
     TableHost host;
     const TileTable table(host);
     std::vector<EditTile> tiles = table.group(EditModule::Retouch, "Xoá vết");
-    EXPECT_EQ(tableTitles(tiles), (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết"})) << "no commands without spots";
+    EXPECT_EQ(tableTitles(tiles), (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết", "Vết đang chọn"}))
+        << "no commands without spots";
+    EXPECT_EQ(tiles.back().panel, EditPanel::Retouch);
     EXPECT_EQ(tiles[0].slider.value(), 20);
     tiles[0].slider.set(40);
     EXPECT_DOUBLE_EQ(host.heal, 0.04);
     host.photo->manual.heal.resize(3);
     const HealSpot second = host.photo->manual.heal[1];
     tiles = table.group(EditModule::Retouch, "Xoá vết");
+    EXPECT_EQ(tableTitles(tiles),
+              (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết", "Bỏ vết cuối", "Xoá hết", "Vết đang chọn"}));
     tableTile(tiles, "Bỏ vết cuối").action();
     EXPECT_EQ(host.photo->manual.heal.size(), 2u);
     EXPECT_EQ(host.photo->manual.heal[1], second);
