@@ -3490,6 +3490,10 @@
         <source>Mức độ</source>
         <translation>Amount</translation>
     </message>
+    <message>
+        <source>Vết đang chọn</source>
+        <translation>Selected Spot</translation>
+    </message>
 </context>
 <context>
     <name>PhotoCell</name>

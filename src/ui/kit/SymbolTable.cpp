@@ -21,6 +21,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"arrow.left.and.right", "swap_horiz", 0xe8d4},
     {"arrow.left.and.right.circle", "swap_horizontal_circle", 0xe933},
     {"arrow.left.and.right.righttriangle.left.righttriangle.right", "flip", 0xe3e8},
+    {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
     {"arrow.right", "arrow_forward", 0xe5c8},
     {"arrow.right.and.line.vertical.and.arrow.left", "compress", 0xe94d},
     {"arrow.right.square", "arrow_circle_right", 0xeaaa},

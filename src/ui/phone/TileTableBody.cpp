@@ -291,6 +291,9 @@ std::vector<EditTile> TileTable::healGroup(const QString& title) const {
                 m_host.clearHealSelection();
             }));
     }
+    // The retouch panel with the selected spot's own values.
+    tiles.push_back(EditTile::makeSheet(bodyKey(QT_TRANSLATE_NOOP("PhoneTiles", "Vết đang chọn")),
+                                        QStringLiteral("scope"), EditPanel::Retouch, {.modified = false}));
     return tiles;
 }
 

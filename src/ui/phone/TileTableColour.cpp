@@ -109,6 +109,15 @@ std::vector<EditTile> TileTable::hslTiles() const {
     return tiles;
 }
 
+namespace {
+
+// The profiles' tile keys in profile order, language-independent; the tiles show the localised titles.
+const char* const kColourProfileKeys[] = {
+    "Màu chuẩn", "Chân dung", "Rực rỡ", "Phong cảnh", "Trung tính (phẳng)", "Đen trắng", "Đen trắng tương phản",
+    "Film ấm"};
+
+}  // namespace
+
 std::vector<EditTile> TileTable::profileTiles() const {
     const EditSettings* settings = m_host.settings();
     const BasicExtras extras = settings ? settings->basic.extra : BasicExtras{};
@@ -116,11 +125,12 @@ std::vector<EditTile> TileTable::profileTiles() const {
     std::vector<EditTile> tiles;
     for (std::size_t i = 0; i < kProfiles.size(); ++i) {
         const Profile profile = kProfiles[i];
-        tiles.push_back(EditTile::makeSelect(QString::fromStdString(title(profile)),
+        tiles.push_back(EditTile::makeSelect(QString::fromUtf8(kColourProfileKeys[i]),
                                              QString::fromLatin1(kProfileIcons[i]), profile == current,
                                              [this, raw = std::int64_t(profile)] {
                                                  m_host.change([raw](EditSettings& s) { s.basic.extra.profile = raw; });
-                                             }));
+                                             })
+                            .withLabel(QString::fromStdString(title(profile))));
     }
     EditTile amount =
         EditTile::makeSlider(colourKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mức áp dụng")), QStringLiteral("dial.medium"),

@@ -115,15 +115,33 @@ const LocalAdjustment* findLocal(const EditSettings* settings, const std::option
 
 }  // namespace
 
+namespace {
+
+// The modes' tile keys, language-independent; the tiles show the modes' localised titles.
+QString backgroundKey(BackgroundSettings::Mode mode) {
+    using Mode = BackgroundSettings::Mode;
+    switch (mode) {
+    case Mode::Original: return QStringLiteral("Giữ nguyên");
+    case Mode::Blur: return QStringLiteral("Xóa phông");
+    case Mode::Color: return QStringLiteral("Màu trơn");
+    case Mode::Image: return QStringLiteral("Ảnh nền");
+    case Mode::Transparent: return QStringLiteral("Trong suốt");
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<EditTile> TileTable::backgroundModule() const {
     const EditSettings* settings = m_host.settings();
     const BackgroundSettings background = settings ? settings->background : BackgroundSettings{};
     using Mode = BackgroundSettings::Mode;
     std::vector<EditTile> tiles;
     for (const Mode mode : kBackgroundModes)
-        tiles.push_back(EditTile::makeSelect(
-            QString::fromStdString(title(mode)), backgroundIcon(mode), background.mode == mode,
-            [this, mode] { m_host.change([mode](EditSettings& s) { s.background.mode = mode; }); }));
+        tiles.push_back(
+            EditTile::makeSelect(backgroundKey(mode), backgroundIcon(mode), background.mode == mode, [this, mode] {
+                m_host.change([mode](EditSettings& s) { s.background.mode = mode; });
+            }).withLabel(QString::fromStdString(title(mode))));
     switch (background.mode) {
     case Mode::Blur:
         tiles.push_back(EditTile::makeSlider(moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Mờ nền")),
@@ -218,11 +236,7 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
     const CropSettings crop = settings ? settings->crop : CropSettings{};
     if (title == moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Tỉ lệ"))) {
         const QSizeF size = m_host.photoSize();
-        std::vector<EditTile> tiles{EditTile::makeToggle(
-            moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Giới hạn cắt")), QStringLiteral("crop"),
-            [this] { return !m_host.settings() || m_host.settings()->crop.constrain; },
-            [this](bool on) { m_host.change([on](EditSettings& s) { s.crop.constrain = on; }); },
-            {.isOn = crop.constrain, .modified = false})};
+        std::vector<EditTile> tiles;
         for (const RatioChoice& choice : kRatios) {
             const bool on = crop::aspectSelected(choice.ratio, crop.aspect, size.width(), size.height());
             tiles.push_back(EditTile::makeSelect(
@@ -243,9 +257,9 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
     } rows[] = {
         {QT_TRANSLATE_NOOP("PhoneTiles", "Dọc"), "arrow.up.and.down", "crop.vertical"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Ngang"), "arrow.left.and.right", "crop.horizontal"},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Kéo dãn"), "arrow.left.and.right", "crop.stretch"},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Kéo dãn"), "arrow.up.left.and.arrow.down.right", "crop.stretch"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Thu phóng"), "plus.magnifyingglass", "crop.scale"},
-        {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch X"), "arrow.left.and.right", "crop.offsetX"},
+        {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch X"), "arrow.left.arrow.right", "crop.offsetX"},
         {QT_TRANSLATE_NOOP("PhoneTiles", "Lệch Y"), "arrow.up.arrow.down", "crop.offsetY"},
     };
     std::vector<EditTile> tiles;
@@ -258,6 +272,11 @@ std::vector<EditTile> TileTable::cropGroup(const QString& title) const {
                                  basic(row.path, range.from, range.to, scale ? neutral.scale : 0, range.step,
                                        scale ? printfFormat("%.0f%%") : std::function<QString(double)>{})));
     }
+    tiles.push_back(EditTile::makeToggle(
+        moduleKey(QT_TRANSLATE_NOOP("PhoneTiles", "Giới hạn cắt")), QStringLiteral("lock"),
+        [this] { return !m_host.settings() || m_host.settings()->crop.constrain; },
+        [this](bool on) { m_host.change([on](EditSettings& s) { s.crop.constrain = on; }); },
+        {.isOn = crop.constrain, .modified = false}));
     return tiles;
 }
 

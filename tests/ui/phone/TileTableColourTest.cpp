@@ -1,4 +1,6 @@
 #include "phone/TileTable.h"
+#include "shell/AppLanguage.h"
+#include "util/UserDefaults.h"
 
 #include "TileTableHost.h"
 
@@ -85,6 +87,48 @@ TEST(ColourTiles, GradingHueOnAnUnsaturatedRangeStartsAt25) {
     EXPECT_EQ(host.photo->basic.extra.highSat, 10) << "a set saturation stays";
     table.setGradingWheel(120, 0);
     EXPECT_EQ(host.photo->basic.extra.highSat, 0) << "the wheel's own bindings are plain";
+}
+
+// Every group of every module, keyed by the same titles whatever the language: the titles are the
+// tiles' ids, the translations only what they show.
+TEST(TileTables, EveryGroupHasItsTilesInEitherLanguage) {
+    const std::vector<std::pair<EditModule, std::vector<const char*>>> groups{
+        {EditModule::Color, {"Ánh sáng", "Màu", "Trộn màu", "Chi tiết", "Color Grading", "Profile"}},
+        {EditModule::Portrait, {"Khuyết điểm", "Da", "Khuôn mặt", "Mắt", "Trang điểm", "Tóc", "Từng người"}},
+        {EditModule::Body, {"Thủ công", "Tự động", "__liquify", "__height", "__zoom", "__slim"}},
+        {EditModule::Effects, {"Hạt film", "Hiệu ứng"}},
+        {EditModule::Retouch, {"Xoá vết"}},
+        {EditModule::Crop, {"Tỉ lệ", "Biến đổi"}},
+        {EditModule::Local, {"Ánh sáng", "Màu", "Chi tiết"}},
+    };
+    const auto walk = [&] {
+        TableHost host;
+        host.photo->local.emplace_back(MaskComponent::Kind::Brush);
+        host.selected = host.photo->local.back().id;
+        const TileTable table(host);
+        std::vector<QStringList> out;
+        int count = 0;
+        for (const auto& [module, titles] : groups)
+            for (const char* title : titles) {
+                out.push_back(tableTitles(table.group(module, QString::fromUtf8(title))));
+                EXPECT_FALSE(out.back().isEmpty()) << title;
+                ++count;
+            }
+        EXPECT_EQ(count, 27);
+        for (EditModule module : {EditModule::Color, EditModule::Portrait, EditModule::Body, EditModule::Effects,
+                                  EditModule::Retouch, EditModule::Crop, EditModule::Local, EditModule::Background})
+            out.push_back(tableTitles(table.module(module)));
+        return out;
+    };
+    const std::vector<QStringList> vietnamese = walk();
+    UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    const std::vector<QStringList> english = walk();
+    AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
+    ASSERT_EQ(english.size(), vietnamese.size());
+    for (std::size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(english[i].join(u'|').toStdString(), vietnamese[i].join(u'|').toStdString()) << i;
 }
 
 }  // namespace

@@ -333,13 +333,17 @@ TEST(TileTable, HealGroupBrushAndCommands) {
     TableHost host;
     const TileTable table(host);
     std::vector<EditTile> tiles = table.group(EditModule::Retouch, "Xoá vết");
-    EXPECT_EQ(tableTitles(tiles), (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết"})) << "no commands without spots";
+    EXPECT_EQ(tableTitles(tiles), (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết", "Vết đang chọn"}))
+        << "no commands without spots";
+    EXPECT_EQ(tiles.back().panel, EditPanel::Retouch);
     EXPECT_EQ(tiles[0].slider.value(), 20);
     tiles[0].slider.set(40);
     EXPECT_DOUBLE_EQ(host.heal, 0.04);
     host.photo->manual.heal.resize(3);
     const HealSpot second = host.photo->manual.heal[1];
     tiles = table.group(EditModule::Retouch, "Xoá vết");
+    EXPECT_EQ(tableTitles(tiles),
+              (QStringList{"Cỡ cọ", "Mềm viền", "Hiện vết", "Bỏ vết cuối", "Xoá hết", "Vết đang chọn"}));
     tableTile(tiles, "Bỏ vết cuối").action();
     EXPECT_EQ(host.photo->manual.heal.size(), 2u);
     EXPECT_EQ(host.photo->manual.heal[1], second);
@@ -376,7 +380,8 @@ TEST(TileTable, CropTurnsRatiosAndRemoval) {
         EXPECT_NEAR(crop.height, r.height, 1e-9) << r.ratio;
     }
     const std::vector<EditTile> group = table.group(EditModule::Crop, "Tỉ lệ");
-    EXPECT_EQ(group.front().title, "Giới hạn cắt");
+    EXPECT_EQ(tableTitles(group),
+              (QStringList{"Tự do", "Gốc", "1:1", "4:5", "5:4", "2:3", "3:2", "3:4", "16:9", "9:16"}));
     EXPECT_TRUE(tableTile(group, "Gốc").isOn);
     EXPECT_TRUE(tableTile(group, "3:2").isOn);
     EXPECT_FALSE(tableTile(group, "Tự do").isOn);
@@ -386,6 +391,11 @@ TEST(TileTable, CropTurnsRatiosAndRemoval) {
     EXPECT_EQ(host.photo->crop, CropSettings{});
 
     const std::vector<EditTile> transform = table.group(EditModule::Crop, "Biến đổi");
+    EXPECT_EQ(tableTitles(transform),
+              (QStringList{"Dọc", "Ngang", "Kéo dãn", "Thu phóng", "Lệch X", "Lệch Y", "Giới hạn cắt"}));
+    host.photo->crop.aspect = 0.8001;
+    EXPECT_TRUE(tableTile(table.group(EditModule::Crop, "Tỉ lệ"), "4:5").isOn) << "within 0.001";
+    EXPECT_FALSE(tableTile(table.group(EditModule::Crop, "Tỉ lệ"), "5:4").isOn);
     EXPECT_EQ(tableTile(transform, "Thu phóng").slider.text(120), "120%");
     EXPECT_FALSE(tableTile(transform, "Thu phóng").modified) << "scale 100 is its default";
 }
