@@ -35,6 +35,7 @@ Item {
             cache: true
         }
         Symbol {
+            objectName: "artMissing"
             anchors.fill: parent
             visible: image.status !== Image.Ready
             symbol: "photo"

@@ -1,7 +1,6 @@
 #include "TestLibrary.h"
 #include "account/FirstLaunchFixture.h"
 #include "analysis/PhotoAnalysis.h"
-#include "util/Json.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -10,6 +9,7 @@
 #include "library/SelectionState.h"
 #include "phone/LookFolders.h"
 #include "phone/LookPanelState.h"
+#include "util/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +52,16 @@ protected:
         catalog.reset();
     }
 
-    std::string seed(const std::string& title, std::optional<EditSettings> settings, const std::string& kind = "photo_preset") {
-        nlohmann::json item{{"kind", kind},       {"title", title},  {"description", ""},
-                            {"tags", nlohmann::json::array()},     {"downloads", 0}, {"likes", 0},
-                            {"createdAt", "2024-05-01T10:20:30Z"}, {"author", {{"name", "Lan"}}}};
+    std::string seed(const std::string& title, std::optional<EditSettings> settings,
+                     const std::string& kind = "photo_preset") {
+        nlohmann::json item{{"kind", kind},
+                            {"title", title},
+                            {"description", ""},
+                            {"tags", nlohmann::json::array()},
+                            {"downloads", 0},
+                            {"likes", 0},
+                            {"createdAt", "2024-05-01T10:20:30Z"},
+                            {"author", {{"name", "Lan"}}}};
         if (settings)
             item["payload"] = nlohmann::json{{"format", "velmora.preset"},
                                              {"version", 1},

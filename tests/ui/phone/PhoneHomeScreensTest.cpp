@@ -1,4 +1,6 @@
+#include "ScreenTexts.h"
 #include "ShellTesting.h"
+#include "TestService.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -6,6 +8,7 @@
 #include "phone/PhoneHomeState.h"
 #include "phone/PhoneTab.h"
 #include "shell/AppIdentity.h"
+#include "shell/AppLanguage.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -118,6 +121,8 @@ TEST_F(PhoneHomeScreensTest, CloudSelectsTheAlbumManagersTabAndBogusShowsHome) {
 }
 
 TEST_F(PhoneHomeScreensTest, TheFeedShowsEightOfNineProjects) {
+    // The application's own pictures, as the installed program finds them beside itself.
+    ScopedEnvironment resources("VELMORA_RESOURCES", VELMORA_UI_SOURCE_DIR "/../../resources");
     start({"velmora", "--phone"});
     addProjects(9);
     ASSERT_TRUE(eventually([&] {
@@ -166,6 +171,37 @@ TEST_F(PhoneHomeScreensTest, ATabChosenInOneRunIsTheTabOfTheNext) {
     saveScreenshot(app->mainWindow(), "phone-tab-community");
     start({"velmora", "--phone"}, "second-run");
     EXPECT_EQ(tab(), PhoneTab::Community);
+}
+
+TEST_F(PhoneHomeScreensTest, InEnglishNoTabShowsAVietnameseLetter) {
+    UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    start({"velmora", "--phone"});
+    const auto expectEnglish = [&](const char* screen) {
+        QTest::qWait(100);
+        std::map<QString, QString> texts;
+        collectTexts(app->mainWindow()->contentItem(), QString(), texts);
+        std::string vietnamese;
+        for (const auto& [text, where] : texts)
+            if (hasVietnameseLetter(text) && text != QStringLiteral("Tiếng Việt"))
+                vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        EXPECT_TRUE(vietnamese.empty()) << screen << " shows Vietnamese:" << vietnamese;
+        saveScreenshot(app->mainWindow(), QStringLiteral("english-phone-") + QLatin1String(screen));
+    };
+    still();
+    expectEnglish("home");
+    for (const auto& [tab, name] : {std::pair{PhoneTab::Community, "community"},
+                                    {PhoneTab::Projects, "projects"},
+                                    {PhoneTab::Cloud, "cloud"},
+                                    {PhoneTab::Me, "me"}}) {
+        homeState()->setProperty("tab", int(tab));
+        expectEnglish(name);
+    }
+    homeState()->setProperty("tab", int(PhoneTab::Tether));
+    ASSERT_TRUE(eventually([&] { return shown("tetherPage"); }));
+    expectEnglish("tether");
+    app.reset();
+    AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
 }
 
 }  // namespace
