@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
-#include "account/FirstLaunchFixture.h"
 #include "account/AccountState.h"
+#include "account/FirstLaunchFixture.h"
 #include "library/Library.h"
 #include "library/requests/Questions.h"
 
@@ -22,8 +22,8 @@ protected:
         storeSession("me@example.test");
         makeAuth();
         ASSERT_TRUE(auth->state().account) << "signed in";
-        catalog = std::make_unique<ScopedEnvironment>(
-            "VELMORA_CATALOG", (freshDirectory("phone-me") / "catalog.glintcat.json").string());
+        catalog = std::make_unique<ScopedEnvironment>("VELMORA_CATALOG",
+                                                      (freshDirectory("phone-me") / "catalog.glintcat.json").string());
         library = makeTestLibrary();
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
     }
@@ -86,8 +86,9 @@ TEST_F(PhoneMeViewTest, TheAvatarsSheetShowsTheAccountTabAndSigningOutClosesIt) 
 
     // The sign-out card sits below the sheet's fold; its button's action.
     const auto signOut = [&] {
-        QMetaObject::invokeMethod(ui.object("phoneMeState"), "askSignOut",
-                                  Q_ARG(velmora::ui::AccountState*, qobject_cast<ui::AccountState*>(ui.object("signedIn"))));
+        QMetaObject::invokeMethod(
+            ui.object("phoneMeState"), "askSignOut",
+            Q_ARG(velmora::ui::AccountState*, qobject_cast<ui::AccountState*>(ui.object("signedIn"))));
     };
     signOut();
     ASSERT_TRUE(library->questions()->alert()) << "sign-out asks first";
