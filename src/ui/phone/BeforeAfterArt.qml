@@ -35,6 +35,7 @@ Item {
             cache: true
         }
         Symbol {
+            objectName: "artMissing"
             anchors.fill: parent
             visible: image.status !== Image.Ready
             symbol: "photo"
@@ -81,11 +82,11 @@ Item {
         Label { text: qsTr("Sau") }
     }
 
-    SequentialAnimation on split {
+    SequentialAnimation {
         running: art.sweeping && art.visible
         loops: Animation.Infinite
-        NumberAnimation { from: 0.3; to: 0.68; duration: 2600; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 0.68; to: 0.3; duration: 2600; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: art; property: "split"; from: 0.3; to: 0.68; duration: 2600; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: art; property: "split"; from: 0.68; to: 0.3; duration: 2600; easing.type: Easing.InOutQuad }
     }
     onSweepingChanged: if (!sweeping) split = 0.3
 }

@@ -219,7 +219,9 @@ Rectangle {
         LookPanel {
             visible: phone.looksShown && phone.hasPhoto
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: looks.panelHeight
+            Layout.maximumHeight: looks.panelHeight
             looks: looks
         }
 

@@ -141,7 +141,7 @@ ColumnLayout {
         rightMargin: 6
         model: panel.looks.folders
         // The chips share the width when they fit; else they scroll, the open folder centred.
-        readonly property real chipWidth: Math.max(66, Math.min(120, (width - 12 - (count - 1) * 2) / Math.max(1, count)))
+        readonly property real chipWidth: Math.max(66, Math.min(120, (width - 12 - (panel.looks.folders.count - 1) * 2) / Math.max(1, panel.looks.folders.count)))
         delegate: Rectangle {
             id: chip
             required property int index

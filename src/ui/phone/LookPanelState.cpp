@@ -43,6 +43,8 @@ LookPanelState::LookPanelState(QObject* parent)
       m_actions({"command", {"actionTitle", "title"}, {"actionIcon", "icon"}}, QStringLiteral("command"), this),
       m_cells(this),
       m_store(this),
+      m_presetFolders(presetFolders({})),
+      m_lutFolders(lutFolders({})),
       m_slider(this),
       m_queue(std::make_unique<DispatchQueue>("velmora.looks.choices")) {
     connect(&m_store, &CommunityStore::loadingChanged, this, &LookPanelState::communityChanged);

@@ -1,11 +1,16 @@
+#include "ScreenTexts.h"
 #include "ShellTesting.h"
+#include "TestService.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
+#include "library/PhotoItem.h"
+#include "library/SelectionState.h"
 #include "phone/PhoneHomeState.h"
 #include "phone/PhoneTab.h"
 #include "shell/AppIdentity.h"
+#include "shell/AppLanguage.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -118,6 +123,8 @@ TEST_F(PhoneHomeScreensTest, CloudSelectsTheAlbumManagersTabAndBogusShowsHome) {
 }
 
 TEST_F(PhoneHomeScreensTest, TheFeedShowsEightOfNineProjects) {
+    // The application's own pictures, as the installed program finds them beside itself.
+    ScopedEnvironment resources("VELMORA_RESOURCES", VELMORA_UI_SOURCE_DIR "/../../resources");
     start({"velmora", "--phone"});
     addProjects(9);
     ASSERT_TRUE(eventually([&] {
@@ -166,6 +173,75 @@ TEST_F(PhoneHomeScreensTest, ATabChosenInOneRunIsTheTabOfTheNext) {
     saveScreenshot(app->mainWindow(), "phone-tab-community");
     start({"velmora", "--phone"}, "second-run");
     EXPECT_EQ(tab(), PhoneTab::Community);
+}
+
+TEST_F(PhoneHomeScreensTest, TheLUTModuleOpensTheLooksPanelOnTheEditScreen) {
+    // The shipped LUTs, as the installed program finds them beside itself.
+    ScopedEnvironment resources("VELMORA_RESOURCES", VELMORA_UI_SOURCE_DIR "/../../resources");
+    start({"velmora", "--phone", "--phone-open", "lut"});
+    const fs::path file = folder / "IMG_0001.JPG";
+    QImage image(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) image.setPixelColor(x, y, QColor(60 + x / 4, 90 + y / 4, 140));
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
+    auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+    lib().catalog().registerPhoto(photo);
+    lib().browsing()->refreshVisible(false);
+    lib().navigation()->setScreen(Screen::Project);
+    lib().selectionState()->setCurrentID(photo->id);
+    lib().navigation()->enterEdit();
+    ASSERT_TRUE(eventually([&] { return shown("lookPanel"); })) << "the LUT module shows the looks panel";
+    auto* looks = app->mainWindow()->findChild<QObject*>("lookPanelState");
+    ASSERT_NE(looks, nullptr);
+    EXPECT_TRUE(looks->property("lutMode").toBool());
+    EXPECT_EQ(looks->property("folder").toString(), "builtIn");
+    QQuickItem* panel = find("lookPanel");
+    ASSERT_TRUE(eventually([&] { return std::abs(panel->height() - 259) < 1; }))
+        << "390 × 844 without the slider; state " << looks->property("panelHeight").toDouble() << " screen "
+        << looks->property("screenHeight").toDouble();
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* grid = find("lookGrid");
+        auto* content = grid ? grid->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (!content) return false;
+        int pictures = 0;
+        for (QQuickItem* cell : content->childItems())
+            if (cell->objectName() == "lookCell" && cell->property("hasPicture").toBool()) ++pictures;
+        return pictures >= 2;
+    })) << "the built-in LUTs are rendered on the photo; proxy "
+        << photo->proxy.has_value() << " analysis " << bool(photo->analysis) << " cells "
+        << looks->property("cells").value<QObject*>()->property("count").toInt();
+    saveScreenshot(app->mainWindow(), "phone-looks-panel");
+}
+
+TEST_F(PhoneHomeScreensTest, InEnglishNoTabShowsAVietnameseLetter) {
+    UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    start({"velmora", "--phone"});
+    const auto expectEnglish = [&](const char* screen) {
+        QTest::qWait(100);
+        std::map<QString, QString> texts;
+        collectTexts(app->mainWindow()->contentItem(), QString(), texts);
+        std::string vietnamese;
+        for (const auto& [text, where] : texts)
+            if (hasVietnameseLetter(text) && text != QStringLiteral("Tiếng Việt"))
+                vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        EXPECT_TRUE(vietnamese.empty()) << screen << " shows Vietnamese:" << vietnamese;
+        saveScreenshot(app->mainWindow(), QStringLiteral("english-phone-") + QLatin1String(screen));
+    };
+    still();
+    expectEnglish("home");
+    for (const auto& [tab, name] : {std::pair{PhoneTab::Community, "community"},
+                                    {PhoneTab::Projects, "projects"},
+                                    {PhoneTab::Cloud, "cloud"},
+                                    {PhoneTab::Me, "me"}}) {
+        homeState()->setProperty("tab", int(tab));
+        expectEnglish(name);
+    }
+    homeState()->setProperty("tab", int(PhoneTab::Tether));
+    ASSERT_TRUE(eventually([&] { return shown("tetherPage"); }));
+    expectEnglish("tether");
+    app.reset();
+    AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
 }
 
 }  // namespace
