@@ -3,9 +3,9 @@
 namespace velmora::ui {
 
 // Chooses the Qt Quick Controls style every view is drawn in, Basic, before any QML is loaded.
-// Left unset, Qt picks one per platform and per process (Fusion for most controls on Linux, Basic
-// for some, as the engine's loader threads happen to finish), and the user's environment can pick
-// another; the views, their palette and their screenshots are made for Basic.
+// Left to Qt, the style depends on the platform (Fusion on Linux) and the user's environment, and
+// QML compiled to byte code only drew some controls in one style and some in the other from run
+// to run; the views and their palette are made for Basic.
 void useControlsStyle();
 
 }  // namespace velmora::ui
