@@ -1272,6 +1272,17 @@
     </message>
 </context>
 <context>
+    <name>CurveBar</name>
+    <message>
+        <source>Chạm đường cong để thêm điểm · kéo để chỉnh · chạm đúp điểm để xoá</source>
+        <translation>Tap the curve to add a point · drag to adjust · double-tap a point to remove it</translation>
+    </message>
+    <message>
+        <source>Mẫu đường cong</source>
+        <translation>Curve presets</translation>
+    </message>
+</context>
+<context>
     <name>CurvesSection</name>
     <message>
         <source>Mẫu đường cong</source>
@@ -2627,6 +2638,442 @@
     <message>
         <source>Giảm nhiễu</source>
         <translation>Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Trung tính</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Toàn ảnh</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Sắc độ</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Độ sáng</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Độ tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Pha trộn</source>
+        <translation>Blending</translation>
+    </message>
+    <message>
+        <source>Hoà trộn</source>
+        <translation>Blend</translation>
+    </message>
+    <message>
+        <source>Cân bằng</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Đèn flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Nắng</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Bóng đổ</source>
+        <translation>Cast Shadow</translation>
+    </message>
+    <message>
+        <source>Hạt film</source>
+        <translation>Film Grain</translation>
+    </message>
+    <message>
+        <source>Tối góc</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Toả sáng</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Halation</source>
+        <translation>Halation</translation>
+    </message>
+    <message>
+        <source>Mức</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Điểm giữa</source>
+        <translation>Midpoint</translation>
+    </message>
+    <message>
+        <source>Độ tròn</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Độ mềm</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>Giữ vùng sáng</source>
+        <translation>Protect Highlights</translation>
+    </message>
+    <message>
+        <source>Cỡ hạt</source>
+        <translation>Grain Size</translation>
+    </message>
+    <message>
+        <source>Độ thô</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Tự do</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Gốc</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Mờ nền</source>
+        <translation>Background Blur</translation>
+    </message>
+    <message>
+        <source>Màu nền</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh…</source>
+        <translation>Choose Image…</translation>
+    </message>
+    <message>
+        <source>Mềm viền</source>
+        <translation>Edge Softness</translation>
+    </message>
+    <message>
+        <source>Sạch phông</source>
+        <translation>Clean Backdrop</translation>
+    </message>
+    <message>
+        <source>Mức thay trời</source>
+        <translation>Sky Amount</translation>
+    </message>
+    <message>
+        <source>Bầu trời</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Xoay trái</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Xoay phải</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Lật ngang</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>Lật dọc</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>Tự cân bằng</source>
+        <translation>Auto Level</translation>
+    </message>
+    <message>
+        <source>Biến đổi</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Bỏ cắt</source>
+        <translation>Remove Crop</translation>
+    </message>
+    <message>
+        <source>Giới hạn cắt</source>
+        <translation>Constrain Crop</translation>
+    </message>
+    <message>
+        <source>Dọc</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ngang</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Kéo dãn</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Thu phóng</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Lệch X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Lệch Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Danh sách</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Vùng đỏ</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Cường độ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Mụn</source>
+        <translation>Acne</translation>
+    </message>
+    <message>
+        <source>Mẩn đỏ</source>
+        <translation>Redness</translation>
+    </message>
+    <message>
+        <source>Quầng thâm</source>
+        <translation>Dark Circles</translation>
+    </message>
+    <message>
+        <source>Bọng mắt</source>
+        <translation>Eye Bags</translation>
+    </message>
+    <message>
+        <source>Nốt ruồi</source>
+        <translation>Moles</translation>
+    </message>
+    <message>
+        <source>Vết chân chim</source>
+        <translation>Crow&apos;s Feet</translation>
+    </message>
+    <message>
+        <source>Nếp trán</source>
+        <translation>Forehead Lines</translation>
+    </message>
+    <message>
+        <source>Nếp cổ</source>
+        <translation>Neck Lines</translation>
+    </message>
+    <message>
+        <source>Mịn da</source>
+        <translation>Smooth Skin</translation>
+    </message>
+    <message>
+        <source>Đều màu</source>
+        <translation>Even Tone</translation>
+    </message>
+    <message>
+        <source>Giảm bóng dầu</source>
+        <translation>Reduce Shine</translation>
+    </message>
+    <message>
+        <source>Sáng da</source>
+        <translation>Brighten Skin</translation>
+    </message>
+    <message>
+        <source>Sáng mặt</source>
+        <translation>Face Light</translation>
+    </message>
+    <message>
+        <source>Hồng hào</source>
+        <translation>Rosy</translation>
+    </message>
+    <message>
+        <source>Ấm da</source>
+        <translation>Skin Warmth</translation>
+    </message>
+    <message>
+        <source>Tông da</source>
+        <translation>Skin Tint</translation>
+    </message>
+    <message>
+        <source>Độ bóng da</source>
+        <translation>Skin Gloss</translation>
+    </message>
+    <message>
+        <source>Thon mặt</source>
+        <translation>Slim Face</translation>
+    </message>
+    <message>
+        <source>Gọn hàm</source>
+        <translation>Slim Jaw</translation>
+    </message>
+    <message>
+        <source>Cằm</source>
+        <translation>Chin</translation>
+    </message>
+    <message>
+        <source>Trán</source>
+        <translation>Forehead</translation>
+    </message>
+    <message>
+        <source>Khoảng cách mắt</source>
+        <translation>Eye Distance</translation>
+    </message>
+    <message>
+        <source>Độ cao mắt</source>
+        <translation>Eye Height</translation>
+    </message>
+    <message>
+        <source>Nghiêng mắt</source>
+        <translation>Eye Tilt</translation>
+    </message>
+    <message>
+        <source>Thon mũi</source>
+        <translation>Slim Nose</translation>
+    </message>
+    <message>
+        <source>Dài mũi</source>
+        <translation>Nose Length</translation>
+    </message>
+    <message>
+        <source>Môi dày</source>
+        <translation>Fuller Lips</translation>
+    </message>
+    <message>
+        <source>Rộng miệng</source>
+        <translation>Mouth Width</translation>
+    </message>
+    <message>
+        <source>Đầu nhỏ</source>
+        <translation>Smaller Head</translation>
+    </message>
+    <message>
+        <source>Tạo khối</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Chân mày</source>
+        <translation>Brows</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Lashes</translation>
+    </message>
+    <message>
+        <source>Kẻ mắt</source>
+        <translation>Eyeliner</translation>
+    </message>
+    <message>
+        <source>Trắng mắt</source>
+        <translation>Whiten Eyes</translation>
+    </message>
+    <message>
+        <source>Trắng răng</source>
+        <translation>Whiten Teeth</translation>
+    </message>
+    <message>
+        <source>Bóng tóc</source>
+        <translation>Hair Shine</translation>
+    </message>
+    <message>
+        <source>Mượt tóc</source>
+        <translation>Smooth Hair</translation>
+    </message>
+    <message>
+        <source>Tóc con</source>
+        <translation>Stray Hairs</translation>
+    </message>
+    <message>
+        <source>Tóc bạc</source>
+        <translation>Grey Hair</translation>
+    </message>
+    <message>
+        <source>Eo</source>
+        <translation>Waist</translation>
+    </message>
+    <message>
+        <source>Chân thon</source>
+        <translation>Slim Legs</translation>
+    </message>
+    <message>
+        <source>Chân dài</source>
+        <translation>Longer Legs</translation>
+    </message>
+    <message>
+        <source>Hông</source>
+        <translation>Hips</translation>
+    </message>
+    <message>
+        <source>Bụng</source>
+        <translation>Belly</translation>
+    </message>
+    <message>
+        <source>Tay thon</source>
+        <translation>Slim Arms</translation>
+    </message>
+    <message>
+        <source>Vai</source>
+        <translation>Shoulders</translation>
+    </message>
+    <message>
+        <source>Cổ</source>
+        <translation>Neck</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Lipstick</translation>
+    </message>
+    <message>
+        <source>Son môi</source>
+        <translation>Lip Colour</translation>
+    </message>
+    <message>
+        <source>Má hồng</source>
+        <translation>Blush</translation>
+    </message>
+    <message>
+        <source>Phấn mắt</source>
+        <translation>Eyeshadow</translation>
+    </message>
+    <message>
+        <source>Trống</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Mức làm đẹp</source>
+        <translation>Beauty Amount</translation>
+    </message>
+    <message>
+        <source>Rãnh cười</source>
+        <translation>Smile Lines</translation>
+    </message>
+    <message>
+        <source>Mắt to</source>
+        <translation>Larger Eyes</translation>
+    </message>
+    <message>
+        <source>Sáng mắt</source>
+        <translation>Brighten Eyes</translation>
+    </message>
+    <message>
+        <source>Cỡ cọ</source>
+        <translation>Brush Size</translation>
+    </message>
+    <message>
+        <source>Hiện vết</source>
+        <translation>Show Spots</translation>
+    </message>
+    <message>
+        <source>Bỏ vết cuối</source>
+        <translation>Undo Last Spot</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
     </message>
 </context>
 <context>
@@ -11585,6 +12032,249 @@ tap Download</translation>
             <numerusform>Remove %n Photo</numerusform>
             <numerusform>Remove %n Photos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tạo link riêng</source>
+        <translation>New Private Link</translation>
+    </message>
+    <message>
+        <source>Một link và mã QR chỉ có những ảnh đã chọn, cho một khách</source>
+        <translation>One link and QR code with only the selected photos, for one guest</translation>
+    </message>
+    <message>
+        <source>Yêu cầu của khách</source>
+        <translation>Guest requests</translation>
+    </message>
+    <message>
+        <source>Khách xem bản có watermark, chọn ♥ lấy ảnh hoặc 🖨 in rồi gửi kèm tên</source>
+        <translation>Guests see watermarked copies, mark ♥ to receive or 🖨 to print, and send them with their name</translation>
+    </message>
+    <message>
+        <source>Đang tắt · khách tải ảnh tự do qua link khách mời</source>
+        <translation>Off · guests download freely from the guest link</translation>
+    </message>
+    <message>
+        <source>Bật</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa album › Khách gửi yêu cầu lấy ảnh</source>
+        <translation>Edit album › Guests send photo requests</translation>
+    </message>
+    <message>
+        <source>Chưa có yêu cầu nào. Khách quét mã QR của album để chọn ảnh.</source>
+        <translation>No requests yet. Guests scan the album&apos;s QR code to choose photos.</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh in</source>
+        <translation>Edit Print Photos</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh lấy</source>
+        <translation>Edit Photos to Receive</translation>
+    </message>
+    <message>
+        <source>Từ chối…</source>
+        <translation>Decline…</translation>
+    </message>
+    <message>
+        <source>Chấp nhận, tạo link</source>
+        <translation>Accept and Make a Link</translation>
+    </message>
+    <message>
+        <source>Link &amp; mã QR</source>
+        <translation>Link &amp; QR Code</translation>
+    </message>
+    <message>
+        <source>Thao tác khác</source>
+        <translation>More actions</translation>
+    </message>
+    <message>
+        <source>Link riêng mới</source>
+        <translation>New Private Link</translation>
+    </message>
+    <message>
+        <source>Tên khách</source>
+        <translation>Guest name</translation>
+    </message>
+    <message>
+        <source>Ví dụ: Chị Hoa, bàn 2</source>
+        <translation>For example: Ms Hoa, table 2</translation>
+    </message>
+    <message>
+        <source>Lưu tên</source>
+        <translation>Save Name</translation>
+    </message>
+    <message>
+        <source>Mỗi khách một link và mã QR, chỉ thấy ảnh của mình</source>
+        <translation>A link and QR code per guest, showing only their own photos</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh của một khách (hoặc chọn theo khuôn mặt), rồi tạo link và mã QR cho khách đó</source>
+        <translation>Select one guest&apos;s photos (or select by face), then make a link and QR code for that guest</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh của một khách: bấm từng ảnh, hoặc Chọn theo khuôn mặt</source>
+        <translation>Select one guest&apos;s photos: click each photo, or Select by Face</translation>
+    </message>
+    <message>
+        <source>Đặt tên khách, bấm Tạo link riêng</source>
+        <translation>Name the guest and click New Private Link</translation>
+    </message>
+    <message>
+        <source>Đưa mã QR cho khách quét, hoặc gửi link</source>
+        <translation>Let the guest scan the QR code, or send the link</translation>
+    </message>
+    <message>
+        <source>Mã QR</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>Sửa ảnh</source>
+        <translation>Edit Photos</translation>
+    </message>
+    <message>
+        <source>Xoá link…</source>
+        <translation>Delete Link…</translation>
+    </message>
+    <message>
+        <source>Mã QR, chép link, sửa ảnh, xoá link</source>
+        <translation>QR code, copy link, edit photos, delete link</translation>
+    </message>
+    <message>
+        <source>Đã chép link riêng “%@”</source>
+        <translation>Private link “%@” copied</translation>
+    </message>
+    <message>
+        <source>Xoá link riêng “%@”?</source>
+        <translation>Delete the private link “%@”?</translation>
+    </message>
+    <message>
+        <source>Từ lúc này khách không mở được link và mã QR này. Ảnh vẫn còn trong album.</source>
+        <translation>From now on the guest cannot open this link and QR code. The photos stay in the album.</translation>
+    </message>
+    <message>
+        <source>Đã xoá link riêng “%@”</source>
+        <translation>Private link “%@” deleted</translation>
+    </message>
+    <message>
+        <source>Đã lưu %lld ảnh cho link “%@”</source>
+        <translation>Saved %lld photos for the link “%@”</translation>
+    </message>
+    <message>
+        <source>Đang lưu…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>Lưu %lld ảnh</source>
+        <translation>Save %lld Photos</translation>
+    </message>
+    <message>
+        <source>%lld mới</source>
+        <translation>%lld new</translation>
+    </message>
+    <message>
+        <source>Từ chối yêu cầu của “%@”?</source>
+        <translation>Decline the request from “%@”?</translation>
+    </message>
+    <message>
+        <source>Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.</source>
+        <translation>The guest&apos;s page will say the studio did not approve it; the guest can send it again.</translation>
+    </message>
+    <message>
+        <source>Từ chối</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Chưa tải được ảnh để in — kiểm tra mạng</source>
+        <translation>Could not download the photos to print — check the network</translation>
+    </message>
+    <message>
+        <source>Đã lưu ảnh của “%@”</source>
+        <translation>Saved the photos of “%@”</translation>
+    </message>
+    <message>
+        <source>♥ %lld lấy · 🖨 %lld in</source>
+        <translation>♥ %lld to receive · 🖨 %lld to print</translation>
+    </message>
+    <message>
+        <source>✓ Đã gửi link</source>
+        <translation>✓ Link sent</translation>
+    </message>
+    <message>
+        <source>Đã từ chối</source>
+        <translation>Declined</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n ảnh</source>
+        <translation>
+            <numerusform>Print %n Photo</numerusform>
+            <numerusform>Print %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Khách quét mã hoặc mở link: chỉ thấy %lld ảnh của mình</source>
+        <translation>The guest scans the code or opens the link and sees only their %lld photos</translation>
+    </message>
+    <message>
+        <source>Mã PIN của album: %@</source>
+        <translation>Album PIN: %@</translation>
+    </message>
+    <message>
+        <source>Đang tạo link cho %lld ảnh…</source>
+        <translation>Making a link for %lld photos…</translation>
+    </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để tạo link riêng, rồi bấm Thử lại</source>
+        <translation>Sign in to your Velmora account to make private links, then click Try Again</translation>
+    </message>
+    <message>
+        <source>Khách</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Chụp hoặc chọn một ảnh rõ mặt khách: app chọn thêm các ảnh có khách đó (cần bật “Tìm bằng selfie” trong tuỳ chọn album)</source>
+        <translation>Take or choose a clear photo of the guest&apos;s face: the app adds the photos of that guest (needs “Find by selfie” on in the album options)</translation>
+    </message>
+    <message>
+        <source>Chọn theo khuôn mặt</source>
+        <translation>Select by Face</translation>
+    </message>
+    <message>
+        <source>Lấy một ảnh rõ mặt của khách: app tự chọn các ảnh có khách đó trong album. Ảnh chỉ xử lý trên máy này, không gửi đi, không lưu lại.</source>
+        <translation>Take a clear photo of the guest&apos;s face: the app selects the album&apos;s photos of that guest. The photo is only processed on this computer, never sent or kept.</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh có sẵn</source>
+        <translation>Choose a Photo</translation>
+    </message>
+    <message>
+        <source>Một ảnh trong máy có mặt khách</source>
+        <translation>A photo on this computer that shows the guest</translation>
+    </message>
+    <message>
+        <source>Chọn một ảnh rõ mặt khách (ảnh trong album hoặc ảnh khác)</source>
+        <translation>Choose a clear photo of the guest&apos;s face (from the album or elsewhere)</translation>
+    </message>
+    <message>
+        <source>Đang tìm…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác</source>
+        <translation>The photo is too large (over 50 MB) — choose another clear photo of the face</translation>
+    </message>
+    <message>
+        <source>Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc</source>
+        <translation>Reading the faces in the album&apos;s photos on this computer — the first time can take a while</translation>
+    </message>
+    <message>
+        <source>Không thấy ảnh nào có khuôn mặt này trong album</source>
+        <translation>No photo in the album shows this face</translation>
+    </message>
+    <message>
+        <source>Đã chọn thêm %lld ảnh có khuôn mặt này</source>
+        <translation>Selected %lld more photos with this face</translation>
     </message>
 </context>
 <context>

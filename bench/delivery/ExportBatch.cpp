@@ -13,7 +13,7 @@
 #include "edit/Preset.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "render/kernels/KernelLibrary.h"
@@ -105,10 +105,10 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const auto wallAtStart = std::chrono::steady_clock::now();
     const test::TestLibrary held = test::makeTestLibrary();
     Library& library = *held;
-    projectsOf(library).newProject(folder);
-    runEventsUntil([&] { return !importerOf(library).importRunning(); });
+    library.projects()->newProject(folder);
+    runEventsUntil([&] { return !library.importer()->importRunning(); });
 
-    std::vector<PhotoRef> photos = catalogOf(library).items();
+    std::vector<PhotoRef> photos = library.catalog().items();
     if (photos.empty()) return fail("no photo was imported");
     std::sort(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) { return a->url < b->url; });
     for (std::size_t i = 0; i < photos.size(); ++i) {
@@ -123,15 +123,15 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
             std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
         }
     }
-    ExportSettings settings = exportsOf(library).exportSettings();
+    ExportSettings settings = library.exports()->exportSettings();
     settings.folderPath = out.string();
     settings.revealAfterExport = false;
-    exportsOf(library).setExportSettings(settings);
+    library.exports()->setExportSettings(settings);
 
     const double cpuAtExport = cpuSeconds();
     const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
-    const auto job = exportsOf(library).exportPhotos(photos, {});
+    const auto job = library.exports()->exportPhotos(photos, {});
     if (!job) return fail("the export job did not start");
     runEventsUntil([&] { return job->isOver(); });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();

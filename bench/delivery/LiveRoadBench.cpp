@@ -14,7 +14,8 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -152,30 +153,31 @@ int run() {
 
     ImportSettings settings;
     settings.rootFolder = (root / "Projects").string();
-    saveSetting(settings, "importSettings");
+    Library::save(settings, "importSettings");
     LiveShare engine({root / "data" / "nimbra-queue.json", root / "data" / "tmp", nullptr, [] {}, {}});
     engine.setTokenOverride(token);
     const test::TestLibrary held = test::makeTestLibrary({.liveShare = &engine});
     Library& library = *held;
-    waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); });
+    waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
     std::ofstream(root / "Shoot" / "README.txt") << "bench";
-    projectsOf(library).newProject(root / "Shoot");
-    waitUntil([&] { return !importerOf(library).importRunning() && !catalogOf(library).albums().empty(); });
-    const auto project = std::find_if(catalogOf(library).albums().begin(), catalogOf(library).albums().end(),
+    library.projects()->newProject(root / "Shoot");
+    waitUntil([&] { return !library.importer()->importRunning() && !library.catalog().albums().empty(); });
+    const auto project = std::find_if(library.catalog().albums().begin(), library.catalog().albums().end(),
                                       [](const Album& album) { return album.kind.isSession(); });
-    if (project == catalogOf(library).albums().end()) {
+    if (project == library.catalog().albums().end()) {
         std::fprintf(stderr, "no project\n");
         return 1;
     }
     const Uuid projectID = project->id;
-    setActiveSessionID(library, projectID);
-    uploadsOf(library).startLive(projectID, LiveAlbumRequest{.full = false, .days = 30});
-    waitUntil([&] { return catalogOf(library).album(projectID) && catalogOf(library).album(projectID)->live; }, 60s);
-    if (!catalogOf(library).album(projectID)->live) {
-        std::fprintf(stderr, "the live album was not made: %s\n", lastMessageOf(library).value_or("").c_str());
+    library.setActiveSessionID(projectID);
+    library.uploads()->startLive(projectID, LiveAlbumRequest{.full = false, .days = 30});
+    waitUntil([&] { return library.catalog().album(projectID) && library.catalog().album(projectID)->live; }, 60s);
+    if (!library.catalog().album(projectID)->live) {
+        std::fprintf(stderr, "the live album was not made: %s\n",
+                     library.navigation()->lastMessage().value_or("").c_str());
         return 1;
     }
-    const std::string gallery = catalogOf(library).album(projectID)->live->id;
+    const std::string gallery = library.catalog().album(projectID)->live->id;
 
     // When the service came to hold each photo, read on a thread of its own so the GUI thread only
     // does the app's work.
@@ -224,8 +226,8 @@ int run() {
         const fs::path file = root / "camera" / name;
         fs::rename(root / "staging" / name, file);  // the camera's download, already on disk
         const long long arrival = nowMs();
-        cameraUseOf(library).cameraFileArrived(file);
-        if (!catalogOf(library).items().empty()) arrivedAt[catalogOf(library).items().back()->id.string()] = arrival;
+        library.cameraUse()->cameraFileArrived(file);
+        if (!library.catalog().items().empty()) arrivedAt[library.catalog().items().back()->id.string()] = arrival;
         if (++shot % 10 == 0) queueAtTenths.push_back(engine.queueLength() + int(engine.running().size()));
         if (shot == kShots) camera.stop();
     });

@@ -91,7 +91,12 @@ int main(int argc, char** argv) {
     std::printf("GUI thread: longest stall %lld ms\n", report.longestStallMs);
     for (const auto& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     if (report.problems.empty()) std::printf("PASS nothing lost, nothing doubled, nothing reported early\n");
+    // A failed run keeps its logs, the service's and the app's, to replay from.
+    if (!report.problems.empty()) {
+        std::printf("the run's folders are kept in %s\n", options.root.c_str());
+        return 1;
+    }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return report.problems.empty() ? 0 : 1;
+    return 0;
 }

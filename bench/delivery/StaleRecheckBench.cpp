@@ -12,7 +12,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -79,9 +79,9 @@ void prepare(LiveShare& engine) {
     const test::TestLibrary held =
         test::makeTestLibrary({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
     Library& library = *held;
-    projectsOf(library).newProject(shoot);
-    waitUntil([&] { return !importerOf(library).importRunning() && !catalogOf(library).items().empty(); });
-    std::vector<Album> albums = catalogOf(library).albums();
+    library.projects()->newProject(shoot);
+    waitUntil([&] { return !library.importer()->importRunning() && !library.catalog().items().empty(); });
+    std::vector<Album> albums = library.catalog().albums();
     for (Album& album : albums) {
         if (!album.kind.isSession()) continue;
         album.live = LiveGallery{
@@ -91,8 +91,8 @@ void prepare(LiveShare& engine) {
         older.basic.exposure = 0.25;
         for (const Uuid& id : album.photoIDs) engine.rememberPrint(older, "bench", id);
     }
-    catalogOf(library).setAlbums(std::move(albums));
-    if (!catalogKeeperOf(library).saveCatalogNow()) std::abort();
+    library.catalog().setAlbums(std::move(albums));
+    if (!library.catalogKeeper()->saveCatalogNow()) std::abort();
     engine.flush();
 }
 
@@ -105,8 +105,8 @@ void recheckTenThousand(benchmark::State& state) {
         setenv("VELMORA_CATALOG", (benchFolder() / "data" / "catalog.glintcat.json").c_str(), 1);
         ImportSettings settings;
         settings.rootFolder = (benchFolder() / "Projects").string();
-        saveSetting(settings, "importSettings");
-        libraryStandardDefaults().setBoolean("printsV2", true);
+        Library::save(settings, "importSettings");
+        Library::standardDefaults().setBoolean("printsV2", true);
         LiveShare engine(
             {benchFolder() / "data" / "nimbra-queue.json", benchFolder() / "data" / "tmp", nullptr, [] {}, {}});
         prepare(engine);
@@ -128,9 +128,9 @@ void recheckTenThousand(benchmark::State& state) {
         ticks.start();
         const test::TestLibrary held = test::makeTestLibrary({.uploadRecheckDelay = 0ms, .liveShare = &engine});
         Library& library = *held;
-        waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); });
+        waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); });
         phase = &recheck;
-        waitUntil([&] { return uploadsOf(library).staleUploads().size() == std::size_t(kPhotos); });
+        waitUntil([&] { return library.uploads()->staleUploads().size() == std::size_t(kPhotos); });
         ticks.stop();
 
         state.PauseTiming();
@@ -138,7 +138,7 @@ void recheckTenThousand(benchmark::State& state) {
         state.counters["load_gui_cpu_ms"] = load.busiest;
         state.counters["recheck_stall_ms"] = double(recheck.longest);
         state.counters["recheck_gui_cpu_ms"] = recheck.busiest;
-        state.counters["photos"] = double(uploadsOf(library).staleUploads().size());
+        state.counters["photos"] = double(library.uploads()->staleUploads().size());
         state.ResumeTiming();
     }
 }

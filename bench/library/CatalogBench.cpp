@@ -11,7 +11,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/CatalogWriter.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoRecordText.h"
@@ -245,24 +245,24 @@ constexpr std::string_view kReplayedKeyword = "replayed";
     double projects = -1, firstPhotos = -1;
     const test::TestLibrary held = test::makeTestLibrary();
     Library& library = *held;
-    QObject::connect(&catalogOf(library), &PhotoCatalog::albumsChanged, [&] {
-        if (projects < 0 && !catalogOf(library).albums().empty()) projects = seconds(began);
+    QObject::connect(&library.catalog(), &PhotoCatalog::albumsChanged, [&] {
+        if (projects < 0 && !library.catalog().albums().empty()) projects = seconds(began);
     });
-    QObject::connect(&catalogOf(library), &PhotoCatalog::itemsChanged, [&] {
-        if (firstPhotos < 0 && photoCountOf(library) > 0) firstPhotos = seconds(began);
+    QObject::connect(&library.catalog(), &PhotoCatalog::itemsChanged, [&] {
+        if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
     });
     QEventLoop loading;
-    QObject::connect(&catalogKeeperOf(library), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
-        if (!catalogKeeperOf(library).catalogLoading()) loading.quit();
+    QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
+        if (!library.catalogKeeper()->catalogLoading()) loading.quit();
     });
-    if (catalogKeeperOf(library).catalogLoading()) loading.exec();
+    if (library.catalogKeeper()->catalogLoading()) loading.exec();
     const double listed = seconds(began);
-    const auto edited = std::count_if(catalogOf(library).items().begin(), catalogOf(library).items().end(),
+    const auto edited = std::count_if(library.catalog().items().begin(), library.catalog().items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
     const auto replayed = std::count_if(
-        catalogOf(library).items().begin(), catalogOf(library).items().end(),
+        library.catalog().items().begin(), library.catalog().items().end(),
         [](const PhotoRef& photo) { return std::ranges::count(photo->keywords(), kReplayedKeyword) > 0; });
-    std::printf("%d %f %f %f %f %f %ld\n", photoCountOf(library) == int(edited) && projects >= 0, projects, firstPhotos,
+    std::printf("%d %f %f %f %f %f %ld\n", library.photoCount() == int(edited) && projects >= 0, projects, firstPhotos,
                 listed, cpuSeconds(), peakMegabytes(), long(replayed));
     std::fflush(stdout);
     _exit(0);

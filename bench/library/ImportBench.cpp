@@ -6,7 +6,7 @@
 #include "TestLibrary.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 
@@ -62,10 +62,10 @@ void importTwoThousand(benchmark::State& state) {
         ImportSettings settings;
         settings.rootFolder = (benchFolder() / "Projects").string();
         settings.copyOnImport = true;
-        saveSetting(settings, "importSettings");
+        Library::save(settings, "importSettings");
         const test::TestLibrary held = test::makeTestLibrary();
         Library& library = *held;
-        projectsOf(library).newSession("Bench");
+        library.projects()->newSession("Bench");
 
         qint64 longestStall = 0;
         QElapsedTimer sinceTick;
@@ -76,12 +76,12 @@ void importTwoThousand(benchmark::State& state) {
 
         sinceTick.start();
         ticks.start();
-        importerOf(library).importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
-        while (importerOf(library).importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        library.importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, true);
+        while (library.importer()->importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ticks.stop();
 
         state.PauseTiming();
-        if (int(catalogOf(library).items().size()) != kPhotos) state.SkipWithError("not every photo was imported");
+        if (int(library.catalog().items().size()) != kPhotos) state.SkipWithError("not every photo was imported");
         state.counters["longest_stall_ms"] = double(longestStall);
         state.counters["photos/s"] = benchmark::Counter(double(kPhotos), benchmark::Counter::kIsIterationInvariantRate);
         state.ResumeTiming();

@@ -7,7 +7,6 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoListModel.h"
 #include "library/SelectionState.h"
 
@@ -106,7 +105,7 @@ void BM_RatingChangeMainThread(benchmark::State& state) {
     fill(library);
     PhotoListModel& model = *library.photoList();
     settle(model);
-    browsingOf(library).refreshVisible(false);
+    library.browsing()->refreshVisible(false);
     const PhotoRef target = library.items()[kPhotos / 2];
     library.selectionState()->setCurrentID(target->id);
     library.selectionState()->setSelection({target->id});

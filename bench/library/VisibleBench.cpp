@@ -4,7 +4,6 @@
 #include "ScratchLibraryMain.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,10 +44,10 @@ void BM_RefreshVisible(benchmark::State& state, SortKey key, bool ascending) {
     library.browsing()->setSortKey(key);
     library.browsing()->setSortAscending(ascending);
     for (auto _ : state) {
-        browsingOf(library).refreshVisible(true);
-        benchmark::DoNotOptimize(browsingOf(library).visible().data());
+        library.browsing()->refreshVisible(true);
+        benchmark::DoNotOptimize(library.browsing()->visible().data());
     }
-    state.counters["visible"] = double(browsingOf(library).visible().size());
+    state.counters["visible"] = double(library.browsing()->visible().size());
 }
 BENCHMARK_CAPTURE(BM_RefreshVisible, captureDateStacked, SortKey::CaptureDate, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RefreshVisible, ratingDescending, SortKey::Rating, false)->Unit(benchmark::kMillisecond);

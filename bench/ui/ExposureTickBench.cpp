@@ -10,7 +10,6 @@
 #include "io/Jpeg.h"
 #include "kit/ControlsStyle.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -161,8 +160,8 @@ void BM_ExposureTick(benchmark::State& state) {
     project.photoIDs.push_back(id);
     library.catalog().registerPhotos({photo});
     library.setAlbums({project});
-    selectionStateOf(library).setCurrentID(id);
-    navigationOf(library).setViewMode(ViewMode::Edit);
+    library.selectionState()->setCurrentID(id);
+    library.navigation()->setViewMode(ViewMode::Edit);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -181,7 +180,7 @@ void BM_ExposureTick(benchmark::State& state) {
     editor->setSize(window.size());
     window.show();
     frame(window);
-    const Rendering& rendering = renderingOf(library);
+    const Rendering& rendering = *library.rendering();
     if (!settle([&] { return rendering.preview() && !rendering.rendering(); })) {
         state.SkipWithError("the editor showed no preview of the photo within a minute");
         return;

@@ -11,7 +11,6 @@
 #include "kit/ControlsStyle.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +69,7 @@ void fill(Library& library) {
     library.catalog().registerPhotos(std::move(photos));
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    browsingOf(library).refreshVisible(false);
+    library.browsing()->refreshVisible(false);
 }
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 constexpr std::size_t kFakeRawBytes = 300'000;
 constexpr auto kCopyLimit = 90s;
 constexpr auto kCopyPoll = 100ms;
+constexpr auto kAppRemovalLimit = 15s;  // for both reads: one deletion shows in both
+constexpr auto kAppRemovalPoll = 500ms;
+using Clock = std::chrono::steady_clock;
 
 void writeFakeRaw(const fs::path& file) {
     const std::string bytes(kFakeRawBytes, '\x07');
@@ -165,22 +168,37 @@ QCoro::Task<> appRemovalSteps(Run& run) {
         co_return;
     }
     library.remove({removed->id}, run.session);  // also takes its copy off the live album
-    auto unpublish = scenario::sleep(5s);
-    co_await unpublish;
 
-    auto secondPoll = poll(scenario::delivery::removalPollAfter(run.guestCode, baseline));
-    const auto seen = co_await secondPoll;
-    run.checks.check(seen && baseline < seen->seq && seen->photos.empty(),
+    // The deletion on the service runs in the library's background, later on a busy machine. A
+    // removal shows as the feed's sequence number passing what the page saw when it opened: an
+    // earlier removal already lifted it past the largest photo stamp, so that alone proves nothing.
+    const std::int64_t openedSeq = opened ? opened->seq : baseline;
+    const auto limit = scenario::waitLimit(kAppRemovalLimit);
+    const auto removalStart = Clock::now();
+    std::optional<GQ> seen;
+    for (;;) {
+        auto secondPoll = poll(scenario::delivery::removalPollAfter(run.guestCode, baseline));
+        seen = co_await secondPoll;
+        if ((seen && seen->seq > openedSeq) || Clock::now() - removalStart >= limit) break;
+        auto pause = scenario::sleep(kAppRemovalPoll);
+        co_await pause;
+    }
+    run.checks.check(seen && baseline < seen->seq && openedSeq < seen->seq && seen->photos.empty(),
                      "trang khách đang mở biết có ảnh bị xoá (seq " + std::to_string(baseline) + " → " +
                          std::to_string(seen ? seen->seq : -1) + ", không ảnh mới) → tự tải lại");
 
-    auto settle = scenario::sleep(3s);
-    co_await settle;
-    auto again = albumPhotos(gallery);
-    const auto remaining = co_await again;
-    const bool gone =
-        remaining && std::none_of(remaining->photos.begin(), remaining->photos.end(),
-                                  [&](const ClientSelection::AlbumPhoto& photo) { return photo.n == removed->name(); });
+    std::optional<ClientSelection::GuestPhotos> remaining;
+    bool gone = false;
+    for (;;) {
+        auto again = albumPhotos(gallery);
+        remaining = co_await again;
+        gone = remaining &&
+               std::none_of(remaining->photos.begin(), remaining->photos.end(),
+                            [&](const ClientSelection::AlbumPhoto& photo) { return photo.n == removed->name(); });
+        if (gone || Clock::now() - removalStart >= limit) break;
+        auto pause = scenario::sleep(kAppRemovalPoll);
+        co_await pause;
+    }
     run.checks.check(gone && remaining->photos.size() + 1 == names.size(),
                      "Bỏ khỏi album trong app → xoá trên Nimbra: " + std::to_string(names.size()) + " → " +
                          std::to_string(remaining ? (long long)remaining->photos.size() : -1LL) + " ảnh");

@@ -22,6 +22,7 @@ constexpr auto kDeliveredLimit = 120s;
 constexpr auto kReexportLimit = 90s;
 constexpr auto kFolderLimit = 60s;
 constexpr auto kExportPoll = 200ms;
+constexpr auto kReexportFeedPoll = 500ms;
 
 std::int64_t sentCount(const std::string& gallery) {
     const auto& sent = LiveShare::shared().sent();
@@ -123,26 +124,32 @@ QCoro::Task<> reexportStep(Run& run, std::string id, std::string code) {
         library.setSettings(settings, photos.front(), false);
         again.push_back(photos.front());
     }
+    LiveShare& engine = LiveShare::shared();
+    const int confirmedBefore = engine.confirmedThisRun();
     library.exports()->exportPhotos(again, toNimbra());
-    const auto start = Clock::now();
-    auto settle = scenario::sleep(2s);
-    co_await settle;
-    const auto limit = scenario::waitLimit(kReexportLimit);
-    const auto left = limit - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    auto drained = waitQueueEmpty(std::max(left, std::chrono::milliseconds(0)));
-    co_await drained;
-    auto shown = scenario::sleep(5s);
-    co_await shown;
-
-    auto after = feedReply(scenario::delivery::reexportFeed(code, 2));
-    const std::optional<DV2> second = co_await after;
     std::int64_t newest = 0;
     if (first)
         for (const DP& photo : first->photos) newest = std::max(newest, photo.s);
+
+    // Read until the feed shows a newer photo, or the engine's replacement was confirmed with
+    // nothing left to export or send: a late start on a busy machine is waited for.
+    const auto start = Clock::now();
+    const auto limit = scenario::waitLimit(kReexportLimit);
+    std::optional<DV2> second;
     std::vector<DP> newer;
-    if (second)
-        for (const DP& photo : second->photos)
-            if (photo.s > newest) newer.push_back(photo);
+    for (;;) {
+        const bool settled = engine.confirmedThisRun() > confirmedBefore && engine.queue().empty() &&
+                             library.exports()->exportJobs().empty();
+        auto after = feedReply(scenario::delivery::reexportFeed(code, 2));
+        second = co_await after;
+        newer.clear();
+        if (second)
+            for (const DP& photo : second->photos)
+                if (photo.s > newest) newer.push_back(photo);
+        if (!newer.empty() || settled || Clock::now() - start >= limit) break;
+        auto pause = scenario::sleep(kReexportFeedPoll);
+        co_await pause;
+    }
     std::int64_t newSize = 0;
     if (!newer.empty()) {
         // Bounded like every other request: a silent service cannot hold the run.

@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 constexpr auto kLiveUploadLimit = 60s;
 constexpr auto kReuploadLimit = 90s;
 constexpr auto kLivePoll = 200ms;
+constexpr auto kEditFeedPoll = 500ms;
 
 std::int64_t sentTo(const std::string& gallery) {
     const auto& sent = LiveShare::shared().sent();
@@ -91,27 +92,29 @@ QCoro::Task<> liveSteps(Run& run) {
     const std::int64_t versionBefore = versionOf(firstFeed, first->name());
 
     // Moving off an uploaded photo whose edit changed re-exports it and sends the new file.
+    const int confirmedBefore = engine.confirmedThisRun();
     library.selectionState()->setCurrentID(first->id);
     library.setSettings(Preset::builtIns().at(1).settings, first, false);  // "Tự nhiên"
     library.selectionState()->setCurrentID(second->id);
 
+    // The re-export may start late on a busy machine, so the feed itself is read until it shows
+    // the new version. A replacement the service confirmed while nothing is left to send settles
+    // it too: a version that did not rise by then never will.
     const auto editStart = Clock::now();
-    auto settle = scenario::sleep(2s);
-    co_await settle;
     const auto reuploadLimit = scenario::waitLimit(kReuploadLimit);
-    auto reuploaded = scenario::waitUntil(
-        [&] {
-            return (engine.queue().empty() && library.exports()->exportJobs().empty()) ||
-                   Clock::now() - editStart >= reuploadLimit;
-        },
-        reuploadLimit, kLivePoll);
-    co_await reuploaded;
-    auto shown = scenario::sleep(5s);
-    co_await shown;
+    std::optional<LV> feed;
+    std::int64_t versionAfter = 0;
+    for (;;) {
+        const bool settled = engine.confirmedThisRun() > confirmedBefore && engine.queue().empty() &&
+                             library.exports()->exportJobs().empty();
+        auto after = readEditFeed(run.guestCode, 2);
+        feed = co_await after;
+        versionAfter = versionOf(feed, first->name());
+        if (versionAfter > versionBefore || settled || Clock::now() - editStart >= reuploadLimit) break;
+        auto pause = scenario::sleep(kEditFeedPoll);
+        co_await pause;
+    }
 
-    auto after = readEditFeed(run.guestCode, 2);
-    const std::optional<LV> feed = co_await after;
-    const std::int64_t versionAfter = versionOf(feed, first->name());
     const std::size_t listed = feed ? feed->photos.size() : 0;
     run.checks.check(
         feed && std::int64_t(listed) == count && versionBefore < versionAfter && sentTo(run.live.id) == count,

@@ -64,6 +64,9 @@ std::filesystem::path outputStem(const std::filesystem::path& output);
 std::filesystem::path outputFile(const std::filesystem::path& output, const std::string& extension);
 // The guest card of the live album as a PDF and a PNG for print, beside the output path.
 void cardSteps(Run& run);
+// The check of the album list and the pictures of the session's panels, the album manager, the
+// home screen, the account page and the export queue, beside the output path.
+QCoro::Task<> pictureSteps(Run& run);
 
 }  // namespace deliverytest
 }  // namespace velmora

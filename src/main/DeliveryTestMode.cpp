@@ -97,7 +97,8 @@ QCoro::Task<> runScenario(std::shared_ptr<Run> run) {
     auto exports = exportSteps(*run);
     co_await exports;
     cardSteps(*run);
-    run->library->navigation()->openProject(run->session);
+    auto pictures = pictureSteps(*run);
+    co_await pictures;
 
     scenario::removeRunFolder(run->runFolder);
     LiveShare::shared().flush();

@@ -49,15 +49,41 @@ void writeNoisyPhoto(const fs::path& file, unsigned seed) {
     ASSERT_TRUE(jpeg::writeFile(picture, file, 90)) << file;
 }
 
-// The pixel width a PNG file's header states; 0 when it is not a PNG.
-std::uint32_t pngWidth(const fs::path& file) {
+// The pixel size a PNG file's header states; 0 × 0 when it is not a PNG.
+struct PngSize {
+    std::uint32_t width = 0, height = 0;
+};
+PngSize pngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return 0;
-    return std::uint32_t(header[16]) << 24 | std::uint32_t(header[17]) << 16 | std::uint32_t(header[18]) << 8 |
-           std::uint32_t(header[19]);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {};
+    const auto number = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+               std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]);
+    };
+    return {number(16), number(20)};
 }
+
+// The run's pictures and the size each must have; 0 where it follows the view's content.
+struct Picture {
+    const char* name;
+    std::uint32_t width, height;
+};
+constexpr Picture kPictures[] = {
+    {"delivery.png", 600, 0},
+    {"delivery.panel-camera.png", 320, 900},
+    {"delivery.panel-session.png", 320, 900},
+    {"delivery.panel-deliver.png", 320, 900},
+    {"delivery.export.png", 0, 0},
+    {"delivery.albums.png", 0, 0},
+    {"delivery.screen.png", 1280, 760},
+    {"delivery.screen-phone.png", 390, 844},
+    {"delivery.album-edit.png", 0, 0},
+    {"delivery.home.png", 1280, 760},
+    {"delivery.services.png", 520, 900},
+    {"delivery.jobs.png", 780, 560},
+};
 
 class DeliveryScenario : public testing::Test {
 protected:
@@ -142,7 +168,8 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
                              "PASS xuất lại ảnh đã chỉnh → thay ảnh cũ: 2 ảnh, 1 bản mới (",
                              "PASS tải thư mục cũ lên Nimbra: 4/4 ảnh, gửi lại không tạo album mới\n",
                              "PASS thẻ QR PDF: delivery.pdf\n",
-                             "PASS ảnh QR PNG để in: delivery.card.png\n"})
+                             "PASS ảnh QR PNG để in: delivery.card.png\n",
+                             "PASS danh sách album + dung lượng\n"})
         EXPECT_THAT(outcome.out, HasSubstr(line));
 
     // The live album was made with full size, the studio holds its name and logo, the client's
@@ -165,7 +192,20 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
     // The card files, read back here: a real PDF, a PNG wide enough to print.
     const fs::path folder = output.parent_path();
     EXPECT_GT(fs::file_size(folder / "delivery.pdf"), 1000u);
-    EXPECT_GE(pngWidth(folder / "delivery.card.png"), 1000u);
+    EXPECT_GE(pngSize(folder / "delivery.card.png").width, 1000u);
+
+    // Every picture at its size, kept for review beside the view tests' screenshots.
+    const fs::path review = VELMORA_UI_SCREENSHOTS;
+    fs::create_directories(review);
+    for (const Picture& picture : kPictures) {
+        const PngSize size = pngSize(folder / picture.name);
+        EXPECT_GT(size.width, 0u) << picture.name;
+        EXPECT_GT(size.height, 0u) << picture.name;
+        if (picture.width) EXPECT_EQ(size.width, picture.width) << picture.name;
+        if (picture.height) EXPECT_EQ(size.height, picture.height) << picture.name;
+        if (size.width)
+            fs::copy_file(folder / picture.name, review / picture.name, fs::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(DeliveryScenario, AReplacementThatKeepsItsOldVersionFailsItsLines) {
@@ -174,6 +214,21 @@ TEST_F(DeliveryScenario, AReplacementThatKeepsItsOldVersionFailsItsLines) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.out, HasSubstr("FAIL chỉnh ảnh đã lên live → thay bằng bản đã chỉnh (4 ảnh, phiên bản "));
     EXPECT_THAT(outcome.out, HasSubstr("FAIL xuất lại ảnh đã chỉnh → thay ảnh cũ: 2 ảnh, 0 bản mới ("));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\n2 FAILED\n"));
+}
+
+// A photo taken out in the app whose deletion the service refuses is no removal the open guest
+// page can learn of, though the photo removed on the service before it already lifted the feed's
+// number past every photo stamp.
+TEST_F(DeliveryScenario, ARemovalInTheAppThatNeverReachesTheServiceFailsItsLines) {
+    // The service's first album is the live one; its first removal is the one made on the service.
+    service.call("POST", "/test/script",
+                 {{"method", "POST"}, {"path", "/v1/gallery/u1/remove"}, {"status", 500}, {"body", "{}"}, {"skip", 1}});
+    const DeliveryRun outcome = run(environment());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.out, HasSubstr("PASS xoá 1 ảnh khỏi album: còn 3 ảnh"));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL trang khách đang mở biết có ảnh bị xoá (seq "));
+    EXPECT_THAT(outcome.out, HasSubstr("FAIL Bỏ khỏi album trong app → xoá trên Nimbra: 3 → 3 ảnh\n"));
     EXPECT_THAT(outcome.out, testing::EndsWith("\n2 FAILED\n"));
 }
 

@@ -1,7 +1,6 @@
 #include "TestLibrary.h"
 
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 
 namespace velmora::test {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 
 #include <memory>
 

@@ -6,7 +6,6 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 
@@ -47,7 +46,7 @@ void CatalogViewFixture::TearDown() {
 
 void CatalogViewFixture::browse(const Uuid& album) {
     library->browsing()->setSource(LibrarySource::album(album));
-    navigationOf(*library).setScreen(Screen::Project);
+    library->navigation()->setScreen(Screen::Project);
 }
 
 void CatalogViewFixture::expose(QmlHarness& ui) const {

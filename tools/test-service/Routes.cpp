@@ -87,6 +87,9 @@ struct Controls {
     std::condition_variable releasedChanged;
     std::set<std::string> holding;                     // names of the requests waiting for their release now
     std::map<const Request*, std::size_t> dropsAfter;  // requests whose reply is cut after so many bytes
+    // The order requests came in: a stalled one is logged long after those that came behind it.
+    std::uint64_t arrivals = 0;
+    std::map<const Request*, std::uint64_t> arrival;
 };
 
 // A reply whose headers promise `body` (at least one byte more than is kept), of which only
@@ -149,6 +152,10 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
 
     server.set_pre_routing_handler([controls, faults](const Request& req, Response& res) {
         if (!req.path.starts_with("/test/")) {
+            {
+                std::lock_guard lock(controls->mutex);
+                controls->arrival[&req] = ++controls->arrivals;
+            }
             const InjectedFault fault = faults->decide(req.method, req.path);
             if (faultBefore(fault, req, res)) return httplib::Server::HandlerResponse::Handled;
             if (fault.kind == InjectedFault::Kind::DropAfter) {
@@ -168,6 +175,10 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
                        (!s.contains("target") || s["target"] == req.target);
             });
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
+            if (const int skip = script->value("skip", 0); skip > 0) {
+                (*script)["skip"] = skip - 1;
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
             (*script)["times"] = (*script)["times"].get<int>() - 1;
             passOn = script->value("passOn", false);
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
@@ -240,6 +251,10 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
             controls->dropsAfter.erase(drop);
         }
         Json entry{{"method", req.method}, {"target", req.target}, {"path", req.path}, {"status", res.status}};
+        if (const auto came = controls->arrival.find(&req); came != controls->arrival.end()) {
+            entry["arrival"] = came->second;
+            controls->arrival.erase(came);
+        }
         // Bytes are logged by their count: JSON cannot carry them.
         const std::string type = req.get_header_value("Content-Type");
         const bool bytes = type.starts_with("image/") || type == "application/octet-stream";
@@ -570,7 +585,7 @@ void installRoutes(httplib::Server& server, ServiceState& state, std::shared_ptr
     //  instead of the body), "chunked"?, "bodyFile"? (a file the test wrote, sent as the body), "dropAfterBytes"? (the
     //  connection drops after that many bytes of the body), "hold"? (a name: the reply waits until POST /test/release
     //  {"name"} names it), "passOn"? (true: no reply of its own, the request goes on to its route once held or
-    //  delayed)}
+    //  delayed), "skip"? (that many matching requests first go on to their route untouched)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -263,7 +264,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
                 }
         }
         std::string body;
-        content([&](const char* data, std::size_t length) {
+        const bool whole = content([&](const char* data, std::size_t length) {
             body.append(data, length);
             return !dropAfter || body.size() < *dropAfter;
         });
@@ -273,6 +274,12 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state, std::shar
                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         };
         if (dropAfter) return cut();
+        // A body the client broke off is no copy: storage keeps only a whole one, as a real store does.
+        const std::string length = req.get_header_value("Content-Length");
+        if (!whole || (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) != body.size())) {
+            res.set_header("X-Test-Received-Bytes", std::to_string(body.size()));
+            return cut();
+        }
         std::lock_guard lock(uploads->mutex);
         const std::string key = req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str();
         uploads->blobs[key] = body;

@@ -116,6 +116,8 @@ public:
     const std::optional<NimbraUsage>& usage() const { return m_usage; }
     bool loadingGalleries() const { return m_loadingGalleries; }
     const std::optional<std::string>& error() const { return m_error; }
+    // A session token is at hand: without one every call sends nothing and says nothing.
+    bool signedIn() { return token().has_value(); }
     const std::map<std::string, std::string>& seenSubmits() const { return m_seenSubmits; }
     const std::map<std::string, FaceCache>& localFaces() const { return m_localFaces; }
 

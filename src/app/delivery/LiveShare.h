@@ -373,6 +373,7 @@ private:
     struct SentCopies {
         std::int64_t index = 0;
         std::set<std::string> kinds;
+        std::set<std::string> unsure;  // cut after their bodies went out: maybe stored
     };
     std::map<std::string, SentCopies> m_sentCopies;
     std::set<std::string> m_progressed;      // job keys whose attempt under way got a copy to the service

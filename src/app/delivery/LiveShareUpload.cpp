@@ -140,14 +140,9 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     if (photo.ready) co_return result;
     const std::string key = job.key();
     // A job an earlier run of the app took as far as its copies (killed before "done", say) may
-    // have them on the service already: "done" asked first tells, and then none goes again.
-    bool complete = false;
-    if (self && self->m_fromEarlierRun.erase(key) > 0 && !self->m_sentCopies.contains(key)) {
-        auto asking = confirmed(job, photo.i, result.isNew, token);
-        const auto ready = co_await asking;
-        if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
-        complete = ready && *ready;
-    }
+    // have any of them on the service already: each is in doubt, so "done" is asked before any
+    // goes, and again after each one that does.
+    const bool fromEarlierRun = self && self->m_fromEarlierRun.erase(key) > 0 && !self->m_sentCopies.contains(key);
 
     struct Copy {
         const char* kind;
@@ -164,7 +159,9 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     // A copy that reached the photo's index in an earlier attempt of this run is not sent again.
     if (self) {
         auto& held = self->m_sentCopies[key];
-        if (held.index != photo.i) held = {photo.i, {}};
+        if (held.index != photo.i) held = {photo.i, {}, {}};
+        if (fromEarlierRun)
+            for (const Copy& copy : sends) held.unsure.insert(copy.kind);
     }
     const auto send = [&](const Copy& copy) {
         return upload::tried<void>(
@@ -176,43 +173,67 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     };
     const auto held = [self, key](const Copy& copy) {
         if (!self) return;
-        self->m_sentCopies[key].kinds.insert(copy.kind);
+        auto& copies = self->m_sentCopies[key];
+        copies.kinds.insert(copy.kind);
+        copies.unsure.erase(copy.kind);
         self->m_progressed.insert(key);
     };
     // A copy whose connection failed may have been stored before its reply was lost: "done" tells,
-    // and only a copy the service lacks goes again.
+    // and only a copy the service lacks goes again. The doubt outlives an attempt that ends on
+    // another failure, so the next one does not send such a copy before "done" was asked.
     std::vector<const Copy*> unsure;
+    const auto keepDoubts = [self, key, &unsure] {
+        if (!self) return;
+        for (const Copy* copy : unsure) self->m_sentCopies[key].unsure.insert(copy->kind);
+    };
     for (const Copy& copy : sends) {
-        if (complete) break;
         if (self && self->m_sentCopies[key].kinds.contains(copy.kind)) continue;
+        if (self && self->m_sentCopies[key].unsure.contains(copy.kind)) {
+            unsure.push_back(&copy);
+            continue;
+        }
         auto sending = send(copy);
         const auto sent = co_await sending;
         if (sent) held(copy);
-        else if (sent.error().answered || !std::holds_alternative<API::TransportError>(sent.error().error))
+        else if (sent.error().answered || !std::holds_alternative<API::TransportError>(sent.error().error)) {
+            keepDoubts();
             co_return tl::unexpected(sent.error());
-        else unsure.push_back(&copy);
+        } else unsure.push_back(&copy);
     }
 
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
     const char* notTaken = QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại");
     bool reportedNew = result.isNew;
-    while (!complete) {
+    // The doubtful copies go again one at a time, the smallest first, each followed by "done": once
+    // the photo is complete, a copy the service took before its reply was lost is not sent again.
+    std::sort(unsure.begin(), unsure.end(),
+              [](const Copy* a, const Copy* b) { return a->bytes.size() < b->bytes.size(); });
+    for (;;) {
         auto asking = confirmed(job, photo.i, reportedNew, token);
         const auto ready = co_await asking;
-        if (!ready) co_return tl::unexpected(ready.error());
+        if (!ready) {
+            keepDoubts();
+            co_return tl::unexpected(ready.error());
+        }
         if (*ready) break;
         if (unsure.empty()) {
             if (self) self->m_sentCopies.erase(key);  // the service lacks a copy it took: all go again
             co_return tl::unexpected(UploadFailure::message(localized(notTaken)));
         }
         reportedNew = false;
-        for (const Copy* copy : unsure) {
-            auto sending = send(*copy);
-            const auto sent = co_await sending;
-            if (!sent) co_return tl::unexpected(sent.error());
-            held(*copy);
+        const Copy* copy = unsure.front();
+        unsure.erase(unsure.begin());
+        auto sending = send(*copy);
+        const auto sent = co_await sending;
+        if (!sent) {
+            // Refused, it was not stored; cut again, it is in doubt again.
+            if (!sent.error().answered && std::holds_alternative<API::TransportError>(sent.error().error))
+                unsure.push_back(copy);
+            else if (self) self->m_sentCopies[key].unsure.erase(copy->kind);
+            keepDoubts();
+            co_return tl::unexpected(sent.error());
         }
-        unsure.clear();
+        held(*copy);
         if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
     }
     if (!self) co_return result;

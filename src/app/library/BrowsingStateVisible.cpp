@@ -3,7 +3,7 @@
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoOrder.h"
@@ -29,7 +29,7 @@ std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) 
 
 std::vector<PhotoRef> BrowsingState::photos(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
-    const PhotoCatalog& catalog = catalogOf(m_library);
+    const PhotoCatalog& catalog = m_library.catalog();
     const std::vector<PhotoRef>& items = catalog.items();
     const std::optional<Uuid>& lastImportBatch = catalog.lastImportBatch();
     switch (source.kind) {
@@ -71,7 +71,7 @@ void BrowsingState::refreshVisible(bool keepCurrent) {
     using Kind = LibrarySource::Kind;
     m_visibleStale = false;
     const std::vector<PhotoRef> candidates = photos(m_source);
-    Culling& culling = cullingOf(m_library);
+    Culling& culling = *m_library.culling();
     culling.markBlurryFrames(candidates);
 
     LibraryFilter working = m_filter;
@@ -80,7 +80,7 @@ void BrowsingState::refreshVisible(bool keepCurrent) {
     sortPhotos(list, m_sortKey, m_sortAscending);
     list = culling.collapseStacks(list);
 
-    SelectionState& selection = selectionStateOf(m_library);
+    SelectionState& selection = *m_library.selectionState();
     const std::optional<Uuid>& currentID = selection.currentID();
     std::optional<std::size_t> oldPosition;
     if (currentID)
@@ -119,7 +119,7 @@ void BrowsingState::refreshVisible(bool keepCurrent) {
 
 std::vector<Album> BrowsingState::sessions() const {
     std::vector<Album> projects;
-    for (const Album& a : catalogOf(m_library).albums())
+    for (const Album& a : m_library.catalog().albums())
         if (a.kind.isSession()) projects.push_back(a);
     const auto key = [](const Album& a) { return a.touched ? std::max(*a.touched, a.created) : a.created; };
     std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) { return key(a) > key(b); });
@@ -127,11 +127,11 @@ std::vector<Album> BrowsingState::sessions() const {
 }
 
 const Album* BrowsingState::currentProject() const {
-    return m_source.kind == LibrarySource::Kind::Album ? catalogOf(m_library).album(m_source.albumID) : nullptr;
+    return m_source.kind == LibrarySource::Kind::Album ? m_library.catalog().album(m_source.albumID) : nullptr;
 }
 
 const Album* BrowsingState::activeSession() const {
-    const PhotoCatalog& catalog = catalogOf(m_library);
+    const PhotoCatalog& catalog = m_library.catalog();
     return catalog.activeSessionID() ? catalog.album(*catalog.activeSessionID()) : nullptr;
 }
 
@@ -139,7 +139,7 @@ std::string BrowsingState::title(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;
     switch (source.kind) {
     case Kind::Album: {
-        const Album* found = catalogOf(m_library).album(source.albumID);
+        const Album* found = m_library.catalog().album(source.albumID);
         return found ? found->name : localized(QT_TRANSLATE_NOOP("Velmora", "Album"));
     }
     case Kind::Folder: return std::filesystem::path(source.folder).filename().string();

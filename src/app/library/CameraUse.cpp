@@ -12,7 +12,6 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
@@ -65,7 +64,7 @@ void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& fo
 EditSettings cameraShotSettings(const Library& library) {
     if (const auto preset = library.importer()->tetherPreset()) return preset->settings;
     PhotoRef previous;
-    if (const Album* active = browsingOf(library).activeSession()) {
+    if (const Album* active = library.browsing()->activeSession()) {
         if (!active->photoIDs.empty()) previous = library.photo(active->photoIDs.back());
     } else {
         const auto& all = library.items();
@@ -102,10 +101,9 @@ void CameraUse::setCamera(std::unique_ptr<CameraController> camera) {
         m_camera->onShotKept = [self = QPointer<CameraUse>(this)](const std::filesystem::path& file,
                                                                   const std::string& reason) {
             if (self)
-                navigationOf(self->m_library)
-                    .setLastMessage(localized(
-                        QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
-                        {reason, file.string()}));
+                self->m_library.navigation()->setLastMessage(localized(
+                    QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
+                    {reason, file.string()}));
         };
         m_camera->setImportTypes(m_library.importer()->importSettings().cameraFileTypes);
         routeCameraFiles();
@@ -123,8 +121,8 @@ bool CameraUse::inReceivingSession() const {
     const auto& active = m_library.activeSessionID();
     if (!active || !m_library.album(*active)) return false;
     if (m_showTether) return true;
-    if (navigationOf(m_library).screen() != Screen::Project) return false;
-    const Album* browsed = browsingOf(m_library).currentProject();
+    if (m_library.navigation()->screen() != Screen::Project) return false;
+    const Album* browsed = m_library.browsing()->currentProject();
     return browsed && browsed->id == *active;
 }
 
@@ -162,7 +160,7 @@ void CameraUse::routeCameraFiles() {
         m_camera->setDownloadDirectory(m_trial.folder());
         return;
     }
-    const Album* active = browsingOf(m_library).activeSession();
+    const Album* active = m_library.browsing()->activeSession();
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     if (!folder) {
         m_camera->setDownloadDirectory(paths::temporary());
@@ -266,7 +264,7 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
             }
         }
     if (const ImportSettings& settings = library.importer()->importSettings(); settings.renameEnabled) {
-        const Album* active = browsingOf(library).activeSession();
+        const Album* active = library.browsing()->activeSession();
         const std::string session = active ? active->name : kNoProjectName;
         moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session), journal);
         // The counter moves once per shot, whether or not the name could be given.
@@ -281,20 +279,20 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
     const bool exportOnArrival = library.importer()->importSettings().autoExport;
     std::optional<LiveGallery> live;
     if (exportOnArrival)
-        if (const Album* active = browsingOf(library).activeSession(); active && active->live && active->live->on)
+        if (const Album* active = library.browsing()->activeSession(); active && active->live && active->live->on)
             live = *active->live;
-    browsingOf(library).refreshVisible(true);
+    library.browsing()->refreshVisible(true);
 
     if (library.importer()->importSettings().autoSelect) {
-        const auto& visible = browsingOf(library).visible();
+        const auto& visible = library.browsing()->visible();
         const bool shown =
             std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });
         if (const auto& active = library.activeSessionID(); !shown && active)
             library.browsing()->setSource(LibrarySource::album(*active));
         library.selectionState()->setCurrentID(shot->id);
         library.selectionState()->setSelection({shot->id});
-        navigationOf(library).setScreen(Screen::Project);
-        navigationOf(library).setViewMode(ViewMode::Edit);
+        library.navigation()->setScreen(Screen::Project);
+        library.navigation()->setViewMode(ViewMode::Edit);
     }
     // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads

@@ -3,7 +3,6 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -15,13 +14,13 @@ void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uu
     Library& library = m_library;
     if (project && library.upkeep()->refuseMissing(*project)) return;
     if (project) {
-        const Album* browsed = browsingOf(library).currentProject();
+        const Album* browsed = library.browsing()->currentProject();
         if (!browsed || browsed->id != *project) {
-            navigationOf(library).openProject(*project);
+            library.navigation()->openProject(*project);
             library.setActiveSessionID(*project);
         }
     }
-    if (navigationOf(library).viewMode() != ViewMode::Grid) navigationOf(library).setViewMode(ViewMode::Grid);
+    if (library.navigation()->viewMode() != ViewMode::Grid) library.navigation()->setViewMode(ViewMode::Grid);
     setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
     setShowTether(true);
 }
@@ -51,14 +50,14 @@ void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
     m_reopenPanelAfterRemote = false;
     setCameraRemote(false);
     if (edit) {
-        navigationOf(library).open(item);
+        library.navigation()->open(item);
         return;
     }
     library.selectionState()->setCurrentID(item->id);
     library.selectionState()->assignSelection({item->id});
     library.selectionState()->setSelectionAnchor(item->id);
-    navigationOf(library).setScreen(Screen::Project);
-    navigationOf(library).setViewMode(ViewMode::Grid);
+    library.navigation()->setScreen(Screen::Project);
+    library.navigation()->setViewMode(ViewMode::Grid);
 }
 
 void CameraUse::setShowTether(bool show) {

@@ -5,7 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
@@ -62,23 +62,23 @@ QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<Live
     Library& library = m_library;
     std::string name = trimmedSpacesAndTabs(named);
     if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
-    projectsOf(library).newSession(name);
-    if (!catalogOf(library).activeSessionID()) co_return;
-    const Uuid project = *catalogOf(library).activeSessionID();
+    library.projects()->newSession(name);
+    if (!library.catalog().activeSessionID()) co_return;
+    const Uuid project = *library.catalog().activeSessionID();
     adoptTrialShots();
-    if (libraryDefaults().boolean("autoUploadNewSessions") && uploadsOf(library).googleDrive() &&
-        uploadsOf(library).googleDrive()->tokens())
-        exportsOf(library).setGoogleDriveAuto(true, project);
+    if (Library::defaults().boolean("autoUploadNewSessions") && library.uploads()->googleDrive() &&
+        library.uploads()->googleDrive()->tokens())
+        library.exports()->setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && uploadsOf(library).liveShare().token()) {
+    if (cloud && library.uploads()->liveShare().token()) {
         const LiveAlbumRequest request = cloud->request();
-        auto creation = uploadsOf(library).createLive(project, request);
+        auto creation = library.uploads()->createLive(project, request);
         co_await creation;
     }
     if (!self) co_return;
-    navigationOf(library).openProject(project);
-    if (const Album* started = catalogOf(library).album(project); started && started->live) setSessionReady(project);
+    library.navigation()->openProject(project);
+    if (const Album* started = library.catalog().album(project); started && started->live) setSessionReady(project);
 }
 
 void CameraUse::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {

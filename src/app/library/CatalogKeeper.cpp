@@ -5,7 +5,6 @@
 #include "library/CatalogLock.h"
 #include "library/Culling.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -71,7 +70,7 @@ void CatalogKeeper::catalogReady() {
     m_library.uploads()->resumeLiveAlbums();
     m_library.cameraUse()->takeInUnsavedArrivals();
     m_library.sessionChanged();
-    browsingOf(m_library).refreshVisible(false);
+    m_library.browsing()->refreshVisible(false);
 }
 
 std::filesystem::path CatalogKeeper::catalogURL(const std::optional<std::string>& owner) {
@@ -115,7 +114,7 @@ void CatalogKeeper::switchCatalog(const std::string& owner, bool takeOwnerless) 
         loadCatalog(CatalogReading::Whole);
     }
     m_library.sessionChanged();
-    browsingOf(m_library).refreshVisible(false);
+    m_library.browsing()->refreshVisible(false);
     saveCatalogNow();
 }
 
@@ -129,7 +128,7 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         Log::error(kLogCategory, ownerFile.string() + " cannot be locked (" +
                                      (ownerHold.problem.empty() ? "held by another process" : ownerHold.problem) +
                                      "); staying on " + ownerlessFile.string());
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không chuyển được thư viện ảnh sang tài khoản; "
                                              "thư viện vẫn ở tệp cũ.")));
@@ -143,7 +142,7 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
         m_catalogLock = std::move(ownerlessHold);
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không chuyển được thư viện ảnh sang tài khoản; "
                                              "thư viện vẫn ở tệp cũ.")));
@@ -166,8 +165,8 @@ void CatalogKeeper::clearCatalogContent() {
     m_catalog.clear();
     m_library.loading()->forgetLoaded();
     m_library.culling()->forgetStacks();
-    navigationOf(m_library).setViewMode(ViewMode::Grid);
-    navigationOf(m_library).setScreen(Screen::Home);
+    m_library.navigation()->setViewMode(ViewMode::Grid);
+    m_library.navigation()->setScreen(Screen::Home);
 }
 
 void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
@@ -179,7 +178,7 @@ void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
     case CatalogLock::Outcome::Busy:
         Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
         m_busyCatalog = file;
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
                                              "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
@@ -189,7 +188,7 @@ void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
         // Unlocked, another window could write it at the same time: read it, write nothing.
         Log::error(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); opening it read-only");
         m_busyCatalog = file;
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
                                              "để xem, thay đổi ở đây sẽ không được lưu.")
@@ -242,7 +241,7 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
                 const PhotoCatalog::Batch batch(m_catalog);
                 applyCatalogHead(head);
             }
-            browsingOf(m_library).refreshVisible(false);
+            m_library.browsing()->refreshVisible(false);
         });
     };
     // The photos are made on the reader's side; the main thread only lists them, every run that
@@ -275,7 +274,7 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
             }
             if (const std::size_t listed = m_catalog.items().size(); listed >= 2 * arrived->listedWhenShown) {
                 arrived->listedWhenShown = listed;
-                browsingOf(m_library).refreshVisible(false);
+                m_library.browsing()->refreshVisible(false);
             }
         });
         if (hook) hook("catalog.run");
@@ -338,7 +337,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 text(QCoreApplication::translate("Velmora",
                                                  "Có %n mục trong thư viện ảnh không đọc được "
                                                  "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
@@ -349,7 +348,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     case catalog::LoadOutcome::State::Unreadable:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside)
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 text(QCoreApplication::translate("Velmora",
                                                  "Không đọc được thư viện ảnh. Tệp cũ được giữ "
                                                  "nguyên tại “%1”; thư viện bắt đầu trống.")
@@ -358,7 +357,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     }
     if (outcome.mustNotOverwrite()) {
         m_protectedCatalog = file;
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không đọc được thư viện ảnh “%1” và không cất "
                                              "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
@@ -440,7 +439,7 @@ bool CatalogKeeper::reportCatalogWrite(std::uint64_t ticket, const Result<catalo
     m_reportedWrite = ticket;
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
                      .arg(QString::fromStdString(saved.error().message))));
     } else {

@@ -9,7 +9,6 @@
 #include "library/SelectionState.h"
 
 #include "analysis/Sharpness.h"
-#include "library/LibraryParts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -130,7 +129,7 @@ void Culling::toggleStack(const Uuid& id) {
     const auto key = m_stackKeys.find(id);
     if (key == m_stackKeys.end()) return;
     if (!m_expandedStacks.erase(key->second)) m_expandedStacks.insert(key->second);
-    browsingOf(m_library).refreshVisible(true);
+    m_library.browsing()->refreshVisible(true);
 }
 
 void Culling::forgetStacks() {
@@ -172,7 +171,7 @@ void Culling::measureSharpness() {
 void Culling::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
     for (const auto& [id, score] : batch)
         if (const PhotoRef held = m_library.photo(id); held && held->meta) held->meta->sharpness = score;
-    browsingOf(m_library).refreshVisible(true);
+    m_library.browsing()->refreshVisible(true);
     m_library.scheduleSave();
     if (!last) return;
     m_sharpnessRunning = false;

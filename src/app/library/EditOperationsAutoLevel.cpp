@@ -2,7 +2,8 @@
 // the crop angle with undo. No horizon detector is at hand on this platform, so the line
 // detector alone decides.
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/Rendering.h"
 
 #include "library/LineTilt.h"
@@ -25,13 +26,13 @@ constexpr double kAlreadyStraight = 0.05;
 }  // namespace
 
 void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !photo->proxy || !photo->analysis) {
         done(std::nullopt);
         return;
     }
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(), proxy = *photo->proxy,
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
          analysis = photo->analysis, id = photo->id, done = std::move(done)]() mutable {
             const Image shown = renderer->display(proxy, *analysis);
             const auto bitmap =
@@ -48,13 +49,14 @@ void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) 
 
 void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,
                                 const std::function<void(std::optional<double>)>& done) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->id != photo) {
         done(std::nullopt);
         return;
     }
     if (!tilt || std::abs(*tilt) > kLargestTilt) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Không tìm thấy đường thẳng để cân bằng")));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Không tìm thấy đường thẳng để cân bằng")));
         done(std::nullopt);
         return;
     }
@@ -62,13 +64,14 @@ void EditOperations::applyLevel(const Uuid& photo, std::optional<double> tilt,
     const double angle = item->settings().crop.flipH != item->settings().crop.flipV ? -*tilt : *tilt;
     EditSettings settings = item->settings();
     settings.crop.angle = angle;
-    editSettings(m_library, settings, item, true);
+    m_library.setSettings(settings, item, true);
     if (std::abs(*tilt) < kAlreadyStraight) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã thẳng")));
+        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã thẳng")));
     } else {
         char degrees[32];
         std::snprintf(degrees, sizeof degrees, "%+.1f", angle);
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã cân bằng: xoay %@°"), {degrees}));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã cân bằng: xoay %@°"), {degrees}));
     }
     done(angle);
 }

@@ -4,7 +4,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -63,18 +63,18 @@ void EditOperations::setZoomSelectedID(std::optional<Uuid> id) {
 }
 
 bool EditOperations::changeRetouch(const std::function<void(ManualRetouch&)>& change) {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return false;
     EditSettings settings = photo->settings();
     change(settings.manual);
-    editSettings(m_library, settings, photo, true);
+    m_library.setSettings(settings, photo, true);
     return true;
 }
 
 void EditOperations::addHealSpot(double x, double y) {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
-    const double r = editToolsOf(m_library).healSize();
+    const double r = m_library.editTools()->healSize();
     HealSpot spot{.x = x, .y = y, .radius = r, .feather = m_healFeather, .mode = HealSpot::Mode::AI};
     if (const auto picture = workingPicture(*photo)) {
         const auto source = HealSpot::autoSource(*picture, x, y, r);
@@ -87,12 +87,12 @@ void EditOperations::addHealSpot(double x, double y) {
 }
 
 void EditOperations::addHealPath(const std::vector<LiquifyStroke::Point>& stroke) {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || stroke.size() < 2) return;
     double cx = 0, cy = 0;
     for (const auto& p : stroke) cx += p.x, cy += p.y;
     cx /= double(stroke.size()), cy /= double(stroke.size());
-    const double r = editToolsOf(m_library).healSize();
+    const double r = m_library.editTools()->healSize();
     HealSpot spot{.x = cx, .y = cy, .radius = r, .feather = m_healFeather, .mode = HealSpot::Mode::AI};
     for (const auto& p : stroke) spot.path.push_back({p.x - cx, p.y - cy});
     if (const auto picture = workingPicture(*photo)) {
@@ -106,7 +106,7 @@ void EditOperations::addHealPath(const std::vector<LiquifyStroke::Point>& stroke
 }
 
 void EditOperations::refreshHealSource() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !m_healSelectedID) return;
     const auto picture = workingPicture(*photo);
     if (!picture) return;
@@ -119,7 +119,7 @@ void EditOperations::refreshHealSource() {
                             ? HealSpot::autoSource(*picture, spot->x, spot->y, spot->radius)
                             : HealSpot::autoSource(*picture, spot->points(), spot->radius, spot->x, spot->y);
     spot->sourceX = source.x, spot->sourceY = source.y;
-    editSettings(m_library, settings, photo, true);
+    m_library.setSettings(settings, photo, true);
 }
 
 void EditOperations::deleteSelectedHealSpot() {
@@ -133,7 +133,7 @@ void EditOperations::deleteSelectedSlim() {
     if (!m_slimSelectedID) return;
     const Uuid id = *m_slimSelectedID;
     changeRetouch([&](ManualRetouch& manual) { removeSelected(manual.slim, id); });
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     setSlimSelectedID(photo && !photo->settings().manual.slim.empty()
                           ? std::optional(photo->settings().manual.slim.back().id)
                           : std::nullopt);
@@ -143,14 +143,14 @@ void EditOperations::deleteSelectedZoom() {
     if (!m_zoomSelectedID) return;
     const Uuid id = *m_zoomSelectedID;
     changeRetouch([&](ManualRetouch& manual) { removeSelected(manual.zoom, id); });
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     setZoomSelectedID(photo && !photo->settings().manual.zoom.empty()
                           ? std::optional(photo->settings().manual.zoom.back().id)
                           : std::nullopt);
 }
 
 SlimArea EditOperations::defaultBodyFrame(std::optional<PointD> point) const {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     double aspect = 1;
     if (photo && photo->proxy && photo->proxy->extent().height >= 1)
         aspect = photo->proxy->extent().width / photo->proxy->extent().height;
@@ -186,7 +186,7 @@ SlimArea EditOperations::defaultBodyFrame(std::optional<PointD> point) const {
 }
 
 ZoomArea EditOperations::defaultZoomCircle() const {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     ZoomArea circle{.x = 0.5, .y = 0.45, .radius = 0.15, .amount = 0};
     if (!photo || !photo->analysis || photo->analysis->faces.empty()) return circle;
     const auto& faces = photo->analysis->faces;
@@ -200,7 +200,7 @@ ZoomArea EditOperations::defaultZoomCircle() const {
 }
 
 void EditOperations::addZoomArea(double x, double y) {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
     const double widest = widestFace(photo->analysis.get());
     const double reach = widest > 0 ? 0.9 * widest : kZoomRadiusWithoutFaces;
@@ -210,17 +210,17 @@ void EditOperations::addZoomArea(double x, double y) {
 }
 
 void EditOperations::addSlimArea(double x, double y) {
-    if (!selectionStateOf(m_library).current()) return;
+    if (!m_library.selectionState()->current()) return;
     const SlimArea area = defaultBodyFrame(PointD{x, y});
     changeRetouch([&](ManualRetouch& manual) { manual.slim.push_back(area); });
     setSlimSelectedID(area.id);
 }
 
 void EditOperations::addBodyArea() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return;
     const ManualRetouch& manual = photo->settings().manual;
-    if (editToolsOf(m_library).retouchTool() == EditToolState::RetouchTool::Zoom) {
+    if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
         const auto selected = std::find_if(manual.zoom.begin(), manual.zoom.end(),
                                            [&](const ZoomArea& z) { return z.id == m_zoomSelectedID; });
         ZoomArea area = selected != manual.zoom.end() ? *selected : defaultZoomCircle();
@@ -229,7 +229,7 @@ void EditOperations::addBodyArea() {
         area.amount = 0;
         changeRetouch([&](ManualRetouch& m) { m.zoom.push_back(area); });
         setZoomSelectedID(area.id);
-    } else if (editToolsOf(m_library).retouchTool() == EditToolState::RetouchTool::Slim) {
+    } else if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Slim) {
         const auto selected = std::find_if(manual.slim.begin(), manual.slim.end(),
                                            [&](const SlimArea& a) { return a.id == m_slimSelectedID; });
         SlimArea area = selected != manual.slim.end() ? *selected : defaultBodyFrame();
@@ -242,10 +242,10 @@ void EditOperations::addBodyArea() {
 }
 
 void EditOperations::placeBodyHandles() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
-    if (editToolsOf(m_library).editTab() != EditModule::Body || !photo) return;
+    const PhotoRef photo = m_library.selectionState()->current();
+    if (m_library.editTools()->editTab() != EditModule::Body || !photo) return;
     const ManualRetouch& manual = photo->settings().manual;
-    if (editToolsOf(m_library).retouchTool() == EditToolState::RetouchTool::Zoom) {
+    if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
         if (std::any_of(manual.zoom.begin(), manual.zoom.end(),
                         [&](const ZoomArea& z) { return z.id == m_zoomSelectedID; }))
             return;
@@ -253,7 +253,7 @@ void EditOperations::placeBodyHandles() {
         const ZoomArea circle = defaultZoomCircle();
         changeRetouch([&](ManualRetouch& m) { m.zoom.push_back(circle); });
         setZoomSelectedID(circle.id);
-    } else if (editToolsOf(m_library).retouchTool() == EditToolState::RetouchTool::Slim) {
+    } else if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Slim) {
         if (std::any_of(manual.slim.begin(), manual.slim.end(),
                         [&](const SlimArea& a) { return a.id == m_slimSelectedID; }))
             return;
@@ -266,7 +266,7 @@ void EditOperations::placeBodyHandles() {
 
 HeightStretch EditOperations::heightBand() const {
     const HeightStretch standard;
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo) return standard;
     if (photo->settings().manual.height != standard) return photo->settings().manual.height;
     const PhotoAnalysis* analysis = photo->analysis.get();

@@ -2,8 +2,9 @@
 // made and encoded, and the answer decoded, cut and stored, on the background queue; the main
 // thread only sends, records the results in the settings and reports.
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 
@@ -129,10 +130,8 @@ public:
 
     // Background: the picture to send for the run's next step and its request body.
     static void prepare(EditOperations& library, Run run) {
-        loadingOf(library.m_library)
-            .backgroundQueue()
-            .async([self = QPointer<EditOperations>(&library), renderer = &renderingOf(library.m_library).renderer(),
-                    run] {
+        library.m_library.loading()->backgroundQueue().async(
+            [self = QPointer<EditOperations>(&library), renderer = &library.m_library.rendering()->renderer(), run] {
                 std::optional<json::Json> body;
                 if (run->task == EditOperations::CloudAITask::Sky) {
                     if (auto picture = skyPicture(*renderer, *run)) {
@@ -168,9 +167,8 @@ public:
 
     // Background: the answer decoded, turned into the stored result, then recorded.
     static void keep(EditOperations& library, Run run, std::string answer) {
-        loadingOf(library.m_library)
-            .backgroundQueue()
-            .async([self = QPointer<EditOperations>(&library), run, answer = std::move(answer)] {
+        library.m_library.loading()->backgroundQueue().async(
+            [self = QPointer<EditOperations>(&library), run, answer = std::move(answer)] {
                 const auto ai = answerPicture(answer, run->sent.width, run->sent.height);
                 std::optional<AIResultRef> ref;
                 if (ai)
@@ -196,7 +194,7 @@ public:
 
     static void failed(EditOperations& library, const Run& run, const Failure& failure) {
         if (run->task == EditOperations::CloudAITask::Sky) {
-            setLastMessage(library.m_library, message(failure));
+            library.m_library.navigation()->setLastMessage(message(failure));
             library.m_cloudAIRun.reset();
             library.setCloudAIBusy(std::nullopt);
             return;
@@ -205,35 +203,35 @@ public:
     }
 
     static void finishSky(EditOperations& library, const Run& run, const std::optional<AIResultRef>& ref) {
-        const PhotoRef photo = catalogOf(library.m_library).photo(run->photo);
+        const PhotoRef photo = library.m_library.catalog().photo(run->photo);
         if (ref && photo) {
             EditSettings settings = photo->settings();
             settings.background.skyAI = *ref;
-            editSettings(library.m_library, settings, photo, true);
-            setLastMessage(library.m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã thay trời bằng AI")));
+            library.m_library.setSettings(settings, photo, true);
+            library.m_library.navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Đã thay trời bằng AI")));
         } else {
-            setLastMessage(library.m_library,
-                           localized(QT_TRANSLATE_NOOP("Velmora", "AI không tìm thấy bầu trời trong ảnh này")));
+            library.m_library.navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "AI không tìm thấy bầu trời trong ảnh này")));
         }
         library.m_cloudAIRun.reset();
         library.setCloudAIBusy(std::nullopt);
     }
 
     static void finishSkin(EditOperations& library, const Run& run, const std::optional<std::string>& stop) {
-        const PhotoRef photo = catalogOf(library.m_library).photo(run->photo);
+        const PhotoRef photo = library.m_library.catalog().photo(run->photo);
         if (!run->results.empty() && photo) {
             EditSettings settings = photo->settings();
             settings.beauty.extra.aiSkin = run->results;
             if (settings.beauty.extra.aiSmooth < kSmoothOff) settings.beauty.extra.aiSmooth = kSmoothWhenApplied;
-            editSettings(library.m_library, settings, photo, true);
-            setLastMessage(
-                library.m_library,
+            library.m_library.setSettings(settings, photo, true);
+            library.m_library.navigation()->setLastMessage(
                 stop ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã làm mịn da AI %lld/%lld khuôn mặt — %@"),
                                  {std::to_string(run->results.size()), std::to_string(run->faces.size()), *stop})
                      : localized(QT_TRANSLATE_NOOP("Velmora", "Đã làm mịn da bằng AI")));
         } else {
-            setLastMessage(library.m_library,
-                           stop ? *stop : localized(QT_TRANSLATE_NOOP("Velmora", "AI chưa xử lý được ảnh này")));
+            library.m_library.navigation()->setLastMessage(
+                stop ? *stop : localized(QT_TRANSLATE_NOOP("Velmora", "AI chưa xử lý được ảnh này")));
         }
         library.m_cloudAIRun.reset();
         library.setCloudAIBusy(std::nullopt);
@@ -294,16 +292,16 @@ void EditOperations::runCloudAI(CloudAITask task) {
 std::optional<std::string> EditOperations::cloudAIToken(CloudAITask task) {
     const auto token = m_cloudAIToken ? m_cloudAIToken() : std::nullopt;
     if (!token || token->empty()) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập để dùng AI")));
+        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập để dùng AI")));
         return std::nullopt;
     }
-    if (libraryDefaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey))) return token;
-    windowRequestsOf(m_library).setCloudAIConsent(task);
+    if (Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey))) return token;
+    m_library.windowRequests()->setCloudAIConsent(task);
     return std::nullopt;
 }
 
 void EditOperations::makeAISkin() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (m_cloudAIBusy || !photo || !photo->analysis) return;
     const auto token = cloudAIToken(CloudAITask::Skin);
     if (!token) return;
@@ -312,7 +310,8 @@ void EditOperations::makeAISkin() {
                      [](const auto& a, const auto& b) { return a.bounds.width > b.bounds.width; });
     if (faces.size() > kMostFaces) faces.resize(kMostFaces);
     if (faces.empty()) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy khuôn mặt trong ảnh")));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy khuôn mặt trong ảnh")));
         return;
     }
     auto run = std::make_shared<CloudAIRun>();
@@ -329,11 +328,11 @@ void EditOperations::makeAISkin() {
 }
 
 void EditOperations::makeAISky() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (m_cloudAIBusy || !photo || !photo->analysis || !photo->proxy) return;
     const std::int64_t style = photo->settings().background.skyStyle;
     if (style < 1) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Chọn một kiểu trời trước")));
+        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn một kiểu trời trước")));
         return;
     }
     const auto token = cloudAIToken(CloudAITask::Sky);
@@ -356,11 +355,11 @@ void EditOperations::makeAISky() {
 }
 
 void EditOperations::removeAISky() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     if (!photo || !photo->settings().background.skyAI) return;
     EditSettings settings = photo->settings();
     settings.background.skyAI.reset();
-    editSettings(m_library, settings, photo, true);
+    m_library.setSettings(settings, photo, true);
 }
 
 void EditOperations::cancelCloudAI() {

@@ -2,7 +2,7 @@
 // faces (or centres) meet the current photo's measured colour. Renders run on the background
 // queue, one at a time; every decision and settings change happens here on the main thread.
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
@@ -26,16 +26,16 @@ void EditOperations::setColorMatchProgress(std::optional<std::string> progress) 
 }
 
 void EditOperations::matchColorsToCurrent() {
-    const PhotoRef reference = selectionStateOf(m_library).current();
+    const PhotoRef reference = m_library.selectionState()->current();
     if (!reference) return;
     std::vector<PhotoRef> targets;
-    for (const PhotoRef& photo : selectionStateOf(m_library).selectedItems())
+    for (const PhotoRef& photo : m_library.selectionState()->selectedItems())
         if (photo->id != reference->id) targets.push_back(photo);
     if (targets.empty() || m_colorMatchProgress) return;
     auto run = std::make_shared<ColorMatchRun>(ColorMatchRun{reference, std::move(targets), {}});
     m_colorMatchRun = run;
     setColorMatchProgress(localized(QT_TRANSLATE_NOOP("Velmora", "Đang đo màu ảnh mẫu…")));
-    loadingOf(m_library).ensureLoaded(reference, true, [self = QPointer<EditOperations>(this), run] {
+    m_library.loading()->ensureLoaded(reference, true, [self = QPointer<EditOperations>(this), run] {
         if (self) self->measureReference(run);
     });
 }
@@ -54,8 +54,8 @@ void EditOperations::measureReference(const std::shared_ptr<ColorMatchRun>& run)
         setColorMatchProgress(std::nullopt);
         return;
     }
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(), run,
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), run,
          proxy = *reference->proxy, analysis = reference->analysis, settings = reference->settings()] {
             const auto goal = renderer->measuredColor(proxy, *analysis, settings);
             QMetaObject::invokeMethod(
@@ -70,7 +70,7 @@ void EditOperations::measureReference(const std::shared_ptr<ColorMatchRun>& run)
                     run->goal = *goal;
                     self->setColorMatchProgress(localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld/%lld…"),
                                                           {"1", std::to_string(run->targets.size())}));
-                    loadingOf(self->m_library).ensureLoaded(run->targets.front(), false, [self, run] {
+                    self->m_library.loading()->ensureLoaded(run->targets.front(), false, [self, run] {
                         if (self) self->matchNext(run, 0);
                     });
                 },
@@ -82,8 +82,8 @@ void EditOperations::matchNext(const std::shared_ptr<ColorMatchRun>& run, std::s
     if (m_colorMatchRun != run) return;
     const PhotoRef& target = run->targets[index];
     if (!target->proxy || !target->analysis) return afterMatch(run, index);  // not loadable: skipped
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(), run, index,
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), run, index,
          proxy = *target->proxy, analysis = target->analysis, settings = target->settings(),
          raw = EditRenderer::isRAW(target->url)] {
             EditSettings matched = renderer->matchColor(proxy, *analysis, settings, raw, run->goal);
@@ -91,7 +91,7 @@ void EditOperations::matchNext(const std::shared_ptr<ColorMatchRun>& run, std::s
                 self.data(),
                 [self, run, index, matched = std::move(matched)] {
                     if (!self || self->m_colorMatchRun != run) return;
-                    editSettings(self->m_library, matched, run->targets[index], true);
+                    self->m_library.setSettings(matched, run->targets[index], true);
                     self->afterMatch(run, index);
                 },
                 Qt::QueuedConnection);
@@ -103,7 +103,7 @@ void EditOperations::afterMatch(const std::shared_ptr<ColorMatchRun>& run, std::
     if (next < run->targets.size()) {
         setColorMatchProgress(localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld/%lld…"),
                                         {std::to_string(next + 1), std::to_string(run->targets.size())}));
-        loadingOf(m_library).ensureLoaded(run->targets[next], false,
+        m_library.loading()->ensureLoaded(run->targets[next], false,
                                           [self = QPointer<EditOperations>(this), run, next] {
                                               if (self) self->matchNext(run, next);
                                           });
@@ -111,7 +111,7 @@ void EditOperations::afterMatch(const std::shared_ptr<ColorMatchRun>& run, std::
     }
     m_colorMatchRun.reset();
     setColorMatchProgress(std::nullopt);
-    renderingOf(m_library).renderPreview();
+    m_library.rendering()->renderPreview();
 }
 
 }  // namespace velmora

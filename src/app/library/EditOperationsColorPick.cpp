@@ -1,7 +1,7 @@
 // The eyedropper of the edit canvas (white balance or a point colour from the shown preview) and
 // the clipping warning drawn over the preview.
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include "library/PhotoLoading.h"
@@ -56,7 +56,7 @@ void EditOperations::setShowClipping(bool show) {
 }
 
 std::optional<EditOperations::Rgb> EditOperations::sampleShown(double x, double y) const {
-    const Picture& preview = renderingOf(m_library).preview();
+    const Picture& preview = m_library.rendering()->preview();
     if (!preview || preview->format != PixelFormat::RGBA8 || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     const Bitmap& bitmap = *preview;
@@ -94,7 +94,7 @@ EditOperations::Hsv EditOperations::hsv(const Rgb& c) {
 }
 
 void EditOperations::pickColor(double x, double y) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!m_colorPick || !item) return;
     const std::optional<Rgb> sample = sampleShown(x, y);
     if (!sample) return;
@@ -120,7 +120,7 @@ void EditOperations::pickColor(double x, double y) {
         }
         setSelectedPointID(entry.id);
         setColorPick(std::nullopt);
-        editSettings(m_library, settings, item, true);
+        m_library.setSettings(settings, item, true);
         return;
     }
 
@@ -133,19 +133,19 @@ void EditOperations::pickColor(double x, double y) {
         const whitebalance::TemperatureTint shot{asShot->temperature, asShot->tint};
         const whitebalance::TemperatureTint from{settings.basic.rawTemperature.value_or(shot.temperature),
                                                  settings.basic.rawTint.value_or(shot.tint)};
-        loadingOf(m_library).backgroundQueue().async(
+        m_library.loading()->backgroundQueue().async(
             [self = QPointer<EditOperations>(this), id = item->id, linear, from, shot] {
                 const auto balanced = EditRenderer::whiteBalance(linear, from, shot);
                 QMetaObject::invokeMethod(
                     self.data(),
                     [self, id, balanced] {
                         if (!self) return;
-                        const PhotoRef now = selectionStateOf(self->m_library).current();
+                        const PhotoRef now = self->m_library.selectionState()->current();
                         if (!now || now->id != id) return;  // the photographer moved on
                         EditSettings fresh = now->settings();
                         fresh.basic.rawTemperature = balanced.temperature;
                         fresh.basic.rawTint = balanced.tint;
-                        editSettings(self->m_library, fresh, now, true);
+                        self->m_library.setSettings(fresh, now, true);
                     },
                     Qt::QueuedConnection);
             });
@@ -155,24 +155,24 @@ void EditOperations::pickColor(double x, double y) {
     setColorPick(std::nullopt);
     settings.basic.temperature = balanced.temperature;
     settings.basic.tint = balanced.tint;
-    editSettings(m_library, settings, item, true);
+    m_library.setSettings(settings, item, true);
 }
 
 void EditOperations::refreshClipping() {
-    if (!m_showClipping || !renderingOf(m_library).preview()) {
+    if (!m_showClipping || !m_library.rendering()->preview()) {
         m_clippingImage.reset();
         Q_EMIT clippingImageChanged();
         return;
     }
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(),
-         preview = renderingOf(m_library).preview(), id = selectionStateOf(m_library).currentID()] {
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
+         preview = m_library.rendering()->preview(), id = m_library.selectionState()->currentID()] {
             std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
             Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || selectionStateOf(self->m_library).currentID() != id || !self->m_showClipping) return;
+                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_showClipping) return;
                     self->m_clippingImage = picture;
                     Q_EMIT self->clippingImageChanged();
                 },

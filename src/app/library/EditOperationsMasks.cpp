@@ -4,7 +4,7 @@
 
 #include "library/Desktop.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -40,7 +40,7 @@ std::optional<Uuid> firstComponent(const LocalAdjustment& mask) {
 }  // namespace
 
 void EditOperations::addMask(MaskComponent::Kind kind) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     LocalAdjustment mask(kind);
@@ -48,22 +48,22 @@ void EditOperations::addMask(MaskComponent::Kind kind) {
     const Uuid id = mask.id;
     const std::optional<Uuid> component = firstComponent(mask);
     settings.local.push_back(std::move(mask));
-    editSettings(m_library, settings, item, true);
-    editToolsOf(m_library).setSelectedLocalID(id);
-    editToolsOf(m_library).setSelectedComponentID(component);
-    editToolsOf(m_library).setShowMask(true);
+    m_library.setSettings(settings, item, true);
+    m_library.editTools()->setSelectedLocalID(id);
+    m_library.editTools()->setSelectedComponentID(component);
+    m_library.editTools()->setShowMask(true);
 }
 
 void EditOperations::updateMask(const std::function<void(LocalAdjustment&)>& change) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
-    LocalAdjustment* mask = findMask(settings.local, editToolsOf(m_library).selectedLocalID());
+    LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
     if (!mask) return;
     const LocalAdjustment before = *mask;
     change(*mask);
-    if (toneDiffers(before, *mask) && editToolsOf(m_library).showMask()) editToolsOf(m_library).setShowMask(false);
-    editSettings(m_library, settings, item, true);
+    if (toneDiffers(before, *mask) && m_library.editTools()->showMask()) m_library.editTools()->setShowMask(false);
+    m_library.setSettings(settings, item, true);
 }
 
 void EditOperations::setMaskValue(std::string_view key, double value) {
@@ -94,23 +94,23 @@ void EditOperations::updateComponent(const std::optional<Uuid>& id, const std::f
 }
 
 void EditOperations::addComponent(MaskComponent::Kind kind, MaskComponent::Op op) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
-    if (!findMask(settings.local, editToolsOf(m_library).selectedLocalID())) return;
+    if (!findMask(settings.local, m_library.editTools()->selectedLocalID())) return;
     MaskComponent component(kind, op);
     const Uuid id = component.id;
     updateMask([&component](LocalAdjustment& mask) { mask.components.push_back(component); });
-    editToolsOf(m_library).setSelectedComponentID(id);
-    editToolsOf(m_library).setShowMask(true);
+    m_library.editTools()->setSelectedComponentID(id);
+    m_library.editTools()->setShowMask(true);
 }
 
 void EditOperations::removeComponent(const Uuid& component) {
     const Uuid id = component;  // the caller's may live in the settings replaced below
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
-    const LocalAdjustment* mask = findMask(settings.local, editToolsOf(m_library).selectedLocalID());
+    const LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
     if (!mask) return;
     if (mask->components.size() <= 1) {
         removeMask(mask->id);
@@ -119,35 +119,35 @@ void EditOperations::removeComponent(const Uuid& component) {
     const Uuid maskID = mask->id;
     updateMask(
         [&id](LocalAdjustment& m) { std::erase_if(m.components, [&](const MaskComponent& c) { return c.id == id; }); });
-    if (editToolsOf(m_library).selectedComponentID() != id) return;
+    if (m_library.editTools()->selectedComponentID() != id) return;
     EditSettings stored = item->settings();
     const LocalAdjustment* now = findMask(stored.local, maskID);
-    editToolsOf(m_library).setSelectedComponentID(
+    m_library.editTools()->setSelectedComponentID(
         now && !now->components.empty() ? std::optional(now->components.back().id) : std::nullopt);
 }
 
 void EditOperations::removeMask(const Uuid& mask) {
     const Uuid id = mask;
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     std::erase_if(settings.local, [&](const LocalAdjustment& a) { return a.id == id; });
-    editSettings(m_library, settings, item, true);
-    if (editToolsOf(m_library).selectedLocalID() != id) return;
+    m_library.setSettings(settings, item, true);
+    if (m_library.editTools()->selectedLocalID() != id) return;
     const auto& left = item->settings().local;
     if (left.empty()) {
-        editToolsOf(m_library).setSelectedLocalID(std::nullopt);
-        editToolsOf(m_library).setSelectedComponentID(std::nullopt);
+        m_library.editTools()->setSelectedLocalID(std::nullopt);
+        m_library.editTools()->setSelectedComponentID(std::nullopt);
         return;
     }
     const std::optional<Uuid> component = firstComponent(left.back());
-    editToolsOf(m_library).setSelectedLocalID(left.back().id);
-    editToolsOf(m_library).setSelectedComponentID(component);
+    m_library.editTools()->setSelectedLocalID(left.back().id);
+    m_library.editTools()->setSelectedComponentID(component);
 }
 
 void EditOperations::duplicateMask(const Uuid& mask) {
     const Uuid id = mask;
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     const auto source = std::find_if(settings.local.begin(), settings.local.end(),
@@ -161,22 +161,22 @@ void EditOperations::duplicateMask(const Uuid& mask) {
     const Uuid copyID = copy.id;
     const std::optional<Uuid> component = firstComponent(copy);
     settings.local.insert(source + 1, std::move(copy));
-    editSettings(m_library, settings, item, true);
-    editToolsOf(m_library).setSelectedLocalID(copyID);
-    editToolsOf(m_library).setSelectedComponentID(component);
+    m_library.setSettings(settings, item, true);
+    m_library.editTools()->setSelectedLocalID(copyID);
+    m_library.editTools()->setSelectedComponentID(component);
 }
 
 namespace {
 
 // Flips one flag of a mask of the current photo, as one undoable change.
 void flipMaskFlag(Library& library, const Uuid& id, bool LocalAdjustment::*flag) {
-    const PhotoRef item = selectionStateOf(library).current();
+    const PhotoRef item = library.selectionState()->current();
     if (!item) return;
     EditSettings settings = item->settings();
     LocalAdjustment* found = findMask(settings.local, id);
     if (!found) return;
     found->*flag = !(found->*flag);
-    editSettings(library, settings, item, true);
+    library.setSettings(settings, item, true);
 }
 
 }  // namespace
@@ -186,12 +186,12 @@ void EditOperations::flipMaskHidden(const Uuid& id) { flipMaskFlag(m_library, id
 void EditOperations::flipMaskInvert(const Uuid& id) { flipMaskFlag(m_library, id, &LocalAdjustment::invert); }
 
 bool EditOperations::maskKindAvailable(MaskComponent::Kind kind) const {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     return velmora::maskKindAvailable(kind, item ? item->analysis.get() : nullptr);
 }
 
 bool EditOperations::maskPeopleAvailable() const {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     return item && item->analysis && item->analysis->personMask != nullptr;
 }
 
@@ -216,27 +216,27 @@ void EditOperations::setMaskBrushErase(bool on) {
 }
 
 void EditOperations::chooseBackgroundImage() {
-    desktopOf(m_library).chooseFilesOrFolders({.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn")),
-                                               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh nền"))},
-                                              [self = QPointer<EditOperations>(this)](Desktop::Chosen chosen) {
-                                                  if (!self || !chosen || chosen->empty()) return;
-                                                  // One image file; folders and other files are not a background.
-                                                  const std::filesystem::path& file = chosen->front();
-                                                  std::string extension = file.extension().string();
-                                                  if (!extension.empty()) extension.erase(0, 1);
-                                                  std::transform(extension.begin(), extension.end(), extension.begin(),
-                                                                 [](unsigned char c) { return char(std::tolower(c)); });
-                                                  std::error_code ignored;
-                                                  if (!std::filesystem::is_regular_file(file, ignored) ||
-                                                      !EditRenderer::imageExtensions().contains(extension))
-                                                      return;
-                                                  const PhotoRef item = selectionStateOf(self->m_library).current();
-                                                  if (!item) return;
-                                                  EditSettings settings = item->settings();
-                                                  settings.background.imagePath = file.string();
-                                                  settings.background.mode = BackgroundSettings::Mode::Image;
-                                                  editSettings(self->m_library, settings, item, true);
-                                              });
+    m_library.desktop().chooseFilesOrFolders({.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn")),
+                                              .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh nền"))},
+                                             [self = QPointer<EditOperations>(this)](Desktop::Chosen chosen) {
+                                                 if (!self || !chosen || chosen->empty()) return;
+                                                 // One image file; folders and other files are not a background.
+                                                 const std::filesystem::path& file = chosen->front();
+                                                 std::string extension = file.extension().string();
+                                                 if (!extension.empty()) extension.erase(0, 1);
+                                                 std::transform(extension.begin(), extension.end(), extension.begin(),
+                                                                [](unsigned char c) { return char(std::tolower(c)); });
+                                                 std::error_code ignored;
+                                                 if (!std::filesystem::is_regular_file(file, ignored) ||
+                                                     !EditRenderer::imageExtensions().contains(extension))
+                                                     return;
+                                                 const PhotoRef item = self->m_library.selectionState()->current();
+                                                 if (!item) return;
+                                                 EditSettings settings = item->settings();
+                                                 settings.background.imagePath = file.string();
+                                                 settings.background.mode = BackgroundSettings::Mode::Image;
+                                                 self->m_library.setSettings(settings, item, true);
+                                             });
 }
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "library/Screens.h"
 
 #include "library/EditModule.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/SelectionState.h"
@@ -63,33 +63,33 @@ void EditOperations::setMaskOverlay(Picture overlay) {
 }
 
 void EditOperations::refreshMaskOverlay() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     const LocalAdjustment* selected = nullptr;
-    if (photo && editToolsOf(m_library).selectedLocalID())
+    if (photo && m_library.editTools()->selectedLocalID())
         for (const LocalAdjustment& adjustment : photo->settings().local)
-            if (adjustment.id == *editToolsOf(m_library).selectedLocalID()) {
+            if (adjustment.id == *m_library.editTools()->selectedLocalID()) {
                 selected = &adjustment;
                 break;
             }
-    if (navigationOf(m_library).viewMode() != ViewMode::Edit || editToolsOf(m_library).editTab() != EditModule::Local ||
-        !editToolsOf(m_library).showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
+    if (m_library.navigation()->viewMode() != ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
+        !m_library.editTools()->showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
         setMaskOverlay(nullptr);
         return;
     }
     LocalAdjustment full = *selected;
     full.amount = 1;  // the overlay shows the whole mask whatever its strength
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(), proxy = *photo->proxy,
-         analysis = photo->analysis, settings = renderingOf(m_library).renderSettings(*photo), full, id = photo->id] {
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
+         analysis = photo->analysis, settings = m_library.rendering()->renderSettings(*photo), full, id = photo->id] {
             auto overlay = tintedOverlay(*renderer, proxy, *analysis, settings, full);
             Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, mask = full.id, picture = std::move(picture)] {
-                    if (!self || selectionStateOf(self->m_library).currentID() != id ||
-                        !editToolsOf(self->m_library).showMask() ||
-                        editToolsOf(self->m_library).editTab() != EditModule::Local ||
-                        editToolsOf(self->m_library).selectedLocalID() != mask)
+                    if (!self || self->m_library.selectionState()->currentID() != id ||
+                        !self->m_library.editTools()->showMask() ||
+                        self->m_library.editTools()->editTab() != EditModule::Local ||
+                        self->m_library.editTools()->selectedLocalID() != mask)
                         return;
                     self->setMaskOverlay(picture);
                 },
@@ -114,22 +114,22 @@ void EditOperations::setHealVisualizeLevel(double level) {
 }
 
 void EditOperations::refreshVisualize() {
-    if (!m_healVisualize || !editToolsOf(m_library).retouchEditing() ||
-        editToolsOf(m_library).retouchTool() != EditToolState::RetouchTool::Heal || !renderingOf(m_library).preview()) {
+    if (!m_healVisualize || !m_library.editTools()->retouchEditing() ||
+        m_library.editTools()->retouchTool() != EditToolState::RetouchTool::Heal || !m_library.rendering()->preview()) {
         m_visualizeImage.reset();
         Q_EMIT visualizeImageChanged();
         return;
     }
-    loadingOf(m_library).backgroundQueue().async(
-        [self = QPointer<EditOperations>(this), renderer = &renderingOf(m_library).renderer(),
-         preview = renderingOf(m_library).preview(), level = m_healVisualizeLevel,
-         id = selectionStateOf(m_library).currentID()] {
+    m_library.loading()->backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
+         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel,
+         id = m_library.selectionState()->currentID()] {
             auto spots = renderer->visualizeSpots(*preview, level);
             Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, picture = std::move(picture)] {
-                    if (!self || selectionStateOf(self->m_library).currentID() != id || !self->m_healVisualize) return;
+                    if (!self || self->m_library.selectionState()->currentID() != id || !self->m_healVisualize) return;
                     self->m_visualizeImage = picture;
                     Q_EMIT self->visualizeImageChanged();
                 },

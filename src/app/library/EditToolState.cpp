@@ -1,12 +1,10 @@
 #include "library/EditToolState.h"
 
 #include "library/EditModule.h"
-#include "library/Editing.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
-#include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "util/UserDefaults.h"
 
 #include <algorithm>
 #include <string>
@@ -19,14 +17,15 @@ constexpr const char* kEditTabKey = "editTab";
 
 }  // namespace
 
-EditToolState::EditToolState(Library& library, MainLoop& loop, std::chrono::milliseconds brushPreviewLinger)
-    : m_library(library), m_brushPreviewHide(loop, brushPreviewLinger, [this] {
+EditToolState::EditToolState(const Navigation& navigation, const SelectionState& selection, MainLoop& loop,
+                             std::chrono::milliseconds brushPreviewLinger)
+    : m_navigation(navigation), m_selection(selection), m_brushPreviewHide(loop, brushPreviewLinger, [this] {
           m_brushPreview.reset();
           Q_EMIT brushPreviewChanged();
       }) {}
 
 void EditToolState::restoreEditTab() {
-    if (const auto stored = libraryDefaults().string(kEditTabKey))
+    if (const auto stored = UserDefaults::shared().string(kEditTabKey))
         if (const auto tab = editModule(*stored)) {
             m_editTab = *tab;
             Q_EMIT editTabChanged();
@@ -48,7 +47,7 @@ void EditToolState::setBypassedModule(std::optional<EditModule> module) {
     const bool differs = module != m_bypassedModule;
     m_bypassedModule = module;
     Q_EMIT bypassedModuleChanged();
-    if (differs) renderingOf(m_library).renderPreview();
+    if (differs) Q_EMIT previewWanted();
 }
 
 void EditToolState::setEditTab(EditModule tab) {
@@ -63,15 +62,15 @@ void EditToolState::setEditTab(EditModule tab) {
     if (tab == EditModule::Retouch) setRetouchTool(RetouchTool::Heal);
     else if (tab == EditModule::Body && m_retouchTool == RetouchTool::Heal)
         setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
-    libraryDefaults().setString(kEditTabKey, std::string(rawValue(tab)));
-    renderingOf(m_library).renderPreview();
+    UserDefaults::shared().setString(kEditTabKey, std::string(rawValue(tab)));
+    Q_EMIT previewWanted();
 }
 
 void EditToolState::setRetouchTool(RetouchTool tool) {
     const bool differs = tool != m_retouchTool;
     m_retouchTool = tool;
     Q_EMIT retouchToolChanged();
-    if (differs) editingOf(m_library).placeBodyHandles();
+    if (differs) Q_EMIT bodyHandlesWanted();
 }
 
 void EditToolState::setZoom(double zoom) {
@@ -96,7 +95,7 @@ void EditToolState::zoomAroundCenter(double zoom) {
         setPan({old.x * ratio, old.y * ratio});
         setZoom(clamped);
     }
-    renderingOf(m_library).scheduleDetail();
+    Q_EMIT detailWanted();
 }
 
 void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
@@ -104,7 +103,7 @@ void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
     m_selectedLocalID = id;
     Q_EMIT selectedLocalIDChanged();
     if (id && id != old && !m_showMask) setShowMask(true);
-    editingOf(m_library).refreshMaskOverlay();
+    Q_EMIT maskOverlayWanted();
 }
 
 void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
@@ -115,7 +114,7 @@ void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
 void EditToolState::setShowMask(bool show) {
     m_showMask = show;
     Q_EMIT showMaskChanged();
-    editingOf(m_library).refreshMaskOverlay();
+    Q_EMIT maskOverlayWanted();
 }
 
 void EditToolState::setBeautyPerson(std::optional<int> face) {
@@ -166,7 +165,7 @@ void EditToolState::setTwoFingers(bool on) {
     Q_EMIT twoFingersChanged();
 }
 
-bool EditToolState::editing() const { return navigationOf(m_library).viewMode() == ViewMode::Edit; }
+bool EditToolState::editing() const { return m_navigation.viewMode() == ViewMode::Edit; }
 
 bool EditToolState::retouchEditing() const {
     return editing() && (m_editTab == EditModule::Retouch || m_editTab == EditModule::Body);
@@ -178,7 +177,7 @@ bool EditToolState::maskEditing() const { return editing() && m_editTab == EditM
 
 bool EditToolState::maskCanvasActive() const {
     if (!maskEditing() || !m_selectedLocalID || !m_selectedComponentID) return false;
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_selection.current();
     if (!photo) return false;
     const auto& local = photo->settings().local;
     const auto mask =

@@ -14,7 +14,8 @@
 
 namespace velmora {
 
-class Library;
+class Navigation;
+class SelectionState;
 
 // The modes of the edit view that the canvas and the panels draw from: the open tab, the
 // before/after comparison, the retouch tool, zoom and pan, the selected mask and component, the
@@ -41,9 +42,10 @@ public:
     enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
     Q_ENUM(RetouchTool)
 
-    // Reads the view mode and the current photo of `library`, which outlives it. The brush circle
-    // stays `brushPreviewLinger` after the last size shown, by `loop`'s clock.
-    EditToolState(Library& library, MainLoop& loop, std::chrono::milliseconds brushPreviewLinger);
+    // Reads the view mode of `navigation` and the current photo of `selection`, which outlive it.
+    // The brush circle stays `brushPreviewLinger` after the last size shown, by `loop`'s clock.
+    EditToolState(const Navigation& navigation, const SelectionState& selection, MainLoop& loop,
+                  std::chrono::milliseconds brushPreviewLinger);
 
     // The tab the editor showed last (stored in the settings), taken without what a change sets off.
     void restoreEditTab();
@@ -133,6 +135,12 @@ Q_SIGNALS:
     void healOverlayChanged();
     void bodyManualChanged();
     void twoFingersChanged();
+    // What a change asks of the canvas: a new preview, the zoomed detail, the body handles placed
+    // again, the mask overlay redrawn.
+    void previewWanted();
+    void detailWanted();
+    void bodyHandlesWanted();
+    void maskOverlayWanted();
 
 private:
     void setBrushSize(double& field, double size);
@@ -161,7 +169,8 @@ private:
     bool m_healOverlay = false;
     bool m_bodyManual = false;
     bool m_twoFingers = false;
-    Library& m_library;
+    const Navigation& m_navigation;
+    const SelectionState& m_selection;
     LoopTimer m_brushPreviewHide;
 };
 

@@ -2,7 +2,8 @@
 #include "library/Editing.h"
 
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -34,7 +35,7 @@ Editing::Editing(Library& library) : m_library(library) {}
 
 void Editing::setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo) {
     if (!item || settings == item->settings()) return;
-    const Date now = nowOf(m_library);
+    const Date now = m_library.now();
     const bool tooSoon = now.secondsSince2001 - item->lastUndoPush.secondsSince2001 <= kUndoQuietGap;
     if (recordUndo && !tooSoon) {
         if (item->undoStack.size() >= kUndoLimit) item->undoStack.erase(item->undoStack.begin());
@@ -47,7 +48,7 @@ void Editing::setSettings(const EditSettings& settings, const PhotoRef& item, bo
 }
 
 void Editing::undo() {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->undoStack.empty()) return;
     EditSettings previous = std::move(item->undoStack.back());
     item->undoStack.pop_back();
@@ -58,7 +59,7 @@ void Editing::undo() {
 }
 
 void Editing::redo() {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || item->redoStack.empty()) return;
     EditSettings next = std::move(item->redoStack.back());
     item->redoStack.pop_back();
@@ -70,19 +71,19 @@ void Editing::redo() {
 void Editing::afterExternalChange(const PhotoRef& item) { announceEdit(item, kThumbnailDelayExternal); }
 
 void Editing::announceEdit(const PhotoRef& item, double thumbnailDelay) {
-    uploadsOf(m_library).noteEdited(item);
+    m_library.uploads()->noteEdited(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
-    if (item->id == selectionStateOf(m_library).currentID()) renderingOf(m_library).renderPreview();
-    renderingOf(m_library).refreshThumbnail(item, thumbnailDelay);
-    catalogOf(m_library).scheduleSave();
+    if (item->id == m_library.selectionState()->currentID()) m_library.rendering()->renderPreview();
+    m_library.rendering()->refreshThumbnail(item, thumbnailDelay);
+    m_library.catalog().scheduleSave();
 }
 
 void Editing::touchProjects(const std::vector<Uuid>& ids) {
     const std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
-    const Date now = nowOf(m_library);
+    const Date now = m_library.now();
     bool changed = false;
-    for (Album& album : catalogOf(m_library).albumsToChange()) {
+    for (Album& album : m_library.catalog().albumsToChange()) {
         if (!album.kind.isSession()) continue;
         const double since = now.secondsSince2001 - album.touched.value_or(Date{-1e18}).secondsSince2001;
         if (since <= kTouchInterval) continue;
@@ -92,11 +93,11 @@ void Editing::touchProjects(const std::vector<Uuid>& ids) {
             changed = true;
         }
     }
-    if (changed) catalogOf(m_library).announce(PhotoCatalog::Change::Albums);
+    if (changed) m_library.catalog().announce(PhotoCatalog::Change::Albums);
 }
 
 void Editing::resetCurrent() {
-    for (const PhotoRef& item : selectionStateOf(m_library).targets()) {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         // Per-person assignments and AI results survive a reset.
         setSettings(settingsParts::keepingTags(EditSettings::neutral(), item->settings()), item, true);
         item->presetID.reset();
@@ -105,19 +106,19 @@ void Editing::resetCurrent() {
 }
 
 void Editing::resetSection(const SectionReset& reset, const std::string& title) {
-    for (const PhotoRef& item : selectionStateOf(m_library).targets()) {
+    for (const PhotoRef& item : m_library.selectionState()->targets()) {
         EditSettings settings = item->settings();
         reset.reset(settings);
         setSettings(settings, item, true);
     }
-    const std::size_t count = selectionStateOf(m_library).targets().size();
-    setLastMessage(m_library, count < 2 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
-                                        : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"),
-                                                         count, {title}));
+    const std::size_t count = m_library.selectionState()->targets().size();
+    m_library.navigation()->setLastMessage(
+        count < 2 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
+                  : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
 }
 
 void Editing::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || !item->analysis || face < 0 || std::size_t(face) >= item->analysis->faces.size()) return;
     EditSettings settings = item->settings();
     change(settings, item->analysis->faces[std::size_t(face)].centre());

@@ -10,7 +10,8 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/Api.h"
@@ -60,7 +61,7 @@ std::string Exports::folderKey(const std::vector<std::filesystem::path>& files) 
 }
 
 const Album* Exports::projectTitled(const std::string& title) const {
-    for (const Album& album : catalogOf(m_library).albums())
+    for (const Album& album : m_library.catalog().albums())
         if (album.kind.isSession() && sameTitle(album.name, title)) return &album;
     return nullptr;
 }
@@ -71,7 +72,7 @@ ExportedPhoto Exports::exportedFile(const std::filesystem::path& file) const {
         for (const ExportRecord::File& written : record.files) {
             if (written.path != path || !written.photo) continue;
             const auto id = Uuid::parse(*written.photo);
-            if (const PhotoRef item = id ? catalogOf(m_library).photo(*id) : nullptr)
+            if (const PhotoRef item = id ? m_library.catalog().photo(*id) : nullptr)
                 return {item->id.string(), item->name(), file};
         }
     return ExportedPhoto::forFile(file);
@@ -100,7 +101,7 @@ void Exports::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& 
 
 QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
                                         std::optional<LiveAlbumOptions> options) {
-    const Album* project = catalogOf(m_library).album(projectID);
+    const Album* project = m_library.catalog().album(projectID);
     if (!project || files.empty()) co_return;
     std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
     if (!gallery) {
@@ -109,28 +110,28 @@ QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid p
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            setLastMessage(m_library, m_uploads.liveShare().report(created.error()));
+            m_library.navigation()->setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
-        PhotoCatalog& catalog = catalogOf(m_library);
+        PhotoCatalog& catalog = m_library.catalog();
         Album* found = catalog.albumToChange(projectID);
         if (!found) co_return;  // the project went meanwhile: the new album stays unused
         found->delivery = *created;
         catalog.announce(PhotoCatalog::Change::Albums);
-        catalogOf(m_library).scheduleSave();
+        m_library.catalog().scheduleSave();
         gallery = *created;
     }
     queueExported(files, *gallery, true);
-    setLastMessage(m_library, localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"),
-                                             (long long)files.size()));
+    m_library.navigation()->setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
 }
 
 QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, std::string title,
                                       std::optional<LiveAlbumOptions> options) {
     const std::vector<std::filesystem::path> kept = uploadable(files);
     if (kept.empty()) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP(
-                                      "Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
         co_return;
     }
     std::vector<ExportedPhoto> exported;
@@ -151,7 +152,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            setLastMessage(m_library, m_uploads.liveShare().report(created.error()));
+            m_library.navigation()->setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
         m_uploads.liveShare().setFolder(key, *created);
@@ -159,8 +160,8 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         gallery = *created;
     }
     queueExported(exported, *gallery, false);
-    setLastMessage(m_library,
-                   localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
+    m_library.navigation()->setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
 }
 
 void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
@@ -170,7 +171,7 @@ void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveG
                        {.full = gallery.full.value_or(false), .replace = true});
         if (!storePrints) continue;
         const auto id = Uuid::parse(exported.uid);
-        if (const PhotoRef item = id ? catalogOf(m_library).photo(*id) : nullptr)
+        if (const PhotoRef item = id ? m_library.catalog().photo(*id) : nullptr)
             engine.rememberPrint(item->settings(), gallery.id, *id);
     }
 }

@@ -5,7 +5,7 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -26,23 +26,23 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Album* project = this->project(photos);
     const Uuid projectID = project ? project->id : looseAlbumID();
     const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
-    GoogleDrive* google = uploadsOf(m_library).googleDrive();
+    GoogleDrive* google = m_library.uploads()->googleDrive();
     const bool connected = google && google->tokens();
 
     if (toPhotos) {
         if (connected && google->photosGranted()) {
             google->enqueue(files, projectID, projectName, true);
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Photos"), files.size()));
         } else {
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
         }
     }
 
     if (toNimbra) {
         if (!project) {
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
         } else {
             std::vector<ExportedPhoto> kept;
@@ -53,7 +53,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);
             else if (!sentEarly.empty())
-                navigationOf(m_library).setLastMessage(localizedCount(
+                m_library.navigation()->setLastMessage(localizedCount(
                     QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), sentEarly.size()));
         }
     }
@@ -65,7 +65,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (!upload && !project->googleDriveAuto.value_or(false)) return;
     if (!connected) {
         if (upload)
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
         return;
     }
@@ -80,18 +80,18 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
         if (written.contains(photo->id.string()))
             prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
     google->setPrints(prints);
-    navigationOf(m_library).setLastMessage(
+    m_library.navigation()->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
 }
 
 void Exports::setGoogleDriveAuto(bool on, const Uuid& project) {
-    auto albums = catalogOf(m_library).albums();
+    auto albums = m_library.catalog().albums();
     const auto found =
         std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
     if (found == albums.end()) return;
     found->googleDriveAuto = on;
-    catalogOf(m_library).setAlbums(std::move(albums));
-    catalogOf(m_library).scheduleSave();
+    m_library.catalog().setAlbums(std::move(albums));
+    m_library.catalog().scheduleSave();
 }
 
 }  // namespace velmora

@@ -13,7 +13,7 @@
 #include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "render/AnalysisNeeds.h"
@@ -50,7 +50,7 @@ public:
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
         if (const Album* project = m_exports.project(libraryPhotos(photos))) return project->name;
-        return browsingOf(m_library).title(browsingOf(m_library).source());
+        return m_library.browsing()->title(m_library.browsing()->source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
@@ -86,7 +86,7 @@ public:
         const std::filesystem::path file = photo->url;
         // Only as far as its edits read: a plain edit runs no detector.
         const AnalysisDepth depth = analysisDepthFor(photo->settings());
-        PhotoLoading& loading = loadingOf(m_library);
+        PhotoLoading& loading = *m_library.loading();
         (urgent ? loading.urgentQueue() : loading.backgroundQueue())
             .async([exports, loading = &loading, photo, file, depth] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
@@ -148,14 +148,14 @@ public:
 
     void jobEnded() override {
         Q_EMIT m_exports.exportJobsChanged();
-        catalogOf(m_library).scheduleSave();
+        m_library.catalog().scheduleSave();
     }
 
     void showJobs() override { m_exports.setShowExportJobs(true); }
-    void setLastMessage(std::string message) override { navigationOf(m_library).setLastMessage(std::move(message)); }
-    void reveal(const std::filesystem::path& folder) override { desktopOf(m_library).reveal(folder); }
+    void setLastMessage(std::string message) override { m_library.navigation()->setLastMessage(std::move(message)); }
+    void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
-    void keepAwake(bool awake) override { desktopOf(m_library).keepAwake(awake, ExportQueue::awakeReason()); }
+    void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
 
     void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis,
                 std::shared_ptr<UnpackedRaw> unpacked, const std::string& problem) {
@@ -174,7 +174,7 @@ public:
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
         if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
-        loadingOf(m_library).exportReadEnded(photo);
+        m_library.loading()->exportReadEnded(photo);
     }
 
 private:
@@ -242,7 +242,7 @@ Exports::Exports(Library& library, ExportUploads uploads)
     : m_library(library),
       m_uploads(std::move(uploads)),
       m_host(std::make_unique<Host>(*this, library)),
-      m_queue(std::make_unique<ExportQueue>(*m_host, libraryDefaults())) {
+      m_queue(std::make_unique<ExportQueue>(*m_host, Library::defaults())) {
     connect(m_queue.get(), &ExportQueue::jobsChanged, this, &Exports::exportJobsChanged);
     connect(m_queue.get(), &ExportQueue::historyChanged, this, &Exports::exportHistoryChanged);
     connect(m_queue.get(), &ExportQueue::settingsChanged, this, &Exports::exportSettingsChanged);
@@ -268,23 +268,23 @@ void Exports::setExportSheetTab(std::optional<ExportSheetTab> tab) {
 
 void Exports::chooseExportFolder() {
     QPointer<Exports> self(this);
-    desktopOf(m_library).chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
-                                      [self](std::optional<std::filesystem::path> chosen) {
-                                          if (!self || !chosen) return;
-                                          ExportSettings settings = self->exportSettings();
-                                          settings.folderPath = chosen->string();
-                                          self->setExportSettings(std::move(settings));
-                                      });
+    m_library.desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
+                                     [self](std::optional<std::filesystem::path> chosen) {
+                                         if (!self || !chosen) return;
+                                         ExportSettings settings = self->exportSettings();
+                                         settings.folderPath = chosen->string();
+                                         self->setExportSettings(std::move(settings));
+                                     });
 }
 
 const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
-    const LibrarySource& source = browsingOf(m_library).source();
+    const LibrarySource& source = m_library.browsing()->source();
     if (source.kind == LibrarySource::Kind::Album)
-        if (const Album* browsed = catalogOf(m_library).album(source.albumID); browsed && browsed->kind.isSession())
+        if (const Album* browsed = m_library.catalog().album(source.albumID); browsed && browsed->kind.isSession())
             return browsed;
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
-    for (const Album& candidate : catalogOf(m_library).albums())
+    for (const Album& candidate : m_library.catalog().albums())
         if (candidate.kind.isSession() &&
             std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) != candidate.photoIDs.end())
             return &candidate;
@@ -308,12 +308,12 @@ std::filesystem::path exportsFolderIn(const std::filesystem::path& parent) {
 std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
     if (const auto& fixed = exportSettings().folderPath) return *fixed;
     if (photo)
-        for (const Album& candidate : catalogOf(m_library).albums())
+        for (const Album& candidate : m_library.catalog().albums())
             if (const std::string* folder = candidate.kind.sessionPath();
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return exportsFolderIn(*folder);
-    return exportsFolderIn(importerOf(m_library).importSettings().rootFolder);
+    return exportsFolderIn(m_library.importer()->importSettings().rootFolder);
 }
 
 }  // namespace velmora

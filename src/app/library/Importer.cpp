@@ -9,7 +9,6 @@
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/NaturalOrder.h"
 #include "library/Navigation.h"
 #include "library/PickedFiles.h"
@@ -199,7 +198,7 @@ std::optional<Uuid> Importer::useQuickProject() {
 
 void Importer::importWalked(const Paths& files, int pairs, ImportRequest request) {
     if (pairs == 0) {
-        const Album* browsed = browsingOf(m_library).currentProject();
+        const Album* browsed = m_library.browsing()->currentProject();
         importPicked(files, request, browsed && browsed->preferJPEG == true);
         return;
     }
@@ -231,8 +230,8 @@ void Importer::importPicked(const Paths& picked, ImportRequest request, bool use
     }
 
     if (rawJPEGPairs(picked) > 0) {
-        const Album* target = browsingOf(m_library).currentProject();
-        if (!target) target = browsingOf(m_library).activeSession();
+        const Album* target = m_library.browsing()->currentProject();
+        if (!target) target = m_library.browsing()->activeSession();
         if (target && (target->preferJPEG ? *target->preferJPEG != useJPEG : useJPEG))
             setPreferJPEG(useJPEG, target->id);
     }
@@ -256,7 +255,7 @@ void Importer::importResolved(const Paths& files, ImportRequest request, bool op
     run.openEditor = openEditor;
     // The project the import was made for; else the browsed project or manual album.
     if (request.project && m_library.album(*request.project)) run.album = request.project;
-    else if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart())
+    else if (const Album* browsed = m_library.browsing()->currentProject(); browsed && !browsed->kind.isSmart())
         run.album = browsed->id;
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
@@ -388,7 +387,7 @@ void Importer::finishImportRun(ImportRun run) {
             message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
-        navigationOf(library).setLastMessage(
+        library.navigation()->setLastMessage(
             message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
         return;
     }
@@ -403,7 +402,7 @@ void Importer::finishImportRun(ImportRun run) {
     } else if (library.browsing()->source().kind != LibrarySource::Kind::All) {
         library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
-    browsingOf(library).refreshVisible(true);
+    library.browsing()->refreshVisible(true);
     library.selectionState()->setCurrentID(imported.back()->id);
     // The current photo alone: a whole import selected would make the next rating, flag or
     // preset land on every photo of it.
@@ -415,13 +414,13 @@ void Importer::finishImportRun(ImportRun run) {
     if (run.alreadyThere > 0)
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
     if (!damaged.empty()) message += " · " + damaged;
-    navigationOf(library).setLastMessage(message);
+    library.navigation()->setLastMessage(message);
     library.scheduleSave();
     if (run.openEditor) {
         library.selectionState()->setCurrentID(imported.front()->id);
         library.selectionState()->setSelection({imported.front()->id});
-        navigationOf(library).setScreen(Screen::Project);
-        navigationOf(library).enterEdit();
+        library.navigation()->setScreen(Screen::Project);
+        library.navigation()->enterEdit();
     }
 }
 

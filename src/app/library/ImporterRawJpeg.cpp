@@ -3,7 +3,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -29,7 +28,7 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
     FolderListings listings;
     std::vector<Uuid> switched;
     const PhotoCatalog::Batch batch(catalog);
-    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project))) {
+    for (const PhotoRef& photo : library.browsing()->photos(LibrarySource::album(project))) {
         if (photo->copyOf || EditRenderer::isRAW(photo->url) != useJPEG) continue;
         const auto pair = pairFile(photo->url, listings);
         if (!pair || library.photoAtPath(pair->string())) continue;
@@ -51,14 +50,14 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
         const std::optional<Uuid>& currentID = library.selectionState()->currentID();
         if (currentID && std::find(switched.begin(), switched.end(), *currentID) != switched.end())
             library.currentChanged();
-        browsingOf(library).refreshVisible(true);
+        library.browsing()->refreshVisible(true);
     }
     library.scheduleSave();
     if (switched.empty()) {
-        navigationOf(library).setLastMessage(std::nullopt);
+        library.navigation()->setLastMessage(std::nullopt);
         return;
     }
-    navigationOf(library).setLastMessage(localizedCount(useJPEG
+    library.navigation()->setLastMessage(localizedCount(useJPEG
                                                             ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
                                                             : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
                                                         switched.size()));

@@ -3,7 +3,6 @@
 
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
@@ -44,16 +43,16 @@ void Importer::openFromSystem(const QList<QUrl>& urls) {
     if (files.size() == 1 && !isDirectory(files[0])) {
         const QString path = QDir::cleanPath(files[0].toLocalFile());
         if (PhotoRef known = m_library.photoAtPath(path.toStdString())) {
-            for (const Album& project : browsingOf(m_library).sessions()) {
+            for (const Album& project : m_library.browsing()->sessions()) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
                 m_library.browsing()->setSource(LibrarySource::album(project.id));
-                navigationOf(m_library).setScreen(Screen::Project);
+                m_library.navigation()->setScreen(Screen::Project);
                 break;
             }
             m_library.selectionState()->setCurrentID(known->id);
             m_library.selectionState()->setSelection({known->id});
-            navigationOf(m_library).enterEdit();
+            m_library.navigation()->enterEdit();
             return;
         }
     }
@@ -100,18 +99,18 @@ void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectNa
             m_library.catalog().albumsToChange().push_back(std::move(album));
             m_library.catalog().announce(PhotoCatalog::Change::Albums);
         }
-        navigationOf(m_library).openProject(project);
+        m_library.navigation()->openProject(project);
     } else {
         m_library.projects()->newSession(newProjectName);
-        if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
+        if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
     }
     finishSystemOpen(std::move(request));
     m_library.setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
 }
 
 void Importer::addSystemOpen(SystemOpen request, const Uuid& project) {
-    navigationOf(m_library).openProject(project);
-    if (navigationOf(m_library).screen() == Screen::Project) finishSystemOpen(std::move(request));
+    m_library.navigation()->openProject(project);
+    if (m_library.navigation()->screen() == Screen::Project) finishSystemOpen(std::move(request));
 }
 
 void Importer::finishSystemOpen(SystemOpen request) {
@@ -125,11 +124,11 @@ void Importer::finishSystemOpen(SystemOpen request) {
                 const PhotoRef now = m_library.selectionState()->current();
                 if (!now || now->url.string() != path) return;
                 disconnect(*connection);
-                navigationOf(m_library).enterEdit();
+                m_library.navigation()->enterEdit();
             });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
-    const Album* project = browsingOf(m_library).currentProject();
+    const Album* project = m_library.browsing()->currentProject();
     importInto(request.urls,
                ImportRequest{.copy = false, .project = project ? std::optional(project->id) : std::nullopt});
     m_library.scheduleSave();

@@ -38,15 +38,16 @@ Library::Library(Options options, QObject* parent)
       m_navigation(std::make_unique<Navigation>(*this)),
       m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>(*this)),
-      m_selectionState(std::make_unique<SelectionState>(*this)),
+      m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
       m_culling(std::make_unique<Culling>(*this)),
-      m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
+      m_questions(std::make_unique<Questions>()),
+      m_editTools(
+          std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_editing(std::make_unique<Editing>(*this)),
-      m_snapshots(std::make_unique<PhotoSnapshots>(*this)),
+      m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
       m_projects(std::make_unique<Projects>(*this)),
       m_presetUse(std::make_unique<PresetUse>(*this)),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
-      m_questions(std::make_unique<Questions>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
           *this, m_loop,
@@ -54,7 +55,7 @@ Library::Library(Options options, QObject* parent)
               .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
           m_options.trialFolder)),
       m_rendering(std::make_unique<Rendering>(*this)),
-      m_loading(std::make_unique<PhotoLoading>(*this)),
+      m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, m_rendering->renderer())),
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
@@ -66,6 +67,26 @@ Library::Library(Options options, QObject* parent)
         connect(&m_catalog, change, this, [this] {
             if (!m_catalog.marksOnly()) m_browsing->markVisibleStale();
         });
+    connect(m_editTools.get(), &EditToolState::previewWanted, m_rendering.get(),
+            [this] { m_rendering->renderPreview(); });
+    connect(m_editTools.get(), &EditToolState::detailWanted, m_rendering.get(),
+            [this] { m_rendering->scheduleDetail(); });
+    connect(m_editTools.get(), &EditToolState::bodyHandlesWanted, m_editing.get(),
+            [this] { m_editing->placeBodyHandles(); });
+    connect(m_editTools.get(), &EditToolState::maskOverlayWanted, m_editing.get(),
+            [this] { m_editing->refreshMaskOverlay(); });
+    connect(m_selectionState.get(), &SelectionState::currentSwitched, this, [this](std::optional<Uuid> previous) {
+        // Leaving a photo is when an edit may have made its uploaded copies outdated.
+        if (previous) m_uploads->recheckStaleUploads({*previous});
+        currentChanged();
+    });
+    connect(m_selectionState.get(), &SelectionState::removalFromAlbumAsked, this,
+            [this](const std::set<Uuid>& ids, const Uuid& album) { removeOffering(ids, album); });
+    connect(m_selectionState.get(), &SelectionState::removalFromLibraryAsked, m_trashBin.get(),
+            [this](const std::set<Uuid>& ids) { m_trashBin->removeFromLibraryAsking(ids); });
+    connect(m_loading.get(), &PhotoLoading::currentLoaded, m_rendering.get(), [this] { m_rendering->renderPreview(); });
+    connect(m_snapshots.get(), &PhotoSnapshots::trashRequested, m_trashBin.get(),
+            [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editing.get(),
             [this](CloudAITask task) { m_editing->runCloudAI(task); });
     m_exports = std::make_unique<Exports>(*this, exportUploads());

@@ -7,7 +7,6 @@
 #include "library/Desktop.h"
 #include "library/LibraryAlert.h"
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
@@ -111,12 +110,19 @@ public:
     // A JSON value of the settings store; none when absent or it does not decode.
     template <class T>
     static std::optional<T> load(const std::string& key, const UserDefaults& store = defaults()) {
-        return loadSetting<T>(key, store);
+        const auto stored = store.json(key);
+        if (!stored) return std::nullopt;
+        auto value = json::fromJson<T>(*stored);
+        if (!value) return std::nullopt;
+        return std::move(*value);
     }
     // Stores a value as JSON in the settings store; nothing is stored when it cannot be encoded.
     template <class T>
     static bool save(const T& value, const std::string& key, UserDefaults& store = defaults()) {
-        return saveSetting(value, key, store);
+        const auto encoded = json::toJson(value);
+        if (!encoded) return false;
+        store.setJson(key, *encoded);
+        return true;
     }
     // Where this library keeps its user presets ("userPresets", "presetTombstones").
     UserDefaults& settingsStore() const { return m_options.defaults ? *m_options.defaults : defaults(); }
@@ -320,6 +326,8 @@ private:
     std::unique_ptr<BrowsingState> m_browsing;
     std::unique_ptr<SelectionState> m_selectionState;
     std::unique_ptr<Culling> m_culling;
+    // Before the parts that ask through it.
+    std::unique_ptr<Questions> m_questions;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<Editing> m_editing;
@@ -329,7 +337,6 @@ private:
 
     std::unique_ptr<MainWindowRequests> m_windowRequests;
 
-    std::unique_ptr<Questions> m_questions;
     std::shared_ptr<Desktop> m_desktop;
 
     std::unique_ptr<PhotoListModel> m_photoList;

@@ -6,7 +6,7 @@
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
@@ -39,8 +39,8 @@ void Navigation::setViewMode(ViewMode mode) {
 void Navigation::viewModeChangedEffect(ViewMode old) {
     if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
     // Leaving the edit view: the edited photo may now differ from its uploaded copies.
-    const std::optional<Uuid>& current = selectionStateOf(m_library).currentID();
-    Uploads& uploads = uploadsOf(m_library);
+    const std::optional<Uuid>& current = m_library.selectionState()->currentID();
+    Uploads& uploads = *m_library.uploads();
     uploads.recheckStaleUploads(current ? std::vector<Uuid>{*current} : std::vector<Uuid>{});
     uploads.sendStaleAuto();
 }
@@ -56,15 +56,15 @@ void Navigation::reportDialogFailure() {
 
 // Browsing a project leaves the active project (the one receiving camera shots) as it is.
 void Navigation::openProject(const Uuid& id) {
-    if (upkeepOf(m_library).refuseMissing(id)) return;
-    importerOf(m_library).setPendingPickToEdit(false);
-    browsingOf(m_library).setSource(LibrarySource::album(id));
+    if (m_library.upkeep()->refuseMissing(id)) return;
+    m_library.importer()->setPendingPickToEdit(false);
+    m_library.browsing()->setSource(LibrarySource::album(id));
     setViewMode(ViewMode::Grid);
     setScreen(Screen::Project);
 }
 
 void Navigation::open(const PhotoRef& item) {
-    SelectionState& selection = selectionStateOf(m_library);
+    SelectionState& selection = *m_library.selectionState();
     selection.setCurrentID(item->id);
     selection.assignSelection({item->id});
     selection.setSelectionAnchor(item->id);
@@ -83,32 +83,32 @@ void Navigation::goHome() {
 }
 
 void Navigation::openNimbra(std::optional<std::string> album) {
-    if (album) uploadsOf(m_library).setNimbraSelected(std::move(album));
-    exportsOf(m_library).setShowExportJobs(false);
+    if (album) m_library.uploads()->setNimbraSelected(std::move(album));
+    m_library.exports()->setShowExportJobs(false);
     setScreen(Screen::Nimbra);
 }
 
 void Navigation::enterEdit() {
     Usage::shared().add("edit.open");
     setViewMode(ViewMode::Edit);
-    if (const PhotoRef photo = selectionStateOf(m_library).current()) {
+    if (const PhotoRef photo = m_library.selectionState()->current()) {
         QPointer<Navigation> self = this;
-        EditToolState& editTools = editToolsOf(m_library);
+        EditToolState& editTools = *m_library.editTools();
         // The portrait panel has nothing to do without a face: the editor opens on colour instead,
         // unless a tab was chosen (even the portrait one) or another photo meanwhile.
         const bool onPortrait = editTools.editTab() == EditModule::Portrait;
         auto tabChosen = std::make_shared<bool>(false);
         auto watch = std::make_shared<QMetaObject::Connection>(
             connect(&editTools, &EditToolState::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
-        loadingOf(m_library).ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
+        m_library.loading()->ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
             QObject::disconnect(*watch);
             if (!self) return;
             Library& library = self->m_library;
             const bool stillOpening =
-                !*tabChosen && self->viewMode() == ViewMode::Edit && selectionStateOf(library).current() == photo;
+                !*tabChosen && self->viewMode() == ViewMode::Edit && library.selectionState()->current() == photo;
             if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
-                editToolsOf(library).setEditTab(EditModule::Color);
-            renderingOf(library).renderPreview();
+                library.editTools()->setEditTab(EditModule::Color);
+            library.rendering()->renderPreview();
         });
     }
 }

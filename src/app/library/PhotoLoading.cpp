@@ -5,10 +5,8 @@
 #include "library/SelectionState.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoad.h"
-#include "library/Rendering.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -36,7 +34,9 @@ bool contains(const std::vector<Uuid>& list, const Uuid& id) {
 
 }  // namespace
 
-PhotoLoading::PhotoLoading(Library& library) : m_library(library) {}
+PhotoLoading::PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
+                           const EditRenderer& renderer)
+    : m_catalog(catalog), m_selection(selection), m_browsing(browsing), m_renderer(renderer) {}
 
 PhotoLoading::~PhotoLoading() = default;
 
@@ -100,7 +100,7 @@ void PhotoLoading::pumpLoads() {
     using Kind = PhotoItem::Status::Kind;
     // Whatever an export's read of the photo made of its status, the library's load still waits.
     const auto waiting = [this](const Uuid& id) -> PhotoRef {
-        const PhotoRef photo = catalogOf(m_library).photo(id);
+        const PhotoRef photo = m_catalog.photo(id);
         return photo && !(photo->status().kind == Kind::Ready && photo->proxy) ? photo : nullptr;
     };
     while (m_urgentLoads < kUrgentSlots && !m_urgentWaiting.empty()) {
@@ -109,14 +109,14 @@ void PhotoLoading::pumpLoads() {
         const PhotoRef photo = waiting(id);
         if (!photo) continue;
         // Urgent slots serve what the user looks at or someone waits for; the rest waits its turn.
-        if (id == selectionStateOf(m_library).currentID() || m_loadCallbacks.contains(id)) startLoad(photo, true);
+        if (id == m_selection.currentID() || m_loadCallbacks.contains(id)) startLoad(photo, true);
         else m_loadWaiting.push_back(id);
     }
     for (std::size_t idle = 0, i = m_loadWaiting.size(); i-- > 0;) {
         const Uuid id = m_loadWaiting[i];
         if (m_loadCallbacks.contains(id) || ++idle <= kIdleLoadsKept) continue;
         m_loadWaiting.erase(m_loadWaiting.begin() + std::ptrdiff_t(i));
-        if (const PhotoRef photo = catalogOf(m_library).photo(id); photo && photo->status().kind == Kind::Loading)
+        if (const PhotoRef photo = m_catalog.photo(id); photo && photo->status().kind == Kind::Loading)
             photo->setStatus({Kind::Idle, {}});
     }
     while (m_urgentLoads == 0 && m_urgentWaiting.empty() && m_loadsRunning == 0 && !m_loadWaiting.empty()) {
@@ -133,7 +133,7 @@ void PhotoLoading::startLoad(const PhotoRef& photo, bool urgent) {
     if (urgent) ++m_urgentLoads;
     m_loadsInFlight.insert(photo->id);
     const std::filesystem::path url = photo->url;
-    const EditRenderer* renderer = &renderingOf(m_library).renderer();
+    const EditRenderer* renderer = &m_renderer;
     // The queue is this part's: it stops before the part goes, so `this` outlives the work;
     // what is posted back after that is dropped with the part.
     (urgent ? m_urgentQueue : m_backgroundQueue).async([this, photo, url, renderer, urgent] {
@@ -165,7 +165,7 @@ void PhotoLoading::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad l
         photo->before = std::move(loaded.display);
         photo->setStatus({Kind::Ready, {}});
         touch(photo);
-        if (photo->id == selectionStateOf(m_library).currentID()) renderingOf(m_library).renderPreview();
+        if (photo->id == m_selection.currentID()) Q_EMIT currentLoaded();
     } else {
         photo->setStatus({Kind::Failed, unreadablePhoto(loaded.problem)});
     }
@@ -179,11 +179,11 @@ void PhotoLoading::touch(const PhotoRef& photo) {
     m_loadedOrder.push_back(photo->id);
     for (auto it = m_loadedOrder.begin(); m_loadedOrder.size() > kLoadedLimit && it != m_loadedOrder.end();) {
         // The current photo and photos someone waits for stay, even beyond the limit.
-        if (*it == selectionStateOf(m_library).currentID() || m_loadCallbacks.contains(*it)) {
+        if (*it == m_selection.currentID() || m_loadCallbacks.contains(*it)) {
             ++it;
             continue;
         }
-        if (const PhotoRef evicted = catalogOf(m_library).photo(*it)) evicted->unload();
+        if (const PhotoRef evicted = m_catalog.photo(*it)) evicted->unload();
         it = m_loadedOrder.erase(it);
     }
 }
@@ -191,14 +191,13 @@ void PhotoLoading::touch(const PhotoRef& photo) {
 void PhotoLoading::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {
-        if (photo->id == selectionStateOf(m_library).currentID() &&
-            photo->status().kind != PhotoItem::Status::Kind::Ready)
+        if (photo->id == m_selection.currentID() && photo->status().kind != PhotoItem::Status::Kind::Ready)
             ensureLoaded(photo, true);
     });
 }
 
 void PhotoLoading::preloadNeighbours(const PhotoRef& photo) {
-    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
+    const std::vector<PhotoRef>& visible = m_browsing.visible();
     const auto at = std::find_if(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
     if (at == visible.end()) return;
     const auto index = std::size_t(at - visible.begin());

@@ -15,8 +15,11 @@
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class EditRenderer;
+class PhotoCatalog;
 class PhotoItem;
+class SelectionState;
 struct EditSettings;
 struct PhotoLoad;
 using PhotoRef = std::shared_ptr<PhotoItem>;
@@ -28,8 +31,10 @@ class PhotoLoading : public QObject {
     Q_OBJECT
 
 public:
-    // Loads the photos of `library`, which outlives it, with its renderer.
-    explicit PhotoLoading(Library& library);
+    // Loads the photos of `catalog` with `renderer`, keeping the current photo of `selection` and
+    // preloading the neighbours in what `browsing` shows; all outlive it.
+    PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
+                 const EditRenderer& renderer);
     ~PhotoLoading() override;
 
     // Decodes and analyses the photo off the main thread unless it is loaded; `then` runs once it
@@ -64,6 +69,10 @@ public:
     // `report` (step title, progress 0…1) and `done` run on the main thread.
     void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
 
+Q_SIGNALS:
+    // The current photo finished loading: its preview can be drawn.
+    void currentLoaded();
+
 private:
     void touch(const PhotoRef& photo);
     void requestUrgent(const PhotoRef& photo);
@@ -73,7 +82,10 @@ private:
     // Runs `work` on the main thread after `delay` unless the returned item is cancelled first.
     std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
 
-    Library& m_library;
+    const PhotoCatalog& m_catalog;
+    const SelectionState& m_selection;
+    const BrowsingState& m_browsing;
+    const EditRenderer& m_renderer;
     int m_urgentLoads = 0;
     std::vector<Uuid> m_urgentWaiting;  // newest last
     int m_loadsRunning = 0;

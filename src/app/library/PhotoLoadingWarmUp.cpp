@@ -2,9 +2,6 @@
 // opened does not pay their one-time costs, and the signature that tells a first setup.
 #include "library/PhotoLoading.h"
 
-#include "library/LibraryParts.h"
-#include "library/Rendering.h"
-
 #include "analysis/AIRetouch.h"
 #include "analysis/FaceClassifier.h"
 #include "analysis/LaMa.h"
@@ -90,8 +87,7 @@ void PhotoLoading::warmUp(std::function<void(const std::string& title, double pr
     const auto onMain = [self](std::function<void()> work) {
         if (self) QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
     };
-    m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done),
-                         renderer = &renderingOf(m_library).renderer()]() {
+    m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done), renderer = &m_renderer]() {
         const auto start = Clock::now();
         const auto step = [&](const char* title, double progress) {
             onMain([report, text = localized(title), progress] { report(text, progress); });

@@ -10,7 +10,6 @@
 #include "edit/LUTStore.h"
 #include "edit/XMPPreset.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "service/Usage.h"
 #include "util/FileIO.h"
@@ -70,7 +69,7 @@ void PresetUse::apply(const Preset& preset) {
         item->presetAmount = 1;
         m_library.setSettings(settingsApplying(working, *item), item, true);
     }
-    navigationOf(m_library).setLastMessage(
+    m_library.navigation()->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh"), photos.size(), {preset.name}));
 }
 
@@ -103,7 +102,7 @@ void PresetUse::removePreset() {
         ++count;
     }
     if (count > 0)
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
 }
 
@@ -223,7 +222,7 @@ void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {
     if (!skipped.empty())
         message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "bỏ qua phần Velmora chưa có: %@"),
                                      {joined({skipped.begin(), skipped.end()})});
-    navigationOf(m_library).setLastMessage(message);
+    m_library.navigation()->setLastMessage(message);
 }
 
 void PresetUse::saveUserPresets() const {

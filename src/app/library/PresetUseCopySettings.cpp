@@ -1,7 +1,8 @@
 // Copy, paste and sync of settings parts, and the document rules of applying a preset.
 #include "library/PresetUse.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/SelectionState.h"
 
 #include "util/KeyNames.h"
@@ -10,52 +11,54 @@
 namespace velmora {
 
 void PresetUse::copySettings(const std::set<SettingsPart>& parts) {
-    const PhotoRef item = selectionStateOf(m_library).current();
+    const PhotoRef item = m_library.selectionState()->current();
     if (!item || parts.empty()) return;
     m_clipboard.set({item->settings(), parts, item->id});
-    setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
-                                        {settingsParts::describe(parts), shortcutName("Ctrl+V")}));
+    m_library.navigation()->setLastMessage(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
+                  {settingsParts::describe(parts), shortcutName("Ctrl+V")}));
 }
 
 void PresetUse::pasteSettings() {
     const auto read = m_clipboard.entry();
     if (!read) {
         // Settings from elsewhere that do not read: said so, and nothing is applied.
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Không dán được chỉnh sửa đã sao chép: %@"),
-                                            {read.error().message}));
+        m_library.navigation()->setLastMessage(localized(
+            QT_TRANSLATE_NOOP("Velmora", "Không dán được chỉnh sửa đã sao chép: %@"), {read.error().message}));
         return;
     }
     const auto& entry = *read;
     if (!entry) {
-        setLastMessage(m_library,
-                       localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
-                                 {shortcutName("Ctrl+C")}));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
+                      {shortcutName("Ctrl+C")}));
         return;
     }
-    std::vector<PhotoRef> receivers = selectionStateOf(m_library).targets();
+    std::vector<PhotoRef> receivers = m_library.selectionState()->targets();
     std::erase_if(receivers, [&](const PhotoRef& item) { return item->id == entry->sourceID; });
     if (receivers.empty()) {
-        setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
         return;
     }
     for (const PhotoRef& item : receivers)
-        editSettings(m_library, settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
-    setLastMessage(m_library, localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã dán (%@) cho %n ảnh"), receivers.size(),
-                                             {settingsParts::describe(entry->parts)}));
+        m_library.setSettings(settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
+    m_library.navigation()->setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã dán (%@) cho %n ảnh"),
+                                                          receivers.size(), {settingsParts::describe(entry->parts)}));
 }
 
 void PresetUse::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
-    const PhotoRef source = selectionStateOf(m_library).syncSource();
+    const PhotoRef source = m_library.selectionState()->syncSource();
     if (!source || parts.empty()) return;
     const EditSettings settings = source->settings();
     std::size_t count = 0;
     for (const PhotoRef& item : photos) {
         if (item->id == source->id) continue;
-        editSettings(m_library, settingsParts::merged(settings, parts, item->settings()), item, true);
+        m_library.setSettings(settingsParts::merged(settings, parts, item->settings()), item, true);
         ++count;
     }
-    setLastMessage(m_library, localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đồng bộ %@ cho %n ảnh"), count,
-                                             {settingsParts::describe(parts)}));
+    m_library.navigation()->setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đồng bộ %@ cho %n ảnh"),
+                                                          count, {settingsParts::describe(parts)}));
 }
 
 EditSettings PresetUse::settingsApplying(const Preset& preset, const PhotoItem& photo) const {

@@ -6,7 +6,6 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "util/Localized.h"
 
@@ -59,7 +58,7 @@ Date captureTime(const PhotoItem& photo) {
 
 Projects::Projects(Library& library) : m_library(library) {}
 
-void Projects::openAlbum(const Uuid& id) { navigationOf(m_library).openProject(id); }
+void Projects::openAlbum(const Uuid& id) { m_library.navigation()->openProject(id); }
 
 void Projects::newSession(const std::string& name) {
     const std::string cleaned = projectFolderName(name);
@@ -89,15 +88,15 @@ void Projects::newSession(const std::string& name) {
 }
 
 const Album* Projects::ensureActiveSession() {
-    if (const Album* active = browsingOf(m_library).activeSession()) return active;
+    if (const Album* active = m_library.browsing()->activeSession()) return active;
     if (std::getenv("VELMORA_CATALOG")) return nullptr;  // runs on a given catalog make no projects
     newSession(QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString());
-    return browsingOf(m_library).activeSession();
+    return m_library.browsing()->activeSession();
 }
 
 void Projects::newShootingSession(const std::string& name) {
     newSession(name);
-    if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
+    if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
     Importer& importer = *m_library.importer();
     ImportSettings settings = importer.importSettings();
     settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
@@ -124,7 +123,7 @@ void Projects::newProject(const std::filesystem::path& folder) {
         m_library.catalog().albumsToChange().push_back(std::move(project));
         m_library.catalog().announce(PhotoCatalog::Change::Albums);
     }
-    navigationOf(m_library).openProject(id);
+    m_library.navigation()->openProject(id);
     // Into this project by its id: no dated project is made for the import, and the photos join
     // this project wherever the user has gone meanwhile.
     m_library.importer()->importInto({QUrl::fromLocalFile(QString::fromStdString(path))},
@@ -137,7 +136,7 @@ void Projects::newProject(const std::filesystem::path& folder) {
 void Projects::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
     const std::optional<Uuid> before = m_library.activeSessionID();
     newSession(name);
-    if (m_library.activeSessionID()) navigationOf(m_library).openProject(*m_library.activeSessionID());
+    if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
     // The import copies into the new project by its id while it runs on.
@@ -180,15 +179,15 @@ void Projects::rename(const Uuid& album, const std::string& name) {
 }
 
 void Projects::revealSession(const std::optional<Album>& album) {
-    const Album* active = browsingOf(m_library).activeSession();
+    const Album* active = m_library.browsing()->activeSession();
     const std::optional<Album> project = album ? album : (active ? std::optional<Album>(*active) : std::nullopt);
     if (!project) return;
     if (const std::string* folder = project->kind.sessionPath()) m_library.desktop().reveal(*folder);
 }
 
 const Album* Projects::panelSession() const {
-    const Album* browsed = browsingOf(m_library).currentProject();
-    return browsed && browsed->kind.isSession() ? browsed : browsingOf(m_library).activeSession();
+    const Album* browsed = m_library.browsing()->currentProject();
+    return browsed && browsed->kind.isSession() ? browsed : m_library.browsing()->activeSession();
 }
 
 // One project per folder holding loose photos; a "Goc" folder is named after its parent.
@@ -219,7 +218,7 @@ void Projects::groupLooseIntoProjects() {
     }
     if (!byFolder.empty()) {
         m_library.catalog().announce(PhotoCatalog::Change::Albums);
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
                            {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
     }
@@ -229,7 +228,7 @@ void Projects::groupLooseIntoProjects() {
 PhotoRef Projects::cover(const Album& album) const {
     if (album.coverID)
         if (PhotoRef chosen = m_library.photo(*album.coverID)) return chosen;
-    const std::vector<PhotoRef> members = browsingOf(m_library).photos(LibrarySource::album(album.id));
+    const std::vector<PhotoRef> members = m_library.browsing()->photos(LibrarySource::album(album.id));
     return members.empty() ? nullptr : members.front();
 }
 

@@ -11,7 +11,6 @@
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
@@ -138,7 +137,7 @@ void Rendering::setDetail(std::optional<Detail> detail) {
 
 void Rendering::renderPreview() {
     const PhotoRef item = m_library.selectionState()->current();
-    if (navigationOf(m_library).viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+    if (m_library.navigation()->viewMode() != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
     auto background = backgroundImage(settings, PhotoLoading::kProxySide, [this] { renderPreview(); });

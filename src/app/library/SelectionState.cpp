@@ -2,12 +2,9 @@
 #include "library/SelectionState.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
-#include "library/TrashBin.h"
-#include "library/Uploads.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,7 +21,8 @@ std::optional<std::size_t> positionOf(const std::vector<PhotoRef>& list, const U
 
 }  // namespace
 
-SelectionState::SelectionState(Library& library) : m_library(library) {}
+SelectionState::SelectionState(const PhotoCatalog& catalog, const BrowsingState& browsing, const Navigation& navigation)
+    : m_catalog(catalog), m_browsing(browsing), m_navigation(navigation) {}
 
 void SelectionState::setCurrentID(std::optional<Uuid> id) {
     const std::optional<Uuid> old = std::exchange(m_currentID, id);
@@ -34,9 +32,7 @@ void SelectionState::setCurrentID(std::optional<Uuid> id) {
 
 void SelectionState::currentIDChangedEffect(const std::optional<Uuid>& old) {
     if (old == m_currentID) return;
-    // Leaving a photo is when an edit may have made its uploaded copies outdated.
-    if (old) m_library.uploads()->recheckStaleUploads({*old});
-    m_library.currentChanged();
+    Q_EMIT currentSwitched(old);
 }
 
 void SelectionState::assignSelection(std::set<Uuid> selection) {
@@ -57,7 +53,7 @@ void SelectionState::setSelectionAnchor(std::optional<Uuid> anchor) {
     Q_EMIT selectionAnchorChanged();
 }
 
-PhotoRef SelectionState::current() const { return m_currentID ? m_library.photo(*m_currentID) : nullptr; }
+PhotoRef SelectionState::current() const { return m_currentID ? m_catalog.photo(*m_currentID) : nullptr; }
 
 void SelectionState::select(const PhotoRef& item, SelectionClick click) {
     const bool extend = click.extend;
@@ -67,7 +63,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
     if (!((extend || range) && anchorHolds)) setSelectionAnchor(id);
 
     // A range runs from the current photo, not from the anchor, and adds to the selection.
-    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
+    const std::vector<PhotoRef>& visible = m_browsing.visible();
     std::optional<std::size_t> from, to;
     if (range && m_currentID) {
         from = positionOf(visible, *m_currentID);
@@ -101,7 +97,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
     }
 
     // In the edit view a command- or shift-click grows the selection around the edited photo.
-    const bool keepEdited = navigationOf(m_library).viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
+    const bool keepEdited = m_navigation.viewMode() == ViewMode::Edit && (extend || range) && m_currentID &&
                             m_selection.contains(*m_currentID);
     if (!keepEdited) setCurrentID(id);
 }
@@ -109,7 +105,7 @@ void SelectionState::select(const PhotoRef& item, SelectionClick click) {
 void SelectionState::selectAll() {
     if (!m_selectionAnchor || !m_selection.contains(*m_selectionAnchor)) setSelectionAnchor(m_currentID);
     std::set<Uuid> all;
-    for (const PhotoRef& photo : browsingOf(m_library).visible()) all.insert(photo->id);
+    for (const PhotoRef& photo : m_browsing.visible()) all.insert(photo->id);
     assignSelection(std::move(all));
 }
 
@@ -117,7 +113,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
     assignSelection(std::move(selection));
     if (m_selectionAnchor && m_selection.contains(*m_selectionAnchor)) return;
     std::optional<Uuid> anchor;
-    for (const PhotoRef& photo : browsingOf(m_library).visible())
+    for (const PhotoRef& photo : m_browsing.visible())
         if (m_selection.contains(photo->id)) {
             anchor = photo->id;
             break;
@@ -126,7 +122,7 @@ void SelectionState::setSelection(std::set<Uuid> selection) {
 }
 
 void SelectionState::step(int offset) {
-    const std::vector<PhotoRef>& visible = browsingOf(m_library).visible();
+    const std::vector<PhotoRef>& visible = m_browsing.visible();
     if (visible.empty()) return;
     const std::size_t i = m_currentID ? positionOf(visible, *m_currentID).value_or(0) : 0;
     const long long last = (long long)visible.size() - 1;
@@ -138,7 +134,7 @@ void SelectionState::step(int offset) {
 
 std::vector<PhotoRef> SelectionState::selectedItems() const {
     std::vector<PhotoRef> selected;
-    for (const PhotoRef& photo : browsingOf(m_library).visible())
+    for (const PhotoRef& photo : m_browsing.visible())
         if (m_selection.contains(photo->id)) selected.push_back(photo);
     return selected;
 }
@@ -151,7 +147,7 @@ std::vector<PhotoRef> SelectionState::targets() const {
 
 PhotoRef SelectionState::syncSource() const {
     if (m_selectionAnchor && m_selection.contains(*m_selectionAnchor))
-        if (PhotoRef anchor = m_library.photo(*m_selectionAnchor)) return anchor;
+        if (PhotoRef anchor = m_catalog.photo(*m_selectionAnchor)) return anchor;
     return current();
 }
 
@@ -161,11 +157,11 @@ void SelectionState::removeSelection() {
         if (!m_currentID) return;
         ids.insert(*m_currentID);
     }
-    if (const Album* browsed = browsingOf(m_library).currentProject(); browsed && !browsed->kind.isSmart()) {
-        m_library.removeOffering(ids, browsed->id);
+    if (const Album* browsed = m_browsing.currentProject(); browsed && !browsed->kind.isSmart()) {
+        Q_EMIT removalFromAlbumAsked(std::move(ids), browsed->id);
         return;
     }
-    m_library.trashBin()->removeFromLibraryAsking(ids);
+    Q_EMIT removalFromLibraryAsked(std::move(ids));
 }
 
 }  // namespace velmora

@@ -11,7 +11,9 @@
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class Navigation;
+class PhotoCatalog;
 
 // The keys held on a click in the grid or filmstrip.
 struct SelectionClick {
@@ -26,8 +28,9 @@ class SelectionState : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the visible list and the photos of `library`, which outlives it.
-    explicit SelectionState(Library& library);
+    // Finds photos in `catalog`, steps through what `browsing` shows and reads the view mode of
+    // `navigation`; all outlive it.
+    SelectionState(const PhotoCatalog& catalog, const BrowsingState& browsing, const Navigation& navigation);
 
     const std::optional<Uuid>& currentID() const { return m_currentID; }
     void setCurrentID(std::optional<Uuid> id);
@@ -61,6 +64,12 @@ Q_SIGNALS:
     void selectionChanged();
     void pickingChanged();
     void selectionAnchorChanged();
+    // The current photo became another one; `previous` is the one left, if any.
+    void currentSwitched(std::optional<velmora::Uuid> previous);
+    // The user asked to take the photos out of the browsed project or manual album, or out of
+    // the library.
+    void removalFromAlbumAsked(std::set<velmora::Uuid> ids, velmora::Uuid album);
+    void removalFromLibraryAsked(std::set<velmora::Uuid> ids);
 
 private:
     // The library narrows the selection to a new visible list without moving the anchor.
@@ -74,7 +83,9 @@ private:
     void currentIDChangedEffect(const std::optional<Uuid>& old);
     void pickingChangedEffect();
 
-    Library& m_library;
+    const PhotoCatalog& m_catalog;
+    const BrowsingState& m_browsing;
+    const Navigation& m_navigation;
     std::optional<Uuid> m_currentID;
     std::set<Uuid> m_selection;
     bool m_picking = false;

@@ -5,7 +5,6 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
@@ -63,7 +62,7 @@ void TrashBin::addToTrash(TrashEntry entry) {
 
 void TrashBin::trashProjects(const std::set<Uuid>& ids) {
     std::vector<Uuid> made;
-    for (const Album& project : browsingOf(m_library).sessions()) {
+    for (const Album& project : m_library.browsing()->sessions()) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
         for (const Album& other : m_library.albums())
@@ -113,7 +112,7 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         for (const Uuid& id : gone) remaining.erase(id);
         m_library.upkeep()->forgetMissingPhotos(gone);
         if (remaining.empty()) {
-            navigationOf(m_library).setLastMessage(
+            m_library.navigation()->setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));
             return;
         }
@@ -232,7 +231,7 @@ void TrashBin::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& 
         return true;
     });
     m_library.scheduleSave();
-    navigationOf(m_library).setLastMessage(
+    m_library.navigation()->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                            "Không chuyển được %n file vào Thùng rác; file vẫn "
                                            "nằm ở chỗ cũ."),

@@ -1,7 +1,7 @@
 // The questions asked before projects, albums and photos go to the trash.
 #include "library/BrowsingState.h"
+#include "library/Library.h"
 #include "library/LibraryAlert.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -34,7 +34,7 @@ LibraryAlert question(std::string title, std::string message, std::function<void
 
 void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
     std::vector<Album> targets;
-    for (const Album& project : browsingOf(m_library).sessions())
+    for (const Album& project : m_library.browsing()->sessions())
         if (ids.contains(project.id)) targets.push_back(project);
     if (targets.empty()) return;
 
@@ -60,13 +60,13 @@ void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
                                                         "vẫn xem được ảnh đã gửi."));
     std::set<Uuid> chosen;
     for (const Album& project : targets) chosen.insert(project.id);
-    questionsOf(m_library).ask(question(title, message, [this, chosen] { trashProjects(chosen); }));
+    m_library.questions()->ask(question(title, message, [this, chosen] { trashProjects(chosen); }));
 }
 
 void TrashBin::deleteAlbumAsking(const Uuid& id) {
-    const Album* found = catalogOf(m_library).album(id);
+    const Album* found = m_library.catalog().album(id);
     if (!found) return;
-    questionsOf(m_library).ask(
+    m_library.questions()->ask(
         question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
                  localized(kRestorable) + " " +
                      localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
@@ -76,11 +76,11 @@ void TrashBin::deleteAlbumAsking(const Uuid& id) {
 void TrashBin::trash(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
     if (std::all_of(ids.begin(), ids.end(),
-                    [&](const Uuid& id) { return upkeepOf(m_library).missingPhotos().contains(id); })) {
+                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }
-    questionsOf(m_library).ask(
+    m_library.questions()->ask(
         question(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh và file gốc?"), ids.size()),
                  localized(QT_TRANSLATE_NOOP("Velmora",
                                              "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
@@ -91,18 +91,18 @@ void TrashBin::trash(const std::set<Uuid>& ids) {
 void TrashBin::removeFromLibraryAsking(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
     if (std::all_of(ids.begin(), ids.end(),
-                    [&](const Uuid& id) { return upkeepOf(m_library).missingPhotos().contains(id); })) {
+                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }
-    questionsOf(m_library).ask(question(
+    m_library.questions()->ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh khỏi thư viện?"), ids.size()),
         localized(kRestorable) + " " + localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
         [this, ids] { trashPhotos(ids, false); }));
 }
 
 void TrashBin::deleteMissingAsking(const std::set<Uuid>& ids) {
-    questionsOf(m_library).ask(question(
+    m_library.questions()->ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa hẳn %n ảnh đã bị xóa?"), ids.size()),
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "

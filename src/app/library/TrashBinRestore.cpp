@@ -3,7 +3,6 @@
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/RestoreJournal.h"
@@ -179,9 +178,8 @@ void TrashBin::offerTrashUndo(const std::vector<Uuid>& entries) {
                           self->restoreThen(*id, [self, tally](bool restored) {
                               tally->restored += restored ? 1 : 0;
                               if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                              navigationOf(self->m_library)
-                                  .setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"),
-                                                                 tally->restored));
+                              self->m_library.navigation()->setLastMessage(localizedCount(
+                                  QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
                           });
                   }});
 }
@@ -198,7 +196,7 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
     // trash rather than vanish.
     if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot &&
         !m_library.photo(*found->photoID)) {
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora",
                                         "Không khôi phục được “%@”: ảnh của snapshot không còn "
                                         "trong thư viện."),
@@ -337,16 +335,16 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
 
     if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album)
         m_library.upkeep()->checkMissingProjects();
-    browsingOf(m_library).refreshVisible(true);
+    m_library.browsing()->refreshVisible(true);
     m_library.scheduleSave();
     if (stranded > 0)
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
                                                "nằm trong thư mục Thùng rác"),
                            stranded, {entry.title}));
     else
-        navigationOf(m_library).setLastMessage(
+        m_library.navigation()->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
@@ -447,7 +445,7 @@ void TrashBin::reconcileTrashFolder() {
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                navigationOf(m_library).setLastMessage(
+                m_library.navigation()->setLastMessage(
                     localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                        "Có %n thư mục trong Thùng rác không thuộc mục "
                                                        "nào; đã giữ nguyên tại “%@”."),

@@ -10,7 +10,6 @@
 #include "library/EditToolState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PresetUse.h"
@@ -119,16 +118,16 @@ void Upkeep::checkMissingProjects() {
         m_library.setActiveSessionID(std::nullopt);
         m_library.scheduleSave();
     }
-    const Album* browsed = browsingOf(m_library).currentProject();
-    if (browsed && missing.contains(browsed->id) && navigationOf(m_library).screen() == Screen::Project)
-        navigationOf(m_library).goHome();
-    navigationOf(m_library).setLastMessage(message);
+    const Album* browsed = m_library.browsing()->currentProject();
+    if (browsed && missing.contains(browsed->id) && m_library.navigation()->screen() == Screen::Project)
+        m_library.navigation()->goHome();
+    m_library.navigation()->setLastMessage(message);
 }
 
 bool Upkeep::refuseMissing(const Uuid& project) {
     const Album* found = m_library.album(project);
     if (!found || !m_missingProjects.contains(project)) return false;
-    navigationOf(m_library).setLastMessage(
+    m_library.navigation()->setLastMessage(
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
                                     "để bỏ khỏi danh sách."),

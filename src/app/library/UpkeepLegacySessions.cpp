@@ -3,7 +3,6 @@
 #include "library/CatalogFile.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Upkeep.h"
 #include "util/FileIO.h"
@@ -67,7 +66,7 @@ void Upkeep::migrateLegacySessions() {
         m_library.setActiveSessionID(id);  // each in turn: the last one migrated stays active
     }
     if (!m_library.albums().empty())
-        navigationOf(m_library).setLastMessage(localizedCount(
+        m_library.navigation()->setLastMessage(localizedCount(
             QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), m_library.albums().size()));
 }
 

@@ -14,7 +14,6 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/StaleProbe.h"
@@ -283,7 +282,7 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
     const bool inEdit =
-        m_library.selectionState()->currentID() == item->id && navigationOf(m_library).viewMode() == ViewMode::Edit;
+        m_library.selectionState()->currentID() == item->id && m_library.navigation()->viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;
@@ -316,7 +315,7 @@ void Uploads::endUploadRefreshWindow(std::uint64_t window) {
 }
 
 void Uploads::sendStaleAuto() {
-    if (navigationOf(m_library).viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
+    if (m_library.navigation()->viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
     std::vector<Uuid> selected;
     for (const Uuid& id : m_staleAuto) {
         const Album* project = uploadProject(id);
@@ -342,7 +341,7 @@ void Uploads::updateStaleUploads(const Album* album) {
     if (ids.empty()) return;
     for (const Uuid& id : ids) m_staleAuto.erase(id);
     refreshUploads(ids);
-    navigationOf(m_library).setLastMessage(
+    m_library.navigation()->setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
 

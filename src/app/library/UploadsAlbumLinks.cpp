@@ -4,7 +4,6 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
@@ -58,7 +57,7 @@ QCoro::Task<> Uploads::showLinkedAlbum(std::string album, std::optional<std::str
     QPointer<ClientSelection> list(&albums);
     co_await albums.refreshGalleries();
     if (!self || !list) co_return;
-    Navigation& navigation = navigationOf(m_library);
+    Navigation& navigation = *m_library.navigation();
     if (list->error()) {
         navigation.setLastMessage(*list->error());
         co_return;

@@ -2,7 +2,8 @@
 // confirmation waits for the service: it is shown only once every album concerned removed them.
 #include "library/Uploads.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 
 #include "delivery/ClientSelection.h"
@@ -29,7 +30,7 @@ void Uploads::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
     auto removals = std::make_shared<Removals>();
     std::vector<std::pair<std::vector<std::string>, std::string>> requests;
     for (const Uuid& albumID : albumIDs) {
-        const Album* project = catalogOf(m_library).album(albumID);
+        const Album* project = m_library.catalog().album(albumID);
         if (!project || !project->kind.isSession()) continue;
         std::set<std::string> uids;
         for (const Uuid& id : project->photoIDs)
@@ -85,11 +86,14 @@ QCoro::Task<> Uploads::removeFromGallery(std::vector<std::string> uids, std::str
     if (!self) co_return;
     removals->failed = removals->failed || !removed;
     if (--removals->pending > 0) co_return;
-    if (!removals->failed) setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
+    if (!removals->failed)
+        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
     else if (!signedIn)
-        setLastMessage(m_library,
-                       localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
-    else setLastMessage(m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
+    else
+        m_library.navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
 }
 
 }  // namespace velmora

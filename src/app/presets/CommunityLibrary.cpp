@@ -2,7 +2,6 @@
 
 #include "edit/LUTStore.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "presets/CommunityAPI.h"
@@ -104,7 +103,7 @@ QCoro::Task<tl::expected<Preset, API::Error>> download(Library& library, Communi
         [[maybe_unused]] auto counting = CommunityAPI::countDownload(item.id);  // runs on; its result is not needed
     }
     if (auto preset = downloaded(*held, item)) co_return std::move(*preset);
-    co_return tl::unexpected(plainFailure(navigationOf(*held).lastMessage().value_or(unreadableLUT())));
+    co_return tl::unexpected(plainFailure(held->navigation()->lastMessage().value_or(unreadableLUT())));
 }
 
 Saved saveCommunityPreset(Library& library, const SharedPresetPayload& payload, const std::string& title,
@@ -115,14 +114,14 @@ Saved saveCommunityPreset(Library& library, const SharedPresetPayload& payload, 
             findPreset(library.presetUse()->presets(), [&](const Preset& p) { return p.settings == settings; })) {
         const Preset existing = *same;
         noteDownload(library, communityID, existing);
-        navigationOf(library).setLastMessage(
+        library.navigation()->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Preset “%@” đã có trong mục Preset"), {existing.name}));
         return {existing.name, false};
     }
     const std::string name = uniqueName(library.presetUse()->presets(), title);
     const Preset preset = addPreset(library, name, std::move(settings), std::nullopt);
     noteDownload(library, communityID, preset);
-    navigationOf(library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu preset “%@”"), {name}));
+    library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu preset “%@”"), {name}));
     return {name, true};
 }
 
@@ -130,7 +129,7 @@ Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const 
                        const std::optional<std::string>& communityID) {
     const auto installed = installLUT(payload.lut);
     if (!installed) {
-        navigationOf(library).setLastMessage(unreadableLUT());
+        library.navigation()->setLastMessage(unreadableLUT());
         return {title, false};
     }
     if (const Preset* same = findPreset(library.presetUse()->presets(), [&](const Preset& p) {
@@ -139,7 +138,7 @@ Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const 
         })) {
         const Preset existing = *same;
         noteDownload(library, communityID, existing);
-        navigationOf(library).setLastMessage(
+        library.navigation()->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "LUT “%@” đã có trong mục LUT màu"), {existing.name}));
         return {existing.name, false};
     }
@@ -148,7 +147,7 @@ Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const 
     settings.basic.extra.lut = LUTRef{installed->id, name, 100};
     const Preset preset = addPreset(library, name, std::move(settings), Preset::Kind::Color);
     noteDownload(library, communityID, preset);
-    navigationOf(library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu LUT “%@”"), {name}));
+    library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu LUT “%@”"), {name}));
     return {name, true};
 }
 

@@ -1,6 +1,6 @@
 #include "presets/SharePreview.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
@@ -52,8 +52,8 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
                                                         int maxSide) {
     if (!photo || maxSide <= 0) co_return std::nullopt;
     // The loads go with the library, before its renders: while they are here, so are those.
-    QPointer<PhotoLoading> held(&loadingOf(library));
-    Rendering* renders = &renderingOf(library);
+    QPointer<PhotoLoading> held(library.loading());
+    Rendering* renders = library.rendering();
     auto loaded = startedPromise();
     const QFuture<void> loading = loaded->future();
     held->ensureLoaded(photo, true, [loaded] { loaded->finish(); });

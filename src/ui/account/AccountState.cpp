@@ -1,7 +1,7 @@
 #include "account/AccountState.h"
 
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
@@ -115,8 +115,8 @@ void AccountState::deleteAccount() {
 void AccountState::openNimbra(Library* library) {
     Library* model = library;
     if (!model) return;
-    exportsOf(*model).setShowExportJobs(false);
-    navigationOf(*model).setScreen(Screen::Nimbra);
+    model->exports()->setShowExportJobs(false);
+    model->navigation()->setScreen(Screen::Nimbra);
 }
 
 void AccountState::setDeleting(bool deleting) {

@@ -3,7 +3,7 @@
 #include "account/OnboardingSettings.h"
 #include "account/WarmUpState.h"
 #include "library/CatalogKeeper.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Screens.h"
@@ -50,7 +50,7 @@ void AuthGateState::installWarmUp() {
     m_warmUp->setWork([library](WarmUpState& state) {
         if (!library) return state.done();
         QPointer<WarmUpState> shown = &state;
-        loadingOf(*library).warmUp(
+        library->loading()->warmUp(
             [shown](const std::string& title, double progress) {
                 if (shown) shown->step(QString::fromStdString(title), progress);
             },
@@ -117,10 +117,10 @@ void AuthGateState::bindAccount() {
     if (m_boundAccount && *m_boundAccount == id) return;
     m_boundAccount = id;
     if (id) {
-        catalogKeeperOf(*m_library).useCatalog(*id);
-        libraryStandardDefaults().setString("phoneTab", "home");
-        navigationOf(*m_library).setViewMode(ViewMode::Grid);
-        navigationOf(*m_library).setScreen(Screen::Home);
+        m_library->catalogKeeper()->useCatalog(*id);
+        Library::defaults().setString("phoneTab", "home");
+        m_library->navigation()->setViewMode(ViewMode::Grid);
+        m_library->navigation()->setScreen(Screen::Home);
     }
     PresetSync& sync = PresetSync::of(*m_library);
     sync.setToken([auth = m_auth] { return auth ? auth->sessionToken() : std::nullopt; });

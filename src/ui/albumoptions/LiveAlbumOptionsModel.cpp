@@ -1,7 +1,7 @@
 #include "albumoptions/LiveAlbumOptionsModel.h"
 
 #include "delivery/LiveShare.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 
 namespace velmora::ui {
@@ -37,7 +37,7 @@ void LiveAlbumOptionsModel::reset(LiveAlbumOptions options) {
 }
 
 void LiveAlbumOptionsModel::loadRemembered(Library* library) {
-    if (library) loadRemembered(uploadsOf(*library).liveShare());
+    if (library) loadRemembered(library->uploads()->liveShare());
 }
 
 void LiveAlbumOptionsModel::loadRemembered(LiveShare& engine) {

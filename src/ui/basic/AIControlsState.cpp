@@ -2,7 +2,7 @@
 
 #include "library/CloudAITask.h"
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -39,12 +39,12 @@ bool AIControlsState::skyBusy() const { return busy(m_library) == CloudAITask::S
 bool AIControlsState::locked() const { return busy(m_library).has_value(); }
 
 bool AIControlsState::showsStrength() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return !skinBusy() && photo && !photo->settings().beauty.extra.aiSkin.empty();
 }
 
 bool AIControlsState::skyOn() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return false;
     const BackgroundSettings& background = photo->settings().background;
     return background.skyAI && background.skyStyle != 0 && background.skyAI->style == background.skyStyle;

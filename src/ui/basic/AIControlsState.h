@@ -14,7 +14,7 @@ namespace velmora::ui {
 
 // The switches of the retouching that runs on the service: AI skin smoothing and its strength,
 // and the AI sky of the chosen style. Both lock while either task runs.
-class AIControlsState : public LibraryView {
+class AIControlsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)

@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -39,11 +39,11 @@ void BasicPanelState::setLibrary(Library* library) {
 }
 
 bool BasicPanelState::syncShown() const {
-    return m_library && (selectionStateOf(*m_library).selection().size() >= 2 || matching());
+    return m_library && (m_library->selectionState()->selection().size() >= 2 || matching());
 }
 
 int BasicPanelState::syncCount() const {
-    return m_library ? int(std::max<std::size_t>(selectionStateOf(*m_library).selection().size(), 1) - 1) : 0;
+    return m_library ? int(std::max<std::size_t>(m_library->selectionState()->selection().size(), 1) - 1) : 0;
 }
 
 QString BasicPanelState::syncTitle() const {

@@ -14,7 +14,7 @@ namespace velmora::ui {
 
 // The basic panel's ties to the editing operations: the colour sync block, which brings the
 // other selected photos in line with the current one, and the white-balance eyedropper.
-class BasicPanelState : public LibraryView {
+class BasicPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // From the second selected photo on, and while a match runs even if the selection shrank.

@@ -5,7 +5,7 @@
 
 #include "edit/SettingsRanges.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -71,13 +71,13 @@ QStringList ColorPanelState::profileTitles() const {
 }
 
 int ColorPanelState::gradingView() const {
-    const long long stored = libraryDefaults().integer(kGradingViewKey, 0);
+    const long long stored = Library::defaults().integer(kGradingViewKey, 0);
     return stored >= 0 && stored <= 4 ? int(stored) : 0;  // an edited defaults file may hold anything
 }
 
 void ColorPanelState::setGradingView(int view) {
     if (view < 0 || view > 4 || view == gradingView()) return;
-    libraryDefaults().setInteger(kGradingViewKey, view);
+    Library::defaults().setInteger(kGradingViewKey, view);
     Q_EMIT gradingViewChanged();
 }
 
@@ -87,8 +87,8 @@ void ColorPanelState::setLibrary(Library* library) {
                      [this] { followCurrent(); }))
         return;
     if (m_library) {
-        connect(&editingOf(*m_library), &Editing::photoEdited, this, [this](const Uuid& id) {
-            if (selectionStateOf(*m_library).currentID() == id) Q_EMIT changed();
+        connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
+            if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
         });
     }
     followCurrent();
@@ -102,40 +102,40 @@ void ColorPanelState::followCurrent() {
 }
 
 bool ColorPanelState::isRaw() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && EditRenderer::isRAW(photo->url);
 }
 
 bool ColorPanelState::hasRawControls() const {
-    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).has_value();
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).has_value();
 }
 
 double ColorPanelState::asShotTemperature() const {
-    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).value_or(Rules::AsShot{}).temperature;
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).temperature;
 }
 
 double ColorPanelState::asShotTint() const {
-    return asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr).value_or(Rules::AsShot{}).tint;
+    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).tint;
 }
 
 QString ColorPanelState::asShotText() const {
-    const auto asShot = asShotOf(m_library ? selectionStateOf(*m_library).current() : nullptr);
+    const auto asShot = asShotOf(m_library ? m_library->selectionState()->current() : nullptr);
     if (!asShot) return {};
     return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") + signedText(asShot->tint);
 }
 
 QString ColorPanelState::camera() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->meta && photo->meta->camera ? QString::fromStdString(*photo->meta->camera) : QString();
 }
 
 QString ColorPanelState::exposureText() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->meta ? QString::fromStdString(photo->meta->exposureText()) : QString();
 }
 
 QString ColorPanelState::rawModeName() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? QString::fromStdString(Rules::modeName(photo->settings().basic, *asShot)) : QString();
 }
@@ -148,25 +148,25 @@ QStringList ColorPanelState::rawPresetEntries() const {
 }
 
 double ColorPanelState::rawTemperature() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTemperature(photo->settings().basic, *asShot) : 0;
 }
 
 double ColorPanelState::rawTint() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTint(photo->settings().basic, *asShot) : 0;
 }
 
 template <class Change>
 void ColorPanelState::changeBasic(Change&& change) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto asShot = asShotOf(photo);
     if (!asShot) return;
     EditSettings settings = photo->settings();
     settings.basic = change(settings.basic, *asShot);
-    editSettings(*m_library, clampedToRanges(settings), photo, true);
+    m_library->setSettings(clampedToRanges(settings), photo, true);
 }
 
 void ColorPanelState::chooseRawAsShot() {

@@ -18,7 +18,7 @@ namespace velmora::ui {
 // What the colour module's panels show of the current photo beyond its edit: whether it is a RAW
 // file, its as-shot white balance once analysed, its capture summary; and the RAW white-balance
 // menu and sliders, which write kelvin and tint with undo.
-class ColorPanelState : public LibraryView {
+class ColorPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include "library/CropGeometry.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -23,7 +23,7 @@ void CropOverlayState::setLibrary(Library* library) {
                      {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
                      refresh))
         return;
-    if (m_library) connect(&editingOf(*m_library), &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -41,7 +41,7 @@ void CropOverlayState::setHeight(double height) {
 }
 
 QRectF CropOverlayState::stored() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const CropSettings crop = photo ? photo->settings().crop : CropSettings{};
     return {crop.x * m_width, crop.y * m_height, crop.width * m_width, crop.height * m_height};
 }
@@ -49,7 +49,7 @@ QRectF CropOverlayState::stored() const {
 QRectF CropOverlayState::frame() const { return m_draft ? *m_draft : stored(); }
 
 void CropOverlayState::drag(int corner, double dx, double dy) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !(m_width > 0) || !(m_height > 0) || corner < -1 || corner > 3) return;
     if (!m_start) m_start = stored();
     const crop::FrameBounds bounds{m_width, m_height};
@@ -61,13 +61,13 @@ void CropOverlayState::drag(int corner, double dx, double dy) {
 }
 
 void CropOverlayState::finish() {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (photo && m_draft) {
         // Written into the settings as they are now, whatever changed during the drag.
         if (const auto crop = crop::committed(photo->settings().crop, toRect(*m_draft), {m_width, m_height})) {
             EditSettings settings = photo->settings();
             settings.crop = *crop;
-            editSettings(*m_library, settings, photo, true);
+            m_library->setSettings(settings, photo, true);
         }
     }
     m_start.reset();

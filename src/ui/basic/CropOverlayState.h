@@ -17,7 +17,7 @@ namespace velmora::ui {
 
 // The crop frame over the drawn photo of `width` × `height` points: a drag moves the frame or
 // resizes it by a corner as a draft; only the end of the drag writes the photo's crop, once.
-class CropOverlayState : public LibraryView {
+class CropOverlayState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)

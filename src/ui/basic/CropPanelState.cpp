@@ -3,7 +3,7 @@
 #include "library/CropGeometry.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -39,7 +39,7 @@ const std::array<AspectChoice, 10>& aspectChoices() {
 }
 
 CropSettings shownCrop(const Library* library) {
-    const PhotoRef photo = library ? selectionStateOf(*library).current() : nullptr;
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     return photo ? photo->settings().crop : CropSettings{};
 }
 
@@ -51,13 +51,13 @@ void CropPanelState::setLibrary(Library* library) {
                      {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
                      refresh))
         return;
-    if (m_library) connect(&editingOf(*m_library), &Editing::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
 QVariantList CropPanelState::aspects() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const CropSettings crop = shownCrop(m_library);
     const double width = photo ? photo->fullSize.width : 0, height = photo ? photo->fullSize.height : 0;
     QVariantList rows;
@@ -77,17 +77,17 @@ bool CropPanelState::isIdentity() const { return shownCrop(m_library).isIdentity
 int CropPanelState::quarterTurns() const { return ((shownCrop(m_library).quarterTurns % 4) + 4) % 4; }
 
 double CropPanelState::photoRatio() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? crop::photoRatio(photo->fullSize.width, photo->fullSize.height) : crop::photoRatio(0, 0);
 }
 
 template <class Change>
 void CropPanelState::change(Change&& edit) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     edit(settings.crop, *photo);
-    editSettings(*m_library, settings, photo, true);
+    m_library->setSettings(settings, photo, true);
 }
 
 void CropPanelState::chooseAspect(int index) {

@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // The crop module's panel: the ten aspect choices, quarter turns, flips, the transform reset and
 // the full reset of the current photo's crop. Sliders bind their own fields (SettingsBinding).
-class CropPanelState : public LibraryView {
+class CropPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each choice: {label, selected}, in the panel's order.

@@ -1,7 +1,7 @@
 #include "basic/PointColorState.h"
 
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -34,7 +34,7 @@ std::optional<Uuid> selectedID(Library* library) {
 const PointColor* selectedOf(Library* library) {
     const auto id = selectedID(library);
     if (!id) return nullptr;
-    const auto& points = pointsOf(selectionStateOf(*library).current());
+    const auto& points = pointsOf(library->selectionState()->current());
     const auto it = std::find_if(points.begin(), points.end(), [&](const PointColor& p) { return p.id == *id; });
     return it == points.end() ? nullptr : &*it;
 }
@@ -89,7 +89,7 @@ QVariantList PointColorState::swatches() const {
     QVariantList list;
     if (!m_library) return list;
     const auto selected = selectedID(m_library);
-    for (const PointColor& p : pointsOf(selectionStateOf(*m_library).current()))
+    for (const PointColor& p : pointsOf(m_library->selectionState()->current()))
         list.append(
             QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
     return list;
@@ -102,7 +102,7 @@ bool PointColorState::picking() const {
 
 bool PointColorState::eyedropperEnabled() const {
     if (!m_library) return true;
-    return pointsOf(selectionStateOf(*m_library).current()).size() < kMostPoints || selectedID(m_library).has_value();
+    return pointsOf(m_library->selectionState()->current()).size() < kMostPoints || selectedID(m_library).has_value();
 }
 
 bool PointColorState::hasSelection() const { return selectedOf(m_library) != nullptr; }
@@ -140,7 +140,7 @@ void PointColorState::toggleEyedropper() {
 
 void PointColorState::select(int index) {
     if (!m_library) return;
-    const auto& points = pointsOf(selectionStateOf(*m_library).current());
+    const auto& points = pointsOf(m_library->selectionState()->current());
     if (index < 0 || std::size_t(index) >= points.size()) return;
     EditOperations::of(*m_library).setSelectedPointID(points[std::size_t(index)].id);
 }
@@ -150,33 +150,33 @@ void PointColorState::setField(const QString& name, double value) {
     const auto field = std::find_if(std::begin(kPointColorFields), std::end(kPointColorFields),
                                     [&](const Field& f) { return name == QLatin1String(f.name); });
     if (!selected || field == std::end(kPointColorFields) || !std::isfinite(value)) return;
-    const PhotoRef photo = selectionStateOf(*m_library).current();
+    const PhotoRef photo = m_library->selectionState()->current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {
         if (p.id != selected->id) continue;
         p.*(field->member) = std::clamp(value, field->low, 100.0);
         break;  // the first point of that id, as the editor shows it
     }
-    editSettings(*m_library, settings, photo);
+    m_library->setSettings(settings, photo);
 }
 
 void PointColorState::removeSelected() {
     const PointColor* selected = selectedOf(m_library);
     if (!selected) return;
     const Uuid id = selected->id;
-    const PhotoRef photo = selectionStateOf(*m_library).current();
+    const PhotoRef photo = m_library->selectionState()->current();
     EditSettings settings = photo->settings();
     std::erase_if(settings.basic.extra.points, [&](const PointColor& p) { return p.id == id; });
-    editSettings(*m_library, settings, photo);
+    m_library->setSettings(settings, photo);
     EditOperations::of(*m_library).setSelectedPointID(std::nullopt);
 }
 
 void PointColorState::beginDrag() {
-    if (m_library) renderingOf(*m_library).sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void PointColorState::endDrag() {
-    if (m_library) renderingOf(*m_library).sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 }  // namespace velmora::ui

@@ -18,7 +18,7 @@ namespace velmora::ui {
 // The colour mixer's point colours: the eyedropper, one swatch per picked colour of the current
 // photo, and the shifts and range of the selected one. Writes replace the photo's list with undo;
 // the selection and the armed eyedropper live in the library.
-class PointColorState : public LibraryView {
+class PointColorState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each swatch: {color, selected}, in list order.

@@ -3,7 +3,7 @@
 #include "edit/EditSettings.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -80,21 +80,21 @@ void BeautyGroupsState::refresh() {
 }
 
 const std::vector<PhotoAnalysis::Face>& BeautyGroupsState::faceList() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis ? photo->analysis->faces : PhotoAnalysis::empty().faces;
 }
 
 BeautySettings BeautyGroupsState::beauty() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings().beauty : BeautySettings{};
 }
 
 void BeautyGroupsState::store(const BeautySettings& beauty) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     settings.beauty = beauty;
-    editSettings(*m_library, settings, photo, true);
+    m_library->setSettings(settings, photo, true);
 }
 
 QStringList BeautyGroupsState::groupTitles() const {
@@ -104,19 +104,19 @@ QStringList BeautyGroupsState::groupTitles() const {
 }
 
 bool BeautyGroupsState::hasAnalysis() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis;
 }
 
 int BeautyGroupsState::faceCount() const { return int(faceList().size()); }
 
 bool BeautyGroupsState::fullBody() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->legSpan().has_value();
 }
 
 bool BeautyGroupsState::personFound() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->personMask;
 }
 
@@ -137,7 +137,7 @@ int BeautyGroupsState::selectedChip() const {
 }
 
 int BeautyGroupsState::person() const {
-    const auto& chosen = m_library ? editToolsOf(*m_library).beautyPerson() : std::nullopt;
+    const auto& chosen = m_library ? m_library->editTools()->beautyPerson() : std::nullopt;
     return chosen && *chosen >= 0 && *chosen < faceCount() ? *chosen : -1;
 }
 
@@ -164,32 +164,32 @@ void BeautyGroupsState::pickChip(int chip) {
     if (chip < 0 || chip > int(kPersonGroups.size())) return;
     setGroup(chip - 1);
     Q_EMIT groupPicked(chip - 1);
-    if (m_library) editToolsOf(*m_library).setBeautyPerson(std::nullopt);
+    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::tapFace(int face) {
     if (!m_library || face < 0 || face >= faceCount()) return;
-    editToolsOf(*m_library).setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
+    m_library->editTools()->setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
 }
 
 void BeautyGroupsState::assignGroup(int face, int group) {
     const auto chosen = groupAt(group);
     if (!m_library || !chosen) return;
-    editingOf(*m_library).setGroup(*chosen, face);
+    m_library->editing()->setGroup(*chosen, face);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    editToolsOf(*m_library).setBeautyPerson(std::nullopt);
+    m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::assignAutomatic(int face) {
     if (!m_library || face < 0 || face >= faceCount()) return;
     const auto automatic = faceList()[std::size_t(face)].autoGroup;
     if (!automatic) return;
-    editingOf(*m_library).clearGroup(face);
+    m_library->editing()->clearGroup(face);
     const int group = indexOf(*automatic);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    editToolsOf(*m_library).setBeautyPerson(std::nullopt);
+    m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::setAmount(double shown) {
@@ -243,7 +243,7 @@ void BeautyGroupsState::resetGroup(int group) {
 double BeautyGroupsState::personValue(const QString& field) const {
     const int chosen = person();
     const auto member = fieldOf(field);
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (chosen < 0 || !member || !photo) return 100;
     return beauty().profile(faceList()[std::size_t(chosen)]).*member * 100;
 }
@@ -254,16 +254,16 @@ void BeautyGroupsState::setPersonValue(const QString& field, double shown) {
     if (chosen < 0 || !member || !m_library) return;
     GroupProfile profile = beauty().profile(faceList()[std::size_t(chosen)]);
     profile.*member = shown / 100;
-    editingOf(*m_library).setPersonProfile(profile, chosen);
+    m_library->editing()->setPersonProfile(profile, chosen);
 }
 
 void BeautyGroupsState::followGroup() {
     const int chosen = person();
-    if (chosen >= 0 && m_library) editingOf(*m_library).setPersonProfile(std::nullopt, chosen);
+    if (chosen >= 0 && m_library) m_library->editing()->setPersonProfile(std::nullopt, chosen);
 }
 
 void BeautyGroupsState::done() {
-    if (m_library) editToolsOf(*m_library).setBeautyPerson(std::nullopt);
+    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 }  // namespace velmora::ui

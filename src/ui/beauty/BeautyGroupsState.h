@@ -20,7 +20,7 @@ namespace velmora::ui {
 // chosen face. Groups are indices into the group order (woman, man, child, elder woman, elder
 // man); -1 is everybody. Strengths are shown ×100. Every write is one undo step on the current
 // photo; without one, reads give a new document's values and writes do nothing.
-class BeautyGroupsState : public LibraryView {
+class BeautyGroupsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // The panel's chosen group, handed in; picks report a new one through groupPicked.

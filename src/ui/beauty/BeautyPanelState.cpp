@@ -5,7 +5,7 @@
 
 #include "analysis/AIRetouch.h"
 #include "edit/EditSettings.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -145,24 +145,24 @@ QStringList BeautyPanelState::faceTabs() const {
 }
 
 EditSettings BeautyPanelState::shown() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings() : EditSettings{};
 }
 
 void BeautyPanelState::writeCurrent(const std::function<void(EditSettings&)>& change) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     change(settings);
-    editSettings(*m_library, settings, photo, true);
+    m_library->setSettings(settings, photo, true);
 }
 
 void BeautyPanelState::writeTargets(const std::function<void(EditSettings&)>& change) {
     if (!m_library) return;
-    for (const PhotoRef& photo : selectionStateOf(*m_library).targets()) {
+    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
         EditSettings settings = photo->settings();
         change(settings);
-        editSettings(*m_library, settings, photo, true);
+        m_library->setSettings(settings, photo, true);
     }
 }
 
@@ -191,7 +191,7 @@ QVariant BeautyPanelState::toneTarget() const {
 bool BeautyPanelState::toneAmountShown() const { return shown().beauty.extra.toneTarget.has_value(); }
 
 bool BeautyPanelState::handHint() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && photo->analysis->hands.empty() &&
            photo->settings().beauty.extra.handSmooth > 0.005;
 }
@@ -280,7 +280,7 @@ QVariantList BeautyPanelState::hairTiles() const {
 bool BeautyPanelState::hairAmountShown() const { return shown().beauty.extra.hairColor.has_value(); }
 
 bool BeautyPanelState::hairHint() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && !photo->analysis->skinParse;
 }
 

@@ -21,7 +21,7 @@ namespace velmora::ui {
 // that is on, the conditional rows and hints, and the picks that write more than one field or go
 // to every target. Tiles are maps {id, label, on, none, artKey, art}. Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
-class BeautyPanelState : public LibraryView {
+class BeautyPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // -1: everybody; else the index of the group in the card's group order.

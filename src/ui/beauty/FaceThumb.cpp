@@ -1,6 +1,6 @@
 #include "beauty/FaceThumb.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/RendererContext.h"
@@ -75,7 +75,7 @@ void FaceThumb::followCurrent() {
 }
 
 void FaceThumb::reload() {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     std::shared_ptr<const Bitmap> source = photo ? photo->before : nullptr;
     if (source && source == m_source) return;
     m_source = source;

@@ -4,8 +4,8 @@
 #include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 
+#include "library/Library.h"
 #include "library/LibraryAlert.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -24,7 +24,7 @@ QString idText(const Uuid& id) { return QString::fromStdString(id.string()); }
 std::optional<Uuid> uuid(const QString& id) { return Uuid::parse(id.toStdString()); }
 
 const TrashEntry* findEntry(const Library& library, const Uuid& id) {
-    const auto& trash = catalogOf(library).trash();
+    const auto& trash = library.catalog().trash();
     const auto found = std::find_if(trash.begin(), trash.end(), [&](const TrashEntry& e) { return e.id == id; });
     return found == trash.end() ? nullptr : &*found;
 }
@@ -116,62 +116,61 @@ void LibraryTrashState::askPurge(const QString& id) {
                              entry->files.size());
     HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    questionsOf(*m_library)
-        .ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
-                           localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
-                               if (library) purgeEntries(self, *library, {id});
-                           }));
+    m_library->questions()->ask(
+        purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
+                          if (library) purgeEntries(self, *library, {id});
+                      }));
 }
 
 void LibraryTrashState::askPurgePicked() {
     if (!m_library || m_picked.empty()) return;
     HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    questionsOf(*m_library)
-        .ask(purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
-                           localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
-                           localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
-                               if (library) purgeEntries(self, *library, ids);
-                               if (self) self->leavePicking();
-                           }));
+    m_library->questions()->ask(
+        purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
+                          if (library) purgeEntries(self, *library, ids);
+                          if (self) self->leavePicking();
+                      }));
 }
 
 void LibraryTrashState::askEmptyAll() {
-    if (!m_library || catalogOf(*m_library).trash().empty()) return;
+    if (!m_library || m_library->catalog().trash().empty()) return;
     HeldLibrary library = m_library;
     QPointer<LibraryTrashState> self = this;
-    questionsOf(*m_library)
-        .ask(purgeQuestion(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
-            localizedCount(
-                QT_TRANSLATE_N_NOOP("Velmora",
-                                    "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
-                catalogOf(*m_library).trash().size()),
-            localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
-                if (!library) return;
-                std::set<Uuid> all;
-                for (const TrashEntry& entry : catalogOf(*library).trash()) all.insert(entry.id);
-                purgeEntries(self, *library, all);
-            }));
+    m_library->questions()->ask(purgeQuestion(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
+        localizedCount(
+            QT_TRANSLATE_N_NOOP("Velmora",
+                                "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
+            m_library->catalog().trash().size()),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
+            if (!library) return;
+            std::set<Uuid> all;
+            for (const TrashEntry& entry : library->catalog().trash()) all.insert(entry.id);
+            purgeEntries(self, *library, all);
+        }));
 }
 
 void LibraryTrashState::restoreEntry(const Uuid& id) {
     if (!m_library) return;
     if (m_operations.restore) m_operations.restore(*m_library, id);
-    else trashBinOf(*m_library).restore(id);
+    else m_library->trashBin()->restore(id);
 }
 
 void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
                                      const std::set<Uuid>& ids) {
     if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
-    else trashBinOf(library).purge(ids);
+    else library.trashBin()->purge(ids);
 }
 
 void LibraryTrashState::refresh() {
     QVariantList rows;
     if (m_library) {
         const Date now = Date::now();
-        for (const TrashEntry& entry : catalogOf(*m_library).trash())
+        for (const TrashEntry& entry : m_library->catalog().trash())
             rows.append(rowMap(trashRow(entry, *m_library, now)));
     }
     m_rows.setRows(rows);

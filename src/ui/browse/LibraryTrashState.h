@@ -22,7 +22,7 @@ namespace velmora::ui {
 // The local trash sheet's rows and its own state: picking several entries, the picks, and the
 // questions it asks (through the library's alert) before deleting for good. Restoring is never
 // asked. Ids cross to QML as upper-case UUID strings.
-class LibraryTrashState : public LibraryView {
+class LibraryTrashState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // One row per entry, newest first: rowId, title, symbol, detail (with the days left), daysLeft,

@@ -9,7 +9,7 @@ namespace velmora::ui {
 
 // The picture of a trashed photo of this catalog, from the thumbnail store (edited variant):
 // a rounded fill of `fill`, and above it the picture, once it arrives, filling the item.
-class LocalTrashThumb : public RoundedPicture {
+class LocalTrashThumb : public velmora::ui::RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString photoId READ photoId WRITE setPhotoId NOTIFY photoIdChanged)

@@ -12,7 +12,7 @@ namespace velmora::ui {
 // A picture the service names by address (a trashed album's or photo's thumbnail): a rounded fill
 // of `fill` until it arrives, and for good when it cannot be loaded. Fetched without the bearer
 // token, bounded in size, decoded off the main thread, kept in memory only (no disk cache).
-class RemoteThumb : public RoundedPicture {
+class RemoteThumb : public velmora::ui::RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)

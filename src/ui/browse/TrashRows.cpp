@@ -1,6 +1,6 @@
 #include "browse/TrashRows.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
@@ -65,7 +65,7 @@ std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& li
             for (const PhotoRecord& record : entry.photos) {
                 if (record.id == id) return record;
             }
-            if (const PhotoRef live = catalogOf(library).photo(id)) return live->record();
+            if (const PhotoRef live = library.catalog().photo(id)) return live->record();
         }
     }
     if (entry.photos.empty()) return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/TrashBin.h"
 
 namespace velmora::ui {
@@ -26,9 +26,9 @@ void UndoToastState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {.trashBin = {&TrashBin::undoOfferChanged}},
                      [this] { offerChanged(); }))
         return;
-    if (wasTiming && previous && trashBinOf(*previous).undoOffer() &&
-        trashBinOf(*previous).undoOffer()->id == m_timedOffer) {
-        trashBinOf(*previous).setUndoOffer(std::nullopt);
+    if (wasTiming && previous && previous->trashBin()->undoOffer() &&
+        previous->trashBin()->undoOffer()->id == m_timedOffer) {
+        previous->trashBin()->setUndoOffer(std::nullopt);
     }
     m_timer->stop();
     m_timedOffer.reset();
@@ -36,14 +36,14 @@ void UndoToastState::setLibrary(Library* library) {
     offerChanged();
 }
 
-bool UndoToastState::shown() const { return m_library && trashBinOf(*m_library).undoOffer(); }
+bool UndoToastState::shown() const { return m_library && m_library->trashBin()->undoOffer(); }
 
 QString UndoToastState::message() const {
-    return shown() ? QString::fromStdString(trashBinOf(*m_library).undoOffer()->message) : QString();
+    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->message) : QString();
 }
 
 QString UndoToastState::offerId() const {
-    return shown() ? QString::fromStdString(trashBinOf(*m_library).undoOffer()->id.string()) : QString();
+    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->id.string()) : QString();
 }
 
 void UndoToastState::setWithdrawDelay(int milliseconds) {
@@ -54,13 +54,13 @@ void UndoToastState::setWithdrawDelay(int milliseconds) {
 
 void UndoToastState::undo() {
     if (!shown()) return;
-    const auto undoAction = trashBinOf(*m_library).undoOffer()->undo;
-    trashBinOf(*m_library).setUndoOffer(std::nullopt);
+    const auto undoAction = m_library->trashBin()->undoOffer()->undo;
+    m_library->trashBin()->setUndoOffer(std::nullopt);
     if (undoAction) undoAction();
 }
 
 void UndoToastState::offerChanged() {
-    const std::optional<Uuid> current = shown() ? std::optional(trashBinOf(*m_library).undoOffer()->id) : std::nullopt;
+    const std::optional<Uuid> current = shown() ? std::optional(m_library->trashBin()->undoOffer()->id) : std::nullopt;
     // The same offer published again keeps its timer; a new one gets its own full time.
     if (current != m_timedOffer) {
         m_timedOffer = current;
@@ -72,8 +72,8 @@ void UndoToastState::offerChanged() {
 
 void UndoToastState::withdrawTimedOffer() {
     m_timer->stop();
-    if (m_library && trashBinOf(*m_library).undoOffer() && trashBinOf(*m_library).undoOffer()->id == m_timedOffer) {
-        trashBinOf(*m_library).setUndoOffer(std::nullopt);
+    if (m_library && m_library->trashBin()->undoOffer() && m_library->trashBin()->undoOffer()->id == m_timedOffer) {
+        m_library->trashBin()->setUndoOffer(std::nullopt);
     }
 }
 

@@ -21,7 +21,7 @@ namespace velmora::ui {
 // The undo toast's timing and button: shows the library's undo offer and withdraws it
 // `withdrawDelay` after it appeared, unless another offer took its place. Taken off the screen
 // while its offer still stands, it withdraws the offer at once.
-class UndoToastState : public LibraryView {
+class UndoToastState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)

@@ -1,7 +1,7 @@
 #include "camera/CameraBannerState.h"
 
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "tethering/CameraController.h"
 
 #include <QCoreApplication>
@@ -24,9 +24,9 @@ void CameraBannerState::setLibrary(Library* library) {
     m_library = library;
     m_connected = connected();  // a camera connected before the banner existed brings none
     if (library) {
-        m_connections.push_back(connect(&cameraUseOf(*library), &CameraUse::cameraRemoteChanged, this,
+        m_connections.push_back(connect(library->cameraUse(), &CameraUse::cameraRemoteChanged, this,
                                         &CameraBannerState::remoteOpenChanged));
-        if (CameraController* hub = cameraUseOf(*library).camera())
+        if (CameraController* hub = library->cameraUse()->camera())
             for (const auto signal : {&CameraController::sessionOpenChanged, &CameraController::wifiChanged})
                 m_connections.push_back(connect(hub, signal, this, &CameraBannerState::connectionMayHaveChanged));
     }
@@ -35,12 +35,12 @@ void CameraBannerState::setLibrary(Library* library) {
 }
 
 bool CameraBannerState::connected() const {
-    CameraController* hub = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+    CameraController* hub = m_library ? m_library->cameraUse()->camera() : nullptr;
     return hub && (hub->sessionOpen() || hub->wifi().isConnected());
 }
 
 QString CameraBannerState::cameraName() const {
-    CameraController* hub = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+    CameraController* hub = m_library ? m_library->cameraUse()->camera() : nullptr;
     if (hub)
         if (const auto name = hub->deviceName(); name && !name->empty()) return QString::fromStdString(*name);
     return QCoreApplication::translate("Velmora", "Máy ảnh");
@@ -79,7 +79,9 @@ void CameraBannerState::dismiss() { setShown(false); }
 
 void CameraBannerState::openLiveView() {
     setShown(false);
-    if (m_library) cameraUseOf(*m_library).openLiveView({});
+    if (m_library) m_library->cameraUse()->openLiveView({});
 }
+
+bool CameraBannerState::remoteOpen() const { return m_library && m_library->cameraUse()->cameraRemote(); }
 
 }  // namespace velmora::ui

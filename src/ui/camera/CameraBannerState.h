@@ -3,7 +3,6 @@
 #include "camera/MainLoop.h"
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -18,7 +17,7 @@ namespace velmora::ui {
 // down `hideAfter` (10 s) later or at once when it disconnects; a reconnect restarts the count.
 // A camera already connected when the banner is made brings none. The view draws it only while
 // the camera remote is closed; `shown` does not change for that.
-class CameraBannerState : public LibraryView {
+class CameraBannerState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
@@ -31,7 +30,7 @@ public:
 
     void setLibrary(Library* library) override;
     bool shown() const { return m_shown; }
-    bool remoteOpen() const { return m_library && cameraUseOf(*m_library).cameraRemote(); }
+    bool remoteOpen() const;
     QString cameraName() const;
     int hideAfter() const { return m_hide.interval(); }
     void setHideAfter(int ms);

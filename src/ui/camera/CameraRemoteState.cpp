@@ -2,7 +2,7 @@
 
 #include "camera/RemoteOrientation.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
@@ -20,12 +20,12 @@ void CameraRemoteState::setLibrary(Library* library) {
     m_library = library;
     if (library) {
         m_connections.push_back(
-            connect(&cameraUseOf(*library), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
+            connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
         m_connections.push_back(
-            connect(&cameraUseOf(*library).trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
+            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
         for (const auto signal : {&PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged})
-            m_connections.push_back(connect(&catalogOf(*library), signal, this, &CameraRemoteState::lastShotChanged));
-        if (CameraController* hub = cameraUseOf(*library).camera()) {
+            m_connections.push_back(connect(&library->catalog(), signal, this, &CameraRemoteState::lastShotChanged));
+        if (CameraController* hub = library->cameraUse()->camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
             for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
                                       &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
@@ -41,10 +41,10 @@ void CameraRemoteState::setLibrary(Library* library) {
 
 QString CameraRemoteState::lastShotId() const {
     if (!m_library) return {};
-    const Album* session = browsingOf(*m_library).activeSession();
+    const Album* session = m_library->browsing()->activeSession();
     if (!session || session->photoIDs.empty()) return {};
     const Uuid& last = session->photoIDs.back();
-    return catalogOf(*m_library).photo(last) ? QString::fromStdString(last.string()) : QString();
+    return m_library->catalog().photo(last) ? QString::fromStdString(last.string()) : QString();
 }
 
 void CameraRemoteState::setPicked(const QString& id) {
@@ -79,25 +79,25 @@ void CameraRemoteState::setViewing(const QString& photoId) {
     Q_EMIT viewingChanged();
 }
 
-bool CameraRemoteState::fullView() const { return libraryDefaults().boolean(kFullViewKey, false); }
+bool CameraRemoteState::fullView() const { return Library::defaults().boolean(kFullViewKey, false); }
 
 void CameraRemoteState::setFullView(bool on) {
     setPicked({});
     if (on == fullView()) return;
-    libraryDefaults().setBoolean(kFullViewKey, on);
+    Library::defaults().setBoolean(kFullViewKey, on);
     Q_EMIT layoutChanged();
 }
 
-bool CameraRemoteState::bands() const { return libraryDefaults().boolean(kBandsKey, false); }
+bool CameraRemoteState::bands() const { return Library::defaults().boolean(kBandsKey, false); }
 
 void CameraRemoteState::setBands(bool on) {
     if (on == bands()) return;
-    libraryDefaults().setBoolean(kBandsKey, on);
+    Library::defaults().setBoolean(kBandsKey, on);
     Q_EMIT layoutChanged();
 }
 
 QString CameraRemoteState::orientation() const {
-    const std::string stored = libraryDefaults().string(RemoteOrientation::kKey).value_or("");
+    const std::string stored = Library::defaults().string(RemoteOrientation::kKey).value_or("");
     const auto kind = RemoteOrientation::fromRawValue(stored).value_or(RemoteOrientation::Kind::Landscape);
     return QString::fromLatin1(RemoteOrientation::rawValue(kind).data());
 }
@@ -112,7 +112,7 @@ void CameraRemoteState::chooseOrientation(const QString& raw) {
     const auto kind = RemoteOrientation::fromRawValue(raw.toStdString());
     if (!kind) return;
     if (raw != orientation()) {
-        libraryDefaults().setString(RemoteOrientation::kKey, raw.toStdString());
+        Library::defaults().setString(RemoteOrientation::kKey, raw.toStdString());
         Q_EMIT layoutChanged();
     }
     setChoosingOrientation(false);
@@ -124,7 +124,7 @@ void CameraRemoteState::appear() {
     startLiveViewIfOff();
     if (CameraController* hub = camera()) {
         hub->wifi().watchSettings(true);
-        m_monitor.start(&hub->liveView(), cameraUseOf(*m_library).remoteUse());
+        m_monitor.start(&hub->liveView(), m_library->cameraUse()->remoteUse());
     }
 }
 
@@ -159,19 +159,19 @@ void CameraRemoteState::requestClose() {
 }
 
 void CameraRemoteState::close() {
-    if (m_library) cameraUseOf(*m_library).closeCameraRemote();
+    if (m_library) m_library->cameraUse()->closeCameraRemote();
 }
 
 void CameraRemoteState::createSession() {
     setAskLeave(false);
-    if (m_library) cameraUseOf(*m_library).createSessionFromTrial();
+    if (m_library) m_library->cameraUse()->createSessionFromTrial();
 }
 
 void CameraRemoteState::discardTrial() {
     setAskLeave(false);
     if (!m_library) return;
-    cameraUseOf(*m_library).trial().discard();
-    cameraUseOf(*m_library).closeCameraRemote();
+    m_library->cameraUse()->trial().discard();
+    m_library->cameraUse()->closeCameraRemote();
 }
 
 // Without a camera the press is told on the status line, not only in the camera log.
@@ -179,7 +179,7 @@ void CameraRemoteState::capture() {
     CameraController* hub = camera();
     if (hub && hub->canCapture()) return hub->capture();
     if (m_library)
-        navigationOf(*m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
 }
 
 void CameraRemoteState::autofocus() {
@@ -197,22 +197,30 @@ void CameraRemoteState::toggleRecording() {
 
 PhotoRef CameraRemoteState::photo(const QString& id) const {
     const auto uuid = Uuid::parse(id.toStdString());
-    return m_library && uuid ? catalogOf(*m_library).photo(*uuid) : nullptr;
+    return m_library && uuid ? m_library->catalog().photo(*uuid) : nullptr;
 }
 
 void CameraRemoteState::resetTools() {
     m_monitor.setTools(
-        MonitorTools::defaults(m_library ? cameraUseOf(*m_library).remoteUse() : CameraUse::RemoteUse::Control));
+        MonitorTools::defaults(m_library ? m_library->cameraUse()->remoteUse() : CameraUse::RemoteUse::Control));
 }
 
 void CameraRemoteState::showInLibrary(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) cameraUseOf(*m_library).showFromCameraRemote(item, false);
+    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, false);
 }
 
 void CameraRemoteState::edit(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) cameraUseOf(*m_library).showFromCameraRemote(item, true);
+    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, true);
 }
+
+CameraController* CameraRemoteState::camera() const { return m_library ? m_library->cameraUse()->camera() : nullptr; }
+
+bool CameraRemoteState::trial() const {
+    return m_library && m_library->cameraUse()->remoteUse() == CameraUse::RemoteUse::Trial;
+}
+
+int CameraRemoteState::trialCount() const { return m_library ? m_library->cameraUse()->trial().count() : 0; }
 
 }  // namespace velmora::ui

@@ -4,7 +4,6 @@
 #include "camera/RecordProblemToast.h"
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "tethering/CameraController.h"
 
@@ -20,7 +19,7 @@ namespace velmora::ui {
 // question), its stored layout, and its life on screen. Appearing starts live view when it was
 // off and adds one settings watcher; going away undoes exactly what appearing did, also when the
 // screen is destroyed without saying so.
-class CameraRemoteState : public LibraryView {
+class CameraRemoteState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY libraryChanged)
@@ -50,11 +49,11 @@ public:
     ~CameraRemoteState() override;
 
     void setLibrary(Library* library) override;
-    CameraController* camera() const { return m_library ? cameraUseOf(*m_library).camera() : nullptr; }
+    CameraController* camera() const;
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
-    bool trial() const { return m_library && cameraUseOf(*m_library).remoteUse() == CameraUse::RemoteUse::Trial; }
-    int trialCount() const { return m_library ? cameraUseOf(*m_library).trial().count() : 0; }
+    bool trial() const;
+    int trialCount() const;
     QString lastShotId() const;
 
     const QString& picked() const { return m_picked; }

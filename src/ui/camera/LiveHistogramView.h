@@ -11,7 +11,7 @@ namespace velmora::ui {
 
 // The histogram drawing of the editor, fed by the live view feed's histogram instead of the
 // preview's; with no feed it draws the library's, as the editor's does.
-class LiveHistogramView : public HistogramView {
+class LiveHistogramView : public velmora::ui::HistogramView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::LiveViewFeed* feed READ feed WRITE setFeed NOTIFY feedChanged)

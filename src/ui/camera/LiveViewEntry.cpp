@@ -1,7 +1,7 @@
 #include "camera/LiveViewEntry.h"
 
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora::ui {
 
@@ -10,12 +10,12 @@ LiveViewEntry::LiveViewEntry(QObject* parent) : LibraryView(parent) {}
 void LiveViewEntry::open(bool replacesWizard) {
     if (!m_library) return;
     if (!replacesWizard) {
-        cameraUseOf(*m_library).openLiveView({});
+        m_library->cameraUse()->openLiveView({});
         return;
     }
-    cameraUseOf(*m_library).openLiveView([self = QPointer(this), library = m_library] {
+    m_library->cameraUse()->openLiveView([self = QPointer(this), library = m_library] {
         if (self) Q_EMIT self->createRequested();
-        else if (library) cameraUseOf(*library).openSessionWizard(1);
+        else if (library) library->cameraUse()->openSessionWizard(1);
     });
 }
 

@@ -9,7 +9,7 @@ namespace velmora::ui {
 
 // The ways into the camera remote from outside it (the live view button, card and pill): opens it
 // for what the camera serves now, and tells whether there is anything to open it for.
-class LiveViewEntry : public LibraryView {
+class LiveViewEntry : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
 

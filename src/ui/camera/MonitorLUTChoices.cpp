@@ -3,7 +3,7 @@
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/Desktop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 #include "util/Dispatch.h"
 #include "util/Localized.h"
@@ -25,7 +25,7 @@ void MonitorLUTChoices::setLibrary(Library* library) {
     disconnect(m_presets);
     m_library = library;
     if (library)
-        m_presets = connect(&presetUseOf(*library), &PresetUse::presetsChanged, this, &MonitorLUTChoices::reload);
+        m_presets = connect(library->presetUse(), &PresetUse::presetsChanged, this, &MonitorLUTChoices::reload);
     reload();
     Q_EMIT libraryChanged();
 }
@@ -34,7 +34,7 @@ void MonitorLUTChoices::setLibrary(Library* library) {
 void MonitorLUTChoices::reload() {
     if (!m_library) return;
     const int generation = ++m_generation;
-    m_queue->async([self = QPointer(this), presets = presetUseOf(*m_library).presets(), generation] {
+    m_queue->async([self = QPointer(this), presets = m_library->presetUse()->presets(), generation] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         QMetaObject::invokeMethod(
             self.data(),
@@ -76,7 +76,7 @@ void MonitorLUTChoices::importCubes() {
     Desktop::FileChoice choice;
     choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập"));
     choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file .cube"));
-    desktopOf(*m_library).chooseFilesOrFolders(choice, [self = QPointer(this)](Desktop::Chosen chosen) {
+    m_library->desktop().chooseFilesOrFolders(choice, [self = QPointer(this)](Desktop::Chosen chosen) {
         if (!self || !chosen) return;
         std::vector<std::filesystem::path> cubes;
         for (const auto& file : *chosen) {
@@ -91,13 +91,13 @@ void MonitorLUTChoices::importCubes() {
 
 void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& files) {
     if (!m_library) return;
-    std::vector<Preset> before = presetUseOf(*m_library).presets();
-    presetUseOf(*m_library).importPresets(files);  // reports its own result
+    std::vector<Preset> before = m_library->presetUse()->presets();
+    m_library->presetUse()->importPresets(files);  // reports its own result
     // The LUTs on offer before and after, read together: the list shown may still be loading, and
     // a newer read may overtake this one; the new LUT is named from this read all the same.
     const int generation = ++m_generation;
     m_queue->async(
-        [self = QPointer(this), before = std::move(before), after = presetUseOf(*m_library).presets(), generation] {
+        [self = QPointer(this), before = std::move(before), after = m_library->presetUse()->presets(), generation] {
             std::set<std::string> old;
             for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
                 old.insert(choice.ref.id);

@@ -1,5 +1,5 @@
 #include "camera/PhotoThumbnail.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 
@@ -24,10 +24,10 @@ void PhotoThumbnail::setPhotoId(const QString& id) {
 void PhotoThumbnail::follow() {
     disconnect(m_connection);
     const auto id = Uuid::parse(m_photoId.toStdString());
-    m_photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
+    m_photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
     if (m_photo) {
         m_connection = connect(m_photo.get(), &PhotoItem::changed, this, &PhotoThumbnail::pictureChanged);
-        renderingOf(*m_library).requestThumbnail(m_photo);
+        m_library->rendering()->requestThumbnail(m_photo);
     }
     Q_EMIT pictureChanged();
 }

@@ -1,5 +1,5 @@
 #include "camera/ShotViewerState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 
@@ -29,7 +29,7 @@ void ShotViewerState::setLibrary(Library* library) {
     if (library)
         for (const auto signal :
              {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
-            m_libraryConnections.push_back(connect(&catalogOf(*library), signal, this, &ShotViewerState::rebuild));
+            m_libraryConnections.push_back(connect(&library->catalog(), signal, this, &ShotViewerState::rebuild));
     rebuild();
     Q_EMIT libraryChanged();
 }
@@ -45,12 +45,12 @@ void ShotViewerState::setStartId(const QString& id) {
 void ShotViewerState::rebuild() {
     std::vector<PhotoRef> items;
     if (m_library)
-        if (const Album* project = browsingOf(*m_library).activeSession())
+        if (const Album* project = m_library->browsing()->activeSession())
             for (const Uuid& id : project->photoIDs)
-                if (PhotoRef photo = catalogOf(*m_library).photo(id)) items.push_back(std::move(photo));
+                if (PhotoRef photo = m_library->catalog().photo(id)) items.push_back(std::move(photo));
     const auto start = Uuid::parse(m_startId.toStdString());
     if (items.empty() && m_library && start)
-        if (PhotoRef photo = catalogOf(*m_library).photo(*start)) items.push_back(std::move(photo));
+        if (PhotoRef photo = m_library->catalog().photo(*start)) items.push_back(std::move(photo));
 
     const std::optional<Uuid> shownBefore = m_items.empty() ? std::nullopt : currentId();
     const std::optional<Uuid> newest = items.empty() ? std::nullopt : std::optional(items.back()->id);
@@ -127,7 +127,7 @@ void ShotViewerState::currentMoved() {
     for (const int position : {pass->current, pass->current - 1, pass->current + 1})
         if (position >= 0 && position < count()) {
             pass->order.push_back(position);
-            if (m_library) renderingOf(*m_library).requestThumbnail(m_items[std::size_t(position)]);
+            if (m_library) m_library->rendering()->requestThumbnail(m_items[std::size_t(position)]);
         }
     loadNext(std::move(pass));
 }

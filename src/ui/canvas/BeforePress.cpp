@@ -1,12 +1,12 @@
 #include "canvas/BeforePress.h"
 
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora::ui {
 
 BeforePress::~BeforePress() {
-    if (m_pressed && m_library) editToolsOf(*m_library).setShowBefore(false);
+    if (m_pressed && m_library) m_library->editTools()->setShowBefore(false);
 }
 
 void BeforePress::setLibrary(Library* library) {
@@ -20,14 +20,14 @@ void BeforePress::setLibrary(Library* library) {
 void BeforePress::press() {
     if (m_pressed || !m_library) return;
     m_pressed = true;
-    editToolsOf(*m_library).setShowBefore(true);
+    m_library->editTools()->setShowBefore(true);
     Q_EMIT pressedChanged();
 }
 
 void BeforePress::release() {
     if (!m_pressed) return;
     m_pressed = false;
-    if (m_library) editToolsOf(*m_library).setShowBefore(false);
+    if (m_library) m_library->editTools()->setShowBefore(false);
     Q_EMIT pressedChanged();
 }
 

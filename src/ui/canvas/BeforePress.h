@@ -13,7 +13,7 @@ namespace velmora::ui {
 
 // The hold of the before button: the photo shows unedited from the press until the release,
 // and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
-class BeforePress : public LibraryView {
+class BeforePress : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)

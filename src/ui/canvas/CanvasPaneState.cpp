@@ -4,7 +4,7 @@
 #include "canvas/OnPhoto.h"
 
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -76,12 +76,12 @@ void CanvasPaneState::setDisplayScale(double scale) {
 void CanvasPaneState::onLayoutInputs() {
     Library* lib = library();
     if (lib != m_watched) {
-        if (m_watched) disconnect(&editToolsOf(*m_watched), nullptr, this, nullptr);
+        if (m_watched) disconnect(m_watched->editTools(), nullptr, this, nullptr);
         m_watched.hold(lib);
         if (lib) {
             for (auto change : {&EditToolState::zoomChanged, &EditToolState::panChanged,
                                 &EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged})
-                connect(&editToolsOf(*lib), change, this, &CanvasPaneState::onLayoutInputs);
+                connect(lib->editTools(), change, this, &CanvasPaneState::onLayoutInputs);
         }
     }
     Q_EMIT layoutChanged();
@@ -106,12 +106,12 @@ canvas::PaneLayout CanvasPaneState::layout() const {
     in.picture = {double(shown.width()), double(shown.height())};
     in.main = main();
     if (const Library* lib = library()) {
-        in.cropEditing = editToolsOf(*lib).cropEditing();
-        in.retouchEditing = editToolsOf(*lib).retouchEditing();
-        in.maskEditing = editToolsOf(*lib).maskEditing();
-        in.maskCanvasActive = editToolsOf(*lib).maskCanvasActive();
-        in.zoom = editToolsOf(*lib).zoom();
-        if (const PhotoRef item = selectionStateOf(*lib).current()) {
+        in.cropEditing = lib->editTools()->cropEditing();
+        in.retouchEditing = lib->editTools()->retouchEditing();
+        in.maskEditing = lib->editTools()->maskEditing();
+        in.maskCanvasActive = lib->editTools()->maskCanvasActive();
+        in.zoom = lib->editTools()->zoom();
+        if (const PhotoRef item = lib->selectionState()->current()) {
             in.crop = item->settings().crop;
             in.cropOnScreen = Rendering::keepsCropOnScreen(in.crop);
             in.fillScale = Rendering::cropFillScale(in.crop, in.picture);
@@ -122,7 +122,7 @@ canvas::PaneLayout CanvasPaneState::layout() const {
 
 QPointF CanvasPaneState::pan() const {
     const Library* lib = library();
-    return lib ? QPointF(editToolsOf(*lib).pan().x, editToolsOf(*lib).pan().y) : QPointF();
+    return lib ? QPointF(lib->editTools()->pan().x, lib->editTools()->pan().y) : QPointF();
 }
 
 double CanvasPaneState::offsetX() const { return layout().offset.x + pan().x(); }
@@ -194,19 +194,19 @@ canvas::ZoomSettle CanvasPaneState::ease() const {
 
 canvas::ZoomPan CanvasPaneState::zoomPan() const {
     const Library* lib = library();
-    return lib ? canvas::ZoomPan{editToolsOf(*lib).zoom(), editToolsOf(*lib).pan()} : canvas::ZoomPan{};
+    return lib ? canvas::ZoomPan{lib->editTools()->zoom(), lib->editTools()->pan()} : canvas::ZoomPan{};
 }
 
 void CanvasPaneState::apply(const canvas::ZoomPan& next) {
     Library* lib = library();
     if (!lib) return;
-    if (next.zoom != editToolsOf(*lib).zoom()) editToolsOf(*lib).setZoom(next.zoom);
-    if (next.pan != editToolsOf(*lib).pan()) editToolsOf(*lib).setPan(next.pan);
+    if (next.zoom != lib->editTools()->zoom()) lib->editTools()->setZoom(next.zoom);
+    if (next.pan != lib->editTools()->pan()) lib->editTools()->setPan(next.pan);
 }
 
 double CanvasPaneState::fileWidth() const {
     const Library* lib = library();
-    const PhotoRef item = lib ? selectionStateOf(*lib).current() : nullptr;
+    const PhotoRef item = lib ? lib->selectionState()->current() : nullptr;
     return item ? item->fullSize.width : 0;
 }
 
@@ -217,10 +217,10 @@ void CanvasPaneState::dragTo(double dx, double dy) {
     if (!l.panEnabled) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_dragStart) {
-        m_dragStart = editToolsOf(*lib).pan();
+        m_dragStart = lib->editTools()->pan();
         Q_EMIT draggingChanged();
     }
-    apply({editToolsOf(*lib).zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
+    apply({lib->editTools()->zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
 }
 
 void CanvasPaneState::dragEnded() {
@@ -228,12 +228,12 @@ void CanvasPaneState::dragEnded() {
         m_dragStart.reset();
         Q_EMIT draggingChanged();
     }
-    if (Library* lib = library()) renderingOf(*lib).scheduleDetail();
+    if (Library* lib = library()) lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::pinchTo(double magnification, double x, double y) {
     Library* lib = library();
-    if (!lib || editToolsOf(*lib).cropEditing()) return;
+    if (!lib || lib->editTools()->cropEditing()) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_pinchStart) m_pinchStart = zoomPan();
     const canvas::PaneLayout l = layout();
@@ -243,19 +243,19 @@ void CanvasPaneState::pinchTo(double magnification, double x, double y) {
 
 void CanvasPaneState::pinchEnded() {
     m_pinchStart.reset();
-    if (Library* lib = library()) renderingOf(*lib).scheduleDetail();
+    if (Library* lib = library()) lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::doubleClick(double x, double y) {
     Library* lib = library();
-    if (!lib || editToolsOf(*lib).cropEditing()) return;
+    if (!lib || lib->editTools()->cropEditing()) return;
     const canvas::PaneLayout l = layout();
     const canvas::ZoomPan before = zoomPan();
     const canvas::ZoomPan after = canvas::toggleZoom(before, {x, y}, m_box, l.bounds,
                                                      canvas::oneToOneZoom(l.fit.width, fileWidth(), m_displayScale));
     apply(after);
     if (m_canvas && after != before) m_canvas->easeZoomFrom(before);
-    renderingOf(*lib).scheduleDetail();
+    lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::wheelZoom(double angle, double x, double y) {
@@ -266,10 +266,10 @@ void CanvasPaneState::wheelZoom(double angle, double x, double y) {
 
 void CanvasPaneState::reportViewport() {
     Library* lib = library();
-    if (!lib || !main() || !selectionStateOf(*lib).current()) return;
+    if (!lib || !main() || !lib->selectionState()->current()) return;
     const canvas::PaneLayout l = layout();
-    const auto part = canvas::visiblePart(m_box, l.drawn, editToolsOf(*lib).pan(), fileWidth(), m_displayScale);
-    if (part) renderingOf(*lib).setViewport(Rendering::Viewport{part->rect, part->screenWidth});
+    const auto part = canvas::visiblePart(m_box, l.drawn, lib->editTools()->pan(), fileWidth(), m_displayScale);
+    if (part) lib->rendering()->setViewport(Rendering::Viewport{part->rect, part->screenWidth});
 }
 
 }  // namespace velmora::ui

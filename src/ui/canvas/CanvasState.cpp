@@ -12,7 +12,6 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -45,9 +44,9 @@ QEasingCurve easeOut() {
 
 CanvasState::CanvasState(QObject* parent)
     : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && navigationOf(*m_library).lastMessage() &&
-              QString::fromStdString(*navigationOf(*m_library).lastMessage()) == text)
-              navigationOf(*m_library).setLastMessage(std::nullopt);
+          if (m_library && m_library->navigation()->lastMessage() &&
+              QString::fromStdString(*m_library->navigation()->lastMessage()) == text)
+              m_library->navigation()->setLastMessage(std::nullopt);
       }) {
     m_ease.setStartValue(0.0);
     m_ease.setEndValue(1.0);
@@ -313,7 +312,7 @@ canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow)
         in.sideBySide = library->editTools()->compare() == EditToolState::CompareMode::SideBySide;
         in.compareOff = library->editTools()->compare() == EditToolState::CompareMode::Off;
         in.toolOpen = library->editTools()->cropEditing() || library->editTools()->retouchEditing();
-        const auto& visible = browsingOf(*library).visible();
+        const auto& visible = library->browsing()->visible();
         in.visibleCount = int(visible.size());
         if (item) {
             const auto found = std::find_if(visible.begin(), visible.end(),
@@ -372,8 +371,8 @@ QString CanvasState::workStatus() const {
 }
 
 QString CanvasState::message() const {
-    return m_library && navigationOf(*m_library).lastMessage()
-               ? QString::fromStdString(*navigationOf(*m_library).lastMessage())
+    return m_library && m_library->navigation()->lastMessage()
+               ? QString::fromStdString(*m_library->navigation()->lastMessage())
                : QString();
 }
 

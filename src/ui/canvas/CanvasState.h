@@ -27,7 +27,7 @@ namespace velmora::ui {
 // What the editor canvas shows, read from the library and the current photo: which pictures,
 // the before/after modes, the layers over the photo, the chrome and its texts. The panes
 // (CanvasPaneState) lay the pictures out; QML only draws what this says.
-class CanvasState : public LibraryView {
+class CanvasState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and

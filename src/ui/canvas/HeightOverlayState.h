@@ -7,7 +7,7 @@ namespace velmora::ui {
 // The height band over the drawn photo: its top and bottom lines drag up and down, each at
 // least 0.03 of the photo's height from the other. The band shown is the library's (the stored
 // one, or one proposed from the analysis until the first write); every drag event stores it.
-class HeightOverlayState : public OverlayState {
+class HeightOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double top READ top NOTIFY changed)  // points from the photo's top

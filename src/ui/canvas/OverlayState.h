@@ -9,7 +9,7 @@ namespace velmora::ui {
 // An on-image retouch or body tool: the shared tool state plus the drawn photo's size in points,
 // the overlay's own space (origin top left, before zoom and pan). Positions it stores are
 // fractions of the photo.
-class OverlayState : public RetouchToolState {
+class OverlayState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -56,12 +56,12 @@ void RetouchOverlayState::setTimers(ToolTimerFactory timers) {
 }
 
 bool RetouchOverlayState::healing() const {
-    return lib() && editToolsOf(*lib()).retouchTool() == EditToolState::RetouchTool::Heal;
+    return lib() && lib()->editTools()->retouchTool() == EditToolState::RetouchTool::Heal;
 }
 
 double RetouchOverlayState::cursorRadius() const {
     if (!lib()) return 0;
-    return (healing() ? editToolsOf(*lib()).healSize() : editToolsOf(*lib()).liquifySize()) * w();
+    return (healing() ? lib()->editTools()->healSize() : lib()->editTools()->liquifySize()) * w();
 }
 
 QVariantList RetouchOverlayState::healPath() const {
@@ -70,7 +70,7 @@ QVariantList RetouchOverlayState::healPath() const {
     return points;
 }
 
-double RetouchOverlayState::healPathWidth() const { return lib() ? editToolsOf(*lib()).healSize() * w() * 2 : 0; }
+double RetouchOverlayState::healPathWidth() const { return lib() ? lib()->editTools()->healSize() * w() * 2 : 0; }
 
 // The area a spot covers: its brushed path stroked with the brush's width, or its circle.
 static QPainterPath spotArea(const HealSpot& spot, double width, double height) {
@@ -163,14 +163,14 @@ void RetouchOverlayState::drag(double x, double y, bool option) {
     if (m_ignored) return refresh();
     const double tx = x - m_start->x(), ty = y - m_start->y();
     if (m_panStart || (!m_strokeID && option)) {
-        if (!m_panStart) m_panStart = editToolsOf(*lib()).pan();
-        editToolsOf(*lib()).setPan({m_panStart->x + tx, m_panStart->y + ty});
+        if (!m_panStart) m_panStart = lib()->editTools()->pan();
+        lib()->editTools()->setPan({m_panStart->x + tx, m_panStart->y + ty});
         return refresh();
     }
     const PointD p = fraction(x, y);
     if (healing()) {
         if (!m_healPath.empty()) {
-            if (distance(m_healPath.back(), p) > editToolsOf(*lib()).healSize() * kHealSpacing)
+            if (distance(m_healPath.back(), p) > lib()->editTools()->healSize() * kHealSpacing)
                 m_healPath.push_back({p.x, p.y});
         } else if (std::hypot(tx, ty) > kClickSlop) {
             m_healPath = {{m_start->x() / w(), m_start->y() / h()}, {p.x, p.y}};
@@ -182,7 +182,7 @@ void RetouchOverlayState::drag(double x, double y, bool option) {
 }
 
 void RetouchOverlayState::liquifyChange(const PointD& p) {
-    const double spacing = editToolsOf(*lib()).liquifySize() * kLiquifySpacing;
+    const double spacing = lib()->editTools()->liquifySize() * kLiquifySpacing;
     if (!m_strokeID) {
         const EditToolState& tools = toolState();
         LiquifyStroke stroke{.mode = tools.liquifyMode(),

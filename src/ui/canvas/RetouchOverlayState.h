@@ -17,7 +17,7 @@ namespace velmora::ui {
 // push keeps gaining the resting point every 0.06 s, up to 400 points. Option at the start of a
 // drag pans the zoomed photo. Every change is stored at once with undo; the library's grouping
 // makes one undo step of a continuous stroke.
-class RetouchOverlayState : public OverlayState {
+class RetouchOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool healing READ healing NOTIFY changed)

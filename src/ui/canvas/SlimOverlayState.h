@@ -13,7 +13,7 @@ namespace velmora::ui {
 // half-width and half-length, and its corner knob turns it. Sizes are fractions of the photo's
 // width, the half-length too; a positive angle turns clockwise on screen. Every change of a drag
 // is stored at once with undo.
-class SlimOverlayState : public OverlayState {
+class SlimOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
     // Each band: {cx, cy, width, height (points, unturned), angle (degrees), selected}.

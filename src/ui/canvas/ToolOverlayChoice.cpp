@@ -1,16 +1,16 @@
 #include "canvas/ToolOverlayChoice.h"
 
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora::ui {
 
 const char* retouchToolOverlay(const Library& library) {
     using Tool = EditToolState::RetouchTool;
-    if (!editToolsOf(library).retouchEditing() || editToolsOf(library).showBefore()) return "";
-    const bool body = editToolsOf(library).editTab() == EditModule::Body;
-    if (body && !editToolsOf(library).bodyManual()) return "";
-    switch (editToolsOf(library).retouchTool()) {
+    if (!library.editTools()->retouchEditing() || library.editTools()->showBefore()) return "";
+    const bool body = library.editTools()->editTab() == EditModule::Body;
+    if (body && !library.editTools()->bodyManual()) return "";
+    switch (library.editTools()->retouchTool()) {
     case Tool::Heal: return body ? "" : "heal";
     case Tool::Liquify: return "liquify";
     case Tool::Slim: return "slim";

@@ -11,7 +11,7 @@ namespace velmora::ui {
 // The zoom circles over the drawn photo: a tap places a circle (or moves the selected one
 // there), a drag on a circle selects and moves it, and the selected circle's handle sets its
 // radius (a fraction of the photo's width, 0.02 to 0.5). Every drag event stores at once.
-class ZoomOverlayState : public OverlayState {
+class ZoomOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
     // Each circle: {cx, cy, radius (points), selected}.

@@ -1,7 +1,7 @@
 #include "community/CommunityDetailState.h"
 
 #include "kit/QtText.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
@@ -34,9 +34,9 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
     m_item.payload.reset();
     if (Library* library = m_context.library) {
         for (auto signal : {&Navigation::screenChanged, &Navigation::viewModeChanged})
-            connect(&navigationOf(*library), signal, this, &CommunityDetailState::targetsChanged);
+            connect(library->navigation(), signal, this, &CommunityDetailState::targetsChanged);
         for (auto signal : {&SelectionState::currentIDChanged, &SelectionState::selectionChanged})
-            connect(&selectionStateOf(*library), signal, this, &CommunityDetailState::targetsChanged);
+            connect(library->selectionState(), signal, this, &CommunityDetailState::targetsChanged);
     }
     if (AuthManager* auth = m_context.auth)
         connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
@@ -122,14 +122,14 @@ QString CommunityDetailState::summary(const EditSettings& settings) {
 
 bool CommunityDetailState::canApply() const {
     const Library* library = m_context.library;
-    if (!library || navigationOf(*library).screen() != Screen::Project ||
-        navigationOf(*library).viewMode() != ViewMode::Edit)
+    if (!library || library->navigation()->screen() != Screen::Project ||
+        library->navigation()->viewMode() != ViewMode::Edit)
         return false;
-    return m_lut ? selectionStateOf(*library).current() != nullptr : !selectionStateOf(*library).targets().empty();
+    return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
 }
 
 QString CommunityDetailState::applyTitle() const {
-    const std::size_t count = m_context.library && !m_lut ? selectionStateOf(*m_context.library).targets().size() : 0;
+    const std::size_t count = m_context.library && !m_lut ? m_context.library->selectionState()->targets().size() : 0;
     if (count < 2) return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho ảnh đang chọn"));
     return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho %lld ảnh đang chọn"), {std::to_string(count)});
 }
@@ -217,8 +217,8 @@ void CommunityDetailState::apply() {
         return;
     }
     if (!m_preset) return;
-    presetUseOf(*library).apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
-    const std::size_t count = selectionStateOf(*library).targets().size();
+    library->presetUse()->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
+    const std::size_t count = library->selectionState()->targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),
                                {m_item.title, std::to_string(count)}));
@@ -234,7 +234,7 @@ void CommunityDetailState::save() {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào LUT màu › Đã tải về."), {saved.name}));
             countUse();
         } else {
-            setMessage(QString::fromStdString(navigationOf(*library).lastMessage().value_or("")));
+            setMessage(QString::fromStdString(library->navigation()->lastMessage().value_or("")));
         }
         return;
     }

@@ -13,7 +13,7 @@ namespace velmora::ui {
 
 // The LUT share form: one of the user's own imported LUTs (not shipped, not from the community)
 // at full strength on otherwise default settings.
-class CommunityLUTShareState : public CommunityShareForm {
+class CommunityLUTShareState : public velmora::ui::CommunityShareForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The community sheet makes its share forms")

@@ -1,7 +1,8 @@
 #include "community/CommunityShareForm.h"
 
 #include "community/CommunityShareText.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
 #include "presets/SharedPayloads.h"
@@ -21,8 +22,7 @@ CommunityShareForm::CommunityShareForm(CommunityFormContext context, QObject* pa
         connect(auth, &AuthManager::signingInChanged, this, &CommunityShareForm::accountChanged);
     }
     if (Library* library = m_context.library)
-        connect(&selectionStateOf(*library), &SelectionState::currentIDChanged, this,
-                &CommunityShareForm::sourceChanged);
+        connect(library->selectionState(), &SelectionState::currentIDChanged, this, &CommunityShareForm::sourceChanged);
     connect(this, &CommunityShareForm::titleChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::busyChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::previewChanged, this, &CommunityShareForm::canShareChanged);
@@ -74,7 +74,7 @@ void CommunityShareForm::restartPreview() {
 QCoro::Task<> CommunityShareForm::renderPreview(std::uint64_t run) {
     m_preview.reset();
     m_previewURL.reset();
-    const PhotoRef photo = m_context.library ? selectionStateOf(*m_context.library).current() : nullptr;
+    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
     const auto shared = settings();
     if (!m_includePreview || !photo || !shared || !m_context.hooks.render) {
         m_rendering = false;
@@ -138,8 +138,9 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         co_return;
     }
     if (library)
-        setLastMessage(*library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
-    const PhotoRef photo = library ? selectionStateOf(*library).current() : nullptr;
+        library->navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
         const auto after = co_await std::move(makeAfter);
@@ -163,8 +164,7 @@ QCoro::Task<> CommunityShareForm::shareNow() {
             }
             if (!self) co_return;
             if (failure && stopsAtFailedUpload() && library)
-                setLastMessage(
-                    *library,
+                library->navigation()->setLastMessage(
                     localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
                               {name, CommunityAPI::message(*failure)}));
         }

@@ -1,6 +1,6 @@
 #include "community/CommunityShareState.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
@@ -21,8 +21,8 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     Library* library = m_context.library;
     if (!initialPreset.isEmpty()) {
         m_source = initialPreset.toUpper();
-    } else if (library && !selectionStateOf(*library).current()) {
-        for (const Preset& p : presetUseOf(*library).presets())
+    } else if (library && !library->selectionState()->current()) {
+        for (const Preset& p : library->presetUse()->presets())
             if (!p.builtIn) {
                 m_source = idText(p.id);
                 break;
@@ -30,8 +30,8 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
     }
     if (const Preset* chosen = preset(m_source)) setTitle(QString::fromStdString(chosen->name));
     if (library) {
-        connect(&presetUseOf(*library), &PresetUse::presetsChanged, this, &CommunityShareState::sourcesChanged);
-        connect(&selectionStateOf(*library), &SelectionState::currentIDChanged, this,
+        connect(library->presetUse(), &PresetUse::presetsChanged, this, &CommunityShareState::sourcesChanged);
+        connect(library->selectionState(), &SelectionState::currentIDChanged, this,
                 &CommunityShareState::sourcesChanged);
     }
     sourceChanged();
@@ -39,7 +39,7 @@ CommunityShareState::CommunityShareState(CommunityFormContext context, const QSt
 
 const Preset* CommunityShareState::preset(const QString& id) const {
     if (id.isEmpty() || !m_context.library) return nullptr;
-    for (const Preset& p : presetUseOf(*m_context.library).presets())
+    for (const Preset& p : m_context.library->presetUse()->presets())
         if (idText(p.id) == id) return &p;
     return nullptr;
 }
@@ -55,7 +55,7 @@ void CommunityShareState::choose(const QString& source) {
 
 QVariantList CommunityShareState::sources() const {
     const Library* library = m_context.library;
-    const PhotoRef photo = library ? selectionStateOf(*library).current() : nullptr;
+    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
     QVariantList rows;
     rows.append(QVariantMap{
         {QStringLiteral("value"), QString()},
@@ -64,7 +64,7 @@ QVariantList CommunityShareState::sources() const {
                      localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh sửa của ảnh đang chọn (%@)"), {photo->name()}))
                : QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn (chưa chọn ảnh)")))}});
     if (!library) return rows;
-    for (const Preset& p : presetUseOf(*library).presets())
+    for (const Preset& p : library->presetUse()->presets())
         if (!p.builtIn)
             rows.append(
                 QVariantMap{{QStringLiteral("value"), idText(p.id)},
@@ -75,7 +75,7 @@ QVariantList CommunityShareState::sources() const {
 
 std::optional<EditSettings> CommunityShareState::settings() const {
     if (m_source.isEmpty()) {
-        const PhotoRef photo = m_context.library ? selectionStateOf(*m_context.library).current() : nullptr;
+        const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
         if (!photo) return std::nullopt;
         return photo->settings();
     }
@@ -84,7 +84,7 @@ std::optional<EditSettings> CommunityShareState::settings() const {
 }
 
 QString CommunityShareState::renderKey() const {
-    const PhotoRef photo = m_context.library ? selectionStateOf(*m_context.library).current() : nullptr;
+    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
     return (m_source.isEmpty() ? QStringLiteral("photo") : m_source) + u'-' + (photo ? idText(photo->id) : QString()) +
            u'-' + (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }

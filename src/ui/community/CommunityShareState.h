@@ -8,7 +8,7 @@
 namespace velmora::ui {
 
 // The preset share form: the current photo's own settings or one of the user's presets.
-class CommunityShareState : public CommunityShareForm {
+class CommunityShareState : public velmora::ui::CommunityShareForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The community sheet makes its share forms")

@@ -26,7 +26,7 @@ namespace velmora::ui {
 // The community sheet's rules: its own store, the screen on show (browse, one item's detail, a
 // share form), the debounced search, select mode with its picks, the cards' menus, deleting and
 // reporting, and the short notice over the grid. QML draws what it says.
-class CommunitySheetState : public LibraryView {
+class CommunitySheetState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)

@@ -2,7 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "util/Localized.h"
@@ -37,9 +37,9 @@ void AlbumCardModel::reload() {
     m_albums.clear();
     if (m_library) {
         if (m_projects) {
-            for (const Album& album : browsingOf(*m_library).sessions()) m_albums.push_back(album.id);
+            for (const Album& album : m_library->browsing()->sessions()) m_albums.push_back(album.id);
         } else {
-            for (const Album& album : catalogOf(*m_library).albums())
+            for (const Album& album : m_library->catalog().albums())
                 if (!album.kind.isSession()) m_albums.push_back(album.id);
         }
     }
@@ -49,8 +49,7 @@ void AlbumCardModel::reload() {
 
 void AlbumCardModel::browse(const QString& albumId) {
     const auto id = Uuid::parse(albumId.toStdString());
-    if (m_library && id && catalogOf(*m_library).album(*id))
-        browsingOf(*m_library).setSource(LibrarySource::album(*id));
+    if (m_library && id && m_library->catalog().album(*id)) m_library->browsing()->setSource(LibrarySource::album(*id));
 }
 
 int AlbumCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -67,14 +66,14 @@ QString symbolOf(const Album& album) {
 
 QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count() || !m_library) return {};
-    const Album* album = catalogOf(*m_library).album(m_albums[std::size_t(index.row())]);
+    const Album* album = m_library->catalog().album(m_albums[std::size_t(index.row())]);
     if (!album) return {};
     switch (Role(role)) {
     case AlbumIdRole: return QString::fromStdString(album->id.string());
     case NameRole: return QString::fromStdString(album->name);
     case SymbolRole: return symbolOf(*album);
     case CountsRole: {
-        const auto photos = browsingOf(*m_library).photos(LibrarySource::album(album->id));
+        const auto photos = m_library->browsing()->photos(LibrarySource::album(album->id));
         const auto edited =
             std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
         const QDate created = QDateTime::fromMSecsSinceEpoch(qint64(album->created.unixSeconds() * 1000)).date();
@@ -82,9 +81,9 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · %lld đã chỉnh · %@"), photos.size(),
                            {std::to_string(edited), QLocale().toString(created, QLocale::ShortFormat).toStdString()}));
     }
-    case ActiveRole: return catalogOf(*m_library).activeSessionID() == album->id;
+    case ActiveRole: return m_library->catalog().activeSessionID() == album->id;
     case CoverIdRole: {
-        const PhotoRef cover = projectsOf(*m_library).cover(*album);
+        const PhotoRef cover = m_library->projects()->cover(*album);
         return cover ? QString::fromStdString(cover->id.string()) : QString();
     }
     }

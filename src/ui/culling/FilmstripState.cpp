@@ -4,7 +4,7 @@
 #include "culling/PhotoFilters.h"
 #include "culling/PhotoMenu.h"
 #include "kit/LibraryBinding.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -20,14 +20,14 @@ void FilmstripState::setLibrary(Library* library) {
 
 void FilmstripState::click(const QString& photoId, bool command, bool shift) {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
     if (!photo) return;
     m_clickedID = photo->id;
-    selectionStateOf(*m_library).select(photo, {.extend = command, .range = shift});
+    m_library->selectionState()->select(photo, {.extend = command, .range = shift});
 }
 
 void FilmstripState::currentChanged() {
-    const std::optional<Uuid>& current = selectionStateOf(*m_library).currentID();
+    const std::optional<Uuid>& current = m_library->selectionState()->currentID();
     if (!current || m_clickedID == current) return;
     m_clickedID.reset();
     Q_EMIT follow(QString::fromStdString(current->string()));
@@ -35,12 +35,12 @@ void FilmstripState::currentChanged() {
 
 QString FilmstripState::dragText(const QString& photoId) const {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
     return photo ? photoDragText(*m_library, *photo) : QString();
 }
 
 void FilmstripState::selectAll() {
-    if (m_library) selectionStateOf(*m_library).selectAll();
+    if (m_library) m_library->selectionState()->selectAll();
 }
 
 QVariantList FilmstripState::allFiltersMenu() {
@@ -61,7 +61,7 @@ QVariantList FilmstripState::stateMenu() {
 
 QVariantList FilmstripState::photoMenu(const QString& photoId) {
     const auto id = Uuid::parse(photoId.toStdString());
-    const PhotoRef photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
+    const PhotoRef photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
     return photo ? m_menu.build(ui::photoMenu(*m_library, photo)) : QVariantList();
 }
 

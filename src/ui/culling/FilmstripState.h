@@ -19,7 +19,7 @@ namespace velmora::ui {
 // The filmstrip's clicks and filter menus, and when it follows the current photo: a change to
 // the photo last clicked in this strip leaves the strip where it is; any other change (arrow
 // keys, the grid, a culling key) asks to centre the new current photo.
-class FilmstripState : public LibraryView {
+class FilmstripState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
@@ -31,91 +31,90 @@ void FilterBarState::setLibrary(Library* library) {
 }
 
 QString FilterBarState::title() const {
-    return m_library ? text(browsingOf(*m_library).title(browsingOf(*m_library).source())) : QString();
+    return m_library ? text(m_library->browsing()->title(m_library->browsing()->source())) : QString();
 }
 
-int FilterBarState::visibleCount() const { return m_library ? int(browsingOf(*m_library).visible().size()) : 0; }
+int FilterBarState::visibleCount() const { return m_library ? int(m_library->browsing()->visible().size()) : 0; }
 
 int FilterBarState::selectedCount() const {
-    return m_library ? int(selectionStateOf(*m_library).selection().size()) : 0;
+    return m_library ? int(m_library->selectionState()->selection().size()) : 0;
 }
 
 QString FilterBarState::searchText() const {
-    return m_library ? text(browsingOf(*m_library).filter().text) : QString();
+    return m_library ? text(m_library->browsing()->filter().text) : QString();
 }
 
 void FilterBarState::setSearchText(const QString& search) {
-    if (!m_library || search.toStdString() == browsingOf(*m_library).filter().text) return;
-    LibraryFilter filter = browsingOf(*m_library).filter();
+    if (!m_library || search.toStdString() == m_library->browsing()->filter().text) return;
+    LibraryFilter filter = m_library->browsing()->filter();
     filter.text = search.toStdString();
-    browsingOf(*m_library).setFilter(std::move(filter));
+    m_library->browsing()->setFilter(std::move(filter));
 }
 
 QString FilterBarState::ratingLabel() const {
-    return text(PhotoFilters::ratingLabel(m_library ? browsingOf(*m_library).filter().minRating : 0));
+    return text(PhotoFilters::ratingLabel(m_library ? m_library->browsing()->filter().minRating : 0));
 }
 
 QString FilterBarState::flagLabel() const {
-    return text(velmora::title(m_library ? browsingOf(*m_library).filter().flag : LibraryFilter{}.flag));
+    return text(velmora::title(m_library ? m_library->browsing()->filter().flag : LibraryFilter{}.flag));
 }
 
 QString FilterBarState::stateLabel() const {
-    return text(velmora::title(m_library ? browsingOf(*m_library).filter().state : LibraryFilter{}.state));
+    return text(velmora::title(m_library ? m_library->browsing()->filter().state : LibraryFilter{}.state));
 }
 
 int FilterBarState::labelFilter() const {
-    return m_library && browsingOf(*m_library).filter().label ? int(*browsingOf(*m_library).filter().label) : 0;
+    return m_library && m_library->browsing()->filter().label ? int(*m_library->browsing()->filter().label) : 0;
 }
 
-bool FilterBarState::filtered() const { return m_library && !(browsingOf(*m_library).filter() == LibraryFilter{}); }
+bool FilterBarState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
 
 bool FilterBarState::offersBlurryReject() const {
-    return m_library && browsingOf(*m_library).filter().state == LibraryFilter::StateFilter::Blurry &&
-           !browsingOf(*m_library).visible().empty();
+    return m_library && m_library->browsing()->filter().state == LibraryFilter::StateFilter::Blurry &&
+           !m_library->browsing()->visible().empty();
 }
 
 QString FilterBarState::sortLabel() const {
-    return text(velmora::title(m_library ? browsingOf(*m_library).sortKey() : SortKey{}));
+    return text(velmora::title(m_library ? m_library->browsing()->sortKey() : SortKey{}));
 }
 
-bool FilterBarState::sortAscending() const { return !m_library || browsingOf(*m_library).sortAscending(); }
+bool FilterBarState::sortAscending() const { return !m_library || m_library->browsing()->sortAscending(); }
 
-double FilterBarState::thumbSize() const { return m_library ? browsingOf(*m_library).thumbSize() : 170; }
+double FilterBarState::thumbSize() const { return m_library ? m_library->browsing()->thumbSize() : 170; }
 
 void FilterBarState::setThumbSize(double size) {
     if (!m_library) return;
     const double clamped = std::clamp(size, kMinThumbSize, kMaxThumbSize);
-    if (clamped != browsingOf(*m_library).thumbSize()) browsingOf(*m_library).setThumbSize(clamped);
+    if (clamped != m_library->browsing()->thumbSize()) m_library->browsing()->setThumbSize(clamped);
 }
 
 void FilterBarState::toggleLabel(int value) {
     const auto label = colorLabel(value);
     if (!m_library || !label || *label == ColorLabel::None) return;
-    LibraryFilter filter = browsingOf(*m_library).filter();
+    LibraryFilter filter = m_library->browsing()->filter();
     filter.label = filter.label == label ? std::nullopt : label;
-    browsingOf(*m_library).setFilter(std::move(filter));
+    m_library->browsing()->setFilter(std::move(filter));
 }
 
 void FilterBarState::clearFilter() {
-    if (m_library) browsingOf(*m_library).setFilter(LibraryFilter{});
+    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
 }
 
 void FilterBarState::selectCurrentOnly() {
     if (!m_library) return;
-    if (const PhotoRef current = selectionStateOf(*m_library).current()) selectionStateOf(*m_library).select(current);
+    if (const PhotoRef current = m_library->selectionState()->current()) m_library->selectionState()->select(current);
 }
 
 int FilterBarState::rejectBlurry() {
     if (!m_library) return 0;
     std::vector<PhotoRef> blurry;
-    for (const PhotoRef& photo : browsingOf(*m_library).visible())
+    for (const PhotoRef& photo : m_library->browsing()->visible())
         if (photo->blurry() && photo->flag() != PhotoFlag::Reject) blurry.push_back(photo);
     for (const PhotoRef& photo : blurry) photo->setFlag(PhotoFlag::Reject);
-    navigationOf(*m_library)
-        .setLastMessage(
-            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
-    browsingOf(*m_library).refreshVisible(true);
-    catalogOf(*m_library).scheduleSave();
+    m_library->navigation()->setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
+    m_library->browsing()->refreshVisible(true);
+    m_library->catalog().scheduleSave();
     return int(blurry.size());
 }
 
@@ -137,8 +136,8 @@ MenuSections FilterBarState::stateSections() {
               .icon = "square.stack",
               .checked = Culling::stackBursts(),
               .action = [&library] {
-                  libraryStandardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
-                  browsingOf(library).refreshVisible(true);
+                  Library::standardDefaults().setBoolean("stackBursts", !Culling::stackBursts());
+                  library.browsing()->refreshVisible(true);
               }}}};
 }
 
@@ -150,14 +149,14 @@ MenuSections FilterBarState::sortSections() {
     std::vector<MenuItem> keys;
     for (const auto& [key, raw] : kSortKeyTexts)
         keys.push_back({.title = velmora::title(key),
-                        .checked = browsingOf(library).sortKey() == key,
-                        .action = [&library, key = key] { browsingOf(library).setSortKey(key); }});
-    const bool ascending = browsingOf(library).sortAscending();
+                        .checked = library.browsing()->sortKey() == key,
+                        .action = [&library, key = key] { library.browsing()->setSortKey(key); }});
+    const bool ascending = library.browsing()->sortAscending();
     return {keys,
             {{.title = ascending ? localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: mới → cũ"))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Đảo: cũ → mới")),
               .icon = "arrow.up.arrow.down",
-              .action = [&library, ascending] { browsingOf(library).setSortAscending(!ascending); }}}};
+              .action = [&library, ascending] { library.browsing()->setSortAscending(!ascending); }}}};
 }
 
 QVariantList FilterBarState::sortMenu() { return m_menu.build(sortSections()); }

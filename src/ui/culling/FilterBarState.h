@@ -17,7 +17,7 @@ namespace velmora::ui {
 // The bar above the grid: the source's title and counts, the controls that decide which photos
 // show and how (search, stars, flag, colour label, edit state, burst stacking, sort, cell size)
 // and the one-click rejection of blurry photos. Every value lives in the library.
-class FilterBarState : public LibraryView {
+class FilterBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)

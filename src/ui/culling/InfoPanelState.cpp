@@ -6,7 +6,6 @@
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
@@ -169,7 +168,7 @@ void InfoPanelState::setInAlbum(const QString& albumId, bool member) {
 }
 
 void InfoPanelState::edit() {
-    if (m_library) navigationOf(*m_library).enterEdit();
+    if (m_library) m_library->navigation()->enterEdit();
 }
 
 void InfoPanelState::exportTargets() {

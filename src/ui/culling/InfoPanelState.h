@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // The column beside the grid: the current photo's marks, keywords, albums and facts. Every
 // control shows the current photo's value and every change applies to the library's targets.
-class InfoPanelState : public LibraryView {
+class InfoPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

@@ -1,6 +1,6 @@
 #include "culling/PhotoDrag.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <QStringList>
@@ -8,9 +8,9 @@
 namespace velmora::ui {
 
 QString photoDragText(const Library& library, const PhotoItem& photo) {
-    if (!selectionStateOf(library).selection().contains(photo.id)) return QString::fromStdString(photo.id.string());
+    if (!library.selectionState()->selection().contains(photo.id)) return QString::fromStdString(photo.id.string());
     QStringList ids;
-    for (const Uuid& id : selectionStateOf(library).selection()) ids.append(QString::fromStdString(id.string()));
+    for (const Uuid& id : library.selectionState()->selection()) ids.append(QString::fromStdString(id.string()));
     return ids.join(QLatin1Char(','));
 }
 

@@ -1,7 +1,7 @@
 #include "culling/PhotoFilters.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -20,16 +20,16 @@ std::string stars(long long count) {
 // Sets one field of the filter, the others as they are.
 std::function<void()> changing(Library& library, std::function<void(LibraryFilter&)> change) {
     return [&library, change = std::move(change)] {
-        LibraryFilter filter = browsingOf(library).filter();
+        LibraryFilter filter = library.browsing()->filter();
         change(filter);
-        browsingOf(library).setFilter(std::move(filter));
+        library.browsing()->setFilter(std::move(filter));
     };
 }
 
 }  // namespace
 
 std::vector<MenuItem> rating(Library& library) {
-    const long long present = browsingOf(library).filter().minRating;
+    const long long present = library.browsing()->filter().minRating;
     std::vector<MenuItem> items;
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mọi đánh giá")),
                      .checked = present == 0,
@@ -45,7 +45,7 @@ std::vector<MenuItem> flag(Library& library) {
     std::vector<MenuItem> items;
     for (const auto& [value, raw] : kFlagFilterTexts)
         items.push_back({.title = title(value),
-                         .checked = browsingOf(library).filter().flag == value,
+                         .checked = library.browsing()->filter().flag == value,
                          .action = changing(library, [value = value](LibraryFilter& f) { f.flag = value; })});
     return items;
 }
@@ -54,7 +54,7 @@ std::vector<MenuItem> state(Library& library) {
     std::vector<MenuItem> items;
     for (const auto& [value, raw] : kStateFilterTexts)
         items.push_back({.title = title(value),
-                         .checked = browsingOf(library).filter().state == value,
+                         .checked = library.browsing()->filter().state == value,
                          .action = changing(library, [value = value](LibraryFilter& f) { f.state = value; })});
     return items;
 }
@@ -68,13 +68,13 @@ MenuSections all(Library& library) {
          .icon = "wand.and.stars",
          .children = state(library)},
     });
-    if (!(browsingOf(library).filter() == LibraryFilter{}))
+    if (!(library.browsing()->filter() == LibraryFilter{}))
         sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ lọc")),
                              .icon = "xmark.circle",
-                             .action = [&library] { browsingOf(library).setFilter(LibraryFilter{}); }}});
+                             .action = [&library] { library.browsing()->setFilter(LibraryFilter{}); }}});
     sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")),
                          .icon = "checkmark.circle",
-                         .action = [&library] { selectionStateOf(library).selectAll(); }}});
+                         .action = [&library] { library.selectionState()->selectAll(); }}});
     return sections;
 }
 

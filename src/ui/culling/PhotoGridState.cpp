@@ -6,7 +6,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
@@ -18,7 +18,7 @@ namespace {
 
 PhotoRef photoOf(const Library* library, const QString& text) {
     const auto id = Uuid::parse(text.toStdString());
-    return library && id ? catalogOf(*library).photo(*id) : nullptr;
+    return library && id ? library->catalog().photo(*id) : nullptr;
 }
 
 }  // namespace
@@ -35,18 +35,18 @@ void PhotoGridState::setLibrary(Library* library) {
 }
 
 bool PhotoGridState::overview() const {
-    return m_library && browsingOf(*m_library).source().kind == LibrarySource::Kind::Overview;
+    return m_library && m_library->browsing()->source().kind == LibrarySource::Kind::Overview;
 }
 
-bool PhotoGridState::picking() const { return m_library && selectionStateOf(*m_library).picking(); }
+bool PhotoGridState::picking() const { return m_library && m_library->selectionState()->picking(); }
 
-bool PhotoGridState::filtered() const { return m_library && !(browsingOf(*m_library).filter() == LibraryFilter{}); }
+bool PhotoGridState::filtered() const { return m_library && !(m_library->browsing()->filter() == LibraryFilter{}); }
 
 QString PhotoGridState::emptyTitle() const {
     if (!m_library) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
-                                            {browsingOf(*m_library).title(browsingOf(*m_library).source())}));
+                                            {m_library->browsing()->title(m_library->browsing()->source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }
@@ -54,28 +54,28 @@ int PhotoGridState::columns(double width, double cellSize) { return gridColumnCo
 double PhotoGridState::cellHeight(double cellSize) { return photoCellHeight(cellSize); }
 
 void PhotoGridState::showColumns(int columns) {
-    if (m_library) browsingOf(*m_library).setGridColumns(columns);
+    if (m_library) m_library->browsing()->setGridColumns(columns);
 }
 
 void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
     if (const PhotoRef photo = photoOf(m_library, photoId))
-        selectionStateOf(*m_library).select(photo, {.extend = command, .range = shift});
+        m_library->selectionState()->select(photo, {.extend = command, .range = shift});
 }
 
 void PhotoGridState::open(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) navigationOf(*m_library).open(photo);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->navigation()->open(photo);
 }
 
 void PhotoGridState::rate(const QString& photoId, int star) {
     const PhotoRef photo = photoOf(m_library, photoId);
     if (!photo || star < 1 || star > 5) return;
     const long long rating = star == photo->rating() ? 0 : star;
-    selectionStateOf(*m_library).select(photo);
-    cullingOf(*m_library).setRating(rating);
+    m_library->selectionState()->select(photo);
+    m_library->culling()->setRating(rating);
 }
 
 void PhotoGridState::toggleStack(const QString& photoId) {
-    if (const PhotoRef photo = photoOf(m_library, photoId)) cullingOf(*m_library).toggleStack(photo->id);
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->culling()->toggleStack(photo->id);
 }
 
 QString PhotoGridState::dragText(const QString& photoId) const {
@@ -84,7 +84,7 @@ QString PhotoGridState::dragText(const QString& photoId) const {
 }
 
 void PhotoGridState::clearFilter() {
-    if (m_library) browsingOf(*m_library).setFilter(LibraryFilter{});
+    if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
 }
 
 void PhotoGridState::importPhotos() { importPickedFiles(m_library); }

@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // What the grid page asks of the library: its column count, the clicks, double clicks, drags and
 // star clicks of its cells, the burst stacks, and which empty state shows.
-class PhotoGridState : public LibraryView {
+class PhotoGridState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // The browsed source is the albums overview: the page shows it instead of the grid.

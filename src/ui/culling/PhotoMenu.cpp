@@ -6,7 +6,6 @@
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
@@ -102,7 +101,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     const bool inSelection = library.selectionState()->selection().contains(photo->id);
     const std::size_t n = inSelection ? library.selectionState()->selection().size() : 1;
     std::vector<MenuItem> items;
-    if (navigationOf(library).viewMode() == ViewMode::Edit)
+    if (library.navigation()->viewMode() == ViewMode::Edit)
         if (const PhotoRef current = library.selectionState()->current()) {
             const bool isCurrent = current->id == photo->id;
             items.push_back({.title = isCurrent
@@ -198,7 +197,7 @@ MenuSections photoMenu(Library& library, const PhotoRef& photo) {
     return {
         {{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mở để chỉnh sửa")),
           .icon = "slider.horizontal.3",
-          .action = [&library, photo] { navigationOf(library).open(photo); }},
+          .action = [&library, photo] { library.navigation()->open(photo); }},
          {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Hiện trong trình quản lý tệp")),
           .icon = "folder",
           .action = [&library, shown] { library.desktop().reveal(shown); }}},

@@ -1,7 +1,7 @@
 #include "culling/PhotoPicture.h"
 
 #include "kit/RgbQImage.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <QPainter>
@@ -77,7 +77,7 @@ void PhotoPicture::rebind() {
     cancelRequest();
     QObject::disconnect(m_photoConnection);
     const auto id = Uuid::parse(m_photoId.toStdString());
-    m_photo = m_library && id ? catalogOf(*m_library).photo(*id) : nullptr;
+    m_photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
     m_shownEdited.reset();
     m_source.reset();
     m_image = QImage();

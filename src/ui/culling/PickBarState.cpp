@@ -3,7 +3,6 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "library/TrashBin.h"
@@ -25,8 +24,8 @@ void PickBarState::setLibrary(Library* library) {
 int PickBarState::selectedCount() const { return m_library ? int(m_library->selectionState()->selection().size()) : 0; }
 
 bool PickBarState::allSelected() const {
-    return m_library && !browsingOf(*m_library).visible().empty() &&
-           m_library->selectionState()->selection().size() == browsingOf(*m_library).visible().size();
+    return m_library && !m_library->browsing()->visible().empty() &&
+           m_library->selectionState()->selection().size() == m_library->browsing()->visible().size();
 }
 
 void PickBarState::toggleAll(bool clear) {

@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // The action bar of pick mode: the selection's size, select all or none, and the ways to take
 // the selected photos away (out of the browsed album, out of the library, with their files).
-class PickBarState : public LibraryView {
+class PickBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)

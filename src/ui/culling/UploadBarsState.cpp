@@ -4,7 +4,7 @@
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -21,8 +21,8 @@ namespace {
 
 // The album the grid browses; none for any other source.
 const Album* browsedAlbum(const Library& library) {
-    const LibrarySource& source = browsingOf(library).source();
-    return source.kind == LibrarySource::Kind::Album ? catalogOf(library).album(source.albumID) : nullptr;
+    const LibrarySource& source = library.browsing()->source();
+    return source.kind == LibrarySource::Kind::Album ? library.catalog().album(source.albumID) : nullptr;
 }
 
 }  // namespace
@@ -58,19 +58,19 @@ void UploadBarsState::setLibrary(Library* library) {
     refresh();
 }
 
-bool UploadBarsState::runShown() const { return m_library && uploadsOf(*m_library).uploadRun().has_value(); }
+bool UploadBarsState::runShown() const { return m_library && m_library->uploads()->uploadRun().has_value(); }
 
 void UploadBarsState::refresh() {
-    m_counts = m_library ? count(uploadsOf(*m_library).refreshStages()) : Counts{};
+    m_counts = m_library ? count(m_library->uploads()->refreshStages()) : Counts{};
     m_look = describe(m_counts);
     m_staleCount = 0;
     if (m_library) {
-        const std::vector<Uuid> candidates = uploadsOf(*m_library).staleUploads(browsedAlbum(*m_library));
+        const std::vector<Uuid> candidates = m_library->uploads()->staleUploads(browsedAlbum(*m_library));
         std::set<Uuid> running;
-        if (const auto& run = uploadsOf(*m_library).uploadRun(); run && !finished())
+        if (const auto& run = m_library->uploads()->uploadRun(); run && !finished())
             running.insert(run->ids.begin(), run->ids.end());
         m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
-            return !uploadsOf(*m_library).refreshingUploads().contains(id) && !running.contains(id);
+            return !m_library->uploads()->refreshingUploads().contains(id) && !running.contains(id);
         }));
     }
     if (!runShown()) {
@@ -78,7 +78,7 @@ void UploadBarsState::refresh() {
     } else {
         const bool now = finished();
         if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0)
-            closeLater(uploadsOf(*m_library).uploadRun()->ids);
+            closeLater(m_library->uploads()->uploadRun()->ids);
         m_wasFinished = now;
     }
     Q_EMIT changed();
@@ -89,10 +89,10 @@ void UploadBarsState::refresh() {
 void UploadBarsState::closeLater(std::vector<Uuid> ids) {
     HeldLibrary library = m_library;
     QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
-        if (!library || exportsOf(*library).showExportJobs()) return;
-        const auto& run = uploadsOf(*library).uploadRun();
+        if (!library || library->exports()->showExportJobs()) return;
+        const auto& run = library->uploads()->uploadRun();
         if (!run || run->ids != ids) return;
-        uploadsOf(*library).setUploadRun(std::nullopt);
+        library->uploads()->setUploadRun(std::nullopt);
     });
 }
 
@@ -129,20 +129,20 @@ QString UploadBarsState::staleTitle() const {
 
 void UploadBarsState::showDetails() {
     if (!m_library) return;
-    exportsOf(*m_library).setExportSheetTab(Exports::ExportSheetTab::Running);
-    exportsOf(*m_library).setShowExportJobs(true);
+    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Running);
+    m_library->exports()->setShowExportJobs(true);
 }
 
 void UploadBarsState::stop() {
-    if (m_library) uploadsOf(*m_library).stopUploadRun();
+    if (m_library) m_library->uploads()->stopUploadRun();
 }
 
 void UploadBarsState::close() {
-    if (m_library) uploadsOf(*m_library).setUploadRun(std::nullopt);
+    if (m_library) m_library->uploads()->setUploadRun(std::nullopt);
 }
 
 void UploadBarsState::updateStale() {
-    if (m_library) uploadsOf(*m_library).updateStaleUploads(browsedAlbum(*m_library));
+    if (m_library) m_library->uploads()->updateStaleUploads(browsedAlbum(*m_library));
 }
 
 }  // namespace velmora::ui

@@ -22,7 +22,7 @@ namespace velmora::ui {
 // album's photos edited after their upload with the action that sends them again. Everything is
 // derived from the library on each change; the only thing kept is whether the run had finished,
 // so that a clean finish closes the bar after `closeDelay`.
-class UploadBarsState : public LibraryView {
+class UploadBarsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool runShown READ runShown NOTIFY changed)

@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
@@ -23,14 +23,14 @@ Library* VisiblePhotoModel::library() const { return m_library; }
 void VisiblePhotoModel::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {})) return;
     if (m_library) {
-        connect(&browsingOf(*m_library), &BrowsingState::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
-        connect(&selectionStateOf(*m_library), &SelectionState::selectionChanged, this,
+        connect(m_library->browsing(), &BrowsingState::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
+        connect(m_library->selectionState(), &SelectionState::selectionChanged, this,
                 &VisiblePhotoModel::selectionChanged);
-        connect(&selectionStateOf(*m_library), &SelectionState::currentIDChanged, this,
+        connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
                 &VisiblePhotoModel::currentChanged);
-        connect(&upkeepOf(*m_library), &Upkeep::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
-        connect(&uploadsOf(*m_library), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
-        connect(&catalogOf(*m_library), &PhotoCatalog::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
+        connect(m_library->upkeep(), &Upkeep::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
+        connect(m_library->uploads(), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
+        connect(&m_library->catalog(), &PhotoCatalog::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
     }
     Q_EMIT libraryChanged();
     reload();
@@ -69,10 +69,10 @@ void VisiblePhotoModel::reload() {
     beginResetModel();
     for (auto& [id, connection] : m_watched) disconnect(connection);
     m_watched.clear();
-    m_rows = m_library ? browsingOf(*m_library).visible() : std::vector<PhotoRef>{};
+    m_rows = m_library ? m_library->browsing()->visible() : std::vector<PhotoRef>{};
     indexRows();
-    m_selection = m_library ? selectionStateOf(*m_library).selection() : std::set<Uuid>{};
-    m_current = m_library ? selectionStateOf(*m_library).currentID() : std::nullopt;
+    m_selection = m_library ? m_library->selectionState()->selection() : std::set<Uuid>{};
+    m_current = m_library ? m_library->selectionState()->currentID() : std::nullopt;
     endResetModel();
     if (before != count()) Q_EMIT countChanged();
     Q_EMIT currentRowChanged();
@@ -83,7 +83,7 @@ void VisiblePhotoModel::reload() {
 // keep the delegates they have instead of building every visible one again; any other change of
 // order is a reset.
 void VisiblePhotoModel::visibleChanged() {
-    const std::vector<PhotoRef>& fresh = browsingOf(*m_library).visible();
+    const std::vector<PhotoRef>& fresh = m_library->browsing()->visible();
     const auto sameId = [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; };
     if (fresh.size() != m_rows.size() || !std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId)) {
         const bool appended =
@@ -104,7 +104,7 @@ void VisiblePhotoModel::visibleChanged() {
 }
 
 void VisiblePhotoModel::selectionChanged() {
-    const std::set<Uuid>& now = selectionStateOf(*m_library).selection();
+    const std::set<Uuid>& now = m_library->selectionState()->selection();
     std::set<Uuid> changed;
     std::set_symmetric_difference(now.begin(), now.end(), m_selection.begin(), m_selection.end(),
                                   std::inserter(changed, changed.end()));
@@ -113,7 +113,7 @@ void VisiblePhotoModel::selectionChanged() {
 }
 
 void VisiblePhotoModel::currentChanged() {
-    const std::optional<Uuid>& now = selectionStateOf(*m_library).currentID();
+    const std::optional<Uuid>& now = m_library->selectionState()->currentID();
     if (now == m_current) return;
     std::set<Uuid> changed;
     if (m_current) changed.insert(*m_current);
@@ -219,16 +219,16 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case RawRole: return EditRenderer::isRAW(p.url);
     case LoadingRole: return p.status().kind == Kind::Loading;
     case FailedRole: return p.status().kind == Kind::Failed;
-    case MissingRole: return m_library && upkeepOf(*m_library).missingPhotos().contains(p.id);
+    case MissingRole: return m_library && m_library->upkeep()->missingPhotos().contains(p.id);
     case StackCountRole: {
         if (!m_library) return 0;
-        const auto stack = cullingOf(*m_library).stacks().find(p.id);
-        return stack == cullingOf(*m_library).stacks().end() ? 0 : int(stack->second.size());
+        const auto stack = m_library->culling()->stacks().find(p.id);
+        return stack == m_library->culling()->stacks().end() ? 0 : int(stack->second.size());
     }
     case CurrentRole: return m_current == p.id;
     case SelectedRole: return m_selection.contains(p.id);
     case CloudStateRole: {
-        const auto state = m_library ? uploadsOf(*m_library).cloudState(p) : std::nullopt;
+        const auto state = m_library ? m_library->uploads()->cloudState(p) : std::nullopt;
         return state ? int(*state) : -1;
     }
     }

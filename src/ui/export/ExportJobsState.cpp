@@ -6,7 +6,7 @@
 #include "kit/QtText.h"
 #include "library/Desktop.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "util/Localized.h"
 
@@ -34,8 +34,8 @@ void ExportJobsState::setNimbra(QObject* status) {
 }
 
 void ExportJobsState::refresh() {
-    m_jobs.setJobs(m_library ? exportsOf(*m_library).exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
-    m_records.setRecords(m_library ? exportsOf(*m_library).exportHistory() : std::vector<ExportRecord>{});
+    m_jobs.setJobs(m_library ? m_library->exports()->exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
+    m_records.setRecords(m_library ? m_library->exports()->exportHistory() : std::vector<ExportRecord>{});
     // The last job left while its tab was shown: its record heads the finished tab.
     const bool running = !nothingRunning();
     if (m_wasRunning && !running && m_tab == Running) m_tab = Finished;
@@ -57,8 +57,8 @@ void ExportJobsState::setWidth(double width) {
 
 QStringList ExportJobsState::tabTitles() const {
     QString running = say(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
-    if (m_library && !exportsOf(*m_library).exportJobs().empty())
-        running += " (" + QString::number(exportsOf(*m_library).exportJobs().size()) + ")";
+    if (m_library && !m_library->exports()->exportJobs().empty())
+        running += " (" + QString::number(m_library->exports()->exportJobs().size()) + ")";
     return {
         running, say(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
         compact() ? say(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
@@ -71,36 +71,36 @@ QString ExportJobsState::resultTitle() const {
                             : say(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
 }
 
-bool ExportJobsState::nothingRunning() const { return !m_library || exportsOf(*m_library).exportJobs().empty(); }
+bool ExportJobsState::nothingRunning() const { return !m_library || m_library->exports()->exportJobs().empty(); }
 
 QString ExportJobsState::emptyText() const {
     if (m_tab == Running && nothingRunning()) return say(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
-    if (m_tab == Finished && (!m_library || exportsOf(*m_library).exportHistory().empty()))
+    if (m_tab == Finished && (!m_library || m_library->exports()->exportHistory().empty()))
         return say(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
     return {};
 }
 
 bool ExportJobsState::canStartAll() const {
     if (!m_library) return false;
-    for (const auto& job : exportsOf(*m_library).exportJobs())
+    for (const auto& job : m_library->exports()->exportJobs())
         if (job->paused()) return true;
     return false;
 }
 
 bool ExportJobsState::canPauseAll() const {
     if (!m_library) return false;
-    for (const auto& job : exportsOf(*m_library).exportJobs())
+    for (const auto& job : m_library->exports()->exportJobs())
         if (!job->paused()) return true;
     return false;
 }
 
 void ExportJobsState::appear() {
-    if (m_library && exportsOf(*m_library).exportSheetTab()) {
-        m_tab = int(*exportsOf(*m_library).exportSheetTab());
+    if (m_library && m_library->exports()->exportSheetTab()) {
+        m_tab = int(*m_library->exports()->exportSheetTab());
     } else {
         m_tab = nothingRunning() ? Finished : Running;
     }
-    if (m_library) exportsOf(*m_library).setExportSheetTab(std::nullopt);  // a request applies to one opening
+    if (m_library) m_library->exports()->setExportSheetTab(std::nullopt);  // a request applies to one opening
     m_wasRunning = !nothingRunning();
     Q_EMIT changed();
 }
@@ -108,17 +108,17 @@ void ExportJobsState::appear() {
 void ExportJobsState::toggleJob(int row) {
     if (!m_library || row < 0 || row >= m_jobs.rowCount()) return;
     ExportJob& job = *m_jobs.job(row);
-    if (job.paused()) exportsOf(*m_library).resumeExport(job);
+    if (job.paused()) m_library->exports()->resumeExport(job);
     else job.setPaused(true);
 }
 
 void ExportJobsState::cancelJob(int row) {
-    if (m_library && row >= 0 && row < m_jobs.rowCount()) exportsOf(*m_library).cancelExport(*m_jobs.job(row));
+    if (m_library && row >= 0 && row < m_jobs.rowCount()) m_library->exports()->cancelExport(*m_jobs.job(row));
 }
 
 void ExportJobsState::stopPhoto(int row, int index) {
     if (!m_library || row < 0 || row >= m_jobs.rowCount() || index < 0) return;
-    exportsOf(*m_library).stopExport(*m_jobs.job(row), std::size_t(index));
+    m_library->exports()->stopExport(*m_jobs.job(row), std::size_t(index));
 }
 
 std::vector<ExportFileLine> ExportJobsState::jobLines(int row) const {
@@ -133,26 +133,26 @@ std::vector<ExportFileLine> ExportJobsState::recordLines(int row) const {
 
 void ExportJobsState::deleteRecord(int row) {
     if (m_library && row >= 0 && row < m_records.rowCount())
-        exportsOf(*m_library).deleteExportRecord(m_records.record(row).id);
+        m_library->exports()->deleteExportRecord(m_records.record(row).id);
 }
 
 void ExportJobsState::revealRecord(int row) {
     if (!m_library || row < 0 || row >= m_records.rowCount()) return;
-    for (const auto& folder : m_records.record(row).folders()) desktopOf(*m_library).reveal(folder);
+    for (const auto& folder : m_records.record(row).folders()) m_library->desktop().reveal(folder);
 }
 
 void ExportJobsState::revealFile(const QString& path) {
     if (m_library && !path.isEmpty())
-        desktopOf(*m_library).reveal(std::filesystem::path(path.toStdString()).parent_path());
+        m_library->desktop().reveal(std::filesystem::path(path.toStdString()).parent_path());
 }
 
 void ExportJobsState::startAll() {
-    if (m_library) exportsOf(*m_library).pauseAllExports(false);
+    if (m_library) m_library->exports()->pauseAllExports(false);
 }
 
 void ExportJobsState::pauseAll() {
     if (!m_library) return;
-    for (const auto& job : exportsOf(*m_library).exportJobs()) job->setPaused(true);
+    for (const auto& job : m_library->exports()->exportJobs()) job->setPaused(true);
 }
 
 void ExportJobsState::chooseUpload(int row) {

@@ -18,7 +18,7 @@ namespace velmora::ui {
 // The export queue sheet's state: the tab it shows (chosen when it opens, moved to the finished
 // tab when the last job leaves it), the compact layout under 640 points, the tab titles, the
 // running jobs and the history as rows, and the row actions, each one call on the library.
-class ExportJobsState : public LibraryView {
+class ExportJobsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)

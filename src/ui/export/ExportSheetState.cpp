@@ -6,7 +6,7 @@
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
@@ -69,12 +69,12 @@ void ExportSheetState::setDefaults(UserDefaults* defaults) {
 }
 
 bool ExportSheetState::flag(const char* key, bool fallback) const {
-    return (m_defaults ? *m_defaults : libraryStandardDefaults()).boolean(key, fallback);
+    return (m_defaults ? *m_defaults : Library::standardDefaults()).boolean(key, fallback);
 }
 
 void ExportSheetState::setFlag(const char* key, bool value) {
     if (flag(key, !value) == value) return;
-    (m_defaults ? *m_defaults : libraryStandardDefaults()).setBoolean(key, value);
+    (m_defaults ? *m_defaults : Library::standardDefaults()).setBoolean(key, value);
     Q_EMIT changed();
 }
 
@@ -89,22 +89,22 @@ void ExportSheetState::setScope(int scope) {
 std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
     if (!m_library) return {};
     const auto current = [this]() -> std::vector<PhotoRef> {
-        if (PhotoRef photo = selectionStateOf(*m_library).current()) return {photo};
+        if (PhotoRef photo = m_library->selectionState()->current()) return {photo};
         return {};
     };
     switch (scope) {
     case Current: return current();
     case Selected: {
-        auto selected = selectionStateOf(*m_library).selectedItems();
+        auto selected = m_library->selectionState()->selectedItems();
         return selected.empty() ? current() : selected;
     }
     case Edited: {
         std::vector<PhotoRef> edited;
-        for (const PhotoRef& photo : browsingOf(*m_library).visible())
+        for (const PhotoRef& photo : m_library->browsing()->visible())
             if (photo && photo->isEdited()) edited.push_back(photo);
         return edited;
     }
-    case All: return browsingOf(*m_library).visible();
+    case All: return m_library->browsing()->visible();
     }
     return {};
 }
@@ -113,7 +113,7 @@ QVariantList ExportSheetState::scopes() const {
     static const char* const labels[] = {
         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
         QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"), QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
-    const bool offerSelected = m_library && selectionStateOf(*m_library).selectedItems().size() >= 2;
+    const bool offerSelected = m_library && m_library->selectionState()->selectedItems().size() >= 2;
     QVariantList list;
     for (int scope = Current; scope <= All; ++scope) {
         if (scope == Selected && !offerSelected) continue;
@@ -125,7 +125,7 @@ QVariantList ExportSheetState::scopes() const {
 }
 
 void ExportSheetState::appear() {
-    m_scope = m_library && selectionStateOf(*m_library).selection().size() >= 2 ? Selected : Current;
+    m_scope = m_library && m_library->selectionState()->selection().size() >= 2 ? Selected : Current;
     Q_EMIT changed();
 }
 
@@ -139,7 +139,7 @@ QString sizeText(long long edge) {
 
 QString ExportSheetState::summary() const {
     if (!m_library) return {};
-    const ExportSettings& s = exportsOf(*m_library).exportSettings();
+    const ExportSettings& s = m_library->exports()->exportSettings();
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
            text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
            text(ExportSettings::title(s.colorSpace));
@@ -147,12 +147,12 @@ QString ExportSheetState::summary() const {
 
 #define VELMORA_EDIT_SETTINGS(body)                            \
     if (!m_library) return;                                    \
-    ExportSettings s = exportsOf(*m_library).exportSettings(); \
+    ExportSettings s = m_library->exports()->exportSettings(); \
     const ExportSettings before = s;                           \
     body;                                                      \
-    if (!(s == before)) exportsOf(*m_library).setExportSettings(std::move(s));
+    if (!(s == before)) m_library->exports()->setExportSettings(std::move(s));
 
-int ExportSheetState::format() const { return m_library ? int(exportsOf(*m_library).exportSettings().format) : 0; }
+int ExportSheetState::format() const { return m_library ? int(m_library->exports()->exportSettings().format) : 0; }
 void ExportSheetState::setFormat(int format) {
     if (format < 0 || format >= int(ExportSettings::allFormats.size())) return;
     VELMORA_EDIT_SETTINGS(s.format = ExportSettings::Format(format))
@@ -166,7 +166,7 @@ bool ExportSheetState::showsQuality() const {
     const auto f = ExportSettings::Format(format());
     return f == ExportSettings::Format::Jpeg || f == ExportSettings::Format::Heic;
 }
-double ExportSheetState::quality() const { return m_library ? exportsOf(*m_library).exportSettings().quality : 0.92; }
+double ExportSheetState::quality() const { return m_library ? m_library->exports()->exportSettings().quality : 0.92; }
 void ExportSheetState::setQuality(double quality) {
     if (!std::isfinite(quality)) return;
     VELMORA_EDIT_SETTINGS(s.quality = std::clamp(quality, 0.5, 1.0))
@@ -174,7 +174,7 @@ void ExportSheetState::setQuality(double quality) {
 int ExportSheetState::qualityNumber() const { return int(std::trunc(quality() * 100)); }
 
 int ExportSheetState::sizeIndex() const {
-    const long long edge = m_library ? exportsOf(*m_library).exportSettings().longEdge : 0;
+    const long long edge = m_library ? m_library->exports()->exportSettings().longEdge : 0;
     for (int i = 0; i < int(std::size(kSizes)); ++i)
         if (kSizes[i] == edge) return i;
     return -1;
@@ -193,7 +193,7 @@ QStringList ExportSheetState::sizeTitles() {
 }
 
 int ExportSheetState::colorSpace() const {
-    return m_library ? int(exportsOf(*m_library).exportSettings().colorSpace) : 0;
+    return m_library ? int(m_library->exports()->exportSettings().colorSpace) : 0;
 }
 void ExportSheetState::setColorSpace(int space) {
     if (space < 0 || space >= int(ExportSettings::allColorSpaces.size())) return;
@@ -206,17 +206,17 @@ QStringList ExportSheetState::colorSpaceTitles() {
 }
 
 QString ExportSheetState::nameTemplate() const {
-    return m_library ? text(exportsOf(*m_library).exportSettings().nameTemplate) : QString();
+    return m_library ? text(m_library->exports()->exportSettings().nameTemplate) : QString();
 }
 void ExportSheetState::setNameTemplate(const QString& value) {
     VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
 }
 bool ExportSheetState::keepMetadata() const {
-    return !m_library || exportsOf(*m_library).exportSettings().keepMetadata;
+    return !m_library || m_library->exports()->exportSettings().keepMetadata;
 }
 void ExportSheetState::setKeepMetadata(bool keep) { VELMORA_EDIT_SETTINGS(s.keepMetadata = keep) }
 bool ExportSheetState::revealAfterExport() const {
-    return !m_library || exportsOf(*m_library).exportSettings().revealAfterExport;
+    return !m_library || m_library->exports()->exportSettings().revealAfterExport;
 }
 void ExportSheetState::setRevealAfterExport(bool reveal) { VELMORA_EDIT_SETTINGS(s.revealAfterExport = reveal) }
 void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.reset()) }
@@ -224,20 +224,20 @@ void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.r
 #undef VELMORA_EDIT_SETTINGS
 
 void ExportSheetState::chooseFolder() {
-    if (m_library) exportsOf(*m_library).chooseExportFolder();
+    if (m_library) m_library->exports()->chooseExportFolder();
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).string())
+    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string())
                      : QString();
 }
 bool ExportSheetState::folderFixed() const {
-    return m_library && exportsOf(*m_library).exportSettings().folderPath.has_value();
+    return m_library && m_library->exports()->exportSettings().folderPath.has_value();
 }
 
 QString ExportSheetState::advancedSummary() const {
     if (!m_library) return {};
-    const ExportSettings& s = exportsOf(*m_library).exportSettings();
+    const ExportSettings& s = m_library->exports()->exportSettings();
     QStringList parts;
     if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(text(ExportSettings::title(s.colorSpace)));
     if (s.nameTemplate != kDefaultTemplate)
@@ -246,16 +246,16 @@ QString ExportSheetState::advancedSummary() const {
     if (s.folderPath)
         parts.append(
             text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-            text(exportsOf(*m_library).exportFolder(selectionStateOf(*m_library).current()).filename().string()));
+            text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString ExportSheetState::example() const {
     if (!m_library) return {};
-    const PhotoRef current = selectionStateOf(*m_library).current();
+    const PhotoRef current = m_library->selectionState()->current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
-    return text(exportsOf(*m_library).exportSettings().fileName(source, 1));
+    return text(m_library->exports()->exportSettings().fileName(source, 1));
 }
 
 // Delivery ----------------------------------------------------------------------------------------
@@ -270,14 +270,14 @@ bool ExportSheetState::toPhotos() const { return flag(kToPhotosKey, false); }
 void ExportSheetState::setToPhotos(bool on) { setFlag(kToPhotosKey, on); }
 
 const Album* ExportSheetState::browsedProject() const {
-    if (!m_library || browsingOf(*m_library).source().kind != LibrarySource::Kind::Album) return nullptr;
-    const Album* album = catalogOf(*m_library).album(browsingOf(*m_library).source().albumID);
+    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return nullptr;
+    const Album* album = m_library->catalog().album(m_library->browsing()->source().albumID);
     return album && album->kind.isSession() ? album : nullptr;
 }
 
 QString ExportSheetState::browsedAlbumName() const {
-    if (!m_library || browsingOf(*m_library).source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
-    const Album* album = catalogOf(*m_library).album(browsingOf(*m_library).source().albumID);
+    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
+    const Album* album = m_library->catalog().album(m_library->browsing()->source().albumID);
     return album ? text(album->name) : QStringLiteral("…");
 }
 
@@ -360,9 +360,8 @@ void ExportSheetState::exportNow() {
         if (!self) co_return;
         self->m_exporting = false;
         if (signedIn && self->m_library)
-            exportsOf(*self->m_library)
-                .exportPhotos(self->targets(Scope(self->m_scope)),
-                              {.upload = drive, .toNimbra = cloud, .toPhotos = photos});
+            self->m_library->exports()->exportPhotos(self->targets(Scope(self->m_scope)),
+                                                     {.upload = drive, .toNimbra = cloud, .toPhotos = photos});
         Q_EMIT self->changed();
         Q_EMIT self->finished(signedIn);
     }(self);

@@ -27,7 +27,7 @@ namespace velmora::ui {
 // summary and example name, the delivery switches (user defaults shared by every sheet), their
 // subtitles, the export button, and the export itself with a Google sign-in first when a Google
 // destination needs one. The settings are the library's, edited in place; QML only draws.
-class ExportSheetState : public LibraryView {
+class ExportSheetState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     QML_ELEMENT

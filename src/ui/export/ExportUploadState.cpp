@@ -5,7 +5,7 @@
 #include "delivery/LiveShare.h"
 #include "kit/LibraryBinding.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "service/AuthManager.h"
@@ -34,7 +34,7 @@ void ExportUploadState::setLibrary(Library* library) {
                      [this] { Q_EMIT changed(); }))
         return;
     if (m_library) {
-        LiveShare& engine = uploadsOf(*m_library).liveShare();
+        LiveShare& engine = m_library->uploads()->liveShare();
         connect(&engine, &LiveShare::foldersChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
         connect(&engine, &LiveShare::tokenChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
     }
@@ -54,12 +54,12 @@ void ExportUploadState::setName(QString name) {
 }
 
 bool ExportUploadState::existingAlbum() const {
-    return m_library && exportsOf(*m_library).exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
+    return m_library && m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
 }
 
 QString ExportUploadState::guestLink() const {
     if (!m_library) return {};
-    const auto album = exportsOf(*m_library).exportUploadAlbum(paths(m_files), m_name.toStdString());
+    const auto album = m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString());
     return album ? QString::fromStdString(album->guestLink).remove(QStringLiteral("https://")) : QString();
 }
 
@@ -73,9 +73,9 @@ QString ExportUploadState::newAlbumTitle() const {
         localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@”"), {editedAlbumTitle(m_name.toStdString())}));
 }
 
-bool ExportUploadState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
+bool ExportUploadState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
-QObject* ExportUploadState::auth() const { return m_library ? uploadsOf(*m_library).liveShare().auth() : nullptr; }
+QObject* ExportUploadState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 
@@ -93,7 +93,7 @@ void ExportUploadState::start() {
     std::optional<LiveAlbumOptions> options;
     if (!existingAlbum()) options = m_options.options();
     [[maybe_unused]] auto task =
-        exportsOf(*m_library).uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
+        m_library->exports()->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
     Q_EMIT started();
 }
 

@@ -4,7 +4,7 @@
 #include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
@@ -77,7 +77,7 @@ bool GoogleDriveState::paused() const { return m_google && m_google->paused(); }
 
 QString GoogleDriveState::folderURL() const {
     if (!m_google || !m_library || !connected()) return {};
-    const Album* project = browsingOf(*m_library).activeSession();
+    const Album* project = m_library->browsing()->activeSession();
     if (!project) return {};
     const auto folder = m_google->album(project->id);
     return folder && parses(folder->url) ? text(folder->url) : QString();
@@ -242,9 +242,9 @@ void GoogleDriveState::clearHistory() {
 
 QString GoogleDriveState::coverPath(const QString& title) const {
     if (!m_library) return {};
-    for (const Album& album : catalogOf(*m_library).albums()) {
+    for (const Album& album : m_library->catalog().albums()) {
         if (!album.kind.isSession() || text(album.name) != title) continue;
-        const PhotoRef cover = projectsOf(*m_library).cover(album);
+        const PhotoRef cover = m_library->projects()->cover(album);
         return cover ? text(cover->url.string()) : QString();
     }
     return {};

@@ -9,7 +9,7 @@ namespace velmora::ui {
 
 // A local file's thumbnail in a pick row: decoded off the GUI thread at twice its size in points
 // times the screen's scale, kept in a process-wide cache bounded by its pixels' bytes.
-class OriginalThumb : public RoundedPicture {
+class OriginalThumb : public velmora::ui::RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)

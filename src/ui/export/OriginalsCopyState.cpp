@@ -7,7 +7,7 @@
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -285,9 +285,9 @@ ClientSelection::LocalFiles OriginalsCopyState::localFiles(std::vector<fs::path>
     if (!m_library || m_projectId.empty()) return local;
     const auto id = Uuid::parse(m_projectId);
     if (!id) return local;
-    const auto photos = browsingOf(*m_library).photos(LibrarySource::album(*id));
+    const auto photos = m_library->browsing()->photos(LibrarySource::album(*id));
     for (const PhotoRef& photo : photos) local[upperStem(photo->url.filename().string())] = photo->url;
-    if (!photos.empty()) skipping.push_back(exportsOf(*m_library).exportFolder(photos.front()));
+    if (!photos.empty()) skipping.push_back(m_library->exports()->exportFolder(photos.front()));
     return local;
 }
 
@@ -440,7 +440,7 @@ void OriginalsCopyState::copy() {
 }
 
 void OriginalsCopyState::reportDialogFailure() {
-    if (m_library) navigationOf(*m_library).reportDialogFailure();
+    if (m_library) m_library->navigation()->reportDialogFailure();
 }
 
 void OriginalsCopyState::openCopiedFolder() {
@@ -454,7 +454,7 @@ void OriginalsCopyState::editCopied() {
     if (!result || result->photos.empty()) return;
     QList<QUrl> urls;
     for (const fs::path& photo : result->photos) urls << QUrl::fromLocalFile(QString::fromStdString(photo.string()));
-    if (m_library) importerOf(*m_library).editCopied(urls);
+    if (m_library) m_library->importer()->editCopied(urls);
     Q_EMIT editRequested(urls);
 }
 

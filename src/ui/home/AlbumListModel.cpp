@@ -6,7 +6,6 @@
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/ThumbnailStore.h"
@@ -44,7 +43,7 @@ void AlbumListModel::setLibrary(Library* library) {
     if (m_library == library) return;
     if (m_library) {
         disconnect(m_library, nullptr, this, nullptr);
-        disconnect(&catalogOf(*m_library), nullptr, this, nullptr);
+        disconnect(&m_library->catalog(), nullptr, this, nullptr);
         disconnect(m_library->editing(), nullptr, this, nullptr);
         disconnect(m_library->upkeep(), nullptr, this, nullptr);
     }
@@ -52,7 +51,7 @@ void AlbumListModel::setLibrary(Library* library) {
     if (m_library) {
         for (const auto change :
              {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
-            connect(&catalogOf(*m_library), change, this, &AlbumListModel::scheduleRefresh);
+            connect(&m_library->catalog(), change, this, &AlbumListModel::scheduleRefresh);
         connect(m_library->upkeep(), &Upkeep::missingProjectsChanged, this, &AlbumListModel::scheduleRefresh);
         connect(m_library->editing(), &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh);
     }
@@ -96,7 +95,7 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
     card.id = id;
     const Album* album = m_library ? m_library->album(id) : nullptr;
     if (!album) return card;
-    const auto photos = browsingOf(*m_library).photos(LibrarySource::album(album->id));
+    const auto photos = m_library->browsing()->photos(LibrarySource::album(album->id));
     card.name = QString::fromStdString(album->name);
     card.kind = album->kind.isSession() ? QStringLiteral("session")
                 : album->kind.isSmart() ? QStringLiteral("smart")

@@ -5,7 +5,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -20,9 +20,9 @@ namespace velmora::ui {
 
 HomeState::~HomeState() {
     // A list that registered after the home screen keeps its Delete key.
-    if (m_library && windowRequestsOf(*m_library).listKeys() &&
-        windowRequestsOf(*m_library).listKeys()->owner == kKeysOwner)
-        windowRequestsOf(*m_library).setListKeys(std::nullopt);
+    if (m_library && m_library->windowRequests()->listKeys() &&
+        m_library->windowRequests()->listKeys()->owner == kKeysOwner)
+        m_library->windowRequests()->setListKeys(std::nullopt);
 }
 
 void HomeState::setLibrary(Library* library) {
@@ -31,7 +31,7 @@ void HomeState::setLibrary(Library* library) {
                                                   &PhotoCatalog::trashChanged, &PhotoCatalog::activeSessionIDChanged}},
                                      [this] { refresh(); });
     if (!changed) return;
-    if (m_library) connect(&catalogOf(*m_library), &PhotoCatalog::albumsChanged, this, &HomeState::keepPicksValid);
+    if (m_library) connect(&m_library->catalog(), &PhotoCatalog::albumsChanged, this, &HomeState::keepPicksValid);
     m_projectCards.setLibrary(m_library);
     m_albumCards.setLibrary(m_library);
     Q_EMIT libraryChanged();
@@ -62,12 +62,12 @@ QStringList HomeState::sortTitles() {
 
 std::vector<Album> HomeState::shownProjects() const {
     if (!m_library) return {};
-    std::vector<Album> projects = browsingOf(*m_library).sessions();
+    std::vector<Album> projects = m_library->browsing()->sessions();
     if (!m_search.isEmpty()) {
         const std::string query = m_search.toStdString();
         std::erase_if(projects, [&](const Album& project) { return !searchMatches(project.name, query); });
     }
-    return orderProjects(browsingOf(*m_library), std::move(projects), m_sort);
+    return orderProjects(*m_library->browsing(), std::move(projects), m_sort);
 }
 
 void HomeState::refresh() {
@@ -75,16 +75,16 @@ void HomeState::refresh() {
     std::vector<Uuid> projects;
     for (const Album& project : shownProjects()) projects.push_back(project.id);
     std::vector<Uuid> albums;
-    for (const Album& album : catalogOf(*m_library).albums())
+    for (const Album& album : m_library->catalog().albums())
         if (!album.kind.isSession()) albums.push_back(album.id);
     m_projectIds = idTexts(projects);
     m_albumIds = idTexts(albums);
     m_projectCards.setAlbums(projects);
     m_albumCards.setAlbums(albums);
     m_showUnfiled = m_search.isEmpty() &&
-                    !browsingOf(*m_library).photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
-    m_trashCount = int(catalogOf(*m_library).trash().size());
-    const Album* active = browsingOf(*m_library).activeSession();
+                    !m_library->browsing()->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
+    m_trashCount = int(m_library->catalog().trash().size());
+    const Album* active = m_library->browsing()->activeSession();
     m_activeProjectId = active ? idText(active->id) : QString();
     m_activeProjectName = active ? QString::fromStdString(active->name) : QString();
     Q_EMIT listsChanged();
@@ -109,7 +109,7 @@ void HomeState::togglePick(const Uuid& id) {
 void HomeState::keepPicksValid() {
     if (!m_library) return;
     std::set<Uuid> present;
-    for (const Album& album : catalogOf(*m_library).albums()) present.insert(album.id);
+    for (const Album& album : m_library->catalog().albums()) present.insert(album.id);
     std::set<Uuid> kept;
     std::ranges::set_intersection(m_picked, present, std::inserter(kept, kept.end()));
     const bool pickingOff = present.empty() && m_picking;
@@ -133,7 +133,7 @@ void HomeState::click(const QString& text, bool shift, bool command) {
         setPicked(std::move(picked), id);
     } else if (!m_picking && !command) {
         setPicked({}, m_anchor);
-        navigationOf(*m_library).openProject(*id);
+        m_library->navigation()->openProject(*id);
     } else {
         togglePick(*id);
     }
@@ -144,7 +144,7 @@ void HomeState::clickAlbum(const QString& text, bool shift, bool command) {
     if (!id || !m_library) return;
     if (!m_picking && !command && !shift) {
         setPicked({}, m_anchor);
-        projectsOf(*m_library).openAlbum(*id);
+        m_library->projects()->openAlbum(*id);
     } else {
         togglePick(*id);
     }
@@ -165,7 +165,7 @@ void HomeState::setNewProject(bool shown) {
 
 void HomeState::startRenaming(const QString& text) {
     const auto id = parseId(text);
-    const Album* album = id && m_library ? catalogOf(*m_library).album(*id) : nullptr;
+    const Album* album = id && m_library ? m_library->catalog().album(*id) : nullptr;
     if (!album) return;
     m_renamingId = idText(album->id);
     m_renamingName = QString::fromStdString(album->name);
@@ -206,7 +206,7 @@ void HomeState::setLaunchArguments(const QStringList& arguments) {
 void HomeState::shown() {
     if (m_library) {
         QPointer<HomeState> self(this);
-        windowRequestsOf(*m_library).setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
+        m_library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
                                                                                   if (self && !self->m_picked.empty())
                                                                                       self->deletePicked(
                                                                                           self->picked());
@@ -216,17 +216,16 @@ void HomeState::shown() {
 }
 
 void HomeState::openNimbra(const QString& gallery) {
-    if (m_library && !gallery.isEmpty()) navigationOf(*m_library).openNimbra(gallery.toStdString());
+    if (m_library && !gallery.isEmpty()) m_library->navigation()->openNimbra(gallery.toStdString());
 }
 
 void HomeState::openCameraPanel() {
-    if (m_library && catalogOf(*m_library).activeSessionID())
-        cameraUseOf(*m_library)
-            .openSessionPanel(CameraUse::SessionTab::Camera, catalogOf(*m_library).activeSessionID());
+    if (m_library && m_library->catalog().activeSessionID())
+        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Camera, m_library->catalog().activeSessionID());
 }
 
 void HomeState::openLiveView() {
-    if (m_library) cameraUseOf(*m_library).openLiveView({});
+    if (m_library) m_library->cameraUse()->openLiveView({});
 }
 
 }  // namespace velmora::ui

@@ -26,7 +26,7 @@ namespace velmora::ui {
 // (clicks with Shift and Command, the anchor, pick mode), the cards' context menus, deleting what
 // is picked, the Delete key and the sheets the screen opens. QML only draws what it says.
 // Album ids cross to QML as upper-case UUID texts.
-class HomeState : public LibraryView {
+class HomeState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)

@@ -4,7 +4,7 @@
 #include "home/HomeState.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
@@ -20,20 +20,20 @@ namespace velmora::ui {
 namespace {
 
 bool isOtherAlbum(const Library& library, const Uuid& id) {
-    const Album* album = catalogOf(library).album(id);
+    const Album* album = library.catalog().album(id);
     return album && !album->kind.isSession();
 }
 
 // Every project and album of one deletion comes back with one undo, not only the last album.
 void trashTogether(Library& library, const std::set<Uuid>& projects, const std::vector<Uuid>& albums) {
     std::set<Uuid> before;
-    for (const TrashEntry& entry : catalogOf(library).trash()) before.insert(entry.id);
-    if (!projects.empty()) trashBinOf(library).trashProjects(projects);
-    for (const Uuid& album : albums) trashBinOf(library).trashAlbum(album);
+    for (const TrashEntry& entry : library.catalog().trash()) before.insert(entry.id);
+    if (!projects.empty()) library.trashBin()->trashProjects(projects);
+    for (const Uuid& album : albums) library.trashBin()->trashAlbum(album);
     std::vector<Uuid> added;
-    for (const TrashEntry& entry : catalogOf(library).trash())
+    for (const TrashEntry& entry : library.catalog().trash())
         if (!before.contains(entry.id)) added.push_back(entry.id);
-    if (!added.empty()) trashBinOf(library).offerTrashUndo(added);
+    if (!added.empty()) library.trashBin()->offerTrashUndo(added);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ QVariantList HomeState::menu(const QString& text) const {
     if (!id || !m_library) return {};
     if (m_picked.contains(*id) && m_picked.size() > 1) return groupMenu();
     const QString key = idText(*id);
-    const bool missing = upkeepOf(*m_library).missingProjects().contains(*id);
-    const bool active = catalogOf(*m_library).activeSessionID() == id;
+    const bool missing = m_library->upkeep()->missingProjects().contains(*id);
+    const bool active = m_library->catalog().activeSessionID() == id;
     return {
         QVariantList{
             menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
@@ -107,24 +107,24 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     const auto id = parseId(text);
     if (!id) return;
     if (command == QStringLiteral("open")) {
-        navigationOf(*m_library).openProject(*id);
+        m_library->navigation()->openProject(*id);
     } else if (command == QStringLiteral("rename")) {
         startRenaming(text);
     } else if (command == QStringLiteral("tether")) {
-        setActiveSessionID(*m_library, *id);  // which points the camera at the project
+        m_library->setActiveSessionID(*id);  // which points the camera at the project
     } else if (command == QStringLiteral("reveal")) {
-        if (const Album* album = catalogOf(*m_library).album(*id)) projectsOf(*m_library).revealSession(*album);
+        if (const Album* album = m_library->catalog().album(*id)) m_library->projects()->revealSession(*album);
     } else if (command == QStringLiteral("deleteProject")) {
-        trashBinOf(*m_library).deleteProjectsAsking({*id});
+        m_library->trashBin()->deleteProjectsAsking({*id});
     } else if (command == QStringLiteral("deleteAlbum")) {
-        trashBinOf(*m_library).deleteAlbumAsking(*id);
+        m_library->trashBin()->deleteAlbumAsking(*id);
     }
 }
 
 void HomeState::deletePicked(const QStringList& texts) {
     if (!m_library) return;
     std::set<Uuid> projects;
-    for (const Album& project : browsingOf(*m_library).sessions()) projects.insert(project.id);
+    for (const Album& project : m_library->browsing()->sessions()) projects.insert(project.id);
     std::set<Uuid> chosenProjects;
     std::vector<Uuid> albums;
     for (const Uuid& id : parseIds(texts)) {
@@ -132,9 +132,9 @@ void HomeState::deletePicked(const QStringList& texts) {
         else if (isOtherAlbum(*m_library, id)) albums.push_back(id);
     }
     if (albums.empty()) {
-        trashBinOf(*m_library).deleteProjectsAsking(chosenProjects);
+        m_library->trashBin()->deleteProjectsAsking(chosenProjects);
     } else if (albums.size() == 1 && chosenProjects.empty()) {
-        trashBinOf(*m_library).deleteAlbumAsking(albums.front());
+        m_library->trashBin()->deleteAlbumAsking(albums.front());
     } else {
         confirmDeletion(chosenProjects, albums, texts);
     }
@@ -148,7 +148,7 @@ void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vecto
                                           {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n album"), albums.size())});
     QPointer<HomeState> self(this);
     HeldLibrary library = m_library;
-    questionsOf(*m_library).ask(trashQuestion(title, [self, library, projects, albums, ids] {
+    m_library->questions()->ask(trashQuestion(title, [self, library, projects, albums, ids] {
         if (!library) return;
         trashTogether(*library, projects, albums);
         if (self) {

@@ -1,7 +1,7 @@
 #include "home/NimbraButtonState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "util/Localized.h"
 
@@ -43,7 +43,7 @@ QString NimbraButtonState::help() const {
 }
 
 void NimbraButtonState::open() {
-    if (m_library) navigationOf(*m_library).openNimbra(m_facts.first);
+    if (m_library) m_library->navigation()->openNimbra(m_facts.first);
 }
 
 }  // namespace velmora::ui

@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // The home header's way to the album manager: the storage warning, the hearts of submissions not
 // seen yet, and the album its click preselects.
-class NimbraButtonState : public LibraryView {
+class NimbraButtonState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

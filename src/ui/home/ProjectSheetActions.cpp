@@ -2,7 +2,7 @@
 
 #include "library/CameraUse.h"
 #include "library/Desktop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Projects.h"
 #include "util/Localized.h"
 
@@ -60,37 +60,37 @@ QString ProjectSheetActions::chosenName(const QString& typed, const QString& fal
 
 void ProjectSheetActions::choosePhotos() {
     if (!m_library) return Q_EMIT photosChosen({});
-    pickPhotosOrFolders(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false,
-                        [self = QPointer<ProjectSheetActions>(this)](Desktop::Chosen chosen) {
-                            if (!self) return;  // the sheet went away while the chooser was open
-                            QStringList out;
-                            if (chosen)
-                                for (const auto& path : *chosen) out.push_back(QString::fromStdString(path.string()));
-                            Q_EMIT self->photosChosen(out);
-                        });
+    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false,
+                                   [self = QPointer<ProjectSheetActions>(this)](Desktop::Chosen chosen) {
+                                       if (!self) return;  // the sheet went away while the chooser was open
+                                       QStringList out;
+                                       if (chosen)
+                                           for (const auto& path : *chosen)
+                                               out.push_back(QString::fromStdString(path.string()));
+                                       Q_EMIT self->photosChosen(out);
+                                   });
 }
 
 void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& typed) const {
     if (!m_library || chosen.isEmpty()) return;
     const auto items = paths(chosen);
     if (isSingleFolder(items)) {
-        projectsOf(*m_library).newProject(items.front());
+        m_library->projects()->newProject(items.front());
         return;
     }
     // The name is taken now, at creation, not when the sheet was drawn.
-    projectsOf(*m_library)
-        .newProject(
-            items,
-            chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
+    m_library->projects()->newProject(
+        items,
+        chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
 }
 
 void ProjectSheetActions::openSessionWizard(const QString& typed) const {
-    if (m_library) cameraUseOf(*m_library).openSessionWizard(0, typed.toStdString());
+    if (m_library) m_library->cameraUse()->openSessionWizard(0, typed.toStdString());
 }
 
 void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {
     if (!m_library) return;
-    if (const auto id = Uuid::parse(albumId.toStdString())) projectsOf(*m_library).rename(*id, name.toStdString());
+    if (const auto id = Uuid::parse(albumId.toStdString())) m_library->projects()->rename(*id, name.toStdString());
 }
 
 }  // namespace velmora::ui

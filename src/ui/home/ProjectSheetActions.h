@@ -17,7 +17,7 @@ namespace velmora::ui {
 
 // What the new-project and rename sheets hand to the library. The sheets keep only the typed
 // text; the names, the choice of road and the library calls are here.
-class ProjectSheetActions : public LibraryView {
+class ProjectSheetActions : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
 

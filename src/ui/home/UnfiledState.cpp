@@ -6,7 +6,7 @@
 #include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
@@ -33,7 +33,7 @@ void UnfiledState::setLibrary(Library* library) {
 void UnfiledState::refresh() {
     if (!m_library) return;
     m_photos.clear();
-    const auto photos = browsingOf(*m_library).photos(kUnfiled);
+    const auto photos = m_library->browsing()->photos(kUnfiled);
     for (const PhotoRef& photo : photos) m_photos.push_back(photo->id);
     Q_EMIT changed();
     const std::optional<Uuid> key = photos.empty() ? std::nullopt : std::optional(photos.front()->id);
@@ -51,9 +51,9 @@ void UnfiledState::refresh() {
 
 void UnfiledState::open() {
     if (!m_library) return;
-    browsingOf(*m_library).setSource(kUnfiled);
-    navigationOf(*m_library).setViewMode(ViewMode::Grid);
-    navigationOf(*m_library).setScreen(Screen::Project);
+    m_library->browsing()->setSource(kUnfiled);
+    m_library->navigation()->setViewMode(ViewMode::Grid);
+    m_library->navigation()->setScreen(Screen::Project);
 }
 
 QVariantList UnfiledState::menu() const {
@@ -77,7 +77,7 @@ QVariantList UnfiledState::menu() const {
 void UnfiledState::run(const QString& command, const QStringList& ids) {
     if (!m_library) return;
     if (command == QStringLiteral("open")) open();
-    else if (command == QStringLiteral("group")) projectsOf(*m_library).groupUnfiledIntoProjects();
+    else if (command == QStringLiteral("group")) m_library->projects()->groupUnfiledIntoProjects();
     else if (command == QStringLiteral("trash")) askToTrash(ids);
 }
 
@@ -86,8 +86,8 @@ void UnfiledState::askToTrash(const QStringList& texts) {
     if (ids.empty()) return;
     const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
     HeldLibrary library = m_library;
-    questionsOf(*m_library).ask(trashQuestion(title, [library, ids] {
-        if (library) trashBinOf(*library).trashPhotos(ids, false);  // the files stay on the disk
+    m_library->questions()->ask(trashQuestion(title, [library, ids] {
+        if (library) library->trashBin()->trashPhotos(ids, false);  // the files stay on the disk
     }));
 }
 

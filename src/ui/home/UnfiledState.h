@@ -19,7 +19,7 @@ namespace velmora::ui {
 
 // The card of the photos that belong to no project: their count, the quick thumbnail of the
 // first one, opening them in the workspace, grouping them into projects and trashing them.
-class UnfiledState : public LibraryView {
+class UnfiledState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)

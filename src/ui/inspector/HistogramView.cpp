@@ -1,6 +1,6 @@
 #include "inspector/HistogramView.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 
 #include <QPainter>
@@ -31,12 +31,12 @@ Library* HistogramView::library() const { return m_library; }
 void HistogramView::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;
-    if (m_library) disconnect(&renderingOf(*m_library), nullptr, this, nullptr);
+    if (m_library) disconnect(m_library->rendering(), nullptr, this, nullptr);
     m_library.hold(typed);
     if (m_library) {
-        connect(&renderingOf(*m_library), &Rendering::histogramChanged, this,
-                [this] { setHistogram(renderingOf(*m_library).histogram()); });
-        setHistogram(renderingOf(*m_library).histogram());
+        connect(m_library->rendering(), &Rendering::histogramChanged, this,
+                [this] { setHistogram(m_library->rendering()->histogram()); });
+        setHistogram(m_library->rendering()->histogram());
     } else {
         setHistogram(std::nullopt);
     }

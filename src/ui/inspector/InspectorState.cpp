@@ -8,7 +8,7 @@
 #include "library/EditModuleRules.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -66,7 +66,7 @@ const SectionReset* namedSection(const QString& name) {
 }  // namespace
 
 InspectorState::InspectorState(QObject* parent)
-    : LibraryView(parent), m_presetsOpen(libraryDefaults().boolean(kPresetsOpenKey, false)) {
+    : LibraryView(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
 }
 
@@ -86,9 +86,9 @@ void InspectorState::setLibrary(Library* library) {
                      refresh))
         return;
     if (m_library) {
-        connect(&editingOf(*m_library), &Editing::photoEdited, this, refresh);
+        connect(m_library->editing(), &Editing::photoEdited, this, refresh);
         // Any change of the module, from wherever it comes, closes the preset list.
-        connect(&editToolsOf(*m_library), &EditToolState::editTabChanged, this, [this] {
+        connect(m_library->editTools(), &EditToolState::editTabChanged, this, [this] {
             setPresetsOpen(false);
             Q_EMIT changed();
         });
@@ -97,11 +97,11 @@ void InspectorState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool InspectorState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
+bool InspectorState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 QVariantList InspectorState::modules() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    const EditModule open = m_library ? editToolsOf(*m_library).editTab() : EditModule::Color;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const EditModule open = m_library ? m_library->editTools()->editTab() : EditModule::Color;
     QVariantList tiles;
     for (EditModule module : kEditModules) {
         tiles.append(QVariantMap{{QStringLiteral("module"), text(rawValue(module))},
@@ -115,42 +115,42 @@ QVariantList InspectorState::modules() const {
 }
 
 bool InspectorState::presetLinked() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID.has_value();
 }
 
 bool InspectorState::anyLinked() const {
     if (!m_library) return false;
-    for (const PhotoRef& photo : selectionStateOf(*m_library).targets())
+    for (const PhotoRef& photo : m_library->selectionState()->targets())
         if (photo->presetID) return true;
     return false;
 }
 
 QString InspectorState::editTab() const {
-    return m_library ? text(rawValue(editToolsOf(*m_library).editTab())) : QString();
+    return m_library ? text(rawValue(m_library->editTools()->editTab())) : QString();
 }
 
 QString InspectorState::editTitle() const {
-    return m_library ? QString::fromStdString(title(editToolsOf(*m_library).editTab())) : QString();
+    return m_library ? QString::fromStdString(title(m_library->editTools()->editTab())) : QString();
 }
 
 QString InspectorState::editIcon() const {
-    return m_library ? text(icon(editToolsOf(*m_library).editTab())) : QString();
+    return m_library ? text(icon(m_library->editTools()->editTab())) : QString();
 }
 
 bool InspectorState::editChanged() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    return photo && moduleChanged(editToolsOf(*m_library).editTab(), photo->settings());
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    return photo && moduleChanged(m_library->editTools()->editTab(), photo->settings());
 }
 
 bool InspectorState::bypassed() const {
-    return m_library && editToolsOf(*m_library).bypassedModule() == editToolsOf(*m_library).editTab();
+    return m_library && m_library->editTools()->bypassedModule() == m_library->editTools()->editTab();
 }
 
 bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiteral("clothes")); }
 
 bool InspectorState::sectionChanged(const QString& name) const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const SectionReset* section = namedSection(name);
     if (!photo || !section) return false;
     EditSettings reset = photo->settings();
@@ -160,32 +160,32 @@ bool InspectorState::sectionChanged(const QString& name) const {
 
 void InspectorState::resetNamedSection(const QString& name, const QString& title) {
     if (const SectionReset* section = namedSection(name); m_library && section)
-        editingOf(*m_library).resetSection(*section, title.toStdString());
+        m_library->editing()->resetSection(*section, title.toStdString());
 }
 
-int InspectorState::targetCount() const { return m_library ? int(selectionStateOf(*m_library).targets().size()) : 0; }
+int InspectorState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
 
 QString InspectorState::syncLabel() const {
-    return syncLabel(m_library ? int(selectionStateOf(*m_library).selection().size()) : 0);
+    return syncLabel(m_library ? int(m_library->selectionState()->selection().size()) : 0);
 }
 
-bool InspectorState::syncProminent() const { return m_library && selectionStateOf(*m_library).selection().size() > 1; }
+bool InspectorState::syncProminent() const { return m_library && m_library->selectionState()->selection().size() > 1; }
 
 QString InspectorState::proposedPresetName() const {
-    return tr("Preset %1").arg(m_library ? presetUseOf(*m_library).presets().size() + 1 : 1);
+    return tr("Preset %1").arg(m_library ? m_library->presetUse()->presets().size() + 1 : 1);
 }
 
 void InspectorState::setPresetsOpen(bool open) {
     if (open == m_presetsOpen) return;
     m_presetsOpen = open;
-    libraryDefaults().setBoolean(kPresetsOpenKey, open);
+    Library::defaults().setBoolean(kPresetsOpenKey, open);
 }
 
 void InspectorState::openPresets() {
     if (!m_library) return;
-    const EditModule tab = editToolsOf(*m_library).editTab();
+    const EditModule tab = m_library->editTools()->editTab();
     if (tab == EditModule::Crop || tab == EditModule::Retouch || tab == EditModule::Local)
-        editToolsOf(*m_library).setEditTab(EditModule::Color);
+        m_library->editTools()->setEditTab(EditModule::Color);
     QTimer::singleShot(0, this, [this] {
         setPresetsOpen(true);
         Q_EMIT changed();
@@ -196,39 +196,39 @@ void InspectorState::chooseModule(const QString& module) {
     const auto chosen = editModule(module.toStdString());
     if (!m_library || !chosen) return;
     setPresetsOpen(false);
-    editToolsOf(*m_library).setEditTab(*chosen);
+    m_library->editTools()->setEditTab(*chosen);
     Q_EMIT changed();
 }
 
 void InspectorState::holdBypass(bool held) {
     if (!m_library) return;
-    editToolsOf(*m_library).setBypassedModule(held ? std::optional(editToolsOf(*m_library).editTab()) : std::nullopt);
+    m_library->editTools()->setBypassedModule(held ? std::optional(m_library->editTools()->editTab()) : std::nullopt);
 }
 
 void InspectorState::unlinkPreset() {
-    if (m_library) presetUseOf(*m_library).removePreset();
+    if (m_library) m_library->presetUse()->removePreset();
 }
 
 void InspectorState::resetModule() {
     if (!m_library) return;
-    const EditModule module = editToolsOf(*m_library).editTab();
-    editingOf(*m_library).resetSection(moduleReset(module), title(module));
+    const EditModule module = m_library->editTools()->editTab();
+    m_library->editing()->resetSection(moduleReset(module), title(module));
 }
 
 void InspectorState::resetClothes() { resetNamedSection(QStringLiteral("clothes"), tr("Quần áo")); }
 
 void InspectorState::resetAll() {
-    if (m_library) editingOf(*m_library).resetCurrent();
+    if (m_library) m_library->editing()->resetCurrent();
 }
 
 void InspectorState::savePreset(const QString& name) {
     if (!m_library) return;
     const QString chosen = name.isEmpty() ? proposedPresetName() : name;
-    presetUseOf(*m_library).saveCurrentAsPreset(chosen.toStdString());
+    m_library->presetUse()->saveCurrentAsPreset(chosen.toStdString());
 }
 
 void InspectorState::openSync() {
-    if (m_library) windowRequestsOf(*m_library).setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 }  // namespace velmora::ui

@@ -15,7 +15,7 @@ namespace velmora::ui {
 // The inspector's frame: the module rail with its change dots, the open module or the preset
 // list ("railPresets"), hold-to-bypass, unlinking presets, module resets and the footer's
 // reset, save-preset and sync actions.
-class InspectorState : public LibraryView {
+class InspectorState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

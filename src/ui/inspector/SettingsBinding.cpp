@@ -3,7 +3,7 @@
 #include "inspector/SettingsFieldWatch.h"
 
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "util/Json.h"
@@ -181,7 +181,7 @@ void SettingsBinding::setPath(const QString& path) {
 }
 
 QVariant SettingsBinding::value() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const EditSettings& settings = photo ? photo->settings() : documentWithoutPhoto();
     if (m_number) return m_number->of(settings);
     if (m_field) return toVariant(m_field->read(settings));
@@ -189,7 +189,7 @@ QVariant SettingsBinding::value() const {
 }
 
 void SettingsBinding::write(const QVariant& value) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return;
     EditSettings settings = photo->settings();
     bool taken = false;
@@ -204,15 +204,15 @@ void SettingsBinding::write(const QVariant& value) {
         Log::warning("ui", "edit binding: no such field or value at " + m_path.toStdString());
         return;
     }
-    editSettings(*m_library, settings, photo, true);
+    m_library->setSettings(settings, photo, true);
 }
 
 void SettingsBinding::beginDrag() {
-    if (m_library) renderingOf(*m_library).sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void SettingsBinding::endDrag() {
-    if (m_library) renderingOf(*m_library).sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 void SettingsBinding::wakeIfChanged(const EditSettings& before, const EditSettings& after) {

@@ -25,7 +25,7 @@ namespace velmora::ui {
 // dropped. Every write is one `Library::setSettings` with undo, so grouping, render and save
 // follow from there. A number is read and written in place, with no pass over the document, and
 // its slider's scale comes with it (`from`, `to`, `step`, `defaultValue`).
-class SettingsBinding : public LibraryView {
+class SettingsBinding : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)

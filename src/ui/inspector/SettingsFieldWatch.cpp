@@ -2,7 +2,6 @@
 
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -16,20 +15,20 @@ SettingsFieldWatch& SettingsFieldWatch::of(Library& library) {
 }
 
 SettingsFieldWatch::SettingsFieldWatch(Library& library) : QObject(&library), m_library(library) {
-    connect(&catalogOf(library), &PhotoCatalog::itemsChanged, this, &SettingsFieldWatch::followCurrent);
-    connect(&selectionStateOf(library), &SelectionState::currentIDChanged, this, &SettingsFieldWatch::followCurrent);
-    connect(&editingOf(library), &Editing::photoEdited, this, [this](const Uuid& id) {
-        const PhotoRef photo = selectionStateOf(m_library).current();
+    connect(&library.catalog(), &PhotoCatalog::itemsChanged, this, &SettingsFieldWatch::followCurrent);
+    connect(library.selectionState(), &SelectionState::currentIDChanged, this, &SettingsFieldWatch::followCurrent);
+    connect(library.editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
+        const PhotoRef photo = m_library.selectionState()->current();
         if (!photo || photo->id != id) return;
         EditSettings before = std::exchange(m_current, photo->settings());
         Q_EMIT edited(before, m_current);
     });
-    const PhotoRef photo = selectionStateOf(library).current();
+    const PhotoRef photo = library.selectionState()->current();
     m_current = photo ? photo->settings() : EditSettings{};
 }
 
 void SettingsFieldWatch::followCurrent() {
-    const PhotoRef photo = selectionStateOf(m_library).current();
+    const PhotoRef photo = m_library.selectionState()->current();
     m_current = photo ? photo->settings() : EditSettings{};
     Q_EMIT replaced();
 }

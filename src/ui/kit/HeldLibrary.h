@@ -11,8 +11,8 @@
 namespace velmora::ui {
 
 // A view's hold on the library that needs only the library's declaration, where reading a
-// QPointer<Library> needs the whole class: code that reaches the library's parts through
-// LibraryParts.h need not include the facade. Null once the library has gone.
+// QPointer<Library> needs the whole class: a header that holds a library need not include the
+// facade. Null once the library has gone.
 class HeldLibrary {
 public:
     HeldLibrary() = default;

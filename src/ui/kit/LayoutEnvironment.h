@@ -15,7 +15,7 @@ class LayoutEnvironment : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Environment)
     QML_UNCREATABLE("Environment is an attached property")
-    QML_ATTACHED(LayoutEnvironment)
+    QML_ATTACHED(velmora::ui::LayoutEnvironment)
     Q_PROPERTY(bool roomy READ roomy WRITE setRoomy RESET resetRoomy NOTIFY roomyChanged)
     Q_PROPERTY(bool touchIcons READ touchIcons WRITE setTouchIcons RESET resetTouchIcons NOTIFY touchIconsChanged)
     Q_PROPERTY(bool inspectorSectionStandalone READ inspectorSectionStandalone WRITE setInspectorSectionStandalone RESET

@@ -13,7 +13,8 @@ namespace velmora::ui {
 
 // What a view's state has in common: the app's library that QML hands it. A state binds to the
 // library's changes in its own `setLibrary` (usually through bindLibrary on `m_library`) and
-// announces the new library with `libraryChanged`.
+// announces the new library with `libraryChanged`. States name it `velmora::ui::LibraryView` as
+// their base: the QML type tools find a base class in another module only by its full name.
 class LibraryView : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")

@@ -1,8 +1,8 @@
 #include "looks/BackgroundState.h"
 
 #include "edit/BackgroundSettings.h"
+#include "library/Library.h"
 #include "library/LibraryLooks.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -78,14 +78,14 @@ QVariantList BackgroundState::swatches() const {
 }
 
 QString BackgroundState::imageName() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !photo->settings().background.imagePath || photo->settings().background.imagePath->empty())
         return tr("Chưa chọn ảnh");
     return QFileInfo(QString::fromStdString(*photo->settings().background.imagePath)).fileName();
 }
 
 bool BackgroundState::noPerson() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->analysis && !photo->analysis->personMask;
 }
 

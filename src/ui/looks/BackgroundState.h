@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // What the background panel shows beyond its bound fields: the modes with their titles and
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
-class BackgroundState : public LibraryView {
+class BackgroundState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each: {mode (the stored text), title, symbol}, in the stored order.

@@ -1,7 +1,7 @@
 #include "looks/CreativeState.h"
 
 #include "edit/Creative.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ QStringList CreativeState::shadowStyles() const { return list(LightEffect::shado
 QStringList CreativeState::skyStyles() const { return list(SkyStyle::titles()); }
 
 void CreativeState::pickLightEffect(const QString& name, int style) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto effect = std::find_if(std::begin(kEffects), std::end(kEffects),
                                      [&](const Effect& e) { return name == QLatin1String(e.name); });
     if (!photo || effect == std::end(kEffects) || style < 0 || std::size_t(style) >= effect->titles().size()) return;
@@ -41,7 +41,7 @@ void CreativeState::pickLightEffect(const QString& name, int style) {
     BasicExtras& extra = settings.basic.extra;
     extra.*(effect->style) = style;
     if (style != 0 && extra.*(effect->level) < 0.5) extra.*(effect->level) = kStartAmount;
-    editSettings(*m_library, settings, photo);
+    m_library->setSettings(settings, photo);
 }
 
 }  // namespace velmora::ui

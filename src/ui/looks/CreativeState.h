@@ -12,7 +12,7 @@ class Library;
 namespace velmora::ui {
 
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
-class CreativeState : public LibraryView {
+class CreativeState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)

@@ -3,8 +3,8 @@
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "kit/QtText.h"
+#include "library/Library.h"
 #include "library/LibraryLooks.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
@@ -41,7 +41,7 @@ void LUTPanelState::setLibrary(Library* library) {
                      {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
                      [this] { followCurrent(); }))
         return;
-    if (m_library) connect(&presetUseOf(*m_library), &PresetUse::presetsChanged, this, [this] { reload(); });
+    if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
     followCurrent();
     Q_EMIT libraryChanged();
 }
@@ -61,7 +61,7 @@ void LUTPanelState::reload() {
     const auto lut = currentLut();
     m_checkedLut = lut ? lut->id : std::string();
     m_queue->cancelPending();
-    m_queue->async([self = QPointer<LUTPanelState>(this), presets = presetUseOf(*m_library).presets(),
+    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_library->presetUse()->presets(),
                     lutId = lut ? lut->id : std::string()] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
@@ -81,7 +81,7 @@ void LUTPanelState::reload() {
 }
 
 std::optional<LUTRef> LUTPanelState::currentLut() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? photo->settings().basic.extra.lut : std::nullopt;
 }
 
@@ -150,19 +150,19 @@ void LUTPanelState::choose(const QString& id) {
 }
 
 void LUTPanelState::setAmount(double amount) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
     EditSettings settings = photo->settings();
     settings.basic.extra.lut->amount = std::clamp(amount, 0.0, 100.0);
-    editSettings(*m_library, settings, photo);
+    m_library->setSettings(settings, photo);
 }
 
 void LUTPanelState::beginDrag() {
-    if (m_library) renderingOf(*m_library).sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void LUTPanelState::endDrag() {
-    if (m_library) renderingOf(*m_library).sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 void LUTPanelState::importFiles() {
@@ -173,7 +173,7 @@ void LUTPanelState::remove(const QString& presetId) {
     if (!m_library) return;
     for (const LUTChoice& choice : m_choices)
         if (choice.imported && QString::fromStdString(choice.imported->id.string()) == presetId)
-            return presetUseOf(*m_library).deletePresetAsking(*choice.imported);
+            return m_library->presetUse()->deletePresetAsking(*choice.imported);
 }
 
 void LUTPanelState::showCommunity(CommunityStart start) {

@@ -26,7 +26,7 @@ namespace velmora::ui {
 // The LUT module: the LUTs on offer in their groups, the current photo's LUT and its strength,
 // the import of ".cube" files and the requests for the community sheet. The choices and whether
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
-class LUTPanelState : public LibraryView {
+class LUTPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows

@@ -2,8 +2,8 @@
 
 #include "kit/QtText.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryLooks.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
@@ -82,7 +82,7 @@ void PresetPanelState::refresh() {
 
 const Preset* PresetPanelState::find(const QString& id) const {
     if (!m_library) return nullptr;
-    for (const Preset& preset : presetUseOf(*m_library).presets())
+    for (const Preset& preset : m_library->presetUse()->presets())
         if (text(preset.id.string()) == id) return &preset;
     return nullptr;
 }
@@ -90,10 +90,10 @@ const Preset* PresetPanelState::find(const QString& id) const {
 QVariantList PresetPanelState::grouped() const {
     QVariantList list;
     if (!m_library) return list;
-    const auto& onShoot = importerOf(*m_library).importSettings().presetID;
+    const auto& onShoot = m_library->importer()->importSettings().presetID;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
-        for (const Preset& preset : presetUseOf(*m_library).presets()) {
+        for (const Preset& preset : m_library->presetUse()->presets()) {
             if (!contains(info.group, preset)) continue;
             const QString name =
                 preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
@@ -117,18 +117,18 @@ QVariantList PresetPanelState::grouped() const {
 }
 
 QString PresetPanelState::appliedId() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID ? text(photo->presetID->string()) : QString();
 }
 
-bool PresetPanelState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
+bool PresetPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 bool PresetPanelState::presetApplied() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->presetID;
 }
 
-double PresetPanelState::amount() const { return m_library ? presetUseOf(*m_library).presetAmountPercent() : 100; }
+double PresetPanelState::amount() const { return m_library ? m_library->presetUse()->presetAmountPercent() : 100; }
 
 // An expired session still names its account: only checking and signed out count as out.
 bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
@@ -147,34 +147,34 @@ void PresetPanelState::syncNow() {
 }
 
 void PresetPanelState::apply(const QString& id) {
-    if (const Preset* preset = find(id)) presetUseOf(*m_library).apply(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->apply(*preset);
 }
 
 void PresetPanelState::removePreset() {
-    if (m_library) presetUseOf(*m_library).removePreset();
+    if (m_library) m_library->presetUse()->removePreset();
 }
 
 void PresetPanelState::setAmount(double percent) {
     if (m_library && std::isfinite(percent))
-        presetUseOf(*m_library).setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
+        m_library->presetUse()->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
 }
 
 void PresetPanelState::save(const QString& typed) {
     if (!m_library) return;
-    presetUseOf(*m_library)
-        .saveCurrentAsPreset(savedName(typed, qsizetype(presetUseOf(*m_library).presets().size())).toStdString());
+    m_library->presetUse()->saveCurrentAsPreset(
+        savedName(typed, qsizetype(m_library->presetUse()->presets().size())).toStdString());
 }
 
 void PresetPanelState::rename(const QString& id, const QString& name) {
-    if (const Preset* preset = find(id)) presetUseOf(*m_library).renamePreset(*preset, name.toStdString());
+    if (const Preset* preset = find(id)) m_library->presetUse()->renamePreset(*preset, name.toStdString());
 }
 
 void PresetPanelState::update(const QString& id) {
-    if (const Preset* preset = find(id)) presetUseOf(*m_library).updatePreset(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->updatePreset(*preset);
 }
 
 void PresetPanelState::deleteAsking(const QString& id) {
-    if (const Preset* preset = find(id)) presetUseOf(*m_library).deletePresetAsking(*preset);
+    if (const Preset* preset = find(id)) m_library->presetUse()->deletePresetAsking(*preset);
 }
 
 void PresetPanelState::importFiles() {
@@ -194,11 +194,11 @@ void PresetPanelState::share(const QString& id) { showCommunity(CommunityStart::
 void PresetPanelState::closeCommunity() { showCommunity({}); }
 
 void PresetPanelState::beginDrag() {
-    if (m_library) renderingOf(*m_library).sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void PresetPanelState::endDrag() {
-    if (m_library) renderingOf(*m_library).sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 }  // namespace velmora::ui

@@ -24,7 +24,7 @@ namespace velmora::ui {
 // The preset module: every preset in its group, the applied one and its amount, saving the
 // current edit under a typed name, renaming, the XMP import, the account note and the requests
 // for the community sheet.
-class PresetPanelState : public LibraryView {
+class PresetPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT

@@ -4,7 +4,7 @@
 #include "kit/QtText.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
@@ -104,11 +104,11 @@ void LocalPanelState::followCurrent() {
 }
 
 const LocalAdjustment* LocalPanelState::selected() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    if (!photo || !editToolsOf(*m_library).selectedLocalID()) return nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    if (!photo || !m_library->editTools()->selectedLocalID()) return nullptr;
     const auto& local = photo->settings().local;
     const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-        return a.id == *editToolsOf(*m_library).selectedLocalID();
+        return a.id == *m_library->editTools()->selectedLocalID();
     });
     return found == local.end() ? nullptr : &*found;
 }
@@ -130,10 +130,10 @@ const MaskComponent* shownComponent(const LocalAdjustment& mask, const std::opti
 
 QVariantList LocalPanelState::masks() const {
     QVariantList list;
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return list;
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, editToolsOf(*m_library).selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     for (const LocalAdjustment& mask : photo->settings().local) {
         QVariantList parts;
         for (const MaskComponent& part : mask.components) {
@@ -193,13 +193,13 @@ QString LocalPanelState::selectedName() const {
 
 QString LocalPanelState::componentID() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, editToolsOf(*m_library).selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     return comp ? text(comp->id.string()) : QString();
 }
 
 QString LocalPanelState::componentKind() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, editToolsOf(*m_library).selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     return comp ? maskKindName(comp->kind) : QString();
 }
 
@@ -229,10 +229,10 @@ bool LocalPanelState::adjusted() const {
     return sel && sel->hasAdjustments();
 }
 
-bool LocalPanelState::showMask() const { return m_library && editToolsOf(*m_library).showMask(); }
+bool LocalPanelState::showMask() const { return m_library && m_library->editTools()->showMask(); }
 
 void LocalPanelState::setShowMask(bool show) {
-    if (m_library) editToolsOf(*m_library).setShowMask(show);
+    if (m_library) m_library->editTools()->setShowMask(show);
 }
 
 QVariantList LocalPanelState::sections() {
@@ -288,7 +288,7 @@ void LocalPanelState::addComponent(const QString& kind, const QString& op) {
 
 void LocalPanelState::selectMask(const QString& id) {
     const std::optional<Uuid> mask = idNamed(id);
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!mask || !photo) return;
     const auto& local = photo->settings().local;
     const auto found =
@@ -296,13 +296,13 @@ void LocalPanelState::selectMask(const QString& id) {
     if (found == local.end()) return;
     const std::optional<Uuid> first =
         found->components.empty() ? std::nullopt : std::optional(found->components.front().id);
-    editToolsOf(*m_library).setSelectedLocalID(*mask);
-    editToolsOf(*m_library).setSelectedComponentID(first);
+    m_library->editTools()->setSelectedLocalID(*mask);
+    m_library->editTools()->setSelectedComponentID(first);
 }
 
 void LocalPanelState::selectComponent(const QString& id) {
     if (const std::optional<Uuid> component = idNamed(id); component && m_library)
-        editToolsOf(*m_library).setSelectedComponentID(*component);
+        m_library->editTools()->setSelectedComponentID(*component);
 }
 
 void LocalPanelState::removeMask(const QString& id) {

@@ -20,7 +20,7 @@ namespace velmora::ui {
 // and its shown component, the kinds that can be made, and the mask's values. Holds no state of
 // its own; every action is a library operation with undo. Shared by the desktop panel and the
 // phone list.
-class LocalPanelState : public LibraryView {
+class LocalPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,

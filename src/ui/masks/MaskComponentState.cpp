@@ -3,7 +3,7 @@
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "masks/MaskNames.h"
@@ -37,7 +37,7 @@ void MaskComponentState::setLibrary(Library* library) {
                                    [this] { followCurrent(); });
     if (!fresh) return;
     if (m_library) {
-        connect(&editToolsOf(*m_library), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
+        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
         connect(&EditOperations::of(*m_library), &EditOperations::maskBrushChanged, this,
                 &MaskComponentState::brushChanged);
     }
@@ -66,11 +66,11 @@ void MaskComponentState::setKind(const QString& kind) {
 std::optional<MaskComponent> MaskComponentState::bound() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
     const std::optional<Uuid> id = idNamed(m_componentID);
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    if (photo && id && editToolsOf(*m_library).selectedLocalID()) {
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    if (photo && id && m_library->editTools()->selectedLocalID()) {
         const auto& local = photo->settings().local;
         const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-            return a.id == *editToolsOf(*m_library).selectedLocalID();
+            return a.id == *m_library->editTools()->selectedLocalID();
         });
         if (mask != local.end()) {
             const auto part = std::find_if(mask->components.begin(), mask->components.end(),
@@ -148,11 +148,11 @@ void MaskComponentState::swapEnds() {
 
 QString MaskComponentState::brushText(double shown) { return QString::number(std::round(shown), 'f', 0); }
 
-double MaskComponentState::brushSize() const { return m_library ? editToolsOf(*m_library).maskBrushSize() * 1000 : 40; }
+double MaskComponentState::brushSize() const { return m_library ? m_library->editTools()->maskBrushSize() * 1000 : 40; }
 
 void MaskComponentState::setBrushSize(double shown) {
     if (m_library && std::isfinite(shown))
-        editToolsOf(*m_library).setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
+        m_library->editTools()->setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
 }
 
 double MaskComponentState::brushFeather() const {

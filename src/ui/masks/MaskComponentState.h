@@ -22,7 +22,7 @@ namespace velmora::ui {
 // id in the selected mask of the current photo (a new component of `kind` when there is none, so
 // a vanished component shows defaults), and every write is a library component update with undo,
 // which changes nothing when the component is gone. Also the library's mask brush.
-class MaskComponentState : public LibraryView {
+class MaskComponentState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)

@@ -3,7 +3,7 @@
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -51,7 +51,7 @@ void MaskOverlayState::setLibrary(Library* library) {
             Q_EMIT liveChanged();
         };
         connect(&ops, &EditOperations::maskOverlayChanged, this, drawn);
-        connect(&renderingOf(*m_library), &Rendering::previewChanged, this, drawn);
+        connect(m_library->rendering(), &Rendering::previewChanged, this, drawn);
     }
     followCurrent();
     Q_EMIT libraryChanged();
@@ -77,24 +77,24 @@ void MaskOverlayState::setHeight(double height) {
 }
 
 std::optional<MaskComponent> MaskOverlayState::shown() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
-    if (!photo || !editToolsOf(*m_library).selectedLocalID() || !editToolsOf(*m_library).selectedComponentID())
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    if (!photo || !m_library->editTools()->selectedLocalID() || !m_library->editTools()->selectedComponentID())
         return std::nullopt;
     const auto& local = photo->settings().local;
     const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-        return a.id == *editToolsOf(*m_library).selectedLocalID();
+        return a.id == *m_library->editTools()->selectedLocalID();
     });
     if (mask == local.end()) return std::nullopt;
     const auto part = std::find_if(mask->components.begin(), mask->components.end(), [&](const MaskComponent& c) {
-        return c.id == *editToolsOf(*m_library).selectedComponentID();
+        return c.id == *m_library->editTools()->selectedComponentID();
     });
     if (part == mask->components.end() || !MaskComponent::usesCanvas(part->kind)) return std::nullopt;
     return *part;
 }
 
 void MaskOverlayState::write(const std::function<void(MaskComponent&)>& change) {
-    if (m_library && editToolsOf(*m_library).selectedComponentID())
-        EditOperations::of(*m_library).updateComponent(*editToolsOf(*m_library).selectedComponentID(), change);
+    if (m_library && m_library->editTools()->selectedComponentID())
+        EditOperations::of(*m_library).updateComponent(*m_library->editTools()->selectedComponentID(), change);
 }
 
 PointD MaskOverlayState::normalised(QPointF point) const {
@@ -107,7 +107,7 @@ QString MaskOverlayState::kind() const {
 }
 
 double MaskOverlayState::brushDiameter() const {
-    return m_library ? 2 * editToolsOf(*m_library).maskBrushSize() * m_width : 0;
+    return m_library ? 2 * m_library->editTools()->maskBrushSize() * m_width : 0;
 }
 
 double MaskOverlayState::innerDiameter() const {
@@ -185,10 +185,10 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
     m_drag->lastScene = scene;
     setHover(point);
     const bool panKey = (modifiers & Qt::AltModifier) || m_drag->middle;
-    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_library) m_panStart = editToolsOf(*m_library).pan();
+    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_library) m_panStart = m_library->editTools()->pan();
     if (m_panStart) {
         const QPointF t = scene - m_drag->startScene;
-        if (m_library) editToolsOf(*m_library).setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
+        if (m_library) m_library->editTools()->setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
         return;
     }
     const std::optional<MaskComponent> component = shown();
@@ -210,7 +210,7 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
 }
 
 void MaskOverlayState::paint(const MaskComponent& component, PointD p) {
-    const double size = editToolsOf(*m_library).maskBrushSize();
+    const double size = m_library->editTools()->maskBrushSize();
     if (!m_painting) {
         m_painting = true;
         const EditOperations& ops = EditOperations::of(*m_library);

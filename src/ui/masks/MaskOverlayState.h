@@ -25,7 +25,7 @@ namespace velmora::ui {
 // brush strokes, gradient drawing and handle drags, colour samples and the Alt or middle-button
 // pan. Every change is a component update of the library with undo, written during the drag, so
 // one continuous drag is one undo step by the library's grouping. The view draws what this says.
-class MaskOverlayState : public LibraryView {
+class MaskOverlayState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)

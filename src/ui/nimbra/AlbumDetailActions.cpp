@@ -5,7 +5,7 @@
 #include "export/OriginalsCopyState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
@@ -44,13 +44,13 @@ QCoro::Task<> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::
         self->m_cover = photo;
         self->showRows();
         Q_EMIT self->changed();
-        setLastMessage(*self->m_library,
-                       localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
+        self->m_library->navigation()->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
         co_return;
     }
     const auto& error = albums ? albums->error() : std::nullopt;
-    setLastMessage(*self->m_library,
-                   error ? *error : localized(QT_TRANSLATE_NOOP("Velmora", "Chưa đặt được ảnh bìa — kiểm tra mạng")));
+    self->m_library->navigation()->setLastMessage(
+        error ? *error : localized(QT_TRANSLATE_NOOP("Velmora", "Chưa đặt được ảnh bìa — kiểm tra mạng")));
 }
 
 // Removing photos ----------------------------------------------------------------------------
@@ -84,19 +84,19 @@ void AlbumDetailState::askRemove(const QList<int>& photos) {
     const auto hearted = std::count_if(list.begin(), list.end(), [&](auto i) { return m_hearts.contains(i); });
     auto [title, message] = removeQuestion(list.size(), std::size_t(hearted));
     QPointer<AlbumDetailState> self(this);
-    questionsOf(*m_library)
-        .ask(LibraryAlert{.title = std::move(title),
-                          .message = std::move(message),
-                          .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                          .textField = std::nullopt,
-                          .warning = true,
-                          .confirmed =
-                              [self, list](const std::string&) {
-                                  if (self) self->remove(list);
-                              },
-                          .alternativeButton = std::nullopt,
-                          .alternative = {}});
+    m_library->questions()->ask(
+        LibraryAlert{.title = std::move(title),
+                     .message = std::move(message),
+                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                     .textField = std::nullopt,
+                     .warning = true,
+                     .confirmed =
+                         [self, list](const std::string&) {
+                             if (self) self->remove(list);
+                         },
+                     .alternativeButton = std::nullopt,
+                     .alternative = {}});
 }
 
 void AlbumDetailState::remove(std::vector<std::int64_t> photos) {
@@ -118,10 +118,9 @@ QCoro::Task<> AlbumDetailState::removeTask(QPointer<AlbumDetailState> self, std:
             const std::string message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n ảnh vào Thùng rác Nimbra"),
                                static_cast<long long>(photos.size()));
-            trashBinOf(*self->m_library)
-                .setUndoOffer(TrashBin::UndoOffer{Uuid::random(), message, [self, albums, photos, gallery] {
-                                                      undoRemoveTask(self, albums, photos, gallery);
-                                                  }});
+            self->m_library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
+                Uuid::random(), message,
+                [self, albums, photos, gallery] { undoRemoveTask(self, albums, photos, gallery); }});
         }
         self->m_picked.clear();
         self->setPicking(false);
@@ -167,17 +166,17 @@ void AlbumDetailState::askDelete() {
     QPointer<ClientSelection> albums = &selection();
     const std::string gallery = m_id;
     const std::string name = m_album->title;
-    questionsOf(*m_library)
-        .ask(LibraryAlert{.title = std::move(title),
-                          .message = std::move(message),
-                          .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                          .textField = std::nullopt,
-                          .warning = true,
-                          .confirmed = [self, library, albums, gallery,
-                                        name](const std::string&) { deleteTask(self, library, albums, gallery, name); },
-                          .alternativeButton = std::nullopt,
-                          .alternative = {}});
+    m_library->questions()->ask(
+        LibraryAlert{.title = std::move(title),
+                     .message = std::move(message),
+                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                     .textField = std::nullopt,
+                     .warning = true,
+                     .confirmed = [self, library, albums, gallery,
+                                   name](const std::string&) { deleteTask(self, library, albums, gallery, name); },
+                     .alternativeButton = std::nullopt,
+                     .alternative = {}});
 }
 
 namespace {
@@ -187,14 +186,14 @@ QCoro::Task<> restoreDetailAlbum(QPointer<Library> library, QPointer<ClientSelec
                                  std::shared_ptr<const Uploads::ForgottenLive> forgotten) {
     if (!albums) co_return;
     const auto restored = co_await albums->restore(forgotten->gallery);
-    if (restored && library) uploadsOf(*library).rememberLive(*forgotten);
+    if (restored && library) library->uploads()->rememberLive(*forgotten);
 }
 
 void offerDetailUndo(Library& library, QPointer<ClientSelection> albums, const std::string& gallery,
                      const std::string& name) {
-    auto forgotten = std::make_shared<const Uploads::ForgottenLive>(uploadsOf(library).forgetLive(gallery));
+    auto forgotten = std::make_shared<const Uploads::ForgottenLive>(library.uploads()->forgetLive(gallery));
     QPointer<Library> held(&library);
-    trashBinOf(library).setUndoOffer(TrashBin::UndoOffer{
+    library.trashBin()->setUndoOffer(TrashBin::UndoOffer{
         Uuid::random(), localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác Nimbra"), {name}),
         [held, albums, forgotten] { restoreDetailAlbum(held, albums, forgotten); }});
 }
@@ -228,7 +227,7 @@ void AlbumDetailState::copyLink(const QString& link, const QString& symbol) {
     LinkActions::copy(link);
     m_copied = link.toStdString();
     if (symbol == QLatin1String("heart") && !m_id.empty())
-        libraryDefaults().setBoolean(guideMarks::linkKey(m_id), true);
+        Library::defaults().setBoolean(guideMarks::linkKey(m_id), true);
     Q_EMIT changed();
 }
 
@@ -266,10 +265,9 @@ bool AlbumDetailState::saveQR(const QUrl& file, bool pdf) {
     if (!written) {
         // A disk's refusal, never the network's: the card is made here.
         if (m_library)
-            setLastMessage(*m_library,
-                           localized(QT_TRANSLATE_NOOP(
-                                         "Velmora", "Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa"),
-                                     {QFileInfo(file.toLocalFile()).fileName().toStdString()}));
+            m_library->navigation()->setLastMessage(localized(
+                QT_TRANSLATE_NOOP("Velmora", "Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa"),
+                {QFileInfo(file.toLocalFile()).fileName().toStdString()}));
         return false;
     }
     if (m_deps.openFile) m_deps.openFile(file);
@@ -285,7 +283,7 @@ void AlbumDetailState::setUpCopy(OriginalsCopyState* copy) {
     const std::string* folder = found ? found->kind.sessionPath() : nullptr;
     if (found) copy->setProject(m_library, found->id.string());
     const QString base = folder ? QString::fromStdString(*folder)
-                                : QString::fromStdString(importerOf(*m_library).importSettings().rootFolder);
+                                : QString::fromStdString(m_library->importer()->importSettings().rootFolder);
     copy->setUp(albumId(), cardTitle(), base, folder ? QString::fromStdString(*folder) : QString());
 }
 
@@ -295,7 +293,7 @@ void AlbumDetailState::editCopied() {
     QList<QUrl> files;
     for (const auto& photo : result->photos)
         files.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
-    if (!files.isEmpty()) importerOf(*m_library).editCopied(files);
+    if (!files.isEmpty()) m_library->importer()->editCopied(files);
 }
 
 void AlbumDetailState::openCopiedFolder() {

@@ -2,7 +2,7 @@
 
 #include "delivery/ClientSelection.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
 #include "util/Localized.h"
@@ -56,6 +56,7 @@ QCoro::Task<> AlbumDetailState::loadTask(QPointer<AlbumDetailState> self, std::u
         if (newest() && requests) self->m_requests = std::move(*requests);
     }
     if (!self) co_return;
+    if (newest()) self->showLists();
     if (requestsOn) self->uploads().makePreviews(id);
     if (newest()) {
         self->m_loading = false;
@@ -109,11 +110,13 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
                              [&](const auto& known) { return known.id == request.id; }))
                 names.push_back(request.name);
         self->m_requests = std::move(*fetched);
+        self->showLists();
         Q_EMIT self->changed();
         if (!names.empty() && self->m_library) {
             std::string joined;
             for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
-            setLastMessage(*self->m_library, localized(QT_TRANSLATE_NOOP("Velmora", "📩 Yêu cầu mới từ %@"), {joined}));
+            self->m_library->navigation()->setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "📩 Yêu cầu mới từ %@"), {joined}));
         }
     }
     if (self->m_onScreen && self->m_visit == visit) self->schedulePoll(visit);
@@ -121,7 +124,7 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
 
 void AlbumDetailState::takePendingRawCopy() {
     if (!m_library || m_id.empty()) return;
-    Uploads& uploads = uploadsOf(*m_library);
+    Uploads& uploads = *m_library->uploads();
     if (uploads.pendingRawCopy() != m_id) return;
     uploads.setPendingRawCopy(std::nullopt);
     Q_EMIT rawCopyRequested();

@@ -5,7 +5,6 @@
 #include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "nimbra/NimbraManagerState.h"
@@ -66,7 +65,10 @@ private:
 }  // namespace
 
 AlbumDetailState::AlbumDetailState(QObject* parent) : LibraryView(parent) {
-    m_rows.setThumbAddress([this](const gallery::AlbumPhoto& photo) { return selection().thumbURL(m_id, photo); });
+    const auto thumb = [this](const gallery::AlbumPhoto& photo) { return selection().thumbURL(m_id, photo); };
+    m_rows.setThumbAddress(thumb);
+    m_requestRows.setThumbAddress(thumb);
+    m_linkRows.setThumbAddress(thumb);
 }
 
 AlbumDetailState::~AlbumDetailState() {
@@ -95,7 +97,7 @@ DetailUploads& AlbumDetailState::uploads() {
     if (m_deps.uploads) return *m_deps.uploads;
     if (!m_ownUploads)
         m_ownUploads = std::make_unique<EngineUploads>(
-            [library = m_library]() -> LiveShare* { return library ? &uploadsOf(*library).liveShare() : nullptr; });
+            [library = m_library]() -> LiveShare* { return library ? &library->uploads()->liveShare() : nullptr; });
     return *m_ownUploads;
 }
 
@@ -114,7 +116,7 @@ void AlbumDetailState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_sentConnection);
     if (library && !m_deps.uploads) {
-        LiveShare& engine = uploadsOf(*library).liveShare();
+        LiveShare& engine = library->uploads()->liveShare();
         m_sentConnection = connect(&engine, &LiveShare::sentChanged, this, [this] {
             uploadsProgressed();
             Q_EMIT uploadsChanged();
@@ -156,6 +158,12 @@ void AlbumDetailState::setAlbumId(const QString& id) {
     m_cover.reset();
     m_removing = false;
     m_tab = Tab::Photos;
+    m_editingShare.reset();
+    m_editingRequest.reset();
+    m_savingShare = false;
+    m_printing.reset();
+    closeShareSheet();
+    showLists();
     ++m_loads;
     refreshAlbum();
     if (m_onScreen) appear();
@@ -258,14 +266,14 @@ std::optional<std::int64_t> AlbumDetailState::coverIndex() const {
 
 const Album* AlbumDetailState::liveProject() const {
     if (!m_library) return nullptr;
-    for (const Album& album : catalogOf(*m_library).albums())
+    for (const Album& album : m_library->catalog().albums())
         if (album.live && album.live->id == m_id && album.live->on) return &album;
     return nullptr;
 }
 
 const Album* AlbumDetailState::project() const {
     if (!m_library) return nullptr;
-    for (const Album& album : catalogOf(*m_library).albums())
+    for (const Album& album : m_library->catalog().albums())
         if ((album.live && album.live->id == m_id) || (album.delivery && album.delivery->id == m_id)) return &album;
     return nullptr;
 }
@@ -308,6 +316,8 @@ QString AlbumDetailState::tabText(Tab tab) const {
 void AlbumDetailState::pressTab(Tab tab) {
     if (tab == shownTab()) return;
     m_picked.clear();
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(false);
     m_tab = tab;
     showRows();
@@ -383,6 +393,8 @@ void AlbumDetailState::setOnlyHearts(bool on) {
 
 void AlbumDetailState::startPicking() {
     if (m_picking) return;
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(true);
     showRows();
     Q_EMIT changed();
@@ -405,6 +417,8 @@ void AlbumDetailState::selectAll() {
 
 void AlbumDetailState::done() {
     m_picked.clear();
+    m_editingShare.reset();
+    m_editingRequest.reset();
     setPicking(false);
     showRows();
     Q_EMIT changed();

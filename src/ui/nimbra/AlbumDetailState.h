@@ -4,6 +4,9 @@
 #include "kit/LibraryView.h"
 #include "nimbra/AlbumPhotoRows.h"
 #include "nimbra/AlbumSettingsSummaryModel.h"
+#include "nimbra/GuestRequestRows.h"
+#include "nimbra/PersonalLinkRows.h"
+#include "nimbra/PersonalLinkSheetState.h"
 #include "nimbra/TimeLeft.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -60,7 +63,7 @@ public:
 // their counts, the header's figures and links, selection with cover and removal, the album's
 // deletion and its QR card files. Loads are numbered and only the newest writes its results, so
 // an older load that answers last never takes back newer uploads.
-class AlbumDetailState : public LibraryView {
+class AlbumDetailState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("nimbra/NimbraManagerState.h")
     Q_MOC_INCLUDE("export/OriginalsCopyState.h")
@@ -93,6 +96,10 @@ class AlbumDetailState : public LibraryView {
     Q_PROPERTY(bool hasPhotos READ hasPhotos NOTIFY changed)
     Q_PROPERTY(Tab shownTab READ shownTab NOTIFY changed)
     Q_PROPERTY(QString photosTabCount READ photosTabCount NOTIFY changed)
+    Q_PROPERTY(QString linksTabCount READ linksTabCount NOTIFY changed)
+    Q_PROPERTY(QString requestsTabCount READ requestsTabCount NOTIFY changed)
+    Q_PROPERTY(bool requestsTabShown READ requestsTabShown NOTIFY changed)
+    Q_PROPERTY(bool requestsTabHot READ requestsTabHot NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed)
     Q_PROPERTY(bool onlyHearts READ onlyHearts WRITE setOnlyHearts NOTIFY changed)
@@ -111,10 +118,28 @@ class AlbumDetailState : public LibraryView {
     Q_PROPERTY(QString copyResultText READ copyResultText NOTIFY copyChanged)
     Q_PROPERTY(bool canEditCopied READ canEditCopied NOTIFY copyChanged)
     Q_PROPERTY(QString copied READ copied NOTIFY changed)
+    Q_PROPERTY(velmora::ui::GuestRequestRows* requestRows READ requestRows CONSTANT)
+    Q_PROPERTY(velmora::ui::PersonalLinkRows* linkRows READ linkRows CONSTANT)
+    Q_PROPERTY(velmora::ui::PersonalLinkSheetState* shareSheet READ shareSheet NOTIFY shareSheetChanged)
+    Q_PROPERTY(bool requestsOn READ requestsOn NOTIFY albumChanged)
+    Q_PROPERTY(QString newRequestsText READ newRequestsText NOTIFY changed)
+    Q_PROPERTY(bool printing READ printing NOTIFY changed)
+    Q_PROPERTY(QString linksTitle READ linksTitle NOTIFY changed)
+    Q_PROPERTY(PickMode pickMode READ pickMode NOTIFY changed)
+    Q_PROPERTY(QString saveText READ saveText NOTIFY changed)
+    Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
+    Q_PROPERTY(bool faceBusy READ faceBusy NOTIFY changed)
+    Q_PROPERTY(bool faceOffered READ faceOffered NOTIFY changed)
+    Q_PROPERTY(QString faceText READ faceText NOTIFY changed)
+    Q_PROPERTY(QString faceShortText READ faceShortText NOTIFY changed)
 
 public:
     enum class Tab { Photos, Links, Requests };
     Q_ENUM(Tab)
+    // What the selection is for: the first that holds of a request's list, a link's photos, a new
+    // link, and plain picking.
+    enum class PickMode { Plain, NewLink, LinkEditing, RequestEditing };
+    Q_ENUM(PickMode)
     static constexpr double kPollSeconds = 8;
     static constexpr double kReloadGap = 4.0;  // seconds between reloads while uploads are queued
 
@@ -124,6 +149,9 @@ public:
         DetailUploads* uploads = nullptr;           // null: the library's LiveShare
         DetailClock* clock = nullptr;               // null: the monotonic clock and Qt timers
         std::function<void(const QUrl&)> openFile;  // null: the desktop's default application
+        // Prints a request's photos under the job title; null: one page each on the system's printer.
+        std::function<void(std::vector<QByteArray>, QString)> print;
+        std::function<void(const QString&)> openLink;  // null: LinkActions
     };
 
     explicit AlbumDetailState(QObject* parent = nullptr);
@@ -178,6 +206,9 @@ public:
     // "Ảnh 12", "Link riêng 2", "Yêu cầu 2": the title and count a tab button shows.
     Q_INVOKABLE QString tabText(velmora::ui::AlbumDetailState::Tab tab) const;
     QString photosTabCount() const { return QString::number(tabCount(Tab::Photos)); }
+    QString linksTabCount() const { return QString::number(tabCount(Tab::Links)); }
+    QString requestsTabCount() const { return QString::number(tabCount(Tab::Requests)); }
+    bool requestsTabHot() const { return tabHot(Tab::Requests); }
     Q_INVOKABLE void pressTab(velmora::ui::AlbumDetailState::Tab tab);
 
     bool picking() const { return m_picking; }
@@ -240,6 +271,59 @@ public:
     Q_INVOKABLE void editCopied();
     Q_INVOKABLE void openCopiedFolder();
 
+    // Guest requests.
+    GuestRequestRows* requestRows() { return &m_requestRows; }
+    bool requestsOn() const { return m_album && m_album->requests.value_or(false); }
+    QString newRequestsText() const;
+    bool printing() const { return m_printing.has_value(); }
+    Q_INVOKABLE void acceptRequest(const QString& request);
+    Q_INVOKABLE void askDeclineRequest(const QString& request);
+    Q_INVOKABLE void declineRequest(const QString& request);
+    Q_INVOKABLE void showRequestLink(const QString& request);
+    Q_INVOKABLE void printRequest(const QString& request);
+    // `list` "p" edits the print list, anything else the hearted one.
+    Q_INVOKABLE void editRequestPhotos(const QString& request, const QString& list);
+    // Inserts or replaces one request, keeping its place.
+    void putRequest(const gallery::GuestRequest& request);
+    // The print job's title: the card title and the guest's name.
+    QString printTitle(const gallery::GuestRequest& request) const;
+
+    // Private links.
+    PersonalLinkRows* linkRows() { return &m_linkRows; }
+    QString linksTitle() const;
+    Q_INVOKABLE void newShare();
+    Q_INVOKABLE void openShare(const QString& share);
+    Q_INVOKABLE void editSharePhotos(const QString& share);
+    Q_INVOKABLE void copyShareLink(const QString& share);
+    Q_INVOKABLE void askDeleteShare(const QString& share);
+    Q_INVOKABLE void deleteShare(const QString& share);
+    PersonalLinkSheetState* shareSheet() const { return m_shareSheet; }
+    Q_INVOKABLE void closeShareSheet();
+    // The sheet told of a link it made or renamed.
+    void shareSaved(const gallery::Share& share, bool madeNew);
+
+    // The selection's own actions.
+    PickMode pickMode() const;
+    QString saveText() const;
+    bool saveEnabled() const;
+    // "Lưu N ảnh": the picks as the edited request's list or link's photos, sorted.
+    Q_INVOKABLE void savePicked();
+    // "Tạo link riêng": the link sheet over the picks, sorted; selection stays under it.
+    Q_INVOKABLE void shareFromPicked();
+    const std::optional<gallery::Share>& editingShare() const { return m_editingShare; }
+
+    // Selection by face: the photos that show the face of a chosen photo join the selection.
+    bool faceBusy() const { return m_faceBusy; }
+    bool faceOffered() const;
+    QString faceText() const;
+    QString faceShortText() const;
+    // Asks the view for the face source dialog.
+    Q_INVOKABLE void pickByFace();
+    // The file chosen in the dialog, read as stored off the main thread (at most 50 MB).
+    Q_INVOKABLE void selectFaceFile(const QUrl& file);
+    void selectByFace(const QByteArray& face);
+    bool editingRequest() const { return m_editingRequest.has_value(); }
+
     // The remove question's title and explanation for n photos of which h are hearted.
     static std::pair<std::string, std::string> removeQuestion(std::size_t n, std::size_t h);
     // The delete question's title and explanation.
@@ -258,6 +342,8 @@ Q_SIGNALS:
     void deleted();
     // A load ended (the newest one).
     void loaded();
+    void shareSheetChanged();
+    void faceSourceRequested();
 
 private:
     ClientSelection& selection() const;
@@ -269,6 +355,20 @@ private:
     void showRows();
     void takePendingRawCopy();
     void setPicking(bool on);
+    void showLists();
+    void startPickingFor(std::optional<gallery::Share> share);
+    void openShareSheet(std::vector<std::int64_t> photos, std::optional<gallery::Share> share);
+    const gallery::GuestRequest* findRequest(const QString& id) const;
+    const gallery::Share* findShare(const QString& id) const;
+    static QCoro::Task<> acceptTask(QPointer<AlbumDetailState> self, std::string request);
+    static QCoro::Task<> declineTask(QPointer<AlbumDetailState> self, std::string request);
+    static QCoro::Task<> printTask(QPointer<AlbumDetailState> self, gallery::GuestRequest request);
+    static QCoro::Task<> saveRequestTask(QPointer<AlbumDetailState> self, gallery::GuestRequest request,
+                                         std::string list);
+    static QCoro::Task<> saveShareTask(QPointer<AlbumDetailState> self, gallery::Share share);
+    static QCoro::Task<> faceFileTask(QPointer<AlbumDetailState> self, QString path);
+    static QCoro::Task<> faceTask(QPointer<AlbumDetailState> self, QByteArray face);
+    static QCoro::Task<> deleteShareTask(QPointer<AlbumDetailState> self, gallery::Share share);
     void schedulePoll(std::uint64_t visit);
     void remove(std::vector<std::int64_t> photos);
     static QCoro::Task<> loadTask(QPointer<AlbumDetailState> self, std::uint64_t number);
@@ -288,6 +388,15 @@ private:
     QMetaObject::Connection m_sentConnection;
     AlbumPhotoRows m_rows;
     AlbumSettingsSummaryModel m_summary;
+    GuestRequestRows m_requestRows;
+    PersonalLinkRows m_linkRows;
+    QPointer<PersonalLinkSheetState> m_shareSheet;
+    QPointer<PersonalLinkSheetState> m_closedSheet;
+    std::optional<gallery::Share> m_editingShare;
+    std::optional<std::pair<gallery::GuestRequest, std::string>> m_editingRequest;
+    bool m_savingShare = false;
+    bool m_faceBusy = false;
+    std::optional<std::string> m_printing;
 
     std::string m_id;
     std::optional<gallery::Remote> m_album;  // the list's record, kept when the album leaves it

@@ -10,6 +10,10 @@ Item {
     id: header
     required property AlbumDetailState detail
     readonly property bool stacked: oneLine.implicitWidth > width
+    readonly property bool plain: detail.pickMode === AlbumDetailState.Plain
+    readonly property bool saving: detail.pickMode === AlbumDetailState.RequestEditing
+                                   || detail.pickMode === AlbumDetailState.LinkEditing
+    readonly property bool sharing: detail.live && (plain || detail.pickMode === AlbumDetailState.NewLink)
 
     implicitHeight: stacked ? stack.implicitHeight : oneLine.implicitHeight
 
@@ -53,8 +57,38 @@ Item {
         HeartsPicker { visible: !header.detail.picking && header.detail.heartsFilterShown }
         PickButton { visible: !header.detail.picking && header.detail.hasPhotos }
         PillButton {
+            objectName: "savePicksButton"
+            visible: header.detail.picking && header.saving
+            prominent: true
+            symbol: "checkmark"
+            text: header.detail.saveText
+            enabled: header.detail.saveEnabled
+            onClicked: header.detail.savePicked()
+        }
+        PillButton {
+            objectName: "shareButton"
+            visible: header.detail.picking && header.sharing
+            prominent: header.detail.pickedCount > 0
+            symbol: "person.crop.rectangle.badge.plus"
+            text: qsTranslate("Velmora", "Tạo link riêng")
+            enabled: header.detail.pickedCount > 0
+            ToolTip.visible: hovered
+            ToolTip.text: qsTranslate("Velmora", "Một link và mã QR chỉ có những ảnh đã chọn, cho một khách")
+            onClicked: header.detail.shareFromPicked()
+        }
+        PillButton {
+            objectName: "faceButton"
+            visible: header.detail.faceOffered
+            symbol: header.detail.faceBusy ? "hourglass" : "face.smiling"
+            text: header.detail.faceText
+            enabled: !header.detail.faceBusy
+            ToolTip.visible: hovered
+            ToolTip.text: qsTranslate("Velmora", "Chụp hoặc chọn một ảnh rõ mặt khách: app chọn thêm các ảnh có khách đó (cần bật “Tìm bằng selfie” trong tuỳ chọn album)")
+            onClicked: header.detail.pickByFace()
+        }
+        PillButton {
             objectName: "coverButton"
-            visible: header.detail.picking
+            visible: header.detail.picking && header.plain
             symbol: "photo.on.rectangle"
             text: qsTranslate("Velmora", "Đặt làm ảnh bìa")
             enabled: header.detail.coverEnabled
@@ -65,7 +99,7 @@ Item {
         }
         PillButton {
             objectName: "removeButton"
-            visible: header.detail.picking && header.detail.live
+            visible: header.detail.picking && header.plain && header.detail.live
             symbol: "trash"
             destructive: header.detail.pickedCount > 0
             text: header.detail.removeText
@@ -101,10 +135,40 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            visible: header.detail.picking
+            visible: header.detail.picking && (header.plain || header.saving || header.sharing)
+            PickTile {
+                objectName: "saveTile"
+                Layout.fillWidth: true
+                visible: header.saving
+                symbol: "checkmark"
+                title: header.detail.saveText
+                prominent: true
+                enabled: header.detail.saveEnabled
+                onClicked: header.detail.savePicked()
+            }
+            PickTile {
+                objectName: "shareTile"
+                Layout.fillWidth: true
+                visible: header.sharing
+                symbol: "person.crop.rectangle.badge.plus"
+                title: qsTranslate("Velmora", "Link riêng")
+                prominent: header.detail.pickedCount > 0
+                enabled: header.detail.pickedCount > 0
+                onClicked: header.detail.shareFromPicked()
+            }
+            PickTile {
+                objectName: "faceTile"
+                Layout.fillWidth: true
+                visible: header.detail.faceOffered
+                symbol: "face.smiling"
+                title: header.detail.faceShortText
+                enabled: !header.detail.faceBusy
+                onClicked: header.detail.pickByFace()
+            }
             PickTile {
                 objectName: "coverTile"
                 Layout.fillWidth: true
+                visible: header.plain
                 symbol: "photo.on.rectangle"
                 title: qsTranslate("Velmora", "Ảnh bìa")
                 enabled: header.detail.coverEnabled
@@ -113,7 +177,7 @@ Item {
             PickTile {
                 objectName: "removeTile"
                 Layout.fillWidth: true
-                visible: header.detail.live
+                visible: header.plain && header.detail.live
                 symbol: "trash"
                 title: header.detail.removeTileText
                 destructive: true

@@ -4,7 +4,6 @@
 #include "delivery/LiveShare.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Uploads.h"
 
 #include <QCoreApplication>
@@ -62,7 +61,7 @@ void ConflictCompareState::setLibrary(Library* library) {
     QObject::disconnect(m_queue);
     if (m_library)
         m_queue =
-            connect(&uploadsOf(*m_library).liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed);
+            connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -85,7 +84,7 @@ bool ConflictCompareState::beginFor(const QString& albumId) {
 
 std::vector<CloudConflict> ConflictCompareState::items() const {
     if (!m_library || m_album.id.empty()) return {};
-    const auto& all = uploadsOf(*m_library).cloudUploads().conflicts().conflicts();
+    const auto& all = m_library->uploads()->cloudUploads().conflicts().conflicts();
     const auto found = all.find(m_album.id);
     return found == all.end() ? std::vector<CloudConflict>{} : found->second;
 }
@@ -122,7 +121,7 @@ bool ConflictCompareState::replaceAllProminent() const {
 }
 
 int ConflictCompareState::pending() const {
-    return m_library && !m_album.id.empty() ? uploadsOf(*m_library).liveShare().pending(m_album.id) : 0;
+    return m_library && !m_album.id.empty() ? m_library->uploads()->liveShare().pending(m_album.id) : 0;
 }
 
 QString ConflictCompareState::pendingText() const {
@@ -161,7 +160,7 @@ void ConflictCompareState::confirm() {
 QCoro::Task<> ConflictCompareState::resolveTask(QPointer<ConflictCompareState> self, QPointer<Library> library,
                                                 std::string album, bool full, std::set<std::filesystem::path> chosen) {
     if (!library) co_return;
-    co_await uploadsOf(*library).cloudUploads().resolve(std::move(album), full, std::move(chosen));
+    co_await library->uploads()->cloudUploads().resolve(std::move(album), full, std::move(chosen));
     if (self) Q_EMIT self->resolved();
 }
 

@@ -59,7 +59,7 @@ private:
 // The comparison of an album's same-name clashes: per pair, the album's photo or the new file;
 // confirming gives the chosen files the old photos' places (their hearts stay) and the rest up.
 // Closes by itself when the clashes go from some to none.
-class ConflictCompareState : public LibraryView {
+class ConflictCompareState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::ui::ConflictRows* rows READ rows CONSTANT)

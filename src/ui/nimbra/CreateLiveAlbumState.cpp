@@ -1,7 +1,7 @@
 #include "nimbra/CreateLiveAlbumState.h"
 
 #include "delivery/LiveAlbumOptions.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 
 #include <qcoro/qcorotask.h>
@@ -41,7 +41,7 @@ void CreateLiveAlbumState::create() {
                                     std::shared_ptr<const LiveAlbumRequest> request) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
         if (library) {
-            auto creation = uploadsOf(*library).createLive(project, *request);
+            auto creation = library->uploads()->createLive(project, *request);
             co_await creation;
         }
         if (!*alive) co_return;

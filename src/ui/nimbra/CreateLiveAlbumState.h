@@ -21,7 +21,7 @@ namespace velmora::ui {
 // The live album creation form of a project: its options, started from the account's remembered
 // ones, and the one create call. The library records the new album in the project and tells a
 // failure in the status line.
-class CreateLiveAlbumState : public LibraryView {
+class CreateLiveAlbumState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

@@ -3,7 +3,8 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "kit/LibraryBinding.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "nimbra/LinkActions.h"
@@ -27,7 +28,7 @@ void DeliveredSectionState::setLibrary(Library* library) {
     if (m_library)
         for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
             m_watches.push_back(
-                connect(&uploadsOf(*m_library).liveShare(), signal, this, &DeliveredSectionState::changed));
+                connect(&m_library->uploads()->liveShare(), signal, this, &DeliveredSectionState::changed));
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
@@ -40,7 +41,7 @@ void DeliveredSectionState::setProjectId(const QString& id) {
 
 const Album* DeliveredSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
+    return m_library && id ? m_library->catalog().album(*id) : nullptr;
 }
 
 const LiveGallery* DeliveredSectionState::delivery() const {
@@ -55,7 +56,7 @@ DeliveredSectionState::Shown DeliveredSectionState::shown() const {
 
 QString DeliveredSectionState::counts() const {
     if (!delivery()) return {};
-    const LiveShare& engine = uploadsOf(*m_library).liveShare();
+    const LiveShare& engine = m_library->uploads()->liveShare();
     QString text = QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã lên"), oldCount()));
     if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
         text += QStringLiteral(" · ") +
@@ -65,7 +66,7 @@ QString DeliveredSectionState::counts() const {
 
 int DeliveredSectionState::oldCount() const {
     if (!delivery()) return 0;
-    const auto& sent = uploadsOf(*m_library).liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(delivery()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
@@ -76,7 +77,7 @@ QString DeliveredSectionState::guestLink() const {
 
 std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
     if (shown() != Shown::Old) return {};
-    return uploadsOf(*m_library).photosOnlyInOldAlbum(*project());
+    return m_library->uploads()->photosOnlyInOldAlbum(*project());
 }
 
 int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
@@ -84,34 +85,35 @@ int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size());
 bool DeliveredSectionState::moving() const {
     if (shown() != Shown::Old) return false;
     for (const Uuid& id : oldOnlyPhotos())
-        if (uploadsOf(*m_library).refreshingUploads().contains(id)) return true;
-    if (!uploadsOf(*m_library).uploadRunOver()) return true;
-    return uploadsOf(*m_library).liveShare().pending(project()->live->id) > 0;
+        if (m_library->uploads()->refreshingUploads().contains(id)) return true;
+    if (!m_library->uploads()->uploadRunOver()) return true;
+    return m_library->uploads()->liveShare().pending(project()->live->id) > 0;
 }
 
 void DeliveredSectionState::copyGuestLink() {
     if (!delivery()) return;
     LinkActions::copy(guestLink());
-    setLastMessage(*m_library, tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
+    m_library->navigation()->setLastMessage(tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
 }
 
 void DeliveredSectionState::copySelectionLink() {
     if (!delivery()) return;
     LinkActions::copy(QString::fromStdString(delivery()->link));
-    setLastMessage(*m_library, tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
+    m_library->navigation()->setLastMessage(
+        tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
 }
 
 void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
 
 void DeliveredSectionState::moveToLiveAlbum() {
-    if (shown() == Shown::Old) uploadsOf(*m_library).moveOldCloudAlbum(*project());
+    if (shown() == Shown::Old) m_library->uploads()->moveOldCloudAlbum(*project());
 }
 
 void DeliveredSectionState::deleteOldAlbum() {
     if (shown() != Shown::Old) return;
     [[maybe_unused]] auto task = [](DeliveredSectionState* self, Library& library, Album project) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await uploadsOf(library).deleteOldCloudAlbum(std::move(project));
+        co_await library.uploads()->deleteOldCloudAlbum(std::move(project));
         if (*alive) Q_EMIT self->deleted();
     }(this, *m_library, *project());
 }

@@ -21,7 +21,7 @@ namespace velmora::ui {
 
 // A project's album of edited photos: on its own, its counts and links; beside a live album, the
 // older album whose photos move into the live one before it is deleted, through the library.
-class DeliveredSectionState : public LibraryView {
+class DeliveredSectionState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

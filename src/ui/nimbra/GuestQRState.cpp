@@ -4,7 +4,7 @@
 #include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
 #include "kit/LibraryBinding.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "service/Studio.h"
 
@@ -54,13 +54,13 @@ void GuestQRState::setProjectId(const QString& id) {
 
 const LiveGallery* GuestQRState::live() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    const Album* project = m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
+    const Album* project = m_library && id ? m_library->catalog().album(*id) : nullptr;
     return project && project->live ? &*project->live : nullptr;
 }
 
 QString GuestQRState::title() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    const Album* project = m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
+    const Album* project = m_library && id ? m_library->catalog().album(*id) : nullptr;
     return project ? QString::fromStdString(project->name) : QString();
 }
 

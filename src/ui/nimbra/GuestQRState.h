@@ -19,7 +19,7 @@ namespace velmora::ui {
 
 // What the guest QR sheet shows for a project's live album: the project's name, the guest link,
 // the studio's name, and the PIN, selfie search and requests as they stand now.
-class GuestQRState : public LibraryView {
+class GuestQRState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

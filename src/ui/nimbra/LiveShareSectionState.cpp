@@ -5,7 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "kit/LibraryBinding.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -59,7 +59,7 @@ void LiveShareSectionState::watchEngine() {
     m_watches.clear();
     if (!m_library) return;
     const auto redraw = [this] { Q_EMIT changed(); };
-    LiveShare& engine = uploadsOf(*m_library).liveShare();
+    LiveShare& engine = m_library->uploads()->liveShare();
     for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged, &LiveShare::usageChanged,
                         &LiveShare::lastErrorChanged, &LiveShare::blockedChanged})
         m_watches.push_back(connect(&engine, signal, this, redraw));
@@ -77,7 +77,7 @@ void LiveShareSectionState::setProjectId(const QString& id) {
 
 const Album* LiveShareSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
+    return m_library && id ? m_library->catalog().album(*id) : nullptr;
 }
 
 const LiveGallery* LiveShareSectionState::live() const {
@@ -94,7 +94,7 @@ const gallery::Remote* LiveShareSectionState::remote() const {
 }
 
 LiveShareSectionState::Stage LiveShareSectionState::stage() const {
-    if (!m_library || !uploadsOf(*m_library).liveShare().token()) return Stage::SignedOut;
+    if (!m_library || !m_library->uploads()->liveShare().token()) return Stage::SignedOut;
     const Album* found = project();
     if (!found || !found->kind.isSession()) return Stage::NoSession;
     return found->live ? Stage::Live : Stage::NoAlbum;
@@ -115,17 +115,17 @@ QString LiveShareSectionState::selectionLink() const {
 
 int LiveShareSectionState::sent() const {
     if (!live()) return 0;
-    const auto& sent = uploadsOf(*m_library).liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(live()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
 
 int LiveShareSectionState::pending() const {
-    return live() ? uploadsOf(*m_library).liveShare().pending(live()->id) : 0;
+    return live() ? m_library->uploads()->liveShare().pending(live()->id) : 0;
 }
 
 int LiveShareSectionState::stale() const {
-    return live() ? int(uploadsOf(*m_library).staleUploads(project()).size()) : 0;
+    return live() ? int(m_library->uploads()->staleUploads(project()).size()) : 0;
 }
 
 QString LiveShareSectionState::sentText() const {
@@ -147,12 +147,12 @@ QString LiveShareSectionState::updateStaleText() const {
 
 QString LiveShareSectionState::runSummary() const {
     if (!m_library) return {};
-    const auto summary = uploadsOf(*m_library).uploadRunSummary();
+    const auto summary = m_library->uploads()->uploadRunSummary();
     return summary ? QString::fromStdString(*summary) : QString();
 }
 
 bool LiveShareSectionState::blocked() const {
-    return live() && uploadsOf(*m_library).liveShare().blocked().contains(live()->id);
+    return live() && m_library->uploads()->liveShare().blocked().contains(live()->id);
 }
 
 QString LiveShareSectionState::pin() const { return QString::fromStdString(guest().pin); }
@@ -169,20 +169,20 @@ QString LiveShareSectionState::studio() const {
 
 QuotaCard LiveShareSectionState::quota() const {
     if (!m_library) return {};
-    return QuotaCard::of(uploadsOf(*m_library).liveShare().usage(), live() != nullptr);
+    return QuotaCard::of(m_library->uploads()->liveShare().usage(), live() != nullptr);
 }
 
 QString LiveShareSectionState::quotaText() const {
-    if (!m_library || !uploadsOf(*m_library).liveShare().usage()) return {};
-    const NimbraUsage& usage = *uploadsOf(*m_library).liveShare().usage();
+    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
     const QLocale locale;
     return tr("Nimbra: ") + locale.toString(qlonglong(usage.used)) + QStringLiteral(" / ") +
            locale.toString(qlonglong(usage.max)) + tr(" ảnh");
 }
 
 QString LiveShareSectionState::quotaFullText() const {
-    if (!m_library || !uploadsOf(*m_library).liveShare().usage()) return {};
-    const NimbraUsage& usage = *uploadsOf(*m_library).liveShare().usage();
+    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
     if (!usage.fullBytes || !usage.fullMax || *usage.fullMax < 1) return {};
     const QLocale locale;
     return tr("Full size") + QStringLiteral(": ") + locale.formattedDataSize(*usage.fullBytes) + QStringLiteral(" / ") +
@@ -191,7 +191,7 @@ QString LiveShareSectionState::quotaFullText() const {
 
 QString LiveShareSectionState::lastError() const {
     if (!m_library) return {};
-    const auto& error = uploadsOf(*m_library).liveShare().lastError();
+    const auto& error = m_library->uploads()->liveShare().lastError();
     return error ? QString::fromStdString(*error) : QString();
 }
 
@@ -206,14 +206,14 @@ void LiveShareSectionState::start() {
     if (!m_library) return;
     m_started = true;
     // Giving the engine its account again also starts what is queued.
-    uploadsOf(*m_library).liveShare().pump();
+    m_library->uploads()->liveShare().pump();
     m_refreshed = galleryId();
     [[maybe_unused]] auto task = selection().refreshGalleries();
 }
 
 void LiveShareSectionState::redraw() {
     const gallery::Remote* album = remote();
-    m_summary.show(album ? albumSettingsRows(*album, uploadsOf(*m_library).liveShare().faceReading(),
+    m_summary.show(album ? albumSettingsRows(*album, m_library->uploads()->liveShare().faceReading(),
                                              QDateTime::currentDateTimeUtc())
                          : std::vector<AlbumSettingsRow>());
     refreshFor(galleryId());
@@ -227,37 +227,37 @@ void LiveShareSectionState::refreshFor(const QString& gallery) {
 
 void LiveShareSectionState::editAlbum(AlbumEditState* sheet) {
     if (const gallery::Remote* album = remote(); album && sheet)
-        sheet->begin(*album, selection(), uploadsOf(*m_library).liveShare());
+        sheet->begin(*album, selection(), m_library->uploads()->liveShare());
 }
 
 void LiveShareSectionState::setLive(bool on) {
     const Album* found = project();
-    if (found && found->live) uploadsOf(*m_library).setLive(on, found->id);
+    if (found && found->live) m_library->uploads()->setLive(on, found->id);
 }
 
 void LiveShareSectionState::updateStale() {
-    if (const Album* found = project()) uploadsOf(*m_library).updateStaleUploads(found);
+    if (const Album* found = project()) m_library->uploads()->updateStaleUploads(found);
 }
 
 void LiveShareSectionState::copyGuestLink() {
     if (!live()) return;
     LinkActions::copy(guestLink());
-    setLastMessage(*m_library, tr("Đã chép link khách mời").toStdString());
+    m_library->navigation()->setLastMessage(tr("Đã chép link khách mời").toStdString());
 }
 
 void LiveShareSectionState::reportDialogFailure() {
-    if (m_library) navigationOf(*m_library).reportDialogFailure();
+    if (m_library) m_library->navigation()->reportDialogFailure();
 }
 
 void LiveShareSectionState::copyLink(const QString& link) {
     LinkActions::copy(link);
-    if (m_library) setLastMessage(*m_library, tr("Đã chép link").toStdString());
+    if (m_library) m_library->navigation()->setLastMessage(tr("Đã chép link").toStdString());
 }
 
 void LiveShareSectionState::openLink(const QString& link) { LinkActions::open(link); }
 
 void LiveShareSectionState::retry() {
-    if (m_library) uploadsOf(*m_library).liveShare().retry();
+    if (m_library) m_library->uploads()->liveShare().retry();
 }
 
 QRCardFields LiveShareSectionState::card() const {
@@ -279,7 +279,7 @@ bool LiveShareSectionState::saveCard(const QUrl& to, bool pdf) {
     if (!written) return false;
     if (m_open) m_open(to);
     else QDesktopServices::openUrl(to);
-    libraryDefaults().setBoolean(guideMarks::cardKey(live()->id), true);
+    Library::defaults().setBoolean(guideMarks::cardKey(live()->id), true);
     return true;
 }
 

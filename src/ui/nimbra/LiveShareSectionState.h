@@ -32,7 +32,7 @@ class AlbumEditState;
 // The live album panel of a project: which of its four states shows, the live album's counts and
 // links, the account's storage card and the last upload error. Every action is one call on the
 // library or the upload engine, or a saved QR card.
-class LiveShareSectionState : public LibraryView {
+class LiveShareSectionState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

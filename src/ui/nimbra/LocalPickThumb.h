@@ -11,7 +11,7 @@ namespace velmora::ui {
 
 // A picked local file as a picture: a quick thumbnail of a photo, the poster frame of a video
 // (large with `fit`, small without), made off the GUI thread; nothing when neither can be made.
-class LocalPickThumb : public RoundedPicture {
+class LocalPickThumb : public velmora::ui::RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)

@@ -3,7 +3,6 @@
 #include "delivery/LiveShare.h"
 #include "library/CloudAlbumUploads.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Uploads.h"
 #include "nimbra/AlbumEditState.h"
 
@@ -74,7 +73,7 @@ bool NewCloudAlbumState::canCreate() const {
            signedIn();
 }
 
-bool NewCloudAlbumState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
+bool NewCloudAlbumState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
 QString NewCloudAlbumState::hint() const {
     if (!signedIn())
@@ -98,7 +97,7 @@ QString NewCloudAlbumState::chosenText() const {
 }
 
 void NewCloudAlbumState::start(const QList<QUrl>& initial) {
-    if (m_library) m_options.loadRemembered(uploadsOf(*m_library).liveShare());
+    if (m_library) m_options.loadRemembered(m_library->uploads()->liveShare());
     add(initial);
 }
 
@@ -143,7 +142,7 @@ QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std
         prepared = co_await self->m_prepare(std::move(paths));
     } else {
         QPointer<Library> library = self->m_library.get();
-        prepared = co_await uploadsOf(*library).cloudUploads().prepare(std::move(paths));
+        prepared = co_await library->uploads()->cloudUploads().prepare(std::move(paths));
         if (!library) co_return;
     }
     if (!self) co_return;
@@ -156,10 +155,10 @@ QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std
         if (taken.contains(intakeStemKey(file.name))) duplicates.push_back(std::move(file));
         else self->m_files.push_back(std::move(file));
     }
-    if (!duplicates.empty() && self->m_library) uploadsOf(*self->m_library).cloudUploads().discard(duplicates);
+    if (!duplicates.empty() && self->m_library) self->m_library->uploads()->cloudUploads().discard(duplicates);
     if (self->m_closed && self->m_library) {
         // The sheet went away while this batch was read.
-        uploadsOf(*self->m_library).cloudUploads().discard(self->m_files);
+        self->m_library->uploads()->cloudUploads().discard(self->m_files);
         self->m_files.clear();
     }
     Q_EMIT self->changed();
@@ -181,7 +180,7 @@ QCoro::Task<> NewCloudAlbumState::createTask(QPointer<NewCloudAlbumState> self, 
     // The options are shared, not taken by value: g++ 12 destroys an aggregate with a non-trivial
     // member twice when a coroutine takes it by value.
     if (!library) co_return;
-    const std::optional<std::string> id = co_await uploadsOf(*library).cloudUploads().create(
+    const std::optional<std::string> id = co_await library->uploads()->cloudUploads().create(
         std::move(files), std::move(title), *options, QDateTime::currentDateTime());
     if (!self) co_return;
     if (id) {
@@ -200,7 +199,7 @@ void NewCloudAlbumState::close() {
     if (m_closed) return;
     m_closed = true;
     if (m_created || m_creating || !m_library) return;
-    uploadsOf(*m_library).cloudUploads().discard(m_files);
+    m_library->uploads()->cloudUploads().discard(m_files);
     m_files.clear();
 }
 

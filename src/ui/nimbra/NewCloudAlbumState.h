@@ -23,7 +23,7 @@ namespace velmora::ui {
 // taken in batch by batch, a stem already taken in by an earlier batch dropped), the name and keep
 // time, and the album options. Create makes the album and queues every file; closing without it
 // deletes the app-made copies among the files. One state per opening of the sheet.
-class NewCloudAlbumState : public LibraryView {
+class NewCloudAlbumState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int step READ step NOTIFY changed)

@@ -18,7 +18,50 @@ Rectangle {
     readonly property int columns: Math.max(1, Math.floor((grid.width + gap) / (120 + gap)))
     readonly property real cell: Math.floor(grid.width / columns)
     readonly property real tile: cell - gap
+    readonly property bool photosShown: detail.shownTab === AlbumDetailState.Photos
     signal edit()
+
+    component AlbumTabButton: ColumnLayout {
+        id: tabButton
+        required property int tab
+        required property string title
+        required property string count
+        property string countName: ""
+        property bool hot: false
+        readonly property bool current: screen.detail.shownTab === tabButton.tab
+        Layout.fillWidth: false
+        spacing: 0
+        RowLayout {
+            Layout.topMargin: 12
+            Layout.bottomMargin: 10
+            spacing: 5
+            Text {
+                text: tabButton.title
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                font.bold: tabButton.current
+                color: tabButton.current ? Theme.text : Theme.secondary
+            }
+            Rectangle {
+                implicitWidth: countLabel.implicitWidth + 14
+                implicitHeight: countLabel.implicitHeight + 2
+                radius: height / 2
+                color: tabButton.hot ? Theme.accent2 : Qt.rgba(1, 1, 1, 0.08)
+                Text {
+                    id: countLabel
+                    objectName: tabButton.countName
+                    anchors.centerIn: parent
+                    text: tabButton.count
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: tabButton.hot ? "white" : Theme.secondary
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 2; color: tabButton.current ? Theme.accent2 : "transparent" }
+        TapHandler { onTapped: screen.detail.pressTab(tabButton.tab) }
+    }
 
     color: Theme.canvas
     Component.onCompleted: detail.appear()
@@ -27,6 +70,11 @@ Rectangle {
     Connections {
         target: screen.detail
         function onRawCopyRequested() { screen.openOriginals(); }
+        function onFaceSourceRequested() { faceDialog.open(); }
+    }
+    FaceSourceDialog {
+        id: faceDialog
+        onChosen: (file) => screen.detail.selectFaceFile(file)
     }
     // One menu for every cell, built for the photo it opens on.
     function menuSections(photo) {
@@ -65,7 +113,7 @@ Rectangle {
         anchors.leftMargin: 18
         anchors.rightMargin: 18
         clip: true
-        model: screen.detail.rows
+        model: screen.photosShown ? screen.detail.rows : null
         cellWidth: screen.cell
         cellHeight: screen.cell
         reuseItems: true
@@ -109,49 +157,54 @@ Rectangle {
                     onCopyOriginals: screen.openOriginals()
                 }
             }
-            // A live album's tabs; part of them arrive with its links and requests.
+            // A live album's tabs: its photos, its private links and, while requests are on or
+            // listed, the guests' requests.
             RowLayout {
                 objectName: "albumTabs"
                 visible: screen.detail.live
                 Layout.fillWidth: true
                 spacing: 20
-                ColumnLayout {
-                    Layout.fillWidth: false
-                    spacing: 0
-                    RowLayout {
-                        Layout.topMargin: 12
-                        Layout.bottomMargin: 10
-                        spacing: 5
-                        Text {
-                            text: qsTranslate("Velmora", "Ảnh")
-                            textFormat: Text.PlainText
-                            font.pixelSize: 14
-                            font.bold: true
-                            color: Theme.text
-                        }
-                        Rectangle {
-                            implicitWidth: countText.implicitWidth + 14
-                            implicitHeight: countText.implicitHeight + 2
-                            radius: height / 2
-                            color: Qt.rgba(1, 1, 1, 0.08)
-                            Text {
-                                id: countText
-                                objectName: "photosTabCount"
-                                anchors.centerIn: parent
-                                text: screen.detail.photosTabCount
-                                textFormat: Text.PlainText
-                                font.pixelSize: 11
-                                font.bold: true
-                                color: Theme.secondary
-                            }
-                        }
-                    }
-                    Rectangle { Layout.fillWidth: true; implicitHeight: 2; color: Theme.accent2 }
+                AlbumTabButton {
+                    objectName: "photosTab"
+                    tab: AlbumDetailState.Photos
+                    title: qsTranslate("Velmora", "Ảnh")
+                    count: screen.detail.photosTabCount
+                    countName: "photosTabCount"
+                }
+                AlbumTabButton {
+                    objectName: "linksTab"
+                    tab: AlbumDetailState.Links
+                    title: qsTranslate("Velmora", "Link riêng")
+                    count: screen.detail.linksTabCount
+                }
+                AlbumTabButton {
+                    objectName: "requestsTab"
+                    visible: screen.detail.requestsTabShown
+                    tab: AlbumDetailState.Requests
+                    title: qsTranslate("Velmora", "Yêu cầu")
+                    count: screen.detail.requestsTabCount
+                    hot: screen.detail.requestsTabHot
                 }
                 Item { Layout.fillWidth: true }
             }
             Rectangle { Layout.fillWidth: true; Layout.leftMargin: -18; Layout.rightMargin: -18; implicitHeight: 1; color: Theme.stroke }
+            PersonalLinksSection {
+                visible: screen.detail.shownTab === AlbumDetailState.Links
+                Layout.fillWidth: true
+                Layout.topMargin: 18
+                Layout.bottomMargin: 12
+                detail: screen.detail
+            }
+            GuestRequestsSection {
+                visible: screen.detail.shownTab === AlbumDetailState.Requests
+                Layout.fillWidth: true
+                Layout.topMargin: 18
+                Layout.bottomMargin: 12
+                detail: screen.detail
+                onTurnOn: screen.edit()
+            }
             AlbumGridHeader {
+                visible: screen.photosShown
                 Layout.fillWidth: true
                 Layout.topMargin: 18
                 Layout.bottomMargin: 12
@@ -166,7 +219,7 @@ Rectangle {
             }
             Text {
                 objectName: "albumEmpty"
-                visible: !screen.detail.loading && !screen.detail.hasPhotos
+                visible: screen.photosShown && !screen.detail.loading && !screen.detail.hasPhotos
                 text: qsTranslate("Velmora", "Album chưa có ảnh.")
                 textFormat: Text.PlainText
                 font.pixelSize: 12
@@ -184,4 +237,20 @@ Rectangle {
     }
 
     RawCopySheet { id: rawSheet }
+
+    // A fresh sheet for each presentation of a link, made when the detail asks for one.
+    property PersonalLinkSheet shownSheet: null
+    Component {
+        id: shareSheetComponent
+        PersonalLinkSheet { onDone: screen.detail.closeShareSheet() }
+    }
+    Connections {
+        target: screen.detail
+        function onShareSheetChanged() {
+            if (screen.shownSheet) screen.shownSheet.destroy();
+            screen.shownSheet = screen.detail.shareSheet
+                ? shareSheetComponent.createObject(screen, { sheet: screen.detail.shareSheet }) : null;
+            if (screen.shownSheet) screen.shownSheet.open();
+        }
+    }
 }

@@ -3,8 +3,8 @@
 #include "delivery/ClientSelection.h"
 #include "kit/AlbumKinds.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -77,7 +77,7 @@ void NimbraManagerState::refreshAlbums() {
 
 void NimbraManagerState::refreshSelected() {
     std::optional<std::string> id;
-    if (m_library) id = uploadsOf(*m_library).nimbraSelected();
+    if (m_library) id = m_library->uploads()->nimbraSelected();
     m_rows.setSelected(id);
     const gallery::Remote* album = selectedAlbum();
     m_summary.show(album ? albumSettingsRows(*album, {}, QDateTime::currentDateTimeUtc())
@@ -128,7 +128,7 @@ QString NimbraManagerState::overviewHint() const {
 
 const gallery::Remote* NimbraManagerState::selectedAlbum() const {
     if (!m_library) return nullptr;
-    const auto& id = uploadsOf(*m_library).nimbraSelected();
+    const auto& id = m_library->uploads()->nimbraSelected();
     if (!id) return nullptr;
     for (const auto& album : selection().galleries())
         if (album.id == *id) return &album;
@@ -137,7 +137,7 @@ const gallery::Remote* NimbraManagerState::selectedAlbum() const {
 
 QString NimbraManagerState::selectedId() const {
     if (!m_library) return {};
-    return QString::fromStdString(uploadsOf(*m_library).nimbraSelected().value_or(""));
+    return QString::fromStdString(m_library->uploads()->nimbraSelected().value_or(""));
 }
 
 QString NimbraManagerState::selectedTitle() const {
@@ -165,12 +165,12 @@ void NimbraManagerState::appear() {
     const std::uint64_t visit = ++m_visit;
     if (m_library) {
         QPointer<NimbraManagerState> self(this);
-        windowRequestsOf(*m_library)
-            .setListKeys(MainWindowRequests::ListKeys{kListOwner, [self] {
-                                                          if (!self || !self->m_library) return;
-                                                          const auto& id = uploadsOf(*self->m_library).nimbraSelected();
-                                                          if (id) self->askDelete({QString::fromStdString(*id)});
-                                                      }});
+        m_library->windowRequests()->setListKeys(
+            MainWindowRequests::ListKeys{kListOwner, [self] {
+                                             if (!self || !self->m_library) return;
+                                             const auto& id = self->m_library->uploads()->nimbraSelected();
+                                             if (id) self->askDelete({QString::fromStdString(*id)});
+                                         }});
     }
     appearTask(this, visit);
 }
@@ -179,7 +179,7 @@ void NimbraManagerState::leave() {
     m_onScreen = false;
     ++m_visit;
     if (!m_library) return;
-    MainWindowRequests& requests = windowRequestsOf(*m_library);
+    MainWindowRequests& requests = *m_library->windowRequests();
     if (requests.listKeys() && requests.listKeys()->owner == kListOwner) requests.setListKeys(std::nullopt);
 }
 
@@ -193,7 +193,7 @@ QCoro::Task<> NimbraManagerState::appearTask(QPointer<NimbraManagerState> self, 
 
 void NimbraManagerState::chooseSelection() {
     if (!m_library) return;
-    Uploads& uploads = uploadsOf(*m_library);
+    Uploads& uploads = *m_library->uploads();
     const auto& galleries = selection().galleries();
     if (selectedAlbum()) return;
     const auto unseen =
@@ -210,11 +210,11 @@ QCoro::Task<> NimbraManagerState::reloadTask(QPointer<ClientSelection> selection
 }
 
 void NimbraManagerState::select(const QString& id) {
-    if (m_library) uploadsOf(*m_library).setNimbraSelected(id.toStdString());
+    if (m_library) m_library->uploads()->setNimbraSelected(id.toStdString());
 }
 
 void NimbraManagerState::deselect() {
-    if (m_library) uploadsOf(*m_library).setNimbraSelected(std::nullopt);
+    if (m_library) m_library->uploads()->setNimbraSelected(std::nullopt);
 }
 
 void NimbraManagerState::copyGuestLink(const QString& id) {
@@ -222,13 +222,13 @@ void NimbraManagerState::copyGuestLink(const QString& id) {
     if (!album || !m_library) return;
     // The guest page, never the album's own link when a guest link exists: that one signs in.
     LinkActions::copy(QString::fromStdString(album->guestLink.value_or(album->link)));
-    setLastMessage(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
+    m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
 }
 
 bool NimbraManagerState::editAlbum(AlbumEditState* sheet, const QString& id) {
     const gallery::Remote* album = m_rows.album(id.toStdString());
     if (!sheet || !album || !m_library) return false;
-    sheet->begin(*album, selection(), uploadsOf(*m_library).liveShare());
+    sheet->begin(*album, selection(), m_library->uploads()->liveShare());
     return true;
 }
 
@@ -254,7 +254,7 @@ std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(
                                     "ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google "
                                     "Drive không bị ảnh hưởng."));
     std::string live;
-    for (const Album& project : catalogOf(*m_library).albums()) {
+    for (const Album& project : m_library->catalog().albums()) {
         if (!project.live || !project.live->on) continue;
         if (std::find(found.begin(), found.end(), project.live->id) == found.end()) continue;
         live += (live.empty() ? "" : ", ") + project.name;
@@ -283,17 +283,17 @@ void NimbraManagerState::askDelete(const QStringList& ids) {
     QPointer<NimbraManagerState> self(this);
     QPointer<Library> library = m_library;
     QPointer<ClientSelection> albums = &selection();
-    questionsOf(*m_library)
-        .ask(LibraryAlert{.title = question->title,
-                          .message = question->message,
-                          .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                          .textField = std::nullopt,
-                          .warning = true,
-                          .confirmed = [self, library, albums, found, titles](
-                                           const std::string&) { deleteTask(self, library, albums, found, titles); },
-                          .alternativeButton = std::nullopt,
-                          .alternative = {}});
+    m_library->questions()->ask(
+        LibraryAlert{.title = question->title,
+                     .message = question->message,
+                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                     .textField = std::nullopt,
+                     .warning = true,
+                     .confirmed = [self, library, albums, found,
+                                   titles](const std::string&) { deleteTask(self, library, albums, found, titles); },
+                     .alternativeButton = std::nullopt,
+                     .alternative = {}});
 }
 
 namespace {
@@ -305,7 +305,7 @@ QCoro::Task<> restoreManagedAlbums(QPointer<Library> library, QPointer<ClientSel
     for (const Uploads::ForgottenLive& album : *forgotten) {
         if (!albums) co_return;
         const auto restored = co_await albums->restore(album.gallery);
-        if (restored && library) uploadsOf(*library).rememberLive(album);
+        if (restored && library) library->uploads()->rememberLive(album);
     }
 }
 
@@ -324,7 +324,7 @@ void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPoint
                                        QPointer<ClientSelection> albums, const std::vector<std::string>& ids,
                                        const std::vector<std::string>& titles, const std::set<std::string>& removed) {
     if (!library) return;
-    Uploads& uploads = uploadsOf(*library);
+    Uploads& uploads = *library->uploads();
     auto forgotten = std::make_shared<std::vector<Uploads::ForgottenLive>>();
     for (const std::string& id : ids)
         if (removed.contains(id)) forgotten->push_back(uploads.forgetLive(id));
@@ -343,7 +343,7 @@ void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPoint
                 : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld album vào Thùng rác Nimbra"),
                             {std::to_string(removed.size())});
         std::shared_ptr<const std::vector<Uploads::ForgottenLive>> kept = forgotten;
-        trashBinOf(*library).setUndoOffer(TrashBin::UndoOffer{
+        library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
             Uuid::random(), message, [library, albums, kept] { restoreManagedAlbums(library, albums, kept); }});
     }
     if (self) Q_EMIT self->deleteFinished(int(removed.size()));

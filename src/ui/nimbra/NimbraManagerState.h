@@ -32,7 +32,7 @@ class AlbumEditState;
 // selected album (kept by the library's uploads, so it outlives the window) or the overview, the
 // Delete key while on screen, and the removal of albums to the service's trash with an undo that
 // also puts back what the projects held of them.
-class NimbraManagerState : public LibraryView {
+class NimbraManagerState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)

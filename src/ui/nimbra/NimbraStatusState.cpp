@@ -4,7 +4,7 @@
 #include "delivery/LiveShare.h"
 #include "kit/LibraryBinding.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -80,7 +80,7 @@ void NimbraStatusState::watch() {
     m_watches.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, &NimbraStatusState::redraw));
     m_watches.push_back(connect(&selection(), &ClientSelection::usageChanged, this, &NimbraStatusState::usageChanged));
     if (m_library) {
-        LiveShare& engine = uploadsOf(*m_library).liveShare();
+        LiveShare& engine = m_library->uploads()->liveShare();
         for (auto signal : {&LiveShare::queueChanged, &LiveShare::sentChanged, &LiveShare::uploadingChanged,
                             &LiveShare::videoProgressChanged, &LiveShare::lastErrorChanged, &LiveShare::foldersChanged,
                             &LiveShare::blockedChanged})
@@ -90,7 +90,7 @@ void NimbraStatusState::watch() {
 }
 
 NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
-    const LiveShare& engine = uploadsOf(*m_library).liveShare();
+    const LiveShare& engine = m_library->uploads()->liveShare();
     NimbraStatusRows::Row row{.card = card};
     if (const char* key = kindKey(card.source)) row.kind = say(key);
     row.symbol = QString::fromLatin1(kindSymbol(card.source));
@@ -98,8 +98,8 @@ NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
     const auto remote = std::find_if(listed.begin(), listed.end(),
                                      [&](const gallery::Remote& gallery) { return gallery.id == card.id; });
     if (card.project)
-        if (const Album* project = catalogOf(*m_library).album(*card.project))
-            if (const PhotoRef cover = projectsOf(*m_library).cover(*project))
+        if (const Album* project = m_library->catalog().album(*card.project))
+            if (const PhotoRef cover = m_library->projects()->cover(*project))
                 row.cover = QString::fromStdString(cover->url.string());
     if (row.cover.isEmpty() && remote != listed.end()) row.thumb = remoteThumb(remote->thumb);
 
@@ -130,8 +130,8 @@ void NimbraStatusState::redraw() {
     std::vector<NimbraStatusRows::Row> rows;
     std::vector<NimbraWaitingLines::Line> lines;
     if (m_library) {
-        const LiveShare& engine = uploadsOf(*m_library).liveShare();
-        for (const StatusCard& card : statusCards(catalogOf(*m_library).albums(), engine, selection().galleries()))
+        const LiveShare& engine = m_library->uploads()->liveShare();
+        for (const StatusCard& card : statusCards(m_library->catalog().albums(), engine, selection().galleries()))
             rows.push_back(row(card));
         lines = NimbraWaitingLines::of(engine);
     }
@@ -140,11 +140,11 @@ void NimbraStatusState::redraw() {
     Q_EMIT changed();
 }
 
-bool NimbraStatusState::sending() const { return m_library && !uploadsOf(*m_library).liveShare().queue().empty(); }
+bool NimbraStatusState::sending() const { return m_library && !m_library->uploads()->liveShare().queue().empty(); }
 
 QString NimbraStatusState::statusText() const {
     if (!m_library) return {};
-    const LiveShare& engine = uploadsOf(*m_library).liveShare();
+    const LiveShare& engine = m_library->uploads()->liveShare();
     if (!engine.queue().empty())
         return QString::fromStdString(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra…"), engine.queueLength()));
@@ -154,20 +154,20 @@ QString NimbraStatusState::statusText() const {
 
 QString NimbraStatusState::lastError() const {
     if (!m_library) return {};
-    const auto& error = uploadsOf(*m_library).liveShare().lastError();
+    const auto& error = m_library->uploads()->liveShare().lastError();
     return error ? QString::fromStdString(*error) : QString();
 }
 
 QString NimbraStatusState::moreText() const {
     if (!m_library) return {};
-    const auto jobs = uploadsOf(*m_library).liveShare().queue().size();
+    const auto jobs = m_library->uploads()->liveShare().queue().size();
     if (jobs <= NimbraWaitingLines::kShown) return {};
     return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "… và %n ảnh nữa"),
                                                  (long long)(jobs - NimbraWaitingLines::kShown)));
 }
 
 double NimbraStatusState::uploadSeconds() const {
-    return m_library ? uploadsOf(*m_library).liveShare().uploadSeconds().value_or(-1) : -1;
+    return m_library ? m_library->uploads()->liveShare().uploadSeconds().value_or(-1) : -1;
 }
 
 void NimbraStatusState::appear() {
@@ -176,26 +176,28 @@ void NimbraStatusState::appear() {
 }
 
 void NimbraStatusState::retry() {
-    if (m_library) uploadsOf(*m_library).liveShare().retry();
+    if (m_library) m_library->uploads()->liveShare().retry();
 }
 
 void NimbraStatusState::copyGuestLink(const QString& link) {
     LinkActions::copy(link);
-    if (m_library) setLastMessage(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
+    if (m_library)
+        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
 }
 
 void NimbraStatusState::copyPickLink(const QString& gallery, const QString& link) {
     LinkActions::copy(link);
-    libraryDefaults().setBoolean(guideMarks::linkKey(gallery.toStdString()), true);
-    if (m_library) setLastMessage(*m_library, localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link chọn ảnh")));
+    Library::defaults().setBoolean(guideMarks::linkKey(gallery.toStdString()), true);
+    if (m_library)
+        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link chọn ảnh")));
 }
 
 void NimbraStatusState::openLink(const QString& link) { LinkActions::open(link); }
 
 void NimbraStatusState::openManager() {
     if (!m_library) return;
-    exportsOf(*m_library).setShowExportJobs(false);
-    navigationOf(*m_library).setScreen(Screen::Nimbra);
+    m_library->exports()->setShowExportJobs(false);
+    m_library->navigation()->setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui

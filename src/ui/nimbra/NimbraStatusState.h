@@ -20,7 +20,7 @@ namespace velmora::ui {
 // The Nimbra upload tab: whether photos are being sent, the last error, one card per album the
 // app knows, the first jobs of the queue, and the way to the album manager. Worked out again from
 // the library, the upload engine and the client albums whenever one of them changes.
-class NimbraStatusState : public LibraryView {
+class NimbraStatusState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

@@ -6,7 +6,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -43,12 +43,12 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
     std::set<QString> wanted;
     for (const std::string& name : names) wanted.insert(stemKey(std::filesystem::path(name).filename().string()));
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : browsingOf(library).photos(LibrarySource::album(project)))
+    for (const PhotoRef& photo : library.browsing()->photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
-    navigationOf(library).setViewMode(ViewMode::Grid);
-    selectionStateOf(library).setSelection(std::set<Uuid>(ids.begin(), ids.end()));
-    selectionStateOf(library).setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
-    navigationOf(library).setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
+    library.navigation()->setViewMode(ViewMode::Grid);
+    library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));
+    library.selectionState()->setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
+    library.navigation()->setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
                                           SelectionSectionState::tr(" ảnh khách thích"))
                                              .toStdString());
     return int(ids.size());
@@ -103,7 +103,7 @@ void SelectionSectionState::setActive(bool active) {
 
 const Album* SelectionSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? catalogOf(*m_library).album(*id) : nullptr;
+    return m_library && id ? m_library->catalog().album(*id) : nullptr;
 }
 
 const LiveGallery* SelectionSectionState::live() const {
@@ -145,7 +145,7 @@ QString SelectionSectionState::copyBaseFolder() const {
     const Album* found = project();
     if (!found || !m_library) return {};
     const std::string* folder = found->kind.sessionPath();
-    return QString::fromStdString(folder ? *folder : importerOf(*m_library).importSettings().rootFolder);
+    return QString::fromStdString(folder ? *folder : m_library->importer()->importSettings().rootFolder);
 }
 
 void SelectionSectionState::setUpCopy(OriginalsCopyState* copy) {
@@ -169,8 +169,8 @@ void SelectionSectionState::copySelectionLink() {
     const LiveGallery* gallery = live();
     if (!gallery || !m_library) return;
     LinkActions::copy(QString::fromStdString(gallery->link));
-    libraryDefaults().setBoolean(guideMarks::linkKey(gallery->id), true);
-    navigationOf(*m_library).setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
+    Library::defaults().setBoolean(guideMarks::linkKey(gallery->id), true);
+    m_library->navigation()->setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
 }
 
 void SelectionSectionState::selectHearted() {

@@ -36,7 +36,7 @@ int selectInGrid(Library& library, const Uuid& project, const std::vector<std::s
 // The couple's picks of a project's live album: how many they hearted, when they sent them, their
 // note; copies the selection link and selects the picks in the grid. While `active` (on screen)
 // the picks are loaded at once and again every 15 seconds.
-class SelectionSectionState : public LibraryView {
+class SelectionSectionState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

@@ -4,7 +4,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -47,7 +47,7 @@ void SessionGuideState::setLibrary(Library* library) {
     QObject::disconnect(m_sent);
     QObject::disconnect(m_queue);
     if (m_library) {
-        LiveShare& engine = uploadsOf(*m_library).liveShare();
+        LiveShare& engine = m_library->uploads()->liveShare();
         m_sent = connect(&engine, &LiveShare::sentChanged, this, &SessionGuideState::refresh);
         m_queue = connect(&engine, &LiveShare::queueChanged, this, &SessionGuideState::refresh);
     }
@@ -61,21 +61,21 @@ void SessionGuideState::setCameraOpen(bool open) {
     refresh();
 }
 
-bool SessionGuideState::hidden() const { return libraryDefaults().boolean(kHiddenKey); }
+bool SessionGuideState::hidden() const { return Library::defaults().boolean(kHiddenKey); }
 
 void SessionGuideState::setHidden(bool hidden) {
     if (hidden == this->hidden()) return;
-    libraryDefaults().setBoolean(kHiddenKey, hidden);
+    Library::defaults().setBoolean(kHiddenKey, hidden);
     Q_EMIT hiddenChanged();
 }
 
 // Imported photos do not count: the step is about the camera's road to the guests' phones.
 bool SessionGuideState::cameraShotUp(const Album& project) const {
     if (!project.live) return false;
-    const Uploads& uploads = uploadsOf(*m_library);
+    const Uploads& uploads = *m_library->uploads();
     const LiveShare& engine = uploads.liveShare();
     for (const Uuid& id : project.photoIDs) {
-        const PhotoRef photo = catalogOf(*m_library).photo(id);
+        const PhotoRef photo = m_library->catalog().photo(id);
         if (!photo || !photo->fromCamera) continue;
         if (engine.holdsJob(project.live->id, id.string())) continue;  // still on its way
         if (uploads.wentUp(id, project)) return true;
@@ -84,14 +84,14 @@ bool SessionGuideState::cameraShotUp(const Album& project) const {
 }
 
 void SessionGuideState::refresh() {
-    const Album* project = m_library ? browsingOf(*m_library).activeSession() : nullptr;
+    const Album* project = m_library ? m_library->browsing()->activeSession() : nullptr;
     beginResetModel();
     m_project = project ? std::optional(*project) : std::nullopt;
     m_steps.clear();
     if (m_project) {
-        const LiveShare& engine = uploadsOf(*m_library).liveShare();
+        const LiveShare& engine = m_library->uploads()->liveShare();
         m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen, cameraShotUp(*m_project)}, engine,
-                             libraryDefaults());
+                             Library::defaults());
     }
     m_current = currentStep(m_steps);
     endResetModel();
@@ -99,24 +99,23 @@ void SessionGuideState::refresh() {
 }
 
 void SessionGuideState::openDeliverTab() {
-    if (m_library) cameraUseOf(*m_library).openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void SessionGuideState::skipCard() {
     if (!hasLive()) return;
-    libraryDefaults().setBoolean(guideMarks::cardKey(m_project->live->id), true);
+    Library::defaults().setBoolean(guideMarks::cardKey(m_project->live->id), true);
     refresh();
 }
 
 void SessionGuideState::copySelectionLink() {
     if (!hasLive() || !m_library) return;
     LinkActions::copy(QString::fromStdString(m_project->live->link));
-    libraryDefaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
+    Library::defaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
     refresh();
-    navigationOf(*m_library)
-        .setLastMessage(
-            QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
-                .toStdString());
+    m_library->navigation()->setLastMessage(
+        QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
+            .toStdString());
 }
 
 }  // namespace velmora::ui

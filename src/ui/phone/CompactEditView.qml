@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Basic
 import Velmora.Canvas
+import Velmora.Inspector
 import Velmora.Culling
 import Velmora.Workspace
 import Velmora.Phone
@@ -25,6 +27,12 @@ Rectangle {
         library: screen.library
     }
     Component.onCompleted: phone.appear(screen.arguments)
+    CurveBarState {
+        id: curves
+        objectName: "curveBarState"
+        library: screen.library
+    }
+    SettingsBinding { id: chosenCurve; library: screen.library; path: curves.path }
 
     ColumnLayout {
         anchors.fill: parent
@@ -82,6 +90,20 @@ Rectangle {
                 barBelow: false
                 phoneChrome: true
             }
+            // Curve mode draws the chosen tone curve straight over the photo.
+            CurveEditor {
+                objectName: "curveOverlay"
+                visible: phone.curveMode && phone.hasPhoto
+                anchors.fill: parent
+                anchors.margins: 10
+                points: chosenCurve.value
+                color: curves.color
+                library: screen.library
+                histogramChannel: curves.histogramChannel
+                overPhoto: true
+                touchMargin: 18
+                onEdited: (list) => chosenCurve.value = list
+            }
             DragHandler {
                 id: swipe
                 target: null
@@ -98,19 +120,63 @@ Rectangle {
             library: screen.library
         }
 
-        // The tool rows: the focused tile's slider, then the option chips.
+        // The tool rows: the grading panel or the sliders edited together, else the focused
+        // tile's slider (a picker's above its strip), then the option chips.
+        Loader {
+            objectName: "stackedRow"
+            active: phone.rowSlidersShown
+            visible: active
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: phone.wheelShown ? 8 : 6
+            sourceComponent: RowLayout {
+                spacing: 14
+                ColorWheel {
+                    objectName: "gradingWheel"
+                    visible: phone.wheelShown
+                    Layout.preferredWidth: 112
+                    Layout.preferredHeight: 112
+                    hue: phone.wheelHue
+                    saturation: phone.wheelSaturation
+                    onEdited: (hue, saturation) => phone.setWheel(hue, saturation)
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 2
+                    Repeater {
+                        model: phone.rowSliders
+                        delegate: BigSlider {
+                            required property PhoneSlider modelData
+                            objectName: "rowSlider:" + modelData.title
+                            visible: modelData.shown
+                            Layout.fillWidth: true
+                            slider: modelData
+                        }
+                    }
+                }
+            }
+        }
         BigSlider {
             objectName: "bigSlider"
-            visible: phone.slider.shown
+            visible: phone.slider.shown && !phone.curveMode
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: phone.slider.compact ? 6 : 8
             slider: phone.slider
         }
+        PickerStrip {
+            visible: phone.picker.count > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            Layout.topMargin: 4
+            picker: phone.picker
+        }
         ListView {
             objectName: "chipRow"
-            visible: phone.chipsShown
+            visible: phone.chipsShown && !phone.curveMode
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Layout.topMargin: 6
@@ -125,6 +191,17 @@ Rectangle {
                 onTapped: (row) => phone.tapChip(row)
                 onResetRequested: (row) => phone.resetChip(row)
             }
+        }
+
+        CurveBar {
+            visible: phone.curveMode
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            curves: curves
+            onDone: phone.curveMode = false
         }
 
         // The tile strip, with the edit/beauty switch at the top level.
@@ -382,7 +459,8 @@ Rectangle {
             sourceComponent: phone.panel === "local" ? maskList
                            : phone.panel === "pointColor" ? pointColor
                            : phone.panel === "lens" ? lens
-                           : phone.panel === "calibration" ? calibration : null
+                           : phone.panel === "calibration" ? calibration
+                           : phone.panel === "background" ? backgroundSheet : null
         }
     }
     ColorPanelState { id: colourState; library: screen.library }
@@ -390,6 +468,7 @@ Rectangle {
     Component { id: maskList; PhoneMaskList { library: screen.library } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
+    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
 
     PresetNameSheet {

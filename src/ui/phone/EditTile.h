@@ -53,6 +53,7 @@ struct PickOption {
     bool isOn = false;
     bool none = false;  // stands for no choice; a picker's reset runs it
     std::optional<QColor> color;
+    QString icon;  // a symbol drawn as the option's picture; empty: none
     std::function<void()> action;
 };
 

@@ -2,6 +2,7 @@
 
 #include "account/OnboardingSettings.h"
 #include "library/EditModuleRules.h"
+#include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
@@ -15,6 +16,8 @@
 #include "service/Usage.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace velmora::ui {
 
@@ -41,7 +44,16 @@ void PhoneEditState::setLibrary(Library* library) {
                          refresh();
                      }))
         return;
-    if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, &PhoneEditState::namingChanged);
+    if (m_library) {
+        connect(m_library->presetUse(), &PresetUse::presetsChanged, this, &PhoneEditState::namingChanged);
+        // The mask module's tiles follow the selected mask and its overlay switch.
+        connect(m_library->editTools(), &EditToolState::selectedLocalIDChanged, this, [this] { refresh(); });
+        connect(m_library->editTools(), &EditToolState::showMaskChanged, this, [this] { refresh(); });
+        // The heal brush's tiles follow the library's brush.
+        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
+        connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
+        connect(&EditOperations::of(*m_library), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
+    }
     m_photoWatch.follow(m_library, this, [this] { refresh(); });
     refresh();
     Q_EMIT libraryChanged();
@@ -70,6 +82,73 @@ void PhoneEditState::openCurves() {
 
 void PhoneEditState::openSyncSheet() {
     if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+}
+
+void PhoneEditState::setHslMode(int mode) {
+    m_hslMode = std::clamp(mode, 0, 2);
+    refresh();
+}
+
+void PhoneEditState::setGradeRange(int range) {
+    m_gradeRange = std::clamp(range, 0, 4);
+    refresh();
+}
+
+QSizeF PhoneEditState::photoSize() const {
+    const PhotoRef photo = currentOf(m_library);
+    return photo ? QSizeF(photo->fullSize.width, photo->fullSize.height) : QSizeF();
+}
+
+std::optional<Uuid> PhoneEditState::selectedLocalId() const {
+    return m_library ? m_library->editTools()->selectedLocalID() : std::nullopt;
+}
+
+bool PhoneEditState::showMask() const { return m_library && m_library->editTools()->showMask(); }
+
+void PhoneEditState::setShowMask(bool on) {
+    if (m_library) m_library->editTools()->setShowMask(on);
+}
+
+bool PhoneEditState::maskKindAvailable(MaskComponent::Kind kind) const {
+    return m_library && EditOperations::of(*m_library).maskKindAvailable(kind);
+}
+
+void PhoneEditState::addMask(MaskComponent::Kind kind) {
+    if (m_library) EditOperations::of(*m_library).addMask(kind);
+}
+
+void PhoneEditState::updateMask(const std::function<void(LocalAdjustment&)>& edit) {
+    if (m_library) EditOperations::of(*m_library).updateMask(edit);
+}
+
+void PhoneEditState::chooseBackgroundImage() {
+    if (m_library) EditOperations::of(*m_library).chooseBackgroundImage();
+}
+
+void PhoneEditState::autoLevel() {
+    if (m_library) EditOperations::of(*m_library).autoLevel([](std::optional<double>) {});
+}
+
+double PhoneEditState::healSize() const { return m_library ? m_library->editTools()->healSize() : 0.02; }
+
+void PhoneEditState::setHealSize(double size) {
+    if (m_library) m_library->editTools()->setHealSize(size);
+}
+
+double PhoneEditState::healFeather() const { return m_library ? EditOperations::of(*m_library).healFeather() : 0.5; }
+
+void PhoneEditState::setHealFeather(double feather) {
+    if (m_library) EditOperations::of(*m_library).setHealFeather(feather);
+}
+
+bool PhoneEditState::healOverlay() const { return m_library && m_library->editTools()->healOverlay(); }
+
+void PhoneEditState::setHealOverlay(bool on) {
+    if (m_library) m_library->editTools()->setHealOverlay(on);
+}
+
+void PhoneEditState::clearHealSelection() {
+    if (m_library) EditOperations::of(*m_library).setHealSelectedID(std::nullopt);
 }
 
 bool PhoneEditState::inPlace() const {
@@ -166,16 +245,39 @@ void PhoneEditState::refresh() {
     else stripTiles = tiles;
     m_strip.setTiles(std::move(stripTiles), placeInPlace ? m_level.group : feature());
 
-    // The control row: the focused tile's slider, else the crop's straightening.
+    // The control row, the first that applies: the grading panel, the sliders edited together,
+    // the focused picker (with its slider), the focused slider, the crop's straightening.
+    std::vector<std::pair<QString, SliderSpec>> stacked;
+    m_wheel.reset();
+    if (photo && m_level.isGroupOf(EditModule::Color, kGradingGroup)) {
+        stacked = m_table.gradingSliders();
+        m_wheel = m_table.gradingWheel();
+    } else if (photo && m_level.isGroupOf(EditModule::Effects, TileTable::grainGroup())) {
+        for (const EditTile& tile : tiles)
+            if (tile.kind == TileKind::Slider) stacked.emplace_back(tile.title, tile.slider);
+    }
+    for (std::size_t i = 0; i < std::size(m_rowSliders); ++i)
+        m_rowSliders[i].show(i < stacked.size() ? stacked[i].first : QString(),
+                             i < stacked.size() ? std::optional(stacked[i].second) : std::nullopt, true);
+
+    const EditTile* focused = m_feature ? findTile(tiles, *m_feature) : nullptr;
+    const bool picking = photo && stacked.empty() && focused && focused->kind == TileKind::Picker;
+    m_picker.setOptions(picking ? focused->title : QString(),
+                        picking ? focused->picker.options : std::vector<PickOption>{});
+
     std::optional<std::pair<QString, SliderSpec>> current;
-    if (!placeInPlace && cut && cut->options.size() == 1 && cut->options.front().kind == TileKind::Slider)
+    if (picking) {
+        if (focused->picker.slider) current = std::pair{focused->picker.sliderTitle, *focused->picker.slider};
+    } else if (!placeInPlace && cut && cut->options.size() == 1 && cut->options.front().kind == TileKind::Slider) {
         current = std::pair{cut->options.front().title, cut->options.front().slider};
-    else if (m_feature)
-        if (const EditTile* tile = findTile(tiles, *m_feature); tile && tile->kind == TileKind::Slider)
-            current = std::pair{tile->title, tile->slider};
-    if (photo && current) {
+    } else if (focused && focused->kind == TileKind::Slider) {
+        current = std::pair{focused->title, focused->slider};
+    }
+    if (!stacked.empty()) {
+        m_slider.show({}, std::nullopt, false);
+    } else if (photo && current) {
         m_slider.show(current->first, current->second, false);
-    } else if (photo && m_level.module() == EditModule::Crop &&
+    } else if (!picking && photo && m_level.module() == EditModule::Crop &&
                (m_level.kind == EditLevel::Kind::Category || m_level.kind == EditLevel::Kind::Group)) {
         SliderSpec angle = m_table.basic("crop.angle", -45, 45, 0, 0.1,
                                          [](double v) { return formatted("%+.1f", v) + QStringLiteral("°"); });

@@ -7,10 +7,12 @@
 #include "phone/EditRules.h"
 #include "phone/EditTileModel.h"
 #include "phone/PhoneSlider.h"
+#include "phone/PickerModel.h"
 #include "phone/TileTable.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,7 @@ namespace velmora::ui {
 // The phone edit screen's state: where the drill-down editor stands, the tiles of the strip and
 // the chip row, the slider of the focused tile, the entry snapshot that a discard writes back,
 // and the preset name sheet. QML draws it; every rule lives here or in EditRules.
-class PhoneEditState : public LibraryView, public TileHost {
+class PhoneEditState : public velmora::ui::LibraryView, public TileHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY tilesChanged)
@@ -42,10 +44,21 @@ class PhoneEditState : public LibraryView, public TileHost {
     Q_PROPERTY(bool curveMode READ curveMode WRITE setCurveMode NOTIFY curveModeChanged)
     Q_PROPERTY(bool showStrip READ showStrip WRITE setShowStrip NOTIFY showStripChanged)
     Q_PROPERTY(QString panel READ panel WRITE setPanel NOTIFY panelChanged)
+    // The colour grading range the grading panel edits: 0…3 a tonal range, 4 the blend.
+    Q_PROPERTY(int gradeRange READ gradeRange NOTIFY tilesChanged)
     Q_PROPERTY(velmora::ui::EditTileModel* strip READ strip CONSTANT)
     Q_PROPERTY(velmora::ui::EditTileModel* chips READ chips CONSTANT)
     Q_PROPERTY(bool chipsShown READ chipsShown NOTIFY tilesChanged)
     Q_PROPERTY(velmora::ui::PhoneSlider* slider READ slider CONSTANT)
+    // The stacked compact sliders of the control row (sliders edited together, the grading panel).
+    Q_PROPERTY(QList<velmora::ui::PhoneSlider*> rowSliders READ rowSliders CONSTANT)
+    Q_PROPERTY(bool rowSlidersShown READ rowSlidersShown NOTIFY tilesChanged)
+    // The grading panel's wheel, shown for a tonal range.
+    Q_PROPERTY(bool wheelShown READ wheelShown NOTIFY tilesChanged)
+    Q_PROPERTY(double wheelHue READ wheelHue NOTIFY tilesChanged)
+    Q_PROPERTY(double wheelSaturation READ wheelSaturation NOTIFY tilesChanged)
+    // The focused picker tile's options; empty when no picker is focused.
+    Q_PROPERTY(velmora::ui::PickerModel* picker READ picker CONSTANT)
     // The discard question while it waits for an answer; empty otherwise.
     Q_PROPERTY(QString discardQuestion READ discardQuestion NOTIFY discardQuestionChanged)
     // The preset name sheet: "save", "rename-<uuid>" or empty when closed.
@@ -66,6 +79,26 @@ public:
     QString uiLevel() const override;
     void openCurves() override;
     void openSyncSheet() override;
+    int hslMode() const override { return m_hslMode; }
+    void setHslMode(int mode) override;
+    int gradeRange() const override { return m_gradeRange; }
+    void setGradeRange(int range) override;
+    QSizeF photoSize() const override;
+    std::optional<Uuid> selectedLocalId() const override;
+    bool showMask() const override;
+    void setShowMask(bool on) override;
+    bool maskKindAvailable(MaskComponent::Kind kind) const override;
+    void addMask(MaskComponent::Kind kind) override;
+    void updateMask(const std::function<void(LocalAdjustment&)>& edit) override;
+    void chooseBackgroundImage() override;
+    void autoLevel() override;
+    double healSize() const override;
+    void setHealSize(double size) override;
+    double healFeather() const override;
+    void setHealFeather(double feather) override;
+    bool healOverlay() const override;
+    void setHealOverlay(bool on) override;
+    void clearHealSelection() override;
 
     const EditLevel& level() const { return m_level; }
     bool hasPhoto() const { return settings() != nullptr; }
@@ -88,6 +121,13 @@ public:
     EditTileModel* chips() { return &m_chips; }
     bool chipsShown() const { return m_chipsShown; }
     PhoneSlider* slider() { return &m_slider; }
+    QList<PhoneSlider*> rowSliders() { return {&m_rowSliders[0], &m_rowSliders[1], &m_rowSliders[2]}; }
+    bool rowSlidersShown() const { return m_rowSliders[0].shown(); }
+    bool wheelShown() const { return m_wheel.has_value(); }
+    double wheelHue() const { return m_wheel ? m_wheel->first : 0; }
+    double wheelSaturation() const { return m_wheel ? m_wheel->second : 0; }
+    Q_INVOKABLE void setWheel(double hue, double saturation) { m_table.setGradingWheel(hue, saturation); }
+    PickerModel* picker() { return &m_picker; }
     QString discardQuestion() const { return m_discardQuestion; }
     QString namingId() const { return m_namingId; }
     QString namingTitle() const;
@@ -176,11 +216,16 @@ private:
     std::optional<QString> m_feature;
     std::optional<EditPanel> m_panel;
     bool m_curveMode = false;
+    int m_hslMode = 0;
+    int m_gradeRange = 0;
     bool m_showStrip = false;
     EditTileModel m_strip;
     EditTileModel m_chips;
     bool m_chipsShown = false;
     PhoneSlider m_slider;
+    PhoneSlider m_rowSliders[3];
+    std::optional<std::pair<double, double>> m_wheel;
+    PickerModel m_picker;
     QString m_discardQuestion;
     QString m_namingId;
     QString m_namingName;

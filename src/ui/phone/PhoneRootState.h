@@ -14,7 +14,7 @@ namespace velmora::ui {
 // The phone root's state: the grid screen's multi-select mode and its labels, the view-mode
 // switch, and the project whose change ends multi-select. The session panel's sheet flag follows
 // the panel request while the root is up.
-class PhoneRootState : public LibraryView {
+class PhoneRootState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool multiSelect READ multiSelect NOTIFY changed)

@@ -1,6 +1,10 @@
 #include "phone/PhoneSlider.h"
 
+#include <QCoreApplication>
+
 namespace velmora::ui {
+
+QString PhoneSlider::title() const { return QCoreApplication::translate("PhoneTiles", m_title.toUtf8().constData()); }
 
 void PhoneSlider::show(QString title, std::optional<SliderSpec> spec, bool compact) {
     m_title = std::move(title);

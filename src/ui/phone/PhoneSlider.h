@@ -39,7 +39,8 @@ public:
     void refresh();
 
     bool shown() const { return m_spec.has_value(); }
-    QString title() const { return m_title; }
+    // The tile titles are translation keys; shown translated.
+    QString title() const;
     bool compact() const { return m_compact; }
     double value() const { return m_spec ? m_spec->value() : 0; }
     void setValue(double value);

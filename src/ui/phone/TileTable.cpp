@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::ui {
@@ -50,6 +51,17 @@ SliderSpec TileTable::strengthSpec(std::string_view path, double defaultValue) c
     spec.read = [read = spec.read] { return read() * 100; };
     spec.write = [write = spec.write](double value) { write(value / 100); };
     return spec;
+}
+
+EditTile TileTable::picker(QString title, QString icon, std::vector<PickOption> options,
+                           std::optional<std::pair<QString, SliderSpec>> slider) {
+    PickerSpec spec;
+    const bool chosen =
+        std::any_of(options.begin(), options.end(), [](const PickOption& o) { return o.isOn && !o.none; });
+    spec.options = std::move(options);
+    spec.sliderTitle = slider ? slider->first : title;
+    if (slider) spec.slider = std::move(slider->second);
+    return EditTile::makePicker(std::move(title), std::move(icon), std::move(spec), {.modified = chosen});
 }
 
 bool TileTable::differsAfter(const std::function<void(EditSettings&)>& reset) const {
@@ -175,16 +187,26 @@ std::vector<EditTile> TileTable::module(EditModule module) const {
                           QStringLiteral("bandage"), settings && !settings->manual.heal.empty())};
     }
     case EditModule::Effects: return group(EditModule::Effects, key(QT_TRANSLATE_NOOP("PhoneTiles", "Hiệu ứng")));
-    case EditModule::Lut:
-    case EditModule::Background:
-    case EditModule::Crop:
-    case EditModule::Local: return {};
+    case EditModule::Background: return backgroundModule();
+    case EditModule::Crop: return cropModule();
+    case EditModule::Local: return localModule();
+    case EditModule::Lut: return {};
     }
     return {};
 }
 
 std::vector<EditTile> TileTable::group(EditModule module, const QString& title) const {
-    if (module != EditModule::Color) return {};
+    switch (module) {
+    case EditModule::Color: break;
+    case EditModule::Crop: return cropGroup(title);
+    case EditModule::Local: return localGroup(title);
+    case EditModule::Effects: return effectsGroup(title);
+    case EditModule::Portrait: return portraitGroup(title);
+    case EditModule::Body: return bodyGroup(title);
+    case EditModule::Retouch: return healGroup(title);
+    default: return {};
+    }
+    if (std::vector<EditTile> tiles = colourGroup(title); !tiles.empty()) return tiles;
     const auto signedTwo = printfFormat("%+.2f");
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Ánh sáng"))) {
         const EditSettings* settings = m_host.settings();
@@ -223,10 +245,6 @@ std::vector<EditTile> TileTable::group(EditModule module, const QString& title) 
             EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Bão hòa")), QStringLiteral("drop.fill"),
                                  basic("basic.saturation", -100, 100, 0, 1)),
         };
-    }
-    if (title == kProfileGroup) {
-        return {EditTile::makeSlider(key(QT_TRANSLATE_NOOP("PhoneTiles", "Mức áp dụng")), QStringLiteral("dial.low"),
-                                     basic("basic.extra.profileAmount", 0, 200, 100, 1))};
     }
     if (title == key(QT_TRANSLATE_NOOP("PhoneTiles", "Chi tiết"))) {
         return {

@@ -1,6 +1,6 @@
 #include "retouch/BodyAutoState.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "util/PersonGroups.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ void BodyAutoState::store(const BeautySettings& beauty) {
     if (!current) return;
     EditSettings settings = current->settings();
     settings.beauty = beauty;
-    editSettings(*lib(), settings, current, true);
+    lib()->setSettings(settings, current, true);
 }
 
 BodyAutoState::Target BodyAutoState::effective() const {

@@ -13,7 +13,7 @@ namespace velmora::ui {
 // and the sliders' values (stored 0…1, shown ×100). A group's or person's first own value copies
 // the shape they showed until then. The target is view state and survives a change of photo;
 // a face target beyond the photo's faces acts as everybody.
-class BodyAutoState : public RetouchToolState {
+class BodyAutoState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     // Each face: {caption, highlighted, own}.

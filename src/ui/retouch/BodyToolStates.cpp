@@ -2,7 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <QCoreApplication>
 
@@ -27,26 +27,26 @@ QVariantList LiquifyControlsState::tools() const {
     return out;
 }
 
-double LiquifyControlsState::size() const { return lib() ? editToolsOf(*lib()).liquifySize() * 1000 : 80; }
+double LiquifyControlsState::size() const { return lib() ? lib()->editTools()->liquifySize() * 1000 : 80; }
 double LiquifyControlsState::pressure() const { return lib() ? toolState().liquifyPressure() * 100 : 50; }
 double LiquifyControlsState::density() const { return lib() ? toolState().liquifyDensity() * 100 : 50; }
 
 void LiquifyControlsState::pickTool(int index) {
     const auto& modes = LiquifyStroke::allModes();
     if (lib() && index >= 0 && std::size_t(index) < modes.size())
-        editToolsOf(*lib()).setLiquifyMode(modes[std::size_t(index)]);
+        lib()->editTools()->setLiquifyMode(modes[std::size_t(index)]);
 }
 
 void LiquifyControlsState::setSize(double shown) {
-    if (lib()) editToolsOf(*lib()).setLiquifySize(shown / 1000);  // shows the brush circle when it changes
+    if (lib()) lib()->editTools()->setLiquifySize(shown / 1000);  // shows the brush circle when it changes
 }
 
 void LiquifyControlsState::setPressure(double shown) {
-    if (lib()) editToolsOf(*lib()).setLiquifyPressure(shown / 100);
+    if (lib()) lib()->editTools()->setLiquifyPressure(shown / 100);
 }
 
 void LiquifyControlsState::setDensity(double shown) {
-    if (lib()) editToolsOf(*lib()).setLiquifyDensity(shown / 100);
+    if (lib()) lib()->editTools()->setLiquifyDensity(shown / 100);
 }
 
 void LiquifyControlsState::removeLast() {
@@ -184,7 +184,7 @@ QVariantList BodyPanelState::tools() const {
 QString BodyPanelState::tool() const {
     if (!lib()) return {};
     for (const BodyTool& t : kBodyTools)
-        if (t.tool == editToolsOf(*lib()).retouchTool()) return QString::fromLatin1(t.value);
+        if (t.tool == lib()->editTools()->retouchTool()) return QString::fromLatin1(t.value);
     return QStringLiteral("heal");
 }
 
@@ -196,13 +196,13 @@ QString BodyPanelState::controls() const {
 }
 
 void BodyPanelState::setManualMode(bool on) {
-    if (lib()) editToolsOf(*lib()).setBodyManual(on);
+    if (lib()) lib()->editTools()->setBodyManual(on);
 }
 
 void BodyPanelState::pickTool(const QString& tool) {
     if (!lib()) return;
     for (const BodyTool& t : kBodyTools)
-        if (tool == QLatin1String(t.value)) editToolsOf(*lib()).setRetouchTool(t.tool);
+        if (tool == QLatin1String(t.value)) lib()->editTools()->setRetouchTool(t.tool);
 }
 
 }  // namespace velmora::ui

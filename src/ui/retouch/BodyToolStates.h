@@ -12,7 +12,7 @@ namespace velmora::ui {
 
 // The liquify panel: the tool of the next stroke, its size (shown ×1000), pressure and density
 // (×100), and the count of strokes with the removal of the last one or of all.
-class LiquifyControlsState : public RetouchToolState {
+class LiquifyControlsState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     // Each tool: {title, icon, selected}, in the order of the liquify modes.
@@ -41,7 +41,7 @@ public:
 
 // The slim or zoom tool's panel: the strength of the selected area (stored −1…1, shown ×100),
 // the count of areas and their adding and removal.
-class BodyAreaControlsState : public RetouchToolState {
+class BodyAreaControlsState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool zoom READ zoom WRITE setZoom NOTIFY changed)  // zoom circles, else slim bands
@@ -73,7 +73,7 @@ private:
 
 // The height tool's panel: the stretch (stored −1…1, shown ×100), the keep-face switch and the
 // reset. Writes store the band the overlay shows together with the changed value.
-class HeightControlsState : public RetouchToolState {
+class HeightControlsState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double amount READ amount NOTIFY changed)
@@ -97,7 +97,7 @@ private:
 
 // The body panel's mode and manual tool: {value, title, icon} pills of the tools in the body
 // order (height, slim, zoom, liquify) and which controls show under them.
-class BodyPanelState : public RetouchToolState {
+class BodyPanelState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool manualMode READ manualMode NOTIFY changed)

@@ -2,13 +2,13 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <algorithm>
 
 namespace velmora::ui {
 
-double RetouchPanelState::brushSize() const { return lib() ? editToolsOf(*lib()).healSize() * 1000 : 20; }
+double RetouchPanelState::brushSize() const { return lib() ? lib()->editTools()->healSize() * 1000 : 20; }
 
 double RetouchPanelState::brushFeather() const { return operations() ? operations()->healFeather() * 100 : 50; }
 
@@ -46,11 +46,11 @@ void RetouchPanelState::setSpotValue(double HealSpot::*field, double scale, doub
             if (spot != m.heal.end()) (*spot).*field = shown / scale;
         });
     }
-    if (field == &HealSpot::radius) editToolsOf(*lib()).showBrush(shown / scale);
+    if (field == &HealSpot::radius) lib()->editTools()->showBrush(shown / scale);
 }
 
 void RetouchPanelState::setBrushSize(double shown) {
-    if (lib()) editToolsOf(*lib()).setHealSize(shown / 1000);
+    if (lib()) lib()->editTools()->setHealSize(shown / 1000);
 }
 
 void RetouchPanelState::setBrushFeather(double shown) {
@@ -58,7 +58,7 @@ void RetouchPanelState::setBrushFeather(double shown) {
 }
 
 void RetouchPanelState::setMarks(bool on) {
-    if (lib()) editToolsOf(*lib()).setHealOverlay(on);
+    if (lib()) lib()->editTools()->setHealOverlay(on);
 }
 
 void RetouchPanelState::setVisualize(bool on) {

@@ -10,7 +10,7 @@ namespace velmora::ui {
 // The spot-heal panel: the heal brush, the count of spots with their removal, the marks and
 // skin-marks switches, and the sliders of the selected spot. Sizes are shown ×1000 (fractions of
 // the photo's width), feathers, opacity and the sensitivity ×100.
-class RetouchPanelState : public RetouchToolState {
+class RetouchPanelState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY changed)

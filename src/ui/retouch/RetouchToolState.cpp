@@ -2,7 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -19,7 +19,7 @@ void RetouchToolState::setLibrary(Library* library) {
     for (const auto& c : m_toolConnections) disconnect(c);
     m_toolConnections.clear();
     if (m_library) {
-        const EditToolState* tools = &editToolsOf(*m_library);
+        const EditToolState* tools = m_library->editTools();
         const EditOperations* ops = &EditOperations::of(*m_library);
         const auto again = [this] { refresh(); };
         m_toolConnections = {
@@ -43,7 +43,7 @@ void RetouchToolState::follow() {
 
 void RetouchToolState::refresh() { Q_EMIT changed(); }
 
-PhotoRef RetouchToolState::photo() const { return m_library ? selectionStateOf(*m_library).current() : nullptr; }
+PhotoRef RetouchToolState::photo() const { return m_library ? m_library->selectionState()->current() : nullptr; }
 
 EditOperations* RetouchToolState::operations() const { return m_library ? &EditOperations::of(*m_library) : nullptr; }
 
@@ -58,8 +58,10 @@ bool RetouchToolState::changeManual(const std::function<void(ManualRetouch&)>& c
     if (!current) return false;
     EditSettings settings = current->settings();
     change(settings.manual);
-    editSettings(*m_library, settings, current, true);
+    m_library->setSettings(settings, current, true);
     return true;
 }
+
+const EditToolState& RetouchToolState::toolState() const { return *std::as_const(*m_library).editTools(); }
 
 }  // namespace velmora::ui

@@ -4,7 +4,6 @@
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +22,7 @@ namespace velmora::ui {
 // What the retouch and body tools (their panels and their on-image overlays) share: the library,
 // the current photo's manual retouch layer, the tool state, and `changed` after every change of
 // any of them. Without a current photo reads give an empty layer and writes do nothing.
-class RetouchToolState : public LibraryView {
+class RetouchToolState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
@@ -40,7 +39,7 @@ Q_SIGNALS:
 protected:
     Library* lib() const { return m_library; }
     // The library's tool state; call only with a library.
-    const EditToolState& toolState() const { return editToolsOf(std::as_const(*m_library)); }
+    const EditToolState& toolState() const;
     PhotoRef photo() const;
     EditOperations* operations() const;
     // The current photo's manual retouch; an empty one without a current photo.

@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora::ui {
 
@@ -19,9 +19,11 @@ void ExportTimingState::setLibrary(Library* library) {
 
 void ExportTimingState::setAutoExport(bool on) {
     if (!m_library) return;
-    ImportSettings settings = importerOf(*m_library).importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     settings.autoExport = on;
-    importerOf(*m_library).setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
+
+bool ExportTimingState::autoExport() const { return !m_library || m_library->importer()->importSettings().autoExport; }
 
 }  // namespace velmora::ui

@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -11,7 +10,7 @@ namespace velmora::ui {
 
 // When the photos of a tethered session are exported and sent: as each is shot, or after the
 // shoot. Reads and writes the `autoExport` of the library's import settings, the whole value at once.
-class ExportTimingState : public LibraryView {
+class ExportTimingState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool autoExport READ autoExport WRITE setAutoExport NOTIFY autoExportChanged)
@@ -20,7 +19,7 @@ public:
     explicit ExportTimingState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
-    bool autoExport() const { return !m_library || importerOf(*m_library).importSettings().autoExport; }
+    bool autoExport() const;
     // Stores the value even when it is the one in force.
     void setAutoExport(bool on);
 

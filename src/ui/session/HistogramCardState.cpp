@@ -1,6 +1,6 @@
 #include "session/HistogramCardState.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
@@ -34,13 +34,13 @@ void HistogramCardState::followCurrent() {
 bool HistogramCardState::live() const { return m_camera && m_camera->liveView().on(); }
 
 QStringList HistogramCardState::facts() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (live() || !photo || !photo->meta) return {};
     return readouts::captureFacts(*photo->meta);
 }
 
 bool HistogramCardState::raw() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && EditRenderer::isRAW(photo->url);
 }
 

@@ -20,7 +20,7 @@ namespace velmora::ui {
 // What the histogram card's summary line says: "Live view" while the camera streams, else the
 // current photo's capture facts, else nothing (the view says "Chưa có ảnh"); and whether the
 // current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
-class HistogramCardState : public LibraryView {
+class HistogramCardState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)

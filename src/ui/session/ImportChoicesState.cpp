@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 #include "util/Localized.h"
 
@@ -29,16 +29,16 @@ void ImportChoicesState::setLibrary(Library* library) {
 
 void ImportChoicesState::refresh() {
     const ImportFileTypes current =
-        m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     std::vector<ChoiceList::Row> types;
     for (const ImportFileTypes each : kFileTypes)
         types.push_back({QString::fromStdString(title(each)), {}, each == current});
     m_fileTypes.setRows(std::move(types));
 
-    const std::optional<Preset> preset = m_library ? importerOf(*m_library).tetherPreset() : std::nullopt;
+    const std::optional<Preset> preset = m_library ? m_library->importer()->tetherPreset() : std::nullopt;
     std::vector<ChoiceList::Row> effects{{sameAsPrevious(), {}, !preset}};
     if (m_library)
-        for (const Preset& each : presetUseOf(*m_library).presets())
+        for (const Preset& each : m_library->presetUse()->presets())
             effects.push_back({QString::fromStdString(each.name), {}, preset && preset->id == each.id});
     m_effects.setRows(std::move(effects));
     Q_EMIT changed();
@@ -46,32 +46,32 @@ void ImportChoicesState::refresh() {
 
 QString ImportChoicesState::fileTypesTitle() const {
     return QString::fromStdString(
-        title(m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg));
+        title(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg));
 }
 
 QString ImportChoicesState::effectTitle() const {
-    const std::optional<Preset> preset = m_library ? importerOf(*m_library).tetherPreset() : std::nullopt;
+    const std::optional<Preset> preset = m_library ? m_library->importer()->tetherPreset() : std::nullopt;
     return preset ? QString::fromStdString(preset->name) : sameAsPrevious();
 }
 
 void ImportChoicesState::chooseFileTypes(int row) {
     if (!m_library || row < 0 || row >= int(std::size(kFileTypes))) return;
-    ImportSettings settings = importerOf(*m_library).importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     settings.cameraFileTypes = kFileTypes[row];
-    importerOf(*m_library).setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 void ImportChoicesState::chooseEffect(int row) {
-    if (!m_library || row < 0 || row > int(presetUseOf(*m_library).presets().size())) return;
-    ImportSettings settings = importerOf(*m_library).importSettings();
+    if (!m_library || row < 0 || row > int(m_library->presetUse()->presets().size())) return;
+    ImportSettings settings = m_library->importer()->importSettings();
     if (row == 0) {
         settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
-        importerOf(*m_library).setImportSettings(std::move(settings));
+        m_library->importer()->setImportSettings(std::move(settings));
         return;
     }
     settings.nextEffect = ImportSettings::NextEffect::Preset;
-    settings.presetID = presetUseOf(*m_library).presets()[std::size_t(row - 1)].id;
-    importerOf(*m_library).setImportSettings(std::move(settings));
+    settings.presetID = m_library->presetUse()->presets()[std::size_t(row - 1)].id;
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 }  // namespace velmora::ui

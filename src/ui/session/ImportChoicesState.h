@@ -11,7 +11,7 @@ namespace velmora::ui {
 
 // The camera files a session takes in and the edit each new shot gets, as two menus over the
 // library's import settings. Every choice writes the whole settings value back at once.
-class ImportChoicesState : public LibraryView {
+class ImportChoicesState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // "Chỉ JPEG/HEIF", "Chỉ RAW", "RAW + JPEG", the current one checked.

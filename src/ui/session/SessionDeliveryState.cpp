@@ -10,7 +10,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -30,7 +30,7 @@ namespace {
 QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, HeldLibrary library, Uuid project) {
     if (!google) co_return;
     const bool connected = co_await google->connectAccount(false);
-    if (connected && library) exportsOf(*library).setGoogleDriveAuto(true, project);
+    if (connected && library) library->exports()->setGoogleDriveAuto(true, project);
 }
 
 }  // namespace
@@ -79,13 +79,13 @@ void SessionDeliveryState::watch() {
     m_connections.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, refresh));
     if (m_google) m_connections.push_back(connect(m_google, &GoogleDrive::changed, this, refresh));
     if (m_library)
-        m_connections.push_back(connect(&uploadsOf(*m_library).liveShare(), &LiveShare::sentChanged, this, refresh));
+        m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::sentChanged, this, refresh));
 }
 
 // Nimbra -------------------------------------------------------------------------------------------
 
 const Album* SessionDeliveryState::project() const {
-    return m_library ? projectsOf(*m_library).panelSession() : nullptr;
+    return m_library ? m_library->projects()->panelSession() : nullptr;
 }
 
 bool SessionDeliveryState::hasLive() const {
@@ -114,7 +114,7 @@ QString SessionDeliveryState::summary(const LiveGallery& album, long long sent,
 QString SessionDeliveryState::nimbraSubtitle() const {
     if (!hasLive()) return say(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
     const LiveGallery& album = *project()->live;
-    const auto& sent = uploadsOf(*m_library).liveShare().sent();
+    const auto& sent = m_library->uploads()->liveShare().sent();
     const auto found = sent.find(album.id);
     return summary(album, found == sent.end() ? 0 : found->second, selection().galleries());
 }
@@ -124,13 +124,13 @@ QString SessionDeliveryState::manageTitle() const {
 }
 
 void SessionDeliveryState::openDeliver() {
-    if (m_library) cameraUseOf(*m_library).setSessionTab(CameraUse::SessionTab::Deliver);
+    if (m_library) m_library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
 }
 
 void SessionDeliveryState::setLiveOn(bool on) {
     const Album* shown = project();
     if (!shown) return;
-    if (shown->live) uploadsOf(*m_library).setLive(on, shown->id);
+    if (shown->live) m_library->uploads()->setLive(on, shown->id);
     else if (on) openDeliver();
 }
 
@@ -164,11 +164,11 @@ void SessionDeliveryState::setAutoUpload(bool on) {
     const Album* shown = project();
     if (!shown) return;
     if (!on) {
-        exportsOf(*m_library).setGoogleDriveAuto(false, shown->id);
+        m_library->exports()->setGoogleDriveAuto(false, shown->id);
         return;
     }
     if (m_google && m_google->tokens()) {
-        exportsOf(*m_library).setGoogleDriveAuto(true, shown->id);
+        m_library->exports()->setGoogleDriveAuto(true, shown->id);
         return;
     }
     signInThenUpload(m_google, m_library, shown->id);
@@ -183,12 +183,12 @@ bool SessionDeliveryState::refreshApplies() const {
 
 int SessionDeliveryState::staleCount() const {
     const Album* shown = project();
-    return shown ? int(uploadsOf(*m_library).staleUploads(shown).size()) : 0;
+    return shown ? int(m_library->uploads()->staleUploads(shown).size()) : 0;
 }
 
 QString SessionDeliveryState::refreshSubtitle() const {
     if (!m_library) return {};
-    if (const auto run = uploadsOf(*m_library).uploadRunSummary()) return QString::fromStdString(*run);
+    if (const auto run = m_library->uploads()->uploadRunSummary()) return QString::fromStdString(*run);
     if (const int waiting = staleCount(); waiting > 0)
         return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), waiting));
     if (autoRefresh()) return say(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
@@ -201,11 +201,11 @@ bool SessionDeliveryState::autoRefresh() const {
 }
 
 void SessionDeliveryState::setAutoRefresh(bool on) {
-    if (const Album* shown = project()) uploadsOf(*m_library).setAutoRefreshUploads(on, shown->id);
+    if (const Album* shown = project()) m_library->uploads()->setAutoRefreshUploads(on, shown->id);
 }
 
 void SessionDeliveryState::updateStale() {
-    if (const Album* shown = project()) uploadsOf(*m_library).updateStaleUploads(shown);
+    if (const Album* shown = project()) m_library->uploads()->updateStaleUploads(shown);
 }
 
 }  // namespace velmora::ui

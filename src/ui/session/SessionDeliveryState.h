@@ -25,7 +25,7 @@ namespace velmora::ui {
 
 // The delivery rows of the session panel for its project: the live Nimbra album, Google Drive and
 // the re-upload of photos edited again after they went up.
-class SessionDeliveryState : public LibraryView {
+class SessionDeliveryState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
@@ -19,7 +19,7 @@ void SessionPanelState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_tab);
     if (m_library)
-        m_tab = connect(&cameraUseOf(*m_library), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
+        m_tab = connect(m_library->cameraUse(), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
     Q_EMIT tabChanged();
@@ -48,21 +48,21 @@ bool SessionPanelState::liveOn() const {
 
 bool SessionPanelState::noticeShown() const {
     const Album* shown = project();
-    return shown && catalogOf(*m_library).activeSessionID() != shown->id;
+    return shown && m_library->catalog().activeSessionID() != shown->id;
 }
 
 QString SessionPanelState::noticeText() const {
-    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
+    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
     const std::string name = active ? active->name : "—";
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây đang vào “%@”"), {name}));
 }
 
 CameraUse::SessionTab SessionPanelState::tab() const {
-    return m_library ? cameraUseOf(*m_library).sessionTab() : CameraUse::SessionTab::Camera;
+    return m_library ? m_library->cameraUse()->sessionTab() : CameraUse::SessionTab::Camera;
 }
 
 void SessionPanelState::setTab(CameraUse::SessionTab tab) {
-    if (m_library) cameraUseOf(*m_library).setSessionTab(tab);
+    if (m_library) m_library->cameraUse()->setSessionTab(tab);
 }
 
 QStringList SessionPanelState::tabTitles() const {
@@ -75,7 +75,9 @@ QStringList SessionPanelState::tabTitles() const {
 
 void SessionPanelState::receiveShots() {
     const Album* shown = project();
-    if (shown) setActiveSessionID(*m_library, shown->id);
+    if (shown) m_library->setActiveSessionID(shown->id);
 }
+
+const Album* SessionPanelState::project() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
 
 }  // namespace velmora::ui

@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
 #include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +14,7 @@ namespace velmora::ui {
 // What the session panel's frame shows of the library: the project it is about (the browsed
 // project, else the active one) with its live album, the selected tab, and the notice shown while
 // camera shots go into another project.
-class SessionPanelState : public LibraryView {
+class SessionPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -57,7 +56,7 @@ Q_SIGNALS:
     void tabChanged();
 
 private:
-    const Album* project() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
+    const Album* project() const;
 
     QMetaObject::Connection m_tab;
 };

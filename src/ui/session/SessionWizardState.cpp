@@ -4,7 +4,7 @@
 #include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Uploads.h"
 #include "service/AuthManager.h"
 #include "tethering/CameraController.h"
@@ -40,10 +40,10 @@ void SessionWizardState::setLibrary(Library* library) {
     for (const auto& connection : {m_trialKept, m_trialShots, m_tokenChanges}) disconnect(connection);
     if (library) {
         m_trialKept =
-            connect(&cameraUseOf(*library).trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
+            connect(&library->cameraUse()->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
         m_trialShots =
-            connect(&cameraUseOf(*library).trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
-        m_tokenChanges = connect(&uploadsOf(*library).liveShare(), &LiveShare::tokenChanged, this,
+            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
+        m_tokenChanges = connect(&library->uploads()->liveShare(), &LiveShare::tokenChanged, this,
                                  &SessionWizardState::destinationsChanged);
     }
     Q_EMIT libraryChanged();
@@ -72,19 +72,19 @@ void SessionWizardState::setShowing(bool showing) {
 
 void SessionWizardState::askRemembered() {
     if (!m_showing || !m_library) return;
-    const std::optional<std::string> token = uploadsOf(*m_library).liveShare().token();
+    const std::optional<std::string> token = m_library->uploads()->liveShare().token();
     if (!token || token == m_rememberedFor) return;
     m_rememberedFor = token;
-    m_options.loadRemembered(uploadsOf(*m_library).liveShare());
+    m_options.loadRemembered(m_library->uploads()->liveShare());
 }
 
 void SessionWizardState::takeStepRequest() {
-    if (!m_showing || !m_library || !cameraUseOf(*m_library).wizardStepRequest()) return;
-    const int requested = *cameraUseOf(*m_library).wizardStepRequest();
+    if (!m_showing || !m_library || !m_library->cameraUse()->wizardStepRequest()) return;
+    const int requested = *m_library->cameraUse()->wizardStepRequest();
     // The name typed before the wizard is the session's, unless the wizard's own field says another.
-    m_typedName = QString::fromStdString(cameraUseOf(*m_library).wizardName());
+    m_typedName = QString::fromStdString(m_library->cameraUse()->wizardName());
     if (!m_typedName.isEmpty()) setName(m_typedName);
-    cameraUseOf(*m_library).setWizardStepRequest(std::nullopt);
+    m_library->cameraUse()->setWizardStepRequest(std::nullopt);
     go(requested);
 }
 
@@ -101,31 +101,31 @@ QString SessionWizardState::progress() const {
 }
 
 QString SessionWizardState::trialNote() const {
-    if (!m_library || !cameraUseOf(*m_library).trial().kept()) return {};
+    if (!m_library || !m_library->cameraUse()->trial().kept()) return {};
     return say(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
-        .arg(cameraUseOf(*m_library).trial().count());
+        .arg(m_library->cameraUse()->trial().count());
 }
 
-bool SessionWizardState::link() const { return libraryDefaults().boolean(kWiFi, false); }
+bool SessionWizardState::link() const { return Library::defaults().boolean(kWiFi, false); }
 
 void SessionWizardState::setLink(bool on) {
-    libraryDefaults().setBoolean(kWiFi, on);
+    Library::defaults().setBoolean(kWiFi, on);
     Q_EMIT linkChanged();
 }
 
-bool SessionWizardState::cloudDefault() const { return libraryDefaults().boolean(kCloud, true); }
+bool SessionWizardState::cloudDefault() const { return Library::defaults().boolean(kCloud, true); }
 
 void SessionWizardState::setCloudDefault(bool on) {
-    libraryDefaults().setBoolean(kCloud, on);
+    Library::defaults().setBoolean(kCloud, on);
     Q_EMIT destinationsChanged();
 }
 
-bool SessionWizardState::signedIn() const { return m_library && uploadsOf(*m_library).liveShare().token().has_value(); }
+bool SessionWizardState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
 
-QObject* SessionWizardState::auth() const { return m_library ? uploadsOf(*m_library).liveShare().auth() : nullptr; }
+QObject* SessionWizardState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
 
 bool SessionWizardState::autoUpload() const {
-    return m_google && m_google->tokens() && libraryDefaults().boolean(kAutoUpload, false);
+    return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);
 }
 
 QString SessionWizardState::uploadSubtitle() const {
@@ -160,7 +160,7 @@ void SessionWizardState::go(int step) {
 void SessionWizardState::start() {
     if (!m_library || !canStart()) return;
     setStarting(true);
-    if (CameraController* camera = cameraUseOf(*m_library).camera();
+    if (CameraController* camera = m_library->cameraUse()->camera();
         camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
         camera->connect();
     const bool cloud = toCloud();
@@ -170,12 +170,12 @@ void SessionWizardState::start() {
     if (m_hasClose) {
         Q_EMIT closeRequested();
         // The library runs it: the sheet and this state are gone by then.
-        cameraUseOf(*m_library).startPhoneSessionAfterHandOver(std::move(name), std::move(options));
+        m_library->cameraUse()->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
         return;
     }
     [](QPointer<SessionWizardState> self, HeldLibrary library, std::string name,
        std::optional<LiveAlbumOptions> options) -> QCoro::Task<> {
-        co_await cameraUseOf(*library).startPhoneSession(std::move(name), std::move(options));
+        co_await library->cameraUse()->startPhoneSession(std::move(name), std::move(options));
         if (!self) co_return;
         self->setStarting(false);
         self->setName({});
@@ -186,20 +186,20 @@ void SessionWizardState::start() {
 
 void SessionWizardState::setAutoUpload(bool on) {
     if (!on) {
-        libraryDefaults().setBoolean(kAutoUpload, false);
+        Library::defaults().setBoolean(kAutoUpload, false);
         Q_EMIT destinationsChanged();
         return;
     }
     if (!m_google) return;
     if (m_google->tokens()) {
-        libraryDefaults().setBoolean(kAutoUpload, true);
+        Library::defaults().setBoolean(kAutoUpload, true);
         Q_EMIT destinationsChanged();
         return;
     }
     // The sign-in outlives the wizard: a success is stored whether or not the wizard is still there.
     [](QPointer<SessionWizardState> self, QPointer<GoogleDrive> google) -> QCoro::Task<> {
         const bool connected = co_await google->connectAccount(false);
-        if (connected) libraryDefaults().setBoolean(kAutoUpload, true);
+        if (connected) Library::defaults().setBoolean(kAutoUpload, true);
         if (self) Q_EMIT self->destinationsChanged();
     }(this, m_google);
 }

@@ -15,7 +15,7 @@ namespace velmora::ui {
 // The session wizard's own state: the step shown, the stored choices of where photos go and how
 // the camera connects, the session name and album options, and the start. Steps ask the library,
 // the Google connection and the library's upload engine through it; it keeps nothing they publish.
-class SessionWizardState : public LibraryView {
+class SessionWizardState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY googleChanged)

@@ -6,7 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
@@ -57,7 +57,7 @@ void TetherImportState::setLibrary(Library* library) {
 void TetherImportState::watchCamera() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);
     m_cameraConnections.clear();
-    CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+    CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     if (!camera) return;
     const auto refresh = [this] { this->refresh(); };
     for (const auto change :
@@ -71,16 +71,16 @@ void TetherImportState::refresh() {
     std::vector<ChoiceList::Row> sessions;
     m_sessionIds.clear();
     if (m_library)
-        for (const Album& project : browsingOf(*m_library).sessions()) {
+        for (const Album& project : m_library->browsing()->sessions()) {
             sessions.push_back(
-                {QString::fromStdString(project.name), {}, catalogOf(*m_library).activeSessionID() == project.id});
+                {QString::fromStdString(project.name), {}, m_library->catalog().activeSessionID() == project.id});
             m_sessionIds.push_back(project.id);
         }
     sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp mới…")), {}, false});
     sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
     m_sessions.setRows(std::move(sessions));
 
-    const bool showsNewest = !m_library || importerOf(*m_library).importSettings().autoSelect;
+    const bool showsNewest = !m_library || m_library->importer()->importSettings().autoSelect;
     m_newPhoto.setRows({{say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
                         {say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
 
@@ -99,15 +99,15 @@ void TetherImportState::refresh() {
 
 void TetherImportState::write(const std::function<void(ImportSettings&)>& change) {
     if (!m_library) return;
-    ImportSettings settings = importerOf(*m_library).importSettings();
+    ImportSettings settings = m_library->importer()->importSettings();
     change(settings);
-    importerOf(*m_library).setImportSettings(std::move(settings));
+    m_library->importer()->setImportSettings(std::move(settings));
 }
 
 // Save folder -------------------------------------------------------------------------------------
 
 QString TetherImportState::folderSubtitle() const {
-    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
+    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
     if (!active) return {};
     const std::string* folder = active->kind.sessionPath();
     const std::string name = folder ? std::filesystem::path(*folder).filename().string() : std::string();
@@ -115,35 +115,35 @@ QString TetherImportState::folderSubtitle() const {
 }
 
 QString TetherImportState::folderTip() const {
-    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
+    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     return folder ? QString::fromStdString((std::filesystem::path(*folder) / "Goc").string()) : QString();
 }
 
 QString TetherImportState::sessionTitle() const {
-    const Album* active = m_library ? browsingOf(*m_library).activeSession() : nullptr;
+    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
     return active ? QString::fromStdString(active->name) : say(QT_TRANSLATE_NOOP("Velmora", "Chọn phiên"));
 }
 
 void TetherImportState::chooseSession(int row) {
     if (!m_library || row < 0) return;
     const auto projects = int(m_sessionIds.size());
-    if (row < projects) setActiveSessionID(*m_library, m_sessionIds[std::size_t(row)]);
-    else if (row == projects) cameraUseOf(*m_library).openSessionWizard(0);
-    else if (row == projects + 1) projectsOf(*m_library).revealSession();
+    if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
+    else if (row == projects) m_library->cameraUse()->openSessionWizard(0);
+    else if (row == projects + 1) m_library->projects()->revealSession();
 }
 
 // File type ----------------------------------------------------------------------------------------
 
 std::optional<ImportFileTypes> TetherImportState::shootsTypes() const {
-    const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     return camera ? camera->shootsFileTypes() : std::nullopt;
 }
 
 ImportFileTypes TetherImportState::effectiveType() const {
     const auto shoots = shootsTypes();
     if (shoots && *shoots != ImportFileTypes::Both) return *shoots;
-    return m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    return m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
 }
 
 int TetherImportState::cameraType() const {
@@ -164,7 +164,7 @@ QString TetherImportState::fixedFileType() const {
 }
 
 int TetherImportState::storedFileType() const {
-    return int(m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
+    return int(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
 }
 
 void TetherImportState::chooseFileType(int type) {
@@ -181,7 +181,7 @@ QString TetherImportState::fileTypeHint() const {
             "Velmora",
             "Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy."));
     if (effectiveType() == ImportFileTypes::Jpeg) {
-        const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+        const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
         return camera && camera->typeFallback() ? QString::fromStdString(*camera->typeFallback()) : QString();
     }
     return say(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));
@@ -197,7 +197,7 @@ bool TetherImportState::fileTypeHintWarns() const { return shootsTypes() == Impo
 void TetherImportState::followCamera() {
     const auto shoots = shootsTypes();
     if (!m_library || !shoots || *shoots == ImportFileTypes::Both) return;
-    if (importerOf(*m_library).importSettings().cameraFileTypes == *shoots) return;
+    if (m_library->importer()->importSettings().cameraFileTypes == *shoots) return;
     write([kind = *shoots](ImportSettings& settings) { settings.cameraFileTypes = kind; });
 }
 
@@ -216,7 +216,7 @@ QString TetherImportState::pairsText() const {
 }
 
 void TetherImportState::setPreferJPEG(bool on) {
-    if (const Album* project = panelProject()) importerOf(*m_library).setPreferJPEG(on, project->id);
+    if (const Album* project = panelProject()) m_library->importer()->setPreferJPEG(on, project->id);
 }
 
 void TetherImportState::countPairs() {
@@ -228,7 +228,7 @@ void TetherImportState::countPairs() {
         return;
     }
     std::vector<std::filesystem::path> files;
-    for (const PhotoRef& photo : browsingOf(*m_library).photos(LibrarySource::album(project->id)))
+    for (const PhotoRef& photo : m_library->browsing()->photos(LibrarySource::album(project->id)))
         if (!photo->copyOf) files.push_back(photo->url);
     // A count for a project the panel has left since is dropped.
     m_pairCounter(std::move(files), [this, alive = std::weak_ptr<bool>(m_alive), key = project->id](int count) {
@@ -243,7 +243,7 @@ void TetherImportState::countPairs() {
 // New photo ----------------------------------------------------------------------------------------
 
 QString TetherImportState::newPhotoTitle() const {
-    return m_library && !importerOf(*m_library).importSettings().autoSelect
+    return m_library && !m_library->importer()->importSettings().autoSelect
                ? say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
                : say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
 }
@@ -256,11 +256,11 @@ void TetherImportState::chooseNewPhoto(int row) {
 // Naming -------------------------------------------------------------------------------------------
 
 bool TetherImportState::renameEnabled() const {
-    return m_library && importerOf(*m_library).importSettings().renameEnabled;
+    return m_library && m_library->importer()->importSettings().renameEnabled;
 }
 
 QString TetherImportState::renameTemplate() const {
-    return m_library ? QString::fromStdString(importerOf(*m_library).importSettings().renameTemplate) : QString();
+    return m_library ? QString::fromStdString(m_library->importer()->importSettings().renameTemplate) : QString();
 }
 
 void TetherImportState::setRenameTemplate(const QString& text) {
@@ -269,7 +269,7 @@ void TetherImportState::setRenameTemplate(const QString& text) {
 }
 
 int TetherImportState::nextNumber() const {
-    return m_library ? int(importerOf(*m_library).importSettings().nextNumber) : 1;
+    return m_library ? int(m_library->importer()->importSettings().nextNumber) : 1;
 }
 
 void TetherImportState::setNextNumber(int number) {
@@ -288,9 +288,9 @@ QString TetherImportState::formatTitle() const {
 
 QString TetherImportState::exampleName() const {
     if (!renameEnabled()) return QString::fromLatin1(kExampleFile);
-    const Album* active = browsingOf(*m_library).activeSession();
+    const Album* active = m_library->browsing()->activeSession();
     return QString::fromStdString(
-        importerOf(*m_library).importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
+        m_library->importer()->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
 }
 
 // Renaming on and its template go in one write, so no shot is named between the two.
@@ -306,9 +306,13 @@ void TetherImportState::chooseFormat(int row) {
 
 QString TetherImportState::advancedSummary() const {
     const ImportFileTypes stored =
-        m_library ? importerOf(*m_library).importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Loại tệp: %@ · Tên tệp: %@"),
                                             {title(stored), formatTitle().toStdString()}));
+}
+
+const Album* TetherImportState::panelProject() const {
+    return m_library ? m_library->projects()->panelSession() : nullptr;
 }
 
 }  // namespace velmora::ui

@@ -2,7 +2,6 @@
 
 #include "kit/LibraryView.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
 #include "library/Projects.h"
 #include "session/ChoiceList.h"
 
@@ -22,7 +21,7 @@ namespace velmora::ui {
 // RAW+JPEG camera come in, the project's JPEG-instead-of-RAW switch with its pair count, what the
 // photo view does when a shot arrives, and how files are named. Every control reads the import
 // settings, changes one field and writes the whole value back through the library.
-class TetherImportState : public LibraryView {
+class TetherImportState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
@@ -121,7 +120,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void watchCamera();
-    const Album* panelProject() const { return m_library ? projectsOf(*m_library).panelSession() : nullptr; }
+    const Album* panelProject() const;
     std::optional<ImportFileTypes> shootsTypes() const;
     ImportFileTypes effectiveType() const;
     void write(const std::function<void(ImportSettings&)>& change);

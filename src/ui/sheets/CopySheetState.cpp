@@ -5,7 +5,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -27,10 +27,10 @@ std::optional<SettingsPart> partNamed(std::string_view name) {
 }  // namespace
 
 std::set<SettingsPart> CopySheetState::storedParts() {
-    const std::string stored =
-        libraryDefaults()
-            .string(kStoredKey)
-            .value_or(settingsParts::upgraded(libraryDefaults().string(kOlderKey).value_or("basic,beauty,background")));
+    const std::string stored = Library::defaults()
+                                   .string(kStoredKey)
+                                   .value_or(settingsParts::upgraded(
+                                       Library::defaults().string(kOlderKey).value_or("basic,beauty,background")));
     std::set<SettingsPart> parts;
     for (std::size_t start = 0; start <= stored.size();) {
         const std::size_t comma = std::min(stored.find(',', start), stored.size());
@@ -67,16 +67,16 @@ void CopySheetState::setLibrary(Library* library) {
                       .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
                      refresh))
         return;
-    if (m_library) connect(&editingOf(*m_library), &Editing::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
 std::vector<PhotoRef> CopySheetState::candidates() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? selectionStateOf(*m_library).syncSource() : selectionStateOf(*m_library).current();
+    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
     std::vector<PhotoRef> others;
-    for (const PhotoRef& photo : browsingOf(*m_library).visible())
+    for (const PhotoRef& photo : m_library->browsing()->visible())
         if (!source || photo->id != source->id) others.push_back(photo);
     return others;
 }
@@ -89,9 +89,9 @@ std::vector<PhotoRef> CopySheetState::unedited() const {
 
 QString CopySheetState::sourceLine() const {
     if (!m_library) return {};
-    const PhotoRef source = m_sync ? selectionStateOf(*m_library).syncSource() : selectionStateOf(*m_library).current();
+    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
     const QString name = source ? QString::fromStdString(source->name()) : QString();
-    if (m_sync && selectionStateOf(*m_library).selection().size() > 1)
+    if (m_sync && m_library->selectionState()->selection().size() > 1)
         return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
     return tr("Từ ảnh %1").arg(name);
 }
@@ -151,7 +151,7 @@ void CopySheetState::begin(bool sync) {
     m_anchor.reset();
     if (m_library)
         for (const PhotoRef& photo : candidates())
-            if (selectionStateOf(*m_library).selection().contains(photo->id)) m_picked.insert(photo->id);
+            if (m_library->selectionState()->selection().contains(photo->id)) m_picked.insert(photo->id);
     Q_EMIT changed();
 }
 
@@ -207,12 +207,12 @@ void CopySheetState::setUneditedPicked(bool picked) {
     Q_EMIT changed();
 }
 
-void CopySheetState::remember() const { libraryDefaults().setString(kStoredKey, joined(m_parts)); }
+void CopySheetState::remember() const { Library::defaults().setString(kStoredKey, joined(m_parts)); }
 
 void CopySheetState::copy() {
     if (m_parts.empty()) return;
     remember();
-    if (m_library) presetUseOf(*m_library).copySettings(m_parts);
+    if (m_library) m_library->presetUse()->copySettings(m_parts);
     close();
 }
 
@@ -221,12 +221,12 @@ void CopySheetState::start() {
     remember();
     std::vector<PhotoRef> targets = candidates();
     std::erase_if(targets, [&](const PhotoRef& photo) { return !m_picked.contains(photo->id); });
-    if (m_library) presetUseOf(*m_library).sync(m_parts, targets);
+    if (m_library) m_library->presetUse()->sync(m_parts, targets);
     close();
 }
 
 void CopySheetState::close() {
-    if (m_library) windowRequestsOf(*m_library).setCopySheet(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
 }
 
 }  // namespace velmora::ui

@@ -25,7 +25,7 @@ namespace velmora::ui {
 // The copy and sync settings sheet: which parts of the edit travel (remembered as "copyParts2",
 // written only when a copy or sync starts) and, in sync mode, the photos that receive them,
 // picked by click and Shift-click ranges from an anchor.
-class CopySheetState : public LibraryView {
+class CopySheetState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include "library/CatalogKeeper.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <QFileInfo>
 
@@ -11,7 +11,7 @@
 namespace velmora {
 
 AppDelegate::AppDelegate(QObject* parent)
-    : AppDelegate([](Library& library, const QList<QUrl>& urls) { importerOf(library).openFromSystem(urls); }, parent) {
+    : AppDelegate([](Library& library, const QList<QUrl>& urls) { library.importer()->openFromSystem(urls); }, parent) {
 }
 
 AppDelegate::AppDelegate(Opener opener, QObject* parent) : QObject(parent), m_opener(std::move(opener)) {}
@@ -33,7 +33,7 @@ void AppDelegate::receive(const QList<QUrl>& urls) {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (m_library) catalogKeeperOf(*m_library).saveBeforeQuit();
+    if (m_library) m_library->catalogKeeper()->saveBeforeQuit();
 }
 
 QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {

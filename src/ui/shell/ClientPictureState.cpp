@@ -1,6 +1,6 @@
 #include "shell/ClientPictureState.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -15,7 +15,7 @@ void ClientPictureState::setLibrary(Library* library) {
         return;
     QObject::disconnect(m_preview);
     if (m_library)
-        m_preview = connect(&renderingOf(*m_library), &Rendering::previewChanged, this, &ClientPictureState::refresh);
+        m_preview = connect(m_library->rendering(), &Rendering::previewChanged, this, &ClientPictureState::refresh);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -27,8 +27,8 @@ void ClientPictureState::refresh() {
 
 ClientPictureState::Source ClientPictureState::source() const {
     if (!m_library) return Source::None;
-    if (renderingOf(*m_library).preview()) return Source::Preview;
-    const PhotoRef current = selectionStateOf(*m_library).current();
+    if (m_library->rendering()->preview()) return Source::Preview;
+    const PhotoRef current = m_library->selectionState()->current();
     if (!current) return Source::None;
     if (current->before) return Source::Before;
     if (current->thumbnail()) return Source::Thumbnail;
@@ -37,9 +37,9 @@ ClientPictureState::Source ClientPictureState::source() const {
 
 PictureRef ClientPictureState::picture() const {
     switch (source()) {
-    case Source::Preview: return PictureRef(renderingOf(*m_library).preview());
-    case Source::Before: return PictureRef(selectionStateOf(*m_library).current()->before);
-    case Source::Thumbnail: return PictureRef(selectionStateOf(*m_library).current()->thumbnail());
+    case Source::Preview: return PictureRef(m_library->rendering()->preview());
+    case Source::Before: return PictureRef(m_library->selectionState()->current()->before);
+    case Source::Thumbnail: return PictureRef(m_library->selectionState()->current()->thumbnail());
     case Source::None: break;
     }
     return {};

@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // The picture of the client window: the current photo's rendered preview, else its unedited
 // image, else its thumbnail; empty while none of them is there.
-class ClientPictureState : public LibraryView {
+class ClientPictureState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

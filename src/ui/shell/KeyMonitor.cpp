@@ -4,7 +4,7 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
@@ -56,7 +56,7 @@ bool hasOpenSheet(QQuickWindow* window) {
 void deleteSelectedRetouch(Library& library) {
     EditOperations* operations = EditOperations::existing(library);
     if (!operations) return;
-    switch (editToolsOf(library).retouchTool()) {
+    switch (library.editTools()->retouchTool()) {
     case EditToolState::RetouchTool::Slim: operations->deleteSelectedSlim(); break;
     case EditToolState::RetouchTool::Zoom: operations->deleteSelectedZoom(); break;
     default:
@@ -94,31 +94,31 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     if (focus.textField) return false;
     const bool down = event.type() == QEvent::KeyPress;
     const bool noSheet = !focus.sheetOpen;
-    const bool project = navigationOf(*library).screen() == Screen::Project;
+    const bool project = library->navigation()->screen() == Screen::Project;
 
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
-        selectionStateOf(*library).selectAll();
-        navigationOf(*library).setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
-                                                             selectionStateOf(*library).selection().size()));
+        library->selectionState()->selectAll();
+        library->navigation()->setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"),
+                                                             library->selectionState()->selection().size()));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {
         if (!project || !noSheet) return false;
         if (event.key() == Qt::Key_C) {
-            if (!selectionStateOf(*library).current()) return false;
-            windowRequestsOf(*library).setCopySheet(MainWindowRequests::CopySheetMode::Copy);
+            if (!library->selectionState()->current()) return false;
+            library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
             return true;
         }
-        presetUseOf(*library).pasteSettings();  // no current photo needed: the paste says what it lacks
+        library->presetUse()->pasteSettings();  // no current photo needed: the paste says what it lacks
         return true;
     }
     if (!noModifier(event)) return false;
     if (!project) {
         const bool deleteKey = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
-        if (down && deleteKey && noSheet && windowRequestsOf(*library).listKeys()) {
+        if (down && deleteKey && noSheet && library->windowRequests()->listKeys()) {
             // Copied: the action may replace the registration.
-            const auto action = windowRequestsOf(*library).listKeys()->remove;
+            const auto action = library->windowRequests()->listKeys()->remove;
             if (action) action();
             return true;
         }
@@ -126,10 +126,10 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     }
     if (focus.windowIsSheet || focus.sheetOpen) return false;
 
-    const bool edit = navigationOf(*library).viewMode() == ViewMode::Edit;
+    const bool edit = library->navigation()->viewMode() == ViewMode::Edit;
     if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
         if (event.isAutoRepeat()) return true;
-        editToolsOf(*library).setShowBefore(down);
+        library->editTools()->setShowBefore(down);
         return true;
     }
     if (!down) return false;
@@ -140,41 +140,41 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
     const QString text = event.text().toLower();
     if (text.size() == 1) {
         const QChar c = text[0];
-        if (c == u'g') return navigationOf(library).backToProject(), true;
-        if (c == u'e' || c == u'd') return navigationOf(library).enterEdit(), true;
-        if (c == u'p') return cullingOf(library).setFlag(PhotoFlag::Pick, true), true;
-        if (c == u'x') return cullingOf(library).setFlag(PhotoFlag::Reject, true), true;
-        if (c == u'u') return cullingOf(library).unflagTargets(), true;
-        if (c >= u'0' && c <= u'5') return cullingOf(library).setRating(c.unicode() - u'0'), true;
-        if (c >= u'6' && c <= u'9') return cullingOf(library).setLabel(ColorLabel(c.unicode() - u'5')), true;
+        if (c == u'g') return library.navigation()->backToProject(), true;
+        if (c == u'e' || c == u'd') return library.navigation()->enterEdit(), true;
+        if (c == u'p') return library.culling()->setFlag(PhotoFlag::Pick, true), true;
+        if (c == u'x') return library.culling()->setFlag(PhotoFlag::Reject, true), true;
+        if (c == u'u') return library.culling()->unflagTargets(), true;
+        if (c >= u'0' && c <= u'5') return library.culling()->setRating(c.unicode() - u'0'), true;
+        if (c >= u'6' && c <= u'9') return library.culling()->setLabel(ColorLabel(c.unicode() - u'5')), true;
     }
-    const bool edit = navigationOf(library).viewMode() == ViewMode::Edit;
-    const bool filmstripLeft = libraryDefaults().string("filmstripPlacement").value_or("bottom") == "left";
+    const bool edit = library.navigation()->viewMode() == ViewMode::Edit;
+    const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (edit) return false;
-        navigationOf(library).enterEdit();
+        library.navigation()->enterEdit();
         return true;
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
-        if (editToolsOf(library).retouchEditing()) deleteSelectedRetouch(library);
-        else selectionStateOf(library).removeSelection();
+        if (library.editTools()->retouchEditing()) deleteSelectedRetouch(library);
+        else library.selectionState()->removeSelection();
         return true;
     case Qt::Key_Backspace:
         // Delete never removes photos; taken even when nothing is selected, so it never reaches
         // a list behind the photo.
         deleteSelectedRetouch(library);
         return true;
-    case Qt::Key_Left: selectionStateOf(library).step(-1); return true;
-    case Qt::Key_Right: selectionStateOf(library).step(1); return true;
+    case Qt::Key_Left: library.selectionState()->step(-1); return true;
+    case Qt::Key_Right: library.selectionState()->step(1); return true;
     case Qt::Key_Down:
-        if (!edit) return selectionStateOf(library).step(browsingOf(library).gridColumns()), true;
-        if (filmstripLeft) return selectionStateOf(library).step(1), true;
+        if (!edit) return library.selectionState()->step(library.browsing()->gridColumns()), true;
+        if (filmstripLeft) return library.selectionState()->step(1), true;
         return false;
     case Qt::Key_Up:
-        if (!edit) return selectionStateOf(library).step(-browsingOf(library).gridColumns()), true;
-        if (filmstripLeft) return selectionStateOf(library).step(-1), true;
+        if (!edit) return library.selectionState()->step(-library.browsing()->gridColumns()), true;
+        if (filmstripLeft) return library.selectionState()->step(-1), true;
         return false;
     default: return false;
     }

@@ -36,6 +36,8 @@ ApplicationWindow {
     palette.highlight: Theme.accent
 
     menuBar: AppCommands {
+        // A phone has no menu bar: the phone layout's own bars carry its commands.
+        visible: !window.phone
         commands: window.commands
         updates: window.updates
         language: window.language

@@ -8,7 +8,6 @@
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -45,7 +44,7 @@ QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    connect(&catalogOf(library), &PhotoCatalog::albumsChanged, this, &MenuCommands::changed);
+    connect(&library.catalog(), &PhotoCatalog::albumsChanged, this, &MenuCommands::changed);
     connect(library.cameraUse(), &CameraUse::showTetherChanged, this, &MenuCommands::changed);
     connect(library.selectionState(), &SelectionState::currentIDChanged, this, &MenuCommands::changed);
     connect(library.browsing(), &BrowsingState::sourceChanged, this, &MenuCommands::changed);
@@ -56,7 +55,7 @@ bool MenuCommands::hasCurrent() const { return m_library && m_library->selection
 
 QString MenuCommands::deliveryTitle() const {
     if (!m_library) return {};
-    const Album* project = browsingOf(*m_library).currentProject();
+    const Album* project = m_library->browsing()->currentProject();
     if (!project || !project->kind.isSession()) return {};
     const char* key = project->live ? QT_TRANSLATE_NOOP("Velmora", "Giao khách của “%@”…")
                                     : QT_TRANSLATE_NOOP("Velmora", "Tạo album & mã QR cho “%@”…");
@@ -76,7 +75,7 @@ QString MenuCommands::sessionPanelTitle() const {
 }
 
 bool MenuCommands::sessionPanelEnabled() const {
-    return m_library && navigationOf(*m_library).screen() == Screen::Project;
+    return m_library && m_library->navigation()->screen() == Screen::Project;
 }
 
 void MenuCommands::setFilmstripPlacement(const QString& placement) {
@@ -90,28 +89,28 @@ void MenuCommands::selectAll() {
 }
 
 void MenuCommands::showNimbra() {
-    if (m_library) navigationOf(*m_library).openNimbra(std::nullopt);
+    if (m_library) m_library->navigation()->openNimbra(std::nullopt);
 }
 
 void MenuCommands::goHome() {
-    if (m_library) navigationOf(*m_library).goHome();
+    if (m_library) m_library->navigation()->goHome();
 }
 
 void MenuCommands::backToProject() {
-    if (m_library) navigationOf(*m_library).backToProject();
+    if (m_library) m_library->navigation()->backToProject();
 }
 
 void MenuCommands::editPhoto() {
     if (!m_library) return;
-    navigationOf(*m_library).setScreen(Screen::Project);
-    navigationOf(*m_library).enterEdit();
+    m_library->navigation()->setScreen(Screen::Project);
+    m_library->navigation()->enterEdit();
 }
 
 void MenuCommands::browse(int sourceKind) {
     if (!m_library) return;
     m_library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind(sourceKind)));
-    navigationOf(*m_library).setViewMode(ViewMode::Grid);
-    navigationOf(*m_library).setScreen(Screen::Project);
+    m_library->navigation()->setViewMode(ViewMode::Grid);
+    m_library->navigation()->setScreen(Screen::Project);
 }
 
 void MenuCommands::browseAll() { browse(int(LibrarySource::Kind::All)); }
@@ -225,7 +224,7 @@ void MenuCommands::capture() {
     } else if (camera && (camera->canCapture() || camera->countdown() > 0)) {
         return camera->pressShutter();
     }
-    navigationOf(*m_library).setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+    m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
     if (camera) camera->capture();  // logs the refusal too, for the tether log
 }
 
@@ -245,10 +244,10 @@ void MenuCommands::toggleSessionPanel() {
 
 void MenuCommands::openDelivery() {
     if (!m_library) return;
-    const Album* project = browsingOf(*m_library).currentProject();
+    const Album* project = m_library->browsing()->currentProject();
     if (!project || !project->kind.isSession()) return;
-    if (navigationOf(*m_library).screen() != Screen::Project) navigationOf(*m_library).openProject(project->id);
-    if (navigationOf(*m_library).screen() != Screen::Project) return;  // refused: its folder is gone, and it said so
+    if (m_library->navigation()->screen() != Screen::Project) m_library->navigation()->openProject(project->id);
+    if (m_library->navigation()->screen() != Screen::Project) return;  // refused: its folder is gone, and it said so
     m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/StatusLineState.h"
 
 #include "kit/LibraryBinding.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 
@@ -9,9 +9,9 @@ namespace velmora::ui {
 
 StatusLineState::StatusLineState(QObject* parent)
     : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && navigationOf(*m_library).lastMessage() &&
-              QString::fromStdString(*navigationOf(*m_library).lastMessage()) == text)
-              navigationOf(*m_library).setLastMessage(std::nullopt);
+          if (m_library && m_library->navigation()->lastMessage() &&
+              QString::fromStdString(*m_library->navigation()->lastMessage()) == text)
+              m_library->navigation()->setLastMessage(std::nullopt);
       }) {}
 
 void StatusLineState::setLibrary(Library* library) {
@@ -27,8 +27,8 @@ void StatusLineState::setLibrary(Library* library) {
 QString StatusLineState::message() const {
     if (!m_library) return {};
     const bool canvasShown =
-        navigationOf(*m_library).screen() == Screen::Project && navigationOf(*m_library).viewMode() == ViewMode::Edit;
-    const auto& text = navigationOf(*m_library).lastMessage();
+        m_library->navigation()->screen() == Screen::Project && m_library->navigation()->viewMode() == ViewMode::Edit;
+    const auto& text = m_library->navigation()->lastMessage();
     return canvasShown || !text ? QString() : QString::fromStdString(*text);
 }
 

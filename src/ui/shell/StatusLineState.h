@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // The library's status line where the canvas, which shows its own, is not on screen: the home
 // screen, the photo grid and the Nimbra screen. Each text stays its 2.5 s, as on the canvas.
-class StatusLineState : public LibraryView {
+class StatusLineState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Empty while nothing is to be said here.

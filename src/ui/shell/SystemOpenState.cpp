@@ -3,7 +3,7 @@
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "util/Localized.h"
 
 #include <QDate>
@@ -34,13 +34,13 @@ void SystemOpenState::setName(const QString& name) {
 }
 
 void SystemOpenState::appear() {
-    if (!m_library || !importerOf(*m_library).systemOpen()) return;
-    const Importer::SystemOpen& request = *importerOf(*m_library).systemOpen();
+    if (!m_library || !m_library->importer()->systemOpen()) return;
+    const Importer::SystemOpen& request = *m_library->importer()->systemOpen();
     const auto folder = request.folder();
     beginResetModel();
     m_rows.clear();
     std::optional<Uuid> folderProject;
-    for (const Album& project : browsingOf(*m_library).sessions()) {
+    for (const Album& project : m_library->browsing()->sessions()) {
         m_rows.push_back({project.id, QString::fromStdString(project.name), int(project.photoIDs.size())});
         const std::string* path = project.kind.sessionPath();
         if (!folderProject && folder && path &&
@@ -59,7 +59,7 @@ void SystemOpenState::countImages() {
     m_imageCount.reset();
     Q_EMIT countChanged();
     std::vector<std::filesystem::path> items;
-    for (const QUrl& url : importerOf(*m_library).systemOpen()->urls)
+    for (const QUrl& url : m_library->importer()->systemOpen()->urls)
         items.emplace_back(url.toLocalFile().toStdString());
     const int run = ++m_counting;
     m_counter.cancelPending();
@@ -77,18 +77,18 @@ void SystemOpenState::countImages() {
 }
 
 void SystemOpenState::add() {
-    if (!m_library || !importerOf(*m_library).systemOpen() || !canAdd()) return;
-    const Importer::SystemOpen request = *importerOf(*m_library).systemOpen();
+    if (!m_library || !m_library->importer()->systemOpen() || !canAdd()) return;
+    const Importer::SystemOpen request = *m_library->importer()->systemOpen();
     if (m_choice.isEmpty()) {
-        importerOf(*m_library).addSystemOpen(request, m_name.toStdString());
+        m_library->importer()->addSystemOpen(request, m_name.toStdString());
         return;
     }
     if (const auto project = Uuid::parse(m_choice.toStdString()))
-        importerOf(*m_library).addSystemOpen(request, *project);
+        m_library->importer()->addSystemOpen(request, *project);
 }
 
 void SystemOpenState::cancel() {
-    if (m_library) importerOf(*m_library).setSystemOpen(std::nullopt);
+    if (m_library) m_library->importer()->setSystemOpen(std::nullopt);
 }
 
 int SystemOpenState::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -14,7 +14,6 @@
 #include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
@@ -98,13 +97,13 @@ VelmoraApp::VelmoraApp(Options options)
         .revealFailed =
             [library = QPointer<Library>(m_library.get())](const std::filesystem::path& folder) {
                 if (library)
-                    navigationOf(*library).setLastMessage(localized(
+                    library->navigation()->setLastMessage(localized(
                         QT_TRANSLATE_NOOP("Velmora", "Không mở được thư mục “%@”: máy chưa có trình quản lý tệp"),
                         {folder.string()}));
             },
         .chooserFailed =
             [library = QPointer<Library>(m_library.get())] {
-                if (library) navigationOf(*library).reportDialogFailure();
+                if (library) library->navigation()->reportDialogFailure();
             }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     m_commands->setSettingsOpener([this] { showSettingsWindow(); });
@@ -194,7 +193,7 @@ void VelmoraApp::runStartUp() {
     m_delegate->setLibrary(m_library.get());
     // A click on a notice about picks opens that album in the Nimbra screen.
     NimbraNotifications::shared().setOpener([library = QPointer<Library>(m_library.get())](const std::string& album) {
-        if (library) navigationOf(*library).openNimbra(album);
+        if (library) library->navigation()->openNimbra(album);
     });
     ClientSelection::shared().setApplicationActive(qGuiApp->applicationState() == Qt::ApplicationActive);
     ClientSelection::shared().startWatching();

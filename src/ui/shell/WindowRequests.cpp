@@ -5,7 +5,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -56,123 +56,123 @@ void WindowRequests::setLibrary(Library* library) {
 }
 
 int WindowRequests::copySheet() const {
-    if (!m_library || !windowRequestsOf(*m_library).copySheet()) return -1;
-    return int(*windowRequestsOf(*m_library).copySheet());
+    if (!m_library || !m_library->windowRequests()->copySheet()) return -1;
+    return int(*m_library->windowRequests()->copySheet());
 }
 
-bool WindowRequests::sessionWizard() const { return m_library && cameraUseOf(*m_library).sessionWizard(); }
-bool WindowRequests::sessionReady() const { return m_library && cameraUseOf(*m_library).sessionReady(); }
+bool WindowRequests::sessionWizard() const { return m_library && m_library->cameraUse()->sessionWizard(); }
+bool WindowRequests::sessionReady() const { return m_library && m_library->cameraUse()->sessionReady(); }
 
 QString WindowRequests::sessionReadyProject() const {
     if (!sessionReady()) return {};
-    const Uuid id = *cameraUseOf(*m_library).sessionReady();
-    const Album* project = catalogOf(*m_library).album(id);
+    const Uuid id = *m_library->cameraUse()->sessionReady();
+    const Album* project = m_library->catalog().album(id);
     return project && project->live ? QString::fromStdString(id.string()) : QString();
 }
 
 void WindowRequests::dropSessionReadyWithoutAlbum() {
-    if (sessionReady() && sessionReadyProject().isEmpty()) cameraUseOf(*m_library).setSessionReady(std::nullopt);
+    if (sessionReady() && sessionReadyProject().isEmpty()) m_library->cameraUse()->setSessionReady(std::nullopt);
 }
 
-bool WindowRequests::exportJobs() const { return m_library && exportsOf(*m_library).showExportJobs(); }
-bool WindowRequests::cameraRemote() const { return m_library && cameraUseOf(*m_library).cameraRemote(); }
-bool WindowRequests::systemOpen() const { return m_library && importerOf(*m_library).systemOpen(); }
+bool WindowRequests::exportJobs() const { return m_library && m_library->exports()->showExportJobs(); }
+bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraUse()->cameraRemote(); }
+bool WindowRequests::systemOpen() const { return m_library && m_library->importer()->systemOpen(); }
 int WindowRequests::systemOpenCount() const {
-    return systemOpen() ? int(importerOf(*m_library).systemOpen()->urls.size()) : 0;
+    return systemOpen() ? int(m_library->importer()->systemOpen()->urls.size()) : 0;
 }
-bool WindowRequests::cloudAIConsent() const { return m_library && windowRequestsOf(*m_library).cloudAIConsent(); }
-bool WindowRequests::alert() const { return m_library && questionsOf(*m_library).alert(); }
+bool WindowRequests::cloudAIConsent() const { return m_library && m_library->windowRequests()->cloudAIConsent(); }
+bool WindowRequests::alert() const { return m_library && m_library->questions()->alert(); }
 QString WindowRequests::alertTitle() const {
-    return alert() ? text(questionsOf(*m_library).alert()->title) : QString();
+    return alert() ? text(m_library->questions()->alert()->title) : QString();
 }
 QString WindowRequests::alertMessage() const {
-    return alert() ? text(questionsOf(*m_library).alert()->message) : QString();
+    return alert() ? text(m_library->questions()->alert()->message) : QString();
 }
 QString WindowRequests::alertConfirm() const {
-    return alert() ? text(questionsOf(*m_library).alert()->confirmButton) : QString();
+    return alert() ? text(m_library->questions()->alert()->confirmButton) : QString();
 }
 QString WindowRequests::alertCancel() const {
-    return alert() ? text(questionsOf(*m_library).alert()->cancelButton) : QString();
+    return alert() ? text(m_library->questions()->alert()->cancelButton) : QString();
 }
 QString WindowRequests::alertAlternative() const {
-    return alert() ? text(questionsOf(*m_library).alert()->alternativeButton.value_or("")) : QString();
+    return alert() ? text(m_library->questions()->alert()->alternativeButton.value_or("")) : QString();
 }
-bool WindowRequests::alertHasField() const { return alert() && questionsOf(*m_library).alert()->textField; }
+bool WindowRequests::alertHasField() const { return alert() && m_library->questions()->alert()->textField; }
 QString WindowRequests::alertField() const {
-    return alertHasField() ? text(*questionsOf(*m_library).alert()->textField) : QString();
+    return alertHasField() ? text(*m_library->questions()->alert()->textField) : QString();
 }
-bool WindowRequests::alertWarning() const { return alert() && questionsOf(*m_library).alert()->warning; }
+bool WindowRequests::alertWarning() const { return alert() && m_library->questions()->alert()->warning; }
 
 void WindowRequests::closeCopySheet() {
-    if (m_library) windowRequestsOf(*m_library).setCopySheet(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
 }
 
 void WindowRequests::closeSessionWizard() {
-    if (m_library) cameraUseOf(*m_library).setSessionWizard(false);
+    if (m_library) m_library->cameraUse()->setSessionWizard(false);
 }
 
 void WindowRequests::closeSessionReady() {
-    if (m_library) cameraUseOf(*m_library).setSessionReady(std::nullopt);
+    if (m_library) m_library->cameraUse()->setSessionReady(std::nullopt);
 }
 
 void WindowRequests::closeExportJobs() {
-    if (m_library) exportsOf(*m_library).setShowExportJobs(false);
+    if (m_library) m_library->exports()->setShowExportJobs(false);
 }
 
 void WindowRequests::closeCameraRemote() {
     if (!m_library) return;
     // The screen's own close asks about test shots first; a sheet closed any other way throws
     // nothing away.
-    cameraUseOf(*m_library).keepTrialShots();
-    cameraUseOf(*m_library).closeCameraRemote();
+    m_library->cameraUse()->keepTrialShots();
+    m_library->cameraUse()->closeCameraRemote();
 }
 
 void WindowRequests::closeSystemOpen() {
-    if (m_library) importerOf(*m_library).setSystemOpen(std::nullopt);
+    if (m_library) m_library->importer()->setSystemOpen(std::nullopt);
 }
 
 void WindowRequests::openSessionWizard(int step, const QString& name) {
-    if (m_library) cameraUseOf(*m_library).openSessionWizard(step, name.toStdString());
+    if (m_library) m_library->cameraUse()->openSessionWizard(step, name.toStdString());
 }
 
 void WindowRequests::acceptCloudAI() {
-    if (m_library) windowRequestsOf(*m_library).acceptCloudAI();
+    if (m_library) m_library->windowRequests()->acceptCloudAI();
 }
 
 void WindowRequests::refuseCloudAI() {
-    if (m_library) windowRequestsOf(*m_library).setCloudAIConsent(std::nullopt);
+    if (m_library) m_library->windowRequests()->setCloudAIConsent(std::nullopt);
 }
 
 void WindowRequests::answerAlert(bool confirm, const QString& text) {
-    if (m_library) questionsOf(*m_library).answerAlert(confirm, text.toStdString());
+    if (m_library) m_library->questions()->answerAlert(confirm, text.toStdString());
 }
 
 void WindowRequests::chooseAlertAlternative() {
-    if (m_library) questionsOf(*m_library).chooseAlertAlternative();
+    if (m_library) m_library->questions()->chooseAlertAlternative();
 }
 
 void WindowRequests::openLiveView() {
-    if (m_library) cameraUseOf(*m_library).openLiveView({});
+    if (m_library) m_library->cameraUse()->openLiveView({});
 }
 
 bool WindowRequests::guideOpensAtStart(const QStringList& arguments) const {
-    if (libraryDefaults().boolean(kGuideSeenKey, false)) return false;
+    if (Library::defaults().boolean(kGuideSeenKey, false)) return false;
     return std::none_of(arguments.begin(), arguments.end(),
                         [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
 }
 
-void WindowRequests::guideClosed() { libraryDefaults().setBoolean(kGuideSeenKey, true); }
+void WindowRequests::guideClosed() { Library::defaults().setBoolean(kGuideSeenKey, true); }
 
 void WindowRequests::drop(const QList<QUrl>& urls) {
     if (!m_library) return;
-    if (navigationOf(*m_library).screen() == Screen::Home) {
-        projectsOf(*m_library).newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
-        const std::optional<Uuid> project = catalogOf(*m_library).activeSessionID();
-        if (project) navigationOf(*m_library).openProject(*project);
+    if (m_library->navigation()->screen() == Screen::Home) {
+        m_library->projects()->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
+        const std::optional<Uuid> project = m_library->catalog().activeSessionID();
+        if (project) m_library->navigation()->openProject(*project);
         // Named by the project this drop made, never by whatever is browsed when the name is known.
         if (project && urls.size() == 1 && !urls.front().isEmpty() && isFolder(urls.front()) &&
-            catalogOf(*m_library).album(*project))
-            projectsOf(*m_library).rename(*project, lastComponent(urls.front()).toStdString());
+            m_library->catalog().album(*project))
+            m_library->projects()->rename(*project, lastComponent(urls.front()).toStdString());
     }
     for (const QUrl& url : urls) import(url);
 }
@@ -182,7 +182,7 @@ void WindowRequests::import(const QUrl& url) {
     if (m_importer) {
         m_importer({url}, std::nullopt);
     } else if (m_library) {
-        importerOf(*m_library).importFiles({url}, std::nullopt);
+        m_library->importer()->importFiles({url}, std::nullopt);
     }
 }
 

@@ -20,7 +20,7 @@ namespace velmora::ui {
 // What the main window presents for the library: the sheets that a library property opens, the
 // cloud-AI consent request and the library's questions. A sheet lives while its property holds a
 // value; a user close writes the property back. It also handles files dropped on the window.
-class WindowRequests : public LibraryView {
+class WindowRequests : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int copySheet READ copySheet NOTIFY changed)  // -1 none, 0 copy, 1 sync

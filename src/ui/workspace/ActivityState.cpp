@@ -5,7 +5,7 @@
 
 #include "delivery/UploadStatus.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
@@ -54,29 +54,29 @@ void ActivityState::setDrive(QObject* status) {
     Q_EMIT changed();
 }
 
-int ActivityState::thumbnailsPending() const { return m_library ? renderingOf(*m_library).thumbnailsPending() : 0; }
+int ActivityState::thumbnailsPending() const { return m_library ? m_library->rendering()->thumbnailsPending() : 0; }
 
 QString ActivityState::thumbnailsToolTip() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tạo xem trước %n ảnh"), thumbnailsPending()));
 }
 
 bool ActivityState::hasExportProgress() const {
-    return m_library && exportsOf(*m_library).exportProgress().has_value();
+    return m_library && m_library->exports()->exportProgress().has_value();
 }
 
 int ActivityState::exportDone() const {
-    const auto progress = m_library ? exportsOf(*m_library).exportProgress() : std::nullopt;
+    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
     return progress ? progress->done : 0;
 }
 
 int ActivityState::exportTotal() const {
-    const auto progress = m_library ? exportsOf(*m_library).exportProgress() : std::nullopt;
+    const auto progress = m_library ? m_library->exports()->exportProgress() : std::nullopt;
     return progress ? progress->total : 0;
 }
 
 bool ActivityState::allPaused() const {
     if (!m_library) return true;
-    const auto& jobs = exportsOf(*m_library).exportJobs();
+    const auto& jobs = m_library->exports()->exportJobs();
     return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->paused(); });
 }
 
@@ -128,7 +128,7 @@ QString ActivityState::driveLine() const {
 QString ActivityState::driveProblem() const { return text(stateOf(m_drive).lastError.value_or("")); }
 
 void ActivityState::togglePause() {
-    if (m_library) exportsOf(*m_library).pauseAllExports(!allPaused());
+    if (m_library) m_library->exports()->pauseAllExports(!allPaused());
 }
 
 void ActivityState::retryNimbra() {
@@ -141,14 +141,14 @@ void ActivityState::retryDrive() {
 
 void ActivityState::showHistory() {
     if (!m_library) return;
-    exportsOf(*m_library).setExportSheetTab(Exports::ExportSheetTab::Finished);
-    exportsOf(*m_library).setShowExportJobs(true);
+    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Finished);
+    m_library->exports()->setShowExportJobs(true);
 }
 
 void ActivityState::showNimbraManager() {
     if (!m_library) return;
-    exportsOf(*m_library).setShowExportJobs(false);
-    navigationOf(*m_library).setScreen(Screen::Nimbra);
+    m_library->exports()->setShowExportJobs(false);
+    m_library->navigation()->setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui

@@ -13,7 +13,7 @@ namespace velmora::ui {
 
 // What the toolbar of the edit mode shows and does: the source title, "3 / 12 · IMG_2.JPG",
 // auto tone, undo and redo, copy, paste and sync. Everything is derived anew on each change.
-class EditBarState : public LibraryView {
+class EditBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)

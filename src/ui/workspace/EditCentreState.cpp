@@ -1,14 +1,14 @@
 #include "workspace/EditCentreState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "util/UserDefaults.h"
 
 namespace velmora::ui {
 
 EditCentreState::EditCentreState(QObject* parent)
-    : QObject(parent), m_toolName(QString::fromStdString(libraryDefaults().string(kToolKey).value_or(""))) {}
+    : QObject(parent), m_toolName(QString::fromStdString(Library::defaults().string(kToolKey).value_or(""))) {}
 
 QString EditCentreState::placement() const {
-    const auto stored = libraryDefaults().string(m_tall ? kTallKey : kWideKey);
+    const auto stored = Library::defaults().string(m_tall ? kTallKey : kWideKey);
     return stored == "left" ? QStringLiteral("left") : QStringLiteral("bottom");
 }
 
@@ -25,7 +25,7 @@ void EditCentreState::setSize(double width, double height) {
 
 void EditCentreState::togglePlacement() {
     const bool left = placement() == QLatin1String("left");
-    libraryDefaults().setString(m_tall ? kTallKey : kWideKey, left ? "bottom" : "left");
+    Library::defaults().setString(m_tall ? kTallKey : kWideKey, left ? "bottom" : "left");
     Q_EMIT placementChanged();
 }
 
@@ -36,7 +36,7 @@ void EditCentreState::closeTool() { setToolName({}); }
 void EditCentreState::setToolName(const QString& name) {
     if (name == m_toolName) return;
     m_toolName = name;
-    libraryDefaults().setString(kToolKey, name.toStdString());
+    Library::defaults().setString(kToolKey, name.toStdString());
     Q_EMIT toolChanged();
 }
 

@@ -5,7 +5,7 @@
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -27,20 +27,20 @@ void EditHistoryState::setLibrary(Library* library) {
                      {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
                      refresh))
         return;
-    if (m_library) connect(&editingOf(*m_library), &Editing::photoEdited, this, refresh);
+    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-bool EditHistoryState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
+bool EditHistoryState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 int EditHistoryState::presentIndex() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->undoStack.size()) : 0;
 }
 
 QVariantList EditHistoryState::rows() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return {};
     std::vector<const EditSettings*> states;
     states.reserve(photo->undoStack.size() + 1 + photo->redoStack.size());
@@ -63,19 +63,19 @@ QVariantList EditHistoryState::rows() const {
 }
 
 void EditHistoryState::activate(int index) {
-    if (!m_library || !selectionStateOf(*m_library).current()) return;
+    if (!m_library || !m_library->selectionState()->current()) return;
     const int present = presentIndex();
     if (index < present) {
-        editingOf(*m_library).revertHistory(index);
+        m_library->editing()->revertHistory(index);
     } else {
         // Each step is one redo; a step that finds nothing left to redo does nothing.
-        for (int step = present; step < index; ++step) editingOf(*m_library).redo();
+        for (int step = present; step < index; ++step) m_library->editing()->redo();
     }
     Q_EMIT changed();
 }
 
 void EditHistoryState::resetToOriginal() {
-    if (m_library) editingOf(*m_library).resetCurrent();
+    if (m_library) m_library->editing()->resetCurrent();
 }
 
 }  // namespace velmora::ui

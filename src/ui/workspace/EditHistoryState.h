@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // The edit history of the current photo as rows: its undo list (oldest first), the present
 // settings, then its redo list from the next redo on. Clicking a row walks undo or redo to it.
-class EditHistoryState : public LibraryView {
+class EditHistoryState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/TrashBin.h"
 #include "util/Localized.h"
 
@@ -25,26 +25,26 @@ void FileWorkState::setLibrary(Library* library) {
         Q_EMIT changed();
 }
 
-bool FileWorkState::importing() const { return m_library && importerOf(*m_library).importProgress(); }
-int FileWorkState::importDone() const { return importing() ? int(importerOf(*m_library).importProgress()->files) : 0; }
+bool FileWorkState::importing() const { return m_library && m_library->importer()->importProgress(); }
+int FileWorkState::importDone() const { return importing() ? int(m_library->importer()->importProgress()->files) : 0; }
 int FileWorkState::importTotal() const {
-    return importing() ? int(importerOf(*m_library).importProgress()->totalFiles) : 0;
+    return importing() ? int(m_library->importer()->importProgress()->totalFiles) : 0;
 }
 
 QString FileWorkState::importText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang nhập %@/%@ ảnh"), importDone(), importTotal());
 }
 
-bool FileWorkState::moving() const { return m_library && trashBinOf(*m_library).trashProgress(); }
-int FileWorkState::moveDone() const { return moving() ? int(trashBinOf(*m_library).trashProgress()->files) : 0; }
-int FileWorkState::moveTotal() const { return moving() ? int(trashBinOf(*m_library).trashProgress()->totalFiles) : 0; }
+bool FileWorkState::moving() const { return m_library && m_library->trashBin()->trashProgress(); }
+int FileWorkState::moveDone() const { return moving() ? int(m_library->trashBin()->trashProgress()->files) : 0; }
+int FileWorkState::moveTotal() const { return moving() ? int(m_library->trashBin()->trashProgress()->totalFiles) : 0; }
 
 QString FileWorkState::moveText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang chuyển tệp %@/%@"), moveDone(), moveTotal());
 }
 
 void FileWorkState::cancelImport() {
-    if (m_library) importerOf(*m_library).cancelImport();
+    if (m_library) m_library->importer()->cancelImport();
 }
 
 }  // namespace velmora::ui

@@ -12,7 +12,7 @@ namespace velmora::ui {
 
 // The card above the grid that suggests a client pick link for a project of ten or more photos
 // without a cloud album. "Để sau" puts it away for every project, for good ("pickPromoDismissed").
-class PickPromoState : public LibraryView {
+class PickPromoState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)

@@ -6,7 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <algorithm>
@@ -20,9 +20,9 @@ void ProjectBarState::setLibrary(Library* library) {
                                      [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
-        connect(&editingOf(*m_library), &Editing::photoEdited, this, &ProjectBarState::refresh);
+        connect(m_library->editing(), &Editing::photoEdited, this, &ProjectBarState::refresh);
         // An exported photo changes only itself; the queue tells when one is written.
-        connect(&exportsOf(*m_library).queue(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
+        connect(&m_library->exports()->queue(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
     }
     Q_EMIT libraryChanged();
     refresh();
@@ -30,15 +30,15 @@ void ProjectBarState::setLibrary(Library* library) {
 
 void ProjectBarState::refresh() {
     if (!m_library) return;
-    const LibrarySource& source = browsingOf(*m_library).source();
-    const auto photos = browsingOf(*m_library).photos(source);
-    m_title = QString::fromStdString(browsingOf(*m_library).title(source));
+    const LibrarySource& source = m_library->browsing()->source();
+    const auto photos = m_library->browsing()->photos(source);
+    m_title = QString::fromStdString(m_library->browsing()->title(source));
     m_photoCount = int(photos.size());
     m_editedCount = int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); }));
     m_exportedCount = int(
         std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
     const Album* album =
-        source.kind == LibrarySource::Kind::Album ? catalogOf(*m_library).album(source.albumID) : nullptr;
+        source.kind == LibrarySource::Kind::Album ? m_library->catalog().album(source.albumID) : nullptr;
     m_isProject = album && album->kind.isSession();
     Q_EMIT changed();
 }

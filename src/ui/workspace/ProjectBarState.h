@@ -14,7 +14,7 @@ namespace velmora::ui {
 // What the project bar shows of the browsed source: its title, its photo, edited and exported
 // counts, and whether it is a project (which gets the session pill). Derived anew whenever the
 // library announces a change.
-class ProjectBarState : public LibraryView {
+class ProjectBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)

@@ -2,7 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -21,16 +21,16 @@ void ProjectTabsState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool ProjectTabsState::editing() const { return m_library && navigationOf(*m_library).viewMode() == ViewMode::Edit; }
+bool ProjectTabsState::editing() const { return m_library && m_library->navigation()->viewMode() == ViewMode::Edit; }
 
-bool ProjectTabsState::canEdit() const { return m_library && selectionStateOf(*m_library).current(); }
+bool ProjectTabsState::canEdit() const { return m_library && m_library->selectionState()->current(); }
 
 void ProjectTabsState::showGrid() {
-    if (m_library) navigationOf(*m_library).setViewMode(ViewMode::Grid);
+    if (m_library) m_library->navigation()->setViewMode(ViewMode::Grid);
 }
 
 void ProjectTabsState::showEditor() {
-    if (canEdit()) navigationOf(*m_library).enterEdit();
+    if (canEdit()) m_library->navigation()->enterEdit();
 }
 
 }  // namespace velmora::ui

@@ -11,7 +11,7 @@ class Library;
 namespace velmora::ui {
 
 // The switch between the photo grid and the editor; the editor needs a current photo.
-class ProjectTabsState : public LibraryView {
+class ProjectTabsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool editing READ editing NOTIFY changed)

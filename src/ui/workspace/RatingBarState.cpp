@@ -1,7 +1,7 @@
 #include "workspace/RatingBarState.h"
 
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoMarks.h"
 #include "library/SelectionState.h"
@@ -31,25 +31,25 @@ void RatingBarState::refresh() {
     Q_EMIT changed();
 }
 
-bool RatingBarState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
+bool RatingBarState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
 bool RatingBarState::picked() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->flag() == PhotoFlag::Pick;
 }
 
 bool RatingBarState::rejected() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo && photo->flag() == PhotoFlag::Reject;
 }
 
 int RatingBarState::rating() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->rating()) : 0;
 }
 
 int RatingBarState::label() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     return photo ? int(photo->label()) : 0;
 }
 
@@ -76,21 +76,21 @@ QVariantList RatingBarState::swatches() const {
 }
 
 void RatingBarState::pick() {
-    if (m_library) cullingOf(*m_library).setFlag(PhotoFlag::Pick, false);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, false);
 }
 
 void RatingBarState::reject() {
-    if (m_library) cullingOf(*m_library).setFlag(PhotoFlag::Reject, false);
+    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, false);
 }
 
 void RatingBarState::star(int stars) {
     if (!m_library || stars < 1 || stars > 5) return;
-    cullingOf(*m_library).setRating(stars == rating() ? 0 : stars);
+    m_library->culling()->setRating(stars == rating() ? 0 : stars);
 }
 
 void RatingBarState::chooseLabel(int label) {
     const auto known = colorLabel(label);
-    if (m_library && known) cullingOf(*m_library).setLabel(*known);
+    if (m_library && known) m_library->culling()->setLabel(*known);
 }
 
 }  // namespace velmora::ui

@@ -17,7 +17,7 @@ namespace velmora::ui {
 
 // The culling controls under the canvas: pick, reject, five stars and the colour label. They
 // show the current photo and apply to the library's targets.
-class RatingBarState : public LibraryView {
+class RatingBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

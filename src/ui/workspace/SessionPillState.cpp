@@ -6,7 +6,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -44,28 +44,28 @@ void SessionPillState::watchCamera() {
     m_connections.clear();
     if (!m_library) return;
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (CameraController* camera = cameraUseOf(*m_library).camera()) {
+    if (CameraController* camera = m_library->cameraUse()->camera()) {
         m_connections.push_back(connect(camera, &CameraController::sessionOpenChanged, this, refresh));
         m_connections.push_back(connect(camera, &CameraController::cameraChanged, this, refresh));
     }
-    m_connections.push_back(connect(&uploadsOf(*m_library).liveShare(), &LiveShare::queueChanged, this, refresh));
+    m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, refresh));
     if (m_selection) m_connections.push_back(connect(m_selection, &ClientSelection::detailsChanged, this, refresh));
 }
 
-bool SessionPillState::panelShown() const { return m_library && cameraUseOf(*m_library).showTether(); }
+bool SessionPillState::panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
 
 bool SessionPillState::placed() const {
-    const Album* browsed = m_library ? browsingOf(*m_library).currentProject() : nullptr;
+    const Album* browsed = m_library ? m_library->browsing()->currentProject() : nullptr;
     return browsed && browsed->kind.isSession();
 }
 
 bool SessionPillState::cameraOpen() const {
-    const CameraController* camera = m_library ? cameraUseOf(*m_library).camera() : nullptr;
+    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
     return camera && camera->sessionOpen();
 }
 
 const LiveGallery* SessionPillState::live() const {
-    const Album* project = m_library ? projectsOf(*m_library).panelSession() : nullptr;
+    const Album* project = m_library ? m_library->projects()->panelSession() : nullptr;
     return project && project->live ? &*project->live : nullptr;
 }
 
@@ -75,7 +75,7 @@ bool SessionPillState::liveOn() const { return live() && live()->on; }
 
 QString SessionPillState::pendingText() const {
     const LiveGallery* album = live();
-    const int waiting = album ? uploadsOf(*m_library).liveShare().pending(album->id) : 0;
+    const int waiting = album ? m_library->uploads()->liveShare().pending(album->id) : 0;
     if (waiting < 1) return {};
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "↑%lld"), {std::to_string(waiting)}));
 }
@@ -93,7 +93,7 @@ QString SessionPillState::heartText() const {
 QString SessionPillState::toolTip() const {
     std::string camera;
     if (cameraOpen()) {
-        const std::optional<std::string> name = cameraUseOf(*m_library).camera()->deviceName();
+        const std::optional<std::string> name = m_library->cameraUse()->camera()->deviceName();
         camera = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nối %@"),
                            {name && !name->empty() ? *name : localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))});
     } else {
@@ -107,11 +107,11 @@ QString SessionPillState::toolTip() const {
 
 void SessionPillState::toggle() {
     if (!m_library) return;
-    if (cameraUseOf(*m_library).showTether()) {
-        cameraUseOf(*m_library).setShowTether(false);
+    if (m_library->cameraUse()->showTether()) {
+        m_library->cameraUse()->setShowTether(false);
         return;
     }
-    cameraUseOf(*m_library).openSessionPanel(std::nullopt, std::nullopt);
+    m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 }  // namespace velmora::ui

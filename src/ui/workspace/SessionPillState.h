@@ -20,7 +20,7 @@ namespace velmora::ui {
 // What the session pill of the project bars shows: the camera connection, the panel project's
 // live album with its waiting uploads and the client's hearts, and whether the session panel is
 // shown. A click shows or hides the panel.
-class SessionPillState : public LibraryView {
+class SessionPillState : public velmora::ui::LibraryView {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT

@@ -1,6 +1,6 @@
 #include "workspace/SnapshotListState.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/SelectionState.h"
@@ -28,7 +28,7 @@ void SnapshotListState::refresh() {
 }
 
 QVariantList SnapshotListState::rows() const {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo) return {};
     QVariantList rows;
     for (const Snapshot& snapshot : photo->snapshots()) {
@@ -40,11 +40,11 @@ QVariantList SnapshotListState::rows() const {
 }
 
 void SnapshotListState::save(const QString& name) {
-    if (m_library) snapshotsOf(*m_library).addSnapshot(name.toStdString());
+    if (m_library) m_library->snapshots()->addSnapshot(name.toStdString());
 }
 
 void SnapshotListState::apply(const QString& id) {
-    const PhotoRef photo = m_library ? selectionStateOf(*m_library).current() : nullptr;
+    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const auto uuid = Uuid::parse(id.toStdString());
     if (!photo || !uuid) return;
     const auto& snapshots = photo->snapshots();
@@ -52,17 +52,17 @@ void SnapshotListState::apply(const QString& id) {
         std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
     if (found == snapshots.end()) return;
     const EditSettings settings = found->settings.get();  // setSettings may change the list it points into
-    editSettings(*m_library, settings, photo, true);
+    m_library->setSettings(settings, photo, true);
 }
 
 void SnapshotListState::overwrite(const QString& id) {
     if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        snapshotsOf(*m_library).updateSnapshot(*uuid);
+        m_library->snapshots()->updateSnapshot(*uuid);
 }
 
 void SnapshotListState::remove(const QString& id) {
     if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        snapshotsOf(*m_library).deleteSnapshotAsking(*uuid);
+        m_library->snapshots()->deleteSnapshotAsking(*uuid);
 }
 
 }  // namespace velmora::ui

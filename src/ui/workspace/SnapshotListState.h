@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // The current photo's snapshots: saving the present edit under a name, applying one as an
 // ordinary undoable edit, overwriting one with the present edit and deleting one (asking first).
-class SnapshotListState : public LibraryView {
+class SnapshotListState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.

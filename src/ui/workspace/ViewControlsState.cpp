@@ -3,7 +3,7 @@
 #include "kit/LibraryBinding.h"
 
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -34,44 +34,44 @@ void ViewControlsState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
-bool ViewControlsState::hasCurrent() const { return m_library && selectionStateOf(*m_library).current(); }
+bool ViewControlsState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
 
-int ViewControlsState::compare() const { return m_library ? int(editToolsOf(*m_library).compare()) : 0; }
+int ViewControlsState::compare() const { return m_library ? int(m_library->editTools()->compare()) : 0; }
 
 QString ViewControlsState::zoomText() const {
     if (!m_library) return zoomText(1.0, std::nullopt);
-    const PhotoRef photo = selectionStateOf(*m_library).current();
-    const auto& viewport = renderingOf(*m_library).viewport();
+    const PhotoRef photo = m_library->selectionState()->current();
+    const auto& viewport = m_library->rendering()->viewport();
     std::optional<double> scale;
     if (photo && viewport && photo->fullSize.width > 0) scale = viewport->screenWidth / photo->fullSize.width;
-    return zoomText(editToolsOf(*m_library).zoom(), scale);
+    return zoomText(m_library->editTools()->zoom(), scale);
 }
 
-bool ViewControlsState::cropEditing() const { return m_library && editToolsOf(*m_library).cropEditing(); }
+bool ViewControlsState::cropEditing() const { return m_library && m_library->editTools()->cropEditing(); }
 
-bool ViewControlsState::showBefore() const { return m_library && editToolsOf(*m_library).showBefore(); }
+bool ViewControlsState::showBefore() const { return m_library && m_library->editTools()->showBefore(); }
 
 void ViewControlsState::setShowBefore(bool show) {
-    if (m_library) editToolsOf(*m_library).setShowBefore(show);
+    if (m_library) m_library->editTools()->setShowBefore(show);
 }
 
 void ViewControlsState::setCompare(int mode) {
     if (!m_library || mode < 0 || mode > 2) return;
-    editToolsOf(*m_library).setCompare(EditToolState::CompareMode(mode));
+    m_library->editTools()->setCompare(EditToolState::CompareMode(mode));
 }
 
 void ViewControlsState::zoomIn() {
-    if (m_library) editToolsOf(*m_library).zoomAroundCenter(editToolsOf(*m_library).zoom() * kZoomStep);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() * kZoomStep);
 }
 
 void ViewControlsState::zoomOut() {
-    if (m_library) editToolsOf(*m_library).zoomAroundCenter(editToolsOf(*m_library).zoom() / kZoomStep);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() / kZoomStep);
 }
 
 void ViewControlsState::fit() {
     if (!m_library) return;
-    editToolsOf(*m_library).setZoom(1.0);
-    editToolsOf(*m_library).setPan({0, 0});
+    m_library->editTools()->setZoom(1.0);
+    m_library->editTools()->setPan({0, 0});
 }
 
 }  // namespace velmora::ui

@@ -15,7 +15,7 @@ namespace velmora::ui {
 
 // The row under the canvas: before/after compare modes, zoom steps of 1.5 around the centre and
 // the zoom text ("Vừa", "100%" where one pixel of the photo file covers one screen pixel).
-class ViewControlsState : public LibraryView {
+class ViewControlsState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

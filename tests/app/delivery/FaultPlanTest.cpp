@@ -4,6 +4,13 @@
 
 #include <httplib.h>
 
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -132,6 +139,36 @@ TEST_F(FaultPlanTest, APlanThatCannotBeReadIsRefusedAndTheOldOneStays) {
     }
     const auto outcome = announce(1);
     EXPECT_TRUE(outcome[0].starts_with("50")) << outcome[0];
+}
+
+// A copy whose client broke off partway (its own time-out, a kill) is not stored, as a real
+// store keeps no partial object: "done" then finds the photo lacking it.
+TEST_F(FaultPlanTest, ACopyBrokenOffPartwayIsNotStored) {
+    const std::string path = "/storage/" + album + "/1/v";
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(service.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string head = "PUT " + path +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: image/jpeg\r\n"
+                                 "Content-Length: 1000\r\n\r\n" +
+                                 std::string(100, 'x');
+        ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        ::close(fd);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.requests("PUT", path).empty(); }, 10000));
+    EXPECT_TRUE(blob(album + "/1/v").empty());
+
+    // A whole one is.
+    httplib::Client client("127.0.0.1", service.port());
+    const auto result = client.Put(path.c_str(), std::string(1000, 'y'), "image/jpeg");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(blob(album + "/1/v"), std::string(1000, 'y'));
 }
 
 }  // namespace

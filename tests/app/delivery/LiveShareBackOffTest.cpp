@@ -119,16 +119,38 @@ TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunWhoseCopiesReachedTheServiceSends
         EXPECT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
 }
 
+// Killed with one copy on the service and the other cut: the next run asks "done" before any
+// copy goes and after each, so the one the service holds does not go again.
+TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunSendsOnlyTheCopiesTheServiceLacks) {
+    const std::string prefix = "/storage/" + album + "/1/";
+    service.call("POST", "/test/uploads/drop", {{"path", prefix + "t"}, {"afterBytes", 100}});
+    service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_EQ(service.requests("PUT", prefix + "v").size(), 1u);
+
+    start();  // the next run, on the same queue file
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("PUT", prefix + "t").size(), 2u);
+    EXPECT_EQ(service.requests("PUT", prefix + "v").size(), 1u);
+}
+
 // A copy whose connection failed may or may not be on the service: "done" tells, and only a copy
 // the service lacks goes again, within the same attempt.
 TEST_F(LiveShareBackOffTest, ACopyWhoseReplyWasLostGoesAgainOnlyWhenTheServiceLacksIt) {
+    const nlohmann::json cut = {{"afterBytes", 100}}, stored = {{"afterStoring", true}};
     const struct {
         const char* why;
-        nlohmann::json drop;
-        std::size_t puts;  // of each copy
+        nlohmann::json thumb, view;  // the drop of each copy's first send
+        std::size_t thumbPuts, viewPuts;
     } cases[] = {
-        {"cut inside its body", {{"afterBytes", 100}}, 2},
-        {"stored, then the reply lost", {{"afterStoring", true}}, 1},
+        {"both cut inside their bodies", cut, cut, 2, 2},
+        {"both stored, then their replies lost", stored, stored, 1, 1},
+        // In doubt, the smaller copy goes again first, and "done" after it tells whether the other must.
+        {"the thumbnail cut, the view stored", cut, stored, 2, 1},
+        {"the thumbnail stored, the view cut", stored, cut, 2, 2},
     };
     start();
     std::int64_t index = 0;
@@ -136,8 +158,8 @@ TEST_F(LiveShareBackOffTest, ACopyWhoseReplyWasLostGoesAgainOnlyWhenTheServiceLa
         SCOPED_TRACE(c.why);
         ++index;
         const std::string prefix = "/storage/" + album + "/" + std::to_string(index) + "/";
-        for (const char* kind : {"t", "v"}) {
-            nlohmann::json drop = c.drop;
+        for (const auto& [kind, how] : {std::pair{"t", c.thumb}, std::pair{"v", c.view}}) {
+            nlohmann::json drop = how;
             drop["path"] = prefix + kind;
             service.call("POST", "/test/uploads/drop", drop);
         }
@@ -145,10 +167,26 @@ TEST_F(LiveShareBackOffTest, ACopyWhoseReplyWasLostGoesAgainOnlyWhenTheServiceLa
         ASSERT_TRUE(settle());
         EXPECT_EQ(engine->sent().at(album), index);
         EXPECT_TRUE(clock.waits.empty()) << "no attempt failed";
-        EXPECT_EQ(service.requests("PUT", prefix + "t").size(), c.puts);
-        EXPECT_EQ(service.requests("PUT", prefix + "v").size(), c.puts);
+        EXPECT_EQ(service.requests("PUT", prefix + "t").size(), c.thumbPuts);
+        EXPECT_EQ(service.requests("PUT", prefix + "v").size(), c.viewPuts);
         EXPECT_FALSE(blob(album + "/" + std::to_string(index) + "/v").empty());
     }
+}
+
+// The doubt about a copy whose reply was lost outlives an attempt that fails on its next copy:
+// the next attempt sends the copy the service lacks, asks "done", and sends the doubtful one no more.
+TEST_F(LiveShareBackOffTest, ACopyStoredBeforeItsReplyWasLostIsNotSentAgainByTheNextAttempt) {
+    const std::string prefix = "/storage/" + album + "/1/";
+    service.call("POST", "/test/uploads/drop", {{"path", prefix + "t"}, {"afterStoring", true}});
+    service.script("PUT", prefix + "v", 503, R"({"message":"x"})", kTries);
+    start();
+    enqueueStored("A.jpg", "PA");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    EXPECT_EQ(service.requests("PUT", prefix + "t").size(), 1u);
+    EXPECT_FALSE(blob(album + "/1/v").empty());
 }
 
 TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {

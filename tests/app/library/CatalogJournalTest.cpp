@@ -5,7 +5,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/CatalogWriter.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include "ChildProcess.h"
@@ -389,30 +389,30 @@ TEST_F(LibraryJournal, ChangesGoToTheJournalAndAQuitWritesTheWholeFile) {
     const auto journal = catalog::journalPath(file);
     // Enough photos that one record is well below a quarter of the file, which would compact it.
     for (int n = 0; n < 20; ++n) add({"IMG_" + std::to_string(n) + ".jpg"});
-    const PhotoRef rated = catalogOf(*library).items()[1];
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    const PhotoRef rated = library->catalog().items()[1];
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     const std::string whole = journalText(file);
 
-    QSignalSpy saved(&catalogKeeperOf(*library), &CatalogKeeper::catalogSaved);
+    QSignalSpy saved(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
     rated->setRating(4);
-    catalogOf(*library).scheduleSave();
+    library->catalog().scheduleSave();
     ASSERT_TRUE(saved.wait(30000));
     ASSERT_TRUE(fs::exists(journal));
     EXPECT_TRUE(journalText(file) == whole) << "the catalog file is not rewritten";
 
     library = makeLibrary(options);  // nothing waits to be saved: the journal stays as it is
-    ASSERT_EQ(catalogOf(*library).items().size(), 20u);
-    EXPECT_EQ(catalogOf(*library).items()[1]->rating(), 4);
-    QSignalSpy savedAgain(&catalogKeeperOf(*library), &CatalogKeeper::catalogSaved);
-    catalogOf(*library).items()[0]->setRating(2);
-    catalogOf(*library).scheduleSave();
+    ASSERT_EQ(library->catalog().items().size(), 20u);
+    EXPECT_EQ(library->catalog().items()[1]->rating(), 4);
+    QSignalSpy savedAgain(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
+    library->catalog().items()[0]->setRating(2);
+    library->catalog().scheduleSave();
     ASSERT_TRUE(savedAgain.wait(30000));
     EXPECT_TRUE(journalText(file) == whole) << "the restarted library goes on with the journal";
 
-    catalogKeeperOf(*library).saveBeforeQuit();
+    library->catalogKeeper()->saveBeforeQuit();
     EXPECT_FALSE(fs::exists(journal));
     const std::string quit = journalText(file);
-    EXPECT_TRUE(quit == *encodeCatalog(catalogOf(*library).snapshot())) << "as a whole save writes it";
+    EXPECT_TRUE(quit == *encodeCatalog(library->catalog().snapshot())) << "as a whole save writes it";
     const auto before = test::decodeCatalogAsBefore(quit);
     ASSERT_TRUE(before);
     ASSERT_EQ(before->file.photos.size(), 20u);

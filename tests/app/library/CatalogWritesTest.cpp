@@ -4,14 +4,14 @@
 #include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
 #include "library/CatalogWriter.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 
 #include "ChildProcess.h"
 #include "LibraryFixture.h"
 #include "TestEnvironment.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
 #include "library/Upkeep.h"
 #include "util/FileIO.h"
 
@@ -62,23 +62,23 @@ std::size_t storedPhotos(const std::filesystem::path& file = catalogFile()) {
 
 TEST_F(CatalogWrites, TheFileIsPrivateAndOneQuitWritesOnce) {
     add({"a.jpg"});
-    catalogOf(*library).scheduleSave();
-    QSignalSpy saved(&catalogKeeperOf(*library), &CatalogKeeper::catalogSaved);
+    library->catalog().scheduleSave();
+    QSignalSpy saved(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
-    catalogKeeperOf(*library).saveBeforeQuit();  // the application delegate's notice of the same quit
+    library->catalogKeeper()->saveBeforeQuit();  // the application delegate's notice of the same quit
     EXPECT_EQ(saved.count(), 1);
-    EXPECT_FALSE(catalogOf(*library).savePending());
+    EXPECT_FALSE(library->catalog().savePending());
     EXPECT_EQ(storedPhotos(), 1u);
     EXPECT_EQ(modeOf(catalogFile()), 0600u) << "album PINs and guest links are the user's alone";
 }
 
 TEST_F(CatalogWrites, ADebouncedSaveIsWrittenInTheBackgroundAndAnnouncedOnce) {
     add({"a.jpg"});
-    QSignalSpy saved(&catalogKeeperOf(*library), &CatalogKeeper::catalogSaved);
-    catalogOf(*library).scheduleSave();
+    QSignalSpy saved(library->catalogKeeper(), &CatalogKeeper::catalogSaved);
+    library->catalog().scheduleSave();
     ASSERT_TRUE(saved.wait(30000));
     add({"b.jpg"});
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     // The writer's own notice of that write was posted before the wait ended: deliver it.
     QCoreApplication::processEvents();
     EXPECT_EQ(saved.count(), 2);
@@ -162,18 +162,19 @@ TEST(CatalogWriter, KeepsOnlyTheNewestWaitingSnapshotOfAFile) {
 
 TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
     add({"a.jpg"});
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     const std::string before = *files::read(catalogFile());
     const auto end = test::runInChild([&] {
         const test::TestLibrary other = test::makeTestLibrary(fastOptions());
-        if (catalogKeeperOf(*other).holdsCatalog()) return 1;
-        if (!lastMessageOf(*other) || lastMessageOf(*other)->find(catalogFile().string()) == std::string::npos)
+        if (other->catalogKeeper()->holdsCatalog()) return 1;
+        if (!other->navigation()->lastMessage() ||
+            other->navigation()->lastMessage()->find(catalogFile().string()) == std::string::npos)
             return 2;
-        if (catalogOf(*other).items().size() != 1) return 3;  // it still shows what is there
-        catalogOf(*other).registerPhoto(
+        if (other->catalog().items().size() != 1) return 3;  // it still shows what is there
+        other->catalog().registerPhoto(
             std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
-        if (catalogKeeperOf(*other).saveCatalogNow()) return 4;
-        catalogOf(*other).scheduleSave();
+        if (other->catalogKeeper()->saveCatalogNow()) return 4;
+        other->catalog().scheduleSave();
         return 0;  // its end must not write the pending save either
     });
     EXPECT_EQ(end.exitCode, 0);
@@ -185,20 +186,20 @@ TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
 
 TEST_F(CatalogWrites, ACatalogWhoseLockCannotBeMadeOpensReadOnly) {
     add({"a.jpg"});
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library.reset();
     const std::string before = *files::read(catalogFile());
     // A folder where the lock file should be: opening it fails, as a share without locks does.
     std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
     std::filesystem::create_directory(CatalogLock::lockFile(catalogFile()));
     library = makeLibrary(fastOptions());
-    EXPECT_FALSE(catalogKeeperOf(*library).holdsCatalog());
-    ASSERT_TRUE(lastMessageOf(*library));
-    EXPECT_THAT(*lastMessageOf(*library), testing::HasSubstr("chỉ mở để xem"));
-    EXPECT_THAT(*lastMessageOf(*library), testing::HasSubstr(catalogFile().string()));
-    EXPECT_EQ(catalogOf(*library).items().size(), 1u) << "it still shows what is there";
+    EXPECT_FALSE(library->catalogKeeper()->holdsCatalog());
+    ASSERT_TRUE(library->navigation()->lastMessage());
+    EXPECT_THAT(*library->navigation()->lastMessage(), testing::HasSubstr("chỉ mở để xem"));
+    EXPECT_THAT(*library->navigation()->lastMessage(), testing::HasSubstr(catalogFile().string()));
+    EXPECT_EQ(library->catalog().items().size(), 1u) << "it still shows what is there";
     add({"b.jpg"});
-    EXPECT_FALSE(catalogKeeperOf(*library).saveCatalogNow());
+    EXPECT_FALSE(library->catalogKeeper()->saveCatalogNow());
     library.reset();
     EXPECT_EQ(*files::read(catalogFile()), before) << "nothing written without the lock";
     std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
@@ -226,12 +227,12 @@ TEST_F(CatalogWrites, EverySpellingOfACatalogMeetsOneLock) {
 TEST_F(CatalogWrites, HandingOverWritesThenLetsGoAndWritesNothingMore) {
     add({"a.jpg"});
     EXPECT_FALSE(lockFree(catalogFile()));
-    catalogKeeperOf(*library).closeCatalog();
+    library->catalogKeeper()->closeCatalog();
     EXPECT_EQ(storedPhotos(), 1u);
     EXPECT_TRUE(lockFree(catalogFile())) << "the new process can take the catalog";
     add({"b.jpg"});
-    EXPECT_FALSE(catalogKeeperOf(*library).saveCatalogNow());
-    catalogOf(*library).scheduleSave();
+    EXPECT_FALSE(library->catalogKeeper()->saveCatalogNow());
+    library->catalog().scheduleSave();
     library.reset();
     EXPECT_EQ(storedPhotos(), 1u);
 }
@@ -244,17 +245,17 @@ TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
     std::atomic<int> measured = 0;
     std::latch started(1);
     std::latch quit(1);
-    cullingOf(*library).setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
+    library->culling()->setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
         if (measured++ == 0) {
             started.count_down();
             quit.wait();  // the first file is scored until the quit has been asked for
         }
         return 100.0;
     });
-    cullingOf(*library).measureSharpness();
+    library->culling()->measureSharpness();
     started.wait();
-    upkeepOf(*library).checkMissingPhotos();
-    catalogKeeperOf(*library).saveBeforeQuit();
+    library->upkeep()->checkMissingPhotos();
+    library->catalogKeeper()->saveBeforeQuit();
     quit.count_down();
     library.reset();  // waits for the background queue
     EXPECT_LT(measured.load(), 100) << "the pass ended at the next file, not after every photo";

@@ -1,6 +1,6 @@
 #include "EditingFixture.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -63,17 +63,17 @@ void EditingFixture::SetUp() {
 
 PhotoRef EditingFixture::addPhoto(const std::string& name, EditSettings settings) {
     // Minutes apart, so that no two photos stack as a burst.
-    const PhotoRef photo = add({name, 100.0 * double(catalogOf(*library).items().size())});
+    const PhotoRef photo = add({name, 100.0 * double(library->catalog().items().size())});
     photo->setSettings(std::move(settings));
-    browsingOf(*library).refreshVisible(true);
+    library->browsing()->refreshVisible(true);
     return photo;
 }
 
 void EditingFixture::select(const std::vector<PhotoRef>& photos) {
     std::set<Uuid> ids;
     for (const PhotoRef& photo : photos) ids.insert(photo->id);
-    selectionStateOf(*library).setCurrentID(photos.front()->id);
-    selectionStateOf(*library).setSelection(ids);
+    library->selectionState()->setCurrentID(photos.front()->id);
+    library->selectionState()->setSelection(ids);
 }
 
 }  // namespace velmora::test

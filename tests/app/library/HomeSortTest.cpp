@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "library/HomeSort.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/UserDefaults.h"
 
@@ -13,7 +13,7 @@ namespace {
 class HomeSortTest : public LibraryFixture {
 protected:
     void TearDown() override {
-        libraryDefaults().remove(std::string(kHomeSortKey));
+        Library::defaults().remove(std::string(kHomeSortKey));
         LibraryFixture::TearDown();
     }
 
@@ -59,9 +59,9 @@ TEST_F(HomeSortTest, RawTextsAreExactAndOnlyExact) {
 TEST_F(HomeSortTest, StoredChoiceFallsBackToNewest) {
     EXPECT_EQ(storedHomeSort(), HomeSort::Newest);
     storeHomeSort(HomeSort::ShootDate);
-    EXPECT_EQ(libraryDefaults().string("homeSort"), "Ngày chụp");
+    EXPECT_EQ(Library::defaults().string("homeSort"), "Ngày chụp");
     EXPECT_EQ(storedHomeSort(), HomeSort::ShootDate);
-    libraryDefaults().setString("homeSort", "Oldest");
+    Library::defaults().setString("homeSort", "Oldest");
     EXPECT_EQ(storedHomeSort(), HomeSort::Newest);
 }
 
@@ -70,7 +70,7 @@ TEST_F(HomeSortTest, NewestOrdersByLaterOfTouchedAndCreated) {
                                          project("D", 200)};
     // B was touched last; C's stale touch date does not push it below its creation; C and D tie
     // and keep their given order.
-    EXPECT_EQ(names(orderProjects(browsingOf(*library), projects, HomeSort::Newest)),
+    EXPECT_EQ(names(orderProjects(*library->browsing(), projects, HomeSort::Newest)),
               (std::vector<std::string>{"B", "C", "D", "A"}));
 }
 
@@ -83,16 +83,16 @@ TEST_F(HomeSortTest, ShootDateUsesEarliestCaptureElseCreation) {
     late.photoIDs.push_back(add({"L.JPG", 500})->id);
     late.photoIDs.push_back(add({"L2.JPG", std::nullopt})->id);  // no capture date: skipped
     undated.photoIDs.push_back(add({"U.JPG", std::nullopt})->id);
-    catalogOf(*library).setAlbums({early, late, undated});
+    library->catalog().setAlbums({early, late, undated});
     // Capture keys are 800'000'000 + seconds: Late (500) > Early (10, its earliest) > Undated (created 150).
-    EXPECT_EQ(names(orderProjects(browsingOf(*library), catalogOf(*library).albums(), HomeSort::ShootDate)),
+    EXPECT_EQ(names(orderProjects(*library->browsing(), library->catalog().albums(), HomeSort::ShootDate)),
               (std::vector<std::string>{"Late", "Early", "Undated"}));
 }
 
 TEST_F(HomeSortTest, NameComparesDigitsAsNumbersAndIgnoresCase) {
     const std::vector<Album> projects = {project("Cưới 10", 0), project("cưới 2", 0), project("Album", 0),
                                          project("Đà Lạt", 0)};
-    const auto ordered = names(orderProjects(browsingOf(*library), projects, HomeSort::Name));
+    const auto ordered = names(orderProjects(*library->browsing(), projects, HomeSort::Name));
     EXPECT_EQ(ordered.front(), "Album");
     const auto two = std::find(ordered.begin(), ordered.end(), "cưới 2");
     const auto ten = std::find(ordered.begin(), ordered.end(), "Cưới 10");

@@ -9,7 +9,6 @@
 
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "util/FileIO.h"
@@ -88,7 +87,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         for (const auto& [name, content] : card) EXPECT_EQ(files::read(folder / "card" / name), content) << name;
 
         ASSERT_EQ(library->activeSessionID(), projectID);
-        navigationOf(*library).openProject(projectID);  // imports join the project being browsed
+        library->navigation()->openProject(projectID);  // imports join the project being browsed
         importCard(*library);
         settleImport();
         std::vector<std::string> members = memberNames(*library->album(projectID));

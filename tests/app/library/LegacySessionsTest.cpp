@@ -2,7 +2,8 @@
 
 #include "LibraryFixture.h"
 #include "library/CatalogKeeper.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 
 #include <gmock/gmock.h>
@@ -43,12 +44,12 @@ protected:
     }
     std::vector<std::string> albumNames() const {
         std::vector<std::string> names;
-        for (const Album& a : catalogOf(*library).albums()) names.push_back(a.name);
+        for (const Album& a : library->catalog().albums()) names.push_back(a.name);
         return names;
     }
     std::vector<std::string> photoPaths(const Album& album) const {
         std::vector<std::string> paths;
-        for (const Uuid& id : album.photoIDs) paths.push_back(catalogOf(*library).photo(id)->url.string());
+        for (const Uuid& id : album.photoIDs) paths.push_back(library->catalog().photo(id)->url.string());
         return paths;
     }
 };
@@ -67,41 +68,41 @@ TEST_F(LegacySessionsTest, SessionsBecomeProjectsInNameOrderAndTheLastStaysActiv
 
     restart();
     EXPECT_THAT(albumNames(), ElementsAre("Sáng", "Chiều", "Tối"));
-    const auto& albums = catalogOf(*library).albums();
+    const auto& albums = library->catalog().albums();
     EXPECT_THAT(photoPaths(albums[0]), ElementsAre(first, shared));
     EXPECT_THAT(photoPaths(albums[1]), ElementsAre(second));  // the shared photo went to the first
     EXPECT_THAT(albums[2].photoIDs, IsEmpty());
     EXPECT_EQ(*albums[1].kind.sessionPath(), (root() / "b-chieu").string());
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), albums[2].id);
-    EXPECT_EQ(lastMessageOf(*library), "Đã chuyển 3 phiên cũ vào thư viện");
+    EXPECT_EQ(library->catalog().activeSessionID(), albums[2].id);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chuyển 3 phiên cũ vào thư viện");
 
-    const PhotoRef firstPhoto = catalogOf(*library).photoAtPath(first),
-                   sharedPhoto = catalogOf(*library).photoAtPath(shared);
+    const PhotoRef firstPhoto = library->catalog().photoAtPath(first),
+                   sharedPhoto = library->catalog().photoAtPath(shared);
     EXPECT_TRUE(firstPhoto->fromCamera);
     EXPECT_FALSE(sharedPhoto->fromCamera);  // no "fromCamera": not a camera shot
     EXPECT_EQ(sharedPhoto->rating(), 3);
     EXPECT_EQ(firstPhoto->settings().basic.exposure, 1.0);
     ASSERT_TRUE(firstPhoto->meta);
-    EXPECT_EQ(catalogOf(*library).items().size(), 3u);
+    EXPECT_EQ(library->catalog().items().size(), 3u);
     EXPECT_GT(albums[0].created, Date{0});
 
     // Once a catalog is written, later starts read it instead.
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library = makeLibrary(fastOptions());
-    EXPECT_EQ(catalogOf(*library).albums().size(), 3u);
-    EXPECT_FALSE(lastMessageOf(*library));
+    EXPECT_EQ(library->catalog().albums().size(), 3u);
+    EXPECT_FALSE(library->navigation()->lastMessage());
 }
 
 TEST_F(LegacySessionsTest, AProjectsFolderWithoutSessionsChangesNothing) {
     std::filesystem::create_directories(root() / "empty");
     restart();
-    EXPECT_THAT(catalogOf(*library).albums(), IsEmpty());
-    EXPECT_FALSE(lastMessageOf(*library));
-    EXPECT_FALSE(catalogOf(*library).activeSessionID());
+    EXPECT_THAT(library->catalog().albums(), IsEmpty());
+    EXPECT_FALSE(library->navigation()->lastMessage());
+    EXPECT_FALSE(library->catalog().activeSessionID());
 
     std::filesystem::remove_all(root());  // an unreadable projects folder is skipped silently
     restart();
-    EXPECT_THAT(catalogOf(*library).albums(), IsEmpty());
+    EXPECT_THAT(library->catalog().albums(), IsEmpty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "delivery/LiveShare.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"
@@ -43,7 +42,7 @@ protected:
         options.liveShare = engine.get();
         options.clientSelection = albums.get();
         library = makeLibrary(options);
-        navigationOf(*library).setScreen(Screen::Home);
+        library->navigation()->setScreen(Screen::Home);
     }
     void TearDown() override {
         library.reset();
@@ -52,7 +51,7 @@ protected:
         LibraryFixture::TearDown();
     }
 
-    void open(const char* url) { importerOf(*library).openFromSystem({QUrl(QString::fromLatin1(url))}); }
+    void open(const char* url) { library->importer()->openFromSystem({QUrl(QString::fromLatin1(url))}); }
     // Until the album list has answered and the library has acted on it.
     bool settled(const std::function<bool()>& done) {
         return QTest::qWaitFor(
@@ -76,20 +75,20 @@ TEST_F(AlbumLinkTest, ALinkBeforeTheSignInOpensItsAlbumOnceThereIsASession) {
     open("velmora-photo://album/abc-123?step=raw");
     EXPECT_EQ(library->uploads()->waitingLinks(), std::vector<std::string>{"abc-123"}) << "one wait per album";
     loop.advance(5min);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home) << "nothing without a session";
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home) << "nothing without a session";
 
     engine->setTokenOverride(token);
     loop.advance(Uploads::kLinkCheck);
-    ASSERT_TRUE(settled([&] { return navigationOf(*library).screen() == Screen::Nimbra; }));
+    ASSERT_TRUE(settled([&] { return library->navigation()->screen() == Screen::Nimbra; }));
     EXPECT_EQ(library->uploads()->nimbraSelected(), "abc-123");
     EXPECT_EQ(library->uploads()->pendingRawCopy(), "abc-123") << "step=raw asks for the originals copy";
     EXPECT_TRUE(library->uploads()->waitingLinks().empty());
 
     // Without the step, the album opens and no copy is asked for.
     library->uploads()->setPendingRawCopy(std::nullopt);
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     open("velmora-photo://album/abc-123");
-    ASSERT_TRUE(settled([&] { return navigationOf(*library).screen() == Screen::Nimbra; }));
+    ASSERT_TRUE(settled([&] { return library->navigation()->screen() == Screen::Nimbra; }));
     EXPECT_FALSE(library->uploads()->pendingRawCopy());
 
     // Links the parser refuses start no wait at all.
@@ -99,7 +98,7 @@ TEST_F(AlbumLinkTest, ALinkBeforeTheSignInOpensItsAlbumOnceThereIsASession) {
 }
 
 TEST_F(AlbumLinkTest, NoSessionWithinTenMinutesDropsTheLinkSilently) {
-    navigationOf(*library).setLastMessage(std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     open("velmora-photo://album/abc-123");
     loop.advance(Uploads::kLinkCheck * (Uploads::kLinkChecks - 1));
     EXPECT_EQ(library->uploads()->waitingLinks(), std::vector<std::string>{"abc-123"}) << "still waiting";
@@ -108,8 +107,8 @@ TEST_F(AlbumLinkTest, NoSessionWithinTenMinutesDropsTheLinkSilently) {
 
     engine->setTokenOverride(token);
     loop.advance(1min);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
-    EXPECT_FALSE(navigationOf(*library).lastMessage());
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
+    EXPECT_FALSE(library->navigation()->lastMessage());
 }
 
 TEST_F(AlbumLinkTest, AnotherAccountsAlbumNamesTheAccountInUse) {
@@ -124,18 +123,18 @@ TEST_F(AlbumLinkTest, AnotherAccountsAlbumNamesTheAccountInUse) {
     engine->setAuth(&auth);
 
     open("velmora-photo://album/abc-123");
-    ASSERT_TRUE(settled([&] { return navigationOf(*library).lastMessage().has_value(); }));
-    EXPECT_EQ(*navigationOf(*library).lastMessage(),
+    ASSERT_TRUE(settled([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(*library->navigation()->lastMessage(),
               "Album này thuộc tài khoản khác — app đang đăng nhập an@example.test. Đăng xuất ở Tài khoản & dịch "
               "vụ để đổi tài khoản.");
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
 
     // A failed list says why instead.
-    navigationOf(*library).setLastMessage(std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     service.script("GET", "/v1/gallery", 500, R"({"message":"down"})");
     open("velmora-photo://album/abc-123");
-    ASSERT_TRUE(settled([&] { return navigationOf(*library).lastMessage().has_value(); }));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), albums->error());
+    ASSERT_TRUE(settled([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(library->navigation()->lastMessage(), albums->error());
     engine->setAuth(nullptr);
 }
 

@@ -6,7 +6,8 @@
 #include "library/LineTilt.h"
 
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 
 #include <QTest>
@@ -112,7 +113,7 @@ protected:
         const PhotoRef photo = addPhoto(name, std::move(settings));
         open(photo);
         bool loaded = false;
-        loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
         return photo;
@@ -130,8 +131,8 @@ TEST_F(AutoLevelTest, WritesTheCorrectingAngleWithOneUndoStep) {
     const PhotoRef photo = loadedPhoto("lines.jpg", tiltedLines(640, 480, 3.2));
     EXPECT_EQ(level(), 3.2);
     EXPECT_DOUBLE_EQ(photo->settings().crop.angle, 3.2);
-    EXPECT_EQ(lastMessageOf(*library), "Đã cân bằng: xoay +3.2°");
-    editingOf(*library).undo();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã cân bằng: xoay +3.2°");
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 
@@ -142,18 +143,18 @@ TEST_F(AutoLevelTest, AMirroredPhotoTurnsTheOtherWay) {
     EXPECT_EQ(level(), -3.2);
     EXPECT_DOUBLE_EQ(photo->settings().crop.angle, -3.2);
     EXPECT_TRUE(photo->settings().crop.flipH);
-    EXPECT_EQ(lastMessageOf(*library), "Đã cân bằng: xoay -3.2°");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã cân bằng: xoay -3.2°");
 }
 
 TEST_F(AutoLevelTest, StraightAndLinelessPhotos) {
     const PhotoRef straight = loadedPhoto("straight.jpg", tiltedLines(640, 480, 0));
     EXPECT_EQ(level(), 0.0);
-    EXPECT_EQ(lastMessageOf(*library), "Ảnh đã thẳng");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Ảnh đã thẳng");
     EXPECT_EQ(straight->undoStack.size(), 0u) << "an angle of 0 on a straight photo changes nothing";
 
     const PhotoRef grey = loadedPhoto("grey.jpg", flat(320, 200, 128));
     EXPECT_EQ(level(), std::nullopt);
-    EXPECT_EQ(lastMessageOf(*library), "Không tìm thấy đường thẳng để cân bằng");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không tìm thấy đường thẳng để cân bằng");
     EXPECT_EQ(grey->settings(), EditSettings::neutral());
 }
 

@@ -4,7 +4,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +95,10 @@ TEST_F(BodyAreasTest, DefaultAreasFollowTheFacesAndTheTorso) {
 }
 
 TEST_F(BodyAreasTest, TheAddButtonCopiesTheSelectedAreaBesideIt) {
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Zoom);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Zoom);
     EditSettings settings = photo->settings();
     settings.manual.zoom = {ZoomArea{.x = 0.9, .y = 0.5, .radius = 0.1, .amount = 0.4}};
-    editSettings(*library, settings, photo);
+    library->setSettings(settings, photo);
     ops().setZoomSelectedID(settings.manual.zoom[0].id);
     ops().addBodyArea();
     ASSERT_EQ(manual().zoom.size(), 2u);
@@ -109,7 +109,7 @@ TEST_F(BodyAreasTest, TheAddButtonCopiesTheSelectedAreaBesideIt) {
 
     for (auto tool :
          {EditToolState::RetouchTool::Heal, EditToolState::RetouchTool::Liquify, EditToolState::RetouchTool::Height}) {
-        editToolsOf(*library).setRetouchTool(tool);
+        library->editTools()->setRetouchTool(tool);
         const EditSettings before = photo->settings();
         ops().addBodyArea();
         EXPECT_EQ(photo->settings(), before);
@@ -124,12 +124,12 @@ TEST_F(BodyAreasTest, DeletingHandsTheSelectionToTheNewestArea) {
     ops().deleteSelectedSlim();
     ASSERT_EQ(manual().slim.size(), 2u);
     EXPECT_EQ(ops().slimSelectedID(), newest);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(manual().slim.size(), 3u);
 
     EditSettings one = photo->settings();
     one.manual.slim.resize(1);
-    editSettings(*library, one, photo);
+    library->setSettings(one, photo);
     ops().setSlimSelectedID(one.manual.slim[0].id);
     ops().deleteSelectedSlim();
     EXPECT_TRUE(manual().slim.empty());
@@ -147,7 +147,7 @@ TEST_F(BodyAreasTest, HealSpotsWithoutAWorkingImageTakeTheirSourceToTheRight) {
     const HealSpot& spot = manual().heal[0];
     EXPECT_EQ(spot.sourceX, 1) << "not 1.034";
     EXPECT_EQ(spot.mode, HealSpot::Mode::AI);
-    EXPECT_EQ(spot.radius, editToolsOf(*library).healSize());
+    EXPECT_EQ(spot.radius, library->editTools()->healSize());
     EXPECT_EQ(spot.feather, 0.5);
     EXPECT_EQ(ops().healSelectedID(), spot.id);
 
@@ -161,7 +161,7 @@ TEST_F(BodyAreasTest, HealSpotsWithoutAWorkingImageTakeTheirSourceToTheRight) {
     ASSERT_EQ(path.path.size(), 2u);
     EXPECT_NEAR(path.path[0].x, -0.1, 1e-12);
     EXPECT_NEAR(path.path[1].y, 0.1, 1e-12);
-    EXPECT_NEAR(path.sourceX, 0.3 + 3 * editToolsOf(*library).healSize(), 1e-12);
+    EXPECT_NEAR(path.sourceX, 0.3 + 3 * library->editTools()->healSize(), 1e-12);
 
     ops().deleteSelectedHealSpot();
     EXPECT_EQ(manual().heal.size(), 1u);
@@ -184,19 +184,19 @@ TEST_F(BodyAreasTest, TheHeightBandComesFromTheStoredBandTheLegsOrTheFaces) {
 
     EditSettings stored = photo->settings();
     stored.manual.height.keepFace = false;
-    editSettings(*library, stored, photo);
+    library->setSettings(stored, photo);
     EXPECT_EQ(ops().heightBand(), stored.manual.height);
 }
 
 TEST_F(BodyAreasTest, TheBodyTabPlacesAnAreaForItsTool) {
-    editToolsOf(*library).setEditTab(EditModule::Body);
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setEditTab(EditModule::Body);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ASSERT_EQ(manual().slim.size(), 1u) << "an empty photo gets a default area";
     EXPECT_EQ(manual().slim[0].amount, 0);
     EXPECT_EQ(ops().slimSelectedID(), manual().slim[0].id);
     ops().setSlimSelectedID(Uuid::random());
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Height);
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Height);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     EXPECT_EQ(manual().slim.size(), 1u);
     EXPECT_EQ(ops().slimSelectedID(), manual().slim[0].id) << "a stale selection moves to the newest area";
 }

@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -56,7 +56,7 @@ TEST_F(BurstsTest, BlurryMarksCompareWithTheSharpestFrameOrTheFloor) {
     const PhotoRef undated = add({"j", std::nullopt, 5});
     failed->setBlurry(true);
     undated->setBlurry(false);
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
     EXPECT_FALSE(sharp->blurry());
     EXPECT_TRUE(soft->blurry());  // below 0.45 x 300 = 135
     EXPECT_FALSE(okay->blurry());
@@ -69,51 +69,51 @@ TEST_F(BurstsTest, BlurryMarksCompareWithTheSharpestFrameOrTheFloor) {
     EXPECT_FALSE(undated->blurry());  // no capture date: mark left as it was
 
     undated->setBlurry(true);
-    browsingOf(*library).setFilter({.state = LibraryFilter::StateFilter::Blurry});
-    EXPECT_EQ(browsingOf(*library).visible().size(), 4u);  // soft, single and the stacked zeros shown as one, undated
+    library->browsing()->setFilter({.state = LibraryFilter::StateFilter::Blurry});
+    EXPECT_EQ(library->browsing()->visible().size(), 4u);  // soft, single and the stacked zeros shown as one, undated
 }
 
 TEST_F(BurstsTest, StacksFoldBurstsIntoTheirBestFrame) {
     std::vector<PhotoRef> frames;
     for (int i = 0; i < 5; ++i) frames.push_back(add({"f" + std::to_string(i), i * 0.5, 200.0 + i}));
     const PhotoRef alone = add({"alone", 100});
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[4]->id, alone->id));  // the sharpest represents
-    EXPECT_EQ(cullingOf(*library).stacks().at(frames[4]->id).size(), 5u);
+    EXPECT_EQ(library->culling()->stacks().at(frames[4]->id).size(), 5u);
 
     frames[2]->setFlag(PhotoFlag::Pick);
-    selectionStateOf(*library).setCurrentID(alone->id);
-    browsingOf(*library).refreshVisible(true);
+    library->selectionState()->setCurrentID(alone->id);
+    library->browsing()->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[2]->id, alone->id));
 
-    selectionStateOf(*library).setCurrentID(frames[3]->id);
-    browsingOf(*library).refreshVisible(true);
+    library->selectionState()->setCurrentID(frames[3]->id);
+    library->browsing()->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
 
-    cullingOf(*library).toggleStack(frames[3]->id);
+    library->culling()->toggleStack(frames[3]->id);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    cullingOf(*library).toggleStack(frames[3]->id);
+    library->culling()->toggleStack(frames[3]->id);
     EXPECT_THAT(visibleIDs(), ElementsAre(frames[3]->id, alone->id));
-    cullingOf(*library).toggleStack(alone->id);  // never represented a stack
+    library->culling()->toggleStack(alone->id);  // never represented a stack
     EXPECT_EQ(visibleIDs().size(), 2u);
 
-    browsingOf(*library).setSortKey(SortKey::Name);
+    library->browsing()->setSortKey(SortKey::Name);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    EXPECT_TRUE(cullingOf(*library).stacks().empty());
-    browsingOf(*library).setSortKey(SortKey::CaptureDate);
-    libraryStandardDefaults().setBoolean("stackBursts", false);
-    browsingOf(*library).refreshVisible(true);
+    EXPECT_TRUE(library->culling()->stacks().empty());
+    library->browsing()->setSortKey(SortKey::CaptureDate);
+    Library::standardDefaults().setBoolean("stackBursts", false);
+    library->browsing()->refreshVisible(true);
     EXPECT_EQ(visibleIDs().size(), 6u);
-    EXPECT_TRUE(cullingOf(*library).stacks().empty());
+    EXPECT_TRUE(library->culling()->stacks().empty());
 }
 
 TEST_F(BurstsTest, WithoutScoresOrPicksTheFirstFrameRepresents) {
     const PhotoRef first = add({"a", 0}), second = add({"b", 0.5});
-    browsingOf(*library).refreshVisible(false);
-    selectionStateOf(*library).setCurrentID(std::nullopt);
-    browsingOf(*library).refreshVisible(true);
+    library->browsing()->refreshVisible(false);
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->browsing()->refreshVisible(true);
     EXPECT_THAT(visibleIDs(), ElementsAre(first->id));
-    EXPECT_EQ(cullingOf(*library).stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));
+    EXPECT_EQ(library->culling()->stacks().at(first->id), (std::vector<Uuid>{first->id, second->id}));
 }
 
 TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
@@ -121,24 +121,24 @@ TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
     for (int i = 0; i < 95; ++i) photos.push_back(add({"p" + std::to_string(i), i * 10.0}));
     add({"missing", 5000})->meta->sharpness = -1;  // failed before: never retried
     std::atomic<int> measured = 0;
-    cullingOf(*library).setSharpnessMeasure([&](const std::filesystem::path& file) -> std::optional<double> {
+    library->culling()->setSharpnessMeasure([&](const std::filesystem::path& file) -> std::optional<double> {
         ++measured;
         if (file.filename() == "p7") return std::nullopt;
         return 500.0;
     });
     int refreshes = 0;
-    QObject::connect(&browsingOf(*library), &BrowsingState::visibleChanged, [&] { ++refreshes; });
-    cullingOf(*library).measureSharpness();
-    EXPECT_TRUE(cullingOf(*library).sharpnessRunning());
+    QObject::connect(library->browsing(), &BrowsingState::visibleChanged, [&] { ++refreshes; });
+    library->culling()->measureSharpness();
+    EXPECT_TRUE(library->culling()->sharpnessRunning());
     const PhotoRef late = add({"late", 9000});
-    cullingOf(*library).measureSharpness();  // running: does nothing
+    library->culling()->measureSharpness();  // running: does nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return late->meta->sharpness.has_value(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cullingOf(*library).sharpnessRunning(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->culling()->sharpnessRunning(); }, 30000));
     EXPECT_EQ(measured.load(), 96);
     EXPECT_EQ(refreshes, 4);  // 40, 40, 15, then the late photo
     EXPECT_EQ(photos[7]->meta->sharpness, -1);
     EXPECT_EQ(photos[8]->meta->sharpness, 500);
-    EXPECT_TRUE(catalogOf(*library).savePending());
+    EXPECT_TRUE(library->catalog().savePending());
 }
 
 }  // namespace

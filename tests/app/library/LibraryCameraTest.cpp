@@ -8,7 +8,7 @@
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
@@ -110,14 +110,14 @@ protected:
         options.trialFolder = folder / "trial";
         options.trialHandOver = 10ms;
         library = makeLibrary(options);
-        cameraUseOf(*library).setCamera(
+        library->cameraUse()->setCamera(
             std::make_unique<CameraController>(folder / "downloads", std::make_unique<IdleBrowser>()));
-        projectsOf(*library).newSession("Tiec");
-        project = *catalogOf(*library).activeSessionID();
+        library->projects()->newSession("Tiec");
+        project = *library->catalog().activeSessionID();
         goc = folder / "Projects" / "Tiec" / "Goc";
     }
 
-    CameraController& camera() { return *cameraUseOf(*library).camera(); }
+    CameraController& camera() { return *library->cameraUse()->camera(); }
     // The shot is written and synced in the background; the library hears of it afterwards.
     void shoot(const std::string& name) {
         const std::string bytes = "not really a photo";
@@ -125,43 +125,43 @@ protected:
         camera().save(Bytes(bytes.begin(), bytes.end()), name);
         ASSERT_TRUE(QTest::qWaitFor([&] { return camera().shotsThisSession() > before; }, 10000));
     }
-    std::vector<Uuid> projectPhotos() { return catalogOf(*library).album(project)->photoIDs; }
+    std::vector<Uuid> projectPhotos() { return library->catalog().album(project)->photoIDs; }
 
     Uuid project;
     std::filesystem::path goc;
 };
 
 TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
-    ImportSettings settings = importerOf(*library).importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.renameEnabled = true;
     settings.nextNumber = 12;
-    importerOf(*library).setImportSettings(settings);
-    navigationOf(*library).setScreen(Screen::Home);
+    library->importer()->setImportSettings(settings);
+    library->navigation()->setScreen(Screen::Home);
     EXPECT_EQ(camera().downloadDirectory(), goc) << "the active project receives the downloads";
 
     shoot("IMG_0001.JPG");
-    ASSERT_EQ(photoCountOf(*library), 1);
-    const PhotoRef shot = catalogOf(*library).items().back();
+    ASSERT_EQ(library->photoCount(), 1);
+    const PhotoRef shot = library->catalog().items().back();
     EXPECT_EQ(shot->url, goc / "Tiec_0012.JPG");
     EXPECT_TRUE(std::filesystem::exists(goc / "Tiec_0012.JPG"));
     EXPECT_TRUE(shot->fromCamera);
     EXPECT_TRUE(shot->meta);
     EXPECT_EQ(projectPhotos(), std::vector{shot->id});
-    EXPECT_TRUE(catalogOf(*library).album(project)->touched);
-    EXPECT_EQ(importerOf(*library).importSettings().nextNumber, 13);
-    EXPECT_EQ(loadSetting<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
-    EXPECT_EQ(selectionStateOf(*library).currentID(), shot->id);
-    EXPECT_EQ(selectionStateOf(*library).selection(), std::set{shot->id});
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
+    EXPECT_TRUE(library->catalog().album(project)->touched);
+    EXPECT_EQ(library->importer()->importSettings().nextNumber, 13);
+    EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
+    EXPECT_EQ(library->selectionState()->currentID(), shot->id);
+    EXPECT_EQ(library->selectionState()->selection(), std::set{shot->id});
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Edit);
 
     // The next name is taken: the shot gets the next free name beside it and the counter moves.
     std::ofstream(goc / "Tiec_0013.JPG") << "someone else's";
     shoot("IMG_0002.JPG");
-    EXPECT_EQ(catalogOf(*library).items().back()->url, goc / "Tiec_0013 (2).JPG");
+    EXPECT_EQ(library->catalog().items().back()->url, goc / "Tiec_0013 (2).JPG");
     EXPECT_EQ(contents(goc / "Tiec_0013.JPG"), "someone else's") << "never overwritten";
-    EXPECT_EQ(importerOf(*library).importSettings().nextNumber, 14);
-    EXPECT_EQ(catalogOf(*library).items()[0]->importBatch, catalogOf(*library).items()[1]->importBatch)
+    EXPECT_EQ(library->importer()->importSettings().nextNumber, 14);
+    EXPECT_EQ(library->catalog().items()[0]->importBatch, library->catalog().items()[1]->importBatch)
         << "shots in a row share a batch";
 }
 
@@ -170,12 +170,12 @@ TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocBesideATakenName) {
     std::ofstream(folder / "elsewhere" / "A.JPG") << "a";
     std::ofstream(folder / "elsewhere" / "B.JPG") << "b";
     std::ofstream(goc / "B.JPG") << "already here";
-    cameraUseOf(*library).cameraFileArrived(folder / "elsewhere" / "A.JPG");
-    cameraUseOf(*library).cameraFileArrived(folder / "elsewhere" / "B.JPG");
-    ASSERT_EQ(photoCountOf(*library), 2);
-    EXPECT_EQ(catalogOf(*library).items()[0]->url, goc / "A.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    ASSERT_EQ(library->photoCount(), 2);
+    EXPECT_EQ(library->catalog().items()[0]->url, goc / "A.JPG");
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "A.JPG"));
-    EXPECT_EQ(catalogOf(*library).items()[1]->url, goc / "B (2).JPG");
+    EXPECT_EQ(library->catalog().items()[1]->url, goc / "B (2).JPG");
     EXPECT_EQ(contents(goc / "B.JPG"), "already here");
     EXPECT_EQ(contents(goc / "B (2).JPG"), "b");
 }
@@ -194,19 +194,19 @@ TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        projectsOf(*library).newSession(c.session);
-        const Album* active = browsingOf(*library).activeSession();
+        library->projects()->newSession(c.session);
+        const Album* active = library->browsing()->activeSession();
         ASSERT_TRUE(active);
         const auto projectGoc = std::filesystem::path(*active->kind.sessionPath()) / "Goc";
-        ImportSettings settings = importerOf(*library).importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.renameEnabled = true;
         settings.renameTemplate = c.templ;
-        importerOf(*library).setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
 
         shoot(c.shot);
-        EXPECT_EQ(catalogOf(*library).items().back()->url, projectGoc / c.first);
+        EXPECT_EQ(library->catalog().items().back()->url, projectGoc / c.first);
         shoot(c.shot);
-        EXPECT_EQ(catalogOf(*library).items().back()->url, projectGoc / c.second);
+        EXPECT_EQ(library->catalog().items().back()->url, projectGoc / c.second);
         EXPECT_TRUE(std::filesystem::exists(projectGoc / c.first)) << "the first is not overwritten";
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "Projects"))
@@ -221,21 +221,21 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
         ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / name).string()), "JPG"));
     // Silent jobs are never listed: note each one as the queue starts it.
     std::vector<std::shared_ptr<ExportJob>> started;
-    QObject::connect(&exportsOf(*library).queue(), &ExportQueue::jobsChanged, [&] {
-        for (const auto& job : exportsOf(*library).queue().running())
+    QObject::connect(&library->exports()->queue(), &ExportQueue::jobsChanged, [&] {
+        for (const auto& job : library->exports()->queue().running())
             if (std::find(started.begin(), started.end(), job) == started.end()) started.push_back(job);
     });
 
-    ASSERT_TRUE(importerOf(*library).importSettings().autoExport) << "on in fresh settings";
-    cameraUseOf(*library).cameraFileArrived(folder / "elsewhere" / "A.JPG");
-    ImportSettings settings = importerOf(*library).importSettings();
+    ASSERT_TRUE(library->importer()->importSettings().autoExport) << "on in fresh settings";
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = false;  // switched off while A still loads: A is exported all the same
-    importerOf(*library).setImportSettings(settings);
-    cameraUseOf(*library).cameraFileArrived(folder / "elsewhere" / "B.JPG");
-    ASSERT_EQ(photoCountOf(*library), 2);
+    library->importer()->setImportSettings(settings);
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    ASSERT_EQ(library->photoCount(), 2);
     int loaded = 0;
-    for (const PhotoRef& shot : catalogOf(*library).items())
-        loadingOf(*library).ensureLoaded(shot, false, [&] { ++loaded; });
+    for (const PhotoRef& shot : library->catalog().items())
+        library->loading()->ensureLoaded(shot, false, [&] { ++loaded; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 2; }, 30000)) << "each shot's own hook ran before";
 
     ASSERT_EQ(started.size(), 1u);
@@ -247,25 +247,25 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     const std::filesystem::path exports = folder / "Projects" / "Tiec" / "Xuat";
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); },
                                 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).queue().going() == 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->queue().going() == 0; }, 30000));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), std::filesystem::directory_iterator()), 1)
         << "the shot that arrived with automatic export off stays unexported";
-    EXPECT_TRUE(exportsOf(*library).exportJobs().empty()) << "never listed";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "never listed";
 }
 
 // The export on arrival reads the file itself: a shot nobody opens is never loaded for the editor.
 TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
-    ImportSettings settings = importerOf(*library).importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoSelect = false;
-    importerOf(*library).setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     std::filesystem::create_directories(folder / "elsewhere");
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor(90, 140, 200));
     ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / "A.JPG").string()), "JPG"));
 
-    cameraUseOf(*library).cameraFileArrived(folder / "elsewhere" / "A.JPG");
-    ASSERT_EQ(photoCountOf(*library), 1);
-    const PhotoRef shot = catalogOf(*library).items().back();
+    library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    ASSERT_EQ(library->photoCount(), 1);
+    const PhotoRef shot = library->catalog().items().back();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shot->exportedURL().has_value(); }, 30000));
     EXPECT_TRUE(std::filesystem::exists(*shot->exportedURL()));
     EXPECT_FALSE(shot->proxy) << "no editor proxy for a shot nobody opened";
@@ -274,9 +274,9 @@ TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
 // Shots a burst moved past before their load began wait for no load at all, beyond a few that
 // are kept for going back; none of them is left marked as loading.
 TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
-    ImportSettings settings = importerOf(*library).importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = false;
-    importerOf(*library).setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     std::filesystem::create_directories(folder / "elsewhere");
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor(200, 90, 140));
@@ -284,121 +284,121 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
     for (int i = 0; i < kShots; ++i) {
         const auto file = folder / "elsewhere" / ("S" + std::to_string(i) + ".JPG");
         ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "JPG"));
-        cameraUseOf(*library).cameraFileArrived(file);  // no turn of the event loop between shots: a burst
+        library->cameraUse()->cameraFileArrived(file);  // no turn of the event loop between shots: a burst
     }
-    ASSERT_EQ(photoCountOf(*library), kShots);
+    ASSERT_EQ(library->photoCount(), kShots);
     using Kind = PhotoItem::Status::Kind;
     const auto settled = [&] {
-        return std::none_of(catalogOf(*library).items().begin(), catalogOf(*library).items().end(),
+        return std::none_of(library->catalog().items().begin(), library->catalog().items().end(),
                             [](const PhotoRef& shot) { return shot->status().kind == Kind::Loading; });
     };
     ASSERT_TRUE(QTest::qWaitFor(settled, 30000));
-    const PhotoRef newest = catalogOf(*library).items().back();
-    EXPECT_EQ(selectionStateOf(*library).currentID(), newest->id);
+    const PhotoRef newest = library->catalog().items().back();
+    EXPECT_EQ(library->selectionState()->currentID(), newest->id);
     EXPECT_TRUE(newest->proxy) << "the shot shown is loaded";
-    const auto loaded = std::count_if(catalogOf(*library).items().begin(), catalogOf(*library).items().end(),
+    const auto loaded = std::count_if(library->catalog().items().begin(), library->catalog().items().end(),
                                       [](const PhotoRef& shot) { return bool(shot->proxy); });
     EXPECT_LT(loaded, kShots / 2 + 2) << "the shots moved past are mostly never loaded";
 
-    const PhotoRef skipped = *std::find_if(catalogOf(*library).items().begin(), catalogOf(*library).items().end(),
+    const PhotoRef skipped = *std::find_if(library->catalog().items().begin(), library->catalog().items().end(),
                                            [](const PhotoRef& shot) { return !shot->proxy; });
     EXPECT_EQ(skipped->status().kind, Kind::Idle);
-    selectionStateOf(*library).setCurrentID(skipped->id);
+    library->selectionState()->setCurrentID(skipped->id);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bool(skipped->proxy); }, 30000)) << "opened, it loads";
 }
 
 TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStrokes) {
     shoot("A.JPG");
-    const PhotoRef first = catalogOf(*library).items().back();
+    const PhotoRef first = library->catalog().items().back();
     EditSettings edited = first->settings();
     edited.basic.exposure = 0.7;
     edited.crop.angle = 3;
     edited.beauty.faceTags.push_back({});
-    editSettings(*library, edited, first);
+    library->setSettings(edited, first);
     shoot("B.JPG");
-    const EditSettings& inherited = catalogOf(*library).items().back()->settings();
+    const EditSettings& inherited = library->catalog().items().back()->settings();
     EXPECT_EQ(inherited.basic.exposure, 0.7);
     EXPECT_EQ(inherited.crop, CropSettings{});
     EXPECT_TRUE(inherited.beauty.faceTags.empty());
 
-    catalogOf(*library).albumToChange(project)->photoIDs.push_back(Uuid::random());
+    library->catalog().albumToChange(project)->photoIDs.push_back(Uuid::random());
     shoot("C.JPG");
-    EXPECT_EQ(catalogOf(*library).items().back()->settings(), EditSettings::neutral())
+    EXPECT_EQ(library->catalog().items().back()->settings(), EditSettings::neutral())
         << "the project's last id names no photo: neutral";
 }
 
 TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     camera().setAutoImport(false);
-    navigationOf(*library).setScreen(Screen::Home);
-    cameraUseOf(*library).openLiveView({});
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial)
+    library->navigation()->setScreen(Screen::Home);
+    library->cameraUse()->openLiveView({});
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial)
         << "no session receives from the home screen";
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
     EXPECT_TRUE(camera().autoImport()) << "every test shot comes down";
     EXPECT_EQ(camera().downloadDirectory(), folder / "trial");
 
     shoot("T1.JPG");
-    EXPECT_EQ(photoCountOf(*library), 0) << "a test shot is not imported";
-    ASSERT_EQ(cameraUseOf(*library).trial().shots().size(), 1u);
-    const auto testShot = cameraUseOf(*library).trial().shots()[0];
+    EXPECT_EQ(library->photoCount(), 0) << "a test shot is not imported";
+    ASSERT_EQ(library->cameraUse()->trial().shots().size(), 1u);
+    const auto testShot = library->cameraUse()->trial().shots()[0];
     EXPECT_TRUE(std::filesystem::exists(testShot));
 
-    cameraUseOf(*library).closeCameraRemote();
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Control);
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
     EXPECT_FALSE(std::filesystem::exists(testShot)) << "unkept test shots are thrown away";
     EXPECT_EQ(camera().downloadDirectory(), goc);
 
     int made = 0;
-    cameraUseOf(*library).openLiveView([&] { ++made; });
+    library->cameraUse()->openLiveView([&] { ++made; });
     shoot("T2.JPG");
     shoot("T3.JPG");
-    cameraUseOf(*library).createSessionFromTrial();
-    EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
-    EXPECT_TRUE(cameraUseOf(*library).trial().kept());
+    library->cameraUse()->createSessionFromTrial();
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->trial().kept());
     EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 30000)) << "the kept action runs instead of the wizard";
-    cameraUseOf(*library).adoptTrialShots();
-    ASSERT_EQ(photoCountOf(*library), 2);
-    EXPECT_EQ(catalogOf(*library).items()[0]->url, goc / "T2.JPG");
+    library->cameraUse()->adoptTrialShots();
+    ASSERT_EQ(library->photoCount(), 2);
+    EXPECT_EQ(library->catalog().items()[0]->url, goc / "T2.JPG");
     EXPECT_EQ(projectPhotos().size(), 2u);
-    EXPECT_TRUE(cameraUseOf(*library).trial().shots().empty());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
 }
 
 TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
     camera().setAutoImport(false);
-    navigationOf(*library).setScreen(Screen::Home);
-    cameraUseOf(*library).openLiveView({});
-    cameraUseOf(*library).keepTrialShots();
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial) << "no shots: the series goes on";
+    library->navigation()->setScreen(Screen::Home);
+    library->cameraUse()->openLiveView({});
+    library->cameraUse()->keepTrialShots();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no shots: the series goes on";
 
     shoot("T1.JPG");
-    cameraUseOf(*library).keepTrialShots();
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Control);
+    library->cameraUse()->keepTrialShots();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
     EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
-    ASSERT_EQ(photoCountOf(*library), 1);
-    EXPECT_EQ(catalogOf(*library).items()[0]->url, goc / "T1.JPG");
+    ASSERT_EQ(library->photoCount(), 1);
+    EXPECT_EQ(library->catalog().items()[0]->url, goc / "T1.JPG");
     EXPECT_TRUE(std::filesystem::exists(goc / "T1.JPG"));
     EXPECT_EQ(projectPhotos().size(), 1u);
-    EXPECT_TRUE(cameraUseOf(*library).trial().shots().empty());
-    EXPECT_FALSE(cameraUseOf(*library).trial().kept());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
+    EXPECT_FALSE(library->cameraUse()->trial().kept());
 }
 
 TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
-    navigationOf(*library).openProject(project);
-    cameraUseOf(*library).openLiveView({});
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Control);
-    cameraUseOf(*library).openLiveView([] {});
-    cameraUseOf(*library).closeCameraRemote();
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Control);
+    library->navigation()->openProject(project);
+    library->cameraUse()->openLiveView({});
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
+    library->cameraUse()->openLiveView([] {});
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Control);
 
     // Without test shots the wizard opens at its first step.
-    navigationOf(*library).setScreen(Screen::Home);
-    cameraUseOf(*library).openLiveView({});
-    ASSERT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial);
-    cameraUseOf(*library).createSessionFromTrial();
-    EXPECT_FALSE(cameraUseOf(*library).trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cameraUseOf(*library).sessionWizard(); }, 30000));
-    EXPECT_EQ(cameraUseOf(*library).wizardStepRequest(), 1);
+    library->navigation()->setScreen(Screen::Home);
+    library->cameraUse()->openLiveView({});
+    ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
+    library->cameraUse()->createSessionFromTrial();
+    EXPECT_FALSE(library->cameraUse()->trial().kept());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->cameraUse()->sessionWizard(); }, 30000));
+    EXPECT_EQ(library->cameraUse()->wizardStepRequest(), 1);
 }
 
 }  // namespace

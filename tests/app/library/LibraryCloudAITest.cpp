@@ -8,7 +8,8 @@
 
 #include "library/CloudAITask.h"
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "util/UserDefaults.h"
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditingFixture::SetUp();
         AIResultStore::shared().setDirectory(folder / "AIResults");
-        libraryDefaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
+        Library::defaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
         const std::string token = service.createUser("ai@example.test")["token"];
         ops().setCloudAIToken([token] { return std::optional(token); });
         writeJpegWithExif(folder / "sky.jpg", landscape(480, 320), {});
@@ -50,14 +51,14 @@ protected:
         photo = addPhoto("sky.jpg", settings);
         open(photo);
         bool loaded = false;
-        loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
     }
     void TearDown() override {
         EditingFixture::TearDown();
         AIResultStore::shared().setDirectory(std::nullopt);
-        libraryDefaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
+        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
     bool idle() {
         return QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000);
@@ -84,7 +85,7 @@ TEST_F(CloudAITest, AnAISkyStoresItsResultAndMask) {
     ops().makeAISky();
     EXPECT_EQ(ops().cloudAIBusy(), CloudAITask::Sky);
     ASSERT_TRUE(idle());
-    EXPECT_EQ(lastMessageOf(*library), "Đã thay trời bằng AI");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã thay trời bằng AI");
     const auto sky = photo->settings().background.skyAI;  // a copy: the settings are replaced below
     ASSERT_TRUE(sky);
     EXPECT_EQ(sky->style, 2);
@@ -105,7 +106,7 @@ TEST_F(CloudAITest, AnAISkyStoresItsResultAndMask) {
     ops().removeAISky();
     EXPECT_FALSE(photo->settings().background.skyAI);
     EXPECT_TRUE(std::filesystem::exists(folder / "AIResults" / (sky->id + ".png"))) << "the result file stays";
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_TRUE(photo->settings().background.skyAI);
 }
 
@@ -127,31 +128,31 @@ TEST_F(CloudAITest, FailuresLeaveTheSettingsWithTheirMessage) {
         service.script("POST", "/v1/ai/image", c.status, c.body);
         ops().makeAISky();
         ASSERT_TRUE(idle());
-        EXPECT_EQ(lastMessageOf(*library), c.message);
+        EXPECT_EQ(library->navigation()->lastMessage(), c.message);
         EXPECT_EQ(photo->settings(), before);
     }
 }
 
 TEST_F(CloudAITest, ConsentAndSignInComeFirst) {
-    libraryDefaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
+    Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     ops().makeAISky();
-    EXPECT_EQ(windowRequestsOf(*library).cloudAIConsent(), CloudAITask::Sky);
+    EXPECT_EQ(library->windowRequests()->cloudAIConsent(), CloudAITask::Sky);
     EXPECT_FALSE(ops().cloudAIBusy());
-    windowRequestsOf(*library).acceptCloudAI();
-    EXPECT_TRUE(libraryDefaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey)));
+    library->windowRequests()->acceptCloudAI();
+    EXPECT_TRUE(Library::defaults().boolean(std::string(MainWindowRequests::kCloudAIConsentKey)));
     EXPECT_EQ(ops().cloudAIBusy(), CloudAITask::Sky) << "the waiting retouch runs";
     ASSERT_TRUE(idle());
 
     ops().setCloudAIToken([] { return std::nullopt; });
     ops().makeAISkin();
-    EXPECT_EQ(lastMessageOf(*library), "Đăng nhập để dùng AI");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đăng nhập để dùng AI");
 
     EditSettings noStyle = photo->settings();
     noStyle.background.skyStyle = 0;
-    editSettings(*library, noStyle, photo);
+    library->setSettings(noStyle, photo);
     ops().setCloudAIToken([] { return std::optional<std::string>("t"); });
     ops().makeAISky();
-    EXPECT_EQ(lastMessageOf(*library), "Chọn một kiểu trời trước");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Chọn một kiểu trời trước");
     EXPECT_EQ(service.requests("POST", "/v1/ai/image").size(), 1u) << "nothing more was sent";
 }
 
@@ -164,7 +165,7 @@ TEST_F(CloudAITest, SkinSendsTheFourWidestFacesAndTurnsTheSmoothingOn) {
                {0.9, 0.5, 0.05, 0.06}});
     ops().makeAISkin();
     ASSERT_TRUE(idle());
-    EXPECT_EQ(lastMessageOf(*library), "Đã làm mịn da bằng AI");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã làm mịn da bằng AI");
     const auto& extra = photo->settings().beauty.extra;
     ASSERT_EQ(extra.aiSkin.size(), 4u);
     EXPECT_EQ(extra.aiSmooth, 0.8);
@@ -181,11 +182,11 @@ TEST_F(CloudAITest, AFaceRefusedStopsTheRunWithTheServersMessage) {
     giveFaces({{0.2, 0.5, 0.12, 0.15}});
     EditSettings smooth = photo->settings();
     smooth.beauty.extra.aiSmooth = 0.5;
-    editSettings(*library, smooth, photo);
+    library->setSettings(smooth, photo);
     service.script("POST", "/v1/ai/image", 500, R"({"error":"quá tải"})");
     ops().makeAISkin();
     ASSERT_TRUE(idle());
-    EXPECT_EQ(lastMessageOf(*library), "quá tải");
+    EXPECT_EQ(library->navigation()->lastMessage(), "quá tải");
     EXPECT_TRUE(photo->settings().beauty.extra.aiSkin.empty());
 
     ops().makeAISkin();
@@ -197,7 +198,7 @@ TEST_F(CloudAITest, ACancelledRetouchSendsAndChangesNothing) {
     ops().makeAISky();
     ops().cancelCloudAI();
     EXPECT_FALSE(ops().cloudAIBusy());
-    loadingOf(*library).backgroundQueue().waitUntilIdle();  // the picture is made, its hand-back posted
+    library->loading()->backgroundQueue().waitUntilIdle();  // the picture is made, its hand-back posted
     QCoreApplication::processEvents();
     EXPECT_TRUE(service.requests("POST", "/v1/ai/image").empty());
     EXPECT_FALSE(photo->settings().background.skyAI);

@@ -2,7 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoLoading.h"
 
 #include <QCoreApplication>
@@ -85,7 +85,7 @@ TEST_F(ColorMatchTest, ACancelledMatchLeavesTheRestAlone) {
     EXPECT_EQ(ops().colorMatchProgress(), std::nullopt);
     // Once the reference has loaded, a running match would measure it and go on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return reference->status().kind == PhotoItem::Status::Kind::Ready; }, 20000));
-    loadingOf(*library).backgroundQueue().waitUntilIdle();
+    library->loading()->backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_EQ(other->settings(), EditSettings::neutral());
     ops().matchColorsToCurrent();

@@ -3,7 +3,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 
@@ -70,9 +70,9 @@ protected:
         writeJpegWithExif(folder / "blocks.jpg", blocks(), {});
         photo = addPhoto("blocks.jpg");
         open(photo);
-        navigationOf(*library).enterEdit();
+        library->navigation()->enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 20000));
+            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
     }
     PhotoRef photo;
 };
@@ -102,14 +102,14 @@ TEST_F(ColorPickTest, APointPickAddsOrReplacesTheSelectedColour) {
     EXPECT_EQ(picked.range, 50);
     EXPECT_EQ(ops().selectedPointID(), picked.id);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_TRUE(photo->settings().basic.extra.points.empty());
 
     EditSettings full = photo->settings();
     full.basic.extra.points = {PointColor(0.5, 0.5, 0.5), PointColor(0.6, 0.5, 0.5), PointColor(0.7, 0.5, 0.5),
                                PointColor(0.8, 0.5, 0.5)};
     full.basic.extra.points[1].hueShift = 20;
-    editSettings(*library, full, photo);
+    library->setSettings(full, photo);
     ops().setSelectedPointID(std::nullopt);
     ops().setColorPick(EditOperations::ColorPick::Point);
     ops().pickColor(0.25, 0.25);
@@ -131,7 +131,7 @@ TEST_F(ColorPickTest, AWhiteBalancePickNeutralisesThePoint) {
     ops().pickColor(0.25, 0.25);
     EXPECT_EQ(ops().colorPick(), std::nullopt);
     EXPECT_LT(photo->settings().basic.temperature, 0) << "a red point is cooled";
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 }
 

@@ -4,7 +4,8 @@
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
 
@@ -51,10 +52,11 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
         own.manual.heal = {HealSpot{.x = 0.2}};
         const PhotoRef receiver = addPhoto("r.jpg", own);
         open(source);
-        presetUseOf(*library).copySettings({part});
-        EXPECT_EQ(lastMessageOf(*library), "Đã sao chép: " + title(part) + " — chọn ảnh rồi Ctrl+V để dán");
+        library->presetUse()->copySettings({part});
+        EXPECT_EQ(library->navigation()->lastMessage(),
+                  "Đã sao chép: " + title(part) + " — chọn ảnh rồi Ctrl+V để dán");
         open(receiver);
-        presetUseOf(*library).pasteSettings();
+        library->presetUse()->pasteSettings();
 
         EXPECT_EQ(receiver->settings(), settingsParts::merged(source->settings(), {part}, own));
         EXPECT_TRUE(partChanged(part, receiver->settings(), own));
@@ -64,8 +66,8 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
         }
         EXPECT_EQ(receiver->settings().beauty.faceTags, own.beauty.faceTags);
         EXPECT_EQ(receiver->settings().manual, own.manual);
-        EXPECT_EQ(lastMessageOf(*library), "Đã dán (" + title(part) + ") cho 1 ảnh");
-        editingOf(*library).undo();
+        EXPECT_EQ(library->navigation()->lastMessage(), "Đã dán (" + title(part) + ") cho 1 ảnh");
+        library->editing()->undo();
         EXPECT_EQ(receiver->settings(), own);
     }
 }
@@ -73,20 +75,20 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
 TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
     const PhotoRef source = addPhoto("s.jpg", test::editedEverywhere());
     open(source);
-    presetUseOf(*library).copySettings({kSettingsParts.begin(), kSettingsParts.end()});
-    EXPECT_EQ(lastMessageOf(*library), "Đã sao chép: tất cả — chọn ảnh rồi Ctrl+V để dán");
+    library->presetUse()->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã sao chép: tất cả — chọn ảnh rồi Ctrl+V để dán");
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data && data->hasFormat(EditClipboard::kMimeType));
-    const auto entry = presetUseOf(*library).clipboard();
+    const auto entry = library->presetUse()->clipboard();
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->settings, source->settings());
     EXPECT_EQ(entry->sourceID, source->id);
     EXPECT_EQ(entry->parts.size(), 8u);
 
     QGuiApplication::clipboard()->setText("plain text from elsewhere");
-    EXPECT_FALSE(presetUseOf(*library).clipboard());
-    presetUseOf(*library).pasteSettings();
-    EXPECT_EQ(lastMessageOf(*library), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm Ctrl+C");
+    EXPECT_FALSE(library->presetUse()->clipboard());
+    library->presetUse()->pasteSettings();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm Ctrl+C");
 
     // Settings of our own type from elsewhere that do not read: said why, and nothing changes.
     const PhotoRef receiver = addPhoto("r.jpg");
@@ -97,8 +99,8 @@ TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
         auto mime = std::make_unique<QMimeData>();
         mime->setData(EditClipboard::kMimeType, QByteArray::fromStdString(text));
         QGuiApplication::clipboard()->setMimeData(mime.release());
-        presetUseOf(*library).pasteSettings();
-        EXPECT_THAT(lastMessageOf(*library).value_or(""),
+        library->presetUse()->pasteSettings();
+        EXPECT_THAT(library->navigation()->lastMessage().value_or(""),
                     testing::StartsWith("Không dán được chỉnh sửa đã sao chép: JSON parse failed"));
         EXPECT_EQ(receiver->settings(), before);
     }
@@ -108,29 +110,29 @@ TEST_F(CopySettingsTest, PasteSkipsTheSourceAndCountsTheOthers) {
     const PhotoRef a = addPhoto("a.jpg", test::editedEverywhere());
     const PhotoRef b = addPhoto("b.jpg"), c = addPhoto("c.jpg");
     open(a);
-    presetUseOf(*library).copySettings({P::Basic});
-    presetUseOf(*library).pasteSettings();
-    EXPECT_EQ(lastMessageOf(*library), "Chọn ảnh khác để dán chỉnh sửa vào");
+    library->presetUse()->copySettings({P::Basic});
+    library->presetUse()->pasteSettings();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Chọn ảnh khác để dán chỉnh sửa vào");
     select({a, b, c});
-    presetUseOf(*library).pasteSettings();
-    EXPECT_EQ(lastMessageOf(*library), "Đã dán (Điều chỉnh) cho 2 ảnh");
+    library->presetUse()->pasteSettings();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã dán (Điều chỉnh) cho 2 ảnh");
     EXPECT_EQ(b->settings().basic.exposure, 0.7);
     EXPECT_EQ(c->settings().basic.exposure, 0.7);
-    presetUseOf(*library).copySettings({});  // nothing chosen: the clipboard stays
-    EXPECT_EQ(presetUseOf(*library).clipboard()->parts, std::set<SettingsPart>{P::Basic});
+    library->presetUse()->copySettings({});  // nothing chosen: the clipboard stays
+    EXPECT_EQ(library->presetUse()->clipboard()->parts, std::set<SettingsPart>{P::Basic});
 }
 
 TEST_F(CopySettingsTest, SyncCopiesFromTheAnchorOnceAndReportsZeroReceivers) {
     const PhotoRef a = addPhoto("a.jpg", test::editedEverywhere());
     const PhotoRef b = addPhoto("b.jpg"), c = addPhoto("c.jpg");
     select({b, a, c});
-    selectionStateOf(*library).setSelectionAnchor(a->id);
-    presetUseOf(*library).sync({P::Crop}, {a, b, c});
+    library->selectionState()->setSelectionAnchor(a->id);
+    library->presetUse()->sync({P::Crop}, {a, b, c});
     EXPECT_EQ(b->settings().crop.angle, 3);
     EXPECT_EQ(c->settings().crop.angle, 3);
-    EXPECT_EQ(lastMessageOf(*library), "Đã đồng bộ Cắt & xoay cho 2 ảnh");
-    presetUseOf(*library).sync({P::Crop}, {a});
-    EXPECT_EQ(lastMessageOf(*library), "Đã đồng bộ Cắt & xoay cho 0 ảnh");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã đồng bộ Cắt & xoay cho 2 ảnh");
+    library->presetUse()->sync({P::Crop}, {a});
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã đồng bộ Cắt & xoay cho 0 ảnh");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 
@@ -19,11 +19,11 @@ using Tool = EditToolState::RetouchTool;
 class EditToolsTest : public test::LibraryFixture {
 protected:
     void SetUp() override {
-        libraryDefaults().remove("editTab");
+        Library::defaults().remove("editTab");
         LibraryFixture::SetUp();
     }
     void TearDown() override {
-        libraryDefaults().remove("editTab");
+        Library::defaults().remove("editTab");
         LibraryFixture::TearDown();
     }
 };
@@ -43,51 +43,51 @@ TEST_F(EditToolsTest, TabsChooseTheirRetouchTool) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        editToolsOf(*library).setEditTab(c.from);
-        editToolsOf(*library).setRetouchTool(c.before);
-        editToolsOf(*library).setEditTab(c.to);
-        EXPECT_EQ(editToolsOf(*library).retouchTool(), c.want);
+        library->editTools()->setEditTab(c.from);
+        library->editTools()->setRetouchTool(c.before);
+        library->editTools()->setEditTab(c.to);
+        EXPECT_EQ(library->editTools()->retouchTool(), c.want);
     }
 }
 
 TEST_F(EditToolsTest, OnlyANewTabIsStoredAndTheCropTabResetsTheView) {
-    editToolsOf(*library).setEditTab(EditModule::Portrait);  // the initial tab: nothing to store
-    EXPECT_FALSE(libraryDefaults().contains("editTab"));
-    editToolsOf(*library).setEditTab(EditModule::Crop);
-    EXPECT_EQ(libraryDefaults().string("editTab"), "crop");
+    library->editTools()->setEditTab(EditModule::Portrait);  // the initial tab: nothing to store
+    EXPECT_FALSE(Library::defaults().contains("editTab"));
+    library->editTools()->setEditTab(EditModule::Crop);
+    EXPECT_EQ(Library::defaults().string("editTab"), "crop");
 
-    editToolsOf(*library).setEditTab(EditModule::Color);
-    editToolsOf(*library).setZoom(3);
-    editToolsOf(*library).setPan({40, -12});
-    editToolsOf(*library).setEditTab(EditModule::Crop);  // opened before: reset again
-    EXPECT_EQ(editToolsOf(*library).zoom(), 1.0);
-    EXPECT_EQ(editToolsOf(*library).pan(), PointD{});
+    library->editTools()->setEditTab(EditModule::Color);
+    library->editTools()->setZoom(3);
+    library->editTools()->setPan({40, -12});
+    library->editTools()->setEditTab(EditModule::Crop);  // opened before: reset again
+    EXPECT_EQ(library->editTools()->zoom(), 1.0);
+    EXPECT_EQ(library->editTools()->pan(), PointD{});
 
-    editToolsOf(*library).setZoom(2);
-    editToolsOf(*library).setEditTab(EditModule::Crop);  // the same tab: nothing happens
-    EXPECT_EQ(editToolsOf(*library).zoom(), 2.0);
+    library->editTools()->setZoom(2);
+    library->editTools()->setEditTab(EditModule::Crop);  // the same tab: nothing happens
+    EXPECT_EQ(library->editTools()->zoom(), 2.0);
 
     library = makeLibrary(fastOptions());
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Crop);  // restored at start
-    libraryDefaults().setString("editTab", "nonsense");
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Crop);  // restored at start
+    Library::defaults().setString("editTab", "nonsense");
     library = makeLibrary(fastOptions());
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Portrait);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Portrait);
 }
 
 TEST_F(EditToolsTest, SelectingAMaskShowsItsOverlay) {
     const Uuid mask = Uuid::random(), other = Uuid::random();
-    editToolsOf(*library).setShowMask(false);
-    editToolsOf(*library).setSelectedLocalID(mask);
-    EXPECT_TRUE(editToolsOf(*library).showMask());
-    editToolsOf(*library).setSelectedLocalID(std::nullopt);
-    EXPECT_TRUE(editToolsOf(*library).showMask());  // deselecting keeps the switch on
+    library->editTools()->setShowMask(false);
+    library->editTools()->setSelectedLocalID(mask);
+    EXPECT_TRUE(library->editTools()->showMask());
+    library->editTools()->setSelectedLocalID(std::nullopt);
+    EXPECT_TRUE(library->editTools()->showMask());  // deselecting keeps the switch on
 
-    editToolsOf(*library).setSelectedLocalID(mask);
-    editToolsOf(*library).setShowMask(false);
-    editToolsOf(*library).setSelectedLocalID(mask);  // the same mask again only refreshes the overlay
-    EXPECT_FALSE(editToolsOf(*library).showMask());
-    editToolsOf(*library).setSelectedLocalID(other);
-    EXPECT_TRUE(editToolsOf(*library).showMask());
+    library->editTools()->setSelectedLocalID(mask);
+    library->editTools()->setShowMask(false);
+    library->editTools()->setSelectedLocalID(mask);  // the same mask again only refreshes the overlay
+    EXPECT_FALSE(library->editTools()->showMask());
+    library->editTools()->setSelectedLocalID(other);
+    EXPECT_TRUE(library->editTools()->showMask());
 }
 
 TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) {
@@ -99,8 +99,8 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     mask.components = {brush, sky, radial};
     settings.local = {LocalAdjustment{}, mask};
     photo->setSettings(settings);
-    browsingOf(*library).refreshVisible(false);
-    editToolsOf(*library).setSelectedLocalID(mask.id);
+    library->browsing()->refreshVisible(false);
+    library->editTools()->setSelectedLocalID(mask.id);
 
     const struct {
         ViewMode mode;
@@ -119,44 +119,44 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        navigationOf(*library).setViewMode(c.mode);
-        editToolsOf(*library).setEditTab(c.tab);
-        editToolsOf(*library).setSelectedComponentID(c.component);
-        EXPECT_EQ(editToolsOf(*library).maskCanvasActive(), c.want);
+        library->navigation()->setViewMode(c.mode);
+        library->editTools()->setEditTab(c.tab);
+        library->editTools()->setSelectedComponentID(c.component);
+        EXPECT_EQ(library->editTools()->maskCanvasActive(), c.want);
     }
-    editToolsOf(*library).setSelectedLocalID(std::nullopt);
-    EXPECT_FALSE(editToolsOf(*library).maskCanvasActive());
-    EXPECT_TRUE(editToolsOf(*library).maskEditing());
-    EXPECT_FALSE(editToolsOf(*library).cropEditing());
+    library->editTools()->setSelectedLocalID(std::nullopt);
+    EXPECT_FALSE(library->editTools()->maskCanvasActive());
+    EXPECT_TRUE(library->editTools()->maskEditing());
+    EXPECT_FALSE(library->editTools()->cropEditing());
 }
 
 TEST_F(EditToolsTest, ComparingTurnsTheBeforeViewOff) {
-    editToolsOf(*library).setShowBefore(true);
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::Split);
-    EXPECT_FALSE(editToolsOf(*library).showBefore());
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::Off);
-    EXPECT_FALSE(editToolsOf(*library).showBefore());
-    editToolsOf(*library).setShowBefore(true);
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::Off);
-    EXPECT_TRUE(editToolsOf(*library).showBefore());
+    library->editTools()->setShowBefore(true);
+    library->editTools()->setCompare(EditToolState::CompareMode::Split);
+    EXPECT_FALSE(library->editTools()->showBefore());
+    library->editTools()->setCompare(EditToolState::CompareMode::Off);
+    EXPECT_FALSE(library->editTools()->showBefore());
+    library->editTools()->setShowBefore(true);
+    library->editTools()->setCompare(EditToolState::CompareMode::Off);
+    EXPECT_TRUE(library->editTools()->showBefore());
 }
 
 TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
     library = makeLibrary({.brushPreviewLinger = 1000ms, .remoteHandOver = 450ms, .loop = &loop});
-    editToolsOf(*library).setMaskBrushSize(0.04);  // the current size: no circle
-    EXPECT_FALSE(editToolsOf(*library).brushPreview());
+    library->editTools()->setMaskBrushSize(0.04);  // the current size: no circle
+    EXPECT_FALSE(library->editTools()->brushPreview());
 
-    QSignalSpy changes(&editToolsOf(*library), &EditToolState::brushPreviewChanged);
+    QSignalSpy changes(library->editTools(), &EditToolState::brushPreviewChanged);
     for (double size : {0.05, 0.06, 0.07}) {
-        editToolsOf(*library).setMaskBrushSize(size);
-        EXPECT_EQ(editToolsOf(*library).brushPreview(), size);
+        library->editTools()->setMaskBrushSize(size);
+        EXPECT_EQ(library->editTools()->brushPreview(), size);
         loop.advance(900ms);  // each change restarts the linger
     }
-    EXPECT_EQ(editToolsOf(*library).brushPreview(), 0.07);
+    EXPECT_EQ(library->editTools()->brushPreview(), 0.07);
     loop.advance(99ms);
-    EXPECT_EQ(editToolsOf(*library).brushPreview(), 0.07) << "shown until the last change's full delay";
+    EXPECT_EQ(library->editTools()->brushPreview(), 0.07) << "shown until the last change's full delay";
     loop.advance(1ms);
-    EXPECT_FALSE(editToolsOf(*library).brushPreview());
+    EXPECT_FALSE(library->editTools()->brushPreview());
     EXPECT_EQ(changes.count(), 4);  // three sizes, then one hide
 }
 

@@ -4,7 +4,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
@@ -28,7 +28,7 @@ protected:
     void expose(const PhotoRef& photo, double value) {
         EditSettings s = photo->settings();
         s.basic.exposure = value;
-        editSettings(*library, s, photo);
+        library->setSettings(s, photo);
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(EditingTest, ChangesCloserThanTheQuietGapFormOneStep) {
         wait(0.2);
     }
     EXPECT_EQ(photo->undoStack.size(), 1u);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings(), EditSettings::neutral());
 
     for (double v : {1.0, 2.0, 3.0}) {
@@ -48,7 +48,7 @@ TEST_F(EditingTest, ChangesCloserThanTheQuietGapFormOneStep) {
         expose(photo, v);
     }
     for (double want : {2.0, 1.0, 0.0}) {
-        editingOf(*library).undo();
+        library->editing()->undo();
         EXPECT_EQ(photo->settings().basic.exposure, want);
     }
 }
@@ -73,19 +73,19 @@ TEST_F(EditingTest, KeepsTheNewestHundredSteps) {
     }
     ASSERT_EQ(photo->undoStack.size(), 100u);
     EXPECT_EQ(photo->undoStack.front().basic.exposure, 5);  // documents 0…4 are gone
-    for (int i = 0; i < 100; ++i) editingOf(*library).undo();
+    for (int i = 0; i < 100; ++i) library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 5);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 5);
 }
 
 TEST_F(EditingTest, EqualSettingsChangeNothing) {
     const PhotoRef photo = addPhoto("a.jpg");
-    QSignalSpy edited(&editingOf(*library), &Editing::photoEdited);
-    editSettings(*library, photo->settings(), photo);
+    QSignalSpy edited(library->editing(), &Editing::photoEdited);
+    library->setSettings(photo->settings(), photo);
     EXPECT_TRUE(photo->undoStack.empty());
     EXPECT_EQ(edited.count(), 0);
-    EXPECT_FALSE(catalogOf(*library).savePending());
+    EXPECT_FALSE(library->catalog().savePending());
 }
 
 TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
@@ -94,19 +94,19 @@ TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
     expose(photo, 1);
     wait(1);
     expose(photo, 2);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 1);
-    editingOf(*library).redo();
+    library->editing()->redo();
     EXPECT_EQ(photo->settings().basic.exposure, 2);
-    editingOf(*library).undo();
+    library->editing()->undo();
     wait(0.1);  // within the gap, yet undo reset the clock
     expose(photo, 7);
     EXPECT_EQ(photo->undoStack.size(), 2u);
     EXPECT_TRUE(photo->redoStack.empty());
-    EXPECT_TRUE(catalogOf(*library).savePending());
+    EXPECT_TRUE(library->catalog().savePending());
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
-    editingOf(*library).undo();
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().basic.exposure, 7);
 }
 
@@ -114,7 +114,7 @@ TEST_F(EditingTest, WithoutRecordingNoStepIsPushedButTheClockMoves) {
     const PhotoRef photo = addPhoto("a.jpg");
     EditSettings s = photo->settings();
     s.basic.exposure = 1;
-    editSettings(*library, s, photo, false);
+    library->setSettings(s, photo, false);
     EXPECT_TRUE(photo->undoStack.empty());
     EXPECT_EQ(photo->lastUndoPush, now);
 }
@@ -125,7 +125,7 @@ TEST_F(EditingTest, ResetKeepsPerPersonAndAIDataAndUnlinksThePreset) {
     photo->presetBefore = EditSettings::neutral();
     photo->presetAmount = 0.4;
     open(photo);
-    editingOf(*library).resetCurrent();
+    library->editing()->resetCurrent();
     const EditSettings& s = photo->settings();
     const EditSettings edited = test::editedEverywhere();
     EditSettings expected = EditSettings::neutral();
@@ -145,12 +145,12 @@ TEST_F(EditingTest, SectionResetMessageCountsSeveralTargets) {
     const PhotoRef b = addPhoto("b.jpg", test::editedEverywhere());
     const PhotoRef c = addPhoto("c.jpg", test::editedEverywhere());
     select({a, b, c});
-    editingOf(*library).resetSection(SectionReset::tone(), "Tông");
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
+    library->editing()->resetSection(SectionReset::tone(), "Tông");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
     for (const PhotoRef& p : {a, b, c}) EXPECT_EQ(p->settings().basic.exposure, 0);
     open(a);
-    editingOf(*library).resetSection(SectionReset::skin(), "Da");
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã đặt lại “Da”");
+    library->editing()->resetSection(SectionReset::skin(), "Da");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã đặt lại “Da”");
 }
 
 TEST_F(EditingTest, FaceGroupReplacesEveryTagNearTheFace) {
@@ -163,15 +163,15 @@ TEST_F(EditingTest, FaceGroupReplacesEveryTagNearTheFace) {
     photo->setSettings(s);
     open(photo);
 
-    editingOf(*library).setGroup(PersonGroup::ElderWoman, 0);
+    library->editing()->setGroup(PersonGroup::ElderWoman, 0);
     EXPECT_THAT(photo->settings().beauty.faceTags,
                 ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}, FaceTag{0.5, 0.5, PersonGroup::ElderWoman}));
-    editingOf(*library).setGroup(PersonGroup::Man, 1);  // no such face
-    editingOf(*library).setPersonProfile(GroupProfile{.strength = 0.3}, 0);
+    library->editing()->setGroup(PersonGroup::Man, 1);  // no such face
+    library->editing()->setPersonProfile(GroupProfile{.strength = 0.3}, 0);
     ASSERT_EQ(photo->settings().beauty.personProfiles.size(), 1u);
-    editingOf(*library).setPersonProfile(std::nullopt, 0);
+    library->editing()->setPersonProfile(std::nullopt, 0);
     EXPECT_TRUE(photo->settings().beauty.personProfiles.empty());
-    editingOf(*library).clearGroup(0);
+    library->editing()->clearGroup(0);
     EXPECT_THAT(photo->settings().beauty.faceTags, ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}));
 }
 
@@ -181,19 +181,19 @@ TEST_F(EditingTest, AProjectIsMarkedUsedAtMostOnceAMinute) {
     project.photoIDs = {a->id, b->id};
     Album manual{.id = Uuid::random(), .name = "M", .kind = Album::Kind::manual()};
     manual.photoIDs = {a->id};
-    catalogOf(*library).setAlbums({project, manual});
+    library->catalog().setAlbums({project, manual});
     expose(a, 1);
     const Date first = now;
-    EXPECT_EQ(catalogOf(*library).albums()[0].touched, first);
-    EXPECT_FALSE(catalogOf(*library).albums()[1].touched);
+    EXPECT_EQ(library->catalog().albums()[0].touched, first);
+    EXPECT_FALSE(library->catalog().albums()[1].touched);
     for (int i = 0; i < 50; ++i) {
         wait(1);
         expose(i % 2 ? a : b, i + 1);
     }
-    EXPECT_EQ(catalogOf(*library).albums()[0].touched, first);
+    EXPECT_EQ(library->catalog().albums()[0].touched, first);
     wait(11);
     expose(b, 100);
-    EXPECT_EQ(catalogOf(*library).albums()[0].touched, now);
+    EXPECT_EQ(library->catalog().albums()[0].touched, now);
 }
 
 // The editor opens on the portrait tab by default; a photo without a face opens on colour, the
@@ -203,18 +203,18 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         test::writeJpegWithExif(folder / name, test::twoColourPicture(320, 200), {});
         const PhotoRef photo = addPhoto(name);
         bool loaded = false;
-        loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->analysis) << "the photo did not load";
         return photo;
     };
     const auto openInEditor = [&](const PhotoRef& photo, EditModule tab) {
-        navigationOf(*library).setViewMode(ViewMode::Grid);
-        editToolsOf(*library).setEditTab(tab);
+        library->navigation()->setViewMode(ViewMode::Grid);
+        library->editTools()->setEditTab(tab);
         open(photo);
-        navigationOf(*library).enterEdit();
+        library->navigation()->enterEdit();
         QCoreApplication::processEvents();
-        return editToolsOf(*library).editTab();
+        return library->editTools()->editTab();
     };
     const PhotoRef landscape = loadedPhoto("landscape.jpg");
     ASSERT_TRUE(landscape->analysis->faces.empty());
@@ -233,15 +233,15 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         {landscape, EditModule::Crop, EditModule::Crop, "a tab of the user's own stays"},
     };
     // The portrait tab chosen while the photo loads is a choice too.
-    navigationOf(*library).setViewMode(ViewMode::Grid);
+    library->navigation()->setViewMode(ViewMode::Grid);
     open(landscape);
     landscape->analysis.reset();
     landscape->proxy.reset();
-    navigationOf(*library).enterEdit();
-    editToolsOf(*library).setEditTab(EditModule::Portrait);
+    library->navigation()->enterEdit();
+    library->editTools()->setEditTab(EditModule::Portrait);
     ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->analysis != nullptr; }, 120000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Portrait);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Portrait);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(openInEditor(c.photo, c.tab), c.want);

@@ -1,6 +1,6 @@
 #include "ProjectFixture.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
@@ -23,11 +23,11 @@ class LibraryExportTest : public test::ProjectFixture {
 protected:
     void TearDown() override {
         ProjectFixture::TearDown();
-        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
     }
     std::vector<PhotoRef> projectPhotos() {
         std::vector<PhotoRef> photos;
-        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(catalogOf(*library).photo(id));
+        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->catalog().photo(id));
         return photos;
     }
 };
@@ -35,27 +35,27 @@ protected:
 TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWritesTheFiles) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    projectsOf(*library).newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = exportsOf(*library).exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = true;
-    exportsOf(*library).setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
 
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
-    exportsOf(*library).exportPhotos({photos[0]}, {});
-    exportsOf(*library).exportPhotos({photos[1]}, {.silent = true});
+    library->exports()->exportPhotos({photos[0]}, {});
+    library->exports()->exportPhotos({photos[1]}, {.silent = true});
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return exportsOf(*library).exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
+        [&] { return library->exports()->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
 
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"), Pair(false, "Xuất ảnh")));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_1_edit.jpg"));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_2_edit.jpg"));
     EXPECT_THAT(desktop->revealed, ElementsAre(folder / "Out"))
         << "the visible job opens its folder, the silent one none";
-    EXPECT_EQ(exportsOf(*library).exportHistory().front().succeeded(), 1);
+    EXPECT_EQ(library->exports()->exportHistory().front().succeeded(), 1);
 }
 
 // A photo keeps its export's analysis for the next export, which develops the file alone; a photo
@@ -63,21 +63,21 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
 TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBudget) {
     writePhoto("Shoot/IMG_1.jpg");
     writePhoto("Shoot/IMG_2.dng");
-    projectsOf(*library).newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
-    ExportSettings settings = exportsOf(*library).exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.folderPath = (folder / "Out").string();
     settings.revealAfterExport = false;
-    exportsOf(*library).setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 2u);
     bool shown = false;
-    loadingOf(*library).ensureLoaded(photos[1], true, [&] { shown = true; });
+    library->loading()->ensureLoaded(photos[1], true, [&] { shown = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
-    const auto job = exportsOf(*library).exportPhotos(photos, {});
+    const auto job = library->exports()->exportPhotos(photos, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     const auto kept = photos[0]->exportAnalysis;
@@ -88,12 +88,12 @@ TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBu
     EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the shown photo keeps what its view reads";
     EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
 
-    const auto again = exportsOf(*library).exportPhotos({photos[0]}, {});
+    const auto again = library->exports()->exportPhotos({photos[0]}, {});
     ASSERT_TRUE(QTest::qWaitFor([&] { return again->isOver(); }, 20000));
     ASSERT_EQ(again->written().size(), 1u);
     EXPECT_EQ(photos[0]->exportAnalysis, kept) << "the second export analysed the photo again";
 
-    exportsOf(*library).setAnalysisBudget(0);
+    library->exports()->setAnalysisBudget(0);
     EXPECT_EQ(photos[0]->exportAnalysis, nullptr);
     EXPECT_EQ(photos[1]->exportAnalysis, nullptr);
     EXPECT_EQ(photos[1]->analysis, ownAnalysis) << "the view's own analysis is not the budget's";
@@ -101,13 +101,14 @@ TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBu
 
 TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelKeepsTheOld) {
     desktop->chosenFolder = folder / "Delivery";
-    exportsOf(*library).chooseExportFolder();
-    EXPECT_EQ(exportsOf(*library).exportSettings().folderPath, (folder / "Delivery").string());
-    EXPECT_EQ(ExportSettings::stored(libraryDefaults()).folderPath, (folder / "Delivery").string()) << "stored at once";
+    library->exports()->chooseExportFolder();
+    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
+    EXPECT_EQ(ExportSettings::stored(Library::defaults()).folderPath, (folder / "Delivery").string())
+        << "stored at once";
 
     desktop->chosenFolder.reset();
-    exportsOf(*library).chooseExportFolder();
-    EXPECT_EQ(exportsOf(*library).exportSettings().folderPath, (folder / "Delivery").string());
+    library->exports()->chooseExportFolder();
+    EXPECT_EQ(library->exports()->exportSettings().folderPath, (folder / "Delivery").string());
 }
 
 // The English table's name of the exports folder, as an English user's app has it.
@@ -123,21 +124,21 @@ public:
 // folder is kept, whichever language the app speaks, so one project's exports never split in two.
 TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAndKeptAfterwards) {
     writePhoto("Shoot/IMG_1.jpg");
-    projectsOf(*library).newProject(folder / "Shoot");
+    library->projects()->newProject(folder / "Shoot");
     settleImport();
     const auto photos = projectPhotos();
     ASSERT_EQ(photos.size(), 1u);
-    ASSERT_FALSE(exportsOf(*library).exportSettings().folderPath) << "no fixed folder";
-    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Xuat") << "in Vietnamese";
+    ASSERT_FALSE(library->exports()->exportSettings().folderPath) << "no fixed folder";
+    EXPECT_EQ(library->exports()->exportFolder(photos[0]), folder / "Shoot" / "Xuat") << "in Vietnamese";
 
     auto english = std::make_unique<ExportsFolderInEnglish>();
     QCoreApplication::installTranslator(english.get());
-    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
-    exportsOf(*library).exportPhotos({photos[0]}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportHistory().size() == 1; }, 20000));
+    EXPECT_EQ(library->exports()->exportFolder(photos[0]), folder / "Shoot" / "Export");
+    library->exports()->exportPhotos({photos[0]}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportHistory().size() == 1; }, 20000));
     EXPECT_TRUE(fs::exists(folder / "Shoot" / "Export" / "IMG_1_edit.jpg"));
     english.reset();  // back to Vietnamese: the folder the first export made is kept
-    EXPECT_EQ(exportsOf(*library).exportFolder(photos[0]), folder / "Shoot" / "Export");
+    EXPECT_EQ(library->exports()->exportFolder(photos[0]), folder / "Shoot" / "Export");
 
     // A folder from an earlier export in Vietnamese is kept by an English app too.
     const struct {
@@ -151,12 +152,12 @@ TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAn
         const fs::path project = folder / ("Other" + std::to_string(++n));
         writePhoto(fs::relative(project, folder).string() + "/IMG_2.jpg");
         if (c.existing) fs::create_directories(project / c.existing);
-        projectsOf(*library).newProject(project);
+        library->projects()->newProject(project);
         settleImport();
-        const PhotoRef photo = catalogOf(*library).photo(albumNamed(project.filename().string()).photoIDs.at(0));
+        const PhotoRef photo = library->catalog().photo(albumNamed(project.filename().string()).photoIDs.at(0));
         if (c.english) english = std::make_unique<ExportsFolderInEnglish>();
         if (english) QCoreApplication::installTranslator(english.get());
-        EXPECT_EQ(exportsOf(*library).exportFolder(photo), project / c.chosen)
+        EXPECT_EQ(library->exports()->exportFolder(photo), project / c.chosen)
             << (c.existing ? c.existing : "none") << (c.english ? " in English" : " in Vietnamese");
         english.reset();
     }

@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 #include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/UserDefaults.h"
 
@@ -14,13 +14,13 @@ namespace velmora::test {
 using namespace std::chrono_literals;
 
 void LibraryFixture::SetUp() {
-    libraryStandardDefaults().remove("stackBursts");
+    Library::standardDefaults().remove("stackBursts");
     folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
     // New projects, and the earlier product's sessions the start-up looks for, live in the test's folder.
     ImportSettings settings;
     settings.rootFolder = (folder / "Projects").string();
-    saveSetting(settings, "importSettings");
+    Library::save(settings, "importSettings");
     library = makeLibrary(fastOptions());
 }
 
@@ -36,8 +36,8 @@ TestLibrary LibraryFixture::makeLibrary(LibraryOptions options) {
 void LibraryFixture::TearDown() {
     library.reset();
     unsetenv("VELMORA_CATALOG");
-    libraryDefaults().remove("importSettings");
-    libraryStandardDefaults().remove("stackBursts");
+    Library::defaults().remove("importSettings");
+    Library::standardDefaults().remove("stackBursts");
 }
 
 PhotoRef LibraryFixture::add(const Shot& shot) {
@@ -49,19 +49,19 @@ PhotoRef LibraryFixture::add(const Shot& shot) {
     meta.focal = 50;
     meta.sharpness = shot.sharpness;
     photo->meta = meta;
-    catalogOf(*library).registerPhoto(photo);
+    library->catalog().registerPhoto(photo);
     return photo;
 }
 
 std::vector<Uuid> LibraryFixture::visibleIDs() const {
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : browsingOf(*library).visible()) ids.push_back(photo->id);
+    for (const PhotoRef& photo : library->browsing()->visible()) ids.push_back(photo->id);
     return ids;
 }
 
 std::vector<std::string> LibraryFixture::visibleNames() const {
     std::vector<std::string> names;
-    for (const PhotoRef& photo : browsingOf(*library).visible()) names.push_back(photo->name());
+    for (const PhotoRef& photo : library->browsing()->visible()) names.push_back(photo->name());
     return names;
 }
 

@@ -5,7 +5,7 @@
 #include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
@@ -31,18 +31,18 @@ protected:
     void import(const std::vector<fs::path>& paths, std::optional<bool> copy = std::nullopt) {
         QList<QUrl> urls;
         for (const auto& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        importerOf(*library).importFiles(urls, copy);
+        library->importer()->importFiles(urls, copy);
         settleImport();
     }
     std::vector<std::string> itemNames() const {
         std::vector<std::string> names;
-        for (const PhotoRef& photo : catalogOf(*library).items()) names.push_back(photo->name());
+        for (const PhotoRef& photo : library->catalog().items()) names.push_back(photo->name());
         return names;
     }
     void copyOnImport() {
-        ImportSettings settings = importerOf(*library).importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.copyOnImport = true;
-        importerOf(*library).setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 };
 
@@ -93,104 +93,104 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
     writePhoto("card/IMG_1.dng");
     writePhoto("card/IMG_1.JPG");
     writePhoto("card/IMG_2.JPG");
-    projectsOf(*library).newSession("Tiec");
-    const Uuid project = *catalogOf(*library).activeSessionID();
+    library->projects()->newSession("Tiec");
+    const Uuid project = *library->catalog().activeSessionID();
 
     import({folder / "card"});
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Ảnh có cả RAW và JPEG");
-    EXPECT_EQ(questionsOf(*library).alert()->message,
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Ảnh có cả RAW và JPEG");
+    EXPECT_EQ(library->questions()->alert()->message,
               "1 ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi "
               "lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).");
-    EXPECT_EQ(questionsOf(*library).alert()->confirmButton, "Nhập RAW");
-    EXPECT_EQ(questionsOf(*library).alert()->alternativeButton, "Nhập JPEG");
-    EXPECT_EQ(questionsOf(*library).alert()->cancelButton, "Hủy");
-    questionsOf(*library).answerAlert(false);
-    EXPECT_TRUE(catalogOf(*library).items().empty()) << "cancel imports nothing";
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Nhập RAW");
+    EXPECT_EQ(library->questions()->alert()->alternativeButton, "Nhập JPEG");
+    EXPECT_EQ(library->questions()->alert()->cancelButton, "Hủy");
+    library->questions()->answerAlert(false);
+    EXPECT_TRUE(library->catalog().items().empty()) << "cancel imports nothing";
 
     import({folder / "card"});
-    questionsOf(*library).answerAlert(true);
+    library->questions()->answerAlert(true);
     settleImport();
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.dng", "IMG_2.JPG"}));
-    EXPECT_FALSE(catalogOf(*library).album(project)->preferJPEG) << "RAW, the choice an absent preference means";
+    EXPECT_FALSE(library->catalog().album(project)->preferJPEG) << "RAW, the choice an absent preference means";
 
     import({folder / "card"});
-    questionsOf(*library).chooseAlertAlternative();
+    library->questions()->chooseAlertAlternative();
     settleImport();
-    EXPECT_EQ(catalogOf(*library).album(project)->preferJPEG, true);
+    EXPECT_EQ(library->catalog().album(project)->preferJPEG, true);
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}))
         << "the project's RAW photo switched to its JPEG, keeping its id";
-    EXPECT_EQ(catalogOf(*library).album(project)->photoIDs.size(), 2u);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_EQ(library->catalog().album(project)->photoIDs.size(), 2u);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 2 ảnh");
 }
 
 TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
     writePhoto("card/IMG_1.dng");
     writePhoto("card/IMG_1.jpg");
-    projectsOf(*library).newSession("Tiec");
-    const Uuid project = *catalogOf(*library).activeSessionID();
+    library->projects()->newSession("Tiec");
+    const Uuid project = *library->catalog().activeSessionID();
     import({folder / "card/IMG_1.dng"});
-    const PhotoRef raw = catalogOf(*library).items().front();
+    const PhotoRef raw = library->catalog().items().front();
     raw->setRating(4);
 
-    importerOf(*library).setPreferJPEG(true, project);
-    const PhotoRef switched = catalogOf(*library).photo(raw->id);
+    library->importer()->setPreferJPEG(true, project);
+    const PhotoRef switched = library->catalog().photo(raw->id);
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->url, folder / "card/IMG_1.jpg");
     EXPECT_EQ(switched->rating(), 4);
-    EXPECT_EQ(catalogOf(*library).photoAtPath((folder / "card/IMG_1.jpg").string()), switched);
-    EXPECT_FALSE(catalogOf(*library).photoAtPath((folder / "card/IMG_1.dng").string()));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã dùng JPEG cho 1 ảnh");
+    EXPECT_EQ(library->catalog().photoAtPath((folder / "card/IMG_1.jpg").string()), switched);
+    EXPECT_FALSE(library->catalog().photoAtPath((folder / "card/IMG_1.dng").string()));
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã dùng JPEG cho 1 ảnh");
 
-    importerOf(*library).setPreferJPEG(true, project);
-    EXPECT_FALSE(navigationOf(*library).lastMessage()) << "nothing left to switch";
+    library->importer()->setPreferJPEG(true, project);
+    EXPECT_FALSE(library->navigation()->lastMessage()) << "nothing left to switch";
 }
 
 TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
     for (const char* name : {"IMG_10.JPG", "IMG_9.JPG", "IMG_100.JPG"}) writePhoto(std::string("set/") + name);
     import({folder / "set"});
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_9.JPG", "IMG_10.JPG", "IMG_100.JPG"}));
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::fixed(LibrarySource::Kind::All))
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All))
         << "browsing all, the view stays";
-    EXPECT_EQ(selectionStateOf(*library).currentID(), catalogOf(*library).items().back()->id);
-    const std::optional<Uuid> firstBatch = catalogOf(*library).lastImportBatch();
+    EXPECT_EQ(library->selectionState()->currentID(), library->catalog().items().back()->id);
+    const std::optional<Uuid> firstBatch = library->catalog().lastImportBatch();
     ASSERT_TRUE(firstBatch);
-    for (const PhotoRef& photo : catalogOf(*library).items()) EXPECT_EQ(photo->importBatch, firstBatch);
-    EXPECT_TRUE(catalogOf(*library).items().front()->meta) << "capture facts are read";
+    for (const PhotoRef& photo : library->catalog().items()) EXPECT_EQ(photo->importBatch, firstBatch);
+    EXPECT_TRUE(library->catalog().items().front()->meta) << "capture facts are read";
 
     import({folder / "set/IMG_9.JPG", folder / "set/IMG_10.JPG"});
-    EXPECT_EQ(catalogOf(*library).items().size(), 3u);
-    EXPECT_EQ(selectionStateOf(*library).selection(), std::set<Uuid>{*selectionStateOf(*library).currentID()})
+    EXPECT_EQ(library->catalog().items().size(), 3u);
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{*library->selectionState()->currentID()})
         << "the current photo alone is selected";
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
-    EXPECT_NE(catalogOf(*library).lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_NE(library->catalog().lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
 
     import({folder / "set/notes.txt"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không có ảnh mới");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không có ảnh mới");
 }
 
 TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) writePhoto(std::string("card/") + name);
-    projectsOf(*library).newSession("A");
-    const Uuid a = *catalogOf(*library).activeSessionID();
-    projectsOf(*library).newSession("B");
-    const Uuid b = *catalogOf(*library).activeSessionID();
-    setActiveSessionID(*library, a);
-    navigationOf(*library).openProject(b);
+    library->projects()->newSession("A");
+    const Uuid a = *library->catalog().activeSessionID();
+    library->projects()->newSession("B");
+    const Uuid b = *library->catalog().activeSessionID();
+    library->setActiveSessionID(a);
+    library->navigation()->openProject(b);
     const fs::path goc = projectsRoot() / "A" / "Goc";
     ASSERT_TRUE(files::writeAtomically(goc / "c.jpg", "another c"));
     copyOnImport();
 
     import({folder / "card", folder / "card/missing.jpg"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
-    for (const PhotoRef& photo : catalogOf(*library).items()) EXPECT_EQ(photo->url.parent_path(), goc);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
+    for (const PhotoRef& photo : library->catalog().items()) EXPECT_EQ(photo->url.parent_path(), goc);
     EXPECT_EQ(*files::read(goc / "c.jpg"), "another c") << "a different file of that name is kept";
     EXPECT_EQ(*files::read(goc / "c (2).jpg"), *files::read(folder / "card/c.jpg")) << "and the copy takes a new name";
-    EXPECT_EQ(catalogOf(*library).album(b)->photoIDs.size(), 3u) << "members of the browsed project";
-    EXPECT_TRUE(catalogOf(*library).album(a)->photoIDs.empty());
+    EXPECT_EQ(library->catalog().album(b)->photoIDs.size(), 3u) << "members of the browsed project";
+    EXPECT_TRUE(library->catalog().album(a)->photoIDs.empty());
 
     import({folder / "card/gone1.jpg", folder / "card/gone2.jpg"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chép được 2 ảnh vào thư viện");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không chép được 2 ảnh vào thư viện");
 }
 
 TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhich) {
@@ -204,10 +204,10 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
     ASSERT_TRUE(test::writeDng(spec, folder / "whole.dng"));
     const std::string raw = *files::read(folder / "whole.dng");
     test::writeBytes(folder / "card/cut.dng", raw.substr(0, raw.size() / 2));
-    projectsOf(*library).newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(),
+    EXPECT_EQ(library->navigation()->lastMessage(),
               "Đã nhập 1 ảnh · 3 ảnh bị hỏng, không nhập: claims.jpg (tệp bị cắt ngắn), "
               "cut.dng (tệp bị cắt ngắn), half.jpg (tệp bị cắt ngắn)");
     EXPECT_EQ(itemNames(), std::vector<std::string>{"good.jpg"}) << "never counted as a good copy";
@@ -217,18 +217,18 @@ TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhic
 
     // Without copying the file stays where it is, and only damaged photos: said so alone.
     import({folder / "card/half.jpg"}, false);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "1 ảnh bị hỏng, không nhập: half.jpg (tệp bị cắt ngắn)");
+    EXPECT_EQ(library->navigation()->lastMessage(), "1 ảnh bị hỏng, không nhập: half.jpg (tệp bị cắt ngắn)");
     EXPECT_TRUE(fs::exists(folder / "card/half.jpg"));
 }
 
 TEST_F(LibraryImportTest, TheSameFileCopiedAgainIsAlreadyThereAndNotAddedTwice) {
     for (const char* name : {"a.jpg", "b.jpg"}) writePhoto(std::string("card/") + name);
-    projectsOf(*library).newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
     import({folder / "card"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 2 ảnh");
     import({folder / "card"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 0 ảnh · 2 ảnh đã có sẵn");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 0 ảnh · 2 ảnh đã có sẵn");
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_FALSE(fs::exists(projectsRoot() / "A" / "Goc" / "a (2).jpg"));
 }
@@ -244,45 +244,45 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
         resume.wait();
     };
     library = makeLibrary(options);
-    projectsOf(*library).newSession("A");
+    library->projects()->newSession("A");
     copyOnImport();
-    importerOf(*library).importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))},
+    library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))},
                                      std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstCopied.try_wait(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return importerOf(*library).importProgress() && importerOf(*library).importProgress()->totalBytes > 0; },
+        [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
         30000));
-    EXPECT_EQ(importerOf(*library).importProgress()->totalFiles, 20);
-    importerOf(*library).cancelImport();
+    EXPECT_EQ(library->importer()->importProgress()->totalFiles, 20);
+    library->importer()->cancelImport();
     resume.count_down();
     settleImport();
-    EXPECT_EQ(catalogOf(*library).items().size(), 1u);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 1 ảnh");
-    EXPECT_FALSE(importerOf(*library).importProgress());
+    EXPECT_EQ(library->catalog().items().size(), 1u);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 1 ảnh");
+    EXPECT_FALSE(library->importer()->importProgress());
 }
 
 TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg"), c = writePhoto("card/c.jpg");
-    const Album manual = projectsOf(*library).newAlbum("Chọn", std::nullopt, {});
-    projectsOf(*library).openAlbum(manual.id);
+    const Album manual = library->projects()->newAlbum("Chọn", std::nullopt, {});
+    library->projects()->openAlbum(manual.id);
     import({a});
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(manual.id));
-    EXPECT_EQ(catalogOf(*library).album(manual.id)->photoIDs.size(), 1u);
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(manual.id));
+    EXPECT_EQ(library->catalog().album(manual.id)->photoIDs.size(), 1u);
 
     Album smart;
     smart.id = Uuid::random();
     smart.name = "5 sao";
     smart.kind = Album::Kind::smart(SmartRule{.minRating = 5});
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums.push_back(smart);
-    catalogOf(*library).setAlbums(albums);
-    projectsOf(*library).openAlbum(smart.id);
+    library->catalog().setAlbums(albums);
+    library->projects()->openAlbum(smart.id);
     import({b});
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
 
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     import({c});
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::fixed(LibrarySource::Kind::All));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::All));
 }
 
 TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
@@ -292,29 +292,29 @@ TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
         DatedProjects dated;
         import({a});
     }
-    const Album* today = browsingOf(*library).activeSession();
+    const Album* today = library->browsing()->activeSession();
     ASSERT_NE(today, nullptr);
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(today->id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(today->id));
     EXPECT_EQ(memberNames(*today), std::vector<std::string>{"a.jpg"});
-    EXPECT_EQ(catalogOf(*library).items().front()->url, fs::path(*today->kind.sessionPath()) / "Goc" / "a.jpg");
+    EXPECT_EQ(library->catalog().items().front()->url, fs::path(*today->kind.sessionPath()) / "Goc" / "a.jpg");
 }
 
 TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg");
-    projectsOf(*library).newSession("P");
-    const Uuid p = *catalogOf(*library).activeSessionID();
-    importerOf(*library).setPendingPickToEdit(true);
+    library->projects()->newSession("P");
+    const Uuid p = *library->catalog().activeSessionID();
+    library->importer()->setPendingPickToEdit(true);
 
     import({b, a});
-    EXPECT_FALSE(importerOf(*library).pendingPickToEdit());
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), p);
-    ASSERT_EQ(catalogOf(*library).albums().size(), 2u);
-    const Album& quick = catalogOf(*library).albums().back();
+    EXPECT_FALSE(library->importer()->pendingPickToEdit());
+    EXPECT_EQ(library->catalog().activeSessionID(), p);
+    ASSERT_EQ(library->catalog().albums().size(), 2u);
+    const Album& quick = library->catalog().albums().back();
     EXPECT_TRUE(quick.name.starts_with("Chỉnh nhanh "));
     EXPECT_EQ(memberNames(quick), (std::vector<std::string>{"a.jpg", "b.jpg"}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), quick.photoIDs.front());
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library->selectionState()->currentID(), quick.photoIDs.front());
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Edit);
 }
 
 }  // namespace

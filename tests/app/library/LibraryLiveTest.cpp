@@ -12,7 +12,6 @@
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -217,14 +216,14 @@ TEST_F(LibraryLiveTest, ABatchEditIsOfferedRatherThanSentAndTheUpdateSaysHowMany
     EXPECT_THAT(library->uploads()->staleUploads(&shoot()), testing::ElementsAre(id(0), id(1), id(2)));
 
     library->uploads()->updateStaleUploads(&shoot());
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đang cập nhật 3 ảnh đã chỉnh lại");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đang cập nhật 3 ảnh đã chỉnh lại");
     ASSERT_TRUE(library->uploads()->uploadRunSummary().has_value());
     EXPECT_EQ(*library->uploads()->uploadRunSummary(), "Đang cập nhật lên cloud · 0/3");
     ASSERT_TRUE(waitFor([&] { return allSent() && library->uploads()->uploadRunOver(); }));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(state(i), CloudState::Up) << i;
-    navigationOf(*library).setLastMessage(std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     library->uploads()->updateStaleUploads(&shoot());  // nothing stale: no message of its own
-    EXPECT_FALSE(navigationOf(*library).lastMessage().has_value());
+    EXPECT_FALSE(library->navigation()->lastMessage().has_value());
 }
 
 // A coroutine of its own, not a lambda: a lambda's captures would go with the closure while it waits.
@@ -260,7 +259,7 @@ TEST(ExportAlbumFiles, OnlyExistingPicturesAreSentAndTheirFoldersMakeOneKey) {
 TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfTheirFolders) {
     const fs::path a1 = writePhoto("Out/A/one.jpg"), a2 = writePhoto("Out/A/two.jpg"), b1 = writePhoto("Out/B/one.jpg");
     const auto run = [&](std::vector<fs::path> files, std::string title) {
-        navigationOf(*library).setLastMessage(std::nullopt);
+        library->navigation()->setLastMessage(std::nullopt);
         bool over = false;
         uploadThenNote(*library, std::move(files), std::move(title), over);
         EXPECT_TRUE(waitFor([&] { return over; }));
@@ -269,7 +268,7 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
 
     EXPECT_EQ(library->exports()->exportUploadAlbum({a1, b1}, "Khách"), std::nullopt);
     run({a1, b1}, "Khách");
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đang tải 2 ảnh lên Nimbra");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đang tải 2 ảnh lên Nimbra");
     ASSERT_EQ(created(), 1u);
     const nlohmann::json body =
         nlohmann::json::parse(service.requests("POST", "/v1/gallery")[0]["body"].get<std::string>());
@@ -290,12 +289,12 @@ TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfT
     EXPECT_EQ(library->exports()->exportUploadAlbum({a1, b1}, "Shoot"), std::nullopt)
         << "a project without albums does not borrow the folders' album";
     run({a1, b1}, "Shoot");
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
     ASSERT_TRUE(shoot().delivery.has_value());
     EXPECT_EQ(library->exports()->exportUploadAlbum({}, "Shoot"), shoot().delivery);
 
     run({folder / "Shoot/IMG_1.CR2", folder / "Out/A/gone.jpg"}, "Khách");
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)");
     EXPECT_EQ(created(), 3u);
 }
 
@@ -342,7 +341,7 @@ protected:
         library->exports()->exportPhotos({photos[0], photos[1]}, {.toNimbra = true});
         ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value(); }));
         delivery = shoot().delivery->id;
-        EXPECT_EQ(navigationOf(*library).lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
+        EXPECT_EQ(library->navigation()->lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
         live = goLive();
         ASSERT_TRUE(waitFor([&] { return allSent() && held(delivery).size() == 2 && held(live).size() == 3; }));
         service.clearRequests();
@@ -352,14 +351,14 @@ protected:
 
 TEST_F(LibraryUnpublishTest, TheConfirmationComesOnlyOnceBothAlbumsRemovedThePhotos) {
     EXPECT_THAT(service.call("GET", "/test/uploads/albums/" + delivery)["created"]["title"], "Shoot · Ảnh đã chỉnh");
-    navigationOf(*library).setLastMessage(std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     service.hold("live", "POST", "/v1/gallery/" + live + "/remove");
     library->remove({id(0)}, project);
     ASSERT_TRUE(waitFor([&] { return service.requests("POST", "/v1/gallery/" + delivery + "/remove").size() == 1; }));
-    EXPECT_FALSE(navigationOf(*library).lastMessage().has_value()) << "the live album has not answered";
+    EXPECT_FALSE(library->navigation()->lastMessage().has_value()) << "the live album has not answered";
     service.release("live");
-    ASSERT_TRUE(waitFor([&] { return navigationOf(*library).lastMessage().has_value(); }));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xoá cả trên Nimbra");
+    ASSERT_TRUE(waitFor([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã xoá cả trên Nimbra");
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + live + "/remove").size(), 1u);
     EXPECT_FALSE(held(live).contains(id(0).string()));
     EXPECT_FALSE(held(delivery).contains(id(0).string()));
@@ -370,11 +369,11 @@ TEST_F(LibraryUnpublishTest, ARefusalOnOneAlbumLeavesTheFailureText) {
     service.script("POST", "/v1/gallery/" + delivery + "/remove", 500, R"({"message":"lỗi"})");
     library->remove({id(1)}, project);
     ASSERT_TRUE(waitFor([&] {
-        return navigationOf(*library).lastMessage() != "Đang tải 2 ảnh đã chỉnh lên Nimbra" &&
+        return library->navigation()->lastMessage() != "Đang tải 2 ảnh đã chỉnh lên Nimbra" &&
                service.requests("POST", "/v1/gallery/" + live + "/remove").size() == 1 &&
-               navigationOf(*library).lastMessage().has_value();
+               library->navigation()->lastMessage().has_value();
     }));
-    ASSERT_TRUE(waitFor([&] { return navigationOf(*library).lastMessage() == "Chưa xoá được ảnh — kiểm tra mạng"; }));
+    ASSERT_TRUE(waitFor([&] { return library->navigation()->lastMessage() == "Chưa xoá được ảnh — kiểm tra mạng"; }));
     EXPECT_FALSE(held(live).contains(id(1).string()));
     EXPECT_TRUE(held(delivery).contains(id(1).string())) << "the refused album keeps it";
 }
@@ -383,7 +382,7 @@ TEST_F(LibraryUnpublishTest, WithoutASignInNothingIsClaimed) {
     engine->setTokenOverride(std::nullopt);
     library->remove({id(1)}, project);
     EXPECT_TRUE(waitFor(
-        [&] { return navigationOf(*library).lastMessage() == "Đăng nhập tài khoản Velmora để giao ảnh live"; }));
+        [&] { return library->navigation()->lastMessage() == "Đăng nhập tài khoản Velmora để giao ảnh live"; }));
     EXPECT_TRUE(service.requests("POST", "/v1/gallery/" + live + "/remove").empty());
 }
 
@@ -434,20 +433,20 @@ TEST_F(LibraryOldAlbumTest, ThePhotosOnlyTheOlderAlbumKnowsMoveToTheLiveOneOnce)
 
 TEST_F(LibraryOldAlbumTest, DeletingTheOlderAlbumForgetsItOnlyOnceTheServiceDidSo) {
     const auto deleteOld = [&] {
-        navigationOf(*library).setLastMessage(std::nullopt);
+        library->navigation()->setLastMessage(std::nullopt);
         auto deleting = library->uploads()->deleteOldCloudAlbum(shoot());
         QCoro::waitFor(deleting);
     };
     const std::string path = "/v1/gallery/" + delivery.id + "/delete";
     service.script("POST", path, 500, R"({"message":"lỗi"})");
     deleteOld();
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không xoá được album cũ, thử lại sau");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không xoá được album cũ, thử lại sau");
     EXPECT_EQ(shoot().delivery, delivery);
 
     service.script("POST", path, 200, R"({"ok":true})");
     engine->setFolder("/exports/a", delivery);
     deleteOld();
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
     EXPECT_FALSE(shoot().delivery.has_value());
     EXPECT_EQ(shoot().live, live);
     EXPECT_FALSE(engine->folders().contains("/exports/a"));

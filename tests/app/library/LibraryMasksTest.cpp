@@ -3,7 +3,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +42,9 @@ protected:
 TEST_F(MasksTest, NewMasksAreNumberedByTheCountAndSelected) {
     for (int i = 0; i < 3; ++i) ops().addMask(Kind::Sky);
     EXPECT_EQ(names(), (std::vector<std::string>{"Mặt nạ 1", "Mặt nạ 2", "Mặt nạ 3"}));
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), masks()[2].id);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), masks()[2].components[0].id);
-    EXPECT_TRUE(editToolsOf(*library).showMask());
+    EXPECT_EQ(library->editTools()->selectedLocalID(), masks()[2].id);
+    EXPECT_EQ(library->editTools()->selectedComponentID(), masks()[2].components[0].id);
+    EXPECT_TRUE(library->editTools()->showMask());
     const LocalAdjustment& made = masks()[2];
     EXPECT_EQ(made.components.size(), 1u);
     EXPECT_EQ(made.components[0].kind, Kind::Sky);
@@ -67,28 +67,28 @@ TEST_F(MasksTest, RemovingComponentsAndMasksMovesTheSelection) {
     const Uuid b = masks()[1].components[1].id;
     ops().addComponent(Kind::Brush, Op::Intersect);
     const Uuid c = masks()[1].components[2].id;
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), c);
+    EXPECT_EQ(library->editTools()->selectedComponentID(), c);
     EXPECT_EQ(masks()[1].components[2].op, Op::Intersect);
 
-    editToolsOf(*library).setSelectedComponentID(b);
+    library->editTools()->setSelectedComponentID(b);
     ops().removeComponent(b);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), c) << "the last remaining component";
+    EXPECT_EQ(library->editTools()->selectedComponentID(), c) << "the last remaining component";
     ops().removeComponent(a);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), c) << "another component was selected";
+    EXPECT_EQ(library->editTools()->selectedComponentID(), c) << "another component was selected";
     ASSERT_EQ(masks()[1].components.size(), 1u);
 
     ops().removeComponent(c);
     ASSERT_EQ(masks().size(), 1u) << "the only component takes its mask with it";
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), first);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), masks()[0].components[0].id);
+    EXPECT_EQ(library->editTools()->selectedLocalID(), first);
+    EXPECT_EQ(library->editTools()->selectedComponentID(), masks()[0].components[0].id);
 
     ops().addMask(Kind::Sky);
     const Uuid sky = masks()[1].id;
     ops().removeMask(first);
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), sky) << "removing another mask keeps the selection";
+    EXPECT_EQ(library->editTools()->selectedLocalID(), sky) << "removing another mask keeps the selection";
     ops().removeMask(sky);
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), std::nullopt);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), std::nullopt);
+    EXPECT_EQ(library->editTools()->selectedLocalID(), std::nullopt);
+    EXPECT_EQ(library->editTools()->selectedComponentID(), std::nullopt);
     EXPECT_NE(mask, sky);
 }
 
@@ -98,7 +98,7 @@ TEST_F(MasksTest, ACopyFollowsItsSourceWithNewIdsAndItsName) {
     unnamed.exposure = 0.4;
     EditSettings settings = photo->settings();
     settings.local = {unnamed};
-    editSettings(*library, settings, photo);
+    library->setSettings(settings, photo);
     step([&] { ops().addMask(Kind::Subject); });
 
     step([&] { ops().duplicateMask(masks()[0].id); });
@@ -113,8 +113,8 @@ TEST_F(MasksTest, ACopyFollowsItsSourceWithNewIdsAndItsName) {
         for (const auto& component : mask.components) ids.insert(component.id);
     }
     EXPECT_EQ(ids.size(), 6u) << "the copy shares no id with its source";
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), copy.id);
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), copy.components[0].id);
+    EXPECT_EQ(library->editTools()->selectedLocalID(), copy.id);
+    EXPECT_EQ(library->editTools()->selectedComponentID(), copy.components[0].id);
 
     step([&] { ops().duplicateMask(masks()[2].id); });
     EXPECT_EQ(masks()[3].name, "Mặt nạ 2 (bản sao)");
@@ -124,11 +124,11 @@ TEST_F(MasksTest, ToneChangesHideTheOverlayAndAreaChangesDoNot) {
     ops().addMask(Kind::Linear);
     const Uuid component = masks()[0].components[0].id;
     ops().updateComponent(component, [](MaskComponent& c) { c.y1 = 0.9; });
-    EXPECT_TRUE(editToolsOf(*library).showMask()) << "moving a gradient handle";
+    EXPECT_TRUE(library->editTools()->showMask()) << "moving a gradient handle";
     ops().setMaskInvert(true);
-    EXPECT_TRUE(editToolsOf(*library).showMask());
+    EXPECT_TRUE(library->editTools()->showMask());
     ops().setMaskValue("clarity", 20);
-    EXPECT_FALSE(editToolsOf(*library).showMask()) << "dragging a slider";
+    EXPECT_FALSE(library->editTools()->showMask()) << "dragging a slider";
     EXPECT_EQ(masks()[0].clarity, 20);
     EXPECT_EQ(masks()[0].components[0].y1, 0.9);
     EXPECT_TRUE(masks()[0].invert);
@@ -144,7 +144,7 @@ TEST_F(MasksTest, ToneChangesHideTheOverlayAndAreaChangesDoNot) {
 
 TEST_F(MasksTest, WithoutASelectedMaskNothingChanges) {
     ops().addMask(Kind::Subject);
-    editToolsOf(*library).setSelectedLocalID(Uuid::random());
+    library->editTools()->setSelectedLocalID(Uuid::random());
     const EditSettings before = photo->settings();
     const std::size_t steps = photo->undoStack.size();
     wait(1);
@@ -173,12 +173,12 @@ TEST_F(MasksTest, EveryOperationUndoesAndRedoesAsOneStep) {
         {"change a value", [](Library&, EditOperations& o, auto) { o.setMaskValue("shadows", 30); }},
         {"change a component",
          [](Library& l, EditOperations& o, auto m) {
-             editToolsOf(l).setSelectedLocalID(m.back().id);
+             l.editTools()->setSelectedLocalID(m.back().id);
              o.updateComponent(m.back().components[0].id, [](MaskComponent& c) { c.feather = 0.1; });
          }},
         {"remove a component",
          [](Library& l, EditOperations& o, auto m) {
-             editToolsOf(l).setSelectedLocalID(m[0].id);
+             l.editTools()->setSelectedLocalID(m[0].id);
              o.removeComponent(m[0].components[1].id);
          }},
         {"hide a mask not selected", [](Library&, EditOperations& o, auto m) { o.flipMaskHidden(m[0].id); }},
@@ -191,18 +191,18 @@ TEST_F(MasksTest, EveryOperationUndoesAndRedoesAsOneStep) {
         step([&] { operation.run(*library, ops(), masks()); });
         const EditSettings after = photo->settings();
         ASSERT_NE(after, before) << "the operation changed nothing";
-        editingOf(*library).undo();
+        library->editing()->undo();
         EXPECT_EQ(photo->settings(), before);
-        editingOf(*library).redo();
+        library->editing()->redo();
         EXPECT_EQ(photo->settings(), after);
     }
 }
 
 TEST_F(MasksTest, WithoutACurrentPhotoNothingIsAdded) {
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ops().addMask(Kind::Subject);
     EXPECT_TRUE(masks().empty());
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), std::nullopt);
+    EXPECT_EQ(library->editTools()->selectedLocalID(), std::nullopt);
 }
 
 TEST_F(MasksTest, FlippingARowsMaskKeepsTheSelectionAndTheOverlaySwitch) {
@@ -210,14 +210,14 @@ TEST_F(MasksTest, FlippingARowsMaskKeepsTheSelectionAndTheOverlaySwitch) {
     ops().addMask(Kind::Brush);
     const Uuid other = masks()[0].id;
     const Uuid selected = masks()[1].id;
-    editToolsOf(*library).setShowMask(false);
+    library->editTools()->setShowMask(false);
     ops().flipMaskHidden(other);
     ops().flipMaskInvert(other);
     EXPECT_TRUE(masks()[0].hidden);
     EXPECT_TRUE(masks()[0].invert);
     EXPECT_FALSE(masks()[1].hidden);
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), selected);
-    EXPECT_FALSE(editToolsOf(*library).showMask());
+    EXPECT_EQ(library->editTools()->selectedLocalID(), selected);
+    EXPECT_FALSE(library->editTools()->showMask());
     ops().flipMaskInvert(other);
     EXPECT_FALSE(masks()[0].invert) << "a second flip restores it";
     const EditSettings before = photo->settings();

@@ -4,7 +4,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 
@@ -26,9 +26,9 @@ protected:
         writeJpegWithExif(folder / "photo.jpg", twoColourPicture(320, 200), {});
         photo = addPhoto("photo.jpg");
         open(photo);
-        navigationOf(*library).enterEdit();
+        library->navigation()->enterEdit();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 20000));
+            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis);
     }
     // Waits for the next overlay published after `change`.
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
-    editToolsOf(*library).setEditTab(EditModule::Local);
+    library->editTools()->setEditTab(EditModule::Local);
     const auto full = overlayAfter([&] { ops().addMask(MaskComponent::Kind::Radial); });
     ASSERT_TRUE(full);
     EXPECT_EQ(full->width, 320);
@@ -55,22 +55,22 @@ TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
     const std::uint8_t* centre = full->row(90) + 160 * 4;
     EXPECT_GT(centre[0], centre[1]) << "red";
 
-    editToolsOf(*library).setShowMask(true);
+    library->editTools()->setShowMask(true);
     const auto weak = overlayAfter([&] {
         ops().setMaskValue("amount", 0.2);
-        editToolsOf(*library).setShowMask(true);
+        library->editTools()->setShowMask(true);
     });
     ASSERT_TRUE(weak);
     EXPECT_EQ(alphaAt(*weak, 0.5, 0.45), alphaAt(*full, 0.5, 0.45)) << "the amount does not dim the overlay";
 
-    editToolsOf(*library).setSelectedLocalID(Uuid::random());
+    library->editTools()->setSelectedLocalID(Uuid::random());
     EXPECT_EQ(ops().maskOverlay(), nullptr) << "a selection that matches no mask clears it";
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     EXPECT_EQ(ops().maskOverlay(), nullptr);
 }
 
 TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
-    editToolsOf(*library).setEditTab(EditModule::Retouch);
+    library->editTools()->setEditTab(EditModule::Retouch);
     ops().setHealVisualize(true);
     ops().setHealVisualizeLevel(1.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
@@ -83,7 +83,7 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
         ASSERT_EQ(0, std::memcmp(one.row(y), high->row(y), std::size_t(one.width) * 4))
             << "levels above 1 count as 1, row " << y;
 
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ops().refreshVisualize();
     EXPECT_EQ(ops().visualizeImage(), nullptr) << "only the heal tool shows it";
 }

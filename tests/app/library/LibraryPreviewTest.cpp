@@ -2,7 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "io/Jpeg.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Rendering.h"
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(LibraryPreviewTest, AQuickThumbnailOfATurnedJpegIsUprightAndAtMost480) {
     const PhotoRef photo = photoFile("turned.jpg", 6, 1600, 800);
-    renderingOf(*library).requestThumbnail(photo);
+    library->rendering()->requestThumbnail(photo);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(photo->thumbnail()); }, 10000));
     EXPECT_EQ(photo->thumbnail()->width, 240);
     EXPECT_EQ(photo->thumbnail()->height, 480);
@@ -51,10 +51,10 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
     const PhotoRef photo = photoFile("edit.jpg", 1, 640, 400);
     EditSettings brighter = photo->settings();
     brighter.basic.exposure = 1.5;
-    editSettings(*library, brighter, photo);
+    library->setSettings(brighter, photo);
     EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "the refresh waits 0.6 s for more changes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
-    EXPECT_EQ(renderingOf(*library).thumbnailsPending(), 0);
+    EXPECT_EQ(library->rendering()->thumbnailsPending(), 0);
     const auto edited = jpeg::decodeFile(ThumbnailStore::shared().editedFile(photo->id));
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->width, 480);
@@ -63,25 +63,25 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
     RgbImage plain = twoColourPicture(480, 300);
     EXPECT_GT(meanLevel(*edited), meanLevel(plain) + 10) << "the edit shows in the thumbnail";
 
-    editSettings(*library, EditSettings::neutral(), photo);
+    library->setSettings(EditSettings::neutral(), photo);
     EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "an unedited photo has no edited thumbnail";
 }
 
 TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     const PhotoRef photo = photoFile("preview.jpg");
     open(photo);
-    navigationOf(*library).enterEdit();
+    library->navigation()->enterEdit();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 60000));
+        [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
     ASSERT_TRUE(photo->proxy);
     EXPECT_EQ(photo->proxy->extent().width, 320);
     EXPECT_EQ(photo->fullSize.width, 320);
     EXPECT_TRUE(photo->before);
-    EXPECT_EQ(renderingOf(*library).preview()->width, 320);
-    ASSERT_TRUE(renderingOf(*library).histogram());
-    EXPECT_EQ(renderingOf(*library).histogram()->r.size(), 64u);
-    EXPECT_EQ(loadingOf(*library).loadedOrder(), std::vector<Uuid>{photo->id});
+    EXPECT_EQ(library->rendering()->preview()->width, 320);
+    ASSERT_TRUE(library->rendering()->histogram());
+    EXPECT_EQ(library->rendering()->histogram()->r.size(), 64u);
+    EXPECT_EQ(library->loading()->loadedOrder(), std::vector<Uuid>{photo->id});
 }
 
 TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePreviewAndFewAreKept) {
@@ -94,27 +94,27 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     EditSettings settings = photo->settings();
     settings.background.mode = BackgroundSettings::Mode::Image;
     settings.background.imagePath = backdrops[0];
-    editSettings(*library, settings, photo);
+    library->setSettings(settings, photo);
     open(photo);
-    navigationOf(*library).enterEdit();
+    library->navigation()->enterEdit();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); }, 60000));
-    EXPECT_GE(renderingOf(*library).keptBackgrounds(), 1u) << "the preview came once its background was decoded";
+        [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
+    EXPECT_GE(library->rendering()->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
     // The edited thumbnail decodes its own smaller copy; once it is written nothing else decodes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
 
     int arrived = 0;
     for (const std::string& path : backdrops) {
         settings.background.imagePath = path;
-        EXPECT_FALSE(renderingOf(*library).backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
+        EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
             << "nothing decodes on the main thread (full size is another picture than the preview's): " << path;
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 6; }, 20000));
-    EXPECT_EQ(renderingOf(*library).keptBackgrounds(), BackgroundPictures::kKept);
+    EXPECT_EQ(library->rendering()->keptBackgrounds(), BackgroundPictures::kKept);
     int ready = 0;
     for (int i = 0; i < 6; ++i) {
         settings.background.imagePath = backdrops[std::size_t(i)];
-        const auto found = renderingOf(*library).backgroundImage(settings, std::nullopt, {});
+        const auto found = library->rendering()->backgroundImage(settings, std::nullopt, {});
         if (!found.ready) continue;
         ++ready;
         ASSERT_TRUE(found.image);
@@ -124,9 +124,9 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
 
     settings.background.imagePath = (folder / "missing.jpg").string();
     bool missing = false;
-    EXPECT_FALSE(renderingOf(*library).backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
+    EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return missing; }, 20000));
-    const auto none = renderingOf(*library).backgroundImage(settings, std::nullopt, {});
+    const auto none = library->rendering()->backgroundImage(settings, std::nullopt, {});
     EXPECT_TRUE(none.ready) << "an unreadable picture is not decoded again and again";
     EXPECT_FALSE(none.image);
 }
@@ -135,13 +135,13 @@ TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
     std::ofstream(folder / "broken.jpg") << "not a picture";
     const PhotoRef photo = addPhoto("broken.jpg");
     std::vector<int> ran;
-    loadingOf(*library).ensureLoaded(photo, true, [&] { ran.push_back(1); });
-    loadingOf(*library).ensureLoaded(photo, false, [&] { ran.push_back(2); });
+    library->loading()->ensureLoaded(photo, true, [&] { ran.push_back(1); });
+    library->loading()->ensureLoaded(photo, false, [&] { ran.push_back(2); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 10000));
     EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "continuations run once each, in order, after a failure too";
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Failed);
     EXPECT_EQ(photo->status().message, "Không đọc được ảnh: không phải tệp ảnh hoặc định dạng chưa hỗ trợ");
-    loadingOf(*library).ensureLoaded(photo, false);
+    library->loading()->ensureLoaded(photo, false);
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Loading) << "the next request tries again";
 }
 
@@ -150,10 +150,10 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     for (int i = 0; i < 17; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg", 1, 48, 32));
     open(photos[0]);  // the current photo stays loaded however old
     int loaded = 0;
-    for (const PhotoRef& photo : photos) loadingOf(*library).ensureLoaded(photo, true, [&] { ++loaded; });
+    for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 17; }, 60000));
     QCoreApplication::processEvents();  // results the idle workers posted arrive now
-    EXPECT_EQ(loadingOf(*library).loadedOrder().size(), PhotoLoading::kLoadedLimit);
+    EXPECT_EQ(library->loading()->loadedOrder().size(), PhotoLoading::kLoadedLimit);
     EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);
     int unloaded = 0;
     for (const PhotoRef& photo : photos) {

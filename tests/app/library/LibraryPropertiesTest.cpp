@@ -4,7 +4,6 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
@@ -34,7 +33,7 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
         {lib.importer(), "pendingPickToEdit", [&] { lib.importer()->setPendingPickToEdit(true); }, true},
         {lib.exports(), "exportSheetTab", [&] { lib.exports()->setExportSheetTab(Exports::ExportSheetTab::Upload); },
          2},
-        {&navigationOf(lib), "screen", [&] { navigationOf(lib).setScreen(Screen::Nimbra); },
+        {lib.navigation(), "screen", [&] { lib.navigation()->setScreen(Screen::Nimbra); },
          QVariant::fromValue(Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.browsing()->setThumbSize(140); }, 140.0},
         {lib.browsing(), "gridColumns", [&] { lib.browsing()->setGridColumns(3); }, 3},

@@ -3,7 +3,6 @@
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/Projects.h"
@@ -144,7 +143,7 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
     library->questions()->answerAlert(true);
     EXPECT_FALSE(holds(gone));
     EXPECT_THAT(library->trash(), IsEmpty());
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
 
     library->trashBin()->trash({present->id});
     library->questions()->answerAlert(true);
@@ -187,18 +186,18 @@ TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
     library->browsing()->setSource(LibrarySource::album(album));
 
     library->add({a->id}, album);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");
     EXPECT_FALSE(library->album(album)->touched);
 
     library->add({b->id, Uuid::random(), a->id}, album);
     EXPECT_THAT(members(album), ElementsAre(a->id, b->id)) << "unknown photos and members are skipped";
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
     EXPECT_TRUE(library->album(album)->touched);
-    EXPECT_EQ(browsingOf(*library).visible().size(), 2u) << "the browsed album is refreshed";
+    EXPECT_EQ(library->browsing()->visible().size(), 2u) << "the browsed album is refreshed";
 
-    navigationOf(*library).setLastMessage(std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     library->add({a->id}, smart);
-    EXPECT_FALSE(navigationOf(*library).lastMessage());
+    EXPECT_FALSE(library->navigation()->lastMessage());
     EXPECT_THAT(members(smart), IsEmpty());
 }
 

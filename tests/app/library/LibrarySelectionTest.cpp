@@ -2,7 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -29,7 +29,7 @@ protected:
         LibraryFixture::SetUp();
         p.push_back(nullptr);
         for (int i = 1; i <= 9; ++i) p.push_back(add({"p" + std::to_string(i) + ".jpg", i * 10.0}));
-        browsingOf(*library).refreshVisible(false);
+        library->browsing()->refreshVisible(false);
     }
     std::set<Uuid> ids(std::initializer_list<int> numbers) const {
         std::set<Uuid> set;
@@ -40,32 +40,32 @@ protected:
 };
 
 TEST_F(SelectionTest, ShiftClickRangesRunFromTheCurrentPhotoAndAddUp) {
-    selectionStateOf(*library).select(p[3]);
-    selectionStateOf(*library).select(p[7], {.range = true});
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({3, 4, 5, 6, 7}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[7]->id);
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);
+    library->selectionState()->select(p[3]);
+    library->selectionState()->select(p[7], {.range = true});
+    EXPECT_EQ(library->selectionState()->selection(), ids({3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[7]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
 
-    selectionStateOf(*library).select(p[1], {.range = true});
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[1]->id);
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);
+    library->selectionState()->select(p[1], {.range = true});
+    EXPECT_EQ(library->selectionState()->selection(), ids({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
 }
 
 TEST_F(SelectionTest, ShiftClickWithoutACurrentPhotoIsAPlainClick) {
-    selectionStateOf(*library).setCurrentID(std::nullopt);
-    selectionStateOf(*library).setSelection(ids({2, 4}));
-    selectionStateOf(*library).select(p[6], {.range = true});
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({6}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[6]->id);
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[2]->id);  // selected when clicked: it stays
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->selectionState()->setSelection(ids({2, 4}));
+    library->selectionState()->select(p[6], {.range = true});
+    EXPECT_EQ(library->selectionState()->selection(), ids({6}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[6]->id);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[2]->id);  // selected when clicked: it stays
 }
 
 TEST_F(SelectionTest, CommandClickToggles) {
-    selectionStateOf(*library).select(p[5]);
-    selectionStateOf(*library).select(p[5], {.extend = true});  // the lone selected photo stays selected
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({5}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[5]->id);
+    library->selectionState()->select(p[5]);
+    library->selectionState()->select(p[5], {.extend = true});  // the lone selected photo stays selected
+    EXPECT_EQ(library->selectionState()->selection(), ids({5}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[5]->id);
 
     const struct {
         std::set<int> selected;
@@ -82,90 +82,90 @@ TEST_F(SelectionTest, CommandClickToggles) {
         SCOPED_TRACE(c.why);
         std::set<Uuid> selected;
         for (int n : c.selected) selected.insert(p[n]->id);
-        selectionStateOf(*library).setCurrentID(p[c.current]->id);
-        selectionStateOf(*library).setSelection(selected);
-        selectionStateOf(*library).select(p[c.clicked], {.extend = true});
+        library->selectionState()->setCurrentID(p[c.current]->id);
+        library->selectionState()->setSelection(selected);
+        library->selectionState()->select(p[c.clicked], {.extend = true});
         selected.erase(p[c.clicked]->id);
-        EXPECT_EQ(selectionStateOf(*library).selection(), selected);
-        EXPECT_EQ(selectionStateOf(*library).currentID(), p[c.wantCurrent]->id);
+        EXPECT_EQ(library->selectionState()->selection(), selected);
+        EXPECT_EQ(library->selectionState()->currentID(), p[c.wantCurrent]->id);
     }
 }
 
 TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
-    navigationOf(*library).open(p[4]);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Edit);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    selectionStateOf(*library).select(p[6], {.extend = true});
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({4, 6}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
-    selectionStateOf(*library).select(p[8], {.range = true});
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({4, 5, 6, 7, 8}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
-    selectionStateOf(*library).select(p[6], {.extend = true});  // deselecting another photo leaves the edited one
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
+    library->navigation()->open(p[4]);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+    library->selectionState()->select(p[6], {.extend = true});
+    EXPECT_EQ(library->selectionState()->selection(), ids({4, 6}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
+    library->selectionState()->select(p[8], {.range = true});
+    EXPECT_EQ(library->selectionState()->selection(), ids({4, 5, 6, 7, 8}));
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
+    library->selectionState()->select(p[6], {.extend = true});  // deselecting another photo leaves the edited one
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
-    navigationOf(*library).backToProject();
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    selectionStateOf(*library).select(p[9], {.extend = true});  // in the grid the clicked photo becomes current
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[9]->id);
-    navigationOf(*library).backToProject();
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    library->navigation()->backToProject();
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
+    library->selectionState()->select(p[9], {.extend = true});  // in the grid the clicked photo becomes current
+    EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
+    library->navigation()->backToProject();
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
-    selectionStateOf(*library).setSelection(ids({7, 8, 9}));
-    selectionStateOf(*library).step(1);  // already the last photo
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[9]->id);
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({9}));
-    selectionStateOf(*library).step(-6);
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[3]->id);
-    selectionStateOf(*library).step(-100);
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[1]->id);
+    library->selectionState()->setSelection(ids({7, 8, 9}));
+    library->selectionState()->step(1);  // already the last photo
+    EXPECT_EQ(library->selectionState()->currentID(), p[9]->id);
+    EXPECT_EQ(library->selectionState()->selection(), ids({9}));
+    library->selectionState()->step(-6);
+    EXPECT_EQ(library->selectionState()->currentID(), p[3]->id);
+    library->selectionState()->step(-100);
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
-    selectionStateOf(*library).step(-1);
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[1]->id);
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({1}));
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[1]->id);
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->selectionState()->step(-1);
+    EXPECT_EQ(library->selectionState()->currentID(), p[1]->id);
+    EXPECT_EQ(library->selectionState()->selection(), ids({1}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[1]->id);
 
-    browsingOf(*library).setSource(LibrarySource::album(Uuid::random()));
-    selectionStateOf(*library).step(1);  // nothing visible: nothing happens
-    EXPECT_FALSE(selectionStateOf(*library).currentID());
+    library->browsing()->setSource(LibrarySource::album(Uuid::random()));
+    library->selectionState()->step(1);  // nothing visible: nothing happens
+    EXPECT_FALSE(library->selectionState()->currentID());
 }
 
 TEST_F(SelectionTest, TargetsAndSyncSource) {
-    selectionStateOf(*library).setCurrentID(p[2]->id);
-    selectionStateOf(*library).setSelection(ids({5}));
-    EXPECT_THAT(selectionStateOf(*library).targets(), ElementsAre(p[2]));  // one selected photo that is not current
-    EXPECT_EQ(selectionStateOf(*library).syncSource(), p[5]);              // the anchor follows the selection
+    library->selectionState()->setCurrentID(p[2]->id);
+    library->selectionState()->setSelection(ids({5}));
+    EXPECT_THAT(library->selectionState()->targets(), ElementsAre(p[2]));  // one selected photo that is not current
+    EXPECT_EQ(library->selectionState()->syncSource(), p[5]);              // the anchor follows the selection
 
-    selectionStateOf(*library).setSelection(ids({6, 3, 9}));
-    EXPECT_THAT(selectionStateOf(*library).targets(), ElementsAre(p[3], p[6], p[9]));
-    selectionStateOf(*library).setSelectionAnchor(p[9]->id);
-    EXPECT_EQ(selectionStateOf(*library).syncSource(), p[9]);
-    selectionStateOf(*library).setSelectionAnchor(p[1]->id);  // not selected: the current photo
-    EXPECT_EQ(selectionStateOf(*library).syncSource(), p[2]);
+    library->selectionState()->setSelection(ids({6, 3, 9}));
+    EXPECT_THAT(library->selectionState()->targets(), ElementsAre(p[3], p[6], p[9]));
+    library->selectionState()->setSelectionAnchor(p[9]->id);
+    EXPECT_EQ(library->selectionState()->syncSource(), p[9]);
+    library->selectionState()->setSelectionAnchor(p[1]->id);  // not selected: the current photo
+    EXPECT_EQ(library->selectionState()->syncSource(), p[2]);
 
-    browsingOf(*library).setFilter({.minRating = 1});  // nothing visible
-    EXPECT_TRUE(selectionStateOf(*library).targets().empty());
+    library->browsing()->setFilter({.minRating = 1});  // nothing visible
+    EXPECT_TRUE(library->selectionState()->targets().empty());
 }
 
 TEST_F(SelectionTest, SelectAllAndSetSelectionKeepOrMoveTheAnchor) {
-    selectionStateOf(*library).setCurrentID(p[4]->id);
-    selectionStateOf(*library).setSelectionAnchor(p[1]->id);
-    selectionStateOf(*library).setSelection(ids({2, 3}));
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[2]->id);  // the first selected photo in visible order
-    selectionStateOf(*library).setSelection(ids({3, 5}));
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);  // still selected: kept
-    selectionStateOf(*library).selectAll();
-    EXPECT_EQ(selectionStateOf(*library).selection().size(), 9u);
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(), p[3]->id);
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[4]->id);
+    library->selectionState()->setCurrentID(p[4]->id);
+    library->selectionState()->setSelectionAnchor(p[1]->id);
+    library->selectionState()->setSelection(ids({2, 3}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[2]->id);  // the first selected photo in visible order
+    library->selectionState()->setSelection(ids({3, 5}));
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);  // still selected: kept
+    library->selectionState()->selectAll();
+    EXPECT_EQ(library->selectionState()->selection().size(), 9u);
+    EXPECT_EQ(library->selectionState()->selectionAnchor(), p[3]->id);
+    EXPECT_EQ(library->selectionState()->currentID(), p[4]->id);
 
-    selectionStateOf(*library).setSelection({Uuid::random()});
-    EXPECT_FALSE(selectionStateOf(*library).selectionAnchor());  // none of the selected photos is visible
-    selectionStateOf(*library).selectAll();
-    EXPECT_EQ(selectionStateOf(*library).selectionAnchor(),
+    library->selectionState()->setSelection({Uuid::random()});
+    EXPECT_FALSE(library->selectionState()->selectionAnchor());  // none of the selected photos is visible
+    library->selectionState()->selectAll();
+    EXPECT_EQ(library->selectionState()->selectionAnchor(),
               p[4]->id);  // the anchor was not selected: the current photo
 }
 
@@ -173,89 +173,89 @@ TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
     Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
     project.photoIDs = {p[1]->id, p[2]->id, p[3]->id};
     Album smart{.id = Uuid::random(), .name = "Năm sao", .kind = Album::Kind::smart({})};
-    catalogOf(*library).setAlbums({project, smart});
+    library->catalog().setAlbums({project, smart});
 
-    browsingOf(*library).setSource(LibrarySource::album(project.id));
-    selectionStateOf(*library).setSelection(ids({1, 3}));
-    selectionStateOf(*library).removeSelection();
-    EXPECT_THAT(catalogOf(*library).album(project.id)->photoIDs, ElementsAre(p[2]->id));
-    EXPECT_EQ(catalogOf(*library).items().size(), 9u);
+    library->browsing()->setSource(LibrarySource::album(project.id));
+    library->selectionState()->setSelection(ids({1, 3}));
+    library->selectionState()->removeSelection();
+    EXPECT_THAT(library->catalog().album(project.id)->photoIDs, ElementsAre(p[2]->id));
+    EXPECT_EQ(library->catalog().items().size(), 9u);
     EXPECT_THAT(visibleIDs(), ElementsAre(p[2]->id));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), p[2]->id);
-    EXPECT_TRUE(catalogOf(*library).savePending());
+    EXPECT_EQ(library->selectionState()->currentID(), p[2]->id);
+    EXPECT_TRUE(library->catalog().savePending());
 
     // A smart album's members follow its rule: the photos go (asking) to the trash instead.
-    browsingOf(*library).setSource(LibrarySource::album(smart.id));
-    selectionStateOf(*library).removeSelection();
-    EXPECT_THAT(catalogOf(*library).album(project.id)->photoIDs, ElementsAre(p[2]->id));
-    EXPECT_EQ(catalogOf(*library).items().size(), 9u);
+    library->browsing()->setSource(LibrarySource::album(smart.id));
+    library->selectionState()->removeSelection();
+    EXPECT_THAT(library->catalog().album(project.id)->photoIDs, ElementsAre(p[2]->id));
+    EXPECT_EQ(library->catalog().items().size(), 9u);
 }
 
 TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
     Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
-    catalogOf(*library).setAlbums({project});
-    navigationOf(*library).open(p[1]);
-    cameraUseOf(*library).openSessionPanel(std::nullopt, project.id);
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(project.id));
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), project.id);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Camera);  // no camera session open
-    EXPECT_TRUE(cameraUseOf(*library).showTether());
+    library->catalog().setAlbums({project});
+    library->navigation()->open(p[1]);
+    library->cameraUse()->openSessionPanel(std::nullopt, project.id);
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project.id));
+    EXPECT_EQ(library->catalog().activeSessionID(), project.id);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera);  // no camera session open
+    EXPECT_TRUE(library->cameraUse()->showTether());
 
-    cameraUseOf(*library).openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver);
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), project.id);
+    library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
+    EXPECT_EQ(library->catalog().activeSessionID(), project.id);
 }
 
 TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
-    exportsOf(*library).setShowExportJobs(true);
-    navigationOf(*library).openNimbra("album-1");
-    navigationOf(*library).openNimbra(std::nullopt);
-    EXPECT_EQ(uploadsOf(*library).nimbraSelected(), "album-1");
-    EXPECT_FALSE(exportsOf(*library).showExportJobs());
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
-    navigationOf(*library).goHome();
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    library->exports()->setShowExportJobs(true);
+    library->navigation()->openNimbra("album-1");
+    library->navigation()->openNimbra(std::nullopt);
+    EXPECT_EQ(library->uploads()->nimbraSelected(), "album-1");
+    EXPECT_FALSE(library->exports()->showExportJobs());
+    EXPECT_EQ(library->navigation()->screen(), Screen::Nimbra);
+    library->navigation()->goHome();
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
 }
 
 TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
     library = makeLibrary({.brushPreviewLinger = 800ms, .remoteHandOver = 450ms, .loop = &loop});
-    QSignalSpy remote(&cameraUseOf(*library), &CameraUse::cameraRemoteChanged);
-    cameraUseOf(*library).setShowTether(true);
-    cameraUseOf(*library).setTetherSheetOpen(true);
-    cameraUseOf(*library).openCameraRemote();
-    EXPECT_FALSE(cameraUseOf(*library).showTether());
+    QSignalSpy remote(library->cameraUse(), &CameraUse::cameraRemoteChanged);
+    library->cameraUse()->setShowTether(true);
+    library->cameraUse()->setTetherSheetOpen(true);
+    library->cameraUse()->openCameraRemote();
+    EXPECT_FALSE(library->cameraUse()->showTether());
     loop.advance(449ms);
-    EXPECT_FALSE(cameraUseOf(*library).cameraRemote()) << "the sheet is still closing";
+    EXPECT_FALSE(library->cameraUse()->cameraRemote()) << "the sheet is still closing";
     loop.advance(1ms);
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote());
-    cameraUseOf(*library).openCameraRemote();  // already open: nothing
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
+    library->cameraUse()->openCameraRemote();  // already open: nothing
     EXPECT_EQ(remote.count(), 1);
 
-    cameraUseOf(*library).closeCameraRemote();
-    EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
-    EXPECT_FALSE(cameraUseOf(*library).showTether());
+    library->cameraUse()->closeCameraRemote();
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_FALSE(library->cameraUse()->showTether());
     loop.advance(449ms);
-    EXPECT_FALSE(cameraUseOf(*library).showTether()) << "the remote is still closing";
+    EXPECT_FALSE(library->cameraUse()->showTether()) << "the remote is still closing";
     loop.advance(1ms);
-    EXPECT_TRUE(cameraUseOf(*library).showTether());
+    EXPECT_TRUE(library->cameraUse()->showTether());
 
     // Showing a shot from the remote drops the note: the panel does not come back.
-    cameraUseOf(*library).openCameraRemote();
+    library->cameraUse()->openCameraRemote();
     loop.advance(450ms);
-    ASSERT_TRUE(cameraUseOf(*library).cameraRemote());
+    ASSERT_TRUE(library->cameraUse()->cameraRemote());
     const PhotoRef shot = add({"shot.jpg", 5});
-    cameraUseOf(*library).showFromCameraRemote(shot, false);
-    EXPECT_FALSE(cameraUseOf(*library).reopenPanelAfterRemote());
-    EXPECT_EQ(selectionStateOf(*library).currentID(), shot->id);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    library->cameraUse()->showFromCameraRemote(shot, false);
+    EXPECT_FALSE(library->cameraUse()->reopenPanelAfterRemote());
+    EXPECT_EQ(library->selectionState()->currentID(), shot->id);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     loop.advance(60s);
-    EXPECT_FALSE(cameraUseOf(*library).showTether()) << "the panel does not come back";
+    EXPECT_FALSE(library->cameraUse()->showTether()) << "the panel does not come back";
 
-    cameraUseOf(*library).setTetherSheetOpen(false);
-    cameraUseOf(*library).openCameraRemote();  // no sheet: at once
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote());
+    library->cameraUse()->setTetherSheetOpen(false);
+    library->cameraUse()->openCameraRemote();  // no sheet: at once
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
 }
 
 }  // namespace

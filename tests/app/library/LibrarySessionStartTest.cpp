@@ -8,7 +8,7 @@
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -44,8 +44,8 @@ protected:
         options.liveShare = engine.get();
         options.trialFolder = folder / "trial";
         library = makeLibrary(options);
-        setDesktop(*library, desktop);
-        libraryDefaults().remove("autoUploadNewSessions");
+        library->setDesktop(desktop);
+        Library::defaults().remove("autoUploadNewSessions");
     }
     void TearDown() override {
         EXPECT_TRUE(waitFor([&] { return engine->running().empty(); }));
@@ -65,12 +65,12 @@ protected:
     // Runs the session start to its end.
     void start(const std::string& named, std::optional<LiveAlbumOptions> cloud) {
         bool done = false;
-        QCoro::connect(cameraUseOf(*library).startPhoneSession(named, cloud), test::libraryObject(library.get()),
+        QCoro::connect(library->cameraUse()->startPhoneSession(named, cloud), test::libraryObject(library.get()),
                        [&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
     }
     nlohmann::json galleryRequests() { return service.requests("POST", "/v1/gallery"); }
-    const Album& active() const { return *catalogOf(*library).album(*catalogOf(*library).activeSessionID()); }
+    const Album& active() const { return *library->catalog().album(*library->catalog().activeSessionID()); }
 
     test::TestService service;
     test::ScopedEnvironment api{"VELMORA_API", service.baseURL()};
@@ -100,9 +100,9 @@ TEST_F(LibrarySessionStartTest, ABlankNameGetsTheTimestampAndTheAlbumRequestSend
     EXPECT_EQ(title, active().name) << "the album is titled as the project";
     ASSERT_TRUE(active().live);
     EXPECT_TRUE(active().live->full) << "the test service answers full for a full album";
-    EXPECT_EQ(cameraUseOf(*library).sessionReady(), active().id);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(active().id));
+    EXPECT_EQ(library->cameraUse()->sessionReady(), active().id);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id));
 
     // A PIN that is on goes right after "full".
     start("Có PIN", LiveAlbumOptions{.usePin = true, .pin = "4321"});
@@ -121,8 +121,8 @@ TEST_F(LibrarySessionStartTest, AReplyWithoutFullRecordsItOffAndTheKeptTestShots
                    R"({"id":"g1","link":"https://x.test/c/g1","guestLink":"https://x.test/g/g1",)"
                    R"("expiresAt":"2027-01-30T00:00:00.000Z","pin":"4321"})");
     const fs::path shot = writePhoto("trial/P1000001.JPG");
-    cameraUseOf(*library).trial().append(shot);
-    cameraUseOf(*library).trial().setKept(true);
+    library->cameraUse()->trial().append(shot);
+    library->cameraUse()->trial().setKept(true);
     std::set<std::pair<std::string, std::string>> queued;  // uid, album
     QObject::connect(engine.get(), &LiveShare::queueChanged, [&] {
         for (const LiveShare::Job& job : engine->queue()) queued.emplace(job.uid, job.gallery);
@@ -135,13 +135,13 @@ TEST_F(LibrarySessionStartTest, AReplyWithoutFullRecordsItOffAndTheKeptTestShots
     EXPECT_EQ(session.live->id, "g1");
     EXPECT_EQ(session.live->full, std::optional(false)) << "asked for, but the reply did not say so";
     EXPECT_EQ(session.live->pin, std::optional<std::string>("4321"));
-    EXPECT_EQ(cameraUseOf(*library).sessionReady(), session.id);
+    EXPECT_EQ(library->cameraUse()->sessionReady(), session.id);
 
     // The adopted test shot is a photo of the project, handed to the live album as it stands.
     ASSERT_EQ(session.photoIDs.size(), 1u);
-    const PhotoRef adopted = catalogOf(*library).photo(session.photoIDs[0]);
+    const PhotoRef adopted = library->catalog().photo(session.photoIDs[0]);
     EXPECT_EQ(adopted->url.filename(), "P1000001.JPG");
-    EXPECT_TRUE(cameraUseOf(*library).trial().shots().empty());
+    EXPECT_TRUE(library->cameraUse()->trial().shots().empty());
     EXPECT_EQ(queued, (std::set<std::pair<std::string, std::string>>{{adopted->id.string(), "g1"}}))
         << "queued for the album from its own file";
 }
@@ -158,14 +158,14 @@ TEST_F(LibrarySessionStartTest, AFailedRequestLeavesTheProjectOpenWithoutAnAlbum
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         service.script("POST", "/v1/gallery", c.status, c.body);
-        cameraUseOf(*library).setSessionReady(std::nullopt);
+        library->cameraUse()->setSessionReady(std::nullopt);
         start("Tiệc " + std::to_string(c.status), LiveAlbumOptions{});
-        EXPECT_EQ(navigationOf(*library).lastMessage(), c.message);
+        EXPECT_EQ(library->navigation()->lastMessage(), c.message);
         EXPECT_FALSE(active().live);
         EXPECT_EQ(active().name, "Tiệc " + std::to_string(c.status));
-        EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
-        EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(active().id)) << "open and active";
-        EXPECT_FALSE(cameraUseOf(*library).sessionReady());
+        EXPECT_EQ(library->navigation()->screen(), Screen::Project);
+        EXPECT_EQ(library->browsing()->source(), LibrarySource::album(active().id)) << "open and active";
+        EXPECT_FALSE(library->cameraUse()->sessionReady());
     }
 }
 
@@ -174,10 +174,10 @@ TEST_F(LibrarySessionStartTest, WithoutATokenOrOptionsTheSessionStartsWithoutAnA
     engine->setTokenOverride(std::nullopt);
     start("Không đăng nhập", LiveAlbumOptions{});
     EXPECT_TRUE(galleryRequests().empty());
-    EXPECT_FALSE(navigationOf(*library).lastMessage());
+    EXPECT_FALSE(library->navigation()->lastMessage());
     EXPECT_EQ(active().name, "Không đăng nhập");
-    EXPECT_FALSE(cameraUseOf(*library).sessionReady());
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_FALSE(library->cameraUse()->sessionReady());
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
 }
 
 }  // namespace

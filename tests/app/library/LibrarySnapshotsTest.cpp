@@ -1,5 +1,5 @@
 #include "EditingFixture.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/Questions.h"
@@ -30,16 +30,16 @@ protected:
 TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
     const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
     open(photo);
-    snapshotsOf(*library).addSnapshot(" \t ");
-    snapshotsOf(*library).addSnapshot("  Ấm áp\t");
-    snapshotsOf(*library).addSnapshot("");
+    library->snapshots()->addSnapshot(" \t ");
+    library->snapshots()->addSnapshot("  Ấm áp\t");
+    library->snapshots()->addSnapshot("");
     EXPECT_THAT(names(photo),
                 testing::ElementsAre("Snapshot 1 · " + localTime(), "Ấm áp", "Snapshot 3 · " + localTime()));
     EXPECT_EQ(photo->snapshots()[1].settings, photo->settings());
-    EXPECT_TRUE(catalogOf(*library).savePending());
+    EXPECT_TRUE(library->catalog().savePending());
 
-    snapshotsOf(*library).deleteSnapshot(photo->snapshots()[0].id);
-    EXPECT_EQ(snapshotsOf(*library).defaultSnapshotName(*photo),
+    library->snapshots()->deleteSnapshot(photo->snapshots()[0].id);
+    EXPECT_EQ(library->snapshots()->defaultSnapshotName(*photo),
               "Snapshot 3 · " + localTime());  // default names can repeat
     ASSERT_TRUE(photo->record().snapshots);
     EXPECT_EQ(photo->record().snapshots->size(), 2u);
@@ -48,45 +48,45 @@ TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
 TEST_F(SnapshotsTest, UpdateKeepsNameAndPlaceAndNeverEditsThePhoto) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    snapshotsOf(*library).addSnapshot("A");
-    snapshotsOf(*library).addSnapshot("B");
+    library->snapshots()->addSnapshot("A");
+    library->snapshots()->addSnapshot("B");
     const Uuid first = photo->snapshots()[0].id;
     wait(30);
     const EditSettings edited = test::editedEverywhere();
     photo->setSettings(edited);
-    snapshotsOf(*library).updateSnapshot(first);
+    library->snapshots()->updateSnapshot(first);
     EXPECT_EQ(photo->snapshots()[0].name, "A");
     EXPECT_EQ(photo->snapshots()[0].date, now);
     EXPECT_EQ(photo->snapshots()[0].settings, edited);
     EXPECT_EQ(photo->snapshots()[1].settings, EditSettings::neutral());
     EXPECT_TRUE(photo->undoStack.empty());
 
-    editSettings(*library, photo->snapshots()[0].settings.get(), photo);  // going back to an equal snapshot
+    library->setSettings(photo->snapshots()[0].settings.get(), photo);  // going back to an equal snapshot
     EXPECT_TRUE(photo->undoStack.empty());
 }
 
 TEST_F(SnapshotsTest, PromptAndDeleteAskBeforeActing) {
     const PhotoRef photo = addPhoto("a.jpg");
     open(photo);
-    snapshotsOf(*library).promptSnapshot();
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Lưu snapshot");
-    EXPECT_EQ(questionsOf(*library).alert()->textField, "Snapshot 1 · " + localTime());
-    questionsOf(*library).answerAlert(true, "Trước khi đổi màu");
+    library->snapshots()->promptSnapshot();
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Lưu snapshot");
+    EXPECT_EQ(library->questions()->alert()->textField, "Snapshot 1 · " + localTime());
+    library->questions()->answerAlert(true, "Trước khi đổi màu");
     EXPECT_THAT(names(photo), testing::ElementsAre("Trước khi đổi màu"));
 
-    snapshotsOf(*library).deleteSnapshotAsking(Uuid::random());
-    EXPECT_FALSE(questionsOf(*library).alert());
-    snapshotsOf(*library).deleteSnapshotAsking(photo->snapshots()[0].id);
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
-    questionsOf(*library).answerAlert(false);
+    library->snapshots()->deleteSnapshotAsking(Uuid::random());
+    EXPECT_FALSE(library->questions()->alert());
+    library->snapshots()->deleteSnapshotAsking(photo->snapshots()[0].id);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
+    library->questions()->answerAlert(false);
     EXPECT_EQ(photo->snapshots().size(), 1u);
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
-    snapshotsOf(*library).addSnapshot("x");
-    snapshotsOf(*library).promptSnapshot();
-    EXPECT_FALSE(questionsOf(*library).alert());
+    library->selectionState()->setCurrentID(std::nullopt);
+    library->snapshots()->addSnapshot("x");
+    library->snapshots()->promptSnapshot();
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 }  // namespace

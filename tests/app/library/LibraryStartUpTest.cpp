@@ -8,7 +8,6 @@
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "util/FileIO.h"
@@ -64,7 +63,7 @@ TEST_F(LibraryStartUpTest, GivesTheLUTStoreItsFolderSoImportedCubesApply) {
     const auto cube = m_folder / "Warm.cube";
     std::ofstream(cube) << "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
     library.presetUse()->importPresets({cube});
-    EXPECT_EQ(navigationOf(library).lastMessage(), "Đã nhập 1 preset");
+    EXPECT_EQ(library.navigation()->lastMessage(), "Đã nhập 1 preset");
     const Preset& imported = library.presetUse()->presets().back();
     ASSERT_TRUE(imported.settings.basic.extra.lut);
     EXPECT_NE(LUTStore::shared().cube(imported.settings.basic.extra.lut->id), nullptr)
@@ -207,8 +206,8 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     });
     EXPECT_LE(decoded, 4) << "text until read: at most the photo each run made current";
     library.selectionState()->setCurrentID(last->id);
-    navigationOf(library).enterEdit();
-    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Edit);
+    library.navigation()->enterEdit();
+    EXPECT_EQ(library.navigation()->viewMode(), ViewMode::Edit);
     EXPECT_TRUE(library.selectionState()->current()->isEdited());
     EXPECT_EQ(library.selectionState()->current()->settings(), stored.photos.back().settings.get());
     letTheReaderGoOn();
@@ -231,8 +230,8 @@ TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKee
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(library.photoCount(), 0);
     EXPECT_TRUE(library.albums().empty());
-    ASSERT_TRUE(navigationOf(library).lastMessage());
-    EXPECT_NE(navigationOf(library).lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
+    ASSERT_TRUE(library.navigation()->lastMessage());
+    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder))
         keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&

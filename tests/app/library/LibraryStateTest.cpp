@@ -11,7 +11,6 @@
 #include "TestEnvironment.h"
 #include "camera/ManualLoop.h"
 #include "library/ImportSettings.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -69,7 +68,7 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
     EXPECT_EQ(library.albumFolders().size(), 2u);
     EXPECT_EQ(library.trash().size(), 1u);
     EXPECT_EQ(library.activeSessionID()->string(), "A0000000-0000-4000-8000-000000000001");
-    EXPECT_FALSE(navigationOf(library).lastMessage());
+    EXPECT_FALSE(library.navigation()->lastMessage());
     const PhotoRef first = library.items()[0];
     EXPECT_EQ(library.photo(first->id), first);
     EXPECT_EQ(library.photoAtPath("/photos/b.jpg"), library.items()[1]);
@@ -84,7 +83,7 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
 TEST_F(LibraryTest, RegisterKeepsTheLaterPhotoOfAPath) {
     Library library(fast());
     const PhotoRef a = newPhoto("/p/same.jpg"), b = newPhoto("/p/same.jpg");
-    QSignalSpy items(&catalogOf(library), &PhotoCatalog::itemsChanged);
+    QSignalSpy items(&library.catalog(), &PhotoCatalog::itemsChanged);
     library.registerPhoto(a);
     library.registerPhoto(b);
     EXPECT_EQ(items.count(), 2);
@@ -162,11 +161,11 @@ TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
     ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
     Library library(fast());
     EXPECT_TRUE(library.items().empty());
-    ASSERT_TRUE(navigationOf(library).lastMessage());
+    ASSERT_TRUE(library.navigation()->lastMessage());
     const auto aside = onlyAside(m_folder);
     ASSERT_FALSE(aside.empty());
-    EXPECT_NE(navigationOf(library).lastMessage()->find(aside.string()), std::string::npos)
-        << *navigationOf(library).lastMessage();
+    EXPECT_NE(library.navigation()->lastMessage()->find(aside.string()), std::string::npos)
+        << *library.navigation()->lastMessage();
 
     library.registerPhoto(newPhoto("/p/new.jpg"));
     ASSERT_TRUE(library.catalogKeeper()->saveCatalogNow());
@@ -185,7 +184,7 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
         test::ManualLoop loop;
         options.loop = &loop;
         Library library(options);
-        ASSERT_TRUE(navigationOf(library).lastMessage());
+        ASSERT_TRUE(library.navigation()->lastMessage());
         EXPECT_TRUE(onlyAside(m_folder).empty());
         ops.arm(test::FaultyFileOps::Fault::none);  // from here on a save could write over it
         library.registerPhoto(newPhoto("/p/new.jpg"));
@@ -211,9 +210,9 @@ TEST_F(LibraryTest, ASaveOnAFullDiskKeepsThePreviousCatalogAndTellsTheUser) {
     library.registerPhoto(newPhoto("/p/b.jpg"));
     EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow());
     EXPECT_EQ(ops.written(), 100u) << "the disk filled midway through the write";
-    ASSERT_TRUE(navigationOf(library).lastMessage());
-    EXPECT_THAT(*navigationOf(library).lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
-    EXPECT_THAT(*navigationOf(library).lastMessage(), testing::HasSubstr(std::strerror(ENOSPC)));
+    ASSERT_TRUE(library.navigation()->lastMessage());
+    EXPECT_THAT(*library.navigation()->lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
+    EXPECT_THAT(*library.navigation()->lastMessage(), testing::HasSubstr(std::strerror(ENOSPC)));
     EXPECT_EQ(files::read(m_catalog), saved);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder))
         EXPECT_FALSE(entry.path().filename().string().starts_with("." + m_catalog.filename().string()))
@@ -230,7 +229,7 @@ TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {
     ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
     Library library(fast());
     EXPECT_EQ(library.items().size(), 1u);
-    ASSERT_TRUE(navigationOf(library).lastMessage());
+    ASSERT_TRUE(library.navigation()->lastMessage());
     EXPECT_EQ(json::Json::parse(*files::read(onlyAside(m_folder))), stored);
 }
 
@@ -330,7 +329,7 @@ TEST_F(LibraryOwnerTest, AdoptionThatCannotLockTheAccountsFileStaysOnTheOwnerles
     EXPECT_FALSE(library.catalogKeeper()->catalogOwner());
     EXPECT_FALSE(std::filesystem::exists(CatalogKeeper::catalogURL("acc-9"))) << "nothing written unlocked";
     EXPECT_EQ(*files::read(ownerless), before);
-    EXPECT_EQ(navigationOf(library).lastMessage(),
+    EXPECT_EQ(library.navigation()->lastMessage(),
               "Không chuyển được thư viện ảnh sang tài khoản; thư viện vẫn ở tệp cũ.");
 }
 
@@ -338,12 +337,12 @@ TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {
     writeCatalog(CatalogKeeper::catalogURL(std::nullopt), 2);
     writeCatalog(CatalogKeeper::catalogURL("acc-2"), 5);
     Library library(fast());
-    navigationOf(library).setScreen(Screen::Project);
+    library.navigation()->setScreen(Screen::Project);
     library.registerPhoto(newPhoto("/p/added-before-sign-in.jpg"));
     library.catalogKeeper()->useCatalog("acc-2");
     EXPECT_EQ(library.items().size(), 5u);
-    EXPECT_EQ(navigationOf(library).screen(), Screen::Home);
-    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library.navigation()->screen(), Screen::Home);
+    EXPECT_EQ(library.navigation()->viewMode(), ViewMode::Grid);
     EXPECT_EQ(catalog::load(CatalogKeeper::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
         << "the ownerless catalog was saved, with the photo added, and kept";
 

@@ -6,7 +6,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
 #include "library/PhotoSnapshots.h"
@@ -44,10 +44,10 @@ class TrashTest : public test::TrashFixture {
 protected:
     void TearDown() override {
         test::TrashFixture::TearDown();
-        libraryDefaults().remove("userPresets");
-        libraryDefaults().remove("presetTombstones");
+        Library::defaults().remove("userPresets");
+        Library::defaults().remove("presetTombstones");
     }
-    const TrashEntry& newest() const { return catalogOf(*library).trash().front(); }
+    const TrashEntry& newest() const { return library->catalog().trash().front(); }
     fs::path entryFolder(const TrashEntry& entry) const { return TrashBin::trashFolder() / entry.id.string(); }
     std::vector<std::string> paths(const TrashEntry& entry) const {
         std::vector<std::string> list;
@@ -57,15 +57,15 @@ protected:
     // Files move into the trash, and purged folders go, once the catalog that says so is written;
     // restored files go back on the trash worker.
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     }
     void undo() {
-        ASSERT_TRUE(trashBinOf(*library).undoOffer());
-        trashBinOf(*library).undoOffer()->undo();
+        ASSERT_TRUE(library->trashBin()->undoOffer());
+        library->trashBin()->undoOffer()->undo();
         settle();
     }
     void restore(const Uuid& entry) {
-        trashBinOf(*library).restore(entry);
+        library->trashBin()->restore(entry);
         settle();
     }
 };
@@ -97,11 +97,11 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     const Uuid portraits = project("Chân dung", {shared, other}, 100);
     const Uuid picks = manualAlbum("Chọn", {own});
     const Uuid smart = smartAlbum("Tất cả");
-    setActiveSessionID(*library, wedding);
-    navigationOf(*library).openProject(wedding);
+    library->setActiveSessionID(wedding);
+    library->navigation()->openProject(wedding);
 
-    trashBinOf(*library).trashProjects({wedding, picks, Uuid::random()});
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u) << "only projects are trashed";
+    library->trashBin()->trashProjects({wedding, picks, Uuid::random()});
+    ASSERT_EQ(library->catalog().trash().size(), 1u) << "only projects are trashed";
     const TrashEntry& entry = newest();
     EXPECT_EQ(entry.kind, TrashEntry::Kind::Project);
     EXPECT_EQ(entry.title, "Cưới");
@@ -113,32 +113,32 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     EXPECT_THAT(entry.files, IsEmpty());
     EXPECT_FALSE(fs::exists(entryFolder(entry)));
 
-    EXPECT_FALSE(catalogOf(*library).album(wedding));
-    EXPECT_FALSE(catalogOf(*library).activeSessionID());
-    EXPECT_EQ(browsingOf(*library).source().kind, LibrarySource::Kind::All);
+    EXPECT_FALSE(library->catalog().album(wedding));
+    EXPECT_FALSE(library->catalog().activeSessionID());
+    EXPECT_EQ(library->browsing()->source().kind, LibrarySource::Kind::All);
     EXPECT_TRUE(holds(shared));
     EXPECT_FALSE(holds(own));
     EXPECT_THAT(members(portraits), ElementsAre(shared->id, other->id));
     EXPECT_THAT(members(picks), IsEmpty());
-    EXPECT_TRUE(catalogOf(*library).album(smart));
+    EXPECT_TRUE(library->catalog().album(smart));
     EXPECT_TRUE(fs::exists(own->url)) << "nothing on disk is touched";
     EXPECT_TRUE(fs::exists(folder / "Projects" / "Cưới"));
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển “Cưới” vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Cưới” vào Thùng rác");
 
-    const auto offer = trashBinOf(*library).undoOffer()->id;
+    const auto offer = library->trashBin()->undoOffer()->id;
     undo();
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
-    ASSERT_TRUE(catalogOf(*library).album(wedding));
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
+    ASSERT_TRUE(library->catalog().album(wedding));
     EXPECT_THAT(members(wedding), ElementsAre(shared->id, own->id));
     EXPECT_THAT(members(picks), ElementsAre(own->id));
-    ASSERT_TRUE(catalogOf(*library).photo(own->id));
-    EXPECT_EQ(catalogOf(*library).photo(own->id)->url, own->url);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục “Cưới”");
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->id, offer) << "a restore leaves the offer alone";
+    ASSERT_TRUE(library->catalog().photo(own->id));
+    EXPECT_EQ(library->catalog().photo(own->id)->url, own->url);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã khôi phục “Cưới”");
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, offer) << "a restore leaves the offer alone";
 
     undo();  // the entry is gone: nothing more happens
-    EXPECT_EQ(catalogOf(*library).items().size(), 3u);
-    EXPECT_EQ(catalogOf(*library).albums().size(), 4u);
+    EXPECT_EQ(library->catalog().items().size(), 3u);
+    EXPECT_EQ(library->catalog().albums().size(), 4u);
 }
 
 // The home screen trashes projects and albums in several calls and offers one undo for all of them.
@@ -149,64 +149,64 @@ TEST_F(TrashTest, OneUndoBringsBackProjectsAndAlbumsTrashedTogether) {
     const Uuid kept = project("Giữ", {}, 200);
     const Uuid favourites = manualAlbum("Yêu thích", {shared, b});
 
-    trashBinOf(*library).trashProjects({newer, older});
-    ASSERT_EQ(catalogOf(*library).trash().size(), 2u);
-    EXPECT_EQ(catalogOf(*library).trash()[1].title, "Mới") << "the newer project is processed first";
-    EXPECT_THAT(paths(catalogOf(*library).trash()[1]), ElementsAre(a->url.string()));
-    EXPECT_THAT(paths(catalogOf(*library).trash()[0]), UnorderedElementsAre(shared->url.string(), b->url.string()))
+    library->trashBin()->trashProjects({newer, older});
+    ASSERT_EQ(library->catalog().trash().size(), 2u);
+    EXPECT_EQ(library->catalog().trash()[1].title, "Mới") << "the newer project is processed first";
+    EXPECT_THAT(paths(library->catalog().trash()[1]), ElementsAre(a->url.string()));
+    EXPECT_THAT(paths(library->catalog().trash()[0]), UnorderedElementsAre(shared->url.string(), b->url.string()))
         << "a photo the two share goes with the older one";
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
 
-    std::vector<Uuid> entries = {catalogOf(*library).trash()[1].id, catalogOf(*library).trash()[0].id};
-    trashBinOf(*library).trashAlbum(favourites);
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển “Yêu thích” vào Thùng rác");
+    std::vector<Uuid> entries = {library->catalog().trash()[1].id, library->catalog().trash()[0].id};
+    library->trashBin()->trashAlbum(favourites);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Yêu thích” vào Thùng rác");
     entries.push_back(newest().id);
-    trashBinOf(*library).offerTrashUndo(entries);
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển 3 mục vào Thùng rác");
-    EXPECT_THAT(catalogOf(*library).items(), IsEmpty());
+    library->trashBin()->offerTrashUndo(entries);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 3 mục vào Thùng rác");
+    EXPECT_THAT(library->catalog().items(), IsEmpty());
 
     undo();
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
     EXPECT_THAT(members(newer), ElementsAre(shared->id, a->id));
     EXPECT_THAT(members(older), ElementsAre(shared->id, b->id));
     EXPECT_THAT(members(favourites), ElementsAre(shared->id, b->id));
-    EXPECT_TRUE(catalogOf(*library).album(kept));
-    EXPECT_EQ(catalogOf(*library).items().size(), 3u);
-    EXPECT_EQ(catalogOf(*library).albums().size(), 4u);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục 3 mục");
+    EXPECT_TRUE(library->catalog().album(kept));
+    EXPECT_EQ(library->catalog().items().size(), 3u);
+    EXPECT_EQ(library->catalog().albums().size(), 4u);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã khôi phục 3 mục");
 }
 
 TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
     const PhotoRef a = photoFile("a.jpg");
     const Uuid trip = project("Du lịch", {a});
     const Uuid best = manualAlbum("Đẹp nhất", {a});
-    trashBinOf(*library).trashAlbum(Uuid::random());
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
-    EXPECT_FALSE(trashBinOf(*library).undoOffer());
+    library->trashBin()->trashAlbum(Uuid::random());
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 
-    trashBinOf(*library).trashAlbum(best);
+    library->trashBin()->trashAlbum(best);
     EXPECT_EQ(newest().kind, TrashEntry::Kind::Album);
     EXPECT_THAT(newest().photos, IsEmpty());
     EXPECT_FALSE(fs::exists(entryFolder(newest())));
-    EXPECT_FALSE(catalogOf(*library).album(best));
+    EXPECT_FALSE(library->catalog().album(best));
     EXPECT_TRUE(holds(a));
     EXPECT_THAT(members(trip), ElementsAre(a->id));
 
-    trashBinOf(*library).trashPhotos({a->id}, false);
-    EXPECT_EQ(catalogOf(*library).trash().size(), 2u);
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác")
+    library->trashBin()->trashPhotos({a->id}, false);
+    EXPECT_EQ(library->catalog().trash().size(), 2u);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác")
         << "the offer names the newer entry only";
     undo();
-    EXPECT_EQ(catalogOf(*library).trash().size(), 1u) << "the undo restores only the newer entry";
+    EXPECT_EQ(library->catalog().trash().size(), 1u) << "the undo restores only the newer entry";
     EXPECT_THAT(members(trip), ElementsAre(a->id));
-    EXPECT_FALSE(catalogOf(*library).album(best));
+    EXPECT_FALSE(library->catalog().album(best));
     restore(newest().id);
     EXPECT_THAT(members(best), ElementsAre(a->id));
 
     // An album restored while one of its photos is out of the library comes back without it.
-    trashBinOf(*library).trashAlbum(best);
-    trashBinOf(*library).trashPhotos({a->id}, false);
-    restore(catalogOf(*library).trash()[1].id);
+    library->trashBin()->trashAlbum(best);
+    library->trashBin()->trashPhotos({a->id}, false);
+    restore(library->catalog().trash()[1].id);
     EXPECT_THAT(members(best), IsEmpty());
 }
 
@@ -215,7 +215,7 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     const PhotoRef copy = copyOf(a, 1);
     const Uuid album = manualAlbum("Chọn", {a, copy, b});
 
-    trashBinOf(*library).trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     settle();
     const TrashEntry& entry = newest();
     EXPECT_EQ(entry.title, "2 ảnh") << "the virtual copy goes with its file";
@@ -233,7 +233,7 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     EXPECT_EQ(content(a->url), "shoot/a.jpg");
     EXPECT_FALSE(fs::exists(moved.parent_path()));
     EXPECT_TRUE(fs::exists(TrashBin::trashFolder()));
-    EXPECT_EQ(catalogOf(*library).photoAtPath(a->url.string())->id, a->id);
+    EXPECT_EQ(library->catalog().photoAtPath(a->url.string())->id, a->id);
     EXPECT_THAT(members(album), UnorderedElementsAre(b->id, a->id, copy->id));
     EXPECT_EQ(members(album).front(), b->id) << "the photos go back at the end of the album";
 }
@@ -252,37 +252,37 @@ TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
     library = makeLibrary(options);
     const PhotoRef a = photoFile("day/a.jpg"), b = photoFile("day/b.jpg");
     const fs::path pathA = a->url, pathB = b->url;
-    trashBinOf(*library).trashPhotos({a->id, b->id}, true);
+    library->trashBin()->trashPhotos({a->id, b->id}, true);
     settle();
     const Uuid entry = newest().id;
 
-    trashBinOf(*library).restore(entry);
+    library->trashBin()->restore(entry);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return trashBinOf(*library).trashProgress() && trashBinOf(*library).trashProgress()->files == 1; },
+        [&] { return library->trashBin()->trashProgress() && library->trashBin()->trashProgress()->files == 1; },
         30000));
-    EXPECT_EQ(trashBinOf(*library).trashProgress()->totalFiles, 2);
-    EXPECT_TRUE(trashBinOf(*library).trashWorkPending());
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u) << "listed until its files are back";
+    EXPECT_EQ(library->trashBin()->trashProgress()->totalFiles, 2);
+    EXPECT_TRUE(library->trashBin()->trashWorkPending());
+    ASSERT_EQ(library->catalog().trash().size(), 1u) << "listed until its files are back";
     EXPECT_FALSE(holds(a));
-    trashBinOf(*library).restore(entry);
-    trashBinOf(*library).purge({entry});
-    EXPECT_EQ(catalogOf(*library).trash().size(), 1u) << "neither a second restore nor a purge takes it meanwhile";
+    library->trashBin()->restore(entry);
+    library->trashBin()->purge({entry});
+    EXPECT_EQ(library->catalog().trash().size(), 1u) << "neither a second restore nor a purge takes it meanwhile";
 
     release.set_value();
     settle();
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
-    EXPECT_FALSE(trashBinOf(*library).trashProgress());
-    ASSERT_TRUE(catalogOf(*library).photo(a->id) && catalogOf(*library).photo(b->id));
-    EXPECT_EQ(catalogOf(*library).photo(a->id)->url, pathA);
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
+    EXPECT_FALSE(library->trashBin()->trashProgress());
+    ASSERT_TRUE(library->catalog().photo(a->id) && library->catalog().photo(b->id));
+    EXPECT_EQ(library->catalog().photo(a->id)->url, pathA);
     EXPECT_EQ(content(pathA), "day/a.jpg");
     EXPECT_EQ(content(pathB), "day/b.jpg");
     EXPECT_FALSE(fs::exists(TrashBin::trashFolder() / entry.string()));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã khôi phục “2 ảnh”");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã khôi phục “2 ảnh”");
 }
 
 TEST_F(TrashTest, WithoutMovingFilesNothingOnDiskChanges) {
     const PhotoRef a = photoFile("a.jpg");
-    trashBinOf(*library).trashPhotos({a->id}, false);
+    library->trashBin()->trashPhotos({a->id}, false);
     EXPECT_THAT(newest().files, IsEmpty());
     EXPECT_FALSE(fs::exists(entryFolder(newest())));
     EXPECT_EQ(content(a->url), "a.jpg");
@@ -303,7 +303,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PhotoRef photo = photoFile("gone/" + c.name);
-        trashBinOf(*library).trashPhotos({photo->id}, true);
+        library->trashBin()->trashPhotos({photo->id}, true);
         settle();
         const Uuid entry = newest().id;
         fs::remove_all(folder / "gone");  // the folder itself was deleted meanwhile
@@ -316,47 +316,47 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
         if (!c.taken.empty()) {
             EXPECT_EQ(content(folder / "gone" / c.name), "someone else") << "nothing is replaced";
         }
-        ASSERT_TRUE(catalogOf(*library).photo(photo->id));
-        EXPECT_EQ(catalogOf(*library).photo(photo->id)->url, folder / "gone" / c.back);
+        ASSERT_TRUE(library->catalog().photo(photo->id));
+        EXPECT_EQ(library->catalog().photo(photo->id)->url, folder / "gone" / c.back);
     }
 
     // A photo that never left still has its file moved back.
     const PhotoRef kept = photoFile("kept.jpg");
-    trashBinOf(*library).trashPhotos({kept->id}, true);
+    library->trashBin()->trashPhotos({kept->id}, true);
     settle();
     TrashEntry entry = newest();
-    catalogOf(*library).registerPhoto(kept);
-    catalogOf(*library).setTrash({entry});
+    library->catalog().registerPhoto(kept);
+    library->catalog().setTrash({entry});
     restore(entry.id);
     EXPECT_EQ(content(kept->url), "kept.jpg");
-    EXPECT_EQ(std::count(catalogOf(*library).items().begin(), catalogOf(*library).items().end(), kept), 1);
+    EXPECT_EQ(std::count(library->catalog().items().begin(), library->catalog().items().end(), kept), 1);
 }
 
 TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     // Trashing: a file that is not there cannot move; the photo is still trashed, and the user told.
     const PhotoRef absent = add({.name = "absent.jpg", .seconds = std::nullopt});
     const PhotoRef present = photoFile("present.jpg");
-    trashBinOf(*library).trashPhotos({absent->id, present->id}, true);
+    library->trashBin()->trashPhotos({absent->id, present->id}, true);
     settle();
     EXPECT_EQ(newest().photos.size(), 2u);
     EXPECT_EQ(newest().files.size(), 1u);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
-    ASSERT_TRUE(trashBinOf(*library).undoOffer());
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    ASSERT_TRUE(library->trashBin()->undoOffer());
 
     // Restoring: the old folder's place is now a file, so the photo's file cannot go back there;
     // it stays in the trash folder and the photo points at it.
     const PhotoRef blocked = photoFile("blocked/b.jpg");
-    trashBinOf(*library).trashPhotos({blocked->id}, true);
+    library->trashBin()->trashPhotos({blocked->id}, true);
     settle();
     const TrashEntry entry = newest();
     fs::remove_all(folder / "blocked");
     std::ofstream(folder / "blocked") << "not a folder";
     restore(entry.id);
-    const PhotoRef back = catalogOf(*library).photo(blocked->id);
+    const PhotoRef back = library->catalog().photo(blocked->id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->url, fs::path(entry.files.at(blocked->url.string())));
     EXPECT_EQ(content(back->url), "blocked/b.jpg");
-    EXPECT_EQ(navigationOf(*library).lastMessage(),
+    EXPECT_EQ(library->navigation()->lastMessage(),
               "Đã khôi phục “b.jpg” · 1 file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác");
 }
 
@@ -396,7 +396,7 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
     const auto release = qScopeGuard([&] { library.reset(); });  // before `ops` goes
     const PhotoRef copied = photoFile("copied.jpg"), full = photoFile("full.jpg");
 
-    trashBinOf(*library).trashPhotos({copied->id}, true);
+    library->trashBin()->trashPhotos({copied->id}, true);
     settle();
     const TrashEntry first = newest();
     ASSERT_EQ(first.files.size(), 1u);
@@ -404,12 +404,12 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
     EXPECT_EQ(content(first.files.begin()->second), "copied.jpg");
 
     ops.arm(test::FaultyFileOps::Fault::diskFull, 3, TrashBin::trashFolder());
-    trashBinOf(*library).trashPhotos({full->id}, true);
+    library->trashBin()->trashPhotos({full->id}, true);
     settle();
     EXPECT_EQ(ops.written(), 3u) << "the copy ran out of space partway";
     EXPECT_EQ(content(full->url), "full.jpg") << "the original stays whole";
     EXPECT_THAT(newest().files, IsEmpty()) << "the entry no longer names a file in the trash";
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
     for (const auto& item : fs::directory_iterator(entryFolder(newest())))
         EXPECT_EQ(item.path().filename(), ".owner") << "nothing is left of the copy cut short";
 
@@ -418,35 +418,35 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
     restore(first.id);
     for (const PhotoRef& photo : {copied, full}) {
         ASSERT_TRUE(holds(photo));
-        EXPECT_EQ(content(catalogOf(*library).photo(photo->id)->url), photo->url.filename().string());
+        EXPECT_EQ(content(library->catalog().photo(photo->id)->url), photo->url.filename().string());
     }
 }
 
 TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     const PhotoRef moved = photoFile("moved.jpg"), stays = photoFile("stays.jpg"), back = photoFile("back.jpg");
-    trashBinOf(*library).trashPhotos({moved->id}, true);
+    library->trashBin()->trashPhotos({moved->id}, true);
     settle();
     const TrashEntry movedEntry = newest();
-    trashBinOf(*library).trashPhotos({stays->id}, false);
+    library->trashBin()->trashPhotos({stays->id}, false);
     const Uuid staysEntry = newest().id;
-    trashBinOf(*library).trashPhotos({back->id}, false);
+    library->trashBin()->trashPhotos({back->id}, false);
     const Uuid backEntry = newest().id;
-    catalogOf(*library).registerPhoto(back);  // came back another way
+    library->catalog().registerPhoto(back);  // came back another way
 
     auto& thumbnails = ThumbnailStore::shared();
     for (const PhotoRef& photo : {moved, back}) {
         fs::create_directories(thumbnails.directory());
         std::ofstream(thumbnails.quickFile(photo->id)) << "jpeg";
     }
-    trashBinOf(*library).purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
+    library->trashBin()->purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
     settle();
     EXPECT_FALSE(fs::exists(entryFolder(movedEntry)));
     EXPECT_TRUE(fs::exists(TrashBin::trashFolder()));
     EXPECT_EQ(content(stays->url), "stays.jpg") << "files that were not moved are never touched";
     EXPECT_FALSE(fs::exists(thumbnails.quickFile(moved->id)));
     EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
-    EXPECT_THAT(*catalog::load(catalogKeeperOf(*library).catalogURL()).catalog->file.trash, IsEmpty())
+    EXPECT_THAT(*catalog::load(library->catalogKeeper()->catalogURL()).catalog->file.trash, IsEmpty())
         << "saved before the delete";
 
     undo();  // its entry is gone
@@ -455,20 +455,20 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
 
 TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
     const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
-    trashBinOf(*library).trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     TrashEntry expired = newest();
-    trashBinOf(*library).trashPhotos({b->id}, true);
+    library->trashBin()->trashPhotos({b->id}, true);
     settle();
     TrashEntry kept = newest();
     const Date now = Date::now();
     expired.deletedAt = Date{now.secondsSince2001 - 30 * kDay - 60};
     kept.deletedAt = Date{now.secondsSince2001 - 30 * kDay + 60};
-    catalogOf(*library).setTrash({kept, expired});
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    library->catalog().setTrash({kept, expired});
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
     library = makeLibrary(fastOptions());
     settle();
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u);
+    ASSERT_EQ(library->catalog().trash().size(), 1u);
     EXPECT_EQ(newest().id, kept.id);
     EXPECT_FALSE(fs::exists(entryFolder(expired)));
     EXPECT_TRUE(fs::exists(entryFolder(kept)));
@@ -479,80 +479,80 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
     fs::remove(a->url);
     fs::remove(b->url);
     fs::remove(c->url);
-    upkeepOf(*library).checkMissingPhotos();
-    loadingOf(*library).backgroundQueue().waitUntilIdle();
+    library->upkeep()->checkMissingPhotos();
+    library->loading()->backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
-    ASSERT_EQ(upkeepOf(*library).missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
+    ASSERT_EQ(library->upkeep()->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
 
-    trashBinOf(*library).trashPhotos({a->id, b->id}, true);
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
-    EXPECT_FALSE(trashBinOf(*library).undoOffer());
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
-    EXPECT_EQ(upkeepOf(*library).missingPhotos(), std::set<Uuid>{c->id});
+    library->trashBin()->trashPhotos({a->id, b->id}, true);
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(library->upkeep()->missingPhotos(), std::set<Uuid>{c->id});
     EXPECT_FALSE(holds(a));
 
-    navigationOf(*library).setLastMessage(std::nullopt);
-    trashBinOf(*library).trashPhotos({c->id, d->id}, false);
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u);
+    library->navigation()->setLastMessage(std::nullopt);
+    library->trashBin()->trashPhotos({c->id, d->id}, false);
+    ASSERT_EQ(library->catalog().trash().size(), 1u);
     EXPECT_EQ(newest().title, "d.jpg");
     EXPECT_EQ(newest().photos.size(), 1u);
-    EXPECT_FALSE(navigationOf(*library).lastMessage());
+    EXPECT_FALSE(library->navigation()->lastMessage());
     EXPECT_FALSE(holds(c));
 }
 
 TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     const PhotoRef photo = photoFile("a.jpg");
-    selectionStateOf(*library).setCurrentID(photo->id);
-    presetUseOf(*library).saveCurrentAsPreset("Ấm");
-    const Preset preset = presetUseOf(*library).presets().back();
-    presetUseOf(*library).deletePresetAsking(preset);
-    questionsOf(*library).answerAlert(true);
+    library->selectionState()->setCurrentID(photo->id);
+    library->presetUse()->saveCurrentAsPreset("Ấm");
+    const Preset preset = library->presetUse()->presets().back();
+    library->presetUse()->deletePresetAsking(preset);
+    library->questions()->answerAlert(true);
     EXPECT_EQ(newest().kind, TrashEntry::Kind::Preset);
-    EXPECT_NE(presetUseOf(*library).presets().back().id, preset.id);
-    auto tombstones = loadSetting<std::map<std::string, double>>("presetTombstones");
+    EXPECT_NE(library->presetUse()->presets().back().id, preset.id);
+    auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     ASSERT_TRUE(tombstones);
     EXPECT_TRUE(tombstones->contains(preset.id.string()));
     restore(newest().id);
-    EXPECT_EQ(presetUseOf(*library).presets().back().id, preset.id);
-    tombstones = loadSetting<std::map<std::string, double>>("presetTombstones");
+    EXPECT_EQ(library->presetUse()->presets().back().id, preset.id);
+    tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     EXPECT_FALSE(tombstones && tombstones->contains(preset.id.string()));
 
-    snapshotsOf(*library).addSnapshot("Trước");
-    snapshotsOf(*library).addSnapshot("Sau");
+    library->snapshots()->addSnapshot("Trước");
+    library->snapshots()->addSnapshot("Sau");
     const Uuid before = photo->snapshots()[0].id;
-    snapshotsOf(*library).deleteSnapshotAsking(before);
-    questionsOf(*library).answerAlert(true);
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
-    snapshotsOf(*library).addSnapshot("Mới");
+    library->snapshots()->deleteSnapshotAsking(before);
+    library->questions()->answerAlert(true);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
+    library->snapshots()->addSnapshot("Mới");
     undo();
     ASSERT_EQ(photo->snapshots().size(), 3u);
     EXPECT_EQ(photo->snapshots()[0].id, before) << "back at the front";
 
     // A snapshot whose photo left the library waits in the trash for it.
-    snapshotsOf(*library).deleteSnapshotAsking(before);
-    questionsOf(*library).answerAlert(true);
+    library->snapshots()->deleteSnapshotAsking(before);
+    library->questions()->answerAlert(true);
     const Uuid entry = newest().id;
-    trashBinOf(*library).trashPhotos({photo->id}, false);
+    library->trashBin()->trashPhotos({photo->id}, false);
     const Uuid photoEntry = newest().id;
     restore(entry);
-    EXPECT_EQ(catalogOf(*library).trash().size(), 2u);
+    EXPECT_EQ(library->catalog().trash().size(), 2u);
     restore(photoEntry);
     restore(entry);
-    EXPECT_THAT(catalogOf(*library).trash(), IsEmpty());
-    EXPECT_EQ(catalogOf(*library).photo(photo->id)->snapshots()[0].id, before);
+    EXPECT_THAT(library->catalog().trash(), IsEmpty());
+    EXPECT_EQ(library->catalog().photo(photo->id)->snapshots()[0].id, before);
 }
 
 TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
     const PhotoRef a = photoFile("a.jpg");
-    trashBinOf(*library).trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     settle();
     const Uuid entry = newest().id;
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     library = makeLibrary(fastOptions());
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u);
+    ASSERT_EQ(library->catalog().trash().size(), 1u);
     restore(entry);
     EXPECT_EQ(content(a->url), "a.jpg");
-    EXPECT_TRUE(catalogOf(*library).photo(a->id));
+    EXPECT_TRUE(library->catalog().photo(a->id));
 }
 
 }  // namespace

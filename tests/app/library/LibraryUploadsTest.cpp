@@ -6,7 +6,8 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
@@ -44,36 +45,36 @@ protected:
         dependencies.openURL = [](const QUrl&) { return false; };
         dependencies.retryWait = std::chrono::milliseconds(20);
         drive = std::make_unique<GoogleDrive>(std::move(dependencies));
-        uploadsOf(*library).setGoogleDrive(drive.get());
+        library->uploads()->setGoogleDrive(drive.get());
 
         for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
-        projectsOf(*library).newProject(folder / "Shoot");
+        library->projects()->newProject(folder / "Shoot");
         settleImport();
         project = albumNamed("Shoot").id;
-        exportsOf(*library).setGoogleDriveAuto(true, project);
-        browsingOf(*library).setSource(LibrarySource::album(project));
-        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(catalogOf(*library).photo(id));
+        library->exports()->setGoogleDriveAuto(true, project);
+        library->browsing()->setSource(LibrarySource::album(project));
+        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->catalog().photo(id));
         ASSERT_EQ(photos.size(), 3u);
         connectDrive();
         std::map<std::string, std::string> prints;
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
 
-        ExportSettings settings = exportsOf(*library).exportSettings();
+        ExportSettings settings = library->exports()->exportSettings();
         settings.folderPath = (folder / "Out").string();
-        exportsOf(*library).setExportSettings(settings);
+        library->exports()->setExportSettings(settings);
     }
 
     void TearDown() override {
         // Drive's run ends once its jobs have used their tries; ending the test earlier would leave
         // its requests suspended for good.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !drive->running(); }, 60000));
-        uploadsOf(*library).setGoogleDrive(nullptr);
+        library->uploads()->setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();
         for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey})
             driveDefaults->remove(key);
-        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
     }
 
     void connectDrive() {
@@ -84,18 +85,18 @@ protected:
     void edit(int position, double exposure) {
         EditSettings settings = photos[std::size_t(position)]->settings();
         settings.basic.exposure = exposure;
-        editSettings(*library, settings, photos[std::size_t(position)]);
+        library->setSettings(settings, photos[std::size_t(position)]);
     }
     std::optional<CloudState> state(int position) const {
-        return uploadsOf(*library).cloudState(*photos[std::size_t(position)]);
+        return library->uploads()->cloudState(*photos[std::size_t(position)]);
     }
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
     std::vector<Uuid> staleInProject() const {
-        return uploadsOf(*library).staleUploads(catalogOf(*library).album(project));
+        return library->uploads()->staleUploads(library->catalog().album(project));
     }
     bool runOver() {
         return QTest::qWaitFor(
-            [&] { return uploadsOf(*library).uploadRunOver() && exportsOf(*library).exportJobs().empty(); }, 60000);
+            [&] { return library->uploads()->uploadRunOver() && library->exports()->exportJobs().empty(); }, 60000);
     }
 
     std::unique_ptr<UserDefaults> driveDefaults;
@@ -112,10 +113,10 @@ TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurre
     EXPECT_THAT(staleInProject(), ElementsAre(id(0)));
 
     edit(0, 0);  // back to the delivered edits
-    selectionStateOf(*library).setCurrentID(id(0));
-    selectionStateOf(*library).setCurrentID(id(1));  // leaving the photo rechecks it
+    library->selectionState()->setCurrentID(id(0));
+    library->selectionState()->setCurrentID(id(1));  // leaving the photo rechecks it
     EXPECT_EQ(state(0), CloudState::Up);
-    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty());
 }
 
 // The recheck after a load judges each delivered photo by the fingerprint of its stored edits,
@@ -129,16 +130,16 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
     drive->setPrints(prints);                                                  // photo 3 never went up
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     photos.clear();
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
-    uploadsOf(*library).setGoogleDrive(nullptr);
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
+    library->uploads()->setGoogleDrive(nullptr);
 
     library = makeLibrary(fastOptions());
-    uploadsOf(*library).setGoogleDrive(drive.get());
+    library->uploads()->setGoogleDrive(drive.get());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !catalogKeeperOf(*library).catalogLoading() && catalogOf(*library).photo(ids[0]); }, 60000));
-    for (const Uuid& photo : ids) photos.push_back(catalogOf(*library).photo(photo));
-    browsingOf(*library).setSource(LibrarySource::album(project));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !uploadsOf(*library).staleUploads().empty(); }, 60000));
+        [&] { return !library->catalogKeeper()->catalogLoading() && library->catalog().photo(ids[0]); }, 60000));
+    for (const Uuid& photo : ids) photos.push_back(library->catalog().photo(photo));
+    library->browsing()->setSource(LibrarySource::album(project));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
     EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
     EXPECT_EQ(state(0), CloudState::Stale);
     EXPECT_EQ(state(1), CloudState::Up);
@@ -158,20 +159,20 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     const std::vector<Uuid> ids{id(0), id(1), id(2)};
     const auto reload = [&] {
         photos.clear();
-        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
-        uploadsOf(*library).setGoogleDrive(nullptr);
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
+        library->uploads()->setGoogleDrive(nullptr);
         library = makeLibrary(fastOptions());
-        uploadsOf(*library).setGoogleDrive(drive.get());
+        library->uploads()->setGoogleDrive(drive.get());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !catalogKeeperOf(*library).catalogLoading() && catalogOf(*library).photo(ids[0]); }, 60000));
-        for (const Uuid& photo : ids) photos.push_back(catalogOf(*library).photo(photo));
-        browsingOf(*library).setSource(LibrarySource::album(project));
+            [&] { return !library->catalogKeeper()->catalogLoading() && library->catalog().photo(ids[0]); }, 60000));
+        for (const Uuid& photo : ids) photos.push_back(library->catalog().photo(photo));
+        library->browsing()->setSource(LibrarySource::album(project));
     };
 
-    libraryStandardDefaults().remove("printsV2");
+    Library::standardDefaults().remove("printsV2");
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !uploadsOf(*library).staleUploads().empty(); }, 60000));
-    EXPECT_TRUE(libraryStandardDefaults().boolean("printsV2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(Library::standardDefaults().boolean("printsV2"));
     EXPECT_EQ(drive->sentPrint(ids[0]), LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_EQ(drive->sentPrint(ids[1]), behind);
     EXPECT_THAT(staleInProject(), ElementsAre(ids[1]));
@@ -181,7 +182,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     prints[ids[0].string()] = matching;
     drive->setPrints(prints);
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return uploadsOf(*library).staleUploads().size() == 2; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->uploads()->staleUploads().size() == 2; }, 60000));
     EXPECT_EQ(drive->sentPrint(ids[0]), matching);
     EXPECT_THAT(staleInProject(), UnorderedElementsAre(ids[0], ids[1]));
 }
@@ -199,12 +200,12 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
     const Case cases[] = {
         {"the project", [] {}, {CloudState::Up, CloudState::Stale, CloudState::NotYet}},
         {"all photos",
-         [&] { browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
+         [&] { library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
          {std::nullopt, std::nullopt, std::nullopt}},
         {"without Drive upload",
          [&] {
-             browsingOf(*library).setSource(LibrarySource::album(project));
-             exportsOf(*library).setGoogleDriveAuto(false, project);
+             library->browsing()->setSource(LibrarySource::album(project));
+             library->exports()->setGoogleDriveAuto(false, project);
          },
          {std::nullopt, std::nullopt, std::nullopt}},
     };
@@ -217,9 +218,9 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
 TEST_F(LibraryUploadsTest, ADisconnectedDriveNeverMakesAPhotoStale) {
     edit(0, 0.5);
     drive->disconnectAccount();
-    selectionStateOf(*library).setCurrentID(id(0));
-    selectionStateOf(*library).setCurrentID(id(1));
-    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty());
+    library->selectionState()->setCurrentID(id(0));
+    library->selectionState()->setCurrentID(id(1));
+    EXPECT_TRUE(library->uploads()->staleUploads().empty());
 }
 
 TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCurrent) {
@@ -227,43 +228,43 @@ TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCur
     edit(2, -0.5);
     ASSERT_THAT(staleInProject(), ElementsAre(id(0), id(2)));
 
-    uploadsOf(*library).updateStaleUploads(catalogOf(*library).album(project));
-    EXPECT_EQ(lastMessageOf(*library), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
-    ASSERT_TRUE(uploadsOf(*library).uploadRun());
-    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(0), id(2)));
-    EXPECT_THAT(uploadsOf(*library).refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
+    library->uploads()->updateStaleUploads(library->catalog().album(project));
+    EXPECT_EQ(library->navigation()->lastMessage(), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(2)));
+    EXPECT_THAT(library->uploads()->refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
     EXPECT_EQ(state(0), CloudState::Sending);
     EXPECT_TRUE(staleInProject().empty()) << "photos being sent are not offered";
-    EXPECT_FALSE(uploadsOf(*library).uploadRunOver());
+    EXPECT_FALSE(library->uploads()->uploadRunOver());
 
-    uploadsOf(*library).refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
-    EXPECT_EQ(uploadsOf(*library).uploadRun()->jobs.size(), 1u) << "nothing new to send";
+    library->uploads()->refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
+    EXPECT_EQ(library->uploads()->uploadRun()->jobs.size(), 1u) << "nothing new to send";
 
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(uploadsOf(*library).refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
-    EXPECT_TRUE(uploadsOf(*library).refreshingUploads().empty());
-    EXPECT_TRUE(uploadsOf(*library).staleUploads().empty()) << "the new Drive prints match the edits";
+    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
+    EXPECT_TRUE(library->uploads()->refreshingUploads().empty());
+    EXPECT_TRUE(library->uploads()->staleUploads().empty()) << "the new Drive prints match the edits";
     EXPECT_EQ(drive->sentPrint(id(0)), LiveShare::fingerprint(photos[0]->settings()));
-    EXPECT_TRUE(uploadsOf(*library).uploadRun()) << "an over run stays until closed or replaced";
-    EXPECT_TRUE(exportsOf(*library).exportJobs().empty()) << "the run's export is silent";
+    EXPECT_TRUE(library->uploads()->uploadRun()) << "an over run stays until closed or replaced";
+    EXPECT_TRUE(library->exports()->exportJobs().empty()) << "the run's export is silent";
 }
 
 TEST_F(LibraryUploadsTest, ARequestWhileTheRunGoesJoinsItAndOneAfterItStartsAnother) {
     edit(0, 0.5);
     edit(1, 0.5);
-    uploadsOf(*library).refreshUploads({id(0)});
-    uploadsOf(*library).refreshUploads({id(0), id(1)});
-    ASSERT_TRUE(uploadsOf(*library).uploadRun());
-    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(0), id(1)));
-    ASSERT_EQ(uploadsOf(*library).uploadRun()->jobs.size(), 2u);
-    EXPECT_THAT(uploadsOf(*library).uploadRun()->jobs[1]->photos(), ElementsAre(photos[1]))
+    library->uploads()->refreshUploads({id(0)});
+    library->uploads()->refreshUploads({id(0), id(1)});
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(0), id(1)));
+    ASSERT_EQ(library->uploads()->uploadRun()->jobs.size(), 2u);
+    EXPECT_THAT(library->uploads()->uploadRun()->jobs[1]->photos(), ElementsAre(photos[1]))
         << "id(0) was on its way already";
     ASSERT_TRUE(runOver());
 
     edit(2, 1);
-    uploadsOf(*library).refreshUploads({id(2)});
-    ASSERT_TRUE(uploadsOf(*library).uploadRun());
-    EXPECT_THAT(uploadsOf(*library).uploadRun()->ids, ElementsAre(id(2))) << "a new run";
+    library->uploads()->refreshUploads({id(2)});
+    ASSERT_TRUE(library->uploads()->uploadRun());
+    EXPECT_THAT(library->uploads()->uploadRun()->ids, ElementsAre(id(2))) << "a new run";
     ASSERT_TRUE(runOver());
 }
 
@@ -272,11 +273,11 @@ TEST_F(LibraryUploadsTest, APhotoWhoseExportFailsKeepsItsOldPrintAndStaysStale) 
     edit(1, 0.5);
     const std::string oldPrint = *drive->sentPrint(id(1));
     fs::remove(photos[1]->url);
-    uploadsOf(*library).updateStaleUploads(catalogOf(*library).album(project));
+    library->uploads()->updateStaleUploads(library->catalog().album(project));
     ASSERT_TRUE(runOver());
-    EXPECT_THAT(uploadsOf(*library).refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
+    EXPECT_THAT(library->uploads()->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
     EXPECT_EQ(drive->sentPrint(id(1)), oldPrint);
-    EXPECT_THAT(uploadsOf(*library).staleUploads(), ElementsAre(id(1)));
+    EXPECT_THAT(library->uploads()->staleUploads(), ElementsAre(id(1)));
     EXPECT_THAT(staleInProject(), ElementsAre(id(1))) << "offered again";
 }
 
@@ -285,30 +286,30 @@ TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPho
     using State = ExportJob::PhotoState;
     auto older = std::make_shared<ExportJob>("a", std::vector<PhotoRef>{photos[0], photos[1], photos[2]});
     auto newer = std::make_shared<ExportJob>("b", std::vector<PhotoRef>{photos[1]});
-    exportsOf(*library).addExportJob(older);
-    exportsOf(*library).addExportJob(newer);
+    library->exports()->addExportJob(older);
+    library->exports()->addExportJob(newer);
     older->setState(0, State::Running);
     older->setState(1, State::Failed);
     newer->setState(0, State::Waiting);
-    uploadsOf(*library).setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
-    EXPECT_THAT(uploadsOf(*library).refreshStages(),
+    library->uploads()->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
+    EXPECT_THAT(library->uploads()->refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
-    EXPECT_EQ(uploadsOf(*library).refreshStage(id(1)), RefreshStage::Waiting);
+    EXPECT_EQ(library->uploads()->refreshStage(id(1)), RefreshStage::Waiting);
 
-    uploadsOf(*library).stopUploadRun();
-    EXPECT_THAT(uploadsOf(*library).refreshStages(),
+    library->uploads()->stopUploadRun();
+    EXPECT_THAT(library->uploads()->refreshStages(),
                 ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
         << "the photo in flight goes on";
-    EXPECT_FALSE(uploadsOf(*library).uploadRunOver());
+    EXPECT_FALSE(library->uploads()->uploadRunOver());
     older->setState(0, State::Done);
-    EXPECT_EQ(uploadsOf(*library).refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
+    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
     edit(0, 2);
-    EXPECT_EQ(uploadsOf(*library).refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
-    EXPECT_TRUE(uploadsOf(*library).uploadRunOver());
+    EXPECT_EQ(library->uploads()->refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
+    EXPECT_TRUE(library->uploads()->uploadRunOver());
 
-    uploadsOf(*library).setUploadRun(std::nullopt);
-    EXPECT_TRUE(uploadsOf(*library).uploadRunOver());
-    EXPECT_TRUE(uploadsOf(*library).refreshStages().empty());
+    library->uploads()->setUploadRun(std::nullopt);
+    EXPECT_TRUE(library->uploads()->uploadRunOver());
+    EXPECT_TRUE(library->uploads()->refreshStages().empty());
 }
 
 }  // namespace

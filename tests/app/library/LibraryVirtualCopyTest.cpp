@@ -1,7 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Projects.h"
 #include "library/SelectionState.h"
 
@@ -35,7 +34,7 @@ TEST_F(VirtualCopyTest, ACopySharesTheFileAndMarksButNotTheHistory) {
     original->setLabel(ColorLabel::Green);
     original->setKeywords({"cô dâu"});
     const Album album = library->projects()->newAlbum("Chọn", std::nullopt, {original, other});
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
 
     const PhotoRef copy = copyOf(original);
     ASSERT_NE(copy, original);
@@ -57,7 +56,7 @@ TEST_F(VirtualCopyTest, ACopySharesTheFileAndMarksButNotTheHistory) {
 
 TEST_F(VirtualCopyTest, NumbersGrowWithinTheFamily) {
     const PhotoRef original = add({.name = "a.jpg", .seconds = 1});
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
     const PhotoRef first = copyOf(original);
     const PhotoRef second = copyOf(first);
     EXPECT_EQ(second->copyOf, original->id) << "a copy of a copy belongs to the first photo of the family";

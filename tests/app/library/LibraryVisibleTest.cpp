@@ -1,7 +1,6 @@
 #include "LibraryFixture.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/SelectionState.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +17,7 @@ TEST_F(VisibleTest, RejectedAndPicksSourcesIgnoreTheFlagFilter) {
     add({"a.jpg", 0})->setFlag(PhotoFlag::Reject);
     add({"b.jpg", 100})->setFlag(PhotoFlag::Pick);
     add({"c.jpg", 200});
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
     EXPECT_THAT(visibleNames(), ElementsAre("b.jpg", "c.jpg"));  // rejects hidden by default
     library->browsing()->setSource(LibrarySource::fixed(Kind::Rejected));
     EXPECT_THAT(visibleNames(), ElementsAre("a.jpg"));
@@ -39,22 +38,22 @@ TEST_F(VisibleTest, AlbumSourcesProjectsAndUnfiled) {
     library->browsing()->setSortKey(SortKey::Added);  // all added at nearly the same time: stable order
     library->browsing()->setSortAscending(true);
 
-    EXPECT_THAT(browsingOf(*library).photos(LibrarySource::album(project.id)), ElementsAre(c, a));
-    EXPECT_THAT(browsingOf(*library).photos(LibrarySource::fixed(Kind::Unfiled)), ElementsAre(b));
-    EXPECT_THAT(browsingOf(*library).photos(LibrarySource::folderAt(folder.string())), ElementsAre(a, b, c));
-    EXPECT_EQ(browsingOf(*library).title(LibrarySource::album(project.id)), "Cưới");
+    EXPECT_THAT(library->browsing()->photos(LibrarySource::album(project.id)), ElementsAre(c, a));
+    EXPECT_THAT(library->browsing()->photos(LibrarySource::fixed(Kind::Unfiled)), ElementsAre(b));
+    EXPECT_THAT(library->browsing()->photos(LibrarySource::folderAt(folder.string())), ElementsAre(a, b, c));
+    EXPECT_EQ(library->browsing()->title(LibrarySource::album(project.id)), "Cưới");
 
     library->browsing()->setSource(LibrarySource::album(project.id));
-    EXPECT_EQ(browsingOf(*library).currentProject()->id, project.id);
-    EXPECT_EQ(browsingOf(*library).visible().size(), 2u);
+    EXPECT_EQ(library->browsing()->currentProject()->id, project.id);
+    EXPECT_EQ(library->browsing()->visible().size(), 2u);
 
     const LibrarySource gone = LibrarySource::album(Uuid::random());
     library->browsing()->setSource(gone);
-    EXPECT_TRUE(browsingOf(*library).visible().empty());
+    EXPECT_TRUE(library->browsing()->visible().empty());
     EXPECT_FALSE(library->selectionState()->currentID());
     EXPECT_TRUE(library->selectionState()->selection().empty());
     EXPECT_FALSE(library->selectionState()->selectionAnchor());
-    EXPECT_EQ(browsingOf(*library).title(gone), "Album");
+    EXPECT_EQ(library->browsing()->title(gone), "Album");
 }
 
 TEST_F(VisibleTest, RatingSortBreaksTiesByDateThenSourceOrder) {
@@ -101,7 +100,7 @@ TEST_F(VisibleTest, SwitchingSourceMakesTheDefaultPhotoCurrentAndOnlySelected) {
 TEST_F(VisibleTest, HidingTheCurrentPhotoMovesToItsNearestVisibleNeighbour) {
     const PhotoRef a = add({"a.jpg", 0}), b = add({"b.jpg", 100}), c = add({"c.jpg", 200});
     const PhotoRef d = add({"d.jpg", 300});
-    browsingOf(*library).refreshVisible(false);
+    library->browsing()->refreshVisible(false);
     library->selectionState()->setCurrentID(b->id);
     library->selectionState()->setSelection({a->id, b->id, c->id});
     b->setRating(0);
@@ -138,12 +137,12 @@ TEST_F(VisibleTest, ProjectsNewestFirstByTheLaterOfTouchedAndCreated) {
     Album manual{.id = Uuid::random(), .name = "manual", .kind = Album::Kind::manual()};
     library->setAlbums({created, manual, touched, backwards});
     std::vector<std::string> names;
-    for (const Album& a : browsingOf(*library).sessions()) names.push_back(a.name);
+    for (const Album& a : library->browsing()->sessions()) names.push_back(a.name);
     EXPECT_THAT(names, ElementsAre("backwards", "touched", "created"));
 
-    EXPECT_EQ(browsingOf(*library).title(LibrarySource::folderAt("/Volumes/A/Cưới")), "Cưới");
-    EXPECT_EQ(browsingOf(*library).title(LibrarySource::folderAt("/media/b/Cưới")), "Cưới");
-    EXPECT_EQ(browsingOf(*library).title(LibrarySource::fixed(Kind::Unfiled)), "Ảnh chưa thuộc dự án");
+    EXPECT_EQ(library->browsing()->title(LibrarySource::folderAt("/Volumes/A/Cưới")), "Cưới");
+    EXPECT_EQ(library->browsing()->title(LibrarySource::folderAt("/media/b/Cưới")), "Cưới");
+    EXPECT_EQ(library->browsing()->title(LibrarySource::fixed(Kind::Unfiled)), "Ảnh chưa thuộc dự án");
 }
 
 TEST_F(VisibleTest, KeywordsOfTheFieldReplaceThoseOfEverySelectedPhoto) {

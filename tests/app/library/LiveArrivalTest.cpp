@@ -12,7 +12,6 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -38,12 +37,12 @@ protected:
         LibraryFixture::SetUp();
         std::filesystem::create_directories(folder / "tmp");
         openLibrary();
-        projectsOf(*library).newSession("Tiec");
-        project = *catalogOf(*library).activeSessionID();
-        Album* album = catalogOf(*library).albumToChange(project);
+        library->projects()->newSession("Tiec");
+        project = *library->catalog().activeSessionID();
+        Album* album = library->catalog().albumToChange(project);
         album->live = LiveGallery{"g1", "https://example.test/g1", "https://example.test/q/g1", "", true, {}, {}};
-        catalogOf(*library).announce(PhotoCatalog::Change::Albums);
-        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+        library->catalog().announce(PhotoCatalog::Change::Albums);
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     }
     void TearDown() override {
         library.reset();
@@ -58,7 +57,7 @@ protected:
         auto options = fastOptions();
         options.liveShare = engine.get();
         library = makeLibrary(options);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !catalogKeeperOf(*library).catalogLoading(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogKeeper()->catalogLoading(); }, 10000));
     }
     std::string catalogOnDisk() const { return files::read(folder / "catalog.glintcat.json").value_or(""); }
 
@@ -67,18 +66,18 @@ protected:
 };
 
 TEST_F(LiveArrivalTest, AShotIsQueuedOnlyOnceTheCatalogHoldingItIsOnDisk) {
-    ImportSettings settings = importerOf(*library).importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.autoExport = true;
-    importerOf(*library).setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     std::filesystem::create_directories(folder / "downloads");
     const auto shot = folder / "downloads" / "DSC_0001.JPG";
     std::ofstream(shot) << "not really a photo";
 
     std::string catalogWhenQueued;
     QObject::connect(engine.get(), &LiveShare::queueChanged, [&] { catalogWhenQueued = catalogOnDisk(); });
-    cameraUseOf(*library).cameraFileArrived(shot);
-    ASSERT_EQ(catalogOf(*library).items().size(), 1u);
-    const std::string id = catalogOf(*library).items().back()->id.string();
+    library->cameraUse()->cameraFileArrived(shot);
+    ASSERT_EQ(library->catalog().items().size(), 1u);
+    const std::string id = library->catalog().items().back()->id.string();
     EXPECT_TRUE(engine->queue().empty()) << "not before the catalog write";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().size() == 1; }, 10000));
@@ -90,10 +89,10 @@ TEST_F(LiveArrivalTest, AtStartAPhotoTheLiveAlbumNeverGotIsQueuedAndNoOtherIs) {
     const PhotoRef sent = add({"SENT.jpg"});
     const PhotoRef lost = add({"LOST.jpg"});
     const PhotoRef elsewhere = add({"OTHER.jpg"});  // in no live project
-    Album* album = catalogOf(*library).albumToChange(project);
+    Album* album = library->catalog().albumToChange(project);
     album->photoIDs = {sent->id, lost->id};
-    catalogOf(*library).announce(PhotoCatalog::Change::Albums);
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    library->catalog().announce(PhotoCatalog::Change::Albums);
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     // The first went up in an earlier run: its stem is recorded.
     engine->enqueue(sent->url, sent->name(), sent->id.string(), "g1", {});
     engine->cancel({sent->id.string()}, "g1");
@@ -122,18 +121,18 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
         {"moved and given its new name, killed before its record", true, true, true},
         {"registered, killed before the delayed save", false, false, false},
     };
-    const auto goc = std::filesystem::path(*catalogOf(*library).album(project)->kind.sessionPath()) / "Goc";
+    const auto goc = std::filesystem::path(*library->catalog().album(project)->kind.sessionPath()) / "Goc";
     const auto journals = folder / "CameraArrivals";
     std::filesystem::create_directories(folder / "downloads");
     std::set<Uuid> before;
     int number = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        ImportSettings settings = importerOf(*library).importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.autoExport = c.live;
         settings.renameEnabled = c.rename;
-        importerOf(*library).setImportSettings(settings);
-        for (const PhotoRef& photo : catalogOf(*library).items()) before.insert(photo->id);
+        library->importer()->setImportSettings(settings);
+        for (const PhotoRef& photo : library->catalog().items()) before.insert(photo->id);
         const auto shot = folder / "downloads" / ("DSC_000" + std::to_string(++number) + ".JPG");
         std::ofstream(shot) << "shot " << number;
 
@@ -147,8 +146,8 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
                 if (c.killWhenPlaced && step == "camera.placed") test::killSelf();
             };
             const auto child = makeLibrary(options);
-            if (!QTest::qWaitFor([&] { return !catalogKeeperOf(*child).catalogLoading(); }, 10000)) return 1;
-            cameraUseOf(*child).cameraFileArrived(shot);
+            if (!QTest::qWaitFor([&] { return !child->catalogKeeper()->catalogLoading(); }, 10000)) return 1;
+            child->cameraUse()->cameraFileArrived(shot);
             test::killSelf();
         });
         ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
@@ -156,14 +155,14 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
 
         openLibrary();
         std::vector<PhotoRef> taken;
-        for (const PhotoRef& photo : catalogOf(*library).items())
+        for (const PhotoRef& photo : library->catalog().items())
             if (!before.contains(photo->id)) taken.push_back(photo);
         ASSERT_EQ(taken.size(), 1u) << "the shot is in the library once";
         const PhotoRef photo = taken.front();
         EXPECT_EQ(photo->url.parent_path(), goc);
         EXPECT_EQ(files::read(photo->url), "shot " + std::to_string(number));
         EXPECT_TRUE(photo->fromCamera);
-        const auto& members = catalogOf(*library).album(project)->photoIDs;
+        const auto& members = library->catalog().album(project)->photoIDs;
         EXPECT_EQ(std::count(members.begin(), members.end(), photo->id), 1) << "a member of its project";
         if (c.live) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return engine->holdsJob("g1", photo->id.string()); }, 10000))
@@ -179,15 +178,15 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
             << "its journal goes once the catalog holding it is written";
 
         openLibrary();
-        EXPECT_EQ(catalogOf(*library).items().size(), before.size() + 1) << "a later start takes in nothing more";
+        EXPECT_EQ(library->catalog().items().size(), before.size() + 1) << "a later start takes in nothing more";
     }
     // A photo taken out of the library keeps its file in the project's folder; it stays out.
-    const PhotoRef removed = catalogOf(*library).items().back();
+    const PhotoRef removed = library->catalog().items().back();
     library->removeFromLibrary({removed->id}, true);
-    ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+    ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
     openLibrary();
     EXPECT_TRUE(std::filesystem::exists(removed->url));
-    EXPECT_FALSE(catalogOf(*library).photo(removed->id));
+    EXPECT_FALSE(library->catalog().photo(removed->id));
 }
 
 }  // namespace

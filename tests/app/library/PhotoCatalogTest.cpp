@@ -1,7 +1,7 @@
 #include "TrashFixture.h"
 
 #include "camera/ManualLoop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/TrashBin.h"
 
@@ -75,13 +75,13 @@ TEST_F(CatalogBatchTest, RestoringManyPhotosIsOneChangeOfEachList) {
     std::vector<PhotoRef> photos;
     for (int i = 0; i < 40; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg"));
     const Uuid wedding = project("Cưới", photos);
-    trashBinOf(*library).trashProjects({wedding});
-    ASSERT_EQ(catalogOf(*library).trash().size(), 1u);
+    library->trashBin()->trashProjects({wedding});
+    ASSERT_EQ(library->catalog().trash().size(), 1u);
 
-    QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
-    QSignalSpy albums(&catalogOf(*library), &PhotoCatalog::albumsChanged);
-    QSignalSpy trash(&catalogOf(*library), &PhotoCatalog::trashChanged);
-    trashBinOf(*library).restore(catalogOf(*library).trash().front().id);
+    QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
+    QSignalSpy albums(&library->catalog(), &PhotoCatalog::albumsChanged);
+    QSignalSpy trash(&library->catalog(), &PhotoCatalog::trashChanged);
+    library->trashBin()->restore(library->catalog().trash().front().id);
     EXPECT_EQ(members(wedding).size(), 40u);
     EXPECT_EQ(items.count(), 1);
     EXPECT_EQ(albums.count(), 1);

@@ -2,7 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoListModel.h"
 #include "library/SelectionState.h"
@@ -43,11 +43,11 @@ protected:
 
 TEST_F(PhotoListModelTest, FollowsTheLibrarysSourceFilterAndSort) {
     addShots(12);
-    catalogOf(*library).items()[3]->setRating(4);
-    catalogOf(*library).items()[8]->setRating(5);
-    catalogOf(*library).items()[5]->setFlag(PhotoFlag::Reject);
-    browsingOf(*library).refreshVisible(true);
-    PhotoListModel& model = photoListOf(*library);
+    library->catalog().items()[3]->setRating(4);
+    library->catalog().items()[8]->setRating(5);
+    library->catalog().items()[5]->setFlag(PhotoFlag::Reject);
+    library->browsing()->refreshVisible(true);
+    PhotoListModel& model = *library->photoList();
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(modelIDs(model), visibleIDs()) << "the rejected photo is filtered out";
     EXPECT_EQ(model.count(), 11);
@@ -61,17 +61,17 @@ TEST_F(PhotoListModelTest, FollowsTheLibrarysSourceFilterAndSort) {
     for (const Case& c : {Case{SortKey::Name, true, 0, ""}, Case{SortKey::Name, false, 0, ""},
                           Case{SortKey::Rating, false, 0, ""}, Case{SortKey::CaptureDate, false, 4, ""},
                           Case{SortKey::Added, true, 0, "IMG_1"}, Case{SortKey::CaptureDate, true, 0, "35mm"}}) {
-        browsingOf(*library).setSortKey(c.key);
-        browsingOf(*library).setSortAscending(c.ascending);
-        LibraryFilter filter = browsingOf(*library).filter();
+        library->browsing()->setSortKey(c.key);
+        library->browsing()->setSortAscending(c.ascending);
+        LibraryFilter filter = library->browsing()->filter();
         filter.minRating = c.minRating;
         filter.text = c.text;
-        browsingOf(*library).setFilter(filter);
+        library->browsing()->setFilter(filter);
         ASSERT_TRUE(waitOrdered(model));
         EXPECT_EQ(modelIDs(model), visibleIDs()) << rawValue(c.key) << " " << c.ascending << " " << c.text;
     }
 
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::Rejected));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Rejected));
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(model.count(), 1) << "the rejects list shows rejects whatever the flag filter says";
     EXPECT_EQ(model.data(model.index(0), PhotoListModel::FlagRole).toInt(), int(PhotoFlag::Reject));
@@ -79,18 +79,18 @@ TEST_F(PhotoListModelTest, FollowsTheLibrarysSourceFilterAndSort) {
 
 TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     addShots(30);
-    PhotoListModel& model = photoListOf(*library);
+    PhotoListModel& model = *library->photoList();
     ASSERT_TRUE(waitOrdered(model));
-    const PhotoRef target = catalogOf(*library).items()[17];
+    const PhotoRef target = library->catalog().items()[17];
     const int row = *model.rowOf(target->id);
-    selectionStateOf(*library).setCurrentID(target->id);
-    selectionStateOf(*library).setSelection({target->id});
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    cullingOf(*library).setRating(3);
+    library->culling()->setRating(3);
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front()[0].value<QModelIndex>().row(), row);
@@ -103,12 +103,12 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
     EXPECT_EQ(changed.count(), 1);
 
     // Under a rating filter the photo that falls below it leaves with the next ordering.
-    LibraryFilter filter = browsingOf(*library).filter();
+    LibraryFilter filter = library->browsing()->filter();
     filter.minRating = 3;
-    browsingOf(*library).setFilter(filter);
+    library->browsing()->setFilter(filter);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 1);
-    cullingOf(*library).setRating(1);
+    library->culling()->setRating(1);
     ASSERT_TRUE(waitOrdered(model));
     EXPECT_EQ(model.count(), 0);
 }
@@ -116,32 +116,32 @@ TEST_F(PhotoListModelTest, ARatingChangeIsOneDataChangeOfOneRow) {
 // Views that follow the catalog hear new marks; the list keeps its order, so none is made again.
 TEST_F(PhotoListModelTest, NewMarksReachTheCatalogsListenersWithoutANewOrdering) {
     addShots(8);
-    PhotoListModel& model = photoListOf(*library);
+    PhotoListModel& model = *library->photoList();
     ASSERT_TRUE(waitOrdered(model));
-    const PhotoRef target = catalogOf(*library).items()[5];
-    selectionStateOf(*library).setCurrentID(target->id);
-    selectionStateOf(*library).setSelection({target->id});
+    const PhotoRef target = library->catalog().items()[5];
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
 
     struct Case {
         const char* what;
         std::function<void()> mark;
     };
-    for (const Case& c : {Case{"rating", [&] { cullingOf(*library).setRating(4); }},
-                          Case{"label", [&] { cullingOf(*library).setLabel(ColorLabel::Red); }}}) {
-        QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
+    for (const Case& c : {Case{"rating", [&] { library->culling()->setRating(4); }},
+                          Case{"label", [&] { library->culling()->setLabel(ColorLabel::Red); }}}) {
+        QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
         c.mark();
         EXPECT_EQ(items.count(), 1) << c.what;
-        EXPECT_FALSE(catalogOf(*library).marksOnly()) << c.what << ": only while announcing";
+        EXPECT_FALSE(library->catalog().marksOnly()) << c.what << ": only while announcing";
         EXPECT_FALSE(model.ordering()) << c.what << ": the order stays";
     }
     EXPECT_EQ(target->rating(), 4);
     EXPECT_EQ(target->label(), ColorLabel::Red);
 
     // Inside a batch the marks ride on its one announcement of the photos.
-    QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
+    QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
     {
-        const PhotoCatalog::Batch batch(catalogOf(*library));
-        catalogOf(*library).announceMarks();
+        const PhotoCatalog::Batch batch(library->catalog());
+        library->catalog().announceMarks();
         EXPECT_EQ(items.count(), 0);
     }
     EXPECT_EQ(items.count(), 1);
@@ -163,11 +163,11 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
         photo->setRating(i % 6);
         photos.push_back(std::move(photo));
     }
-    QSignalSpy items(&catalogOf(*library), &PhotoCatalog::itemsChanged);
-    catalogOf(*library).registerPhotos(photos);
+    QSignalSpy items(&library->catalog(), &PhotoCatalog::itemsChanged);
+    library->catalog().registerPhotos(photos);
     EXPECT_EQ(items.count(), 1) << "one announcement for the whole registration";
 
-    PhotoListModel& model = photoListOf(*library);
+    PhotoListModel& model = *library->photoList();
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(model.count(), kPhotos);
     for (int row = 1; row < model.count(); ++row)
@@ -175,20 +175,20 @@ TEST_F(PhotoListModelTest, CarriesAFiftyThousandPhotoCatalog) {
 
     const PhotoRef target = photos[31'337];
     const int row = *model.rowOf(target->id);
-    selectionStateOf(*library).setCurrentID(target->id);
-    selectionStateOf(*library).setSelection({target->id});
+    library->selectionState()->setCurrentID(target->id);
+    library->selectionState()->setSelection({target->id});
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     ASSERT_NE(target->rating(), 2);
-    cullingOf(*library).setRating(2);
+    library->culling()->setRating(2);
     ASSERT_TRUE(waitOrdered(model));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.front()[0].value<QModelIndex>().row(), row);
     EXPECT_EQ(reset.count(), 0);
 
-    LibraryFilter filter = browsingOf(*library).filter();
+    LibraryFilter filter = library->browsing()->filter();
     filter.minRating = 5;
-    browsingOf(*library).setFilter(filter);
+    library->browsing()->setFilter(filter);
     ASSERT_TRUE(waitOrdered(model));
     const auto fives = std::ranges::count_if(photos, [](const PhotoRef& p) { return p->rating() >= 5; });
     EXPECT_EQ(model.count(), fives);

@@ -2,7 +2,7 @@
 
 #include "PhotoFixtures.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <QTest>
@@ -15,14 +15,14 @@
 namespace velmora::test {
 
 void ProjectFixture::SetUp() {
-    libraryDefaults().remove("autoSendParentMigrated");
+    Library::defaults().remove("autoSendParentMigrated");
     LibraryFixture::SetUp();
-    setDesktop(*library, desktop);
+    library->setDesktop(desktop);
 }
 
 void ProjectFixture::TearDown() {
     LibraryFixture::TearDown();
-    libraryDefaults().remove("autoSendParentMigrated");
+    Library::defaults().remove("autoSendParentMigrated");
 }
 
 std::filesystem::path ProjectFixture::writePhoto(const std::string& relative) {
@@ -39,7 +39,7 @@ std::filesystem::path ProjectFixture::writePhoto(const std::string& relative) {
 }
 
 const Album& ProjectFixture::albumNamed(const std::string& name) const {
-    const auto& albums = catalogOf(*library).albums();
+    const auto& albums = library->catalog().albums();
     const auto found = std::find_if(albums.begin(), albums.end(), [&](const Album& a) { return a.name == name; });
     if (found == albums.end()) throw std::runtime_error("no album named " + name);
     return *found;
@@ -48,7 +48,7 @@ const Album& ProjectFixture::albumNamed(const std::string& name) const {
 std::vector<std::string> ProjectFixture::memberNames(const Album& album) const {
     std::vector<std::string> names;
     for (const Uuid& id : album.photoIDs)
-        if (const PhotoRef photo = catalogOf(*library).photo(id)) names.push_back(photo->name());
+        if (const PhotoRef photo = library->catalog().photo(id)) names.push_back(photo->name());
     return names;
 }
 
@@ -59,7 +59,7 @@ ProjectFixture::DatedProjects::DatedProjects() : m_catalog(std::getenv("VELMORA_
 ProjectFixture::DatedProjects::~DatedProjects() { setenv("VELMORA_CATALOG", m_catalog.c_str(), 1); }
 
 void ProjectFixture::settleImport() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !importerOf(*library).importRunning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importer()->importRunning(); }, 10000));
 }
 
 }  // namespace velmora::test

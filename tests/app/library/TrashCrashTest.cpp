@@ -2,14 +2,14 @@
 // one step; a library reopened on the same catalog must still account for every photo.
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/RestoreJournal.h"
 #include "library/TrashBin.h"
 
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
 #include "TrashFixture.h"
-#include "library/LibraryParts.h"
 #include "library/TrashEntry.h"
 
 #include <QCoreApplication>
@@ -39,12 +39,12 @@ protected:
             };
             const test::TestLibrary child = test::makeTestLibrary(options);
             work(*child);
-            (void)QTest::qWaitFor([&] { return !trashBinOf(*child).trashWorkPending(); }, 30000);
+            (void)QTest::qWaitFor([&] { return !child->trashBin()->trashWorkPending(); }, 30000);
             return 0;
         });
         library = makeLibrary(fastOptions());
         // The start-up check of the trash folder runs on the trash worker.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         QCoreApplication::processEvents();
         return end;
     }
@@ -53,12 +53,12 @@ protected:
     // the file back.
     void expectAccountedFor(const std::vector<std::pair<Uuid, std::string>>& photos) {
         std::vector<Uuid> entries;
-        for (const TrashEntry& entry : catalogOf(*library).trash()) entries.push_back(entry.id);
-        for (const Uuid& entry : entries) trashBinOf(*library).restore(entry);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
+        for (const TrashEntry& entry : library->catalog().trash()) entries.push_back(entry.id);
+        for (const Uuid& entry : entries) library->trashBin()->restore(entry);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const auto& [id, name] : photos) {
             SCOPED_TRACE(name);
-            const PhotoRef held = catalogOf(*library).photo(id);
+            const PhotoRef held = library->catalog().photo(id);
             ASSERT_TRUE(held) << "the photo's record is gone";
             ASSERT_TRUE(fs::exists(held->url)) << held->url;
             EXPECT_EQ(content(held->url), name);
@@ -72,8 +72,8 @@ TEST_F(TrashCrash, AKillAtAnyStepOfTrashingLosesNoPhotoAndNoRecord) {
         const std::string a = std::string(step) + "/a.jpg", b = std::string(step) + "/b.jpg";
         const PhotoRef first = photoFile(a), second = photoFile(b);
         const std::set<Uuid> ids{first->id, second->id};
-        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
-        const auto end = killedAt(step, [&](Library& child) { trashBinOf(child).trashPhotos(ids, true); });
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
+        const auto end = killedAt(step, [&](Library& child) { child.trashBin()->trashPhotos(ids, true); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         expectAccountedFor({{first->id, a}, {second->id, b}});
     }
@@ -84,23 +84,24 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         SCOPED_TRACE(step);
         const std::string name = std::string(step) + "/a.jpg";
         const PhotoRef photo = photoFile(name);
-        trashBinOf(*library).trashPhotos({photo->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
-        const TrashEntry entry = catalogOf(*library).trash().front();
+        library->trashBin()->trashPhotos({photo->id}, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        const TrashEntry entry = library->catalog().trash().front();
         const fs::path entryFolder = TrashBin::trashFolder() / entry.id.string();
-        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
-        const auto end = killedAt(step, [&](Library& child) { trashBinOf(child).purge({entry.id}); });
+        const auto end = killedAt(step, [&](Library& child) { child.trashBin()->purge({entry.id}); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
-        const bool stillInTrash = !catalogOf(*library).trash().empty();
+        const bool stillInTrash = !library->catalog().trash().empty();
         if (std::string(step) == "purge.recorded") {
             EXPECT_TRUE(stillInTrash) << "killed before the save: the entry is still recorded";
             expectAccountedFor({{photo->id, name}});
         } else {
             EXPECT_FALSE(stillInTrash);
             EXPECT_TRUE(fs::exists(entryFolder)) << "a folder no entry owns is kept";
-            ASSERT_TRUE(lastMessageOf(*library));
-            EXPECT_NE(lastMessageOf(*library)->find("Thùng rác"), std::string::npos) << *lastMessageOf(*library);
+            ASSERT_TRUE(library->navigation()->lastMessage());
+            EXPECT_NE(library->navigation()->lastMessage()->find("Thùng rác"), std::string::npos)
+                << *library->navigation()->lastMessage();
             fs::remove_all(entryFolder);
         }
     }
@@ -122,35 +123,35 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         const fs::path place = folder / c.why;
         const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"),
                        free = photoFile(std::string(c.why) + "/b.jpg");
-        trashBinOf(*library).trashPhotos({taken->id, free->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
-        const Uuid entry = catalogOf(*library).trash().front().id;
+        library->trashBin()->trashPhotos({taken->id, free->id}, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        const Uuid entry = library->catalog().trash().front().id;
         std::ofstream(place / "a.jpg") << "another";
-        ASSERT_TRUE(catalogKeeperOf(*library).saveCatalogNow());
+        ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
 
         test::FaultyFileOps ops;
         ops.setAcrossVolumes(c.acrossVolumes);
         if (c.acrossVolumes) ops.arm(test::FaultyFileOps::Fault::dieAfterBytes, 3, place);
         const auto end = killedAt(
-            c.step, [&](Library& child) { trashBinOf(child).restore(entry); }, &ops);
+            c.step, [&](Library& child) { child.trashBin()->restore(entry); }, &ops);
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
-        ASSERT_EQ(catalogOf(*library).trash().size(), 1u) << "killed before the save: the entry is still recorded";
+        ASSERT_EQ(library->catalog().trash().size(), 1u) << "killed before the save: the entry is still recorded";
 
-        trashBinOf(*library).restore(entry);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !trashBinOf(*library).trashWorkPending(); }, 30000));
+        library->trashBin()->restore(entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const PhotoRef& photo : {taken, free}) {
-            const PhotoRef back = catalogOf(*library).photo(photo->id);
+            const PhotoRef back = library->catalog().photo(photo->id);
             ASSERT_TRUE(back);
             EXPECT_EQ(content(back->url), photo->url.lexically_relative(folder).string()) << back->url;
         }
-        EXPECT_EQ(catalogOf(*library).photo(taken->id)->url, place / "a (2).jpg");
+        EXPECT_EQ(library->catalog().photo(taken->id)->url, place / "a (2).jpg");
         EXPECT_EQ(content(place / "a.jpg"), "another") << "the file that took the place is untouched";
         EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 3) << "no copy cut short is left";
         EXPECT_TRUE(fs::is_empty(restoreJournalFolder(TrashBin::trashFolder()))) << "the journal goes once saved";
 
         library = makeLibrary(fastOptions());
-        ASSERT_TRUE(catalogOf(*library).photo(taken->id));
-        EXPECT_EQ(catalogOf(*library).photo(taken->id)->url, place / "a (2).jpg") << "saved where it is";
+        ASSERT_TRUE(library->catalog().photo(taken->id));
+        EXPECT_EQ(library->catalog().photo(taken->id)->url, place / "a (2).jpg") << "saved where it is";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "TrashFixture.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,15 +17,15 @@ PhotoRef TrashFixture::copyOf(const PhotoRef& original, long long number) {
     auto copy = std::make_shared<PhotoItem>(Uuid::random(), original->url, original->settings(), false);
     copy->copyOf = original->id;
     copy->copyNumber = number;
-    catalogOf(*library).registerPhoto(copy);
+    library->catalog().registerPhoto(copy);
     return copy;
 }
 
 Uuid TrashFixture::addAlbum(Album album) {
     album.id = Uuid::random();
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums.push_back(album);
-    catalogOf(*library).setAlbums(std::move(albums));
+    library->catalog().setAlbums(std::move(albums));
     return album.id;
 }
 
@@ -49,7 +49,7 @@ Uuid TrashFixture::smartAlbum(const std::string& name) {
 }
 
 std::vector<Uuid> TrashFixture::members(const Uuid& album) const {
-    const Album* found = catalogOf(*library).album(album);
+    const Album* found = library->catalog().album(album);
     return found ? found->photoIDs : std::vector<Uuid>{};
 }
 

@@ -3,7 +3,7 @@
 #include "LibraryFixture.h"
 
 #include "library/Album.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <filesystem>
@@ -25,7 +25,7 @@ protected:
     Uuid manualAlbum(const std::string& name, const std::vector<PhotoRef>& photos);
     Uuid smartAlbum(const std::string& name);
     std::vector<Uuid> members(const Uuid& album) const;
-    bool holds(const PhotoRef& photo) const { return catalogOf(*library).photo(photo->id) != nullptr; }
+    bool holds(const PhotoRef& photo) const { return library->catalog().photo(photo->id) != nullptr; }
     static std::string content(const std::filesystem::path& file);
 
 private:

@@ -1,13 +1,13 @@
 #include "AccountFixture.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <cstdlib>
 
 namespace velmora::test {
 
 PresetTombstones AccountFixture::Machine::tombstones() const {
-    return loadSetting<PresetTombstones>("presetTombstones", *defaults).value_or(PresetTombstones{});
+    return Library::load<PresetTombstones>("presetTombstones", *defaults).value_or(PresetTombstones{});
 }
 
 AccountFixture::Machine AccountFixture::machine(const std::string& name) {

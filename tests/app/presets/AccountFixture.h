@@ -4,7 +4,7 @@
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
 #include "camera/ManualLoop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 #include "presets/PresetSync.h"
 #include "util/UserDefaults.h"
@@ -30,7 +30,7 @@ protected:
 
         bool syncNow() { return QCoro::waitFor(sync->syncPresets()); }
         const Preset* preset(const Uuid& id) const {
-            const auto& all = presetUseOf(*library).presets();
+            const auto& all = library->presetUse()->presets();
             const auto found = std::find_if(all.begin(), all.end(), [&](const Preset& p) { return p.id == id; });
             return found == all.end() ? nullptr : &*found;
         }
@@ -50,9 +50,9 @@ protected:
     static Preset addPreset(Library& library, const std::string& name, EditSettings settings = {}) {
         settings.basic.exposure = 0.4;
         const Preset preset(Uuid::random(), name, settings);
-        presetUseOf(library).editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
-        presetUseOf(library).presetChanged(preset.id, false);
-        return *std::find_if(presetUseOf(library).presets().begin(), presetUseOf(library).presets().end(),
+        library.presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
+        library.presetUse()->presetChanged(preset.id, false);
+        return *std::find_if(library.presetUse()->presets().begin(), library.presetUse()->presets().end(),
                              [&](const Preset& p) { return p.id == preset.id; });
     }
 

@@ -6,7 +6,8 @@
 #include "LUTFixture.h"
 #include "NetworkIdle.h"
 #include "edit/Preset.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "service/Api.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(CommunityDownloadTest, FailsWithTheUsersMessageAndCountsNothing) {
     const auto same = QCoro::waitFor(community::download(*a.library, twin, token));
     ASSERT_TRUE(same) << "the same settings: the existing preset";
     EXPECT_EQ(same->name, "Original");
-    EXPECT_EQ(lastMessageOf(*a.library), "Preset “Original” đã có trong mục Preset");
+    EXPECT_EQ(a.library->navigation()->lastMessage(), "Preset “Original” đã có trong mục Preset");
     EXPECT_EQ(service.requests("GET", "/v1/community/items/" + twin.id).size(), 1u);
     EXPECT_TRUE(service.requests("POST", "/v1/community/items/" + twin.id + "/download").empty())
         << "nothing added, nothing counted";

@@ -6,7 +6,8 @@
 #include "../library/EditingFixture.h"
 #include "../library/PhotoFixtures.h"
 #include "LUTFixture.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
+#include "library/Navigation.h"
 #include "library/PresetUse.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         EditingFixture::SetUp();
         clearPresets();
-        presetUseOf(*library).editPresets(
+        library->presetUse()->editPresets(
             [](std::vector<Preset>& presets) { std::erase_if(presets, [](const Preset& p) { return !p.builtIn; }); });
     }
     void TearDown() override {
@@ -34,7 +35,7 @@ protected:
     }
     static void clearPresets() {
         for (const char* key : {community::kDownloadsKey, "userPresets", "presetTombstones"})
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
     }
     static SharedPresetPayload presetPayload(double exposure) {
         SharedPresetPayload payload;
@@ -49,12 +50,12 @@ protected:
     }
     std::vector<std::string> names() const {
         std::vector<std::string> list;
-        for (const Preset& preset : presetUseOf(*library).presets())
+        for (const Preset& preset : library->presetUse()->presets())
             if (!preset.builtIn) list.push_back(preset.name);
         return list;
     }
     std::map<std::string, std::string> downloads() const {
-        return loadSetting<std::map<std::string, std::string>>(community::kDownloadsKey)
+        return Library::load<std::map<std::string, std::string>>(community::kDownloadsKey)
             .value_or(std::map<std::string, std::string>{});
     }
 };
@@ -63,8 +64,8 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     const auto first = community::saveCommunityPreset(*library, presetPayload(0.1), "Ấm", "c1");
     EXPECT_EQ(first.name, "Ấm");
     EXPECT_TRUE(first.added);
-    EXPECT_EQ(lastMessageOf(*library), "Đã lưu preset “Ấm”");
-    const Preset& saved = presetUseOf(*library).presets().back();
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã lưu preset “Ấm”");
+    const Preset& saved = library->presetUse()->presets().back();
     EXPECT_EQ(saved.settings.presetSource, "community");
     EXPECT_FALSE(saved.kind);
     EXPECT_TRUE(saved.updatedAt);
@@ -78,7 +79,7 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     const auto again = community::saveCommunityPreset(*library, presetPayload(0.2), "Khác", "c9");
     EXPECT_FALSE(again.added) << "the same settings are already a preset";
     EXPECT_EQ(again.name, "Ấm (2)");
-    EXPECT_EQ(lastMessageOf(*library), "Preset “Ấm (2)” đã có trong mục Preset");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Preset “Ấm (2)” đã có trong mục Preset");
     EXPECT_EQ(downloads().at("c9"), downloads().at("c2"));
     EXPECT_EQ(names(), (std::vector<std::string>{"Ấm", "Ấm (2)", "Ấm (3)"}));
 
@@ -90,25 +91,25 @@ TEST_F(CommunityLibraryTest, SavesALUTAsAColourPresetOnce) {
     const std::string text = identityCube(2, "community lut");
     const auto saved = community::saveCommunityLUT(*library, lutPayload(text), "Teal", "c1");
     ASSERT_TRUE(saved.added);
-    const Preset& lut = presetUseOf(*library).presets().back();
+    const Preset& lut = library->presetUse()->presets().back();
     EXPECT_EQ(lut.kind, Preset::Kind::Color);
     EditSettings expected;
     expected.basic.extra.lut = LUTRef{LUTStore::id(text), "Teal", 100};
     expected.presetSource = "community";
     EXPECT_EQ(lut.settings, expected) << "the defaults and the LUT at full strength under the preset's name";
     EXPECT_EQ(lut.downloadedLUT(), expected.basic.extra.lut);
-    EXPECT_EQ(lastMessageOf(*library), "Đã lưu LUT “Teal”");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã lưu LUT “Teal”");
 
     const auto again = community::saveCommunityLUT(*library, lutPayload(text, "Other"), "Another title", "c2");
     EXPECT_FALSE(again.added) << "found by the LUT's id, whatever its name";
-    EXPECT_EQ(lastMessageOf(*library), "LUT “Teal” đã có trong mục LUT màu");
+    EXPECT_EQ(library->navigation()->lastMessage(), "LUT “Teal” đã có trong mục LUT màu");
 
     SharedLUTPayload broken = lutPayload(identityCube(2, "never arrives"));
     broken.lut.cube = "@@@";
     const auto unreadable = community::saveCommunityLUT(*library, broken, "Hỏng", "c3");
     EXPECT_FALSE(unreadable.added);
     EXPECT_EQ(unreadable.name, "Hỏng");
-    EXPECT_EQ(lastMessageOf(*library), "LUT này không đọc được");
+    EXPECT_EQ(library->navigation()->lastMessage(), "LUT này không đọc được");
     EXPECT_EQ(names(), (std::vector<std::string>{"Teal"}));
 }
 
@@ -118,12 +119,12 @@ TEST_F(CommunityLibraryTest, FindsADownloadByItsRecordThenByTitle) {
     item.title = "Ấm";
     EXPECT_FALSE(community::downloaded(*library, item));
     community::saveCommunityPreset(*library, presetPayload(0.1), "Tên khác", "c1");
-    const Preset recorded = presetUseOf(*library).presets().back();
+    const Preset recorded = library->presetUse()->presets().back();
     EXPECT_EQ(community::downloaded(*library, item), recorded) << "the record, whatever the name";
 
     community::saveCommunityPreset(*library, presetPayload(0.2), "Ấm", std::nullopt);
-    const Preset byTitle = presetUseOf(*library).presets().back();
-    presetUseOf(*library).deletePreset(recorded);
+    const Preset byTitle = library->presetUse()->presets().back();
+    library->presetUse()->deletePreset(recorded);
     EXPECT_EQ(community::downloaded(*library, item), byTitle)
         << "the recorded preset is gone: a downloaded one of that title";
 }
@@ -134,7 +135,7 @@ TEST_F(CommunityLibraryTest, AppliesACommunityLUTAtTheStrengthThePhotoHad) {
     open(photo);
     EditSettings settings = photo->settings();
     settings.basic.extra.lut = LUTRef{"00000000000000cc", "Before", 40};
-    editSettings(*library, settings, photo);
+    library->setSettings(settings, photo);
     const std::string text = identityCube(2, "applied from the store");
     ASSERT_TRUE(community::applyCommunityLUT(*library, lutPayload(text, "Shared")));
     EXPECT_EQ(photo->settings().basic.extra.lut, (LUTRef{LUTStore::id(text), "Shared", 40}));

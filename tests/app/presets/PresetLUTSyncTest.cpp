@@ -5,7 +5,7 @@
 
 #include "AccountFixture.h"
 #include "LUTFixture.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST_F(PresetLUTSyncTest, FetchesOnlyAFileWhoseTextIsTheLUTAskedFor) {
     addPreset(*a.library, "Uses wanted", withLUT(LUTRef{wantedID, "Wanted", 100}));
     addPreset(*a.library, "Uses impostor", withLUT(LUTRef{impostorKey, "Impostor", 100}));
     addPreset(*a.library, "Unknown", withLUT(LUTRef{"00000000000000bb", "Nowhere", 100}));
-    QSignalSpy presets(&presetUseOf(*a.library), &PresetUse::presetsChanged);
+    QSignalSpy presets(a.library->presetUse(), &PresetUse::presetsChanged);
 
     ASSERT_TRUE(a.syncNow());
     EXPECT_EQ(service.requests("GET", "/v1/luts/" + wantedID).size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(PresetLUTSyncTest, FetchesOnlyAFileWhoseTextIsTheLUTAskedFor) {
     EXPECT_FALSE(LUTStore::shared().has(impostorKey));
     EXPECT_FALSE(LUTStore::shared().has(LUTStore::id(impostor))) << "a text of another id is not kept";
     EXPECT_GE(presets.count(), 1) << "the LUT panels read the store again";
-    const auto choices = lutChoices({}, presetUseOf(*a.library).presets(), LUTStore::shared());
+    const auto choices = lutChoices({}, a.library->presetUse()->presets(), LUTStore::shared());
     EXPECT_TRUE(std::any_of(choices.begin(), choices.end(), [&](const LUTChoice& c) { return c.ref.id == wantedID; }));
 }
 

@@ -3,7 +3,7 @@
 #include "presets/PresetTime.h"
 
 #include "AccountFixture.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PresetUse.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST_F(PresetSyncTest, CarriesCreationRenameAndDeletionBetweenTwoMachines) {
     Machine a = machine("A");
     Machine b = machine("B");
     const Preset made = addPreset(*a.library, "Chân dung");
-    presetUseOf(*a.library).renamePreset(made, "Chân dung ấm");
+    a.library->presetUse()->renamePreset(made, "Chân dung ấm");
     ASSERT_TRUE(a.syncNow());
     EXPECT_FALSE(a.sync->syncing());
     EXPECT_TRUE(a.sync->note()->starts_with("Đã đồng bộ với tài khoản lúc ")) << *a.sync->note();
@@ -54,7 +54,7 @@ TEST_F(PresetSyncTest, CarriesCreationRenameAndDeletionBetweenTwoMachines) {
     ASSERT_TRUE(b.syncNow());
     EXPECT_TRUE(service.requests("PUT", "/v1/presets/" + made.id.string()).empty()) << "equal times send nothing";
 
-    presetUseOf(*a.library).deletePreset(Preset(*a.preset(made.id)));  // a copy: the call changes the list it is in
+    a.library->presetUse()->deletePreset(Preset(*a.preset(made.id)));  // a copy: the call changes the list it is in
     const auto stones = a.tombstones();
     ASSERT_EQ(stones.size(), 1u);
     const double deletedAt = stones.at(made.id.string());
@@ -78,7 +78,7 @@ TEST_F(PresetSyncTest, ADeletionDuringARunIsNotUndoneByThatRun) {
     const Preset doomed = addPreset(*a.library, "Xoá giữa chừng");
     ASSERT_TRUE(a.syncNow());
     ASSERT_TRUE(b.syncNow());
-    presetUseOf(*b.library).renamePreset(Preset(*b.preset(kept.id)), "Giữ, sửa trên B");
+    b.library->presetUse()->renamePreset(Preset(*b.preset(kept.id)), "Giữ, sửa trên B");
     ASSERT_TRUE(b.syncNow());
 
     // A's next run merges B's rename, then waits on the upload of a new preset.
@@ -90,7 +90,7 @@ TEST_F(PresetSyncTest, ADeletionDuringARunIsNotUndoneByThatRun) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.preset(kept.id)->name == "Giữ, sửa trên B"; }, 30000));
     EXPECT_TRUE(a.sync->syncing());
 
-    presetUseOf(*a.library).deletePreset(Preset(*a.preset(doomed.id)));
+    a.library->presetUse()->deletePreset(Preset(*a.preset(doomed.id)));
     auto followUp = syncInto(a.sync, &second, &secondDone);
     service.release("upload");
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone && secondDone; }, 30000));
@@ -117,7 +117,7 @@ TEST_F(PresetSyncTest, SignedOutSendsNothingAndAFailedListWritesNothing) {
 
     a.sync->setToken([this] { return std::optional(token); });
     const Preset doomed = addPreset(*a.library, "Đã xoá");
-    presetUseOf(*a.library).deletePreset(doomed);
+    a.library->presetUse()->deletePreset(doomed);
     const auto stones = a.tombstones();
     service.script("GET", "/v1/presets", 500, R"({"message":"bảo trì"})");
     EXPECT_FALSE(a.syncNow());
@@ -135,7 +135,7 @@ TEST_F(PresetSyncTest, ChangesCloserThanTheDebounceGiveOneRun) {
     Machine a = machine("A");
     const Preset made = addPreset(*a.library, "Một");
     loop.advance(500ms);
-    presetUseOf(*a.library).renamePreset(made, "Hai");  // restarts the wait
+    a.library->presetUse()->renamePreset(made, "Hai");  // restarts the wait
     loop.advance(700ms);
     EXPECT_TRUE(service.requests().empty()) << "0.8 s after the last change, not the first";
     loop.advance(100ms);

@@ -9,7 +9,7 @@
 #include "library/CatalogKeeper.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -165,7 +165,7 @@ struct Run {
 };
 
 const Album* liveProject(Library& library) {
-    for (const Album& album : catalogOf(library).albums())
+    for (const Album& album : library.catalog().albums())
         if (album.kind.isSession()) return &album;
     return nullptr;
 }
@@ -178,24 +178,24 @@ int appLife(const Run& run, Stage stage) {
     engine.setTokenOverride(run.token);
     const test::TestLibrary held = test::makeTestLibrary({.liveShare = &engine});
     Library& library = *held;
-    if (!waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); }, 60s)) return 10;
+    if (!waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); }, 60s)) return 10;
     log.line("start");
 
     if (stage == Stage::Setup) {
         std::ofstream(run.root / "Shoot" / "README.txt") << "soak";
-        projectsOf(library).newProject(run.root / "Shoot");
-        if (!waitUntil([&] { return !importerOf(library).importRunning() && liveProject(library); }, 60s)) return 11;
+        library.projects()->newProject(run.root / "Shoot");
+        if (!waitUntil([&] { return !library.importer()->importRunning() && liveProject(library); }, 60s)) return 11;
         const Uuid id = liveProject(library)->id;
-        setActiveSessionID(library, id);
-        uploadsOf(library).startLive(id, LiveAlbumRequest{});
-        if (!waitUntil([&] { return catalogOf(library).album(id)->live.has_value(); }, 60s)) return 12;
-        if (!catalogKeeperOf(library).saveCatalogNow()) return 13;
-        std::ofstream(run.root / "gallery.txt") << catalogOf(library).album(id)->live->id;
+        library.setActiveSessionID(id);
+        library.uploads()->startLive(id, LiveAlbumRequest{});
+        if (!waitUntil([&] { return library.catalog().album(id)->live.has_value(); }, 60s)) return 12;
+        if (!library.catalogKeeper()->saveCatalogNow()) return 13;
+        std::ofstream(run.root / "gallery.txt") << library.catalog().album(id)->live->id;
         return 0;
     }
     const Album* project = liveProject(library);
     if (!project || !project->live) return 14;
-    setActiveSessionID(library, project->id);
+    library.setActiveSessionID(project->id);
 
     // Jobs that leave the queue: sent, unless a drop follows.
     std::set<std::string> queued;
@@ -228,8 +228,8 @@ int appLife(const Run& run, Stage stage) {
     ticks.start(1);
 
     const auto arrived = [&](const fs::path& file) {
-        cameraUseOf(library).cameraFileArrived(file);
-        log.line("import " + file.filename().string() + " " + catalogOf(library).items().back()->id.string());
+        library.cameraUse()->cameraFileArrived(file);
+        log.line("import " + file.filename().string() + " " + library.catalog().items().back()->id.string());
     };
     // Delivered by the camera while the app was down: the tethering hands them over again.
     for (const auto& name : namesIn(run.camera())) arrived(run.camera() / name);
@@ -253,7 +253,7 @@ int appLife(const Run& run, Stage stage) {
         const Album* live = liveProject(library);
         if (!live) return false;
         return std::all_of(live->photoIDs.begin(), live->photoIDs.end(),
-                           [&](const Uuid& id) { return uploadsOf(library).wentUp(id, *live, false); });
+                           [&](const Uuid& id) { return library.uploads()->wentUp(id, *live, false); });
     };
     const auto idle = [&] { return engine.queue().empty() && engine.running().empty() && allUp(); };
     if (stage == Stage::Shots) {
@@ -271,7 +271,7 @@ int appLife(const Run& run, Stage stage) {
     engine.retry();  // no back-off left over from the plan
     if (!waitUntil(idle, 300s)) return 17;
     engine.flush();
-    if (!catalogKeeperOf(library).saveCatalogNow()) return 18;
+    if (!library.catalogKeeper()->saveCatalogNow()) return 18;
     log.line("end");
     return 0;
 }
@@ -302,15 +302,15 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         LiveShare engine({run.data() / "nimbra-queue.json", run.data() / "tmp", nullptr, [] {}, {}});
         const test::TestLibrary held = test::makeTestLibrary({.liveShare = &engine});
         Library& library = *held;
-        waitUntil([&] { return !catalogKeeperOf(library).catalogLoading(); }, 60s);
+        waitUntil([&] { return !library.catalogKeeper()->catalogLoading(); }, 60s);
         const Album* project = liveProject(library);
         check(report, project != nullptr, "the catalog lost the project");
         if (project)
             for (const Uuid& id : project->photoIDs) {
                 catalogIds.insert(id.string());
-                if (const PhotoRef item = catalogOf(library).photo(id))
+                if (const PhotoRef item = library.catalog().photo(id))
                     shotOf[id.string()] = item->url.filename().string();
-                if (engine.holdsJob(gallery, id.string()) || !uploadsOf(library).wentUp(id, *project, false))
+                if (engine.holdsJob(gallery, id.string()) || !library.uploads()->wentUp(id, *project, false))
                     photosDone = false;
             }
         check(report, engine.queue().empty(), std::to_string(engine.queue().size()) + " jobs left in the queue file");
@@ -337,6 +337,8 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
         const std::string prefix = gallery + "/" + std::to_string(item.value("i", 0LL));
         const std::string thumb = service.blob(prefix + "/t"), view = service.blob(prefix + "/v");
         check(report, !thumb.empty() && !view.empty(), uid + " lacks its thumbnail or view copy");
+        check(report, thumb.size() == item.value("t", std::size_t(0)) && view.size() == item.value("v", std::size_t(0)),
+              uid + "'s thumbnail or view copy is not the size announced");
         report.bytesNeeded += thumb.size() + view.size();
         uidOfIndex[item.value("i", 0LL)] = uid;
     }
@@ -388,7 +390,13 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
             report.latencyMs.push_back(held->second - arrivedAt.at(name));
 
     // Retries and bytes, from the service's request log.
-    const json requests = service.call("GET", "/test/requests");
+    json requests = service.call("GET", "/test/requests");
+    if (!requests.is_array()) requests = json::array();
+    // The log is in the order the replies went, and a stalled try is logged long after the tries
+    // that came behind it: taken in the order they came, a stalled first try is no copy sent again.
+    std::stable_sort(requests.begin(), requests.end(), [](const json& a, const json& b) {
+        return a.value("arrival", std::uint64_t(0)) < b.value("arrival", std::uint64_t(0));
+    });
     std::set<std::string> stored;  // copies the service held, by path, in the order the requests came
     for (const auto& request : requests) {
         const std::string path = request.value("path", "");
@@ -430,7 +438,7 @@ Report run(const Options& options) {
     setenv("VELMORA_CATALOG", (options.root / "data" / "catalog.glintcat.json").c_str(), 1);
     ImportSettings settings;
     settings.rootFolder = (options.root / "Projects").string();
-    saveSetting(settings, "importSettings");
+    Library::save(settings, "importSettings");
 
     const Service service(options.service, options.root / "service");
     if (service.port <= 0) {

@@ -4,7 +4,6 @@
 #include "account/GateDecision.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "presets/PresetSync.h"
@@ -308,14 +307,15 @@ TEST_F(FirstLaunchGateTest, TermsNoticeAppearsOncePerVersion) {
 TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     ScopedEnvironment catalog("VELMORA_CATALOG", (freshDirectory("gate-catalog") / "catalog.glintcat.json").string());
     library = std::make_unique<Library>();
-    navigationOf(*library).setScreen(Screen::Project);
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    Library::standardDefaults().setString("phoneTab", "edit");
+    library->navigation()->setScreen(Screen::Project);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    Library::defaults().setString("phoneTab", "edit");
+    Library::standardDefaults().remove("phoneTab");
     warmUp.setShowSplash(false);
     makeAuth();
     loadGate();
     ASSERT_EQ(gate->root(), ui::AuthGateState::Root::SignIn);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project) << "no account: the navigation stays";
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project) << "no account: the navigation stays";
 
     EXPECT_TRUE(service.requests("GET", "/v1/presets").empty()) << "signed out: the preset sync sends nothing";
 
@@ -325,28 +325,29 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     UserDefaults::shared().setString("onboardedAccounts", auth->state().account->id);
     loadGate();
     EXPECT_EQ(gate->root(), ui::AuthGateState::Root::Content);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(Library::standardDefaults().string("phoneTab"), "home");
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(Library::defaults().string("phoneTab"), "home") << "the settings store the phone home reads";
+    EXPECT_FALSE(Library::standardDefaults().contains("phoneTab")) << "not a second store beside it";
     ASSERT_TRUE(waitForRequests("GET", "/v1/presets", 1)) << "the binding syncs the presets";
     EXPECT_EQ(service.requests("GET", "/v1/presets")[0]["authorization"], "Bearer " + user["token"].get<std::string>());
     const PresetSync& sync = PresetSync::of(*library);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sync.note().has_value() && !sync.syncing(); }, kConditionTimeout));
 
-    navigationOf(*library).setScreen(Screen::Project);
+    library->navigation()->setScreen(Screen::Project);
     QCoro::waitFor(auth->refresh());
     ui.settle();  // a wait for something that must not happen: no condition can end it sooner
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project) << "the same account again binds nothing";
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project) << "the same account again binds nothing";
 
     auth->signOut();
     ui.settle();
     EXPECT_EQ(gate->root(), ui::AuthGateState::Root::SignIn) << "signing out brings the sign-in back";
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     EXPECT_FALSE(sync.note()) << "a run while signed out clears the note";
     EXPECT_EQ(service.requests("GET", "/v1/presets").size(), 1u);
     clearView();
     library.reset();
-    Library::standardDefaults().remove("phoneTab");
+    Library::defaults().remove("phoneTab");
 }
 
 }  // namespace

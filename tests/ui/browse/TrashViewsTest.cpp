@@ -7,7 +7,7 @@
 #include "browse/UndoToastState.h"
 #include "camera/ManualLoop.h"
 #include "edit/Preset.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
 #include "library/TrashBin.h"
@@ -78,7 +78,7 @@ TrashBin::UndoOffer offer(Library& library, std::string message, UndoProbe* prob
     return {.id = Uuid::random(), .message = std::move(message), .undo = [&library, probe] {
                 if (!probe) return;
                 ++probe->runs;
-                probe->offerGoneWhenRun = !trashBinOf(library).undoOffer().has_value();
+                probe->offerGoneWhenRun = !library.trashBin()->undoOffer().has_value();
             }};
 }
 
@@ -108,7 +108,7 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     QQuickItem* toast = loadToast(ui);
     EXPECT_FALSE(toast->isVisible()) << "no offer: not even an empty frame";
 
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return toast->isVisible(); }));
     EXPECT_EQ(ui.property("undoToastMessage", "text").toString(),
               QStringLiteral("Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
@@ -118,7 +118,7 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     EXPECT_DOUBLE_EQ(toast->height() - box->height(), 90) << "floats 90 points above the bottom edge";
     ui.screenshot(QStringLiteral("undo-toast"));
 
-    trashBinOf(*library).setUndoOffer(std::nullopt);
+    library->trashBin()->setUndoOffer(std::nullopt);
     EXPECT_TRUE(eventually([&] { return !toast->isVisible(); }));
 }
 
@@ -126,28 +126,28 @@ TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
     QmlHarness ui(QSize(900, 400));
     loadToast(ui);
     UndoProbe probe;
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* button = ui.item("undoButton");
     ui.click(button);
     ui.click(button);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_TRUE(probe.offerGoneWhenRun);
-    EXPECT_FALSE(trashBinOf(*library).undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 }
 
 TEST_F(UndoToastTest, AnUndoThatOffersAgainKeepsItsNewOffer) {
     QmlHarness ui(QSize(900, 400));
     loadToast(ui);
     const Uuid again = Uuid::random();
-    trashBinOf(*library).setUndoOffer(TrashBin::UndoOffer{.id = Uuid::random(), .message = "Đã xoá", .undo = [&] {
-                                                              trashBinOf(*library).setUndoOffer(TrashBin::UndoOffer{
+    library->trashBin()->setUndoOffer(TrashBin::UndoOffer{.id = Uuid::random(), .message = "Đã xoá", .undo = [&] {
+                                                              library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
                                                                   .id = again, .message = "Đã khôi phục"});
                                                           }});
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     ui.click(ui.item("undoButton"));
-    ASSERT_TRUE(trashBinOf(*library).undoOffer());
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->id, again);
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, again);
     EXPECT_TRUE(eventually(
         [&] { return ui.property("undoToastMessage", "text").toString() == QStringLiteral("Đã khôi phục"); }));
 }
@@ -157,7 +157,7 @@ TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
     loadToast(ui);
     std::string longMessage = "Đã chuyển “";
     for (int i = 0; i < 20; ++i) longMessage += "Cưới Lan & Minh ";
-    trashBinOf(*library).setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
+    library->trashBin()->setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* message = ui.item("undoToastMessage");
     EXPECT_EQ(message->property("lineCount").toInt(), 2);
@@ -171,12 +171,12 @@ TEST_F(UndoToastTest, AnOfferLeftAloneIsWithdrawnAfterTheDelay) {
     UndoToastState toast;
     toast.setLoop(&loop);
     toast.setLibrary(library.get());
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(toast.shown());
     loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 1));
-    EXPECT_TRUE(trashBinOf(*library).undoOffer()) << "not a moment early";
+    EXPECT_TRUE(library->trashBin()->undoOffer()) << "not a moment early";
     loop.advance(1ms);
-    EXPECT_FALSE(trashBinOf(*library).undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
     EXPECT_FALSE(toast.shown());
 }
 
@@ -185,18 +185,18 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
     UndoToastState toast;
     toast.setLoop(&loop);
     toast.setLibrary(library.get());
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá “A”"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “A”"));
     loop.advance(4000ms);
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá “B”"));
-    const Uuid second = trashBinOf(*library).undoOffer()->id;
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “B”"));
+    const Uuid second = library->trashBin()->undoOffer()->id;
     loop.advance(2000ms);  // the first offer's time has run out
-    ASSERT_TRUE(trashBinOf(*library).undoOffer()) << "the first offer's timer must not take the second one";
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->id, second);
+    ASSERT_TRUE(library->trashBin()->undoOffer()) << "the first offer's timer must not take the second one";
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, second);
     EXPECT_EQ(toast.message(), QStringLiteral("Đã xoá “B”"));
     loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 2000 - 1));
-    EXPECT_TRUE(trashBinOf(*library).undoOffer());
+    EXPECT_TRUE(library->trashBin()->undoOffer());
     loop.advance(1ms);
-    EXPECT_FALSE(trashBinOf(*library).undoOffer()) << "six seconds after the second offer";
+    EXPECT_FALSE(library->trashBin()->undoOffer()) << "six seconds after the second offer";
 }
 
 // Without a loop of its own the toast times on the event loop (a delay of 1 ms, so the wait is a
@@ -205,28 +205,28 @@ TEST_F(UndoToastTest, TheEventLoopTimesTheOfferByDefault) {
     UndoToastState toast;
     toast.setWithdrawDelay(1);
     toast.setLibrary(library.get());
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá"));
-    EXPECT_TRUE(eventually([&] { return !trashBinOf(*library).undoOffer(); }));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
+    EXPECT_TRUE(eventually([&] { return !library->trashBin()->undoOffer(); }));
 }
 
 TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
     auto toast = std::make_unique<UndoToastState>();
     toast->setLibrary(library.get());
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     toast.reset();
-    EXPECT_FALSE(trashBinOf(*library).undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 
     // A toast whose offer is already gone leaves later offers alone when it goes.
     auto other = std::make_unique<UndoToastState>();
     other->setLibrary(library.get());
-    trashBinOf(*library).setUndoOffer(offer(*library, "Đã xoá lần nữa"));
-    trashBinOf(*library).setUndoOffer(std::nullopt);
-    trashBinOf(*library).setUndoOffer(offer(*library, "Sau cùng"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá lần nữa"));
+    library->trashBin()->setUndoOffer(std::nullopt);
+    library->trashBin()->setUndoOffer(offer(*library, "Sau cùng"));
     other->setLibrary(nullptr);
-    EXPECT_FALSE(trashBinOf(*library).undoOffer()) << "leaving this library is being taken off the screen";
-    trashBinOf(*library).setUndoOffer(offer(*library, "Mới"));
+    EXPECT_FALSE(library->trashBin()->undoOffer()) << "leaving this library is being taken off the screen";
+    library->trashBin()->setUndoOffer(offer(*library, "Mới"));
     other.reset();
-    EXPECT_TRUE(trashBinOf(*library).undoOffer()) << "an offer published after it left is not its own";
+    EXPECT_TRUE(library->trashBin()->undoOffer()) << "an offer published after it left is not its own";
 }
 
 // The main window lays the toast over everything, centred 90 points above its bottom edge.
@@ -240,7 +240,7 @@ TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast->isVisible());
 
-    trashBinOf(app->library()).setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
+    app->library().trashBin()->setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return child(window, "undoToastBox")->y() == 0.0; }));
     const QRectF box = child(window, "undoToastBox")->mapRectToScene(QRectF(0, 0, 520, 1));
     EXPECT_DOUBLE_EQ(box.center().x(), 720);
@@ -270,7 +270,7 @@ protected:
 
     void fillTrash() {
         using Kind = TrashEntry::Kind;
-        const Album* weddingAlbum = catalogOf(*library).album(wedding);
+        const Album* weddingAlbum = library->catalog().album(wedding);
         ASSERT_TRUE(weddingAlbum);
         TrashEntry project = trashed(Kind::Project, "Đám cưới cũ", 0.01);
         Album oldWedding;
@@ -303,7 +303,7 @@ protected:
         TrashEntry snapshot = trashed(Kind::Snapshot, "Bản chỉnh 1", 31);
 
         entries = {project, album, photosWithFiles, lut, preset, snapshot};
-        catalogOf(*library).setTrash(entries);
+        library->catalog().setTrash(entries);
     }
 
     // The sheet, opened, with the restore and delete calls recorded (and passed on to the library).
@@ -322,12 +322,12 @@ protected:
         state->setOperations({.restore =
                                   [this](Library& l, const Uuid& id) {
                                       restored.push_back(id);
-                                      trashBinOf(l).restore(id);
+                                      l.trashBin()->restore(id);
                                   },
                               .purge =
                                   [this](Library& l, const std::set<Uuid>& ids) {
                                       purged.push_back(ids);
-                                      trashBinOf(l).purge(ids);
+                                      l.trashBin()->purge(ids);
                                   }});
     }
 
@@ -341,9 +341,9 @@ protected:
     // Takes entries out of the trash as restore or purge would, by other means.
     void dropFromTrash(std::initializer_list<Uuid> ids) {
         std::vector<TrashEntry> left;
-        for (const auto& e : catalogOf(*library).trash())
+        for (const auto& e : library->catalog().trash())
             if (std::find(ids.begin(), ids.end(), e.id) == ids.end()) left.push_back(e);
-        catalogOf(*library).setTrash(left);
+        library->catalog().setTrash(left);
     }
 
     std::vector<TrashEntry> entries;
@@ -431,7 +431,7 @@ TEST_F(TrashViewTest, RestoreFromTheRowAsksNothing) {
     loadSheet(ui);
     ui.click(ui.item(row(ui, entries[1]), QStringLiteral("rowRestore")));
     EXPECT_EQ(restored, std::vector<Uuid>{entries[1].id});
-    EXPECT_FALSE(questionsOf(*library).alert());
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 TEST_F(TrashViewTest, DeletingForGoodAsksThroughTheLibrarysAlert) {
@@ -440,30 +440,30 @@ TEST_F(TrashViewTest, DeletingForGoodAsksThroughTheLibrarysAlert) {
     loadSheet(ui);
 
     state->askPurge(id(entries[2]));
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá vĩnh viễn “2 ảnh”?");
-    EXPECT_EQ(questionsOf(*library).alert()->message, "Không khôi phục được nữa. 2 file ảnh bị xoá khỏi ổ đĩa.");
-    EXPECT_EQ(questionsOf(*library).alert()->confirmButton, "Xoá vĩnh viễn");
-    EXPECT_EQ(questionsOf(*library).alert()->cancelButton, "Hủy");
-    questionsOf(*library).answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá vĩnh viễn “2 ảnh”?");
+    EXPECT_EQ(library->questions()->alert()->message, "Không khôi phục được nữa. 2 file ảnh bị xoá khỏi ổ đĩa.");
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Xoá vĩnh viễn");
+    EXPECT_EQ(library->questions()->alert()->cancelButton, "Hủy");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(purged.empty()) << "cancelled: nothing deleted";
 
     state->askPurge(id(entries[3]));
-    EXPECT_EQ(questionsOf(*library).alert()->message, "Không khôi phục được nữa.") << "no files moved";
-    questionsOf(*library).answerAlert(true);
+    EXPECT_EQ(library->questions()->alert()->message, "Không khôi phục được nữa.") << "no files moved";
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 1u);
     EXPECT_EQ(purged[0], std::set<Uuid>{entries[3].id});
-    EXPECT_FALSE(questionsOf(*library).alert());
+    EXPECT_FALSE(library->questions()->alert());
 
     state->askEmptyAll();
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Dọn sạch Thùng rác?");
-    EXPECT_EQ(questionsOf(*library).alert()->message,
-              std::to_string(catalogOf(*library).trash().size()) +
+    EXPECT_EQ(library->questions()->alert()->title, "Dọn sạch Thùng rác?");
+    EXPECT_EQ(library->questions()->alert()->message,
+              std::to_string(library->catalog().trash().size()) +
                   " mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.");
-    EXPECT_EQ(questionsOf(*library).alert()->confirmButton, "Dọn sạch");
+    EXPECT_EQ(library->questions()->alert()->confirmButton, "Dọn sạch");
     dropFromTrash({entries[0].id});  // leaves by other means before the answer
-    const std::size_t heldWhenApproved = catalogOf(*library).trash().size();
-    questionsOf(*library).answerAlert(true);
+    const std::size_t heldWhenApproved = library->catalog().trash().size();
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 2u);
     EXPECT_EQ(purged[1].size(), heldWhenApproved) << "empties what the trash holds when approved";
     EXPECT_FALSE(purged[1].contains(entries[0].id));
@@ -538,7 +538,7 @@ TEST_F(TrashViewTest, BulkRestoreAndDeleteEndPicking) {
     ui.settle();
     ui.click(ui.item("pickRestore"));
     EXPECT_EQ(std::set<Uuid>(restored.begin(), restored.end()), (std::set<Uuid>{entries[0].id, entries[1].id}));
-    EXPECT_FALSE(questionsOf(*library).alert()) << "restoring is never asked";
+    EXPECT_FALSE(library->questions()->alert()) << "restoring is never asked";
     EXPECT_FALSE(state->picking());
 
     state->setPicking(true);
@@ -546,15 +546,15 @@ TEST_F(TrashViewTest, BulkRestoreAndDeleteEndPicking) {
     state->toggle(id(entries[3]));
     ui.settle();
     ui.click(ui.item("pickPurge"));
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá vĩnh viễn 2 mục?");
-    questionsOf(*library).answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá vĩnh viễn 2 mục?");
+    library->questions()->answerAlert(false);
     EXPECT_TRUE(state->picking()) << "cancelling leaves the picks as they were";
     EXPECT_EQ(state->pickedCount(), 2);
 
     ui.click(ui.item("pickPurge"));
     state->toggle(id(entries[4]));  // picked after the question: not part of it
-    questionsOf(*library).answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_EQ(purged.size(), 1u);
     EXPECT_EQ(purged[0], (std::set<Uuid>{entries[2].id, entries[3].id}));
     EXPECT_FALSE(state->picking());
@@ -567,11 +567,11 @@ TEST_F(TrashViewTest, AnEmptiedTrashEndsPickingAndReopeningStartsAfresh) {
     loadSheet(ui);
     state->setPicking(true);
     state->toggle(id(entries[0]));
-    catalogOf(*library).setTrash({});
+    library->catalog().setTrash({});
     EXPECT_FALSE(state->picking());
     EXPECT_EQ(state->pickedCount(), 0);
 
-    catalogOf(*library).setTrash(entries);
+    library->catalog().setTrash(entries);
     state->setPicking(true);
     state->toggle(id(entries[1]));
     QObject* sheet = ui.object("sheet");
@@ -616,7 +616,7 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     auto app = startApp();
     ASSERT_TRUE(app);
     QQuickWindow* window = app->mainWindow();
-    catalogOf(app->library()).setTrash(trash);
+    app->library().catalog().setTrash(trash);
 
     QQmlComponent component(qmlEngine(window->contentItem()));
     component.setData("import Velmora.Browse\nLibraryTrashSheet {}", QUrl());
@@ -643,7 +643,7 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     settleWindow(window);
     ASSERT_EQ(asked.size(), 1u) << "the click reached the alert, not the sheet under it";
     EXPECT_EQ(asked[0], std::set<Uuid>{trash[3].id});
-    EXPECT_FALSE(questionsOf(app->library()).alert());
+    EXPECT_FALSE(app->library().questions()->alert());
     sheet.reset();
 }
 

@@ -8,7 +8,7 @@
 #include "CameraRemoteFixture.h"
 #include "TestService.h"
 #include "library/Desktop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/Screens.h"
@@ -65,16 +65,16 @@ TEST_F(CameraEntriesTest, TheBannerFollowsConnectDisconnectAndReconnect) {
     // Hidden while the remote is open; the flag stays and it shows again when the remote closes.
     hub->wifi().disconnect();
     ASSERT_TRUE(settle([&] { return !hub->wifi().isConnected(); }));
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     ASSERT_TRUE(connectRemote());
     ui.settle();
     EXPECT_TRUE(banner->shown());
     EXPECT_FALSE(ui.item("banner")->isVisible());
-    cameraUseOf(*library).closeCameraRemote();
+    library->cameraUse()->closeCameraRemote();
     ui.settle();
     EXPECT_TRUE(ui.item("banner")->isVisible());
     ui.click(ui.item("cameraBannerLiveView"));
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote());
+    EXPECT_TRUE(library->cameraUse()->cameraRemote());
     EXPECT_FALSE(banner->shown());
 }
 
@@ -110,13 +110,13 @@ TEST_F(CameraEntriesTest, TheLiveViewCardShowsTheNoteASpinnerOrTheProblem) {
     EXPECT_FALSE(ui.item("liveViewSpinner")->isVisible());
     EXPECT_TRUE(ui.item("liveViewFrame")->isVisible());
     ui.click(picture);
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "the picture opens the remote";
-    EXPECT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial) << "no session receives shots";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "the picture opens the remote";
+    EXPECT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial) << "no session receives shots";
 }
 
 TEST_F(CameraEntriesTest, TheSettingsSectionAndTheRemoteEachWatchOnceWhileShown) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     const int watchers = hub->wifi().settingsWatchers();
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
@@ -162,9 +162,9 @@ public:
 
 TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut) {
     ASSERT_TRUE(connectRemote());  // without a camera the connect card lies over the panel
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     auto desktop = std::make_shared<AnsweringDesktop>();
-    setDesktop(*library, desktop);
+    library->setDesktop(desktop);
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
@@ -181,14 +181,14 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     EXPECT_EQ(toolsChanged.count(), 1) << "one change, stored once";
     ASSERT_TRUE(ui.item("zebraReadout")->isVisible());
     EXPECT_EQ(ui.property("zebraReadout", "text").toString(), QStringLiteral("95 %"));
-    EXPECT_EQ(libraryDefaults().json("monitorTools.remote")->value("zebra", false), true);
+    EXPECT_EQ(Library::defaults().json("monitorTools.remote")->value("zebra", false), true);
 
     const auto cube = folder / "Warm.cube";
     std::ofstream(cube) << "TITLE \"Warm\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
     desktop->answer = std::vector{cube, folder / "notes.txt"};
     ui.click(ui.item("lutImport"));
-    ASSERT_FALSE(presetUseOf(*library).presets().empty());
-    const auto lut = presetUseOf(*library).presets().back().settings.basic.extra.lut;
+    ASSERT_FALSE(library->presetUse()->presets().empty());
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
     ui.settle();
@@ -212,9 +212,9 @@ TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImp
     const auto cube = folder / "Dusk.cube";
     std::ofstream(cube) << "TITLE \"Dusk\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
     luts.importFiles({cube});
-    Q_EMIT presetUseOf(*library).presetsChanged();
+    Q_EMIT library->presetUse()->presetsChanged();
     ASSERT_TRUE(imported.wait(20000));
-    const auto lut = presetUseOf(*library).presets().back().settings.basic.extra.lut;
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     EXPECT_EQ(imported.front().front().toString(), QString::fromStdString(lut->id));
     EXPECT_EQ(imported.count(), 1);
@@ -225,7 +225,7 @@ TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImp
 TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     test::ScopedEnvironment offline("VELMORA_API", "http://127.0.0.1:1");  // nothing answers
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
@@ -249,16 +249,16 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     visit([&] {
         ui.screenshot("camera-remote-community");
         ui.key(Qt::Key_Escape);
-        EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "Escape closes the browser, not the remote";
+        EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "Escape closes the browser, not the remote";
     });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "nothing brought, nothing chosen";
 
     const auto cube = folder / "Teal.cube";
     std::ofstream(cube) << "TITLE \"Teal\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
-    visit([&] { presetUseOf(*library).importPresets({cube}); });
-    ASSERT_FALSE(presetUseOf(*library).presets().empty());
-    const auto lut = presetUseOf(*library).presets().back().settings.basic.extra.lut;
+    visit([&] { library->presetUse()->importPresets({cube}); });
+    ASSERT_FALSE(library->presetUse()->presets().empty());
+    const auto lut = library->presetUse()->presets().back().settings.basic.extra.lut;
     ASSERT_TRUE(lut);
     EXPECT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
 
@@ -270,7 +270,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     visit([&] {
         ui.screenshot("camera-remote-community");
         ui.key(Qt::Key_Escape);
-        EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "Escape closes the browser, not the remote";
+        EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "Escape closes the browser, not the remote";
     });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "the LUT brought last time is not new any more";
@@ -280,7 +280,7 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
 // runs it instead of the session wizard; without one the wizard opens.
 TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
     ASSERT_TRUE(connectRemote());
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     test::QmlHarness ui({360, 200});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
@@ -301,23 +301,23 @@ TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
         ui.root()->setProperty("replaces", replaces);
         ASSERT_TRUE(ui.item("liveViewButton")->isEnabled()) << "the Wi-Fi remote is connected";
         ui.click(ui.item("liveViewButton"));
-        ASSERT_TRUE(cameraUseOf(*library).cameraRemote());
-        ASSERT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial);
-        const auto shot = cameraUseOf(*library).trial().folder() / "P1000002.JPG";
+        ASSERT_TRUE(library->cameraUse()->cameraRemote());
+        ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
+        const auto shot = library->cameraUse()->trial().folder() / "P1000002.JPG";
         test::writeJpegFile(shot, test::solid(300, 200, Qt::blue));
-        cameraUseOf(*library).cameraFileArrived(shot);
-        cameraUseOf(*library).createSessionFromTrial();
-        EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
+        library->cameraUse()->cameraFileArrived(shot);
+        library->cameraUse()->createSessionFromTrial();
+        EXPECT_FALSE(library->cameraUse()->cameraRemote());
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return replaces ? ui.root()->property("created").toInt() == 1 : cameraUseOf(*library).sessionWizard();
+                return replaces ? ui.root()->property("created").toInt() == 1 : library->cameraUse()->sessionWizard();
             },
             5000));
         EXPECT_EQ(ui.root()->property("created").toInt(), 1) << "runs once, and only for the button that asked";
-        EXPECT_EQ(cameraUseOf(*library).sessionWizard(), !replaces);
-        cameraUseOf(*library).setSessionWizard(false);
-        cameraUseOf(*library).keepTrialShots();
-        cameraUseOf(*library).beginCameraUse(CameraUse::RemoteUse::Control);
+        EXPECT_EQ(library->cameraUse()->sessionWizard(), !replaces);
+        library->cameraUse()->setSessionWizard(false);
+        library->cameraUse()->keepTrialShots();
+        library->cameraUse()->beginCameraUse(CameraUse::RemoteUse::Control);
     }
 }
 

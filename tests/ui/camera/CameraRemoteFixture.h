@@ -10,8 +10,8 @@
 #include "TestLibrary.h"
 #include "camera/CameraFinderFactory.h"
 #include "library/CameraUse.h"
+#include "library/Library.h"
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        cameraUseOf(*library).setCamera(std::move(made));
+        library->cameraUse()->setCamera(std::move(made));
     }
 
     void TearDown() override {
@@ -53,7 +53,7 @@ protected:
 
     static void forgetStoredKeys() {
         for (const char* key : kStoredKeys) {
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
             UserDefaults::shared().remove(key);
         }
     }

@@ -9,7 +9,7 @@
 #include "CameraRemoteFixture.h"
 #include "camera/PtpipCameraSim.h"
 #include "camera/vendors/RemoteSetting.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 
 #include <QQuickItem>
@@ -110,7 +110,7 @@ protected:
 
 TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     const struct {
         QSize size;
         const char* layout;
@@ -150,7 +150,7 @@ TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
 
 TEST_F(CameraRemoteViewTest, AClickOpensTheValueStripUnderItsRowAndADisabledRowIgnoresClicks) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     CameraRemoteState* remote = state(ui);
@@ -177,7 +177,7 @@ TEST_F(CameraRemoteViewTest, AClickOpensTheValueStripUnderItsRowAndADisabledRowI
 
 TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     {
         test::QmlHarness ui({1200, 800});
         load(ui, QString::fromLatin1(kView));
@@ -208,15 +208,15 @@ TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
     ui.click(ui.item("leaveFullView"));
     EXPECT_EQ(state(ui)->picked(), QString()) << "leaving closes the strip";
     EXPECT_NE(ui.item("sideBySideLayout"), nullptr);
-    EXPECT_FALSE(libraryDefaults().boolean("remoteFullView", true));
+    EXPECT_FALSE(Library::defaults().boolean("remoteFullView", true));
 }
 
 // The bar's orientation button shows the strip in every layout; a choice is stored by its raw name
 // and closes the strip, and a stored name of no orientation reads as the default.
 TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoice) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
-    libraryDefaults().setString("remoteOrientation", "Portrait");
+    library->cameraUse()->openLiveView({});
+    Library::defaults().setString("remoteOrientation", "Portrait");
     const struct {
         QSize size;
         bool fullView;
@@ -229,7 +229,7 @@ TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoic
     QString before = QStringLiteral("landscape");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pick);
-        libraryDefaults().setBoolean("remoteFullView", c.fullView);
+        Library::defaults().setBoolean("remoteFullView", c.fullView);
         test::QmlHarness ui(c.size);
         load(ui, QString::fromLatin1(kView));
         CameraRemoteState* remote = state(ui);
@@ -244,7 +244,7 @@ TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoic
             << "under the bar";
         ui.screenshot(QStringLiteral("camera-remote-orientation-") + QString::fromLatin1(c.pick));
         ui.click(ui.item("orientation_" + QString::fromLatin1(c.pick)));
-        EXPECT_EQ(libraryDefaults().string("remoteOrientation"), std::optional<std::string>(c.pick));
+        EXPECT_EQ(Library::defaults().string("remoteOrientation"), std::optional<std::string>(c.pick));
         EXPECT_FALSE(remote->choosingOrientation());
         EXPECT_FALSE(stripShown());
         before = QString::fromLatin1(c.pick);
@@ -262,7 +262,7 @@ TEST_F(CameraRemoteViewTest, OverAPtpSessionTheBottomRowStartsWithTheMode) {
     ptpCamera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});  // ISO
     ptpCamera.setProperty(0x5005, {0x0004, 2, {2, 4}});                  // white balance
     ptpCamera.setProperty(0x5013, {0x0004, 1, {1, 2}});                  // drive
-    libraryDefaults().setBoolean("remoteFullView", true);
+    Library::defaults().setBoolean("remoteFullView", true);
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     hub->connectWiFi("127.0.0.1", "nikon", ptpCamera.port());
@@ -287,7 +287,7 @@ TEST_F(CameraRemoteViewTest, OverAPtpSessionTheBottomRowStartsWithTheMode) {
 
 TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndPairsItsWatches) {
     ASSERT_TRUE(connectRemote());
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     const int watchers = hub->wifi().settingsWatchers();
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
@@ -309,17 +309,17 @@ TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndP
 
 TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLocalCopy) {
     ASSERT_TRUE(connectRemote());
-    navigationOf(*library).setScreen(Screen::Home);
-    cameraUseOf(*library).openLiveView({});
-    ASSERT_EQ(cameraUseOf(*library).remoteUse(), CameraUse::RemoteUse::Trial);
+    library->navigation()->setScreen(Screen::Home);
+    library->cameraUse()->openLiveView({});
+    ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_TRUE(ui.item("trialBadge")->isVisible());
 
-    const auto shot = cameraUseOf(*library).trial().folder() / "P1000001.JPG";
+    const auto shot = library->cameraUse()->trial().folder() / "P1000001.JPG";
     test::writeJpegFile(shot, test::solid(300, 200, Qt::red));
-    cameraUseOf(*library).cameraFileArrived(shot);
-    ASSERT_EQ(cameraUseOf(*library).trial().count(), 1);
+    library->cameraUse()->cameraFileArrived(shot);
+    ASSERT_EQ(library->cameraUse()->trial().count(), 1);
     ui.settle();
     ASSERT_NE(ui.item("trialLastShotTile"), nullptr);
 
@@ -328,12 +328,12 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->property("opened").toBool() || question->property("visible").toBool());
     EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 1 ảnh này?"));
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "the screen stays";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "the screen stays";
 
     ui.click(ui.item("trialDiscard"));
     EXPECT_FALSE(std::filesystem::exists(shot));
-    EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
-    EXPECT_EQ(cameraUseOf(*library).trial().count(), 0);
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
+    EXPECT_EQ(library->cameraUse()->trial().count(), 0);
     const std::vector<std::string> queries = wifiCamera.queries();
     EXPECT_TRUE(std::none_of(queries.begin(), queries.end(), [](const std::string& q) {
         return q.find("delete") != std::string::npos;
@@ -341,8 +341,8 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
 }
 
 TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
-    cameraUseOf(*library).openLiveView({});
-    cameraUseOf(*library).beginCameraUse(CameraUse::RemoteUse::Control);
+    library->cameraUse()->openLiveView({});
+    library->cameraUse()->beginCameraUse(CameraUse::RemoteUse::Control);
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_NE(ui.item("connectCard"), nullptr) << "no camera: the connect card";
@@ -351,14 +351,14 @@ TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
     EXPECT_NEAR(ui.item("shutterDisc")->opacity(), 0.25, 0.01);
     ui.screenshot("camera-remote-connect-card");
     ui.key(Qt::Key_Escape);
-    EXPECT_FALSE(cameraUseOf(*library).cameraRemote());
+    EXPECT_FALSE(library->cameraUse()->cameraRemote());
 }
 
 // The connect box sits below the top bar, so its tools stay within reach; its × closes the box
 // alone, and the remote offers to open it again.
 TEST_F(CameraRemoteViewTest, TheConnectBoxLeavesTheTopBarAndClosesAlone) {
-    cameraUseOf(*library).openLiveView({});
-    cameraUseOf(*library).beginCameraUse(CameraUse::RemoteUse::Control);
+    library->cameraUse()->openLiveView({});
+    library->cameraUse()->beginCameraUse(CameraUse::RemoteUse::Control);
     test::QmlHarness ui({1280, 760});
     load(ui, QString::fromLatin1(kView));
     QQuickItem* card = ui.item("connectCard");
@@ -366,7 +366,7 @@ TEST_F(CameraRemoteViewTest, TheConnectBoxLeavesTheTopBarAndClosesAlone) {
     EXPECT_GE(card->mapToScene({0, 0}).y(), 48) << "the top bar's tools are not under it";
     ui.click(ui.item("connectCardClose"));
     ui.settle();
-    EXPECT_TRUE(cameraUseOf(*library).cameraRemote()) << "the remote stays";
+    EXPECT_TRUE(library->cameraUse()->cameraRemote()) << "the remote stays";
     const auto boxShown = [&] { return ui.object("connectCardSlot")->property("item").value<QObject*>() != nullptr; };
     EXPECT_FALSE(boxShown());
     ASSERT_TRUE(ui.item("connectCardOpen")->isVisible());
@@ -378,7 +378,7 @@ TEST_F(CameraRemoteViewTest, TheConnectBoxLeavesTheTopBarAndClosesAlone) {
 
 // The toast is drawn only while it holds a problem: no empty pill over the picture.
 TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     test::QmlHarness ui({1200, 800});
     load(ui, QString::fromLatin1(kView));
     EXPECT_FALSE(ui.item("recordToast")->isVisible());
@@ -396,7 +396,7 @@ TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
 // Ctrl+Return has one owner, the menu's "Chụp"; with the remote open in its modal sheet it is the
 // remote's shutter.
 TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWithout) {
-    cameraUseOf(*library).openLiveView({});
+    library->cameraUse()->openLiveView({});
     MenuCommands commands(*library);
     test::QmlHarness ui({1300, 900});
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testCommands"), &commands);
@@ -428,7 +428,7 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
     ui.key(Qt::Key_Return, Qt::ControlModifier);
     settle([&] { return hub->wifi().transfersInFlight() == 0; });
     EXPECT_EQ(captures(), 0u) << "not connected";
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Chưa kết nối máy ảnh.") << "said on screen, not only in the log";
+    EXPECT_EQ(library->navigation()->lastMessage(), "Chưa kết nối máy ảnh.") << "said on screen, not only in the log";
 
     ASSERT_TRUE(connectRemote());
     ui.settle();

@@ -6,7 +6,7 @@
 #include "CameraFrames.h"
 #include "CatalogViewFixture.h"
 #include "library/Album.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/TrialShots.h"
 
@@ -75,15 +75,15 @@ protected:
         const Album* project = album(wedding);
         ASSERT_NE(project, nullptr);
         for (std::size_t i = 0; i < project->photoIDs.size(); ++i) {
-            const PhotoRef photo = catalogOf(*library).photo(project->photoIDs[i]);
+            const PhotoRef photo = library->catalog().photo(project->photoIDs[i]);
             std::filesystem::create_directories(photo->url.parent_path());
             test::writeJpegFile(photo->url, shotImage(int(i)), i == 5 ? 6 : 1);
             files.push_back(photo->url);
         }
-        setActiveSessionID(*library, wedding);
+        library->setActiveSessionID(wedding);
     }
     const Album* album(const Uuid& id) const {
-        for (const Album& a : catalogOf(*library).albums())
+        for (const Album& a : library->catalog().albums())
             if (a.id == id) return &a;
         return nullptr;
     }
@@ -92,11 +92,11 @@ protected:
         auto item = std::make_shared<PhotoItem>(
             Uuid::random(), folder / "wedding" / ("NEW_" + std::to_string(i) + ".JPG"), EditSettings::neutral(), false);
         test::writeJpegFile(item->url, shotImage(i));
-        catalogOf(*library).registerPhoto(item);
-        auto albums = catalogOf(*library).albums();
+        library->catalog().registerPhoto(item);
+        auto albums = library->catalog().albums();
         for (Album& a : albums)
             if (a.id == wedding) a.photoIDs.push_back(item->id);
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
         files.push_back(item->url);
     }
     QString idOf(std::size_t i) const { return QString::fromStdString(album(wedding)->photoIDs[i].string()); }
@@ -226,7 +226,7 @@ TEST_F(ShotViewerTest, TheViewerOpensOnTheNewestStepsWithTheArrowsAndFollowsNewS
 }
 
 TEST_F(ShotViewerTest, WithoutAnActiveProjectOnlyTheStartPhotoShows) {
-    setActiveSessionID(*library, std::nullopt);
+    library->setActiveSessionID(std::nullopt);
     ShotViewerState viewer;
     viewer.setLibrary(library.get());
     viewer.setStartId(idOf(4));

@@ -8,7 +8,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -62,19 +62,19 @@ protected:
 
     PhotoRef addFile(const std::filesystem::path& file) {
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        catalogOf(*library).registerPhoto(item);
+        library->catalog().registerPhoto(item);
         return item;
     }
 
     void edit(const PhotoRef& item) {
-        navigationOf(*library).setViewMode(ViewMode::Edit);
-        selectionStateOf(*library).setCurrentID(item->id);
-        navigationOf(*library).enterEdit();
+        library->navigation()->setViewMode(ViewMode::Edit);
+        library->selectionState()->setCurrentID(item->id);
+        library->navigation()->enterEdit();
     }
 
     void waitForPreview(QmlHarness& ui) {
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(); },
+            [&] { return library->rendering()->preview() != nullptr && !library->rendering()->rendering(); },
             kCanvasLoadTimeout));
         ui.settle();
     }
@@ -110,7 +110,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(reddish(ui.pixel(pane, {20, 400}))) << "the photo reaches the inset";
     EXPECT_FALSE(reddish(ui.pixel(pane, {200, 60})) || bluish(ui.pixel(pane, {200, 60}))) << "canvas above the photo";
     const int uploads = picture->uploads();
-    const Rendering::Picture shown = renderingOf(*library).preview();
+    const Rendering::Picture shown = library->rendering()->preview();
     EXPECT_GE(uploads, 1);
 
     // A pinch to 2 about the centre, then a drag 100 points right: the boundary follows to 600.
@@ -124,25 +124,25 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     }
     geometry->dragEnded();
     ui.settle();
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).zoom(), 2);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{100, 0}));
+    EXPECT_DOUBLE_EQ(library->editTools()->zoom(), 2);
+    EXPECT_EQ(library->editTools()->pan(), (PointD{100, 0}));
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
     EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
-    if (renderingOf(*library).preview() == shown) {
+    if (library->rendering()->preview() == shown) {
         EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture";
     }
 
     // The viewport the pane reported: x from 368 / 1936 to 1368 / 1936 of the photo.
-    ASSERT_TRUE(renderingOf(*library).viewport());
+    ASSERT_TRUE(library->rendering()->viewport());
     const auto expected = ui::canvas::visiblePart({1000, 800}, {1936, 1936.0 / 1.5}, {100, 0}, 1200, 1);
     ASSERT_TRUE(expected);
-    EXPECT_NEAR(renderingOf(*library).viewport()->rect.x, expected->rect.x, 1e-3);
-    EXPECT_NEAR(renderingOf(*library).viewport()->rect.width, expected->rect.width, 1e-3);
-    EXPECT_NEAR(renderingOf(*library).viewport()->rect.y, expected->rect.y, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.x, expected->rect.x, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.width, expected->rect.width, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.y, expected->rect.y, 1e-3);
 
     // The sharper detail arrives for that part only and lies exactly over it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return renderingOf(*library).detail().has_value(); }, kCanvasLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->rendering()->detail().has_value(); }, kCanvasLoadTimeout));
     ui.settle();
     QQuickItem* detail = ui.item(QStringLiteral("singlePaneDetail"));
     EXPECT_TRUE(detail->isVisible());
@@ -151,7 +151,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_NEAR(patch.right(), 1000, 2);
     EXPECT_NEAR(patch.top(), 0, 2);
     EXPECT_NEAR(patch.bottom(), 800, 2);
-    EXPECT_LT(renderingOf(*library).detail()->rect.width, 0.6) << "not the whole photo";
+    EXPECT_LT(library->rendering()->detail()->rect.width, 0.6) << "not the whole photo";
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
 }
@@ -162,7 +162,7 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
     QmlHarness ui(QSize(1000, 600));
     loadCanvas(ui);
     waitForPreview(ui);
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::SideBySide);
+    library->editTools()->setCompare(EditToolState::CompareMode::SideBySide);
     ui.settle();
     EXPECT_EQ(ui.property("beforePaneLabel", "text").toString(), QStringLiteral("TRƯỚC"));
     EXPECT_EQ(ui.property("afterPaneLabel", "text").toString(), QStringLiteral("SAU"));
@@ -174,20 +174,20 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
     auto* before = as<CanvasPaneState>(ui, "beforePaneState");
     auto* after = as<CanvasPaneState>(ui, "afterPaneState");
     ASSERT_TRUE(before && after);
-    renderingOf(*library).setViewport(std::nullopt);
+    library->rendering()->setViewport(std::nullopt);
     before->pinchTo(3, before->boxWidth() / 2, before->boxHeight() / 2);
     before->pinchEnded();
     ui.settle();
     EXPECT_DOUBLE_EQ(after->drawnWidth(), before->drawnWidth()) << "one zoom for both panes";
-    ASSERT_TRUE(renderingOf(*library).viewport());
-    EXPECT_NEAR(renderingOf(*library).viewport()->screenWidth, after->drawnWidth(), 1e-6);
+    ASSERT_TRUE(library->rendering()->viewport());
+    EXPECT_NEAR(library->rendering()->viewport()->screenWidth, after->drawnWidth(), 1e-6);
 }
 
 // Without a view around it, so that no other pane reports: the role alone decides.
 TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     edit(halvesPhoto());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(); },
+        [&] { return library->rendering()->preview() != nullptr && !library->rendering()->rendering(); },
         kCanvasLoadTimeout));
     CanvasState state;
     state.setLibrary(library.get());
@@ -196,12 +196,12 @@ TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     lone.setRole(1);
     lone.setBoxWidth(400);
     lone.setBoxHeight(300);
-    renderingOf(*library).setViewport(std::nullopt);
-    editToolsOf(*library).setZoom(2);
-    editToolsOf(*library).setPan({10, 0});
-    EXPECT_FALSE(renderingOf(*library).viewport()) << "the unedited pane reported";
+    library->rendering()->setViewport(std::nullopt);
+    library->editTools()->setZoom(2);
+    library->editTools()->setPan({10, 0});
+    EXPECT_FALSE(library->rendering()->viewport()) << "the unedited pane reported";
     lone.setRole(2);
-    EXPECT_TRUE(renderingOf(*library).viewport()) << "the edited pane reports";
+    EXPECT_TRUE(library->rendering()->viewport()) << "the edited pane reports";
 }
 
 TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
@@ -213,34 +213,34 @@ TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
     auto* state = as<CanvasState>(ui, "canvasState");
     auto* geometry = as<CanvasPaneState>(ui, "singlePaneState");
     ASSERT_TRUE(state && geometry);
-    ASSERT_NE(renderingOf(*library).previewBefore(), renderingOf(*library).preview()) << "two pictures to tell apart";
+    ASSERT_NE(library->rendering()->previewBefore(), library->rendering()->preview()) << "two pictures to tell apart";
     EXPECT_EQ(geometry->picture(), state->editedPicture());
 
     QQuickItem* button = ui.item(QStringLiteral("canvasBeforeButton"));
     ui.press(button);
-    EXPECT_TRUE(editToolsOf(*library).showBefore()) << "a press without a move shows the original at once";
+    EXPECT_TRUE(library->editTools()->showBefore()) << "a press without a move shows the original at once";
     EXPECT_EQ(geometry->picture(), state->beforePicture());
     EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("ĐANG XEM ẢNH GỐC"));
     ui.moveTo(button, {button->width() / 2 + 3, button->height() / 2});
-    EXPECT_TRUE(editToolsOf(*library).showBefore()) << "moving during the press changes nothing";
+    EXPECT_TRUE(library->editTools()->showBefore()) << "moving during the press changes nothing";
     ui.release(button, {button->width() / 2 + 3, button->height() / 2});
-    EXPECT_FALSE(editToolsOf(*library).showBefore());
+    EXPECT_FALSE(library->editTools()->showBefore());
     EXPECT_EQ(geometry->picture(), state->editedPicture());
     EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("TRƯỚC"));
 
     // The button taken away mid-press (the bar moved below) ends the hold.
     ui.press(ui.item(QStringLiteral("canvasBeforeButton")));
-    ASSERT_TRUE(editToolsOf(*library).showBefore());
+    ASSERT_TRUE(library->editTools()->showBefore());
     ui.root()->setProperty("barBelow", true);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasBeforeSlot", "active").toBool());
-    EXPECT_FALSE(editToolsOf(*library).showBefore()) << "the photo never stays on its unedited view";
+    EXPECT_FALSE(library->editTools()->showBefore()) << "the photo never stays on its unedited view";
 }
 
 TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
     const PhotoRef photo = halvesPhoto();
     edit(photo);
-    editToolsOf(*library).setEditTab(EditModule::Portrait);
+    library->editTools()->setEditTab(EditModule::Portrait);
     QmlHarness ui(QSize(1000, 800));
     loadCanvas(ui);
     waitForPreview(ui);
@@ -258,22 +258,22 @@ TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
     QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
     const auto at = [](double u, double v) { return QPointF(16 + u * 968, 800 / 2.0 - 645.33 / 2 + (1 - v) * 645.33); };
     ui.click(pane, at(0.475, 0.5));
-    EXPECT_EQ(editToolsOf(*library).beautyPerson(), 1) << "the later face lies on top";
+    EXPECT_EQ(library->editTools()->beautyPerson(), 1) << "the later face lies on top";
     ui.click(pane, at(0.475, 0.5));
-    EXPECT_EQ(editToolsOf(*library).beautyPerson(), std::nullopt)
+    EXPECT_EQ(library->editTools()->beautyPerson(), std::nullopt)
         << "clicking the chosen face leaves per-person editing";
     ui.click(pane, at(0.33, 0.5));
-    EXPECT_EQ(editToolsOf(*library).beautyPerson(), 0);
+    EXPECT_EQ(library->editTools()->beautyPerson(), 0);
     ui.click(pane, at(0.6, 0.5));
-    EXPECT_EQ(editToolsOf(*library).beautyPerson(), 1) << "another face switches to it";
+    EXPECT_EQ(library->editTools()->beautyPerson(), 1) << "another face switches to it";
 
     EditSettings moved = photo->settings();
     moved.crop.x = 0.001;
-    editSettings(*library, moved, photo);
+    library->setSettings(moved, photo);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "a crop off the full frame";
-    editSettings(*library, EditSettings::neutral(), photo);
-    editToolsOf(*library).setShowBefore(true);
+    library->setSettings(EditSettings::neutral(), photo);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "the unedited view";
 }
@@ -281,7 +281,7 @@ TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
 TEST_F(CanvasViewTest, SplitHandleHoldsTheDividerBetweenTheEdges) {
     const PhotoRef photo = halvesPhoto();
     edit(photo);
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::Split);
+    library->editTools()->setCompare(EditToolState::CompareMode::Split);
     QmlHarness ui(QSize(1000, 800));
     loadCanvas(ui);
     waitForPreview(ui);
@@ -307,28 +307,28 @@ TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) 
     state.setLibrary(library.get());
     auto& linger = state.messageLinger();
 
-    navigationOf(*library).setLastMessage("Đã sao chép");
+    library->navigation()->setLastMessage("Đã sao chép");
     EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã sao chép"));
-    navigationOf(*library).setLastMessage("Đã dán");
+    library->navigation()->setLastMessage("Đã dán");
     EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã dán")) << "a new text waits afresh";
     EXPECT_EQ(linger.starts(), 2);
-    navigationOf(*library).setLastMessage("Đã dán");
+    library->navigation()->setLastMessage("Đã dán");
     EXPECT_EQ(linger.starts(), 2) << "the same text keeps its wait";
     linger.expireNow();
-    EXPECT_EQ(navigationOf(*library).lastMessage(), std::nullopt);
+    EXPECT_EQ(library->navigation()->lastMessage(), std::nullopt);
     EXPECT_TRUE(linger.waitingFor().isEmpty());
 
     // A wait that ends while another text shows leaves it alone.
-    navigationOf(*library).setLastMessage("Một");
-    navigationOf(*library).blockSignals(true);
-    navigationOf(*library).setLastMessage("Hai");
-    navigationOf(*library).blockSignals(false);
+    library->navigation()->setLastMessage("Một");
+    library->navigation()->blockSignals(true);
+    library->navigation()->setLastMessage("Hai");
+    library->navigation()->blockSignals(false);
     linger.expireNow();
-    EXPECT_EQ(navigationOf(*library).lastMessage(), std::optional<std::string>("Hai"));
+    EXPECT_EQ(library->navigation()->lastMessage(), std::optional<std::string>("Hai"));
 }
 
 TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
-    selectionStateOf(*library).setCurrentID(std::nullopt);  // the fixture catalog opens on a photo
+    library->selectionState()->setCurrentID(std::nullopt);  // the fixture catalog opens on a photo
     QmlHarness ui(QSize(800, 600));
     loadCanvas(ui);
     EXPECT_TRUE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
@@ -366,8 +366,8 @@ TEST_F(CanvasViewTest, DoubleClickZoomEasesFromTheFittedPhotoToOneToOne) {
     // moves the photo's centre 125 points right. The library holds that at once; the picture
     // starts where it was and arrives when the ease has run.
     geometry->doubleClick(250, 400);
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).zoom(), 1.5);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{125, 0}));
+    EXPECT_DOUBLE_EQ(library->editTools()->zoom(), 1.5);
+    EXPECT_EQ(library->editTools()->pan(), (PointD{125, 0}));
     EXPECT_NEAR(geometry->easeScale(), 1 / 1.5, 1e-9);
     EXPECT_NEAR(centreOfPhoto().x(), 500, 0.01);
     EXPECT_NEAR(photo->mapToItem(pane, QPointF(0, 0)).x(), 16, 0.01) << "the left edge still at the inset";
@@ -378,7 +378,7 @@ TEST_F(CanvasViewTest, DoubleClickZoomEasesFromTheFittedPhotoToOneToOne) {
 
     // Back to fitted the same way; a pinch during the ease ends it on the spot.
     geometry->doubleClick(500, 400);
-    EXPECT_EQ(editToolsOf(*library).zoom(), 1);
+    EXPECT_EQ(library->editTools()->zoom(), 1);
     EXPECT_NEAR(centreOfPhoto().x(), 625, 0.01) << "starts from the zoomed view";
     geometry->pinchTo(1.2, 500, 400);
     EXPECT_EQ(geometry->easeScale(), 1);
@@ -448,10 +448,10 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool());
 
     ops.setColorPick(EditOperations::ColorPick::Point);
-    editToolsOf(*library).setShowBefore(true);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool()) << "the unedited view takes no pick";
-    editToolsOf(*library).setShowBefore(false);
+    library->editTools()->setShowBefore(false);
     ops.setColorPick(std::nullopt);
 }
 
@@ -474,10 +474,10 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     ASSERT_TRUE(clipping);
     EXPECT_FALSE(clipping->interpolate());
     EXPECT_EQ(clipping->width(), ui.item(QStringLiteral("singlePanePhoto"))->width());
-    editToolsOf(*library).setShowBefore(true);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(active("clippingPictureSlot"));
-    editToolsOf(*library).setShowBefore(false);
+    library->editTools()->setShowBefore(false);
     ops.setShowClipping(false);
     ops.refreshClipping();
     ui.settle();
@@ -485,25 +485,25 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
 
     // The selected mask's tint on the local tab: the blue inside the ellipse turns redder.
     const QColor plain = ui.pixel(pane, {600, 400});
-    editToolsOf(*library).setEditTab(EditModule::Local);
+    library->editTools()->setEditTab(EditModule::Local);
     ops.addMask(MaskComponent::Kind::Radial);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops.maskOverlay() != nullptr; }, kCanvasLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("maskPictureSlot"));
     EXPECT_GT(ui.pixel(pane, {600, 400}).red(), plain.red() + 40);
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     ui.settle();
     EXPECT_FALSE(active("maskPictureSlot"));
 
     // The heal visualisation with the heal tool only.
-    editToolsOf(*library).setEditTab(EditModule::Retouch);
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Heal);
+    library->editTools()->setEditTab(EditModule::Retouch);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
     ops.setHealVisualize(true);
     ops.refreshVisualize();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops.visualizeImage() != nullptr; }, kCanvasLoadTimeout));
     ui.settle();
     EXPECT_TRUE(active("visualizePictureSlot"));
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ui.settle();
     EXPECT_FALSE(active("visualizePictureSlot"));
 }
@@ -519,15 +519,15 @@ TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
     QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
     ui.doubleClick(pane, {550, 380});
     ui.settle();
-    EXPECT_NEAR(editToolsOf(*library).zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderingOf(*library).detailRendering(); }, kCanvasLoadTimeout));
+    EXPECT_NEAR(library->editTools()->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->rendering()->detailRendering(); }, kCanvasLoadTimeout));
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
 
     ui.doubleClick(pane, {550, 380});
     ui.settle();
-    EXPECT_EQ(editToolsOf(*library).zoom(), 1) << "and back to fitted";
-    editToolsOf(*library).setCompare(EditToolState::CompareMode::SideBySide);
+    EXPECT_EQ(library->editTools()->zoom(), 1) << "and back to fitted";
+    library->editTools()->setCompare(EditToolState::CompareMode::SideBySide);
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-side-by-side"));
 }

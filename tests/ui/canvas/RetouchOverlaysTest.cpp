@@ -10,7 +10,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -73,10 +73,10 @@ protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photo = browsingOf(*library).visible().front();
-        navigationOf(*library).setViewMode(ViewMode::Edit);
-        selectionStateOf(*library).setCurrentID(photo->id);
-        editToolsOf(*library).setEditTab(EditModule::Retouch);
+        photo = library->browsing()->visible().front();
+        library->navigation()->setViewMode(ViewMode::Edit);
+        library->selectionState()->setCurrentID(photo->id);
+        library->editTools()->setEditTab(EditModule::Retouch);
     }
 
     template <class State>
@@ -88,7 +88,7 @@ protected:
         return state;
     }
     std::unique_ptr<ui::RetouchOverlayState> brush(EditToolState::RetouchTool tool) {
-        editToolsOf(*library).setRetouchTool(tool);
+        library->editTools()->setRetouchTool(tool);
         auto state = overlay<ui::RetouchOverlayState>();
         state->setTimers(timers.factory());
         return state;
@@ -115,7 +115,7 @@ TEST_F(RetouchOverlaysTest, HealClickAddsASpotAndADragAPath) {
         SCOPED_TRACE(c.why);
         EditSettings clean = photo->settings();
         clean.manual.heal.clear();
-        editSettings(*library, clean, photo);
+        library->setSettings(clean, photo);
         auto heal = brush(EditToolState::RetouchTool::Heal);
         heal->press(300, 200, false);
         for (int step = 1; step <= 6; ++step) heal->drag(300 + c.dx * step / 6, 200, false);
@@ -136,17 +136,17 @@ TEST_F(RetouchOverlaysTest, HealClickAddsASpotAndADragAPath) {
 }
 
 TEST_F(RetouchOverlaysTest, OptionDragPansAndHealsNothing) {
-    editToolsOf(*library).setPan({5, 7});
+    library->editTools()->setPan({5, 7});
     auto heal = brush(EditToolState::RetouchTool::Heal);
     heal->press(100, 100, true);
     heal->drag(140, 130, false);  // Option let go: the drag stays a pan
     heal->ended(140, 130);
     EXPECT_TRUE(manual().heal.empty());
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{45, 37}));
+    EXPECT_EQ(library->editTools()->pan(), (PointD{45, 37}));
 }
 
 TEST_F(RetouchOverlaysTest, BloatHeldStillGrowsEveryTickUpTo400Points) {
-    editToolsOf(*library).setLiquifyMode(LiquifyStroke::Mode::Bloat);
+    library->editTools()->setLiquifyMode(LiquifyStroke::Mode::Bloat);
     auto liquify = brush(EditToolState::RetouchTool::Liquify);
     liquify->press(300, 100, false);
     ASSERT_EQ(manual().liquify.size(), 1u) << "an in-place tool is stored at the press";
@@ -180,7 +180,7 @@ TEST_F(RetouchOverlaysTest, PushIsStoredOnlyOnceThePointerHasMoved) {
     liquify->drag(320, 200, true);  // Option in the middle of a stroke changes nothing
     liquify->drag(330, 200, false);
     EXPECT_EQ(manual().liquify.front().points.size(), 4u);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{0, 0}));
+    EXPECT_EQ(library->editTools()->pan(), (PointD{0, 0}));
     liquify->ended(330, 200);
 }
 
@@ -197,7 +197,7 @@ TEST_F(RetouchOverlaysTest, MarksFollowThePointerTheSwitchAndTheSelection) {
     heal->pointerAt(302, 201);
     EXPECT_EQ(heal->marks().size(), 1) << "the pointer over the spot marks it";
 
-    editToolsOf(*library).setHealOverlay(true);
+    library->editTools()->setHealOverlay(true);
     heal->pointerAt(100, 100);
     EXPECT_EQ(heal->marks().size(), 1) << "the switch marks every spot";
     ops().setHealSelectedID(std::nullopt);
@@ -210,7 +210,7 @@ TEST_F(RetouchOverlaysTest, MarksFollowThePointerTheSwitchAndTheSelection) {
 }
 
 TEST_F(RetouchOverlaysTest, SlimBandsPlaceMoveSizeAndTurn) {
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     auto slim = overlay<ui::SlimOverlayState>();
     EXPECT_TRUE(slim->showHint());
     slim->tap(kW + 50, kH);  // past the edge
@@ -224,7 +224,7 @@ TEST_F(RetouchOverlaysTest, SlimBandsPlaceMoveSizeAndTurn) {
     EditSettings square = photo->settings();
     square.manual.slim[0].halfWidth = square.manual.slim[0].halfLength = 0.1;
     square.manual.slim[0].angle = 0;
-    editSettings(*library, square, photo);
+    library->setSettings(square, photo);
     ops().setSlimSelectedID(std::nullopt);
     const EditSettings before = photo->settings();
     slim->moveBand(0, 0, 0);
@@ -262,11 +262,11 @@ TEST_F(RetouchOverlaysTest, SlimBandsPlaceMoveSizeAndTurn) {
 }
 
 TEST_F(RetouchOverlaysTest, TurnedBandTakesItsWidthFromAVerticalDrag) {
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     EditSettings turned = photo->settings();
     SlimArea band{.x = 0.5, .y = 0.5, .halfWidth = 0.05, .halfLength = 0.1, .angle = std::numbers::pi / 2};
     turned.manual.slim = {band};
-    editSettings(*library, turned, photo);
+    library->setSettings(turned, photo);
     ops().setSlimSelectedID(band.id);
     auto slim = overlay<ui::SlimOverlayState>();
     const QPointF handle = slim->widthHandles().front().toPointF();
@@ -277,8 +277,8 @@ TEST_F(RetouchOverlaysTest, TurnedBandTakesItsWidthFromAVerticalDrag) {
 }
 
 TEST_F(RetouchOverlaysTest, HeightLinesKeepTheirGap) {
-    editToolsOf(*library).setEditTab(EditModule::Body);
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Height);
+    library->editTools()->setEditTab(EditModule::Body);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Height);
     auto height = overlay<ui::HeightOverlayState>();
     height->moveTop(0.9 * kH);
     EXPECT_NEAR(manual().height.top, 0.85 - 0.03, 1e-12) << "the top stops 0.03 above the bottom";
@@ -293,7 +293,7 @@ TEST_F(RetouchOverlaysTest, HeightLinesKeepTheirGap) {
 }
 
 TEST_F(RetouchOverlaysTest, ZoomCirclesPlaceMoveAndResizeWithinLimits) {
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Zoom);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Zoom);
     auto zoom = overlay<ui::ZoomOverlayState>();
     zoom->tap(150, 100);
     ASSERT_EQ(manual().zoom.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(RetouchOverlaysTest, ZoomCirclesPlaceMoveAndResizeWithinLimits) {
     zoom->endMove();
     EXPECT_EQ(manual().zoom[0].x, 1.0) << "a centre dragged past the edge stops there";
     EXPECT_EQ(manual().zoom[0].y, 0.0);
-    editToolsOf(*library).setTwoFingers(true);
+    library->editTools()->setTwoFingers(true);
     zoom->resize(330, 200);
     EXPECT_EQ(manual().zoom[0].radius, 0.1) << "a two-finger gesture leaves the circle alone";
 }
@@ -334,9 +334,9 @@ TEST_F(RetouchOverlaysTest, TheCanvasChoosesTheToolOfTheTabAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
-        editToolsOf(*library).setEditTab(c.tab);
-        editToolsOf(*library).setBodyManual(c.manual);
-        editToolsOf(*library).setRetouchTool(c.tool);
+        library->editTools()->setEditTab(c.tab);
+        library->editTools()->setBodyManual(c.manual);
+        library->editTools()->setRetouchTool(c.tool);
         EXPECT_STREQ(ui::retouchToolOverlay(*library), c.want);
     }
 }
@@ -358,7 +358,7 @@ TEST_F(RetouchOverlaysTest, DragsOnTheOverlaysEditThePhoto) {
     ASSERT_EQ(manual().heal.size(), 1u);
     EXPECT_FALSE(manual().heal[0].path.empty()) << "the drag brushed a path";
 
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     tools->setProperty("tool", QStringLiteral("slim"));
     ui.settle();
     ui.click(ui.item(QStringLiteral("slimSurface")), {150, 200});
@@ -388,16 +388,16 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     const auto file = testPhoto("sample1.jpg");
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-    catalogOf(*library).registerPhoto(item);
-    selectionStateOf(*library).setCurrentID(item->id);
-    navigationOf(*library).enterEdit();
-    editToolsOf(*library).setEditTab(EditModule::Retouch);
-    editToolsOf(*library).setRetouchTool(EditToolState::RetouchTool::Heal);
-    editToolsOf(*library).setHealOverlay(true);
+    library->catalog().registerPhoto(item);
+    library->selectionState()->setCurrentID(item->id);
+    library->navigation()->enterEdit();
+    library->editTools()->setEditTab(EditModule::Retouch);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
+    library->editTools()->setHealOverlay(true);
     QmlHarness ui(QSize(900, 640));
     expose(ui);
     ui.load(QStringLiteral("import Velmora.Canvas\nCanvasView { library: testLibrary }"));
-    QTRY_VERIFY_WITH_TIMEOUT(renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(), 60000);
     ui.settle();
     QQuickItem* surface = ui.item(QStringLiteral("retouchSurface"));
     const double w = surface->width(), h = surface->height();

@@ -8,7 +8,7 @@
 #include "community/CommunityStripState.h"
 #include "edit/Preset.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/Screens.h"
@@ -76,17 +76,17 @@ protected:
             auto photo = std::make_shared<PhotoItem>(
                 Uuid::random(), freshDirectory("community-photos") / ("IMG_" + std::to_string(i) + ".JPG"),
                 EditSettings::neutral(), false);
-            catalogOf(*library).registerPhoto(photo);
+            library->catalog().registerPhoto(photo);
             project.photoIDs.push_back(photo->id);
             picked.insert(photo->id);
         }
-        catalogOf(*library).setAlbums({project});
-        browsingOf(*library).setSource(LibrarySource::album(project.id));
-        navigationOf(*library).setScreen(Screen::Project);
-        navigationOf(*library).setViewMode(ViewMode::Edit);
-        selectionStateOf(*library).setCurrentID(project.photoIDs.front());
-        selectionStateOf(*library).setSelection(picked);
-        EXPECT_EQ(selectionStateOf(*library).targets().size(), 3u);
+        library->catalog().setAlbums({project});
+        library->browsing()->setSource(LibrarySource::album(project.id));
+        library->navigation()->setScreen(Screen::Project);
+        library->navigation()->setViewMode(ViewMode::Edit);
+        library->selectionState()->setCurrentID(project.photoIDs.front());
+        library->selectionState()->setSelection(picked);
+        EXPECT_EQ(library->selectionState()->targets().size(), 3u);
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), libraryObject(library.get()));
         return *library;
     }
@@ -412,7 +412,7 @@ TEST_F(CommunitySheetTest, ApplyingToThreePickedPhotosTellsTheCountAndCountsOneD
     ui.click(apply);
     EXPECT_EQ(ui.property(QStringLiteral("detailMessage"), "text").toString(),
               QStringLiteral("Đã áp dụng “T” cho 3 ảnh"));
-    for (const PhotoRef& photo : selectionStateOf(photos).targets())
+    for (const PhotoRef& photo : photos.selectionState()->targets())
         EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
     // The count may already have arrived while the click was handled.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !counted.isEmpty(); }, kConditionTimeout));
@@ -424,7 +424,7 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     Library& photos = editThreePhotos();
     EditSettings edited = EditSettings::neutral();
     edited.basic.exposure = 1;
-    selectionStateOf(photos).current()->setSettings(edited);
+    photos.selectionState()->current()->setSettings(edited);
     auto& state = open();
     ASSERT_TRUE(waitIdle(state));
     std::vector<std::pair<int, EditSettings>> renders;  // the long side and settings of each picture asked for
@@ -487,9 +487,9 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     ASSERT_TRUE(sharedAgain.wait(kConditionTimeout));
     EXPECT_EQ(service.requests("POST", "/v1/community/items/gone-1/before").size(), 1u);
     EXPECT_TRUE(service.requests("POST", "/v1/community/items/gone-1/after").empty());
-    EXPECT_TRUE(QString::fromStdString(navigationOf(photos).lastMessage().value_or(""))
+    EXPECT_TRUE(QString::fromStdString(photos.navigation()->lastMessage().value_or(""))
                     .startsWith(QStringLiteral("Đã chia sẻ “Lần hai”, nhưng chưa gửi được ảnh trước / sau: ")))
-        << navigationOf(photos).lastMessage().value_or("");
+        << photos.navigation()->lastMessage().value_or("");
 }
 
 TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOnes) {

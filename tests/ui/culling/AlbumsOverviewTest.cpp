@@ -2,7 +2,7 @@
 #include "QmlHarness.h"
 #include "library/Album.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +27,12 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
     stars.id = Uuid::random();
     stars.name = "Năm sao";
     stars.kind = Album::Kind::smart(SmartRule{.minRating = 5});
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums.push_back(empty);
     albums.push_back(stars);
-    catalogOf(*library).setAlbums(albums);
-    setActiveSessionID(*library, projectID);
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
+    library->catalog().setAlbums(albums);
+    library->setActiveSessionID(projectID);
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
 
     QmlHarness ui(QSize(900, 600));
     expose(ui);
@@ -58,12 +58,12 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
     ui.screenshot(QStringLiteral("culling-albums-overview"));
 
     ui.click(chosen);
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(empty.id));
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(empty.id));
 }
 
 TEST_F(AlbumsOverviewTest, ALibraryWithoutAlbumsShowsOnlyTheProjects) {
     makeProject(2);
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Overview));
     QmlHarness ui(QSize(900, 400));
     expose(ui);
     ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));

@@ -2,7 +2,7 @@
 
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -15,23 +15,23 @@ namespace velmora::test {
 void CullingFixture::SetUp() {
     folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-    libraryDefaults().remove("stackBursts");
-    for (const char* key : kExportKeys) libraryDefaults().remove(key);
+    Library::defaults().remove("stackBursts");
+    for (const char* key : kExportKeys) Library::defaults().remove(key);
     library = makeTestLibrary();
 }
 
 void CullingFixture::TearDown() {
     library.reset();
-    for (const char* key : kExportKeys) libraryDefaults().remove(key);
+    for (const char* key : kExportKeys) Library::defaults().remove(key);
     unsetenv("VELMORA_CATALOG");
 }
 
 std::optional<std::size_t> CullingFixture::exportedCount() const {
     if (!eventually(
-            [&] { return exportsOf(*library).exportJobs().empty() && !exportsOf(*library).exportHistory().empty(); },
+            [&] { return library->exports()->exportJobs().empty() && !library->exports()->exportHistory().empty(); },
             60000))
         return std::nullopt;
-    return exportsOf(*library).exportHistory().front().files.size();
+    return library->exports()->exportHistory().front().files.size();
 }
 
 void CullingFixture::makeProject(int count, int real) {
@@ -56,16 +56,16 @@ void CullingFixture::makeProject(int count, int real) {
         meta.captureDate = Date{800'000'000.0 + i * 10};
         meta.camera = "Z 6II";
         photo->meta = meta;
-        catalogOf(*library).registerPhoto(photo);
+        library->catalog().registerPhoto(photo);
         project.photoIDs.push_back(photo->id);
         photos.push_back(photo);
     }
-    catalogOf(*library).setAlbums({project});
+    library->catalog().setAlbums({project});
     projectID = project.id;
-    browsingOf(*library).setSource(LibrarySource::album(project.id));
-    navigationOf(*library).setScreen(Screen::Project);
-    browsingOf(*library).refreshVisible(false);
-    ASSERT_EQ(browsingOf(*library).visible().size(), std::size_t(count));
+    library->browsing()->setSource(LibrarySource::album(project.id));
+    library->navigation()->setScreen(Screen::Project);
+    library->browsing()->refreshVisible(false);
+    ASSERT_EQ(library->browsing()->visible().size(), std::size_t(count));
 }
 
 void CullingFixture::expose(QmlHarness& ui) const {
@@ -73,7 +73,7 @@ void CullingFixture::expose(QmlHarness& ui) const {
 }
 
 const Uuid& CullingFixture::id(int position) const {
-    return browsingOf(*library).visible().at(std::size_t(position))->id;
+    return library->browsing()->visible().at(std::size_t(position))->id;
 }
 
 }  // namespace velmora::test

@@ -1,7 +1,7 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -33,22 +33,22 @@ protected:
 
 TEST_F(FilmstripTest, AClickLeavesTheStripWhereItIsAndAnArrowStepCentresTheNewThumb) {
     makeProject(40);
-    selectionStateOf(*library).setCurrentID(id(20));
+    library->selectionState()->setCurrentID(id(20));
     QmlHarness ui(QSize(900, 132));
     loadStrip(ui, false);
     EXPECT_NEAR(offCentre(ui, 20), 0, 1) << "shown: the current photo is centred";
 
     const double before = list(ui)->property("contentX").toDouble();
     ui.click(ui.item(QStringLiteral("stripThumb24")));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), id(24));
+    EXPECT_EQ(library->selectionState()->currentID(), id(24));
     EXPECT_EQ(list(ui)->property("contentX").toDouble(), before) << "the clicked thumb does not move";
 
-    selectionStateOf(*library).step(1);  // the right arrow key
+    library->selectionState()->step(1);  // the right arrow key
     ui.settle();
-    EXPECT_EQ(selectionStateOf(*library).currentID(), id(25));
+    EXPECT_EQ(library->selectionState()->currentID(), id(25));
     EXPECT_NEAR(offCentre(ui, 25), 0, 1);
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_NEAR(offCentre(ui, 25), 0, 1) << "no current photo: nothing moves";
 }
@@ -58,20 +58,20 @@ TEST_F(FilmstripTest, HeaderCountsTheSelectionFromTwoAndFlagsAFilterThatHidesPho
     photos[2]->setRating(4);
     photos[3]->setFlag(PhotoFlag::Pick);
     photos[4]->setLabel(ColorLabel::Red);
-    selectionStateOf(*library).setSelection({id(1)});
-    selectionStateOf(*library).setCurrentID(id(1));
+    library->selectionState()->setSelection({id(1)});
+    library->selectionState()->setCurrentID(id(1));
     QmlHarness ui(QSize(1000, 132));
     loadStrip(ui, false);
     EXPECT_FALSE(ui.item(QStringLiteral("filmstripSelected"))->isVisible());
     EXPECT_FALSE(ui.item(QStringLiteral("filmstripClearFilter"))->isVisible()) << "the default filter";
-    selectionStateOf(*library).setSelection({id(1), id(2)});
+    library->selectionState()->setSelection({id(1), id(2)});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("filmstripSelected"))->isVisible());
     EXPECT_EQ(ui.property(QStringLiteral("filmstripSelected"), "text").toString(), QStringLiteral("· 2 đã chọn"));
 
     LibraryFilter all;
     all.flag = LibraryFilter::FlagFilter::All;
-    browsingOf(*library).setFilter(all);
+    library->browsing()->setFilter(all);
     ui.settle();
     ASSERT_TRUE(ui.item(QStringLiteral("filmstripClearFilter"))->isVisible());
     ASSERT_TRUE(eventually([&] {
@@ -85,23 +85,23 @@ TEST_F(FilmstripTest, HeaderCountsTheSelectionFromTwoAndFlagsAFilterThatHidesPho
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filmstrip"));
     ui.click(ui.item(QStringLiteral("filmstripClearFilter")));
-    EXPECT_EQ(browsingOf(*library).filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
 }
 
 TEST_F(FilmstripTest, VerticalCountTurnsToTheAccentWithTwoSelected) {
     makeProject(6, 6);
-    selectionStateOf(*library).setSelection({id(1)});
-    selectionStateOf(*library).setCurrentID(id(1));
+    library->selectionState()->setSelection({id(1)});
+    library->selectionState()->setCurrentID(id(1));
     QmlHarness ui(QSize(140, 700));
     loadStrip(ui, true);
     EXPECT_EQ(ui.property(QStringLiteral("filmstripCount"), "text").toString(), QStringLiteral("6 ảnh"));
-    selectionStateOf(*library).setSelection({id(1), id(3)});
+    library->selectionState()->setSelection({id(1), id(3)});
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("filmstripCount"), "text").toString(), QStringLiteral("6 ảnh · 2 chọn"));
     EXPECT_FALSE(ui.item(QStringLiteral("filterWarningDot"))->isVisible());
     LibraryFilter all;
     all.flag = LibraryFilter::FlagFilter::All;
-    browsingOf(*library).setFilter(all);
+    library->browsing()->setFilter(all);
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("filterWarningDot"))->isVisible());
     ASSERT_TRUE(eventually([&] {

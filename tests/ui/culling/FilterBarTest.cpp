@@ -6,7 +6,7 @@
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -38,7 +38,7 @@ protected:
     }
     std::vector<Uuid> visibleIds() const {
         std::vector<Uuid> ids;
-        for (const PhotoRef& p : browsingOf(*library).visible()) ids.push_back(p->id);
+        for (const PhotoRef& p : library->browsing()->visible()) ids.push_back(p->id);
         return ids;
     }
     static void choose(const MenuSections& sections, const std::string& title) {
@@ -56,14 +56,14 @@ TEST_F(FilterBarTest, SearchIgnoresDiacriticsAndReadsDAsD) {
     ui.click(ui.item(QStringLiteral("searchText")));
     ui.type(QStringLiteral("dam cuoi"));
     ui.settle();
-    EXPECT_EQ(browsingOf(*library).filter().text, "dam cuoi");
+    EXPECT_EQ(library->browsing()->filter().text, "dam cuoi");
     EXPECT_EQ(visibleIds(), std::vector<Uuid>{photos[3]->id});
     EXPECT_TRUE(ui.item(QStringLiteral("clearFilter"))->isVisible());
 
     LibraryFilter spaces;
     spaces.text = "   ";
-    browsingOf(*library).setFilter(spaces);
-    EXPECT_EQ(browsingOf(*library).visible().size(), 5u) << "a search of only spaces matches every photo";
+    library->browsing()->setFilter(spaces);
+    EXPECT_EQ(library->browsing()->visible().size(), 5u) << "a search of only spaces matches every photo";
 }
 
 TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
@@ -80,24 +80,24 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     LibraryFilter blurry;
     blurry.state = LibraryFilter::StateFilter::Blurry;
     blurry.flag = LibraryFilter::FlagFilter::All;
-    browsingOf(*library).setFilter(blurry);
-    ASSERT_EQ(browsingOf(*library).visible().size(), 4u);
+    library->browsing()->setFilter(blurry);
+    ASSERT_EQ(library->browsing()->visible().size(), 4u);
     QmlHarness ui(QSize(1200, 500));
     loadPage(ui);
     ASSERT_TRUE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
-    EXPECT_EQ(navigationOf(*library).lastMessage().value_or(""), "Đã gắn cờ loại 3 ảnh mờ (bỏ cờ: U)");
+    EXPECT_EQ(library->navigation()->lastMessage().value_or(""), "Đã gắn cờ loại 3 ảnh mờ (bỏ cờ: U)");
     for (int i : {0, 1, 2, 4}) EXPECT_EQ(photos[std::size_t(i)]->flag(), PhotoFlag::Reject);
     EXPECT_EQ(photos[3]->flag(), PhotoFlag::None);
 
     // With the default flag filter the rejected photos leave the list, and so does the button.
     for (int i : {0, 1, 2, 4}) photos[std::size_t(i)]->setFlag(PhotoFlag::None);
     blurry.flag = LibraryFilter::FlagFilter::NotRejected;
-    browsingOf(*library).setFilter(blurry);
+    library->browsing()->setFilter(blurry);
     ui.settle();
     ui.click(ui.item(QStringLiteral("rejectBlurry")));
-    EXPECT_EQ(navigationOf(*library).lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
-    EXPECT_TRUE(browsingOf(*library).visible().empty());
+    EXPECT_EQ(library->navigation()->lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
+    EXPECT_TRUE(library->browsing()->visible().empty());
     EXPECT_FALSE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
     EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
@@ -107,33 +107,33 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
 TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {
     makeProject(4);
     photos[1]->setFlag(PhotoFlag::Reject);
-    browsingOf(*library).refreshVisible(true);
-    ASSERT_EQ(browsingOf(*library).visible().size(), 3u) << "rejected photos are hidden by default";
+    library->browsing()->refreshVisible(true);
+    ASSERT_EQ(library->browsing()->visible().size(), 3u) << "rejected photos are hidden by default";
     QmlHarness ui(QSize(1200, 500));
     loadPage(ui);
     FilterBarState* bar = barState(ui);
 
     choose({ui::PhotoFilters::flag(*library)}, "Tất cả");
-    EXPECT_EQ(browsingOf(*library).visible().size(), 4u);
+    EXPECT_EQ(library->browsing()->visible().size(), 4u);
     EXPECT_TRUE(bar->filtered());
     choose({ui::PhotoFilters::rating(*library)}, "★★★ trở lên");
-    EXPECT_EQ(browsingOf(*library).filter().minRating, 3);
-    EXPECT_EQ(browsingOf(*library).filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
+    EXPECT_EQ(library->browsing()->filter().minRating, 3);
+    EXPECT_EQ(library->browsing()->filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★★★+"));
     choose({ui::PhotoFilters::rating(*library)}, "Mọi đánh giá");
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★ Tất cả"));
 
     ui.click(ui.item(QStringLiteral("labelDot1")));
     ui.click(ui.item(QStringLiteral("labelDot1")));
-    EXPECT_FALSE(browsingOf(*library).filter().label.has_value()) << "the red dot twice: no label filter";
+    EXPECT_FALSE(library->browsing()->filter().label.has_value()) << "the red dot twice: no label filter";
     ui.click(ui.item(QStringLiteral("labelDot1")));
     ui.click(ui.item(QStringLiteral("labelDot4")));
-    EXPECT_EQ(browsingOf(*library).filter().label, ColorLabel::Blue);
+    EXPECT_EQ(library->browsing()->filter().label, ColorLabel::Blue);
     EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot1"), "opacity").toDouble(), 0.35);
     EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot4"), "opacity").toDouble(), 1.0);
 
     ui.click(ui.item(QStringLiteral("clearFilter")));
-    EXPECT_EQ(browsingOf(*library).filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("clearFilter"))->isVisible());
 }
 
@@ -146,29 +146,29 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     const MenuSections sort = bar->sortSections();
     ASSERT_TRUE(findMenuItem(sort, "Đảo: mới → cũ"));
     choose(sort, "Đảo: mới → cũ");
-    EXPECT_FALSE(browsingOf(*library).sortAscending());
+    EXPECT_FALSE(library->browsing()->sortAscending());
     EXPECT_TRUE(findMenuItem(bar->sortSections(), "Đảo: cũ → mới"));
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("sortButton"), "symbol").toString(), QStringLiteral("arrow.down"));
     choose(bar->sortSections(), "Tên file");
-    EXPECT_EQ(browsingOf(*library).sortKey(), SortKey::Name);
+    EXPECT_EQ(library->browsing()->sortKey(), SortKey::Name);
 
     bar->setThumbSize(60);
-    EXPECT_EQ(browsingOf(*library).thumbSize(), 100);
+    EXPECT_EQ(library->browsing()->thumbSize(), 100);
     bar->setThumbSize(500);
-    EXPECT_EQ(browsingOf(*library).thumbSize(), 340);
+    EXPECT_EQ(library->browsing()->thumbSize(), 340);
 
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
     EXPECT_FALSE(Culling::stackBursts());
-    EXPECT_EQ(libraryStandardDefaults().boolean("stackBursts", true), false);
+    EXPECT_EQ(Library::standardDefaults().boolean("stackBursts", true), false);
     choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
     EXPECT_TRUE(Culling::stackBursts());
 
-    selectionStateOf(*library).setCurrentID(id(2));
-    selectionStateOf(*library).setSelection({id(2)});
+    library->selectionState()->setCurrentID(id(2));
+    library->selectionState()->setSelection({id(2)});
     ui.settle();
     EXPECT_FALSE(ui.item(QStringLiteral("selectionChip"))->isVisible()) << "one selected photo: no chip";
-    selectionStateOf(*library).setSelection({id(1), id(2)});
+    library->selectionState()->setSelection({id(1), id(2)});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("selectionChip"))->isVisible());
     LibraryFilter filtered;
@@ -176,27 +176,27 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
     filtered.label = ColorLabel::Green;
     photos[1]->setLabel(ColorLabel::Green);
     photos[2]->setLabel(ColorLabel::Green);
-    browsingOf(*library).setFilter(filtered);
+    library->browsing()->setFilter(filtered);
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filter-bar"));
     ui.click(ui.item(QStringLiteral("selectionChipClear")));
-    EXPECT_EQ(selectionStateOf(*library).selection().size(), 1u);
+    EXPECT_EQ(library->selectionState()->selection().size(), 1u);
 }
 
 TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) {
     QGuiApplication::clipboard()->clear();  // copies of earlier tests live on the system clipboard
     makeProject(8);
-    selectionStateOf(*library).setSelection({id(0), id(1), id(2), id(3), id(4)});
-    selectionStateOf(*library).setCurrentID(id(0));
+    library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->selectionState()->setCurrentID(id(0));
 
-    const MenuSections outside = ui::photoMenu(*library, browsingOf(*library).visible()[6]);
+    const MenuSections outside = ui::photoMenu(*library, library->browsing()->visible()[6]);
     EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
     EXPECT_TRUE(findMenuItem(outside, "Xuất 1 ảnh"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ màu 4 ảnh theo ảnh này"));
     EXPECT_FALSE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh")->enabled) << "nothing copied yet";
 
-    const MenuSections inside = ui::photoMenu(*library, browsingOf(*library).visible()[3]);
+    const MenuSections inside = ui::photoMenu(*library, library->browsing()->visible()[3]);
     EXPECT_TRUE(findMenuItem(inside, "Dán chỉnh sửa cho 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Xuất 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
@@ -205,20 +205,20 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     EXPECT_TRUE(findMenuItem(inside, "Bỏ khỏi album")) << "a project is browsed";
 
     choose(inside, "★★");
-    for (int p = 0; p < 5; ++p) EXPECT_EQ(browsingOf(*library).visible()[std::size_t(p)]->rating(), 2);
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(library->browsing()->visible()[std::size_t(p)]->rating(), 2);
     choose(outside, "Chọn (P)");
-    EXPECT_EQ(selectionStateOf(*library).selection(), std::set<Uuid>{id(6)})
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{id(6)})
         << "outside the selection: the photo alone";
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::Pick);
-    choose(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Chọn (P)");
+    choose(ui::photoMenu(*library, library->browsing()->visible()[6]), "Chọn (P)");
     EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
 
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    selectionStateOf(*library).setCurrentID(id(6));
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->selectionState()->setCurrentID(id(6));
     EXPECT_TRUE(
-        findMenuItem(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
+        findMenuItem(ui::photoMenu(*library, library->browsing()->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
     EXPECT_TRUE(
-        findMenuItem(ui::photoMenu(*library, browsingOf(*library).visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
+        findMenuItem(ui::photoMenu(*library, library->browsing()->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
 }
 
 // The export, colour-match and virtual-copy entries act on the library: the export on the
@@ -226,22 +226,22 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
 // clicked photo alone.
 TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     makeProject(8);
-    selectionStateOf(*library).setSelection({id(0), id(1), id(2), id(3), id(4)});
-    selectionStateOf(*library).setCurrentID(id(0));
+    library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->selectionState()->setCurrentID(id(0));
 
-    choose(ui::photoMenu(*library, browsingOf(*library).visible()[3]), "Xuất 5 ảnh");
-    EXPECT_EQ(selectionStateOf(*library).selection().size(), 5u) << "inside the selection: all five";
+    choose(ui::photoMenu(*library, library->browsing()->visible()[3]), "Xuất 5 ảnh");
+    EXPECT_EQ(library->selectionState()->selection().size(), 5u) << "inside the selection: all five";
     EXPECT_EQ(exportedCount(), 5u) << "one job of the five photos";
 
-    choose(ui::photoMenu(*library, browsingOf(*library).visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
-    EXPECT_EQ(selectionStateOf(*library).current(), photos[3]) << "the clicked photo is the reference";
-    EXPECT_EQ(selectionStateOf(*library).selection().size(), 5u);
+    choose(ui::photoMenu(*library, library->browsing()->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
+    EXPECT_EQ(library->selectionState()->current(), photos[3]) << "the clicked photo is the reference";
+    EXPECT_EQ(library->selectionState()->selection().size(), 5u);
     EXPECT_TRUE(EditOperations::of(*library).colorMatchProgress()) << "the match started";
     EditOperations::of(*library).cancelColorMatch();
 
-    choose(ui::photoMenu(*library, browsingOf(*library).visible()[6]), "Tạo bản sao ảo");
-    ASSERT_EQ(browsingOf(*library).visible().size(), 9u);
-    const PhotoRef copy = selectionStateOf(*library).current();
+    choose(ui::photoMenu(*library, library->browsing()->visible()[6]), "Tạo bản sao ảo");
+    ASSERT_EQ(library->browsing()->visible().size(), 9u);
+    const PhotoRef copy = library->selectionState()->current();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";
     EXPECT_EQ(copy->url, photos[6]->url);

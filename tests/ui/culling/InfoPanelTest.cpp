@@ -2,7 +2,7 @@
 #include "QmlHarness.h"
 #include "culling/InfoPanelState.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +23,13 @@ protected:
         return panel;
     }
     std::vector<std::string> keywordsOf(int position) const {
-        return browsingOf(*library).visible()[std::size_t(position)]->keywords();
+        return library->browsing()->visible()[std::size_t(position)]->keywords();
     }
 };
 
 TEST_F(InfoPanelTest, WithoutACurrentPhotoItAsksForOne) {
     makeProject(3);
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     QmlHarness ui(QSize(300, 600));
     loadPanel(ui);
     EXPECT_TRUE(ui.item(QStringLiteral("infoEmpty"))->isVisible());
@@ -39,12 +39,12 @@ TEST_F(InfoPanelTest, WithoutACurrentPhotoItAsksForOne) {
 
 TEST_F(InfoPanelTest, TheExportButtonCountsAndExportsTheTargets) {
     makeProject(9);
-    selectionStateOf(*library).setSelection({id(0)});
-    selectionStateOf(*library).setCurrentID(id(0));
+    library->selectionState()->setSelection({id(0)});
+    library->selectionState()->setCurrentID(id(0));
     QmlHarness ui(QSize(300, 700));
     loadPanel(ui);
     EXPECT_EQ(ui.property(QStringLiteral("infoExport"), "text").toString(), QStringLiteral("Xuất 1 ảnh"));
-    selectionStateOf(*library).setSelection({id(0), id(1), id(2), id(3), id(4), id(5), id(6)});
+    library->selectionState()->setSelection({id(0), id(1), id(2), id(3), id(4), id(5), id(6)});
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("infoExport"), "text").toString(), QStringLiteral("Xuất 7 ảnh"));
     ui.click(ui.item(QStringLiteral("infoExport")));
@@ -53,8 +53,8 @@ TEST_F(InfoPanelTest, TheExportButtonCountsAndExportsTheTargets) {
 
 TEST_F(InfoPanelTest, KeywordsSplitAtCommasTrimmedAndForEveryTarget) {
     makeProject(4);
-    selectionStateOf(*library).setSelection({id(1), id(2)});
-    selectionStateOf(*library).setCurrentID(id(1));
+    library->selectionState()->setSelection({id(1), id(2)});
+    library->selectionState()->setCurrentID(id(1));
     QmlHarness ui(QSize(300, 700));
     loadPanel(ui);
     EXPECT_EQ(ui.property(QStringLiteral("infoTitle"), "text").toString(), QStringLiteral("2 ảnh đang chọn"));
@@ -69,7 +69,7 @@ TEST_F(InfoPanelTest, KeywordsSplitAtCommasTrimmedAndForEveryTarget) {
         << "the field keeps the text as typed";
 
     ui.type(QStringLiteral("xyz"));  // typed, not submitted: dropped when another photo becomes current
-    selectionStateOf(*library).setCurrentID(id(2));
+    library->selectionState()->setCurrentID(id(2));
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("keywordField"), "text").toString(), QStringLiteral("a, A, a"));
 }
@@ -86,8 +86,8 @@ TEST_F(InfoPanelTest, StarsFlagsAndLabelsShowTheCurrentPhotoAndApplyToAllTargets
     photos[1]->meta->width = 6000;
     photos[1]->meta->height = 4000;
     photos[1]->meta->fileSize = 24'500'000;
-    selectionStateOf(*library).setSelection({id(0), id(1), id(2)});
-    selectionStateOf(*library).setCurrentID(id(1));
+    library->selectionState()->setSelection({id(0), id(1), id(2)});
+    library->selectionState()->setCurrentID(id(1));
     QmlHarness ui(QSize(300, 900));
     loadPanel(ui);
     auto* info = qobject_cast<ui::InfoPanelState*>(ui.root()->findChild<ui::InfoPanelState*>());
@@ -116,7 +116,7 @@ TEST_F(InfoPanelTest, StarsFlagsAndLabelsShowTheCurrentPhotoAndApplyToAllTargets
 TEST_F(InfoPanelTest, FactsLeaveOutWhatThePhotoDoesNotHave) {
     makeProject(2);
     photos[0]->meta.reset();
-    selectionStateOf(*library).setCurrentID(id(0));
+    library->selectionState()->setCurrentID(id(0));
     QmlHarness ui(QSize(300, 700));
     loadPanel(ui);
     auto* info = ui.root()->findChild<ui::InfoPanelState*>();

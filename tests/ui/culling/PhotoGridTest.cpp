@@ -5,7 +5,7 @@
 #include "culling/ThumbnailRequests.h"
 #include "culling/VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -134,9 +134,9 @@ protected:
 
     // Selection, current photo and anchor as a click finds them.
     void given(std::initializer_list<int> selected, std::optional<int> current, std::optional<int> anchor) {
-        selectionStateOf(*library).setSelection(ids(selected));
-        selectionStateOf(*library).setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
-        selectionStateOf(*library).setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
+        library->selectionState()->setSelection(ids(selected));
+        library->selectionState()->setCurrentID(current ? std::optional<Uuid>(id(*current)) : std::nullopt);
+        library->selectionState()->setSelectionAnchor(anchor ? std::optional<Uuid>(id(*anchor)) : std::nullopt);
     }
 };
 
@@ -144,10 +144,10 @@ TEST_F(PhotoGridTest, WritesItsColumnCountForTheArrowKeys) {
     makeProject(3);
     QmlHarness ui(QSize(1200, 700));
     loadGrid(ui);
-    EXPECT_EQ(browsingOf(*library).gridColumns(), 6);
-    browsingOf(*library).setThumbSize(100);
+    EXPECT_EQ(library->browsing()->gridColumns(), 6);
+    library->browsing()->setThumbSize(100);
     ui.settle();
-    EXPECT_EQ(browsingOf(*library).gridColumns(), 10);
+    EXPECT_EQ(library->browsing()->gridColumns(), 10);
     EXPECT_EQ(ui.item(QStringLiteral("photoGrid"))->property("columns").toInt(), 10);
 }
 
@@ -213,14 +213,14 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        navigationOf(*library).setViewMode(c.editView ? ViewMode::Edit : ViewMode::Grid);
+        library->navigation()->setViewMode(c.editView ? ViewMode::Edit : ViewMode::Grid);
         given(c.selected, c.current, c.anchor);
         ui.settle();
         ui.click(cell(ui, c.clicked), QPointF(40, 40), Qt::LeftButton, c.modifiers);
-        EXPECT_EQ(selectionStateOf(*library).selection(), ids(c.wantSelected));
-        EXPECT_EQ(selectionStateOf(*library).currentID(),
+        EXPECT_EQ(library->selectionState()->selection(), ids(c.wantSelected));
+        EXPECT_EQ(library->selectionState()->currentID(),
                   c.wantCurrent ? std::optional<Uuid>(id(*c.wantCurrent)) : std::nullopt);
-        EXPECT_EQ(selectionStateOf(*library).selectionAnchor(),
+        EXPECT_EQ(library->selectionState()->selectionAnchor(),
                   c.wantAnchor ? std::optional<Uuid>(id(*c.wantAnchor)) : std::nullopt);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(PhotoGridTest, CellsMarkCurrentAndSelectedAndStarsRateThePhotoAlone) {
     QQuickItem* stars = ui.item(cell(ui, 1), QStringLiteral("cellStars"));
     ui.click(ui.item(stars, QStringLiteral("star3")));
     EXPECT_EQ(photos[1]->rating(), 0) << "the photo's own rating clears it";
-    EXPECT_EQ(selectionStateOf(*library).selection(), ids({1}));
+    EXPECT_EQ(library->selectionState()->selection(), ids({1}));
     ui.click(ui.item(stars, QStringLiteral("star5")));
     EXPECT_EQ(photos[1]->rating(), 5);
     EXPECT_EQ(photos[2]->rating(), 0) << "the other photos that were selected keep theirs";
@@ -255,7 +255,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     auto* grid = ui.item(QStringLiteral("photoGrid"));
     EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), grid->property("originY").toDouble() - 12)
         << "the first display does not scroll";
-    selectionStateOf(*library).setCurrentID(id(200));
+    library->selectionState()->setCurrentID(id(200));
     ui.settle();
     const double afterDown = grid->property("contentY").toDouble();
     QQuickItem* shown = cell(ui, 200);
@@ -263,7 +263,7 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     EXPECT_GE(top.y(), 0);
     EXPECT_NEAR(top.y() + shown->height(), grid->height(), 12)
         << "scrolled down just far enough: its row at the bottom";
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_EQ(grid->property("contentY").toDouble(), afterDown) << "no current photo: no scroll";
     ui.item(QStringLiteral("photoGrid"));
@@ -301,13 +301,13 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     makeProject(2);
     LibraryFilter fiveStars;
     fiveStars.minRating = 5;
-    browsingOf(*library).setFilter(fiveStars);
+    library->browsing()->setFilter(fiveStars);
     ui.settle();
     EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
               QStringLiteral("Không có ảnh khớp bộ lọc"));
     ui.click(ui.item(QStringLiteral("emptyStateButton")));
     ui.settle();
-    EXPECT_EQ(browsingOf(*library).filter(), LibraryFilter{});
+    EXPECT_EQ(library->browsing()->filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
 }
 
@@ -341,7 +341,7 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     ASSERT_EQ(cellsModel->rowCount(), 1);
 
     const auto addPhotos = [&](int count) {
-        Album project = catalogOf(*library).albums().front();
+        Album project = library->catalog().albums().front();
         for (int i = 0; i < count; ++i) {
             auto photo = std::make_shared<PhotoItem>(
                 Uuid::random(), folder / "photos" / ("IMG_2" + std::to_string(photos.size()) + ".JPG"),
@@ -349,16 +349,16 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
             PhotoMeta meta;
             meta.captureDate = Date{900'000'000.0 + double(photos.size()) * 10};
             photo->meta = meta;
-            catalogOf(*library).registerPhoto(photo);
+            library->catalog().registerPhoto(photo);
             project.photoIDs.push_back(photo->id);
             photos.push_back(photo);
         }
-        catalogOf(*library).setAlbums({project});
-        browsingOf(*library).refreshVisible(false);
+        library->catalog().setAlbums({project});
+        library->browsing()->refreshVisible(false);
         ui.settle();
     };
     const auto tilesShowTheirRows = [&] {
-        const int count = int(browsingOf(*library).visible().size());
+        const int count = int(library->browsing()->visible().size());
         for (int p = 0; p < count; ++p)
             EXPECT_EQ(cell(ui, p)->property("photoId").toString(), QString::fromStdString(id(p).string())) << p;
         EXPECT_EQ(cell(ui, count)->property("photoId").toString(), QString()) << "the add tile follows the last photo";
@@ -378,7 +378,7 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     EXPECT_EQ(cellsModel->rowCount(), 2);
     tilesShowTheirRows();
 
-    browsingOf(*library).setSortAscending(!browsingOf(*library).sortAscending());
+    library->browsing()->setSortAscending(!library->browsing()->sortAscending());
     ui.settle();
     EXPECT_GE(cellsReset.count(), 1) << "a new order is still a reset";
     tilesShowTheirRows();
@@ -392,7 +392,7 @@ TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
     EditSettings edited = EditSettings::neutral();
     edited.basic.exposure = 0.7;
     photos[5]->setSettings(edited);
-    browsingOf(*library).refreshVisible(true);
+    library->browsing()->refreshVisible(true);
     photos[4]->setBlurry(true);  // after the refresh, which marks blurry frames by their sharpness
     given({0, 1}, 1, 1);
     QmlHarness ui(QSize(1100, 640));

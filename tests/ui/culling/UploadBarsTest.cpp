@@ -6,8 +6,9 @@
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
 #include "library/Uploads.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ protected:
     }
 
     void TearDown() override {
-        uploadsOf(*library).setGoogleDrive(nullptr);
+        library->uploads()->setGoogleDrive(nullptr);
         if (driveDefaults)
             for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey}) driveDefaults->remove(key);
         CullingFixture::TearDown();
@@ -93,21 +94,21 @@ protected:
         std::map<std::string, std::string> prints;
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
-        uploadsOf(*library).setGoogleDrive(drive.get());
-        exportsOf(*library).setGoogleDriveAuto(true, projectID);
+        library->uploads()->setGoogleDrive(drive.get());
+        library->exports()->setGoogleDriveAuto(true, projectID);
     }
 
     void edit(int position) {
         EditSettings settings = photos[std::size_t(position)]->settings();
         settings.basic.exposure += 0.5;
-        editSettings(*library, settings, photos[std::size_t(position)]);
+        library->setSettings(settings, photos[std::size_t(position)]);
     }
 
     // A listed job of the first photos (not scheduled), each in the given state, as the run's only job.
     std::shared_ptr<ExportJob> runOf(const std::vector<ExportJob::PhotoState>& states) {
         std::vector<PhotoRef> members(photos.begin(), photos.begin() + std::ptrdiff_t(states.size()));
         auto job = std::make_shared<ExportJob>("run", members);
-        exportsOf(*library).addExportJob(job);
+        library->exports()->addExportJob(job);
         UploadRun run;
         for (std::size_t i = 0; i < states.size(); ++i) {
             job->setState(i, states[i]);
@@ -115,7 +116,7 @@ protected:
             run.ids.push_back(photos[i]->id);
         }
         run.jobs.push_back(job);
-        uploadsOf(*library).setUploadRun(run);
+        library->uploads()->setUploadRun(run);
         return job;
     }
 
@@ -146,16 +147,16 @@ TEST_F(UploadBarsTest, TheBarsActionsReachTheLibrary) {
     EXPECT_EQ(bars.subtitle(), QStringLiteral("Đang xuất lại ảnh 3/3"));
 
     bars.showDetails();
-    EXPECT_EQ(exportsOf(*library).exportSheetTab(), Exports::ExportSheetTab::Running);
-    EXPECT_TRUE(exportsOf(*library).showExportJobs());
+    EXPECT_EQ(library->exports()->exportSheetTab(), Exports::ExportSheetTab::Running);
+    EXPECT_TRUE(library->exports()->showExportJobs());
 
     job->setState(0, State::Done);
     ASSERT_TRUE(bars.finished());
     EXPECT_EQ(bars.title(), QStringLiteral("Đã cập nhật 1/3 ảnh lên cloud"));
     ASSERT_TRUE(drained());
-    EXPECT_TRUE(uploadsOf(*library).uploadRun()) << "a run with stopped photos is closed by the user only";
+    EXPECT_TRUE(library->uploads()->uploadRun()) << "a run with stopped photos is closed by the user only";
     bars.close();
-    EXPECT_FALSE(uploadsOf(*library).uploadRun());
+    EXPECT_FALSE(library->uploads()->uploadRun());
     EXPECT_FALSE(bars.runShown());
 }
 
@@ -167,24 +168,24 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
     };
     const Case cases[] = {
         {"nothing else happens", [] {}, true},
-        {"the export queue is open", [&] { exportsOf(*library).setShowExportJobs(true); }, false},
+        {"the export queue is open", [&] { library->exports()->setShowExportJobs(true); }, false},
         {"a run of other photos started",
          [&] {
-             uploadsOf(*library).setUploadRun(UploadRun{{photos[3]->id}, {}});
+             library->uploads()->setUploadRun(UploadRun{{photos[3]->id}, {}});
          },
          false},
         {"a run of the same photos started",
-         [&] { uploadsOf(*library).setUploadRun(UploadRun{*uploadsOf(*library).uploadRun()}); }, true},
-        {"the user closed it", [&] { uploadsOf(*library).setUploadRun(std::nullopt); }, true},
+         [&] { library->uploads()->setUploadRun(UploadRun{*library->uploads()->uploadRun()}); }, true},
+        {"the user closed it", [&] { library->uploads()->setUploadRun(std::nullopt); }, true},
     };
     for (const Case& c : cases) {
-        exportsOf(*library).setShowExportJobs(false);
+        library->exports()->setShowExportJobs(false);
         const auto job = runOf({State::Running, State::Running});
         job->setState(0, State::Done);
         job->setState(1, State::Done);  // finished cleanly: the close is on its way
         c.meanwhile();
         ASSERT_TRUE(drained());
-        EXPECT_EQ(!uploadsOf(*library).uploadRun(), c.closed) << c.what;
+        EXPECT_EQ(!library->uploads()->uploadRun(), c.closed) << c.what;
     }
 }
 
@@ -199,15 +200,15 @@ TEST_F(UploadBarsTest, TheStaleRowCountsTheBrowsedAlbumsEditedPhotosNotOnTheirWa
     runOf({State::Running});
     EXPECT_EQ(bars.staleCount(), 2) << "a photo of the unfinished run is left out";
 
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     EXPECT_EQ(bars.staleCount(), 0) << "not an album";
     EXPECT_TRUE(bars.runShown()) << "the run still shows";
 
-    browsingOf(*library).setSource(LibrarySource::album(projectID));
-    uploadsOf(*library).setUploadRun(std::nullopt);
+    library->browsing()->setSource(LibrarySource::album(projectID));
+    library->uploads()->setUploadRun(std::nullopt);
     bars.updateStale();
-    EXPECT_EQ(lastMessageOf(*library), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));
-    EXPECT_EQ(uploadsOf(*library).refreshingUploads().size(), 3u);
+    EXPECT_EQ(library->navigation()->lastMessage(), std::optional<std::string>("Đang cập nhật 3 ảnh đã chỉnh lại"));
+    EXPECT_EQ(library->uploads()->refreshingUploads().size(), 3u);
     EXPECT_EQ(bars.staleCount(), 0) << "all three are being sent again";
     EXPECT_EQ(bars.subtitle(), QStringLiteral("Đang xuất lại ảnh 1/3"));
 }
@@ -252,12 +253,12 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
     ui.screenshot(QStringLiteral("culling-upload-bars"));
     ui.click(ui.item(QStringLiteral("runClose")));
     ui.settle();
-    EXPECT_FALSE(uploadsOf(*library).uploadRun());
+    EXPECT_FALSE(library->uploads()->uploadRun());
     EXPECT_FALSE(ui.item(QStringLiteral("uploadRunBar"))->isVisible());
 
     ui.click(ui.item(QStringLiteral("staleUpdate")));
-    ASSERT_TRUE(uploadsOf(*library).uploadRun()) << "the stale photo went into a new run";
-    EXPECT_EQ(uploadsOf(*library).uploadRun()->ids, std::vector<Uuid>{photos[1]->id});
+    ASSERT_TRUE(library->uploads()->uploadRun()) << "the stale photo went into a new run";
+    EXPECT_EQ(library->uploads()->uploadRun()->ids, std::vector<Uuid>{photos[1]->id});
 }
 
 TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
@@ -272,7 +273,7 @@ TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
     ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
     ui.settle();
     // Read before the event loop runs again: the photo's file is missing, so its export soon fails.
-    uploadsOf(*library).refreshUploads({photos[1]->id});
+    library->uploads()->refreshUploads({photos[1]->id});
     const auto icon = [&](int position) {
         return ui.item(ui.item(QStringLiteral("photoCell%1").arg(position)), QStringLiteral("cloudStateIcon"));
     };
@@ -292,7 +293,7 @@ TEST_F(UploadBarsTest, EachCellShowsItsPhotosCloudCopy) {
         EXPECT_EQ(icon(c.position)->property("description").toString(), QString::fromUtf8(c.text));
     }
 
-    exportsOf(*library).setGoogleDriveAuto(false, projectID);
+    library->exports()->setGoogleDriveAuto(false, projectID);
     ui.settle();
     EXPECT_FALSE(icon(0)->isVisible()) << "a project that delivers nowhere shows no cloud state";
 }

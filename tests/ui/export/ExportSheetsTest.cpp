@@ -7,7 +7,7 @@
 #include "delivery/GoogleDrive.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "service/AuthManager.h"
 #include "util/FileIO.h"
 #include "util/Json.h"
@@ -31,7 +31,7 @@ namespace {
 class ExportSheetsTest : public CatalogViewFixture {
 protected:
     void SetUp() override {
-        libraryStandardDefaults().setBoolean("stackBursts", false);
+        Library::standardDefaults().setBoolean("stackBursts", false);
         CatalogViewFixture::SetUp();
         library.reset();
         std::vector<ExportRecord> history;
@@ -43,12 +43,12 @@ protected:
                             {"IMG_2.JPG", std::nullopt}};
             history.push_back(record);
         }
-        saveSetting(history, "exportHistory");
+        Library::save(history, "exportHistory");
         library = makeTestLibrary();
-        const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
-        exportsOf(*library).addExportJob(
+        const auto photos = library->browsing()->photos(LibrarySource::album(wedding));
+        library->exports()->addExportJob(
             std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
-        exportsOf(*library).addExportJob(
+        library->exports()->addExportJob(
             std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
 
         googleDefaults = std::make_unique<UserDefaults>("export-views-" + Uuid::random().string());
@@ -63,8 +63,8 @@ protected:
     void TearDown() override {
         google.reset();
         CatalogViewFixture::TearDown();
-        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
-        libraryStandardDefaults().remove("stackBursts");
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+        Library::standardDefaults().remove("stackBursts");
     }
     void exposeAll(QmlHarness& ui) {
         expose(ui);
@@ -142,7 +142,7 @@ TEST_F(ExportSheetsTest, AnOpenedRowListsItsPhotosOrFiles) {
     EXPECT_TRUE(lineNames(job).isEmpty()) << "a closed row";
     job->setProperty("open", true);
     ui.settle();
-    const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
+    const auto photos = library->browsing()->photos(LibrarySource::album(wedding));
     const QStringList shown = lineNames(job);
     ASSERT_EQ(shown.size(), 5);
     EXPECT_EQ(shown.front(), QString::fromStdString(photos.front()->name()));
@@ -186,9 +186,9 @@ TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTable
 
 TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
     browse(wedding);
-    ExportSettings settings = exportsOf(*library).exportSettings();
+    ExportSettings settings = library->exports()->exportSettings();
     settings.longEdge = 2048;
-    exportsOf(*library).setExportSettings(settings);
+    library->exports()->setExportSettings(settings);
     QmlHarness ui(QSize(560, 640));
     exposeAll(ui);
     ui.load(QStringLiteral(R"(

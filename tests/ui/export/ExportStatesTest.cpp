@@ -12,7 +12,7 @@
 #include "export/PhotoBarMath.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/SelectionState.h"
 #include "library/Uploads.h"
@@ -129,7 +129,7 @@ TEST(GoogleDrivePanel, HistoryRowsSayWhatWentWhere) {
 class ExportSheetStateTest : public CatalogViewFixture {
 protected:
     void SetUp() override {
-        libraryStandardDefaults().setBoolean("stackBursts", false);
+        Library::standardDefaults().setBoolean("stackBursts", false);
         CatalogViewFixture::SetUp();
         switches = std::make_unique<UserDefaults>("export-sheet-" + Uuid::random().string());
         sheet.setDefaults(switches.get());
@@ -138,8 +138,8 @@ protected:
     }
     void TearDown() override {
         CatalogViewFixture::TearDown();  // the library goes first: a job still running stores nothing after
-        for (const char* key : {"exportSettings", "exportHistory"}) libraryDefaults().remove(key);
-        libraryStandardDefaults().remove("stackBursts");
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+        Library::standardDefaults().remove("stackBursts");
     }
 
     std::unique_ptr<UserDefaults> switches;
@@ -159,19 +159,19 @@ TEST_F(ExportSheetStateTest, TheSummaryCountsTheScopeAndNamesTheSettings) {
     sheet.setFormat(0);
     EXPECT_TRUE(sheet.showsQuality());
     EXPECT_EQ(sheet.qualityNumber(), 92) << "the default 0.92 reads 92, kept while hidden";
-    EXPECT_EQ(ExportSettings::stored(libraryDefaults()).format, ExportSettings::Format::Jpeg)
+    EXPECT_EQ(ExportSettings::stored(Library::defaults()).format, ExportSettings::Format::Jpeg)
         << "every change is stored";
 }
 
 TEST_F(ExportSheetStateTest, ScopesOfferTheSelectionOnlyWhenTwoAreSelected) {
-    selectionStateOf(*library).setCurrentID(browsingOf(*library).visible().at(0)->id);
+    library->selectionState()->setCurrentID(library->browsing()->visible().at(0)->id);
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Current);
     EXPECT_EQ(sheet.scopes().size(), 3);
     EXPECT_EQ(sheet.scopes()[0].toMap()["label"], QStringLiteral("Ảnh hiện tại (1)"));
 
-    selectionStateOf(*library).setSelection(
-        {browsingOf(*library).visible().at(4)->id, browsingOf(*library).visible().at(5)->id});
+    library->selectionState()->setSelection(
+        {library->browsing()->visible().at(4)->id, library->browsing()->visible().at(5)->id});
     sheet.appear();
     EXPECT_EQ(sheet.scope(), ExportSheetState::Selected) << "two selected: the sheet opens on them";
     EXPECT_EQ(sheet.scopes().size(), 4);
@@ -207,7 +207,7 @@ TEST_F(ExportSheetStateTest, TheExportButtonFollowsTheDeliveryChoice) {
         EXPECT_EQ(sheet.buttonOpacity(), 1.0);
     }
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);  // browsing made the latest photo current
+    library->selectionState()->setCurrentID(std::nullopt);  // browsing made the latest photo current
     sheet.setScope(ExportSheetState::Current);
     EXPECT_EQ(sheet.buttonTitle(), QStringLiteral("Xuất & gửi lên 0 ảnh"));
     EXPECT_FALSE(sheet.buttonEnabled());
@@ -218,7 +218,7 @@ TEST_F(ExportSheetStateTest, TheExportButtonFollowsTheDeliveryChoice) {
 }
 
 TEST_F(ExportSheetStateTest, AdvancedSummaryAndExampleName) {
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(sheet.advancedSummary(), QStringLiteral("Hệ màu, tên file, EXIF, thư mục"));
     EXPECT_EQ(sheet.example(), QStringLiteral("P1000123_edit.jpg")) << "no current photo";
     sheet.setColorSpace(1);
@@ -238,8 +238,8 @@ TEST_F(ExportSheetStateTest, AnExportStartsOneVisibleJobOfTheScope) {
     sheet.exportNow();
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     EXPECT_TRUE(finished.at(0).at(0).toBool()) << "the sheet may close";
-    ASSERT_FALSE(exportsOf(*library).exportJobs().empty());
-    EXPECT_EQ(exportsOf(*library).exportJobs().back()->size(), 3u);
+    ASSERT_FALSE(library->exports()->exportJobs().empty());
+    EXPECT_EQ(library->exports()->exportJobs().back()->size(), 3u);
 }
 
 // The queue sheet's tab and layout rules over jobs and records the library lists.
@@ -247,12 +247,12 @@ class ExportJobsStateTest : public CatalogViewFixture {
 protected:
     void TearDown() override {
         CatalogViewFixture::TearDown();
-        libraryDefaults().remove("exportHistory");
+        Library::defaults().remove("exportHistory");
     }
     std::shared_ptr<ExportJob> listJob(const std::string& name) {
         auto job = std::make_shared<ExportJob>(
-            name, std::vector<PhotoRef>{browsingOf(*library).photos(LibrarySource::album(wedding)).at(0)});
-        exportsOf(*library).addExportJob(job);
+            name, std::vector<PhotoRef>{library->browsing()->photos(LibrarySource::album(wedding)).at(0)});
+        library->exports()->addExportJob(job);
         return job;
     }
 };
@@ -281,33 +281,33 @@ TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob)
     EXPECT_EQ(state.emptyText(), QStringLiteral("Chưa có lần xuất nào"));
 
     // The fixture's photos have no files: each job ends as soon as its load fails.
-    const PhotoRef photo = browsingOf(*library).photos(LibrarySource::album(wedding)).at(0);
-    exportsOf(*library).setExportSheetTab(Exports::ExportSheetTab::Nimbra);
-    exportsOf(*library).exportPhotos({photo}, {});
+    const PhotoRef photo = library->browsing()->photos(LibrarySource::album(wedding)).at(0);
+    library->exports()->setExportSheetTab(Exports::ExportSheetTab::Nimbra);
+    library->exports()->exportPhotos({photo}, {});
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Nimbra) << "a request wins even while a job runs";
-    EXPECT_FALSE(exportsOf(*library).exportSheetTab()) << "and applies once";
+    EXPECT_FALSE(library->exports()->exportSheetTab()) << "and applies once";
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Running);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportJobs().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Finished) << "the last job left while its tab was shown";
     EXPECT_EQ(state.tabTitles().at(0), QStringLiteral("Đang xuất"));
     EXPECT_EQ(state.records()->rowCount(), 1) << "its record heads the finished tab";
 
-    exportsOf(*library).exportPhotos({photo}, {});
+    library->exports()->exportPhotos({photo}, {});
     state.setTab(ExportJobsState::Upload);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportJobs().empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 10000));
     EXPECT_EQ(state.tab(), ExportJobsState::Upload) << "another tab stays";
 }
 
 // An opened row's lines follow the job in place: a photo's new state changes its line without
 // resetting the others, a closed row or a row out of range shows none.
 TEST_F(ExportJobsStateTest, AnOpenRowsLinesFollowItsJobInPlace) {
-    const auto photos = browsingOf(*library).photos(LibrarySource::album(wedding));
+    const auto photos = library->browsing()->photos(LibrarySource::album(wedding));
     ASSERT_GE(photos.size(), 2u);
     auto job = std::make_shared<ExportJob>("A", std::vector<PhotoRef>{photos[0], photos[1]});
-    exportsOf(*library).addExportJob(job);
+    library->exports()->addExportJob(job);
     ExportJobsState state;
     state.setLibrary(library.get());
     ui::ExportFileLines lines;
@@ -371,7 +371,7 @@ protected:
         state.setName(QStringLiteral("Khách"));
     }
     void TearDown() override {
-        uploadsOf(*library).liveShare().setTokenOverride(std::nullopt);
+        library->uploads()->liveShare().setTokenOverride(std::nullopt);
         CatalogViewFixture::TearDown();
     }
     std::filesystem::path file;
@@ -381,7 +381,7 @@ protected:
 TEST_F(ExportUploadStateTest, StartNeedsASignInFilesAndForANewAlbumAPinOfFourToSixDigits) {
     EXPECT_FALSE(state.signedIn());
     EXPECT_FALSE(state.canStart()) << "without a token nothing can be made";
-    uploadsOf(*library).liveShare().setTokenOverride("token");
+    library->uploads()->liveShare().setTokenOverride("token");
     EXPECT_FALSE(state.existingAlbum());
     EXPECT_EQ(state.sheetHeight(), 620);
     EXPECT_EQ(state.newAlbumTitle(), QStringLiteral("Album mới “Khách · Ảnh đã chỉnh”"));
@@ -413,18 +413,18 @@ TEST_F(ExportUploadStateTest, StartNeedsASignInFilesAndForANewAlbumAPinOfFourToS
 }
 
 TEST_F(ExportUploadStateTest, FilesWithAnAlbumShowItsGuestLinkAndIgnoreTheOptions) {
-    uploadsOf(*library).liveShare().setTokenOverride("token");
+    library->uploads()->liveShare().setTokenOverride("token");
     LiveGallery album;
     album.id = "u-existing";
     album.guestLink = "https://nimbra.example/g/u-existing";
-    uploadsOf(*library).liveShare().setFolder(Exports::folderKey({file}), album);
+    library->uploads()->liveShare().setFolder(Exports::folderKey({file}), album);
     EXPECT_TRUE(state.existingAlbum());
     EXPECT_EQ(state.guestLink(), QStringLiteral("nimbra.example/g/u-existing"));
     EXPECT_EQ(state.sheetHeight(), 300);
     state.setUsePin(true);
     state.setPin(QStringLiteral("12"));
     EXPECT_TRUE(state.canStart()) << "an existing album takes no options";
-    uploadsOf(*library).liveShare().forget("u-existing");
+    library->uploads()->liveShare().forget("u-existing");
 }
 
 // The same sheet against the test service, signed in: the new album's options as the form holds
@@ -434,7 +434,7 @@ protected:
     void SetUp() override {
         ExportUploadStateTest::SetUp();
         ASSERT_TRUE(service.running());
-        uploadsOf(*library).liveShare().setTokenOverride(
+        library->uploads()->liveShare().setTokenOverride(
             service.createUser("studio@example.test")["token"].get<std::string>());
     }
     // The body of the service's n-th create request, once it came.

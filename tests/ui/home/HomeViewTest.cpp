@@ -10,7 +10,6 @@
 #include "library/Screens.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
@@ -207,30 +206,30 @@ TEST_F(HomeTest, CommandClicksToggleAndPlainClicksOpen) {
     state->click(text(portrait), false, true);
     EXPECT_EQ(state->picked().size(), 2);
     EXPECT_FALSE(state->picking());
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
     state->click(text(portrait), false, true);
     EXPECT_EQ(state->picked(), QStringList{text(wedding)}) << "a second command-click unpicks";
 
     state->click(text(portrait), false, false);
     EXPECT_TRUE(state->picked().isEmpty()) << "a plain click empties the picks first";
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(portrait));
 
     // In pick mode a plain click toggles, on albums too; shift picks no range among albums.
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     state->togglePicking();
     EXPECT_TRUE(state->picking());
     state->click(text(wedding), false, false);
     state->clickAlbum(text(picks), false, false);
     state->clickAlbum(text(fiveStars), true, false);
     EXPECT_EQ(state->picked().size(), 3);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
     state->togglePicking();
     EXPECT_FALSE(state->picking());
     EXPECT_TRUE(state->picked().isEmpty()) << "leaving pick mode empties the picks";
 
     state->clickAlbum(text(picks), false, false);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(picks));
 }
 
@@ -471,11 +470,11 @@ TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
     EXPECT_FALSE(entryTitled(menu, "Ảnh chụp có dây vào dự án này")["enabled"].toBool());
     EXPECT_FALSE(entryTitled(menu, "Mở thư mục dự án")["enabled"].toBool());
     state->click(text(portrait), false, false);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home) << "the library refuses to open it";
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home) << "the library refuses to open it";
 }
 
 TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
-    const auto photos = browsingOf(*library).photos(LibrarySource::album(portrait));
+    const auto photos = library->browsing()->photos(LibrarySource::album(portrait));
     for (const PhotoRef& photo : photos) {
         std::filesystem::create_directories(photo->url.parent_path());
         writeJpeg(photo->url, Qt::darkRed);
@@ -515,11 +514,11 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_TRUE(unfiled.hasCover());
 
     // "Mở" leaves the edit view for the grid of the unfiled photos.
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
     unfiled.run(QStringLiteral("open"), {});
     EXPECT_EQ(library->browsing()->source(), LibrarySource::fixed(LibrarySource::Kind::Unfiled));
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
 
     unfiled.run(trash["command"].toString(), trash["ids"].toStringList());
     library->questions()->answerAlert(true);
@@ -566,7 +565,7 @@ TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
     // Real files behind two projects, so that their cards show covers.
     for (const auto& [project, colour] :
          {std::pair{wedding, QColor(156, 96, 72)}, std::pair{portrait, QColor(64, 96, 136)}})
-        for (const PhotoRef& photo : browsingOf(*library).photos(LibrarySource::album(project))) {
+        for (const PhotoRef& photo : library->browsing()->photos(LibrarySource::album(project))) {
             std::filesystem::create_directories(photo->url.parent_path());
             writeJpeg(photo->url, colour);
         }
@@ -660,7 +659,7 @@ TEST_F(HomeViewTest, ClicksPickAndOpen) {
 
     ui.click(projectCards[0]);
     ui.settle();
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source().albumID,
               Uuid(*Uuid::parse(projectCards[0]->property("albumId").toString().toStdString())));
 }

@@ -5,6 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "home/NimbraButtonState.h"
 #include "home/NimbraFacts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"
@@ -152,8 +153,8 @@ TEST_F(NimbraEntriesTest, TheButtonWarnsAndOpensTheFirstNewPicksAndTheBadgeItsAl
 
     const std::string first = selection.newSelections().front().id;
     ui.click(ui.item("button"));
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
-    EXPECT_EQ(uploadsOf(*library).nimbraSelected(), first);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Nimbra);
+    EXPECT_EQ(library->uploads()->nimbraSelected(), first);
 
     QSignalSpy opened(ui.object("card"), SIGNAL(nimbraOpened(QString)));
     ui.click(ui.item("nimbraBadge"));

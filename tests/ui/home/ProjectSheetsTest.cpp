@@ -6,7 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/Desktop.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
         desktop = std::make_shared<FakeDesktop>();
-        setDesktop(*library, desktop);
+        library->setDesktop(desktop);
         expose(ui);
         std::ofstream(folder / "IMG_9.JPG") << "not decoded here";
         fs::create_directories(folder / "Đà Lạt");
@@ -119,7 +119,7 @@ protected:
     void setName(const char* field, const QString& text) { ui.object(field)->setProperty("text", text); }
     QString nameField(const char* field) { return ui.property(field, "text").toString(); }
     const Album* albumNamed(const std::string& name) {
-        for (const Album& a : catalogOf(*library).albums())
+        for (const Album& a : library->catalog().albums())
             if (a.name == name) return &a;
         return nullptr;
     }
@@ -143,16 +143,16 @@ TEST_F(ProjectSheetsTest, SheetShowsBothRoadsAndTheNamingHint) {
 TEST_F(ProjectSheetsTest, CancelledChooserKeepsTheSheetAndTheName) {
     loadNewProjectSheet();
     setName("projectName", "Tiệc");
-    const auto before = catalogOf(*library).albums().size();
+    const auto before = library->catalog().albums().size();
     ui.click(ui.item("photosOption"));
     ui.settle();
     EXPECT_TRUE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(nameField("projectName"), "Tiệc");
-    EXPECT_EQ(catalogOf(*library).albums().size(), before);
+    EXPECT_EQ(library->catalog().albums().size(), before);
 }
 
 TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
-    const auto before = catalogOf(*library).albums().size();
+    const auto before = library->catalog().albums().size();
     loadNewProjectSheet();
     ui.click(ui.item("cancelButton"));
     ui.settle();
@@ -164,8 +164,8 @@ TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
     ui.key(Qt::Key_Escape);
     ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
-    EXPECT_EQ(catalogOf(*library).albums().size(), before);
-    EXPECT_FALSE(cameraUseOf(*library).sessionWizard());
+    EXPECT_EQ(library->catalog().albums().size(), before);
+    EXPECT_FALSE(library->cameraUse()->sessionWizard());
 }
 
 // The session wizard is not built yet: without the presenter's own session road the card is
@@ -173,13 +173,13 @@ TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
 TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard) {
     loadNewProjectSheet();
     setName("projectName", "không dùng");
-    const auto before = catalogOf(*library).albums().size();
+    const auto before = library->catalog().albums().size();
     EXPECT_FALSE(ui.item("sessionOption")->isEnabled());
     ui.click(ui.item("sessionOption"));
     ui.settle();
     EXPECT_TRUE(sheetOpen("newProjectSheet"));
-    EXPECT_FALSE(cameraUseOf(*library).sessionWizard()) << "no empty wizard";
-    EXPECT_EQ(catalogOf(*library).albums().size(), before);
+    EXPECT_FALSE(library->cameraUse()->sessionWizard()) << "no empty wizard";
+    EXPECT_EQ(library->catalog().albums().size(), before);
 
     loadNewProjectSheet("onSession: (name) => { host.sessions += 1; host.sessionName = name; }");
     EXPECT_TRUE(ui.item("sessionOption")->isEnabled());
@@ -189,12 +189,12 @@ TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(ui.rootProperty("sessions").toInt(), 1);
     EXPECT_EQ(ui.rootProperty("sessionName").toString(), QStringLiteral("Tiệc tối")) << "the typed name goes along";
-    EXPECT_FALSE(cameraUseOf(*library).sessionWizard()) << "the presenter's action replaces the wizard";
+    EXPECT_FALSE(library->cameraUse()->sessionWizard()) << "the presenter's action replaces the wizard";
 }
 
 TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
-    const auto active = catalogOf(*library).activeSessionID();
-    const auto before = catalogOf(*library).albums().size();
+    const auto active = library->catalog().activeSessionID();
+    const auto before = library->catalog().albums().size();
     desktop->answer = std::vector<fs::path>{folder / "Đà Lạt"};
     loadNewProjectSheet();
     setName("projectName", "Tên gõ vào");
@@ -205,7 +205,7 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
     EXPECT_EQ(desktop->asked[0].prompt, "Tạo dự án");
     EXPECT_FALSE(desktop->asked[0].videos);
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
-    EXPECT_EQ(catalogOf(*library).albums().size(), before + 1);
+    EXPECT_EQ(library->catalog().albums().size(), before + 1);
     EXPECT_TRUE(albumNamed("Đà Lạt")) << "the project takes the folder's name";
     EXPECT_FALSE(albumNamed("Tên gõ vào"));
 
@@ -213,16 +213,16 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
     loadNewProjectSheet();
     ui.click(ui.item("photosOption"));
     ui.settle();
-    EXPECT_EQ(catalogOf(*library).albums().size(), before + 1);
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), active);
+    EXPECT_EQ(library->catalog().albums().size(), before + 1);
+    EXPECT_EQ(library->catalog().activeSessionID(), active);
 }
 
 // The sheet's promise for one folder: the project of its name holds its photos, left where they
 // are. With no project active the import used to make and fill today's dated project instead.
 TEST_F(ProjectSheetsTest, AOneFolderProjectHoldsTheFolderPhotos) {
     for (const char* name : {"IMG_1.JPG", "IMG_2.JPG"}) std::ofstream(folder / "Đà Lạt" / name) << "not decoded here";
-    setActiveSessionID(*library, std::nullopt);
-    const auto before = catalogOf(*library).albums().size();
+    library->setActiveSessionID(std::nullopt);
+    const auto before = library->catalog().albums().size();
     desktop->answer = std::vector<fs::path>{folder / "Đà Lạt"};
     loadNewProjectSheet();
     {
@@ -231,22 +231,22 @@ TEST_F(ProjectSheetsTest, AOneFolderProjectHoldsTheFolderPhotos) {
         unsetenv("VELMORA_CATALOG");
         ui.click(ui.item("photosOption"));
         ui.settle();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !importerOf(*library).importRunning(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->importer()->importRunning(); }, 30000));
         setenv("VELMORA_CATALOG", catalog.c_str(), 1);
     }
     const Album* project = albumNamed("Đà Lạt");
     ASSERT_NE(project, nullptr);
     ASSERT_EQ(project->photoIDs.size(), 2u) << "the folder's project holds its photos";
     for (const Uuid& id : project->photoIDs)
-        EXPECT_EQ(catalogOf(*library).photo(id)->url.parent_path(), folder / "Đà Lạt") << "left where they are";
-    EXPECT_EQ(catalogOf(*library).albums().size(), before + 1) << "no dated project beside it";
-    EXPECT_EQ(browsingOf(*library).source(), LibrarySource::album(project->id));
+        EXPECT_EQ(library->catalog().photo(id)->url.parent_path(), folder / "Đà Lạt") << "left where they are";
+    EXPECT_EQ(library->catalog().albums().size(), before + 1) << "no dated project beside it";
+    EXPECT_EQ(library->browsing()->source(), LibrarySource::album(project->id));
     const std::string today = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
     EXPECT_FALSE(fs::exists(folder / "Projects" / today)) << "no empty \"Goc\" folder made elsewhere";
 }
 
 TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
-    const auto active = catalogOf(*library).activeSessionID();
+    const auto active = library->catalog().activeSessionID();
     const struct {
         std::vector<fs::path> chosen;
         QString typed;
@@ -257,9 +257,9 @@ TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto before = catalogOf(*library).albums().size();
+        const auto before = library->catalog().albums().size();
         std::set<Uuid> known;
-        for (const Album& a : catalogOf(*library).albums()) known.insert(a.id);
+        for (const Album& a : library->catalog().albums()) known.insert(a.id);
         desktop->answer = c.chosen;
         loadNewProjectSheet();
         setName("projectName", c.typed);
@@ -267,14 +267,14 @@ TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
         ui.click(ui.item("photosOption"));
         ui.settle();
         EXPECT_FALSE(sheetOpen("newProjectSheet"));
-        ASSERT_EQ(catalogOf(*library).albums().size(), before + 1);
+        ASSERT_EQ(library->catalog().albums().size(), before + 1);
         std::string made;
-        for (const Album& a : catalogOf(*library).albums())
+        for (const Album& a : library->catalog().albums())
             if (!known.contains(a.id)) made = a.name;
         // Across a minute boundary the automatic name may be one minute later.
         const QString later = ProjectSheetActions::chosenName(c.typed, "Album", QDateTime::currentDateTime());
         EXPECT_TRUE(made == expected.toStdString() || made == later.toStdString()) << made;
-        EXPECT_EQ(catalogOf(*library).activeSessionID(), active) << "the tether project stays";
+        EXPECT_EQ(library->catalog().activeSessionID(), active) << "the tether project stays";
     }
 }
 
@@ -294,12 +294,12 @@ protected:
         ui.settle();
     }
     std::string nameOf(const Uuid& id) {
-        return catalogOf(*library).album(id) ? catalogOf(*library).album(id)->name : "<gone>";
+        return library->catalog().album(id) ? library->catalog().album(id)->name : "<gone>";
     }
 };
 
 TEST_F(RenameSheetTest, OpensWithTheNameAndSavesItAsTyped) {
-    const std::string folderBefore = *catalogOf(*library).album(wedding)->kind.sessionPath();
+    const std::string folderBefore = *library->catalog().album(wedding)->kind.sessionPath();
     openRenameSheet(wedding, "Cưới Lan & Minh");
     EXPECT_EQ(nameField("renameField"), "Cưới Lan & Minh");
     ui.screenshot("rename-project-sheet");
@@ -309,7 +309,7 @@ TEST_F(RenameSheetTest, OpensWithTheNameAndSavesItAsTyped) {
     ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(nameOf(wedding), "  Lan & Minh 2026 ") << "spaces typed around the name stay";
-    EXPECT_EQ(*catalogOf(*library).album(wedding)->kind.sessionPath(), folderBefore)
+    EXPECT_EQ(*library->catalog().album(wedding)->kind.sessionPath(), folderBefore)
         << "the folder keeps its name and place";
     EXPECT_TRUE(fs::is_directory(folderBefore));
 }
@@ -340,14 +340,14 @@ TEST_F(RenameSheetTest, EmptyNameCancelAndRemovedAlbumChangeNothing) {
     EXPECT_EQ(nameOf(picks), "Chọn lọc");
 
     openRenameSheet(fiveStars, "Năm sao");
-    auto albums = catalogOf(*library).albums();
+    auto albums = library->catalog().albums();
     std::erase_if(albums, [&](const Album& a) { return a.id == fiveStars; });
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     setName("renameField", "Bốn sao");
     ui.click(ui.item("okButton"));
     ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
-    EXPECT_EQ(catalogOf(*library).albums().size(), 3u) << "the removed album is not recreated";
+    EXPECT_EQ(library->catalog().albums().size(), 3u) << "the removed album is not recreated";
     EXPECT_FALSE(albumNamed("Bốn sao"));
 }
 

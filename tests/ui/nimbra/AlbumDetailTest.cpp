@@ -1,147 +1,7 @@
-#include "NimbraPanelFixture.h"
-#include "ScreenTexts.h"
-#include "library/Navigation.h"
-#include "library/Questions.h"
-#include "library/TrashBin.h"
-#include "library/Uploads.h"
-#include "nimbra/AlbumDetailState.h"
-#include "nimbra/AlbumPhotoRows.h"
-#include "nimbra/NimbraManagerState.h"
-#include "nimbra/QRCard.h"
-#include "nimbra/TimeLeft.h"
-#include "service/Studio.h"
-#include "service/Usage.h"
-#include "shell/AppLanguage.h"
-#include "util/UserDefaults.h"
-
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QJSValue>
-#include <QPdfDocument>
-#include <QQuickItem>
-#include <QScopeGuard>
-#include <QSignalSpy>
-
-#include <qcoro/qcorotask.h>
+#include "AlbumDetailFixture.h"
 
 namespace velmora::test {
 namespace {
-
-using ui::AlbumDetailState;
-using ui::AlbumPhotoRows;
-
-// The engine's counts as a test sets them.
-class AlbumDetailUploads : public ui::DetailUploads {
-public:
-    int pending(const std::string&) override { return queued; }
-    std::int64_t sent(const std::string&) override { return sentCount; }
-    std::optional<std::pair<int, int>> previews(const std::string&) override { return std::nullopt; }
-    void makePreviews(const std::string& gallery) override { previewsAsked.push_back(gallery); }
-    int queued = 0;
-    std::int64_t sentCount = 0;
-    std::vector<std::string> previewsAsked;
-};
-
-// Time moves only when the test says; waits run when their time comes.
-class AlbumDetailClock : public ui::DetailClock {
-public:
-    double now() override { return seconds; }
-    QDateTime date() override { return start.addMSecs(qint64(seconds * 1000)); }
-    void after(double wait, std::function<void()> wake) override { waits.push_back({seconds + wait, std::move(wake)}); }
-    void advance(double by) {
-        seconds += by;
-        std::vector<std::pair<double, std::function<void()>>> due;
-        std::erase_if(waits, [&](auto& wait) {
-            if (wait.first > seconds) return false;
-            due.push_back(std::move(wait));
-            return true;
-        });
-        for (auto& [when, wake] : due) wake();
-    }
-    double seconds = 0;
-    QDateTime start = QDateTime::currentDateTimeUtc();
-    std::vector<std::pair<double, std::function<void()>>> waits;
-};
-
-std::string albumDateIn(const QDateTime& from, qint64 seconds) {
-    return from.addSecs(seconds).toString(Qt::ISODateWithMs).toStdString();
-}
-
-// A live album "gl" on the test service: 12 photos (i = 1…12, photo 2 a 75-second video), hearts
-// {3, 7}, cover 5, 2 private links, 5 guest requests of which 2 are new, and 2 days and 1 hour left.
-class AlbumDetailTest : public NimbraPanelFixture {
-protected:
-    void SetUp() override {
-        clientAlbums = &selection;
-        NimbraPanelFixture::SetUp();
-        nlohmann::json photos = nlohmann::json::array();
-        for (int i = 1; i <= 12; ++i) {
-            nlohmann::json photo{{"n", "IMG_" + std::to_string(1000 + i) + ".jpg"}};
-            if (i == 2) photo.update({{"m", 4000000}, {"d", 75.0}});
-            photos.push_back(photo);
-        }
-        service.call("POST", "/test/galleries",
-                     {{"token", token},
-                      {"gallery",
-                       {{"id", "gl"},
-                        {"title", "Tiệc <b>cưới</b> · Ảnh đã chỉnh"},
-                        {"live", true},
-                        {"requests", true},
-                        {"cover", 5},
-                        {"bytes", 52428800},
-                        {"guestLink", service.baseURL() + "/g/gl"},
-                        {"expiresAt", albumDateIn(clock.start, 2 * 86400 + 3600)}}},
-                      {"photos", photos}});
-        service.call("POST", "/test/galleries/gl/submit", {{"hearts", {3, 7}}});
-        ASSERT_TRUE(QCoro::waitFor(selection.createShare("Khách 1", {1, 2}, "gl")));
-        ASSERT_TRUE(QCoro::waitFor(selection.createShare("Khách 2", {3}, "gl")));
-        for (const char* name : {"An", "Bình", "Chi", "Dung", "Giang"})
-            requestIds.push_back(
-                service.call("POST", "/test/galleries/gl/requests", {{"name", name}, {"h", {1}}})["id"]);
-        for (int k = 0; k < 3; ++k) ASSERT_TRUE(QCoro::waitFor(selection.declineRequest(requestIds[k], "gl")));
-        QCoro::waitFor(selection.refreshGalleries());
-        ASSERT_FALSE(selection.galleries().empty());
-    }
-
-    // The state over the album, shown, after its first load.
-    void open(AlbumDetailState& state) {
-        state.setDependencies({.selection = &selection,
-                               .studio = &studio,
-                               .uploads = &uploads,
-                               .clock = &clock,
-                               .openFile = [this](const QUrl& file) { opened.push_back(file); }});
-        state.setLibrary(library.get());
-        state.setAlbumId(QStringLiteral("gl"));
-        QSignalSpy loaded(&state, &AlbumDetailState::loaded);
-        state.appear();
-        ASSERT_TRUE(loaded.wait(30000));
-    }
-    std::vector<int> gridIndexes(const AlbumDetailState& state) const {
-        std::vector<int> shown;
-        auto* rows = const_cast<AlbumDetailState&>(state).rows();
-        for (int row = 0; row < rows->rowCount(); ++row) shown.push_back(rows->indexAt(row));
-        return shown;
-    }
-    std::vector<int> rowsWith(AlbumDetailState& state, int role) const {
-        std::vector<int> found;
-        for (int row = 0; row < state.rows()->rowCount(); ++row)
-            if (state.rows()->data(state.rows()->index(row), role).toBool())
-                found.push_back(state.rows()->indexAt(row));
-        return found;
-    }
-    int guestViewLoads() { return int(service.requests("GET", "/v1/g/gl").size()); }
-
-    test::EngineLink link{engine};
-    UserDefaults selectionDefaults{"Velmora Album Detail Tests"};
-    Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
-    ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
-    Studio studio;
-    AlbumDetailUploads uploads;
-    AlbumDetailClock clock;
-    std::vector<QUrl> opened;
-    std::vector<std::string> requestIds;
-};
 
 TEST(TimeLeft, CountsTheLargestWholeUnitAndIsUrgentUnderAWeek) {
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
@@ -250,13 +110,15 @@ TEST_F(AlbumDetailTest, PicksSetTheCoverWithExactlyOne) {
     EXPECT_TRUE(state.coverEnabled());
     state.coverFromPicked();
     EXPECT_FALSE(state.picking()) << "leaves selection without waiting";
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() == "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5);
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/cover").size(), 1u);
 
     service.script("POST", "/v1/gallery/gl/cover", 500, "");
     state.setCover(6);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library) != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
+    ASSERT_TRUE(
+        eventually([&] { return library->navigation()->lastMessage() != "Đã đặt ảnh bìa — hiện khi chia sẻ link"; }));
     EXPECT_EQ(state.coverIndex(), 5) << "a refused change keeps the cover";
 }
 
@@ -266,7 +128,7 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
     state.startPicking();
     for (int i : {3, 4, 6}) state.toggle(i);
     state.removePicked();
-    const auto& alert = questionsOf(*library).alert();
+    const auto& alert = library->questions()->alert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Xoá 3 ảnh khỏi album?");
     EXPECT_NE(alert->message.find(
@@ -274,9 +136,9 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
               std::string::npos)
         << alert->message;
     EXPECT_EQ(alert->confirmButton, "Chuyển vào Thùng rác");
-    questionsOf(*library).answerAlert(true);
-    ASSERT_TRUE(eventually([&] { return trashBinOf(*library).undoOffer().has_value(); }));
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển 3 ảnh vào Thùng rác Nimbra");
+    library->questions()->answerAlert(true);
+    ASSERT_TRUE(eventually([&] { return library->trashBin()->undoOffer().has_value(); }));
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 3 ảnh vào Thùng rác Nimbra");
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/remove").size(), 1u);
     EXPECT_EQ(gridIndexes(state), (std::vector<int>{12, 11, 10, 9, 8, 7, 5, 2, 1}));
     EXPECT_EQ(rowsWith(state, AlbumPhotoRows::HeartedRole), std::vector<int>{7});
@@ -284,7 +146,7 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
 
     service.clearRequests();
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
-    trashBinOf(*library).undoOffer()->undo();
+    library->trashBin()->undoOffer()->undo();
     ASSERT_TRUE(loaded.wait(30000));
     const auto log = service.requests();
     std::vector<std::string> calls;
@@ -297,32 +159,32 @@ TEST_F(AlbumDetailTest, RemovesPhotosAfterAskingAndUndoRestoresAndReloads) {
 
     // Cancelling removes nothing; an empty selection never asks.
     state.askRemove({1});
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá 1 ảnh khỏi album?");
-    EXPECT_EQ(questionsOf(*library).alert()->message.find("(có"), std::string::npos);
-    questionsOf(*library).answerAlert(false);
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá 1 ảnh khỏi album?");
+    EXPECT_EQ(library->questions()->alert()->message.find("(có"), std::string::npos);
+    library->questions()->answerAlert(false);
     state.askRemove({});
-    EXPECT_FALSE(questionsOf(*library).alert());
+    EXPECT_FALSE(library->questions()->alert());
 }
 
 TEST_F(AlbumDetailTest, DeletingTheAlbumNamesTheLiveProjectAndUndoPutsItsRecordsBack) {
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[0].live = LiveGallery{"gl", "", "", "2030-01-30", true, false, std::nullopt};
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     AlbumDetailState state;
     ASSERT_NO_FATAL_FAILURE(open(state));
     QSignalSpy deleted(&state, &AlbumDetailState::deleted);
     state.askDelete();
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Album “Tiệc <b>cưới</b> · Ảnh đã chỉnh” đang live — vẫn xoá?");
-    EXPECT_NE(questionsOf(*library).alert()->message.find("\n\nDự án “Tiệc cưới” đang gửi ảnh live vào album này"),
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Album “Tiệc <b>cưới</b> · Ảnh đã chỉnh” đang live — vẫn xoá?");
+    EXPECT_NE(library->questions()->alert()->message.find("\n\nDự án “Tiệc cưới” đang gửi ảnh live vào album này"),
               std::string::npos);
-    questionsOf(*library).answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_TRUE(deleted.wait(30000));
-    EXPECT_FALSE(catalogOf(*library).albums()[0].live) << "the project stops sending to it";
-    ASSERT_TRUE(trashBinOf(*library).undoOffer());
-    trashBinOf(*library).undoOffer()->undo();
-    ASSERT_TRUE(eventually([&] { return catalogOf(*library).albums()[0].live.has_value(); }));
-    EXPECT_EQ(catalogOf(*library).albums()[0].live->id, "gl");
+    EXPECT_FALSE(library->catalog().albums()[0].live) << "the project stops sending to it";
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    library->trashBin()->undoOffer()->undo();
+    ASSERT_TRUE(eventually([&] { return library->catalog().albums()[0].live.has_value(); }));
+    EXPECT_EQ(library->catalog().albums()[0].live->id, "gl");
 }
 
 TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) {
@@ -380,28 +242,28 @@ TEST_F(AlbumDetailTest, ANewRequestIsAnnouncedOnceByNameAsPlainText) {
     ASSERT_NO_FATAL_FAILURE(open(state));
     ASSERT_EQ(clock.waits.size(), 1u) << "a live album polls its requests";
     EXPECT_DOUBLE_EQ(clock.waits.front().first, 8.0);
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     clock.advance(8);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
-    EXPECT_FALSE(lastMessageOf(*library)) << "an unchanged list says nothing";
+    EXPECT_FALSE(library->navigation()->lastMessage()) << "an unchanged list says nothing";
 
     service.call("POST", "/test/galleries/gl/requests", {{"name", "Lan"}, {"h", {2}}});
     clock.advance(8);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
-    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ Lan");
+    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(*library->navigation()->lastMessage(), "📩 Yêu cầu mới từ Lan");
     EXPECT_EQ(state.tabText(AlbumDetailState::Tab::Requests), QStringLiteral("Yêu cầu 3"));
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
     clock.advance(8);
     // The next round is scheduled only after this one's answer was read.
     ASSERT_TRUE(eventually([&] { return clock.waits.size() == 1; }));
-    EXPECT_FALSE(lastMessageOf(*library)) << "once";
+    EXPECT_FALSE(library->navigation()->lastMessage()) << "once";
 
     // A guest's name is shown as written, markup and all.
     service.call("POST", "/test/galleries/gl/requests", {{"name", "<i>Mai</i>"}, {"h", {2}}});
     clock.advance(8);
-    ASSERT_TRUE(eventually([&] { return lastMessageOf(*library).has_value(); }));
-    EXPECT_EQ(*lastMessageOf(*library), "📩 Yêu cầu mới từ <i>Mai</i>");
+    ASSERT_TRUE(eventually([&] { return library->navigation()->lastMessage().has_value(); }));
+    EXPECT_EQ(*library->navigation()->lastMessage(), "📩 Yêu cầu mới từ <i>Mai</i>");
 
     state.leave();
     clock.advance(8);
@@ -423,63 +285,38 @@ TEST_F(AlbumDetailTest, TheQRCardFilesAreTheCardsSizeAndAFailedWriteIsAFileError
     EXPECT_EQ(document.pagePointSize(0), QSizeF(ui::QRCard::kWidth, ui::QRCard::kHeight));
     EXPECT_EQ(opened.size(), 2u) << "each written file opens";
 
-    setLastMessage(*library, std::nullopt);
+    library->navigation()->setLastMessage(std::nullopt);
     EXPECT_FALSE(
         state.saveQR(QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "x.png").string())), false));
-    ASSERT_TRUE(lastMessageOf(*library));
-    EXPECT_NE(lastMessageOf(*library)->find("Không ghi được tệp “x.png”"), std::string::npos);
-    EXPECT_EQ(lastMessageOf(*library)->find("mạng"), std::string::npos) << "not a network error";
+    ASSERT_TRUE(library->navigation()->lastMessage());
+    EXPECT_NE(library->navigation()->lastMessage()->find("Không ghi được tệp “x.png”"), std::string::npos);
+    EXPECT_EQ(library->navigation()->lastMessage()->find("mạng"), std::string::npos) << "not a network error";
     EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(AlbumDetailTest, APendingOriginalsCopyForThisAlbumOpensTheSheetOnce) {
-    uploadsOf(*library).setPendingRawCopy("other");
+    library->uploads()->setPendingRawCopy("other");
     AlbumDetailState state;
     QSignalSpy requested(&state, &AlbumDetailState::rawCopyRequested);
     ASSERT_NO_FATAL_FAILURE(open(state));
     EXPECT_EQ(requested.count(), 0);
-    EXPECT_EQ(uploadsOf(*library).pendingRawCopy(), "other") << "another album's request stays";
-    uploadsOf(*library).setPendingRawCopy("gl");
+    EXPECT_EQ(library->uploads()->pendingRawCopy(), "other") << "another album's request stays";
+    library->uploads()->setPendingRawCopy("gl");
     EXPECT_EQ(requested.count(), 1);
-    EXPECT_FALSE(uploadsOf(*library).pendingRawCopy());
+    EXPECT_FALSE(library->uploads()->pendingRawCopy());
     state.appear();
     EXPECT_EQ(requested.count(), 1);
     EXPECT_EQ(state.rawButtonText(), QStringLiteral("Chép RAW 2 ảnh khách chọn"));
 
     // Links: the mark moves with the copy; only the pick link ticks the guide.
-    libraryDefaults().remove("liveGuide.link.gl");
+    Library::defaults().remove("liveGuide.link.gl");
     state.copyLink(state.guestLink(), QStringLiteral("link"));
     EXPECT_EQ(state.copied(), state.guestLink());
-    EXPECT_FALSE(libraryDefaults().boolean("liveGuide.link.gl"));
+    EXPECT_FALSE(Library::defaults().boolean("liveGuide.link.gl"));
     state.copyLink(state.albumLink(), QStringLiteral("heart"));
     EXPECT_EQ(state.copied(), state.albumLink());
-    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.gl"));
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
 }
-
-// The screen through the album manager: selecting the album shows it; its cells load their
-// thumbnails through RemoteThumb with the PIN; nothing of the screen waits for a later part.
-class AlbumDetailScreenTest : public AlbumDetailTest {
-protected:
-    void openManager(QmlHarness& harness) {
-        expose(harness);
-        harness.load(QStringLiteral(R"(
-            import Velmora.Nimbra
-            NimbraManager { visible: false; library: testLibrary; style: NimbraManagerState.Screen })"));
-        manager = qobject_cast<ui::NimbraManagerState*>(harness.object("nimbraManagerState"));
-        ASSERT_TRUE(manager);
-        manager->setSelection(&selection);
-        uploadsOf(*library).setNimbraSelected("gl");
-        QSignalSpy appeared(manager, &ui::NimbraManagerState::appeared);
-        harness.root()->setVisible(true);
-        ASSERT_TRUE(appeared.wait(30000));
-        detail = qobject_cast<AlbumDetailState*>(harness.object("albumDetailState"));
-        ASSERT_TRUE(detail);
-        ASSERT_TRUE(eventually([&] { return !detail->loading(); }));
-        harness.settle();
-    }
-    ui::NimbraManagerState* manager = nullptr;
-    AlbumDetailState* detail = nullptr;
-};
 
 TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     service.call("POST", "/test/galleries",
@@ -503,7 +340,7 @@ TEST_F(AlbumDetailScreenTest, SelectingAnAlbumShowsItsScreen) {
     // Nothing that needs a later part is offered, enabled or not.
     std::map<QString, QString> texts;
     collectTexts(ui.item("albumDetail"), QString(), texts);
-    for (const char* later : {"Link riêng", "Yêu cầu", "Tạo link riêng", "Chọn theo khuôn mặt", "Xem lớn", "Thêm ảnh"})
+    for (const char* later : {"Chọn theo khuôn mặt", "Xem lớn", "Thêm ảnh"})
         for (const auto& [text, where] : texts)
             EXPECT_FALSE(text.startsWith(QString::fromUtf8(later)))
                 << text.toStdString() << " at " << where.toStdString();
@@ -562,6 +399,28 @@ TEST_F(AlbumDetailScreenTest, InEnglishTheScreenShowsNoVietnameseButTheUsersOwnN
             vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
     EXPECT_TRUE(vietnamese.empty()) << "shows Vietnamese:" << vietnamese;
     ui.screenshot(QStringLiteral("english-nimbra-album-detail-1000x800"));
+
+    // The links and requests tabs and the link sheet: only the guests' own names and titles.
+    const auto english = [&](QQuickItem* root) {
+        std::map<QString, QString> shown;
+        collectTexts(root, QString(), shown);
+        std::string found;
+        for (const auto& [text, where] : shown)
+            if (hasVietnameseLetter(text) && !text.contains(QStringLiteral("Tiệc")) &&
+                !text.contains(QStringLiteral("Khách ")) && text != QStringLiteral("Bình"))
+                found += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        return found;
+    };
+    detail->pressTab(AlbumDetailState::Tab::Links);
+    ui.settle();
+    EXPECT_EQ(english(ui.item("personalLinks")), "");
+    detail->pressTab(AlbumDetailState::Tab::Requests);
+    ui.settle();
+    EXPECT_EQ(english(ui.item("guestRequests")), "");
+    detail->openShare(QString::fromStdString(detail->shares().front().id));
+    ui.settle();
+    EXPECT_EQ(english(ui.object("personalLinkSheet")->property("contentItem").value<QQuickItem*>()), "");
+    ui.screenshot(QStringLiteral("english-nimbra-personal-link-sheet-1000x800"));
 }
 
 }  // namespace

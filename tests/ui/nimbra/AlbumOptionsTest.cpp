@@ -2,7 +2,7 @@
 #include "QmlHarness.h"
 #include "albumoptions/EqualRowsGrid.h"
 #include "delivery/LiveGallery.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "nimbra/CreateLiveAlbumState.h"
 
@@ -126,7 +126,7 @@ protected:
         const auto posts = service.requests("POST", "/v1/gallery");
         return posts.empty() ? nlohmann::json() : nlohmann::json::parse(posts.back()["body"].get<std::string>());
     }
-    QString lastMessage() const { return navigationOf(*library).property("lastMessage").toString(); }
+    QString lastMessage() const { return library->navigation()->property("lastMessage").toString(); }
 
     QmlHarness ui{QSize(520, 640)};
     ui::CreateLiveAlbumState* state = nullptr;

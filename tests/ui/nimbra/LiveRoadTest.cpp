@@ -12,7 +12,7 @@
 #include "export/OriginalsCopyState.h"
 #include "library/CameraUse.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "nimbra/SelectionSectionState.h"
 #include "service/Usage.h"
@@ -71,9 +71,9 @@ protected:
         options.clientSelection = selection.get();
         options.trialFolder = folder / "trial";
         library = makeTestLibrary(options);
-        ImportSettings settings = importerOf(*library).importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        importerOf(*library).setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
         copyDefaults.setBoolean("copyOriginalsJPEG", true);
     }
     void TearDown() override {
@@ -82,7 +82,7 @@ protected:
         library.reset();
         selection.reset();
         engine.reset();
-        libraryDefaults().remove("autoUploadNewSessions");
+        Library::defaults().remove("autoUploadNewSessions");
         unsetenv("VELMORA_CATALOG");
     }
 
@@ -97,7 +97,7 @@ protected:
         }
         return folder / "CARD";
     }
-    const Album& session() const { return *catalogOf(*library).album(*catalogOf(*library).activeSessionID()); }
+    const Album& session() const { return *library->catalog().album(*library->catalog().activeSessionID()); }
 
     std::string token;
     fs::path folder;
@@ -118,15 +118,15 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
 
     // The session starts with its cloud album.
     bool started = false;
-    QCoro::connect(cameraUseOf(*library).startPhoneSession("Cưới An", LiveAlbumOptions{}), libraryObject(library.get()),
+    QCoro::connect(library->cameraUse()->startPhoneSession("Cưới An", LiveAlbumOptions{}), libraryObject(library.get()),
                    [&] { started = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return started; }, kRoadTimeout));
-    ASSERT_TRUE(catalogOf(*library).activeSessionID());
+    ASSERT_TRUE(library->catalog().activeSessionID());
     ASSERT_TRUE(session().live) << "the session has its album";
     const LiveGallery live = *session().live;
 
     // The card's photos are imported into it and go up on their own.
-    importerOf(*library).importInto({QUrl::fromLocalFile(QString::fromStdString(card.string()))},
+    library->importer()->importInto({QUrl::fromLocalFile(QString::fromStdString(card.string()))},
                                     {.copy = true, .project = session().id});
     ASSERT_TRUE(QTest::qWaitFor([&] { return session().photoIDs.size() == shot.size(); }, kRoadTimeout));
 

@@ -34,7 +34,7 @@ QCoro::Task<std::vector<CloudFile>> preparedWhenLetGo(QPointer<Library> library,
                                                       std::vector<std::filesystem::path> paths, QFuture<void> gate) {
     co_await gate;
     if (!library) co_return {};
-    co_return co_await uploadsOf(*library).cloudUploads().prepare(std::move(paths));
+    co_return co_await library->uploads()->cloudUploads().prepare(std::move(paths));
 }
 
 QCoro::Task<std::vector<CloudFile>> preparedAs(std::vector<CloudFile> files) { co_return files; }
@@ -169,7 +169,7 @@ protected:
             clashes.push_back(
                 {{copies.back(), name, true, "new-" + name}, {i, name, "UID-" + std::to_string(i), "old-" + name}});
         }
-        uploadsOf(*library).cloudUploads().conflicts().record("gc", clashes);
+        library->uploads()->cloudUploads().conflicts().record("gc", clashes);
         expose(ui);
         ui.load(R"(
             import Velmora.Nimbra
@@ -211,7 +211,7 @@ TEST_F(ConflictSheetTest, ReplacingAllQueuesEachUnderItsOldPhotosUid) {
     EXPECT_FALSE(sheetOpen()) << "the sheet closes before the settling";
     ASSERT_TRUE(resolved.count() > 0 || resolved.wait(30000));
     EXPECT_EQ(queued, (std::set<std::string>{"UID-1", "UID-2", "UID-3"}));
-    EXPECT_FALSE(uploadsOf(*library).cloudUploads().conflicts().conflicts().contains("gc"));
+    EXPECT_FALSE(library->uploads()->cloudUploads().conflicts().conflicts().contains("gc"));
 }
 
 TEST_F(ConflictSheetTest, KeepingTheOldPhotosSendsNothingAndDeletesTheCopies) {
@@ -227,7 +227,7 @@ TEST_F(ConflictSheetTest, KeepingTheOldPhotosSendsNothingAndDeletesTheCopies) {
 
 TEST_F(ConflictSheetTest, ClosesByItselfWhenTheClashesAreSettledElsewhere) {
     ASSERT_TRUE(sheetOpen());
-    uploadsOf(*library).cloudUploads().conflicts().forget("gc");
+    library->uploads()->cloudUploads().conflicts().forget("gc");
     ui.settle();
     EXPECT_FALSE(sheetOpen());
 }

@@ -1,4 +1,5 @@
 #include "NimbraPanelFixture.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
@@ -55,11 +56,11 @@ protected:
                      {{"token", token}, {"gallery", std::move(gallery)}, {"photos", nlohmann::json::array()}});
     }
     void goLive(const std::string& gallery, bool on) {
-        std::vector<Album> albums = catalogOf(*library).albums();
+        std::vector<Album> albums = library->catalog().albums();
         albums[0].live = LiveGallery{
             gallery,     "https://nimbra.app/a/" + gallery, "https://nimbra.app/g/" + gallery, "2030-01-30", on, false,
             std::nullopt};
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
     }
 
     // The manager hidden until the client albums are given, then shown: it reloads and selects.
@@ -91,7 +92,7 @@ protected:
                 state->rows()->data(state->rows()->index(row), AlbumListRows::IdRole).toString().toStdString());
         return ids;
     }
-    std::optional<std::string> selected() const { return uploadsOf(*library).nimbraSelected(); }
+    std::optional<std::string> selected() const { return library->uploads()->nimbraSelected(); }
 
     test::EngineLink link{engine};
     UserDefaults selectionDefaults{"Velmora Manager Tests"};
@@ -133,7 +134,7 @@ TEST_F(NimbraManagerTest, ListsKindsInChipsSelectsTheUnseenAlbumAndWarnsOfTheQuo
     EXPECT_EQ(rowIds().size(), 4u);
 
     // Appearing again keeps a valid selection.
-    uploadsOf(*library).setNimbraSelected("ge");
+    library->uploads()->setNimbraSelected("ge");
     QSignalSpy appeared(state, &NimbraManagerState::appeared);
     state->appear();
     ASSERT_TRUE(appeared.wait(30000));
@@ -178,33 +179,33 @@ TEST_F(NimbraManagerTest, RemovingAnAlbumAsksNamesTheLiveProjectAndItsUndoPutsTh
     state->select(QStringLiteral("gl"));
     // The album's screen loads it first.
     ASSERT_TRUE(eventually([] { return !requestsUnderWay(); }));
-    ASSERT_TRUE(windowRequestsOf(*library).listKeys());
-    EXPECT_EQ(windowRequestsOf(*library).listKeys()->owner, "nimbra");
+    ASSERT_TRUE(library->windowRequests()->listKeys());
+    EXPECT_EQ(library->windowRequests()->listKeys()->owner, "nimbra");
 
     // The Delete key asks as the menu does; "Hủy" changes nothing.
-    windowRequestsOf(*library).listKeys()->remove();
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá album “Tiệc”?");
-    const std::string& message = questionsOf(*library).alert()->message;
+    library->windowRequests()->listKeys()->remove();
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá album “Tiệc”?");
+    const std::string& message = library->questions()->alert()->message;
     EXPECT_TRUE(message.ends_with("\n\nĐang live: Tiệc cưới. Xoá album sẽ dừng live, ảnh chụp tiếp chỉ lưu trên máy."))
         << message;
     service.clearRequests();
-    questionsOf(*library).answerAlert(false);
+    library->questions()->answerAlert(false);
     EXPECT_FALSE(requestsUnderWay());
     EXPECT_TRUE(service.requests("POST", "/v1/gallery/gl/delete").empty());
 
     QSignalSpy finished(state, &NimbraManagerState::deleteFinished);
     state->askDelete({QStringLiteral("gl")});
-    questionsOf(*library).answerAlert(true);
+    library->questions()->answerAlert(true);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(finished.first().first().toInt(), 1);
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/delete").size(), 1u);
     EXPECT_FALSE(album().live) << "the project no longer sends to an album in the trash";
     EXPECT_FALSE(selected()) << "the removed album was the selected one";
-    ASSERT_TRUE(trashBinOf(*library).undoOffer());
-    EXPECT_EQ(trashBinOf(*library).undoOffer()->message, "Đã chuyển “Tiệc” vào Thùng rác Nimbra");
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Tiệc” vào Thùng rác Nimbra");
 
-    trashBinOf(*library).undoOffer()->undo();
+    library->trashBin()->undoOffer()->undo();
     ASSERT_TRUE(eventually([&] { return album().live.has_value(); }));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/gl/restore").size(), 1u);
     EXPECT_EQ(album().live->id, "gl");
@@ -212,35 +213,35 @@ TEST_F(NimbraManagerTest, RemovingAnAlbumAsksNamesTheLiveProjectAndItsUndoPutsTh
     ASSERT_TRUE(eventually([&] { return state->rows()->album("gl") != nullptr; }));
 
     // With nothing selected the Delete key asks nothing; leaving gives the key back.
-    uploadsOf(*library).setNimbraSelected(std::nullopt);
-    windowRequestsOf(*library).listKeys()->remove();
-    EXPECT_FALSE(questionsOf(*library).alert());
+    library->uploads()->setNimbraSelected(std::nullopt);
+    library->windowRequests()->listKeys()->remove();
+    EXPECT_FALSE(library->questions()->alert());
     state->leave();
-    EXPECT_FALSE(windowRequestsOf(*library).listKeys());
+    EXPECT_FALSE(library->windowRequests()->listKeys());
 }
 
 TEST_F(NimbraManagerTest, AProjectNoLongerSendingIsNotNamedAndLeavingKeepsAnotherListsKeys) {
     goLive("gl", false);
     ASSERT_NO_FATAL_FAILURE(open(ui));
     state->askDelete({QStringLiteral("gl"), QStringLiteral("gone")});
-    ASSERT_TRUE(questionsOf(*library).alert());
-    EXPECT_EQ(questionsOf(*library).alert()->title, "Xoá album “Tiệc”?") << "an id not in the list is no target";
-    EXPECT_EQ(questionsOf(*library).alert()->message.find("Đang live"), std::string::npos);
-    questionsOf(*library).answerAlert(false);
+    ASSERT_TRUE(library->questions()->alert());
+    EXPECT_EQ(library->questions()->alert()->title, "Xoá album “Tiệc”?") << "an id not in the list is no target";
+    EXPECT_EQ(library->questions()->alert()->message.find("Đang live"), std::string::npos);
+    library->questions()->answerAlert(false);
     state->askDelete({QStringLiteral("gone")});
-    EXPECT_FALSE(questionsOf(*library).alert());
+    EXPECT_FALSE(library->questions()->alert());
 
-    windowRequestsOf(*library).setListKeys(MainWindowRequests::ListKeys{"grid", [] {}});
+    library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{"grid", [] {}});
     state->leave();
-    ASSERT_TRUE(windowRequestsOf(*library).listKeys());
-    EXPECT_EQ(windowRequestsOf(*library).listKeys()->owner, "grid");
+    ASSERT_TRUE(library->windowRequests()->listKeys());
+    EXPECT_EQ(library->windowRequests()->listKeys()->owner, "grid");
 }
 
 TEST_F(NimbraManagerTest, CopiesTheGuestLinkElseTheAlbumsOwnLink) {
     ASSERT_NO_FATAL_FAILURE(open(ui));
     state->copyGuestLink(QStringLiteral("gl"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/g/gl"));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link khách mời");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link khách mời");
     state->copyGuestLink(QStringLiteral("gp"));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), state->rows()->album("gp")->link);
 }

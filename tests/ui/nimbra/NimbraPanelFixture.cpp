@@ -1,9 +1,9 @@
 #include "NimbraPanelFixture.h"
 
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora::test {
 
-const Album& NimbraPanelFixture::album() const { return *catalogOf(*library).album(project); }
+const Album& NimbraPanelFixture::album() const { return *library->catalog().album(project); }
 
 }  // namespace velmora::test

@@ -7,8 +7,8 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
+#include "library/Library.h"
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
         album.id = project;
         album.name = "Tiệc cưới";
         album.kind = Album::Kind::session((folder / "Tiệc cưới").string());
-        catalogOf(*library).setAlbums({album});
+        library->catalog().setAlbums({album});
     }
 
     void TearDown() override {

@@ -3,7 +3,7 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "export/OriginalsRows.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -105,7 +105,7 @@ protected:
     void SetUp() override {
         clientAlbums = &selection;
         NimbraPanelFixture::SetUp();
-        for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) libraryDefaults().remove(key);
+        for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) Library::defaults().remove(key);
     }
 
     // Gives the project a live album "gl" on the service, holding the named photos.
@@ -116,19 +116,19 @@ protected:
         setLive("gl");
     }
     void setLive(const std::string& id) {
-        std::vector<Album> albums = catalogOf(*library).albums();
+        std::vector<Album> albums = library->catalog().albums();
         albums[0].live = LiveGallery{
             id, "https://nimbra.app/a/" + id, "https://nimbra.app/g/" + id, "2027-01-30", true, false, std::nullopt};
-        catalogOf(*library).setAlbums(albums);
-        for (const auto& mark : {"liveGuide.card." + id, "liveGuide.link." + id}) libraryDefaults().remove(mark);
+        library->catalog().setAlbums(albums);
+        for (const auto& mark : {"liveGuide.card." + id, "liveGuide.link." + id}) Library::defaults().remove(mark);
     }
     PhotoRef addPhoto(const std::string& file, std::optional<long long> copy = std::nullopt) {
         auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / file, EditSettings::neutral(), false);
         if (copy) item->copyNumber = copy;
-        catalogOf(*library).registerPhoto(item);
-        std::vector<Album> albums = catalogOf(*library).albums();
+        library->catalog().registerPhoto(item);
+        std::vector<Album> albums = library->catalog().albums();
         albums[0].photoIDs.push_back(item->id);
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
         return item;
     }
 
@@ -144,20 +144,20 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     const PhotoRef jpeg = addPhoto("img_0001.JPG");
     const PhotoRef copy = addPhoto("IMG_0001.CR3", 2);
     addPhoto("IMG_0002.JPG");
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
-    EXPECT_EQ(selectionStateOf(*library).selection(), (std::set<Uuid>{raw->id, jpeg->id}));
-    EXPECT_EQ(selectionStateOf(*library).currentID(), raw->id) << "the first match in the project's order";
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 2 ảnh khách thích");
+    EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
+    EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn 2 ảnh khách thích");
 
     EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
-    EXPECT_EQ(selectionStateOf(*library).selection(), std::set<Uuid>{copy->id}) << "the copy alone";
+    EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
     EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
-    EXPECT_TRUE(selectionStateOf(*library).selection().empty());
-    EXPECT_FALSE(selectionStateOf(*library).currentID());
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chọn 0 ảnh khách thích");
+    EXPECT_TRUE(library->selectionState()->selection().empty());
+    EXPECT_FALSE(library->selectionState()->currentID());
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn 0 ảnh khách thích");
 }
 
 // The states' own texts, free functions' included, come out of the English table the way the app
@@ -169,7 +169,7 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
         qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
 
     ui::selectInGrid(*library, project, {"NOT_HERE.jpg"});
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Selected 0 photos the client liked");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Selected 0 photos the client liked");
 
     gallery::Remote remote;
     remote.id = "gl";
@@ -189,7 +189,7 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
     live.setLibrary(library.get());
     live.setProjectId(QString::fromStdString(project.string()));
     live.copyGuestLink();
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Guest link copied");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Guest link copied");
     EXPECT_EQ(live.sentText(), QStringLiteral("0 photos uploaded"));
     EXPECT_EQ(live.updateStaleText(), QStringLiteral("Update 0 re-edited photos"));
     EXPECT_EQ(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), 1), "1 photo to update")
@@ -206,7 +206,7 @@ TEST_F(PanelsTest, TheLiveAlbumPicksAndGuideShowNoVietnameseTextInEnglish) {
     goLive({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"});
     service.call("POST", "/test/galleries/gl/submit",
                  {{"hearts", {1, 3}}, {"note", "Thank you"}, {"submittedAt", "2026-12-20T10:20:30.123Z"}});
-    setActiveSessionID(*library, project);
+    library->setActiveSessionID(project);
     ManualPicksTimer timer;
     expose(ui);
     ui.engine().rootContext()->setContextProperty(QStringLiteral("shownProject"),
@@ -290,8 +290,8 @@ TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
     ui.root()->setProperty("shown", true);
     ui.click(ui.item("copySelectionLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gl"));
-    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.gl"));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
 }
 
 TEST_F(PanelsTest, ASubmissionTimeWithoutAFractionGivesNoLine) {
@@ -313,7 +313,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ASSERT_TRUE(guide);
     EXPECT_FALSE(guide->shown()) << "no active project: nothing";
 
-    setActiveSessionID(*library, project);
+    library->setActiveSessionID(project);
     ui.root()->setProperty("camera", true);
     ui.settle();
     ASSERT_TRUE(guide->shown());
@@ -350,7 +350,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ui.click(ui.item("guideCopyLink6"));
     ui.settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString("https://nimbra.app/a/" + album));
-    EXPECT_EQ(navigationOf(*library).lastMessage(),
+    EXPECT_EQ(library->navigation()->lastMessage(),
               "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger");
     EXPECT_TRUE(guide->ready());
     EXPECT_TRUE(ui.item("guideReady")->isVisible());
@@ -361,7 +361,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ui.settle();
     EXPECT_TRUE(ui.item("showGuide")->isVisible());
     EXPECT_FALSE(ui.item("guideCard")->isVisible());
-    EXPECT_TRUE(libraryDefaults().boolean("sessionGuideHidden"));
+    EXPECT_TRUE(Library::defaults().boolean("sessionGuideHidden"));
     ui.click(ui.item("showGuide"));
     ui.settle();
     EXPECT_TRUE(ui.item("guideCard")->isVisible());
@@ -472,7 +472,7 @@ TEST_F(LiveShareSectionTest, FourStatesEachWithItsOwnContent) {
 
     ui.click(ui.item("liveCopyGuestLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(album().live->guestLink));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link khách mời");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link khách mời");
 }
 
 // The settings of the project's live album as the service lists them: summary, then the sheet that
@@ -489,7 +489,7 @@ TEST_F(LiveShareSectionTest, TheAlbumSettingsSheetSendsEachChangeInOrderAndStays
                     {"faces", false},
                     {"expiresAt", expires.toString(Qt::ISODateWithMs).toStdString()}}}});
     setLive("gl");
-    libraryDefaults().setBoolean("advanced.sessionPanel.deliver", true);
+    Library::defaults().setBoolean("advanced.sessionPanel.deliver", true);
     auto* state = open(QString::fromStdString(project.string()));
     ASSERT_TRUE(eventually([&] { return state->editable(); })) << "the album list was asked for";
     ui.settle();
@@ -585,13 +585,13 @@ TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
     ASSERT_TRUE(state->saveCard(QUrl::fromLocalFile(QString::fromStdString(file.string())), true));
     EXPECT_TRUE(std::filesystem::exists(file));
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.card.gl"));
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.card.gl"));
 
-    libraryDefaults().remove("liveGuide.card.gl");
+    Library::defaults().remove("liveGuide.card.gl");
     EXPECT_FALSE(
         state->saveCard(QUrl::fromLocalFile(QString::fromStdString((folder / "no" / "c.png").string())), false));
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_FALSE(libraryDefaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
+    EXPECT_FALSE(Library::defaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
 }
 
 TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
@@ -609,9 +609,9 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     ASSERT_TRUE(pixels.save(QString::fromStdString((folder / "IMG_0001.jpg").string())));
     const PhotoRef photo = addPhoto("IMG_0001.jpg");
     engine->rememberPrint(photo->settings(), delivery.id, photo->id);  // the older album holds it
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[0].delivery = delivery;
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     expose(ui);
     ui.load(R"(
         import Velmora.Nimbra
@@ -626,12 +626,12 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     EXPECT_EQ(ui.property("deliveredCounts", "text").toString(), QStringLiteral("0 ảnh đã lên")) << "no queue: no tail";
     ui.click(ui.item("deliveredCopySelection"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(delivery.link));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
     ui.screenshot(QStringLiteral("nimbra-delivered-edited"));
 
-    albums = catalogOf(*library).albums();
+    albums = library->catalog().albums();
     albums[0].live = live;
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     ui.settle();
     EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Old);
     EXPECT_EQ(ui.property("deliveredMove", "text").toString(), QStringLiteral("Chuyển 1 ảnh sang album phiên chụp"));
@@ -664,7 +664,7 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
     ui.click(ui.item("deliveredDeleteConfirm"));
     EXPECT_TRUE(deleted.count() > 0 || deleted.wait(30000));
     EXPECT_EQ(service.requests("POST", deletion).size(), 1u);
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
     EXPECT_FALSE(album().delivery.has_value());
     ui.settle();
     EXPECT_FALSE(ui.item("delivered")->isVisible()) << "no album of edited photos: nothing";
@@ -733,7 +733,7 @@ TEST_F(PanelsTest, TheCardAndTheQRImageOpenTheSaveDialog) {
         ui.settle();
         EXPECT_TRUE(dialog->property("visible").toBool()) << "the dialog opened";
         EXPECT_TRUE(dialog->property("selectedFile").toUrl().toString().endsWith(pdf ? ".pdf" : ".png"));
-        EXPECT_EQ(navigationOf(*library).lastMessage(), std::nullopt) << "nothing to report";
+        EXPECT_EQ(library->navigation()->lastMessage(), std::nullopt) << "nothing to report";
         if (pdf) ui.screenshot(QStringLiteral("nimbra-card-save-dialog"));
         QMetaObject::invokeMethod(dialog, "reject");
         ui.settle();

@@ -5,6 +5,7 @@
 #include "delivery/GalleryRecords.h"
 #include "delivery/LiveGallery.h"
 #include "library/Exports.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/Uploads.h"
@@ -50,10 +51,10 @@ protected:
         return file;
     }
     void setLive(const LiveGallery& live, const std::optional<LiveGallery>& delivery = std::nullopt) {
-        std::vector<Album> albums = catalogOf(*library).albums();
+        std::vector<Album> albums = library->catalog().albums();
         albums[0].live = live;
         albums[0].delivery = delivery;
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
     }
 
     test::EngineLink link{engine};
@@ -79,7 +80,7 @@ TEST_F(StatusPanelTest, EachAlbumShowsOnceAndWaitingAlbumsComeFirst) {
     listed.link = "https://g.test/pick/listed";
     listed.guestLink = "https://g.test/g/listed";
 
-    const auto cards = ui::statusCards(catalogOf(*library).albums(), *engine, {listed});
+    const auto cards = ui::statusCards(library->catalog().albums(), *engine, {listed});
     EXPECT_EQ(ids(cards), (std::vector<std::string>{"g-old", "g-listed", "g-unlisted", "g-live", "g-new"}))
         << "waiting albums first in the order built; the others keep theirs";
     EXPECT_EQ(cards[0].title, "Studio") << "a folder's album is named by its folder";
@@ -160,19 +161,19 @@ TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
     EXPECT_EQ(rows[1].time, QStringLiteral(" · ")) << "no upload yet: no time";
     ui.screenshot(QStringLiteral("nimbra-status-panel"));
 
-    libraryDefaults().remove("liveGuide.link.g-live");
+    Library::defaults().remove("liveGuide.link.g-live");
     state->copyPickLink(QStringLiteral("g-live"), QStringLiteral("https://g.test/pick/g-live"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://g.test/pick/g-live"));
-    EXPECT_TRUE(libraryDefaults().boolean("liveGuide.link.g-live", false)) << "the session guide's mark";
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã chép link chọn ảnh");
-    libraryDefaults().remove("liveGuide.link.g-live");
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.g-live", false)) << "the session guide's mark";
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link chọn ảnh");
+    Library::defaults().remove("liveGuide.link.g-live");
 
-    uploadsOf(*library).setNimbraSelected("g-live");
-    exportsOf(*library).setShowExportJobs(true);
+    library->uploads()->setNimbraSelected("g-live");
+    library->exports()->setShowExportJobs(true);
     ui.click(ui.item("nimbraOpenManager"));
-    EXPECT_FALSE(exportsOf(*library).showExportJobs()) << "the export and upload window closes";
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
-    EXPECT_EQ(uploadsOf(*library).nimbraSelected(), "g-live") << "the manager keeps its album";
+    EXPECT_FALSE(library->exports()->showExportJobs()) << "the export and upload window closes";
+    EXPECT_EQ(library->navigation()->screen(), Screen::Nimbra);
+    EXPECT_EQ(library->uploads()->nimbraSelected(), "g-live") << "the manager keeps its album";
 
     engine->setTokenOverride(std::nullopt);  // the rest waits while the test ends
     state->retry();

@@ -5,7 +5,6 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
@@ -30,14 +29,14 @@ protected:
         options.clock = [this] { return Date{seconds}; };
         library = makeTestLibrary(std::move(options));
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_FALSE(photos.empty());
-        selectionStateOf(*library).setCurrentID(photos[0]->id);
+        library->selectionState()->setCurrentID(photos[0]->id);
         state.setUsageCounter([this](const std::string& event) { events.push_back(event); });
         state.setLibrary(library.get());
     }
 
-    PhotoRef current() const { return selectionStateOf(*library).current(); }
+    PhotoRef current() const { return library->selectionState()->current(); }
 
     double seconds = 800'000'000.0;
     std::vector<PhotoRef> photos;
@@ -99,7 +98,7 @@ TEST_F(PhoneEditStateTest, DiscardWritesTheEntrySnapshotBackWithUndo) {
     state.answerDiscard(true);
     EXPECT_TRUE(state.level().isCategories());
     EXPECT_EQ(current()->settings(), before);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(current()->settings().basic.contrast, 40) << "the restore is one undo step";
 }
 
@@ -131,9 +130,9 @@ TEST_F(PhoneEditStateTest, TilesOfTheListAndTheirTaps) {
     EXPECT_EQ(state.bodyGroup(), "Tự động");
     EXPECT_TRUE(state.firstLevel());
     state.chooseBodyGroup("Thủ công");
-    EXPECT_TRUE(editToolsOf(*library).bodyManual());
+    EXPECT_TRUE(library->editTools()->bodyManual());
     state.done();
-    EXPECT_FALSE(editToolsOf(*library).bodyManual());
+    EXPECT_FALSE(library->editTools()->bodyManual());
 }
 
 TEST_F(PhoneEditStateTest, ResetOfAModifiedSliderTile) {
@@ -155,14 +154,14 @@ TEST_F(PhoneEditStateTest, PresetNameSheetProposesAndTrims) {
 
     state.startSaving();
     EXPECT_EQ(state.namingId(), "save");
-    const std::size_t count = presetUseOf(*library).presets().size();
+    const std::size_t count = library->presetUse()->presets().size();
     EXPECT_EQ(state.namingName(), PhoneEditState::proposedPresetName(count));
     state.finishNaming("   ");
     EXPECT_EQ(state.namingId(), "save") << "a blank name keeps the sheet open";
     state.finishNaming("  ab  ");
     EXPECT_TRUE(state.namingId().isEmpty());
-    ASSERT_EQ(presetUseOf(*library).presets().size(), count + 1);
-    const auto& presets = presetUseOf(*library).presets();
+    ASSERT_EQ(library->presetUse()->presets().size(), count + 1);
+    const auto& presets = library->presetUse()->presets();
     const auto saved = std::find_if(presets.begin(), presets.end(), [](const Preset& p) { return p.name == "ab"; });
     ASSERT_NE(saved, presets.end());
 
@@ -171,6 +170,55 @@ TEST_F(PhoneEditStateTest, PresetNameSheetProposesAndTrims) {
     EXPECT_EQ(state.namingId(), "rename-" + id);
     EXPECT_EQ(state.namingName(), "ab");
     EXPECT_EQ(state.namingButton(), "Đổi tên");
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(PhoneEditStateTest, ControlRowPrecedence) {
+    const EditCategory colour = EditCategory::of(EditModule::Color);
+    const EditCategory effects = EditCategory::of(EditModule::Effects);
+
+    // The grading group: the wheel and three compact sliders of the chosen range; the blend has two.
+    state.go(EditLevel::categoryOf(colour), true);
+    state.go(EditLevel::groupOf(colour, "Color Grading"), true);
+    EXPECT_TRUE(state.wheelShown());
+    ASSERT_TRUE(state.rowSlidersShown());
+    EXPECT_EQ(state.rowSliders()[0]->title(), "Sắc độ");
+    EXPECT_TRUE(state.rowSliders()[2]->shown());
+    EXPECT_FALSE(state.slider()->shown());
+    state.rowSliders()[0]->setValue(40);
+    EXPECT_EQ(current()->settings().basic.extra.shadowsHue, 40);
+    EXPECT_EQ(current()->settings().basic.extra.shadowsSat, 25) << "a hue on an unsaturated range shows";
+    state.setGradeRange(4);
+    EXPECT_FALSE(state.wheelShown());
+    EXPECT_EQ(state.rowSliders()[0]->title(), "Hoà trộn");
+    EXPECT_FALSE(state.rowSliders()[2]->shown());
+
+    // The grain group shows its sliders together.
+    state.done();
+    state.go(EditLevel::categoryOf(effects), true);
+    state.go(EditLevel::groupOf(effects, "Hạt film"), true);
+    EXPECT_EQ(state.rowSliders()[1]->title(), "Cỡ hạt");
+    EXPECT_FALSE(state.wheelShown());
+
+    // A picker: its strip and, once a style is chosen, its slider.
+    state.go(EditLevel::categoryOf(effects), false);
+    const int flashRow = state.strip()->rowOf("Đèn flash");
+    ASSERT_GE(flashRow, 0);
+    state.tapStrip(flashRow);
+    EXPECT_FALSE(state.rowSlidersShown());
+    EXPECT_EQ(state.picker()->count(), 5);
+    EXPECT_EQ(state.picker()->chosenRow(), 0);
+    EXPECT_FALSE(state.slider()->shown());
+    state.picker()->choose(2);
+    EXPECT_EQ(current()->settings().basic.extra.flashStyle, 2);
+    EXPECT_EQ(state.picker()->chosenRow(), 2);
+    ASSERT_TRUE(state.slider()->shown());
+    EXPECT_EQ(state.slider()->value(), 60);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "CameraTabFixture.h"
 #include "TestEnvironment.h"
 #include "TestLibrary.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "session/CameraInfoState.h"
@@ -168,7 +168,7 @@ protected:
     PhotoRef addPhoto(const std::string& name, PhotoMeta meta) {
         auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / name, EditSettings::neutral(), true);
         item->meta = meta;
-        catalogOf(*library).registerPhoto(item);
+        library->catalog().registerPhoto(item);
         return item;
     }
 
@@ -196,7 +196,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh"));
     EXPECT_FALSE(shown(ui, "histogramRawBadge"));
 
-    selectionStateOf(*library).setCurrentID(jpeg->id);
+    library->selectionState()->setCurrentID(jpeg->id);
     ui.settle();
     EXPECT_FALSE(shown(ui, "histogramSummaryNote"));
     QStringList facts;
@@ -206,7 +206,7 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
     EXPECT_EQ(ui.item(QStringLiteral("histogramChart"))->height(), 86);
     ui.screenshot(QStringLiteral("session-histogram-card"));
 
-    selectionStateOf(*library).setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ui.settle();
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh")) << "a photo without capture facts";
     EXPECT_TRUE(shown(ui, "histogramRawBadge"));

@@ -15,8 +15,8 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 #include "library/PhotoCatalog.h"
 #include "tethering/CameraController.h"
 #include "util/UserDefaults.h"
@@ -53,10 +53,10 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made->wifi().setHost(wifiCamera.address());
         hub = made.get();
-        cameraUseOf(*library).setCamera(std::move(made));
-        ImportSettings settings = importerOf(*library).importSettings();
+        library->cameraUse()->setCamera(std::move(made));
+        ImportSettings settings = library->importer()->importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        importerOf(*library).setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 
     void TearDown() override {
@@ -71,7 +71,7 @@ protected:
     }
 
     static void forgetStoredKeys() {
-        for (const char* key : kStoredKeys) libraryDefaults().remove(key);
+        for (const char* key : kStoredKeys) Library::defaults().remove(key);
     }
 
     // A project of the catalog with its folder and "Goc" made.
@@ -83,12 +83,12 @@ protected:
         std::filesystem::create_directories(projectFolder / "Goc");
         album.kind = Album::Kind::session(projectFolder.string());
         album.live = std::move(live);
-        std::vector<Album> albums = catalogOf(*library).albums();
+        std::vector<Album> albums = library->catalog().albums();
         albums.push_back(album);
-        catalogOf(*library).setAlbums(std::move(albums));
+        library->catalog().setAlbums(std::move(albums));
         return album.id;
     }
-    void browse(const Uuid& project) { browsingOf(*library).setSource(LibrarySource::album(project)); }
+    void browse(const Uuid& project) { library->browsing()->setSource(LibrarySource::album(project)); }
 
     // Opens a PTP/IP session with the simulated camera.
     bool openPtpSession() {

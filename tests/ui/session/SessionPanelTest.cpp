@@ -3,7 +3,7 @@
 #include "SessionPanelFixture.h"
 #include "delivery/LiveGallery.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(SessionPanelTest, WithoutAProjectTheHeaderSaysSoAndDeliveryOnlyHints) {
         EXPECT_EQ(shown(ui, "sessionPanelPhoneHeader"), roomy);
         EXPECT_EQ(shown(ui, "sessionPhoneTabs"), roomy);
         EXPECT_EQ(shown(ui, "sessionTabs"), !roomy);
-        cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Deliver);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
         ui.settle();
         EXPECT_TRUE(shown(ui, "deliverHint"));
         EXPECT_EQ(text(ui, "deliverHint"), "Mở hoặc tạo một phiên chụp để giao ảnh cho khách.");
@@ -41,7 +41,7 @@ TEST_F(SessionPanelTest, WithoutAProjectTheHeaderSaysSoAndDeliveryOnlyHints) {
 TEST_F(SessionPanelTest, TheNoticeMakesTheBrowsedProjectReceiveTheShots) {
     const Uuid wedding = addProject("Tiệc cưới");
     const Uuid party = addProject("Sinh nhật");
-    setActiveSessionID(*library, std::nullopt);
+    library->setActiveSessionID(std::nullopt);
     browse(wedding);
     QmlHarness ui({320, 900});
     loadPanel(ui);
@@ -49,13 +49,13 @@ TEST_F(SessionPanelTest, TheNoticeMakesTheBrowsedProjectReceiveTheShots) {
     ASSERT_TRUE(shown(ui, "sessionTarget"));
     EXPECT_EQ(text(ui, "sessionTargetText"), "Ảnh chụp có dây đang vào “—”") << "no active project";
 
-    setActiveSessionID(*library, party);
+    library->setActiveSessionID(party);
     ui.settle();
     EXPECT_EQ(text(ui, "sessionTargetText"), "Ảnh chụp có dây đang vào “Sinh nhật”");
 
     ui.click(ui.item("sessionTargetButton"));
     ui.settle();
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), wedding);
+    EXPECT_EQ(library->catalog().activeSessionID(), wedding);
     EXPECT_FALSE(shown(ui, "sessionTarget"));
     EXPECT_DOUBLE_EQ(ui.item("sessionCameraTabLoader")->y(), 0) << "takes no space once resolved";
     const auto goc = folder / "Projects" / "Tiệc cưới" / "Goc";
@@ -64,7 +64,7 @@ TEST_F(SessionPanelTest, TheNoticeMakesTheBrowsedProjectReceiveTheShots) {
 
 TEST_F(SessionPanelTest, TheLiveDotAndStatusLineFollowTheLiveAlbum) {
     const Uuid wedding = addProject("Tiệc cưới", pausedAlbum());
-    setActiveSessionID(*library, wedding);
+    library->setActiveSessionID(wedding);
     browse(wedding);
     QmlHarness ui({320, 900});
     loadPanel(ui, true);
@@ -73,9 +73,9 @@ TEST_F(SessionPanelTest, TheLiveDotAndStatusLineFollowTheLiveAlbum) {
     EXPECT_EQ(text(ui, "sessionPanelLiveText"), "Nimbra tạm dừng");
     EXPECT_EQ(text(ui, "sessionPanelCameraText"), "Chưa nối máy ảnh");
 
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[0].live->on = true;
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     ui.settle();
     EXPECT_TRUE(ui.property("sessionPanelLiveDot", "on").toBool());
     EXPECT_EQ(text(ui, "sessionPanelLiveText"), "Đang tải lên Nimbra");
@@ -96,7 +96,7 @@ TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
                 {CameraUse::SessionTab::Deliver, "sessionDeliverTab"}};
     for (const bool roomy : {false, true}) {
         SCOPED_TRACE(roomy ? "phone" : "desktop");
-        cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Camera);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Camera);
         QmlHarness ui({320, 900});
         loadPanel(ui, roomy);
         for (int index : {2, 1, 0}) {
@@ -105,11 +105,11 @@ TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
             QQuickItem* strip = ui.item(roomy ? "sessionPhoneTabs" : "sessionTabs");
             ui.click(ui.item(strip, button));
             ui.settle();
-            EXPECT_EQ(cameraUseOf(*library).sessionTab(), tabs[index].tab);
+            EXPECT_EQ(library->cameraUse()->sessionTab(), tabs[index].tab);
             for (const auto& each : tabs)
                 EXPECT_EQ(shown(ui, each.content), each.tab == tabs[index].tab) << each.content;
         }
-        cameraUseOf(*library).openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+        library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
         ui.settle();
         EXPECT_TRUE(shown(ui, "sessionDeliverTab")) << "a tab chosen outside the panel shows at once";
         if (roomy) EXPECT_TRUE(ui.item("sessionPhoneTab2")->property("selected").toBool());
@@ -118,7 +118,7 @@ TEST_F(SessionPanelTest, BothTabStripsFollowTheLibrarysTab) {
 
 TEST_F(SessionPanelTest, TheCameraTabHoldsTheSectionsTheConnectionAllows) {
     const Uuid wedding = addProject("Tiệc cưới");
-    setActiveSessionID(*library, wedding);
+    library->setActiveSessionID(wedding);
     QmlHarness ui({320, 900});
     loadPanel(ui);
     EXPECT_TRUE(shown(ui, "guideCard") || shown(ui, "showGuide")) << "the session guide on the desktop";
@@ -143,7 +143,7 @@ TEST_F(SessionPanelTest, TheCameraTabHoldsTheSectionsTheConnectionAllows) {
 
 TEST_F(SessionPanelTest, EachTabDrawsAtPanelSize) {
     const Uuid wedding = addProject("Tiệc cưới", pausedAlbum());
-    setActiveSessionID(*library, wedding);
+    library->setActiveSessionID(wedding);
     browse(wedding);
     ptpCamera.setProperty(0x500F, {0x0004, 100, {100, 200, 400}});
     ASSERT_TRUE(openPtpSession());
@@ -156,7 +156,7 @@ TEST_F(SessionPanelTest, EachTabDrawsAtPanelSize) {
                 {CameraUse::SessionTab::Session, "session-panel-session"},
                 {CameraUse::SessionTab::Deliver, "session-panel-deliver"}};
     for (const auto& each : tabs) {
-        cameraUseOf(*library).setSessionTab(each.tab);
+        library->cameraUse()->setSessionTab(each.tab);
         ui.settle();
         EXPECT_FALSE(ui.screenshot(QString::fromLatin1(each.shot)).isEmpty());
     }

@@ -5,7 +5,7 @@
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "service/Usage.h"
 #include "util/UserDefaults.h"
@@ -20,14 +20,14 @@ class SessionPillTest : public test::NimbraPanelFixture {
 protected:
     void SetUp() override {
         NimbraPanelFixture::SetUp();
-        browsingOf(*library).setSource(LibrarySource::album(project));
+        library->browsing()->setSource(LibrarySource::album(project));
     }
 
     void goLive(bool on) {
-        std::vector<Album> albums = catalogOf(*library).albums();
+        std::vector<Album> albums = library->catalog().albums();
         albums[0].live = LiveGallery{
             "gl", "https://nimbra.app/a/gl", "https://nimbra.app/g/gl", "2027-01-30", on, false, std::nullopt};
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
     }
     // Jobs that wait: the engine holds no token, so none of them starts.
     void queueUploads(int count) {
@@ -97,7 +97,7 @@ TEST_F(SessionPillTest, CountsShowOnlyWhenThereIsSomethingToCount) {
     EXPECT_TRUE(shown("sessionPillHearts"));
     ui.screenshot(QStringLiteral("session-pill"));
 
-    browsingOf(*library).setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     ui.settle();
     EXPECT_FALSE(shown("pill")) << "placed only while a project is browsed";
 }
@@ -113,7 +113,7 @@ TEST_F(SessionPillTest, TheCompactCapsuleShowsOnlyTheSymbolAndTheDot) {
     for (const char* hidden : {"sessionPillTitle", "sessionPillPending", "sessionPillHearts", "sessionPillHighlight"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     const QColor closed = ui.property("sessionPillCapsule", "color").value<QColor>();
-    cameraUseOf(*library).setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     ui.settle();
     EXPECT_NE(ui.property("sessionPillCapsule", "color").value<QColor>(), closed) << "the fill shows the panel";
     EXPECT_FALSE(shown("sessionPillHighlight"));
@@ -122,20 +122,20 @@ TEST_F(SessionPillTest, TheCompactCapsuleShowsOnlyTheSymbolAndTheDot) {
 TEST_F(SessionPillTest, AClickHidesAShownPanelAndOpensAHiddenOne) {
     loadPill(false);
     EXPECT_FALSE(shown("sessionPillHighlight"));
-    cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Deliver);
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
     ui.click(ui.item("pill"));
-    EXPECT_TRUE(cameraUseOf(*library).showTether());
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Camera)
+    EXPECT_TRUE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Camera)
         << "no camera: the panel opens on the camera tab";
     ui.settle();
     EXPECT_TRUE(shown("sessionPillHighlight"));
 
-    cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Deliver);
-    const auto active = catalogOf(*library).activeSessionID();
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
+    const auto active = library->catalog().activeSessionID();
     ui.click(ui.item("pill"));
-    EXPECT_FALSE(cameraUseOf(*library).showTether());
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver) << "hiding changes nothing else";
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), active);
+    EXPECT_FALSE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver) << "hiding changes nothing else";
+    EXPECT_EQ(library->catalog().activeSessionID(), active);
 }
 
 TEST_F(SessionPillTest, TheTooltipNamesTheCameraAndTheLinuxShortcut) {

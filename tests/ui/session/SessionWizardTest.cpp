@@ -15,8 +15,8 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
+#include "library/Library.h"
 #include "library/LibraryOptions.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
@@ -107,11 +107,11 @@ protected:
         wifiCamera.onRequest = [this] { loop.post([] {}); };
         made_hub->wifi().setHost(wifiCamera.address());
         hub = made_hub.get();
-        cameraUseOf(*library).setCamera(std::move(made_hub));
+        library->cameraUse()->setCamera(std::move(made_hub));
         hub->start();
-        ImportSettings settings = importerOf(*library).importSettings();
+        ImportSettings settings = library->importer()->importSettings();
         settings.rootFolder = (folder / "Projects").string();
-        importerOf(*library).setImportSettings(settings);
+        library->importer()->setImportSettings(settings);
     }
 
     void TearDown() override {
@@ -123,7 +123,7 @@ protected:
     }
 
     static void forgetStoredKeys() {
-        for (const char* key : kStoredKeys) libraryDefaults().remove(key);
+        for (const char* key : kStoredKeys) Library::defaults().remove(key);
     }
 
     QQuickItem* load(QmlHarness& ui) {
@@ -197,9 +197,9 @@ protected:
 
 TEST_F(SessionWizardTest, TheConnectionStepIsSkippedOnlyWhileTheCameraIsReachable) {
     const auto requested = [&](int step) {
-        cameraUseOf(*library).openSessionWizard(step);
-        EXPECT_TRUE(cameraUseOf(*library).sessionWizard());
-        return cameraUseOf(*library).wizardStepRequest().value_or(-1);
+        library->cameraUse()->openSessionWizard(step);
+        EXPECT_TRUE(library->cameraUse()->sessionWizard());
+        return library->cameraUse()->wizardStepRequest().value_or(-1);
     };
     EXPECT_EQ(requested(0), 0) << "nothing connected";
     EXPECT_EQ(requested(2), 2);
@@ -229,11 +229,11 @@ TEST_F(SessionWizardTest, TheFrameTakesStepRequestsClampsItsStepsAndClosesOnlyWi
     EXPECT_TRUE(shown(ui, "cableGuide")) << "cable by default";
     ui.screenshot(QStringLiteral("session-wizard-connect"));
 
-    cameraUseOf(*library).openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "wizardTitle"), QStringLiteral("Gửi ảnh đi đâu?"));
     EXPECT_EQ(text(ui, "wizardProgress"), QStringLiteral("Bước 3/3"));
-    EXPECT_FALSE(cameraUseOf(*library).wizardStepRequest()) << "taken and cleared";
+    EXPECT_FALSE(library->cameraUse()->wizardStepRequest()) << "taken and cleared";
     EXPECT_TRUE(shown(ui, "wizardStart"));
     EXPECT_FALSE(shown(ui, "wizardNext"));
 
@@ -330,7 +330,7 @@ TEST_F(SessionWizardTest, WiFiShowsTheCameraBoxAndAConnectedRemoteShowsTheReadyL
     state->setProperty("link", true);
     ui.settle();
     EXPECT_TRUE(shown(ui, "wifiCameraBox"));
-    EXPECT_TRUE(libraryDefaults().boolean("connectOverWiFi")) << "stored";
+    EXPECT_TRUE(Library::defaults().boolean("connectOverWiFi")) << "stored";
     ASSERT_TRUE(connectRemote());
     ASSERT_TRUE(settle(ui, [&] { return shown(ui, "cameraReadyLine"); }));
     EXPECT_EQ(text(ui, "cameraStatusTitle"), QStringLiteral("Chưa cắm máy ảnh")) << "no USB camera";
@@ -364,32 +364,32 @@ TEST_F(SessionWizardTest, TheCableGuideUnfoldsOneMakerAtATime) {
 TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     Preset portrait;
     portrait.name = "Chân dung";
-    presetUseOf(*library).editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
-    ImportSettings stale = importerOf(*library).importSettings();
+    library->presetUse()->editPresets([&](std::vector<Preset>& presets) { presets.insert(presets.begin(), portrait); });
+    ImportSettings stale = library->importer()->importSettings();
     stale.nextEffect = ImportSettings::NextEffect::Preset;
     stale.presetID = Uuid::random();  // a preset no longer there
-    importerOf(*library).setImportSettings(stale);
+    library->importer()->setImportSettings(stale);
 
     QmlHarness ui({540, 700});
     load(ui);
-    cameraUseOf(*library).openSessionWizard(1);
+    library->cameraUse()->openSessionWizard(1);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("fileTypesChip"), "text").toString(), QStringLiteral("Chỉ JPEG/HEIF"));
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Giống ảnh trước"))
         << "a missing preset reads as the previous photo's edit";
 
     int writes = 0;
-    QObject::connect(&importerOf(*library), &Importer::importSettingsChanged, [&] { ++writes; });
+    QObject::connect(library->importer(), &Importer::importSettingsChanged, [&] { ++writes; });
     ui.click(ui.item(QStringLiteral("timingAfterShoot")));
     EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(importerOf(*library).importSettings().autoExport);
-    EXPECT_EQ(loadSetting<ImportSettings>("importSettings")->autoExport, false) << "stored";
+    EXPECT_FALSE(library->importer()->importSettings().autoExport);
+    EXPECT_EQ(Library::load<ImportSettings>("importSettings")->autoExport, false) << "stored";
 
     ui.click(reveal(ui, QStringLiteral("fileTypesChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("fileTypesMenu_2")));
     EXPECT_EQ(writes, 2);
-    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Both);
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Both);
     EXPECT_EQ(hub->importTypes(), ImportFileTypes::Both) << "handed to the camera";
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
@@ -397,19 +397,19 @@ TEST_F(SessionWizardTest, TheTimingStepWritesTheImportSettings) {
     ui.screenshot(QStringLiteral("session-wizard-timing-effects"));
     ui.click(ui.item(QStringLiteral("effectMenu_1")));
     EXPECT_EQ(writes, 3) << "the effect and the preset in one write";
-    EXPECT_EQ(importerOf(*library).importSettings().presetID, portrait.id);
-    EXPECT_EQ(importerOf(*library).importSettings().nextEffect, ImportSettings::NextEffect::Preset);
+    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id);
+    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::Preset);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("effectChip"), "text").toString(), QStringLiteral("Chân dung"));
 
     ui.click(reveal(ui, QStringLiteral("effectChip")));
     ui.settle();
     ui.click(ui.item(QStringLiteral("effectMenu_0")));
-    EXPECT_EQ(importerOf(*library).importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
-    EXPECT_EQ(importerOf(*library).importSettings().presetID, portrait.id) << "the preset stays chosen for later";
+    EXPECT_EQ(library->importer()->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
+    EXPECT_EQ(library->importer()->importSettings().presetID, portrait.id) << "the preset stays chosen for later";
 
     // The destinations step reminds of the choice made here.
-    cameraUseOf(*library).openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "sendTimingText"), QStringLiteral("Ảnh lên khi bạn chọn ảnh rồi Xuất"));
     EXPECT_EQ(ui.property(QStringLiteral("sendTimingSymbol"), "symbol").toString(), QStringLiteral("clock"));
@@ -419,7 +419,7 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     QmlHarness ui({540, 700});
     QQuickItem* root = load(ui);
     QObject* state = wizardState(ui);
-    cameraUseOf(*library).openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_TRUE(ui.property(QStringLiteral("cloudSwitch"), "checked").toBool()) << "signed in, on by default";
     EXPECT_TRUE(shown(ui, "cloudSetup"));
@@ -443,20 +443,20 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     ui.settle();
     EXPECT_TRUE(start->isEnabled()) << "without an album the PIN plays no part";
     EXPECT_FALSE(shown(ui, "cloudSetup"));
-    EXPECT_FALSE(libraryDefaults().boolean("newSessionCloud", true)) << "stored";
+    EXPECT_FALSE(Library::defaults().boolean("newSessionCloud", true)) << "stored";
 
     state->setProperty("name", QStringLiteral("Không gửi"));
     ui.click(start);
     EXPECT_EQ(root->property("closes").toInt(), 1) << "the sheet is asked to close at once";
     EXPECT_EQ(text(ui, "wizardStart"), QStringLiteral("Đang tạo…"));
     loop.advance(449ms);
-    EXPECT_TRUE(catalogOf(*library).albums().empty()) << "not before the sheet has gone";
+    EXPECT_TRUE(library->catalog().albums().empty()) << "not before the sheet has gone";
     loop.advance(1ms);
-    ASSERT_TRUE(settle(ui, [&] { return !catalogOf(*library).albums().empty(); }));
-    const Album& session = catalogOf(*library).albums().back();
+    ASSERT_TRUE(settle(ui, [&] { return !library->catalog().albums().empty(); }));
+    const Album& session = library->catalog().albums().back();
     EXPECT_TRUE(session.name.starts_with("Phiên chụp ")) << "without an album the typed name is not used";
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), session.id);
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->catalog().activeSessionID(), session.id);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
 }
 
 // The name typed in the new-project sheet is the session's, shown in the wizard's field, and
@@ -465,22 +465,22 @@ TEST_F(SessionWizardTest, TheNameTypedBeforeTheWizardNamesTheSession) {
     QmlHarness ui({540, 700});
     load(ui);
     QObject* state = wizardState(ui);
-    cameraUseOf(*library).openSessionWizard(2, "  Tiệc tối ");
+    library->cameraUse()->openSessionWizard(2, "  Tiệc tối ");
     ui.settle();
     EXPECT_EQ(state->property("name").toString(), QStringLiteral("Tiệc tối"));
     state->setProperty("cloudDefault", false);
     ui.settle();
     ui.click(ui.item(QStringLiteral("wizardStart")));
     loop.advance(450ms);
-    ASSERT_TRUE(settle(ui, [&] { return !catalogOf(*library).albums().empty(); }));
-    EXPECT_EQ(catalogOf(*library).albums().back().name, "Tiệc tối");
+    ASSERT_TRUE(settle(ui, [&] { return !library->catalog().albums().empty(); }));
+    EXPECT_EQ(library->catalog().albums().back().name, "Tiệc tối");
 }
 
 TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     QmlHarness ui({540, 700});
     load(ui);
     QObject* state = wizardState(ui);
-    cameraUseOf(*library).openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("driveToggle"), "subtitle").toString(),
               QStringLiteral("Kết nối Google một lần khi bật"));
@@ -491,12 +491,12 @@ TEST_F(SessionWizardTest, TheDriveSwitchStoresOnlyWhileGoogleIsConnected) {
     EXPECT_EQ(ui.property(QStringLiteral("driveToggle"), "subtitle").toString(), QStringLiteral("studio@example.test"));
     QMetaObject::invokeMethod(state, "setAutoUpload", Q_ARG(bool, true));
     ui.settle();
-    EXPECT_TRUE(libraryDefaults().boolean("autoUploadNewSessions"));
+    EXPECT_TRUE(Library::defaults().boolean("autoUploadNewSessions"));
     EXPECT_TRUE(ui.property(QStringLiteral("driveSwitch"), "checked").toBool());
     reveal(ui, QStringLiteral("driveCard"));
     ui.screenshot(QStringLiteral("session-wizard-destinations-drive"));
     QMetaObject::invokeMethod(state, "setAutoUpload", Q_ARG(bool, false));
-    EXPECT_FALSE(libraryDefaults().boolean("autoUploadNewSessions", true));
+    EXPECT_FALSE(Library::defaults().boolean("autoUploadNewSessions", true));
 
     // Signed out of the service: no album, and the switch cannot be turned.
     engine->setTokenOverride(std::nullopt);
@@ -526,7 +526,7 @@ TEST_F(SessionWizardTest, SignedOutTheCloudCardOffersTheSignIn) {
 
     QmlHarness ui({540, 700});
     load(ui);
-    cameraUseOf(*library).openSessionWizard(2);
+    library->cameraUse()->openSessionWizard(2);
     ui.settle();
     EXPECT_EQ(text(ui, "cloudSubtitle"), QStringLiteral("Đăng nhập tài khoản Velmora để dùng"));
     ASSERT_TRUE(shown(ui, "signInButton"));

@@ -7,7 +7,7 @@
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "session/SessionDeliveryState.h"
 #include "session/TetherImportState.h"
 #include "util/UserDefaults.h"
@@ -32,7 +32,7 @@ protected:
 
     QQuickItem* loadTab(QmlHarness& ui, bool advancedOpen = false) {
         UserDefaults::shared().setBoolean("advanced.sessionPanel.session", advancedOpen);
-        cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Session);
+        library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
         return loadPanel(ui);
     }
     TetherImportState* rules(QmlHarness& ui) {
@@ -45,15 +45,15 @@ protected:
     PhotoRef addPhoto(const Uuid& project, const std::filesystem::path& file) {
         std::ofstream(file) << "x";
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        catalogOf(*library).registerPhoto(item);
-        std::vector<Album> albums = catalogOf(*library).albums();
+        library->catalog().registerPhoto(item);
+        std::vector<Album> albums = library->catalog().albums();
         for (Album& album : albums)
             if (album.id == project) album.photoIDs.push_back(item->id);
-        catalogOf(*library).setAlbums(albums);
+        library->catalog().setAlbums(albums);
         return item;
     }
     std::filesystem::path projectFolder(const Uuid& project) {
-        return *catalogOf(*library).album(project)->kind.sessionPath();
+        return *library->catalog().album(project)->kind.sessionPath();
     }
 };
 
@@ -82,8 +82,8 @@ TEST_F(TetherImportTest, EveryChoiceWritesTheWholeSettingsOnce) {
     QmlHarness ui({320, 900});
     loadTab(ui);
     TetherImportState* state = rules(ui);
-    QSignalSpy writes(&importerOf(*library), &Importer::importSettingsChanged);
-    const auto stored = [] { return *loadSetting<ImportSettings>("importSettings"); };
+    QSignalSpy writes(library->importer(), &Importer::importSettingsChanged);
+    const auto stored = [] { return *Library::load<ImportSettings>("importSettings"); };
 
     state->chooseFormat(1);
     EXPECT_EQ(writes.count(), 1) << "renaming and its template in one write";
@@ -132,7 +132,7 @@ TEST_F(TetherImportTest, TheSaveFolderMenuRoutesShotsIntoTheChosenProject) {
     ASSERT_EQ(state->sessions()->rows().size(), 3u);
     EXPECT_EQ(state->sessionsDivider(), 0);
     state->chooseSession(0);
-    EXPECT_EQ(catalogOf(*library).activeSessionID(), wedding);
+    EXPECT_EQ(library->catalog().activeSessionID(), wedding);
     EXPECT_EQ(state->sessionTitle(), "Tiệc cưới");
     EXPECT_EQ(state->folderSubtitle(), "…/Tiệc cưới/Goc");
     EXPECT_EQ(state->folderTip().toStdString(), (projectFolder(wedding) / "Goc").string());
@@ -140,7 +140,7 @@ TEST_F(TetherImportTest, TheSaveFolderMenuRoutesShotsIntoTheChosenProject) {
     EXPECT_EQ(hub->downloadDirectory(), projectFolder(wedding) / "Goc");
 
     state->chooseSession(1);
-    EXPECT_TRUE(cameraUseOf(*library).sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
+    EXPECT_TRUE(library->cameraUse()->sessionWizard()) << "“Phiên chụp mới…” opens the wizard";
 }
 
 TEST_F(TetherImportTest, TheJPEGRowCountsThePanelProjectsPairs) {
@@ -162,9 +162,9 @@ TEST_F(TetherImportTest, TheJPEGRowCountsThePanelProjectsPairs) {
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->pairs() == 0; }));
     ui.settle();
     EXPECT_FALSE(shown(ui, "jpegRow")) << "no pairs and no JPEG preference: no row";
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[1].preferJPEG = true;
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     ui.settle();
     EXPECT_TRUE(shown(ui, "jpegRow")) << "kept so that it can be switched off";
     EXPECT_EQ(ui.property("jpegRow", "subtitle").toString(), "0 ảnh có cả RAW và JPEG cùng tên");
@@ -211,16 +211,16 @@ TEST_F(TetherImportTest, TheClientScreenSwitchOpensAndClosesOnlyOnAChange) {
 }
 
 TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
-    ImportSettings settings = importerOf(*library).importSettings();
+    ImportSettings settings = library->importer()->importSettings();
     settings.cameraFileTypes = ImportFileTypes::Both;
-    importerOf(*library).setImportSettings(settings);
+    library->importer()->setImportSettings(settings);
     ptpCamera.setProperty(0x5004, {0x0002, 4, {2, 4, 7}});  // "NEF (RAW)"
     ASSERT_TRUE(openPtpSession());
     QmlHarness ui({320, 900});
     loadTab(ui, true);
     TetherImportState* state = rules(ui);
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Raw); }));
-    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Raw)
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
         << "the camera's one kind is stored";
     ui.settle();
     EXPECT_EQ(text(ui, "fixedFileType"), "RAW");
@@ -232,7 +232,7 @@ TEST_F(TetherImportTest, TheFileTypeRowFollowsACameraThatShootsOneKind) {
     hub->refreshProperties();
     ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return state->cameraType() == int(ImportFileTypes::Both); }));
     ui.settle();
-    EXPECT_EQ(importerOf(*library).importSettings().cameraFileTypes, ImportFileTypes::Raw)
+    EXPECT_EQ(library->importer()->importSettings().cameraFileTypes, ImportFileTypes::Raw)
         << "both kinds keep the stored choice";
     EXPECT_TRUE(shown(ui, "fileTypePills"));
     EXPECT_EQ(ui.property("fileTypePills", "selection").toInt(), int(ImportFileTypes::Raw));
@@ -277,14 +277,14 @@ TEST_F(TetherImportTest, TheDeliveryRowsFollowTheProjectsAlbum) {
     EXPECT_FALSE(shown(ui, "refreshRowInAdvanced")) << "no album and no Drive upload: no re-upload row";
 
     delivery(ui)->setLiveOn(true);
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver)
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver)
         << "no album yet: the delivery tab makes one";
-    EXPECT_FALSE(catalogOf(*library).album(wedding)->live);
+    EXPECT_FALSE(library->catalog().album(wedding)->live);
 
-    cameraUseOf(*library).setSessionTab(CameraUse::SessionTab::Session);
-    std::vector<Album> albums = catalogOf(*library).albums();
+    library->cameraUse()->setSessionTab(CameraUse::SessionTab::Session);
+    std::vector<Album> albums = library->catalog().albums();
     albums[0].live = LiveGallery{"g1", "https://nimbra.app/a/g1", "https://nimbra.app/g/g1", "", true, false, {}};
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     ui.settle();
     EXPECT_EQ(text(ui, "nimbraManage"), "Quản lý");
     EXPECT_EQ(ui.property("nimbraRow", "subtitle").toString(), "0 ảnh đã lên");

@@ -8,7 +8,6 @@
 #include "library/EditToolState.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
@@ -121,13 +120,13 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("nextPhoto");
     EXPECT_EQ(library.selectionState()->currentID(), photos[1]->id);
     trigger("editPhoto");
-    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library.navigation()->viewMode(), ViewMode::Edit);
     trigger("backToProject");
-    EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library.navigation()->viewMode(), ViewMode::Grid);
     trigger("recentImport");
     EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Recent);
     trigger("projectList");
-    EXPECT_EQ(navigationOf(library).screen(), Screen::Home);
+    EXPECT_EQ(library.navigation()->screen(), Screen::Home);
 
     library.selectionState()->setCurrentID(photos[0]->id);
     library.selectionState()->setSelection({photos[0]->id});
@@ -199,17 +198,17 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     EXPECT_EQ(album.name, "Album " + std::to_string(albumsBefore + 1));
     EXPECT_EQ(library.browsing()->source().kind, LibrarySource::Kind::Album);
     EXPECT_EQ(library.browsing()->source().albumID, album.id);
-    EXPECT_EQ(browsingOf(library).visible().size(), 2u) << "the new album is browsed with its two photos";
+    EXPECT_EQ(library.browsing()->visible().size(), 2u) << "the new album is browsed with its two photos";
 
     trigger("exportAndUpload");
     EXPECT_TRUE(library.exports()->showExportJobs());
     // The album manager over the export queue's sheet: the sheet closes, the screen shows it.
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(navigationOf(library).screen(), Screen::Nimbra);
+    EXPECT_EQ(library.navigation()->screen(), Screen::Nimbra);
     EXPECT_FALSE(library.exports()->showExportJobs());
     test::settleWindow(app->mainWindow());
     EXPECT_NE(test::child(app->mainWindow(), "nimbraManager"), nullptr);
-    navigationOf(library).goHome();
+    library.navigation()->goHome();
 
     const bool camera = library.cameraUse()->camera() != nullptr;
     EXPECT_EQ(find("capture")->property("enabled").toBool(), camera);
@@ -237,14 +236,14 @@ TEST_F(AppCommandsTest, TheSessionItemsActWhereThePanelLives) {
     Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session((folder / "Cuoi An").string())};
     library.setAlbums({project});
     library.browsing()->setSource(LibrarySource::album(project.id));
-    navigationOf(library).setScreen(Screen::Home);
+    library.navigation()->setScreen(Screen::Home);
     QObject* session = find("sessionPanel");
     EXPECT_FALSE(session->property("enabled").toBool()) << "no panel on the home screen";
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(library.cameraUse()->showTether());
 
-    navigationOf(library).openProject(project.id);
-    ASSERT_EQ(navigationOf(library).screen(), Screen::Project);
+    library.navigation()->openProject(project.id);
+    ASSERT_EQ(library.navigation()->screen(), Screen::Project);
     EXPECT_TRUE(session->property("enabled").toBool());
     EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
@@ -252,14 +251,14 @@ TEST_F(AppCommandsTest, TheSessionItemsActWhereThePanelLives) {
     EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(library.cameraUse()->showTether());
-    navigationOf(library).setScreen(Screen::Nimbra);
+    library.navigation()->setScreen(Screen::Nimbra);
     EXPECT_FALSE(session->property("enabled").toBool()) << "nor on the album manager";
 
     QObject* deliver = find("deliverProject");
     EXPECT_TRUE(deliver->property("enabled").toBool());
     EXPECT_EQ(deliver->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
     QMetaObject::invokeMethod(deliver, "triggered");
-    EXPECT_EQ(navigationOf(library).screen(), Screen::Project) << "the panel's screen comes first";
+    EXPECT_EQ(library.navigation()->screen(), Screen::Project) << "the panel's screen comes first";
     EXPECT_TRUE(library.cameraUse()->showTether());
     EXPECT_EQ(library.cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
 }
@@ -269,10 +268,10 @@ TEST_F(AppCommandsTest, CaptureWithoutACameraSaysThereIsNone) {
     Library& library = app->library();
     ASSERT_NE(library.cameraUse()->camera(), nullptr);
     ASSERT_FALSE(library.cameraUse()->camera()->canCapture());
-    navigationOf(library).setLastMessage(std::nullopt);
+    library.navigation()->setLastMessage(std::nullopt);
     QTest::keyClick(app->mainWindow(), Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(navigationOf(library).lastMessage(), "Chưa kết nối máy ảnh.");
-    navigationOf(library).setScreen(Screen::Home);
+    EXPECT_EQ(library.navigation()->lastMessage(), "Chưa kết nối máy ảnh.");
+    library.navigation()->setScreen(Screen::Home);
     test::settleWindow(app->mainWindow());
     QQuickItem* line = test::child(app->mainWindow(), "statusLine");
     ASSERT_NE(line, nullptr);

@@ -3,7 +3,6 @@
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -184,10 +183,10 @@ TEST(LibraryOpenTest, AKnownPhotoOpensInItsProjectAndOtherFilesWait) {
         library.importer()->openFromSystem(
             {QUrl::fromLocalFile(QString::fromStdString((folder / "known.jpg").string()))});
         EXPECT_EQ(library.browsing()->source(), LibrarySource::album(project.id));
-        EXPECT_EQ(navigationOf(library).screen(), Screen::Project);
+        EXPECT_EQ(library.navigation()->screen(), Screen::Project);
         EXPECT_EQ(library.selectionState()->currentID(), known->id);
         EXPECT_EQ(library.selectionState()->selection(), std::set<Uuid>{known->id});
-        EXPECT_EQ(navigationOf(library).viewMode(), ViewMode::Edit);
+        EXPECT_EQ(library.navigation()->viewMode(), ViewMode::Edit);
         EXPECT_FALSE(library.importer()->systemOpen());
 
         const QUrl a = QUrl::fromLocalFile("/shoot/a.jpg"), b = QUrl::fromLocalFile("/shoot/b.jpg");

@@ -3,7 +3,7 @@
 #include "ShellTesting.h"
 #include "TestLibrary.h"
 #include "kit/WindowActions.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "shell/ClientPictureState.h"
@@ -37,8 +37,8 @@ TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
     EXPECT_EQ(state.source(), ClientPictureState::Source::None) << "no current photo";
 
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), "/nowhere/A.JPG", EditSettings::neutral(), false);
-    catalogOf(library).registerPhoto(photo);
-    selectionStateOf(library).setCurrentID(photo->id);
+    library.catalog().registerPhoto(photo);
+    library.selectionState()->setCurrentID(photo->id);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None) << "a current photo with no image yet";
     EXPECT_TRUE(state.picture().empty());
 
@@ -53,7 +53,7 @@ TEST_F(ClientWindowTest, ThePictureFallsBackFromBeforeToThumbnailToNone) {
     EXPECT_EQ(state.source(), ClientPictureState::Source::Before) << "the unedited image before the thumbnail";
     EXPECT_EQ(state.picture().width(), 60);
 
-    selectionStateOf(library).setCurrentID(std::nullopt);
+    library.selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(state.source(), ClientPictureState::Source::None);
 }
 

@@ -5,7 +5,6 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
@@ -137,24 +136,24 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("home-empty"));
 
     lib().projects()->newProject(makeShoot());
-    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }))
+    ASSERT_TRUE(eventually([&] { return lib().browsing()->visible().size() == 2; }))
         << "the folder's photos were not imported";
     const Uuid project = lib().browsing()->source().albumID;
-    navigationOf(lib()).setScreen(Screen::Home);
+    lib().navigation()->setScreen(Screen::Home);
     settle();
     expectEnglish(QStringLiteral("home"));
 
-    navigationOf(lib()).openProject(project);
+    lib().navigation()->openProject(project);
     ASSERT_TRUE(eventually(
-        [&] { return navigationOf(lib()).screen() == Screen::Project && browsingOf(lib()).visible().size() == 2; }));
-    navigationOf(lib()).setViewMode(ViewMode::Grid);
+        [&] { return lib().navigation()->screen() == Screen::Project && lib().browsing()->visible().size() == 2; }));
+    lib().navigation()->setViewMode(ViewMode::Grid);
     settle();
     expectEnglish(QStringLiteral("grid"));
 
     // The editor, module by module, each with its sections opened.
-    lib().selectionState()->setCurrentID(browsingOf(lib()).visible().front()->id);
-    lib().selectionState()->setSelection({browsingOf(lib()).visible().front()->id});
-    navigationOf(lib()).setViewMode(ViewMode::Edit);
+    lib().selectionState()->setCurrentID(lib().browsing()->visible().front()->id);
+    lib().selectionState()->setSelection({lib().browsing()->visible().front()->id});
+    lib().navigation()->setViewMode(ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     const auto tiles = moduleTiles(window()->contentItem());
     ASSERT_GT(tiles.size(), 5u) << "the inspector's rail";
@@ -171,7 +170,7 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     expectEnglish(QStringLiteral("editor-presets"));
 
     // The export sheet, with its advanced settings and upload choices open.
-    navigationOf(lib()).setViewMode(ViewMode::Grid);
+    lib().navigation()->setViewMode(ViewMode::Grid);
     app->commands().post(QStringLiteral("velmora.showExport"));
     settle();
     QObject* sheetState = window()->findChild<QObject*>(QStringLiteral("exportSheetState"));
@@ -199,7 +198,7 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
 // The album manager as a screen, for an account without albums: its bar, usage card, chips, the
 // new-album row, the empty text and the overview.
 TEST_F(EnglishScreensTest, TheAlbumManagerShowsNoVietnameseText) {
-    navigationOf(lib()).openNimbra(std::nullopt);
+    lib().navigation()->openNimbra(std::nullopt);
     ASSERT_TRUE(eventually([&] { return find("nimbraManager") != nullptr; }));
     expectEnglish(QStringLiteral("nimbra-manager"));
 }
@@ -208,8 +207,8 @@ TEST_F(EnglishScreensTest, TheAlbumManagerShowsNoVietnameseText) {
 // sheet names its cards as they read.
 TEST_F(EnglishScreensTest, HomeShowsProjectsFirstAndTheNewProjectSheetInEnglish) {
     lib().projects()->newProject(makeShoot());
-    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }));
-    navigationOf(lib()).setScreen(Screen::Home);
+    ASSERT_TRUE(eventually([&] { return lib().browsing()->visible().size() == 2; }));
+    lib().navigation()->setScreen(Screen::Home);
     settle();
     QQuickItem* projects = find("projectGrid");
     QQuickItem* strip = find("communityStrip");
@@ -289,9 +288,9 @@ TEST_F(EnglishScreensTest, SettingsGuideSessionCameraAndUndoShowNoVietnameseText
     settle();
 
     lib().projects()->newProject(makeShoot());
-    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 2; }));
-    navigationOf(lib()).setViewMode(ViewMode::Grid);
-    lib().selectionState()->setSelection({browsingOf(lib()).visible().front()->id});
+    ASSERT_TRUE(eventually([&] { return lib().browsing()->visible().size() == 2; }));
+    lib().navigation()->setViewMode(ViewMode::Grid);
+    lib().selectionState()->setSelection({lib().browsing()->visible().front()->id});
     settle();
     QTest::keyClick(window(), Qt::Key_Delete);
     ASSERT_TRUE(eventually([&] { return find("undoToastMessage") && find("undoToastMessage")->isVisible(); }));

@@ -4,7 +4,7 @@
 #include "TestEnvironment.h"
 #include "library/Desktop.h"
 #include "library/Exports.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "shell/FileChooserModel.h"
 #include "shell/WindowedDesktop.h"
@@ -235,7 +235,7 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
         parent = window.transientParent();
         clickOn(window, named(window, "chooserCancel"));
     });
-    EXPECT_FALSE(choose(desktopOf(app.library()), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
+    EXPECT_FALSE(choose(app.library().desktop(), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
     EXPECT_EQ(parent, app.mainWindow());
 }
 
@@ -244,18 +244,18 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
 TEST(WindowedDesktopInstall, TheExportFolderDialogOpensOverTheMainWindow) {
     VelmoraApp app(appOptions({"velmora", "--window"}));
     ASSERT_TRUE(app.start());
-    auto* desktop = dynamic_cast<ui::WindowedDesktop*>(&desktopOf(app.library()));
+    auto* desktop = dynamic_cast<ui::WindowedDesktop*>(&app.library().desktop());
     ASSERT_TRUE(desktop);
-    const auto folderBefore = exportsOf(app.library()).exportSettings().folderPath;
-    exportsOf(app.library()).chooseExportFolder();
+    const auto folderBefore = app.library().exports()->exportSettings().folderPath;
+    app.library().exports()->chooseExportFolder();
     QObject* dialog = desktop->folderChooser();
     ASSERT_TRUE(dialog) << "the chooser is up";
     EXPECT_TRUE(dialog->property("visible").toBool());
-    EXPECT_EQ(navigationOf(app.library()).lastMessage(), std::nullopt);
+    EXPECT_EQ(app.library().navigation()->lastMessage(), std::nullopt);
     saveScreenshot(app.mainWindow(), "shell-export-folder-dialog");
     QMetaObject::invokeMethod(dialog, "reject");
     ASSERT_TRUE(QTest::qWaitFor([&] { return desktop->folderChooser() == nullptr; }, 10000));
-    EXPECT_EQ(exportsOf(app.library()).exportSettings().folderPath, folderBefore);
+    EXPECT_EQ(app.library().exports()->exportSettings().folderPath, folderBefore);
 }
 
 // Without a window to show over, the system's folder dialog cannot open: the chooser gives up at

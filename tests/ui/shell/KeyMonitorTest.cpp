@@ -6,7 +6,6 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
@@ -75,7 +74,7 @@ protected:
             if (library().selectionState()->currentID() == photos[i]->id) return int(i);
         return -1;
     }
-    std::string message() { return navigationOf(library()).lastMessage().value_or(""); }
+    std::string message() { return library().navigation()->lastMessage().value_or(""); }
 };
 
 TEST_F(KeyMonitorTest, MarkKeysChangeTheCurrentPhoto) {
@@ -119,7 +118,7 @@ TEST_F(KeyMonitorTest, FlagsApplyToASelectionAndAdvanceOnlyInTheEditView) {
 
     library().selectionState()->setSelection({photos[0]->id});
     letter('e');
-    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library().navigation()->viewMode(), ViewMode::Edit);
     letter('x');
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Reject);
     EXPECT_EQ(currentIndex(), 1) << "the edit view moves on to the next photo";
@@ -142,7 +141,7 @@ TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
     EXPECT_EQ(library().selectionState()->selection(), std::set<Uuid>{photos[2]->id});
 
     key(Qt::Key_Return);
-    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library().navigation()->viewMode(), ViewMode::Edit);
     key(Qt::Key_Down);
     EXPECT_EQ(currentIndex(), 2) << "with the filmstrip at the bottom, Down belongs to the focused view";
     Library::defaults().setString("filmstripPlacement", "left");
@@ -154,12 +153,12 @@ TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
 
 TEST_F(KeyMonitorTest, NavigationKeysMoveBetweenEditGridAndHome) {
     letter('d');
-    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(library().navigation()->viewMode(), ViewMode::Edit);
     letter('g');
-    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Grid);
-    EXPECT_EQ(navigationOf(library()).screen(), Screen::Project);
+    EXPECT_EQ(library().navigation()->viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library().navigation()->screen(), Screen::Project);
     letter('g');
-    EXPECT_EQ(navigationOf(library()).screen(), Screen::Home);
+    EXPECT_EQ(library().navigation()->screen(), Screen::Home);
 }
 
 TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
@@ -176,7 +175,7 @@ TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
     EXPECT_EQ(library().windowRequests()->copySheet(), std::nullopt)
         << "without a current photo Ctrl+C is the system's copy";
 
-    navigationOf(library()).setScreen(Screen::Home);
+    library().navigation()->setScreen(Screen::Home);
     library().selectionState()->setSelection({});
     key(Qt::Key_A, "a", Qt::ControlModifier);
     EXPECT_TRUE(library().selectionState()->selection().empty())
@@ -205,7 +204,7 @@ TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
     press(Qt::Key_Space, " ");
     EXPECT_FALSE(library().editTools()->showBefore()) << "Space in the grid passes through";
     release(Qt::Key_Space, " ");
-    navigationOf(library()).setViewMode(ViewMode::Edit);
+    library().navigation()->setViewMode(ViewMode::Edit);
     press(Qt::Key_Space, " ");
     EXPECT_TRUE(library().editTools()->showBefore());
     release(Qt::Key_Space, " ");
@@ -213,7 +212,7 @@ TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
 }
 
 TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
-    navigationOf(library()).setScreen(Screen::Home);
+    library().navigation()->setScreen(Screen::Home);
     int runs = 0;
     key(Qt::Key_Backspace);
     EXPECT_EQ(runs, 0);
@@ -222,7 +221,7 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
     key(Qt::Key_Delete);
     EXPECT_EQ(runs, 2);
 
-    navigationOf(library()).setScreen(Screen::Project);
+    library().navigation()->setScreen(Screen::Project);
     key(Qt::Key_Backspace);
     EXPECT_EQ(runs, 2) << "Delete never removes through a list while the project screen shows";
     EXPECT_EQ(library().photoCount(), 5);
@@ -231,11 +230,11 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
 TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
     key(Qt::Key_Backspace);
     EXPECT_FALSE(library().questions()->alert()) << "Delete never removes photos";
-    navigationOf(library()).setViewMode(ViewMode::Edit);
+    library().navigation()->setViewMode(ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
     key(Qt::Key_Delete);
     EXPECT_FALSE(library().questions()->alert()) << "while a retouch tool edits, Forward Delete is the tool's";
-    navigationOf(library()).setViewMode(ViewMode::Grid);
+    library().navigation()->setViewMode(ViewMode::Grid);
     key(Qt::Key_Delete);
     ASSERT_TRUE(library().questions()->alert()) << "out of the library asks first";
     library().questions()->answerAlert(true);
@@ -244,7 +243,7 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
 }
 
 TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
-    navigationOf(library()).setViewMode(ViewMode::Edit);
+    library().navigation()->setViewMode(ViewMode::Edit);
     library().editTools()->setEditTab(EditModule::Retouch);
     EditOperations& operations = EditOperations::of(library());
     operations.addHealSpot(0.3, 0.3);
@@ -347,7 +346,7 @@ TEST_F(KeyMonitorTest, AToolTipOnTheOverlayLetsTheKeysThrough) {
     test::settleWindow(window());
     ASSERT_TRUE(tip->property("visible").toBool());
     letter('e');
-    EXPECT_EQ(navigationOf(library()).viewMode(), ViewMode::Edit) << "E opens the editor under a tooltip";
+    EXPECT_EQ(library().navigation()->viewMode(), ViewMode::Edit) << "E opens the editor under a tooltip";
 }
 
 }  // namespace

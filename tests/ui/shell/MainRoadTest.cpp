@@ -4,7 +4,6 @@
 #include "library/Culling.h"
 #include "library/Exports.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/Rendering.h"
@@ -173,9 +172,9 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_NE(photosOption, nullptr) << "the new-project sheet did not open";
     screenshot("2-new-project");
     click(photosOption);
-    ASSERT_TRUE(eventually([&] { return browsingOf(lib()).visible().size() == 3; }))
+    ASSERT_TRUE(eventually([&] { return lib().browsing()->visible().size() == 3; }))
         << "the folder's photos were not imported";
-    ASSERT_EQ(navigationOf(lib()).screen(), Screen::Project);
+    ASSERT_EQ(lib().navigation()->screen(), Screen::Project);
     const Album* project = lib().album(lib().browsing()->source().albumID);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cưới") << "the project takes the folder's name";
@@ -185,11 +184,11 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("3-grid");
 
     // The second photo opens in the editor.
-    const PhotoRef second = browsingOf(lib()).visible().at(1);
+    const PhotoRef second = lib().browsing()->visible().at(1);
     QQuickItem* secondCell = find("photoCell1");
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
-    ASSERT_TRUE(eventually([&] { return navigationOf(lib()).viewMode() == ViewMode::Edit; }));
+    ASSERT_TRUE(eventually([&] { return lib().navigation()->viewMode() == ViewMode::Edit; }));
     EXPECT_EQ(lib().selectionState()->current(), second);
     ASSERT_TRUE(eventually([&] {
         return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering() && canvasBrightness() > 0;
@@ -213,16 +212,16 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     screenshot("5-brighter");
 
     // The picked photos: the edited one and the RAW one, shown alone by the picks filter.
-    const PhotoRef raw = browsingOf(lib()).visible().at(2);
-    const PhotoRef first = browsingOf(lib()).visible().at(0);
-    navigationOf(lib()).setViewMode(ViewMode::Grid);
+    const PhotoRef raw = lib().browsing()->visible().at(2);
+    const PhotoRef first = lib().browsing()->visible().at(0);
+    lib().navigation()->setViewMode(ViewMode::Grid);
     lib().selectionState()->setSelection({second->id, raw->id});
     lib().culling()->setFlag(PhotoFlag::Pick, false);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     lib().browsing()->setFilter(picked);
     settle();
-    ASSERT_EQ(browsingOf(lib()).visible().size(), 2u);
+    ASSERT_EQ(lib().browsing()->visible().size(), 2u);
     screenshot("6-picked");
 
     // The export sheet, on every photo the grid shows; "Xuất 2 ảnh" starts the job.

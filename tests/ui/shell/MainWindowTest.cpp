@@ -14,7 +14,6 @@
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -85,14 +84,14 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(find("projectWorkspace"), nullptr);
     saveScreenshot(window(), "main-home-1440x900");
 
-    navigationOf(lib()).openProject(wedding);
+    lib().navigation()->openProject(wedding);
     settle();
     ASSERT_NE(find("projectWorkspace"), nullptr);
     EXPECT_EQ(find("homeView"), nullptr);
     EXPECT_EQ(find("projectTitle")->property("text").toString(), QStringLiteral("Cưới Lan & Minh"));
     saveScreenshot(window(), "main-workspace-1440x900");
 
-    navigationOf(lib()).setViewMode(ViewMode::Edit);
+    lib().navigation()->setViewMode(ViewMode::Edit);
     settle();
     ASSERT_NE(find("editCentre"), nullptr);
     saveScreenshot(window(), "main-workspace-edit-1440x900");
@@ -102,12 +101,12 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
-    EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(lib().navigation()->screen(), Screen::Home);
+    EXPECT_EQ(lib().navigation()->viewMode(), ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
     // The album manager as a screen goes back to the projects by Escape and by its button.
-    navigationOf(lib()).setScreen(Screen::Nimbra);
+    lib().navigation()->setScreen(Screen::Nimbra);
     settle();
     ASSERT_NE(find("nimbraManager"), nullptr);
     EXPECT_TRUE(find("nimbraBack")->isVisible());
@@ -115,15 +114,15 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     saveScreenshot(window(), "main-nimbra");
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
-    navigationOf(lib()).setScreen(Screen::Nimbra);
+    EXPECT_EQ(lib().navigation()->screen(), Screen::Home);
+    lib().navigation()->setScreen(Screen::Nimbra);
     settle();
     QQuickItem* nimbraBack = find("nimbraBack");
     ASSERT_NE(nimbraBack, nullptr);
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
     settle();
-    EXPECT_EQ(navigationOf(lib()).screen(), Screen::Home);
+    EXPECT_EQ(lib().navigation()->screen(), Screen::Home);
 }
 
 // Every way to the album manager shows it: the account page's button, a click on a picks notice
@@ -142,13 +141,13 @@ TEST_F(MainWindowTest, EveryWayToTheAlbumManagerShowsIt) {
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        navigationOf(lib()).goHome();
-        exportsOf(lib()).setShowExportJobs(true);
+        lib().navigation()->goHome();
+        lib().exports()->setShowExportJobs(true);
         settle();
         EXPECT_EQ(find("nimbraManager"), nullptr);
         way.go();
         settle();
-        EXPECT_EQ(navigationOf(lib()).screen(), Screen::Nimbra);
+        EXPECT_EQ(lib().navigation()->screen(), Screen::Nimbra);
         EXPECT_FALSE(lib().exports()->showExportJobs()) << "the export queue's sheet closes";
         EXPECT_NE(find("nimbraManager"), nullptr);
     }
@@ -175,7 +174,7 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
          [](Library& l) { return l.importer()->systemOpen().has_value(); }},
         {"guestQRSheet",
          [this](Library& l) {
-             catalogOf(l).editAlbums([&](std::vector<Album>& albums) {
+             l.catalog().editAlbums([&](std::vector<Album>& albums) {
                  for (Album& album : albums)
                      if (album.id == wedding)
                          album.live = LiveGallery{.id = "g-wedding", .guestLink = "https://g.test/w"};
@@ -228,7 +227,7 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     start();
     lib().projects()->newSession("Tiec");
     const auto goc = folder / "Projects" / "Tiec" / "Goc";
-    navigationOf(lib()).goHome();
+    lib().navigation()->goHome();
     settle();
     app->commands().post(QStringLiteral("VelmoraOpenLiveView"));
     settle();
@@ -311,9 +310,9 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     EXPECT_TRUE(name->property("enabled").toBool());
     auto* state = window()->findChild<ui::SystemOpenState*>(QStringLiteral("systemOpenState"));
     ASSERT_NE(state, nullptr);
-    ASSERT_EQ(state->rowCount(), int(browsingOf(lib()).sessions().size())) << "every project is offered";
+    ASSERT_EQ(state->rowCount(), int(lib().browsing()->sessions().size())) << "every project is offered";
     EXPECT_EQ(state->data(state->index(0), ui::SystemOpenState::NameRole).toString().toStdString(),
-              browsingOf(lib()).sessions()[0].name);
+              lib().browsing()->sessions()[0].name);
     EXPECT_EQ(state->choice(), "") << "no project has the files' folder: a new one";
     settle();
     saveScreenshot(window(), "main-system-open-sheet");
@@ -324,11 +323,11 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     settle();
     EXPECT_FALSE(lib().importer()->systemOpen());
     EXPECT_FALSE(sheetOpen("systemOpenSheet"));
-    const Album* project = browsingOf(lib()).currentProject();
+    const Album* project = lib().browsing()->currentProject();
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cuối năm");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importer()->importRunning(); }, 30000));
-    EXPECT_EQ(browsingOf(lib()).currentProject()->photoIDs.size(), 2u);
+    EXPECT_EQ(lib().browsing()->currentProject()->photoIDs.size(), 2u);
 }
 
 TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
@@ -446,14 +445,14 @@ protected:
 TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
     const auto dropped = folder / "Cưới Hà & Nam";
     std::filesystem::create_directories(dropped);
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
 
     ASSERT_EQ(library->albums().size(), 5u);
     EXPECT_EQ(newest()->name, "Cưới Hà & Nam");
     EXPECT_EQ(*newest()->kind.sessionPath(), (folder / "Projects" / today().toStdString()).string())
         << "the folder on disk keeps the date name";
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Project);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Project);
     EXPECT_EQ(library->browsing()->source(), LibrarySource::album(newest()->id));
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(imported[0].front().toLocalFile().toStdString(), dropped.string());
@@ -462,11 +461,11 @@ TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
 TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
     const auto dropped = folder / "Kỷ yếu";
     std::filesystem::create_directories(dropped);
-    navigationOf(*library).openProject(portrait);
-    navigationOf(*library).goHome();  // the portrait project stays the browsed source behind the home screen
+    library->navigation()->openProject(portrait);
+    library->navigation()->goHome();  // the portrait project stays the browsed source behind the home screen
     // Whatever the import does to the browsed source, only the new project is renamed.
     requests.setImporter(
-        [this](const QList<QUrl>&, std::optional<bool>) { navigationOf(*library).openProject(portrait); });
+        [this](const QList<QUrl>&, std::optional<bool>) { library->navigation()->openProject(portrait); });
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
     EXPECT_EQ(newest()->name, "Kỷ yếu");
     EXPECT_EQ(library->album(portrait)->name, "Chân dung");
@@ -474,18 +473,18 @@ TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
 }
 
 TEST_F(WindowDropTest, FilesOnHomeKeepTheDateNameAndElsewhereMakeNoProject) {
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     const QList<QUrl> files = {QUrl::fromLocalFile("/photos/A.JPG"), QUrl::fromLocalFile("/photos/B.CR3")};
     requests.drop(files);
     EXPECT_EQ(newest()->name, today().toStdString());
     EXPECT_EQ(imported, (QList<QList<QUrl>>{{files[0]}, {files[1]}})) << "one import call per item";
 
-    navigationOf(*library).setScreen(Screen::Home);
+    library->navigation()->setScreen(Screen::Home);
     requests.drop({QUrl::fromLocalFile("/photos/C.JPG")});
     EXPECT_EQ(newest()->name, (today() + " (2)").toStdString()) << "a second drop the same day";
 
     for (Screen screen : {Screen::Project, Screen::Nimbra}) {
-        navigationOf(*library).setScreen(screen);
+        library->navigation()->setScreen(screen);
         const std::size_t albums = library->albums().size();
         imported.clear();
         requests.drop({QUrl::fromLocalFile("/photos/D.JPG"), QUrl(), QUrl::fromLocalFile("/photos/E.JPG")});

@@ -1,3 +1,4 @@
+#include "ScreenTexts.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
@@ -6,10 +7,14 @@
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "shell/AppLanguage.h"
+#include "util/UserDefaults.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QAbstractItemModel>
 #include <QImage>
 #include <QTest>
 
@@ -48,11 +53,11 @@ protected:
         image.fill(QColor(150, 120, 100));
         EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
         auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        catalogOf(lib()).registerPhoto(photo);
-        browsingOf(lib()).refreshVisible(false);
-        navigationOf(lib()).setScreen(Screen::Project);
-        selectionStateOf(lib()).setCurrentID(photo->id);
-        selectionStateOf(lib()).setSelection({photo->id});
+        lib().catalog().registerPhoto(photo);
+        lib().browsing()->refreshVisible(false);
+        lib().navigation()->setScreen(Screen::Project);
+        lib().selectionState()->setCurrentID(photo->id);
+        lib().selectionState()->setSelection({photo->id});
         return photo;
     }
 
@@ -98,40 +103,43 @@ TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary)
     start({"velmora", "--phone"});
     const PhotoRef first = addJpeg();
     auto second = std::make_shared<PhotoItem>(Uuid::random(), folder / "IMG_0002.JPG", EditSettings::neutral(), false);
-    catalogOf(lib()).registerPhoto(second);
-    browsingOf(lib()).refreshVisible(false);
+    lib().catalog().registerPhoto(second);
+    lib().browsing()->refreshVisible(false);
     ASSERT_TRUE(eventually([&] { return find("phoneGrid") != nullptr; }));
     QObject* rootState = app->mainWindow()->findChild<QObject*>("phoneRoot");
     ASSERT_NE(rootState, nullptr);
     EXPECT_EQ(rootState->property("selectLabel").toString(), "Chọn");
     QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
-    EXPECT_TRUE(selectionStateOf(lib()).picking());
-    selectionStateOf(lib()).setSelection({first->id, second->id});
+    EXPECT_TRUE(lib().selectionState()->picking());
+    lib().selectionState()->setSelection({first->id, second->id});
     EXPECT_EQ(rootState->property("selectLabel").toString(), "Xong (2)");
     EXPECT_TRUE(rootState->property("exportEnabled").toBool());
     saveScreenshot(app->mainWindow(), "phone-grid");
     QMetaObject::invokeMethod(rootState, "toggleMultiSelect");
-    EXPECT_FALSE(selectionStateOf(lib()).picking());
-    ASSERT_TRUE(selectionStateOf(lib()).currentID());
-    EXPECT_EQ(selectionStateOf(lib()).selection(), std::set<Uuid>{*selectionStateOf(lib()).currentID()})
+    EXPECT_FALSE(lib().selectionState()->picking());
+    ASSERT_TRUE(lib().selectionState()->currentID());
+    EXPECT_EQ(lib().selectionState()->selection(), std::set<Uuid>{*lib().selectionState()->currentID()})
         << "only the current photo stays selected";
 
     QMetaObject::invokeMethod(rootState, "chooseEdit");
-    EXPECT_EQ(navigationOf(lib()).viewMode(), ViewMode::Edit);
+    EXPECT_EQ(lib().navigation()->viewMode(), ViewMode::Edit);
     ASSERT_TRUE(eventually([&] { return find("compactEditView") != nullptr; }));
 }
 
 TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     start({"velmora", "--phone", "--phone-open", "color:Profile"});
     const PhotoRef photo = addJpeg();
-    navigationOf(lib()).enterEdit();
+    lib().navigation()->enterEdit();
     ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
     QQuickItem* value = find("bigSliderValue");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->property("text").toString(), "100");
     QQuickItem* title = find("levelTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), "Profile");
+    // The profiles and their amount open in place, under the colour module's title.
+    EXPECT_EQ(title->property("text").toString(), "Điều chỉnh");
+    // The photo drawn before the review screenshot.
+    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     saveScreenshot(app->mainWindow(), "phone-edit-slider");
 
     // A drag on the track to three quarters of 0…200.
@@ -146,7 +154,7 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     EXPECT_EQ(photo->settings().basic.extra.profileAmount, 150);
     EXPECT_EQ(value->property("text").toString(), "150");
 
-    catalogKeeperOf(lib()).saveBeforeQuit();
+    lib().catalogKeeper()->saveBeforeQuit();
     EXPECT_EQ(storedProfileAmount(folder / "catalog.glintcat.json"), 150.0);
     lib().editing()->undo();
     EXPECT_EQ(photo->settings().basic.extra.profileAmount, 100);
@@ -158,6 +166,94 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     QMetaObject::invokeMethod(state, "done");
     EXPECT_TRUE(eventually([&] { return !find("toolBar")->isVisible(); }));
     saveScreenshot(app->mainWindow(), "phone-edit-top");
+}
+
+// In English the phone screens show no Vietnamese letter: the grid, the edit screen's top level
+// in both modes, and every module and group it opens (the looks, whose names are the user's or
+// the built-in looks', aside).
+class PhoneEnglishTest : public PhoneLayoutTest {
+protected:
+    void SetUp() override {
+        UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+        UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+        ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    }
+    void TearDown() override {
+        PhoneLayoutTest::TearDown();
+        AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
+    }
+
+    // The texts on screen and every caption of the strip and chip lists, scrolled out or not.
+    void expectEnglish(const QString& screen) {
+        settleWindow(app->mainWindow());
+        std::map<QString, QString> texts;
+        collectTexts(app->mainWindow()->contentItem(), QString(), texts);
+        if (QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit"))
+            for (const char* list : {"strip", "chips"})
+                if (auto* model = state->property(list).value<QAbstractItemModel*>()) {
+                    const int caption = model->roleNames().key("caption");
+                    for (int row = 0; row < model->rowCount(); ++row)
+                        texts.emplace(model->index(row, 0).data(caption).toString(), QString::fromLatin1(list));
+                }
+        std::string vietnamese;
+        for (const auto& [text, where] : texts)
+            if (hasVietnameseLetter(text) && text != QStringLiteral("Tiếng Việt"))
+                vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        EXPECT_TRUE(vietnamese.empty()) << screen.toStdString() << " shows Vietnamese:" << vietnamese;
+        saveScreenshot(app->mainWindow(), QStringLiteral("english-phone-") + screen);
+    }
+
+    QAbstractItemModel* strip(QObject* state) const { return state->property("strip").value<QAbstractItemModel*>(); }
+    int kindAt(QObject* state, int row) const {
+        QAbstractItemModel* model = strip(state);
+        return model->index(row, 0).data(model->roleNames().key("kind")).toInt();
+    }
+    QString titleAt(QObject* state, int row) const {
+        QAbstractItemModel* model = strip(state);
+        return model->index(row, 0).data(model->roleNames().key("title")).toString();
+    }
+    static constexpr int kLevelKind = 4;  // TileKinds::Kind::Level
+
+    // Opens every category of the top level and every group tile it shows, checking each.
+    void walkCategories(QObject* state, const QString& where) {
+        const int categories = strip(state)->rowCount();
+        for (int top = 0; top < categories; ++top) {
+            if (kindAt(state, top) != kLevelKind) continue;
+            const QString title = titleAt(state, top);
+            SCOPED_TRACE(title.toStdString());
+            QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, top));
+            if (!state->property("looksShown").toBool()) {
+                const QString category = where + "-" + QString::number(top);
+                expectEnglish(category);
+                const int groups = strip(state)->rowCount();
+                for (int row = 0; row < groups; ++row) {
+                    if (state->property("atCategories").toBool())
+                        QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, top));
+                    if (state->property("atCategories").toBool() || kindAt(state, row) != kLevelKind) continue;
+                    QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, row));
+                    expectEnglish(category + "-" + QString::number(row));
+                    QMetaObject::invokeMethod(state, "leading");
+                }
+            }
+            QMetaObject::invokeMethod(state, "done");
+            ASSERT_TRUE(state->property("atCategories").toBool());
+        }
+    }
+};
+
+TEST_F(PhoneEnglishTest, PhoneScreensShowNoVietnameseText) {
+    start({"velmora", "--phone"});
+    addJpeg();
+    lib().navigation()->setViewMode(ViewMode::Grid);
+    expectEnglish("grid");
+    lib().navigation()->enterEdit();
+    ASSERT_TRUE(eventually([&] { return app->mainWindow()->findChild<QObject*>("phoneEdit") != nullptr; }));
+    QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit");
+    expectEnglish("edit");
+    walkCategories(state, "edit");
+    QMetaObject::invokeMethod(state, "switchMode");
+    expectEnglish("beauty");
+    walkCategories(state, "beauty");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ShellTesting.h"
 
 #include "library/BrowsingState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -20,12 +20,12 @@ void ShellFixture::addPhotos(int count, std::optional<double> spacing) {
             photo->meta = meta;
         }
         photos.push_back(photo);
-        catalogOf(library).registerPhoto(photo);
+        library.catalog().registerPhoto(photo);
     }
-    browsingOf(library).refreshVisible(false);
-    navigationOf(library).setScreen(Screen::Project);
-    selectionStateOf(library).setCurrentID(photos[0]->id);
-    selectionStateOf(library).setSelection({photos[0]->id});
+    library.browsing()->refreshVisible(false);
+    library.navigation()->setScreen(Screen::Project);
+    library.selectionState()->setCurrentID(photos[0]->id);
+    library.selectionState()->setSelection({photos[0]->id});
 }
 
 }  // namespace velmora::test

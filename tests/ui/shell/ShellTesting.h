@@ -3,7 +3,7 @@
 #include "MemoryCredentialStore.h"
 #include "TestEnvironment.h"
 #include "camera/CameraDevice.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "shell/VelmoraApp.h"
 #include "util/UserDefaults.h"
@@ -81,7 +81,7 @@ protected:
     void SetUp() override {
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        libraryDefaults().remove("filmstripPlacement");
+        Library::defaults().remove("filmstripPlacement");
         app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
         QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
         ASSERT_TRUE(app->start());
@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        libraryDefaults().remove("filmstripPlacement");
+        Library::defaults().remove("filmstripPlacement");
         unsetenv("VELMORA_CATALOG");
     }
 

@@ -2,7 +2,7 @@
 #include "ShellTesting.h"
 #include "TestLibrary.h"
 #include "library/CameraUse.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "shell/WindowSizes.h"
 #include "tethering/CameraController.h"
 
@@ -46,13 +46,13 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(main->property("library").value<QObject*>(), test::libraryObject(&app.library()));
     EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
     ASSERT_NE(child(main, "homeView"), nullptr) << "the library starts on the home screen";
-    ASSERT_NE(cameraUseOf(app.library()).camera(), nullptr) << "the application makes the camera hub";
-    EXPECT_TRUE(cameraUseOf(app.library()).camera()->isBrowsing());
+    ASSERT_NE(app.library().cameraUse()->camera(), nullptr) << "the application makes the camera hub";
+    EXPECT_TRUE(app.library().cameraUse()->camera()->isBrowsing());
     QQuickItem* chip = child(main, "cameraChip");
     ASSERT_NE(chip, nullptr);
     QObject* status = chip->property("camera").value<QObject*>();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->property("camera").value<QObject*>(), cameraUseOf(app.library()).camera())
+    EXPECT_EQ(status->property("camera").value<QObject*>(), app.library().cameraUse()->camera())
         << "the home screen reads the hub's state";
     EXPECT_FALSE(chip->property("connected").toBool());
 

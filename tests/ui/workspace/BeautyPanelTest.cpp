@@ -9,7 +9,7 @@
 #include "analysis/PhotoAnalyzer.h"
 #include "library/BrowsingState.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "render/EditRenderer.h"
 
@@ -33,9 +33,9 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_EQ(photos.size(), 12u);
-        selectionStateOf(*library).setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void loadPanel(QmlHarness& ui) {
@@ -62,17 +62,17 @@ protected:
 
     // The four photos 2 to 5, the last of them current.
     void selectFour() {
-        selectionStateOf(*library).select(photos[2]);
-        for (int i : {3, 4, 5}) selectionStateOf(*library).select(photos[std::size_t(i)], {.extend = true});
-        ASSERT_EQ(selectionStateOf(*library).targets().size(), 4u);
-        ASSERT_EQ(selectionStateOf(*library).current(), photos[5]);
+        library->selectionState()->select(photos[2]);
+        for (int i : {3, 4, 5}) library->selectionState()->select(photos[std::size_t(i)], {.extend = true});
+        ASSERT_EQ(library->selectionState()->targets().size(), 4u);
+        ASSERT_EQ(library->selectionState()->current(), photos[5]);
     }
 
     const EditSettings& settings(std::size_t photo = 5) const { return photos[photo]->settings(); }
     void store(const std::function<void(EditSettings&)>& change) {
         EditSettings edited = settings();
         change(edited);
-        editSettings(*library, edited, photos[5]);
+        library->setSettings(edited, photos[5]);
     }
     bool shown(QmlHarness& ui, const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
     double percent(QmlHarness& ui, QQuickItem* slider) {
@@ -284,7 +284,7 @@ TEST_F(BeautyPanelTest, LooksFinishesAndContoursGoToEveryTargetAndKeepOtherField
             EditSettings s = settings(p);
             s.beauty.contour = c.before;
             s.beauty.extra.contourStyle = 1;
-            editSettings(*library, s, photos[p]);
+            library->setSettings(s, photos[p]);
         }
         tap(ui, ui.item(QStringLiteral("contour%1").arg(c.pick)));
         EXPECT_EQ(settings(2).beauty.contour, c.contour) << c.before << " then " << c.pick;
@@ -395,7 +395,7 @@ TEST_F(BeautyPanelTest, HairAndHandHintsNeedAnAnalysisThatMissesThem) {
     EXPECT_FALSE(state.hairAmountShown());
     EXPECT_EQ(settings().beauty.extra.hairColorAmount, 0.6) << "kept for the next colour";
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(onTiles(state.finishTiles()), QStringList{QStringLiteral("finish0")}) << "no photo: a new document";
     state.pickCatchlight(3);
     state.pickFinish(2);  // nothing to write to
@@ -513,7 +513,7 @@ TEST_F(BeautyGroupsTest, ChoosingAFaceEditsThatPersonAndChipsLetItGo) {
     groups->assignAutomatic(2);
     EXPECT_TRUE(settings().beauty.faceTags.empty());
 
-    editToolsOf(*library).setBeautyPerson(7);  // stale
+    library->editTools()->setBeautyPerson(7);  // stale
     ui.settle();
     EXPECT_EQ(groups->mode(), "group") << "an index outside the faces chooses nobody";
 }

@@ -8,7 +8,7 @@
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Screens.h"
@@ -30,15 +30,15 @@ protected:
     void SetUp() override {
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
-        libraryDefaults().remove(ColorPanelState::kGradingViewKey);
+        Library::defaults().remove(ColorPanelState::kGradingViewKey);
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_EQ(photos.size(), 12u);
-        selectionStateOf(*library).setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void TearDown() override {
-        libraryDefaults().remove(ColorPanelState::kGradingViewKey);
+        Library::defaults().remove(ColorPanelState::kGradingViewKey);
         WorkspaceFixture::TearDown();
     }
 
@@ -48,7 +48,7 @@ protected:
         auto analysis = std::make_shared<PhotoAnalysis>();
         analysis->rawAsShot = asShot;
         item->analysis = std::move(analysis);
-        catalogOf(*library).registerPhoto(item);
+        library->catalog().registerPhoto(item);
         return item;
     }
 
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
     const PhotoRef raw = rawPhoto("DSC_0042.NEF", PhotoAnalysis::AsShot{4650, 7});
-    selectionStateOf(*library).setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ColorPanelState colour;
     colour.setLibrary(library.get());
     ASSERT_TRUE(colour.hasRawControls());
@@ -88,7 +88,7 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
         << "the photo's own white balance without automatic tone";
     EditSettings automatic = raw->settings();
     automatic.basic.autoTone = true;
-    editSettings(*library, automatic, raw);
+    library->setSettings(automatic, raw);
     EXPECT_EQ(colour.rawModeName(), QStringLiteral("Tự động"));
     raw->undoStack.clear();
     raw->lastUndoPush = Date{-1e18};  // what follows is a burst of its own
@@ -107,26 +107,26 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
 
     // No as-shot value, or no RAW file: the relative sliders, and the kelvin writes go nowhere.
     const PhotoRef unknown = rawPhoto("DSC_0043.NEF", std::nullopt);
-    selectionStateOf(*library).setCurrentID(unknown->id);
+    library->selectionState()->setCurrentID(unknown->id);
     EXPECT_TRUE(colour.isRaw());
     EXPECT_FALSE(colour.hasRawControls());
     colour.chooseRawPreset(0);
     EXPECT_FALSE(unknown->settings().basic.rawTemperature);
-    selectionStateOf(*library).setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     EXPECT_FALSE(colour.isRaw());
     EXPECT_FALSE(colour.hasRawControls());
 }
 
 TEST_F(ColourPanelsTest, ColourModuleShowsTheKelvinControlsOfARawPhoto) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Color);
     const PhotoRef raw = rawPhoto("DSC_0042.nef", PhotoAnalysis::AsShot{4650, 7});
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("relativeWhiteBalance", "visible").toBool()) << "a JPEG";
     EXPECT_FALSE(ui.property("rawWhiteBalance", "visible").toBool());
 
-    selectionStateOf(*library).setCurrentID(raw->id);
+    library->selectionState()->setCurrentID(raw->id);
     ui.settle();
     EXPECT_TRUE(ui.property("rawWhiteBalance", "visible").toBool());
     EXPECT_FALSE(ui.property("relativeWhiteBalance", "visible").toBool());
@@ -142,12 +142,12 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
     std::filesystem::create_directories(file.parent_path());
     writeMosaicDng(file, *sample, {0.48, 1.0, 0.62});
     auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-    catalogOf(*library).registerPhoto(item);
+    library->catalog().registerPhoto(item);
 
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Color);
-    selectionStateOf(*library).setCurrentID(item->id);
-    navigationOf(*library).enterEdit();
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Color);
+    library->selectionState()->setCurrentID(item->id);
+    library->navigation()->enterEdit();
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("colourState", "hasRawControls").toBool(); }, 60000));
@@ -188,7 +188,7 @@ TEST_F(ColourPanelsTest, WheelPressesSetHueAndSaturationAndDoubleClickCentres) {
     // One range alone: a large wheel and its hue slider, the choice kept for every photo.
     ui.click(ui.item("gradingMode4"));
     ui.settle();
-    EXPECT_EQ(libraryDefaults().integer(ColorPanelState::kGradingViewKey), 4);
+    EXPECT_EQ(Library::defaults().integer(ColorPanelState::kGradingViewKey), 4);
     EXPECT_FALSE(ui.property("threeWheels", "visible").toBool());
     EXPECT_EQ(ui.item("wheel_global")->width(), 170);
     QMetaObject::invokeMethod(ui.item("singleHue"), "edited", Q_ARG(double, 212.7));
@@ -287,11 +287,11 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
                              inspector: inspector; library: testLibrary })"));
     EXPECT_FALSE(ui.property("rawLensNote", "visible").toBool()) << "a JPEG";
     for (const char* name : {"DSC_1.NEF", "DSC_2.nef"}) {
-        selectionStateOf(*library).setCurrentID(rawPhoto(name, std::nullopt)->id);
+        library->selectionState()->setCurrentID(rawPhoto(name, std::nullopt)->id);
         ui.settle();
         EXPECT_TRUE(ui.property("rawLensNote", "visible").toBool()) << name;
     }
-    selectionStateOf(*library).setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     ui.settle();
 
     const struct {
@@ -301,7 +301,7 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
     for (const auto& c : cases) {
         EditSettings edited = settings(5);
         edited.basic.extra.lensVignette = c.vignette;
-        editSettings(*library, edited, photos[5]);
+        library->setSettings(edited, photos[5]);
         ui.settle();
         EXPECT_EQ(ui.property("lensMidpoint", "visible").toBool(), c.midpoint) << c.vignette;
     }
@@ -313,7 +313,7 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
           &calibrated.basic.extra.blueSat})
         *field = 30;
     calibrated.basic.exposure = 0.7;
-    editSettings(*library, calibrated, photos[5]);
+    library->setSettings(calibrated, photos[5]);
     ui.settle();
     ui.screenshot(QStringLiteral("inspector-lens-calibration"));
     QObject* reset = ui.item("calibration")->property("reset").value<QObject*>();
@@ -332,11 +332,11 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     loadSections(
         ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
     const auto shown = [&](const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); };
-    selectionStateOf(*library).setSelection({photos[5]->id});
+    library->selectionState()->setSelection({photos[5]->id});
     ui.settle();
     EXPECT_FALSE(shown("colorSyncBlock")) << "one photo has nothing to match";
 
-    selectionStateOf(*library).setSelection({photos[4]->id, photos[5]->id, photos[6]->id});
+    library->selectionState()->setSelection({photos[4]->id, photos[5]->id, photos[6]->id});
     ui.settle();
     ASSERT_TRUE(shown("colorSyncBlock"));
     EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 2 ảnh theo ảnh này"));
@@ -355,7 +355,7 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     ASSERT_TRUE(shown("colorSyncProgress"));
     EXPECT_EQ(ui.property("colorSyncProgress", "text").toString(), QString::fromStdString(*ops.colorMatchProgress()));
 
-    selectionStateOf(*library).setSelection({photos[5]->id});
+    library->selectionState()->setSelection({photos[5]->id});
     ui.settle();
     EXPECT_TRUE(shown("colorSyncBlock")) << "a running match keeps its block";
     EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 0 ảnh theo ảnh này"));

@@ -6,7 +6,7 @@
 #include "kit/RowsModel.h"
 #include "library/BrowsingState.h"
 #include "library/Desktop.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
@@ -41,9 +41,9 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_EQ(photos.size(), 12u);
-        selectionStateOf(*library).setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     // The panel alone, in a panel-wide column.
@@ -73,7 +73,7 @@ protected:
     void store(const std::function<void(EditSettings&)>& change) {
         EditSettings edited = settings();
         change(edited);
-        editSettings(*library, edited, photos[5]);
+        library->setSettings(edited, photos[5]);
     }
     bool shown(QmlHarness& ui, const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
     // What a strength slider shows, 0…100.
@@ -159,7 +159,7 @@ TEST_F(CreativePanelsTest, LightEffectChipsStartAtSixtyAndKeepTheLevelBetweenSty
 
 TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     auto desktop = std::make_shared<AnsweringDesktop>();
-    setDesktop(*library, desktop);
+    library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 1300));
     loadPanel(ui, QStringLiteral("BackgroundPanel { width: 376; inspector: inspector; library: testLibrary }"));
     for (const char* control :
@@ -258,7 +258,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     const auto previous = LUTStore::shared().directory();
     LUTStore::shared().setDirectory(folder / "luts");
     auto desktop = std::make_shared<AnsweringDesktop>();
-    setDesktop(*library, desktop);
+    library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 900));
     loadPanel(ui, QStringLiteral("LUTPanel { width: 376; library: testLibrary }"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
@@ -280,7 +280,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     ui.settle();
     EXPECT_EQ(ui.item(ui.item("lutGroup_imported"), "lutRow_imported_1")->property("title").toString(),
               QStringLiteral("Ấm áp"));
-    EXPECT_EQ(navigationOf(*library).lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
+    EXPECT_EQ(library->navigation()->lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
     EXPECT_TRUE(ui.property("lookAction_share", "enabled").toBool());
 
     QPointer<QQuickItem> mine = ui.item("lutGroup_imported");
@@ -326,7 +326,7 @@ TEST_F(CreativePanelsTest, ActionTilesStayInPlaceWhenThePanelsStateChanges) {
     loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
     // A saved preset changes the panel's state (and the array of its actions) at once; the tap
     // that follows before any layout must still reach the tile it aims at.
-    presetUseOf(*library).saveCurrentAsPreset("Đám cưới");
+    library->presetUse()->saveCurrentAsPreset("Đám cưới");
     ui.click(ui.item("lookAction_save"));
     EXPECT_TRUE(ui.item("presetSaveRow")->isVisible());
     EXPECT_FALSE(ui.property("communitySheetHost", "visible").toBool()) << "no other tile took the tap";
@@ -357,21 +357,21 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
         ui.click(ui.item("presetSave"));
         ui.settle();
         EXPECT_FALSE(ui.item("presetSaveRow")->isVisible());
-        return presetUseOf(*library).presets().back();
+        return library->presetUse()->presets().back();
     };
-    const std::size_t count = presetUseOf(*library).presets().size();
+    const std::size_t count = library->presetUse()->presets().size();
     EXPECT_EQ(saveNamed(QString()).name, "Preset " + std::to_string(count + 1)) << "built-in presets count";
     EXPECT_EQ(saveNamed(QStringLiteral("   ")).name, "   ") << "kept as typed";
     EXPECT_FALSE(ui.item(ui.item("presetGroup0"), "presetEmptyHint")->isVisible());
     ui.screenshot(QStringLiteral("inspector-presets"));
 
     // A built-in preset applied: its row is on and the amount shows.
-    const Preset& builtIn = presetUseOf(*library).presets().front();
+    const Preset& builtIn = library->presetUse()->presets().front();
     const QPointer<QQuickItem> row =
         ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
     ASSERT_TRUE(row);
     EXPECT_FALSE(ui.item(row, "lookRowCheck")->isVisible());
-    presetUseOf(*library).apply(builtIn);
+    library->presetUse()->apply(builtIn);
     ui.settle();
     EXPECT_FALSE(ui.property("noPresetRow", "on").toBool());
     EXPECT_TRUE(ui.item("presetAmount")->isVisible());

@@ -7,7 +7,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoading.h"
@@ -49,24 +49,24 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
         library = makeTestLibrary(LibraryOptions{.clock = [this] { return now; }});
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_EQ(photos.size(), 12u);
-        selectionStateOf(*library).setCurrentID(photos[2]->id);
+        library->selectionState()->setCurrentID(photos[2]->id);
     }
 
     void TearDown() override {
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
         WorkspaceFixture::TearDown();
     }
 
     void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
 
     EditSettings exposed(double exposure) const {
-        EditSettings settings = selectionStateOf(*library).current()->settings();
+        EditSettings settings = library->selectionState()->current()->settings();
         settings.basic.exposure = exposure;
         return settings;
     }
@@ -79,11 +79,11 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     SettingsBinding binding;
     binding.setPath(QStringLiteral("basic.exposure"));
     binding.setLibrary(library.get());
-    EXPECT_DOUBLE_EQ(binding.value().toDouble(), selectionStateOf(*library).current()->settings().basic.exposure);
+    EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->selectionState()->current()->settings().basic.exposure);
 
     // Made while photo 2 was current, used after photo 5 became current: it writes photo 5.
     const EditSettings before2 = photos[2]->settings();
-    selectionStateOf(*library).setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     binding.write(1.25);
     EXPECT_DOUBLE_EQ(photos[5]->settings().basic.exposure, 1.25);
     EXPECT_EQ(photos[2]->settings(), before2);
@@ -144,7 +144,7 @@ TEST_F(EditWorkspaceTest, ASliderTickCodesNoDocumentAndWakesOnlyItsOwnBindings) 
         EXPECT_EQ(woken[i]->count(), 0) << bindings[i]->path().toStdString() << " woke on an exposure tick";
 
     // Another current photo wakes every binding.
-    selectionStateOf(*library).setCurrentID(photos[5]->id);
+    library->selectionState()->setCurrentID(photos[5]->id);
     for (const auto& spy : woken) EXPECT_GE(spy->count(), 1);
 }
 
@@ -228,12 +228,12 @@ TEST_F(EditWorkspaceTest, BindingsGiveTheirSlidersTheScaleOfTheirNumber) {
 }
 
 TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     SettingsBinding binding;
     binding.setLibrary(library.get());
     binding.setPath(QStringLiteral("basic.autoTone"));
     EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
-    QSignalSpy saved(&editingOf(*library), &Editing::photoEdited);
+    QSignalSpy saved(library->editing(), &Editing::photoEdited);
     binding.write(false);
     EXPECT_EQ(saved.count(), 0);
     for (const PhotoRef& photo : photos) EXPECT_TRUE(photo->undoStack.empty());
@@ -263,16 +263,16 @@ TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
 
 TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("3 / 12 · IMG_2.JPG"));
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 12 · "));
 
     // A current photo the filter hides keeps its name at position 0.
-    selectionStateOf(*library).setCurrentID(photos[2]->id);
+    library->selectionState()->setCurrentID(photos[2]->id);
     LibraryFilter picked;
     picked.flag = LibraryFilter::FlagFilter::Picked;
     photos[0]->setFlag(PhotoFlag::Pick);
-    browsingOf(*library).setFilter(picked);
-    selectionStateOf(*library).setCurrentID(photos[2]->id);
+    library->browsing()->setFilter(picked);
+    library->selectionState()->setCurrentID(photos[2]->id);
     EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
 }
 
@@ -302,7 +302,7 @@ TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
 
     for (double exposure : {0.1, 0.2, 0.3}) {
         advance(2);
-        editSettings(*library, exposed(exposure), photos[2]);
+        library->setSettings(exposed(exposure), photos[2]);
     }
     ASSERT_EQ(history.rows().size(), 4);
     EXPECT_EQ(history.presentIndex(), 3);
@@ -324,7 +324,7 @@ TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
     // A new edit while an earlier state is present drops the later rows.
     history.activate(0);
     advance(2);
-    editSettings(*library, exposed(0.9), photos[2]);
+    library->setSettings(exposed(0.9), photos[2]);
     EXPECT_EQ(history.rows().size(), 2);
 }
 
@@ -339,15 +339,15 @@ TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
     }
     EXPECT_EQ(texts.join(' '), QStringLiteral("150% 225% 337% 506% 759% 1139% 1600% 1600%"));
 
-    editToolsOf(*library).setPan({10, -4});
-    editToolsOf(*library).zoomAroundCenter(8);
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().x, 5);
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().y, -2);
+    library->editTools()->setPan({10, -4});
+    library->editTools()->zoomAroundCenter(8);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 5);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().y, -2);
 
-    editToolsOf(*library).zoomAroundCenter(1.5);
+    library->editTools()->zoomAroundCenter(1.5);
     view.zoomOut();
     EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).pan().x, 0);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 0);
     const struct {
         double zoom;
         std::optional<double> screenPerFilePixel;
@@ -380,31 +380,31 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
         }
     ASSERT_TRUE(jpeg::writeFile(picture, file, 90));
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-    catalogOf(*library).registerPhoto(photo);
-    editToolsOf(*library).setEditTab(EditModule::Color);
-    selectionStateOf(*library).setCurrentID(photo->id);
-    navigationOf(*library).enterEdit();
+    library->catalog().registerPhoto(photo);
+    library->editTools()->setEditTab(EditModule::Color);
+    library->selectionState()->setCurrentID(photo->id);
+    library->navigation()->enterEdit();
     bool loaded = false;
-    loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
+    library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return loaded && photo->fullSize.width == 2400 && renderingOf(*library).preview(); }, 60000));
+        [&] { return loaded && photo->fullSize.width == 2400 && library->rendering()->preview(); }, 60000));
 
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return renderingOf(*library).viewport().has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->rendering()->viewport().has_value(); }, 30000));
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("Vừa"));
     QQuickItem* pane = ui.item("singlePane");
     ASSERT_NE(pane, nullptr);
     ui.doubleClick(pane, {pane->width() / 2, pane->height() / 2});
     ui.settle();
-    ASSERT_GT(editToolsOf(*library).zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
-    EXPECT_NEAR(renderingOf(*library).viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
+    ASSERT_GT(library->editTools()->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
+    EXPECT_NEAR(library->rendering()->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("100%"));
     ui.screenshot(QStringLiteral("edit-workspace-zoom-1to1"));
 }
 
 TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
-    libraryDefaults().setString(EditCentreState::kTallKey, "left");
+    Library::defaults().setString(EditCentreState::kTallKey, "left");
     EditCentreState centre;
     centre.setSize(1200, 800);
     EXPECT_EQ(centre.placement(), QStringLiteral("bottom"));
@@ -415,15 +415,15 @@ TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
 
     centre.setSize(600, 900);
     centre.togglePlacement();
-    EXPECT_EQ(libraryDefaults().string(EditCentreState::kTallKey), "bottom");
-    EXPECT_FALSE(libraryDefaults().string(EditCentreState::kWideKey).has_value());
+    EXPECT_EQ(Library::defaults().string(EditCentreState::kTallKey), "bottom");
+    EXPECT_FALSE(Library::defaults().string(EditCentreState::kWideKey).has_value());
 
     centre.toggleTool(QStringLiteral("history"));
     EXPECT_TRUE(centre.historyOpen());
     centre.toggleTool(QStringLiteral("history"));
-    EXPECT_EQ(libraryDefaults().string(EditCentreState::kToolKey), "");
+    EXPECT_EQ(Library::defaults().string(EditCentreState::kToolKey), "");
 
-    libraryDefaults().setString(EditCentreState::kToolKey, "brushes");
+    Library::defaults().setString(EditCentreState::kToolKey, "brushes");
     EditCentreState stale;
     EXPECT_FALSE(stale.historyOpen());
     stale.toggleTool(QStringLiteral("history"));
@@ -442,14 +442,14 @@ TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
 
     const EditSettings snapped = photos[2]->settings();
     advance(2);
-    editSettings(*library, exposed(2), photos[2]);
+    library->setSettings(exposed(2), photos[2]);
     EXPECT_FALSE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
 
     advance(2);
     snapshots.apply(row[QStringLiteral("id")].toString());
     EXPECT_EQ(photos[2]->settings(), snapped);
     EXPECT_TRUE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 2) << "applying is one undoable edit";
 }
 
@@ -458,8 +458,8 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.setLibrary(library.get());
     photos[2]->setRating(3);
     photos[3]->setRating(5);
-    selectionStateOf(*library).setSelection({photos[2]->id, photos[3]->id});
-    selectionStateOf(*library).setCurrentID(photos[2]->id);
+    library->selectionState()->setSelection({photos[2]->id, photos[3]->id});
+    library->selectionState()->setCurrentID(photos[2]->id);
 
     marks.star(3);
     EXPECT_EQ(photos[2]->rating(), 0);
@@ -472,7 +472,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     marks.pick();
     EXPECT_EQ(photos[2]->flag(), PhotoFlag::None);
     EXPECT_EQ(photos[3]->flag(), PhotoFlag::Pick);
-    EXPECT_EQ(selectionStateOf(*library).currentID(), photos[2]->id);
+    EXPECT_EQ(library->selectionState()->currentID(), photos[2]->id);
 
     marks.chooseLabel(int(ColorLabel::Green));
     EXPECT_EQ(marks.label(), int(ColorLabel::Green));
@@ -482,7 +482,7 @@ TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
 }
 
 TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_EQ(ui.property("editPosition", "text").toString(), QStringLiteral("3 / 12 · IMG_2.JPG"));
@@ -492,7 +492,7 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
     // History opens from the rail and lists each edit.
     for (double exposure : {0.4, 0.8}) {
         advance(2);
-        editSettings(*library, exposed(exposure), photos[2]);
+        library->setSettings(exposed(exposure), photos[2]);
     }
     ui.click(ui.item("historyToolButton"));
     ui.settle();
@@ -518,17 +518,17 @@ TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
     EXPECT_FALSE(ui.property("beforeButton", "visible").toBool());
 
     // The editor tab needs a current photo.
-    navigationOf(*library).setViewMode(ViewMode::Grid);
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->navigation()->setViewMode(ViewMode::Grid);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
     ui.click(ui.item("editorTab"));
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
 }
 
 TEST_F(EditWorkspaceTest, NarrowTallWindowPutsTheStripLeft) {
-    libraryDefaults().setString(EditCentreState::kTallKey, "left");
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    Library::defaults().setString(EditCentreState::kTallKey, "left");
+    library->navigation()->setViewMode(ViewMode::Edit);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("bottomStripSlot", "visible").toBool());

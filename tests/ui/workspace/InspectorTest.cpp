@@ -8,7 +8,7 @@
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoLoading.h"
@@ -41,17 +41,17 @@ protected:
         showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
         browse(wedding);
-        photos = browsingOf(*library).visible();
+        photos = library->browsing()->visible();
         ASSERT_EQ(photos.size(), 12u);
-        selectionStateOf(*library).setCurrentID(photos[5]->id);
+        library->selectionState()->setCurrentID(photos[5]->id);
     }
 
     void TearDown() override {
         QGuiApplication::clipboard()->clear();  // a copy lands on the clipboard every test shares
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
-            libraryDefaults().remove(key);
+            Library::defaults().remove(key);
         WorkspaceFixture::TearDown();
     }
 
@@ -74,12 +74,12 @@ TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
     EditSettings settings = photos[5]->settings();
     settings.basic.exposure = 1;
     settings.crop.x = 0.2;
-    editSettings(*library, settings, photos[5]);
+    library->setSettings(settings, photos[5]);
     EXPECT_TRUE(tile(inspector, "color")[QStringLiteral("changed")].toBool());
     EXPECT_TRUE(tile(inspector, "crop")[QStringLiteral("changed")].toBool());
     EXPECT_FALSE(tile(inspector, "local")[QStringLiteral("changed")].toBool());
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     EXPECT_FALSE(inspector.hasCurrent());
     EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("changed")].toBool());
 }
@@ -87,20 +87,20 @@ TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
 TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    editToolsOf(*library).setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     inspector.openPresets();
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Color) << "the crop module gives way to colour";
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Color) << "the crop module gives way to colour";
     EXPECT_FALSE(inspector.presetsOpen()) << "the list opens on the next turn of the event loop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
-    EXPECT_TRUE(libraryDefaults().boolean(InspectorState::kPresetsOpenKey));
+    EXPECT_TRUE(Library::defaults().boolean(InspectorState::kPresetsOpenKey));
     EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("selected")].toBool());
 
     // From a module that may stay, the module stays; pressing again leaves the list open.
-    editToolsOf(*library).setEditTab(EditModule::Effects);
+    library->editTools()->setEditTab(EditModule::Effects);
     EXPECT_FALSE(inspector.presetsOpen()) << "a module change from outside closes the list";
     inspector.openPresets();
     ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Effects);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Effects);
 
     inspector.chooseModule(QStringLiteral("effects"));
     EXPECT_FALSE(inspector.presetsOpen());
@@ -110,13 +110,13 @@ TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
 TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     const EditSettings before = photos[5]->settings();
     inspector.holdBypass(true);
-    EXPECT_EQ(editToolsOf(*library).bypassedModule(), EditModule::Color);
+    EXPECT_EQ(library->editTools()->bypassedModule(), EditModule::Color);
     EXPECT_TRUE(inspector.bypassed());
     inspector.holdBypass(false);
-    EXPECT_FALSE(editToolsOf(*library).bypassedModule().has_value());
+    EXPECT_FALSE(library->editTools()->bypassedModule().has_value());
     EXPECT_EQ(photos[5]->settings(), before);
     EXPECT_TRUE(photos[5]->undoStack.empty());
 }
@@ -124,13 +124,13 @@ TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
 TEST_F(InspectorTest, FooterNamesAndSyncLabel) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    const std::size_t presets = presetUseOf(*library).presets().size();
+    const std::size_t presets = library->presetUse()->presets().size();
     EXPECT_EQ(inspector.proposedPresetName(), QStringLiteral("Preset %1").arg(presets + 1));
     inspector.savePreset(QString());
-    ASSERT_EQ(presetUseOf(*library).presets().size(), presets + 1);
-    EXPECT_EQ(presetUseOf(*library).presets().back().name, QStringLiteral("Preset %1").arg(presets + 1).toStdString());
+    ASSERT_EQ(library->presetUse()->presets().size(), presets + 1);
+    EXPECT_EQ(library->presetUse()->presets().back().name, QStringLiteral("Preset %1").arg(presets + 1).toStdString());
     inspector.savePreset(QStringLiteral("  "));
-    EXPECT_EQ(presetUseOf(*library).presets().back().name, "  ") << "a name of spaces is kept as typed";
+    EXPECT_EQ(library->presetUse()->presets().back().name, "  ") << "a name of spaces is kept as typed";
 
     const struct {
         int selected;
@@ -177,10 +177,10 @@ TEST_F(InspectorTest, StoredPartsAndTheirDefaults) {
         {std::nullopt, "zebra", {}},
     };
     for (const auto& c : cases) {
-        libraryDefaults().remove(CopySheetState::kStoredKey);
-        libraryDefaults().remove(CopySheetState::kOlderKey);
-        if (c.older) libraryDefaults().setString(CopySheetState::kOlderKey, *c.older);
-        if (c.stored) libraryDefaults().setString(CopySheetState::kStoredKey, *c.stored);
+        Library::defaults().remove(CopySheetState::kStoredKey);
+        Library::defaults().remove(CopySheetState::kOlderKey);
+        if (c.older) Library::defaults().setString(CopySheetState::kOlderKey, *c.older);
+        if (c.stored) Library::defaults().setString(CopySheetState::kStoredKey, *c.stored);
         EXPECT_EQ(CopySheetState::storedParts(), c.parts) << c.older.value_or("-") << " / " << c.stored.value_or("-");
     }
     EXPECT_EQ(CopySheetState::joined({P::Local, P::Basic, P::Background}), "background,basic,local");
@@ -193,25 +193,25 @@ TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
     sheet.setAllParts(false);
     sheet.setPart(QStringLiteral("local"), true);
     sheet.close();
-    EXPECT_FALSE(libraryDefaults().string(CopySheetState::kStoredKey).has_value()) << "cancel stores nothing";
+    EXPECT_FALSE(Library::defaults().string(CopySheetState::kStoredKey).has_value()) << "cancel stores nothing";
 
     sheet.begin(false);
     EXPECT_FALSE(sheet.allParts());
     sheet.setAllParts(false);
     sheet.setPart(QStringLiteral("basic"), true);
     sheet.setPart(QStringLiteral("local"), true);
-    windowRequestsOf(*library).setCopySheet(MainWindowRequests::CopySheetMode::Copy);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
     sheet.copy();
-    EXPECT_EQ(libraryDefaults().string(CopySheetState::kStoredKey), "basic,local");
-    EXPECT_FALSE(windowRequestsOf(*library).copySheet().has_value());
-    ASSERT_TRUE(presetUseOf(*library).clipboard().has_value());
+    EXPECT_EQ(Library::defaults().string(CopySheetState::kStoredKey), "basic,local");
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
+    ASSERT_TRUE(library->presetUse()->clipboard().has_value());
 }
 
 TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {
     CopySheetState sheet;
     sheet.setLibrary(library.get());
-    selectionStateOf(*library).setSelection({photos[5]->id});
-    selectionStateOf(*library).setSelectionAnchor(photos[5]->id);
+    library->selectionState()->setSelection({photos[5]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
     sheet.begin(true);
     // `others` leaves out the sync source (photo 5): positions below are in that list.
     std::vector<PhotoRef> others = photos;
@@ -249,10 +249,10 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
     source.basic.exposure = 1.75;
     source.crop.x = 0.3;
     source.beauty.clothesSmooth = 0.6;
-    editSettings(*library, source, photos[5]);
-    selectionStateOf(*library).setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
-    selectionStateOf(*library).setSelectionAnchor(photos[5]->id);
-    windowRequestsOf(*library).setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+    library->setSettings(source, photos[5]);
+    library->selectionState()->setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 
     CopySheetState sheet;
     sheet.setLibrary(library.get());
@@ -272,13 +272,13 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
         EXPECT_DOUBLE_EQ(photos[std::size_t(i)]->settings().beauty.clothesSmooth, 0);
     }
     EXPECT_EQ(photos[6]->settings(), untouched);
-    EXPECT_FALSE(windowRequestsOf(*library).copySheet().has_value());
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
 }
 
 TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
     CopySheetState sheet;
     sheet.setLibrary(library.get());
-    selectionStateOf(*library).setSelection({});
+    library->selectionState()->setSelection({});
     sheet.begin(true);
     // The fixture's first three wedding photos are edited; 11 candidates without the source.
     EXPECT_EQ(sheet.uneditedCount(), 8);
@@ -297,11 +297,11 @@ TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
 using InspectorViewTest = InspectorTest;
 
 TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
     EditSettings settings = photos[5]->settings();
     settings.basic.exposure = 0.8;
-    editSettings(*library, settings, photos[5]);
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->setSettings(settings, photos[5]);
+    library->editTools()->setEditTab(EditModule::Color);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("histogram", "visible").toBool());
@@ -309,13 +309,13 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
 
     QQuickItem* bypass = ui.item("bypassControl");
     ui.press(bypass);
-    EXPECT_EQ(editToolsOf(*library).bypassedModule(), EditModule::Color);
+    EXPECT_EQ(library->editTools()->bypassedModule(), EditModule::Color);
     ui.release(bypass, bypass->boundingRect().center());
-    EXPECT_FALSE(editToolsOf(*library).bypassedModule().has_value());
+    EXPECT_FALSE(library->editTools()->bypassedModule().has_value());
 
     ui.click(ui.item("moduleTile_crop"));
     ui.settle();
-    EXPECT_EQ(editToolsOf(*library).editTab(), EditModule::Crop);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Crop);
     EXPECT_FALSE(ui.property("viewControls", "visible").toBool()) << "the view controls give way to cropping";
     photos[5]->fullSize = {6000, 4000};
     ui.click(ui.item("aspect_1:1"));
@@ -326,7 +326,7 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
         << "the panel starts under the header, where the histogram was";
     ui.screenshot(QStringLiteral("inspector-crop-panel"));
 
-    selectionStateOf(*library).setCurrentID(std::nullopt);
+    library->selectionState()->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_TRUE(ui.property("inspectorEmpty", "visible").toBool());
 }
@@ -352,12 +352,12 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(jpeg::writeFile(tiltedLines(640, 480, 3.2), file, 95));
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-    catalogOf(*library).registerPhoto(photo);
-    selectionStateOf(*library).setCurrentID(photo->id);
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Crop);
+    library->catalog().registerPhoto(photo);
+    library->selectionState()->setCurrentID(photo->id);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Crop);
     bool loaded = false;
-    loadingOf(*library).ensureLoaded(photo, true, [&] { loaded = true; });
+    library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->proxy && photo->analysis; }, 60000));
 
     QmlHarness ui(QSize(1440, 900));
@@ -377,17 +377,17 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     ui.settle();
     ui.screenshot(QStringLiteral("inspector-crop-auto-level"));
 
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(photo->settings().crop.angle, 0);
-    editingOf(*library).redo();
+    library->editing()->redo();
     QMetaObject::invokeMethod(ui.item("clearCrop"), "clicked");  // below the fold of the inspector
     EXPECT_EQ(photo->settings().crop, CropSettings{});
     EXPECT_FALSE(ui.property("levelNote", "visible").toBool());
 }
 
 TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Crop);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1600, 1067};
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
@@ -448,8 +448,8 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
 // The canvas turns the photo by its quarter turns; the crop frame turns with it and stays on the
 // picture instead of keeping the unturned, wider box.
 TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Crop);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1500, 1000};
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
@@ -475,7 +475,7 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
         SCOPED_TRACE(c.turns);
         EditSettings turned = photos[5]->settings();
         turned.crop.quarterTurns = c.turns;
-        editSettings(*library, turned, photos[5], false);
+        library->setSettings(turned, photos[5], false);
         ui.settle();
         const QRectF frame = slot->mapRectToScene(slot->boundingRect());
         EXPECT_NEAR(frame.width() / frame.height(), c.ratio, 0.01);
@@ -487,8 +487,8 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
 }
 
 TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    editToolsOf(*library).setEditTab(EditModule::Color);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->editTools()->setEditTab(EditModule::Color);
     const std::string level = ui::OnboardingSettings::shared().uiLevel();
     QmlHarness ui(QSize(1440, 1400));
     loadWorkspace(ui);
@@ -510,19 +510,19 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     EditSettings settings = photos[5]->settings();
     settings.basic.exposure = 0.35;
     settings.basic.sharpness = 1;
-    editSettings(*library, settings, photos[5]);
+    library->setSettings(settings, photos[5]);
     ui.item("detailSection")->setProperty("expanded", true);
     ui.settle();
     EXPECT_EQ(ui.property("exposureSlider", "valueText").toString(), QStringLiteral("+0.35"));
     EXPECT_TRUE(ui.property("sharpenRadius", "visible").toBool());
     settings.basic.sharpness = 0;
-    editSettings(*library, settings, photos[5]);
+    library->setSettings(settings, photos[5]);
     ui.settle();
     EXPECT_FALSE(ui.property("sharpenRadius", "visible").toBool());
 
     // A band written from a short stored list fills the missing bands with 0.
     settings.basic.hslLuminance = {5};
-    editSettings(*library, settings, photos[5]);
+    library->setSettings(settings, photos[5]);
     ui.item("mixerSection")->setProperty("expanded", true);
     ui.settle();
     QQuickItem* pills = ui.item("hslModePills");
@@ -537,9 +537,9 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     // One target photo's file is on disk: its cell shows its thumbnail, not only its name.
     std::filesystem::create_directories(photos[6]->url.parent_path());
     ASSERT_TRUE(jpeg::writeFile(tiltedLines(96, 64, 10), photos[6]->url, 90));
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    selectionStateOf(*library).setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
-    selectionStateOf(*library).setSelectionAnchor(photos[5]->id);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->selectionState()->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
+    library->selectionState()->setSelectionAnchor(photos[5]->id);
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
     ui.load(R"(
@@ -567,9 +567,9 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("ready").toBool(); }, 30000)) << "the thumbnail arrives";
     ui.settle();
     ui.screenshot(QStringLiteral("sync-sheet"));
-    windowRequestsOf(*library).setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+    library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
     ui.click(ui.item("syncStart"));
-    EXPECT_FALSE(windowRequestsOf(*library).copySheet().has_value());
+    EXPECT_FALSE(library->windowRequests()->copySheet().has_value());
 }
 
 }  // namespace

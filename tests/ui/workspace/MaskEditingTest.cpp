@@ -6,7 +6,7 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
@@ -45,9 +45,9 @@ protected:
         options.clock = [this] { return now; };
         library = makeTestLibrary(options);
         browse(wedding);
-        ASSERT_FALSE(browsingOf(*library).visible().empty());
-        photo = browsingOf(*library).visible().front();
-        selectionStateOf(*library).setCurrentID(photo->id);
+        ASSERT_FALSE(library->browsing()->visible().empty());
+        photo = library->browsing()->visible().front();
+        library->selectionState()->setCurrentID(photo->id);
         overlay.setLibrary(library.get());
         overlay.setWidth(kWidth);
         overlay.setHeight(kHeight);
@@ -62,9 +62,9 @@ protected:
     // The selected component of the selected mask, as stored.
     const MaskComponent& component() const {
         for (const LocalAdjustment& mask : photo->settings().local)
-            if (mask.id == editToolsOf(*library).selectedLocalID())
+            if (mask.id == library->editTools()->selectedLocalID())
                 for (const MaskComponent& c : mask.components)
-                    if (c.id == editToolsOf(*library).selectedComponentID()) return c;
+                    if (c.id == library->editTools()->selectedComponentID()) return c;
         ADD_FAILURE() << "no selected component";
         static const MaskComponent none;
         return none;
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(MaskEditingTest, AClickIsOneOnePointStrokeWithTheBrushOfThatMoment) {
     ops().addMask(Kind::Brush);
-    editToolsOf(*library).setMaskBrushSize(0.05);
+    library->editTools()->setMaskBrushSize(0.05);
     ops().setMaskBrushFeather(0.3);
     ops().setMaskBrushFlow(0.7);
     ops().setMaskBrushErase(true);
@@ -97,7 +97,7 @@ TEST_F(MaskEditingTest, AClickIsOneOnePointStrokeWithTheBrushOfThatMoment) {
         .erase = true, .radius = 0.05, .feather = 0.3, .flow = 0.7, .autoMask = true, .points = {{0.25, 0.2}}};
     EXPECT_EQ(component().strokes[0], expected);
 
-    editToolsOf(*library).setMaskBrushSize(0.1);
+    library->editTools()->setMaskBrushSize(0.1);
     ops().setMaskBrushErase(false);
     EXPECT_EQ(component().strokes[0], expected) << "a drawn stroke keeps its brush";
     click({500, 250});
@@ -108,7 +108,7 @@ TEST_F(MaskEditingTest, AClickIsOneOnePointStrokeWithTheBrushOfThatMoment) {
 
 TEST_F(MaskEditingTest, BrushPointsAreThinnedByTheSizeAndClampedToTheEdge) {
     ops().addMask(Kind::Brush);
-    editToolsOf(*library).setMaskBrushSize(0.04);  // points closer than 0.006 of the photo add nothing
+    library->editTools()->setMaskBrushSize(0.04);  // points closer than 0.006 of the photo add nothing
     overlay.press({500, 250}, {500, 250}, 0);
     const struct {
         QPointF at;
@@ -154,9 +154,9 @@ TEST_F(MaskEditingTest, OneContinuousDragIsOneUndoStep) {
     wait(1);
     drag({{100, 300}, {200, 300}, {300, 300}});
     EXPECT_EQ(photo->undoStack.size(), before + 2) << "a pause begins another step";
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_EQ(component().strokes.size(), 1u);
-    editingOf(*library).undo();
+    library->editing()->undo();
     EXPECT_TRUE(component().strokes.empty());
 }
 
@@ -224,27 +224,27 @@ TEST_F(MaskEditingTest, ColourClicksReplaceOrWithShiftAddUpToFive) {
 TEST_F(MaskEditingTest, AltOrTheMiddleButtonPansInsteadOfDrawing) {
     for (Kind kind : {Kind::Brush, Kind::Linear, Kind::Radial, Kind::Color}) {
         ops().addMask(kind);
-        editToolsOf(*library).setPan({10, 20});
+        library->editTools()->setPan({10, 20});
         const EditSettings before = photo->settings();
         overlay.press({100, 100}, {300, 300}, Qt::AltModifier);
         overlay.move({150, 120}, {350, 330}, Qt::AltModifier);
-        EXPECT_EQ(editToolsOf(*library).pan(), (PointD{60, 50})) << "the start plus the pointer's way on screen";
+        EXPECT_EQ(library->editTools()->pan(), (PointD{60, 50})) << "the start plus the pointer's way on screen";
         overlay.move({200, 140}, {400, 340}, 0);
-        EXPECT_EQ(editToolsOf(*library).pan(), (PointD{110, 60})) << "letting go of Alt keeps panning";
+        EXPECT_EQ(library->editTools()->pan(), (PointD{110, 60})) << "letting go of Alt keeps panning";
         overlay.release({200, 140}, {400, 340}, 0);
         EXPECT_EQ(photo->settings(), before) << MaskComponent::title(kind);
     }
-    editToolsOf(*library).setPan({0, 0});
+    library->editTools()->setPan({0, 0});
     overlay.press({100, 100}, {100, 100}, 0, true);
     overlay.move({130, 100}, {130, 100}, 0);
     overlay.release({130, 100}, {130, 100}, 0);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{30, 0})) << "the middle button";
+    EXPECT_EQ(library->editTools()->pan(), (PointD{30, 0})) << "the middle button";
 
     ops().addMask(Kind::Brush);
     overlay.press({100, 100}, {100, 100}, 0);
     overlay.move({200, 100}, {200, 100}, Qt::AltModifier);
     overlay.release({200, 100}, {200, 100}, 0);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{30, 0})) << "Alt during a stroke does not stop it";
+    EXPECT_EQ(library->editTools()->pan(), (PointD{30, 0})) << "Alt during a stroke does not stop it";
     EXPECT_EQ(component().strokes[0].points.size(), 2u);
 }
 
@@ -276,7 +276,7 @@ TEST_F(MaskEditingTest, HandlesMoveFromTheGeometryBeforeTheDrag) {
         overlay.endHandleDrag();
         EXPECT_NEAR(component().radiusX, e.rx, 1e-12);
         EXPECT_NEAR(component().radiusY, e.ry, 1e-12);
-        editingOf(*library).undo();
+        library->editing()->undo();
         wait(1);
     }
 
@@ -297,7 +297,7 @@ TEST_F(MaskEditingTest, ComponentsNotDrawnOnThePhotoLeaveTheOverlayEmpty) {
     const EditSettings before = photo->settings();
     drag({{100, 100}, {300, 300}}, Qt::AltModifier);
     EXPECT_EQ(photo->settings(), before);
-    EXPECT_EQ(editToolsOf(*library).pan(), (PointD{0, 0})) << "the canvas's own gestures take the drag";
+    EXPECT_EQ(library->editTools()->pan(), (PointD{0, 0})) << "the canvas's own gestures take the drag";
     ops().addComponent(Kind::Luminance, MaskComponent::Op::Add);
     EXPECT_EQ(overlay.kind(), QString());
     ops().addComponent(Kind::Color, MaskComponent::Op::Subtract);
@@ -320,7 +320,7 @@ TEST_F(MaskEditingTest, ComponentSettingsFollowTheStoredComponentByItsId) {
     EXPECT_EQ(settings.values().value(QStringLiteral("feather")).toDouble(), 0.2);
 
     // Gone from the selected mask: defaults of its kind, and writes change nothing.
-    editToolsOf(*library).setSelectedLocalID(std::nullopt);
+    library->editTools()->setSelectedLocalID(std::nullopt);
     EXPECT_EQ(settings.values().value(QStringLiteral("feather")).toDouble(), 0.5);
     EXPECT_FALSE(settings.values().value(QStringLiteral("invert")).toBool());
     const EditSettings before = photo->settings();
@@ -330,15 +330,15 @@ TEST_F(MaskEditingTest, ComponentSettingsFollowTheStoredComponentByItsId) {
     // The brush as the sliders show it; strokes drawn keep theirs.
     EXPECT_EQ(settings.brushSize(), 40);
     settings.setBrushSize(300);
-    EXPECT_DOUBLE_EQ(editToolsOf(*library).maskBrushSize(), 0.3);
+    EXPECT_DOUBLE_EQ(library->editTools()->maskBrushSize(), 0.3);
     settings.setBrushFlow(5);
     EXPECT_DOUBLE_EQ(ops().maskBrushFlow(), 0.05);
     EXPECT_EQ(MaskComponentState::brushText(12.6), QStringLiteral("13"));
     EXPECT_EQ(MaskComponentState::brushText(4), QStringLiteral("4"));
 
-    editToolsOf(*library).setSelectedLocalID(photo->settings().local[0].id);
+    library->editTools()->setSelectedLocalID(photo->settings().local[0].id);
     const Uuid brush = photo->settings().local[0].components[1].id;
-    editToolsOf(*library).setSelectedComponentID(brush);
+    library->editTools()->setSelectedComponentID(brush);
     for (int i = 0; i < 3; ++i) click({100.0 + 100 * i, 100});
     settings.setKind(QStringLiteral("brush"));
     settings.setComponentID(QString::fromStdString(brush.string()));
@@ -417,14 +417,14 @@ TEST_F(LocalPanelTest, TilesTheAnalysisCannotOfferAreDimmedWithTheReason) {
 TEST_F(LocalPanelTest, ABrushTileMakesMaskOneShownAndAnExposureChangeHidesIt) {
     QmlHarness ui(QSize(400, 1800));
     loadPanel(ui);
-    editToolsOf(*library).setShowMask(false);
+    library->editTools()->setShowMask(false);
     ui.click(ui.item(QStringLiteral("maskTile_brush")));
     ui.settle();
     ASSERT_EQ(photo->settings().local.size(), 1u);
     const LocalAdjustment& mask = photo->settings().local[0];
     EXPECT_EQ(mask.name, "Mặt nạ 1");
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), mask.id);
-    EXPECT_TRUE(editToolsOf(*library).showMask());
+    EXPECT_EQ(library->editTools()->selectedLocalID(), mask.id);
+    EXPECT_TRUE(library->editTools()->showMask());
     EXPECT_EQ(ui.item(ui.item(QStringLiteral("maskRow0")), QStringLiteral("maskName"))->property("text").toString(),
               QStringLiteral("Mặt nạ 1"));
     EXPECT_TRUE(ui.item(QStringLiteral("maskUnadjusted"))->isVisible());
@@ -437,7 +437,7 @@ TEST_F(LocalPanelTest, ABrushTileMakesMaskOneShownAndAnExposureChangeHidesIt) {
     QMetaObject::invokeMethod(ui.item(QStringLiteral("maskSlider_exposure")), "edited", Q_ARG(double, 0.5));
     ui.settle();
     EXPECT_EQ(photo->settings().local[0].exposure, 0.5);
-    EXPECT_FALSE(editToolsOf(*library).showMask()) << "the change shows on the photo, not under the tint";
+    EXPECT_FALSE(library->editTools()->showMask()) << "the change shows on the photo, not under the tint";
     EXPECT_FALSE(ui.item(QStringLiteral("maskUnadjusted"))->isVisible());
     EXPECT_TRUE(ui.property(QStringLiteral("resetMaskValues"), "enabled").toBool());
     ui.screenshot(QStringLiteral("local-panel-brush-mask"));
@@ -453,7 +453,7 @@ TEST_F(LocalPanelTest, ABrushTileMakesMaskOneShownAndAnExposureChangeHidesIt) {
     for (const bool want : {true, false}) {
         ui.click(check, box->mapToItem(check, box->boundingRect().center()));
         ui.settle();
-        EXPECT_EQ(editToolsOf(*library).showMask(), want);
+        EXPECT_EQ(library->editTools()->showMask(), want);
     }
 }
 
@@ -464,8 +464,8 @@ TEST_F(LocalPanelTest, RowsShowNamesOperationsAndTheShownComponent) {
     ops().flipMaskInvert(photo->settings().local[1].id);
     LocalPanelState state;
     state.setLibrary(library.get());
-    editToolsOf(*library).setSelectedLocalID(photo->settings().local[0].id);
-    editToolsOf(*library).setSelectedComponentID(Uuid::random());  // names nothing: the first is shown
+    library->editTools()->setSelectedLocalID(photo->settings().local[0].id);
+    library->editTools()->setSelectedComponentID(Uuid::random());  // names nothing: the first is shown
     const QVariantList masks = state.masks();
     ASSERT_EQ(masks.size(), 2);
     const QVariantMap first = masks[0].toMap();
@@ -479,15 +479,15 @@ TEST_F(LocalPanelTest, RowsShowNamesOperationsAndTheShownComponent) {
     EXPECT_EQ(state.componentKind(), QStringLiteral("sky"));
 
     // Hiding the other mask leaves the selection and the tint alone.
-    editToolsOf(*library).setShowMask(false);
+    library->editTools()->setShowMask(false);
     state.flipHidden(masks[1].toMap().value(QStringLiteral("id")).toString());
     EXPECT_TRUE(photo->settings().local[1].hidden);
-    EXPECT_EQ(editToolsOf(*library).selectedLocalID(), photo->settings().local[0].id);
-    EXPECT_FALSE(editToolsOf(*library).showMask());
+    EXPECT_EQ(library->editTools()->selectedLocalID(), photo->settings().local[0].id);
+    EXPECT_FALSE(library->editTools()->showMask());
 
     state.selectMask(masks[1].toMap().value(QStringLiteral("id")).toString());
-    EXPECT_EQ(editToolsOf(*library).selectedComponentID(), photo->settings().local[1].components[0].id);
-    EXPECT_TRUE(editToolsOf(*library).showMask()) << "another mask selected";
+    EXPECT_EQ(library->editTools()->selectedComponentID(), photo->settings().local[1].components[0].id);
+    EXPECT_TRUE(library->editTools()->showMask()) << "another mask selected";
     state.addMask(QStringLiteral("skin"));
     state.addMask(QStringLiteral("subject"));
     EXPECT_EQ(photo->settings().local.size(), 2u) << "skin is offered nowhere; subject needs a person";
@@ -533,11 +533,11 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
 TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     auto item = std::make_shared<PhotoItem>(Uuid::random(), VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg",
                                             EditSettings::neutral(), false);
-    catalogOf(*library).registerPhoto(item);
-    navigationOf(*library).setViewMode(ViewMode::Edit);
-    selectionStateOf(*library).setCurrentID(item->id);
-    navigationOf(*library).enterEdit();
-    editToolsOf(*library).setEditTab(EditModule::Local);
+    library->catalog().registerPhoto(item);
+    library->navigation()->setViewMode(ViewMode::Edit);
+    library->selectionState()->setCurrentID(item->id);
+    library->navigation()->enterEdit();
+    library->editTools()->setEditTab(EditModule::Local);
     photo = item;
     QmlHarness ui(QSize(1100, 760));
     expose(ui);
@@ -548,10 +548,10 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
             library: testLibrary
             maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; library: testLibrary } }
         })");
-    QTRY_VERIFY_WITH_TIMEOUT(renderingOf(*library).preview() != nullptr && !renderingOf(*library).rendering(),
+    QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(),
                              kMaskLoadTimeout);
     ops().addMask(Kind::Brush);
-    editToolsOf(*library).setMaskBrushSize(0.05);
+    library->editTools()->setMaskBrushSize(0.05);
     ui.settle();
     QQuickItem* input = ui.item(QStringLiteral("maskInput"));
     ASSERT_TRUE(input->isVisible());
@@ -561,7 +561,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     ui.settle();
     ASSERT_EQ(component().strokes.size(), 2u);
     EXPECT_GT(component().strokes[0].points.size(), 4u);
-    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !renderingOf(*library).rendering(), kMaskLoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !library->rendering()->rendering(), kMaskLoadTimeout);
     ui.hover(input, {w * 0.5, h * 0.5});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("brushPreview"))->isVisible());

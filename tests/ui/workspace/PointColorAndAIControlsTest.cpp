@@ -5,7 +5,7 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -32,14 +32,14 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(jpeg::writeFile(picture, file, 95));
         auto item = std::make_shared<PhotoItem>(Uuid::random(), file, settings, false);
-        catalogOf(*library).registerPhoto(item);
-        navigationOf(*library).setViewMode(ViewMode::Edit);
-        selectionStateOf(*library).setCurrentID(item->id);
-        navigationOf(*library).enterEdit();
+        library->catalog().registerPhoto(item);
+        library->navigation()->setViewMode(ViewMode::Edit);
+        library->selectionState()->setCurrentID(item->id);
+        library->navigation()->enterEdit();
         bool loaded = false;
-        loadingOf(*library).ensureLoaded(item, true, [&] { loaded = true; });
+        library->loading()->ensureLoaded(item, true, [&] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return loaded && bool(renderingOf(*library).preview()) && !renderingOf(*library).rendering(); },
+            [&] { return loaded && bool(library->rendering()->preview()) && !library->rendering()->rendering(); },
             30000));
         return item;
     }
@@ -174,14 +174,14 @@ protected:
         ASSERT_TRUE(service.running()) << "the local test service did not start";
         EditedPhotoFixture::SetUp();
         AIResultStore::shared().setDirectory(folder / "AIResults");
-        libraryDefaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
+        Library::defaults().setBoolean(std::string(MainWindowRequests::kCloudAIConsentKey), true);
         const std::string token = service.createUser("ai@example.test")["token"];
         ops().setCloudAIToken([token] { return std::optional(token); });
     }
     void TearDown() override {
         EditedPhotoFixture::TearDown();
         AIResultStore::shared().setDirectory(std::nullopt);
-        libraryDefaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
+        Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
 
     TestService service;
@@ -215,7 +215,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     service.release("sky");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000));
     ui.settle();
-    ASSERT_TRUE(photo->settings().background.skyAI) << navigationOf(*library).lastMessage().value_or("");
+    ASSERT_TRUE(photo->settings().background.skyAI) << library->navigation()->lastMessage().value_or("");
     EXPECT_TRUE(ui.property("aiSkySwitch", "checked").toBool());
     EXPECT_TRUE(ui.property("aiSkinButton", "enabled").toBool());
     EXPECT_EQ(ui.property("aiSkySwitch", "text").toString(), QStringLiteral("Trời AI"));
@@ -223,7 +223,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     const auto withStyle = [&](std::int64_t style) {
         EditSettings edited = photo->settings();
         edited.background.skyStyle = style;
-        editSettings(*library, edited, photo);
+        library->setSettings(edited, photo);
         ui.settle();
         return ui.property("aiSkySwitch", "checked").toBool();
     };
@@ -243,7 +243,7 @@ TEST_F(AIControlsTest, SkinResultsShowTheirStrengthInsteadOfTheButton) {
     EditSettings edited = photo->settings();
     edited.beauty.extra.aiSkin = {AIResultRef{.id = "face-1"}};
     edited.beauty.extra.aiSmooth = 0.8;
-    editSettings(*library, edited, photo);
+    library->setSettings(edited, photo);
     ui.settle();
     EXPECT_FALSE(shown(ui, "aiSkinButton"));
     ASSERT_TRUE(shown(ui, "aiSkinStrength"));

@@ -1,6 +1,5 @@
 #include "TestLibrary.h"
 #include "account/FirstLaunchFixture.h"
-#include "library/LibraryParts.h"
 #include "presets/PresetSync.h"
 
 namespace velmora {

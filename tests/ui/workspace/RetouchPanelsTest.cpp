@@ -5,7 +5,6 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Library.h"
-#include "library/LibraryParts.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -26,8 +25,8 @@ protected:
     void SetUp() override {
         CatalogViewFixture::SetUp();
         browse(wedding);
-        photo = browsingOf(*library).visible().front();
-        navigationOf(*library).setViewMode(ViewMode::Edit);
+        photo = library->browsing()->visible().front();
+        library->navigation()->setViewMode(ViewMode::Edit);
         library->selectionState()->setCurrentID(photo->id);
     }
 

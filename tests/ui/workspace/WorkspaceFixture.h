@@ -3,7 +3,7 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
 #include "delivery/UploadStatus.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,11 +15,11 @@ namespace velmora::test {
 class WorkspaceFixture : public CatalogViewFixture {
 protected:
     // The fixture photos are a second apart with no camera; unstacked, each is a cell of its own.
-    static void showBurstsUnstacked() { libraryStandardDefaults().setBoolean("stackBursts", false); }
+    static void showBurstsUnstacked() { Library::standardDefaults().setBoolean("stackBursts", false); }
 
     void TearDown() override {
         CatalogViewFixture::TearDown();
-        libraryStandardDefaults().remove("stackBursts");
+        Library::standardDefaults().remove("stackBursts");
     }
 
     void loadWorkspace(QmlHarness& ui) {

@@ -6,7 +6,7 @@
 #include "library/CameraUse.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/LibraryParts.h"
+#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -135,8 +135,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
 
     // An edit taken back to the neutral settings no longer counts.
-    editSettings(*library, EditSettings::neutral(), browsingOf(*library).photos(LibrarySource::album(wedding))[0],
-                 false);
+    library->setSettings(EditSettings::neutral(), library->browsing()->photos(LibrarySource::album(wedding))[0], false);
     ui.settle();
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 2 đã xuất"));
 
@@ -147,22 +146,22 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
             ClearedExportKeys() { clear(); }
             ~ClearedExportKeys() { clear(); }
             static void clear() {
-                for (const char* key : kExportKeys) libraryDefaults().remove(key);
+                for (const char* key : kExportKeys) Library::defaults().remove(key);
             }
         } cleared;
         PhotoRef photo;
-        for (const PhotoRef& p : browsingOf(*library).photos(LibrarySource::album(wedding)))
+        for (const PhotoRef& p : library->browsing()->photos(LibrarySource::album(wedding)))
             if (!p->exportedURL()) photo = p;
         ASSERT_TRUE(photo);
         std::filesystem::create_directories(photo->url.parent_path());
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         ASSERT_TRUE(picture.save(QString::fromStdString(photo->url.string()), "JPEG"));
-        exportsOf(*library).exportPhotos({photo}, {});
+        library->exports()->exportPhotos({photo}, {});
         EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return exportsOf(*library).exportJobs().empty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportJobs().empty(); }, 60000));
     }
 
     const struct {
@@ -177,7 +176,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.counts);
-        browsingOf(*library).setSource(c.source);
+        library->browsing()->setSource(c.source);
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
         EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
@@ -195,26 +194,26 @@ TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
 
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
     ui.click(ui.item("infoButton"));
-    EXPECT_TRUE(libraryDefaults().boolean("projectShowInfo"));
+    EXPECT_TRUE(Library::defaults().boolean("projectShowInfo"));
     EXPECT_TRUE(ui.property("infoPanel", "visible").toBool());
     ui.click(ui.item("infoButton"));
-    EXPECT_FALSE(libraryDefaults().boolean("projectShowInfo"));
+    EXPECT_FALSE(Library::defaults().boolean("projectShowInfo"));
     EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
 
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_TRUE(ui.object("editBar"));
     EXPECT_TRUE(ui.object("adjustPanel"));
     ui.click(ui.item("backButton"));
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Home);
-    EXPECT_EQ(navigationOf(*library).viewMode(), ViewMode::Grid);
+    EXPECT_EQ(library->navigation()->screen(), Screen::Home);
+    EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
 }
 
 TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
-    libraryDefaults().setBoolean("projectShowInfo", true);
+    Library::defaults().setBoolean("projectShowInfo", true);
     QmlHarness ui(QSize(1440, 900));
     browse(wedding);
-    cameraUseOf(*library).setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     loadWorkspace(ui);
     QQuickItem* grid = ui.item("gridView");
     QQuickItem* info = ui.item("infoPanel");
@@ -226,9 +225,9 @@ TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
     ui.screenshot(QStringLiteral("workspace-grid-panels"));
 
     ui.click(ui.item("sessionPanelClose"));
-    EXPECT_FALSE(cameraUseOf(*library).showTether());
+    EXPECT_FALSE(library->cameraUse()->showTether());
 
-    navigationOf(*library).setViewMode(ViewMode::Edit);
+    library->navigation()->setViewMode(ViewMode::Edit);
     ui.settle();
     EXPECT_DOUBLE_EQ(ui.item("adjustPanel")->width(), 396);
     EXPECT_EQ(ui.root()->findChild<QQuickItem*>(QStringLiteral("infoPanel")), nullptr);
@@ -281,11 +280,11 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     picture.fill(Qt::gray);
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         ASSERT_TRUE(picture.save(QString::fromStdString((card / name).string()), "JPEG"));
-    const int before = photoCountOf(*library);
-    importerOf(*library).importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
+    const int before = library->photoCount();
+    library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRead.try_wait(); }, 30000));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return importerOf(*library).importProgress() && importerOf(*library).importProgress()->totalBytes > 0; },
+        [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
         30000));
     ui.settle();
     EXPECT_TRUE(ui.property("importProgress", "visible").toBool());
@@ -295,10 +294,10 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     ui.click(ui.item("stopImport"));
     releaseWorker();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !importerOf(*library).importRunning() && !importerOf(*library).importProgress(); }, 30000));
+        [&] { return !library->importer()->importRunning() && !library->importer()->importProgress(); }, 30000));
     ui.settle();
     EXPECT_FALSE(ui.property("importProgress", "visible").toBool());
-    EXPECT_EQ(photoCountOf(*library), before + 1) << "the photo read before the stop stays imported";
+    EXPECT_EQ(library->photoCount(), before + 1) << "the photo read before the stop stays imported";
 }
 
 TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
@@ -313,8 +312,8 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     auto job = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(4));
     job->setState(0, State::Done);
     job->setState(1, State::Running);
-    exportsOf(*library).addExportJob(job);
-    renderingOf(*library).setThumbnailsPending(3);
+    library->exports()->addExportJob(job);
+    library->rendering()->setThumbnailsPending(3);
     ui.settle();
     EXPECT_TRUE(ui.property("activityProgress", "visible").toBool());
     EXPECT_EQ(ui.property("activityProgressText", "text").toString(), QStringLiteral("1/4"));
@@ -346,14 +345,14 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     EXPECT_FALSE(job->paused());
 
     ui.click(ui.item("historyButton"));
-    EXPECT_TRUE(exportsOf(*library).showExportJobs());
-    EXPECT_EQ(exportsOf(*library).exportSheetTab(), Exports::ExportSheetTab::Finished);
+    EXPECT_TRUE(library->exports()->showExportJobs());
+    EXPECT_EQ(library->exports()->exportSheetTab(), Exports::ExportSheetTab::Finished);
     EXPECT_FALSE(ui.item("activityButton")->property("shown").toBool()) << "the popover closed";
 
     ui.click(ui.item("activityButton"));
     ui.click(ui.item("nimbraManagerButton"));
-    EXPECT_FALSE(exportsOf(*library).showExportJobs());
-    EXPECT_EQ(navigationOf(*library).screen(), Screen::Nimbra);
+    EXPECT_FALSE(library->exports()->showExportJobs());
+    EXPECT_EQ(library->navigation()->screen(), Screen::Nimbra);
 }
 
 TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
@@ -400,7 +399,7 @@ TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
     // Jobs whose photos were all skipped: total 0, the bars use 1.
     auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<PhotoRef>(2));
     skipped->skipWaiting();
-    exportsOf(*library).addExportJob(skipped);
+    library->exports()->addExportJob(skipped);
     EXPECT_TRUE(activity.hasExportProgress());
     EXPECT_EQ(activity.exportTotal(), 0);
     EXPECT_EQ(activity.progressTotal(), 1);
@@ -413,38 +412,38 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     EXPECT_TRUE(shows()) << "a project of 12 photos without a cloud album";
     EXPECT_FALSE(ui::PickPromoState::shows(*library, true)) << "dismissed";
 
-    browsingOf(*library).setFilter({.text = "IMG_11"});
+    library->browsing()->setFilter({.text = "IMG_11"});
     EXPECT_TRUE(shows()) << "the grid filter does not count";
-    browsingOf(*library).setFilter({});
+    library->browsing()->setFilter({});
 
-    cameraUseOf(*library).setShowTether(true);
+    library->cameraUse()->setShowTether(true);
     EXPECT_FALSE(shows()) << "the session panel is open";
-    cameraUseOf(*library).setShowTether(false);
+    library->cameraUse()->setShowTether(false);
 
     for (const LibrarySource& other :
          {LibrarySource::album(portrait), LibrarySource::album(picks), LibrarySource::album(fiveStars),
           LibrarySource::fixed(LibrarySource::Kind::All), LibrarySource::folderAt((folder / "wedding").string())}) {
-        browsingOf(*library).setSource(other);
+        library->browsing()->setSource(other);
         EXPECT_FALSE(shows());
     }
 
     // Nine photos: no card; the tenth brings it.
-    std::vector<Album> albums = catalogOf(*library).albums();
+    std::vector<Album> albums = library->catalog().albums();
     albums[1].photoIDs.clear();
     for (int i = 0; i < 9; ++i) albums[1].photoIDs.push_back(albums[0].photoIDs[i]);
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     browse(portrait);
     EXPECT_FALSE(shows());
     albums[1].photoIDs.push_back(albums[0].photoIDs[9]);
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     EXPECT_TRUE(shows());
 
     albums[1].live = LiveGallery{};
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     EXPECT_FALSE(shows()) << "a live album";
     albums[1].live.reset();
     albums[1].delivery = LiveGallery{};
-    catalogOf(*library).setAlbums(albums);
+    library->catalog().setAlbums(albums);
     EXPECT_FALSE(shows()) << "a delivered album";
 }
 
@@ -458,20 +457,20 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     ui.screenshot(QStringLiteral("workspace-pick-promo"));
 
     ui.click(ui.item("pickPromoOpen"));
-    EXPECT_TRUE(cameraUseOf(*library).showTether());
-    EXPECT_EQ(cameraUseOf(*library).sessionTab(), CameraUse::SessionTab::Deliver);
+    EXPECT_TRUE(library->cameraUse()->showTether());
+    EXPECT_EQ(library->cameraUse()->sessionTab(), CameraUse::SessionTab::Deliver);
     EXPECT_FALSE(promo->isVisible()) << "hidden while the session panel is open";
-    cameraUseOf(*library).setShowTether(false);
+    library->cameraUse()->setShowTether(false);
     ui.settle();
     EXPECT_TRUE(promo->isVisible()) << "back once the panel closes without an album";
 
     ui.click(ui.item("pickPromoLater"));
     ui.settle();  // the layout moves the grid up on its next polish
-    EXPECT_TRUE(libraryDefaults().boolean("pickPromoDismissed"));
+    EXPECT_TRUE(Library::defaults().boolean("pickPromoDismissed"));
     EXPECT_FALSE(promo->isVisible());
     EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
     EXPECT_DOUBLE_EQ(ui.item("gridView")->y(), 0) << "the grid takes the card's place";
-    EXPECT_FALSE(ui::PickPromoState::shows(*library, libraryDefaults().boolean("pickPromoDismissed")));
+    EXPECT_FALSE(ui::PickPromoState::shows(*library, Library::defaults().boolean("pickPromoDismissed")));
 }
 
 }  // namespace

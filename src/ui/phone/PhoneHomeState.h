@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kit/LibraryView.h"
+#include "phone/PhoneTab.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QStringList>
+
+namespace velmora::ui {
+
+// The phone home's tab and its routes. The tab lives in the settings store under "phoneTab" and
+// survives relaunches; the receive-shots page (`tetherOpen`) is view state. Opening the Nimbra
+// screen lands on the Nimbra tab with the library kept home, and a request for the session
+// wizard opens the projects tab with the page pushed.
+class PhoneHomeState : public LibraryView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::ui::PhoneTabs::Tab tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(bool tetherOpen READ tetherOpen WRITE setTetherOpen NOTIFY tetherOpenChanged)
+    Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
+
+public:
+    using LibraryView::LibraryView;
+
+    void setLibrary(Library* library) override;
+
+    PhoneTab tab() const { return m_tab; }
+    // "tether" becomes the projects tab with the page pushed; every other tab is stored as given.
+    void setTab(PhoneTab tab);
+    bool tetherOpen() const { return m_tetherOpen; }
+    void setTetherOpen(bool open);
+    const QStringList& arguments() const { return m_arguments; }
+    void setArguments(const QStringList& arguments);
+
+    // Each time the home comes on screen: a pending Nimbra screen, a stored "tether", then the
+    // launch argument "--phone-tab" (applied every time, ignored when missing or unknown).
+    Q_INVOKABLE void appear();
+    // The feed's way to the project list: the page closes and the projects tab opens.
+    Q_INVOKABLE void openProjects();
+
+Q_SIGNALS:
+    void tabChanged();
+    void tetherOpenChanged();
+    void argumentsChanged();
+
+private:
+    void readStoredTab();
+    void store(PhoneTab tab);
+    void screenMoved();
+    void wizardRequested();
+
+    PhoneTab m_tab = PhoneTab::Home;
+    bool m_tetherOpen = false;
+    QStringList m_arguments;
+};
+
+}  // namespace velmora::ui
