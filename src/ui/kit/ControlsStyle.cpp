@@ -5,6 +5,6 @@
 
 namespace velmora::ui {
 
-void useControlsStyle() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+void useControlsStyle() { QQuickStyle::setStyle(QStringLiteral("Fusion")); }
 
 }  // namespace velmora::ui
