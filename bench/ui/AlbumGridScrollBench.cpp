@@ -8,6 +8,7 @@
 #include "TestLibrary.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "kit/ControlsStyle.h"
 #include "nimbra/AlbumDetailState.h"
 #include "service/AppConfig.h"
 #include "service/Usage.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    velmora::ui::useControlsStyle();
     QGuiApplication app(argc, argv);
     const int result = run();
     fs::remove_all(scratch);

@@ -8,6 +8,7 @@
 
 #include "edit/EditSettings.h"
 #include "io/Jpeg.h"
+#include "kit/ControlsStyle.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
     setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    velmora::ui::useControlsStyle();
     QGuiApplication app(argc, argv);
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);

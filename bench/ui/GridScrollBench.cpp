@@ -8,6 +8,7 @@
 // under its own id, so every cell that stays on screen long enough makes a real thumbnail and the
 // requests of cells scrolled past are dropped. Goals: first frame <= 300 ms, no frame > 50 ms.
 
+#include "kit/ControlsStyle.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "render/kernels/KernelLibrary.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    velmora::ui::useControlsStyle();
     QGuiApplication app(argc, argv);
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);

@@ -4,6 +4,7 @@
 #include "LaunchFlags.h"
 #include "ModeTable.h"
 #include "diagnostics/CrashHandler.h"
+#include "kit/ControlsStyle.h"
 #include "library/LegacyMigration.h"
 #include "render/kernels/KernelLibrary.h"
 #include "shell/AppDelegate.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     velmora::keepFreedMemoryForReuse();
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();
+    velmora::ui::useControlsStyle();  // before any mode or window loads QML
     velmora::setArgs(std::vector<std::string>(argv, argv + argc));
     if (const auto match = velmora::findMode(velmora::modeTable(), velmora::args()))
         velmora::runMode(*match, argc, argv);

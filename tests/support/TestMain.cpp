@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
 #ifdef VELMORA_TEST_GUI
     // Views draw offscreen unless the caller chose a platform (Xvfb, say): never on a real display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // In the Qt Quick Controls style the app chooses (ui::useControlsStyle), whatever the user's is.
+    setenv("QT_QUICK_CONTROLS_STYLE", "Fusion", 1);
 #endif
     TestApplication application(argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
