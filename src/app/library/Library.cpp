@@ -159,6 +159,9 @@ Library::Library(Options options, QObject* parent)
 Library::~Library() {
     m_stopWork.request_stop();  // a catalog still loading stops at its next run of photos
     if (m_catalog.savePending()) m_catalogKeeper->saveCatalogNow();
+    // The edit operations go before the loading part, but its queues carry their work: a job still
+    // running would post its result to operations already gone.
+    m_loading->stopQueues();
 }
 
 void Library::later(std::chrono::milliseconds delay, std::function<void()> work) {

@@ -6,14 +6,20 @@
 #include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoLoading.h"
 #include "library/Rendering.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace velmora::test {
 namespace {
@@ -86,6 +92,42 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
     library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ops().refreshVisualize();
     EXPECT_EQ(ops().visualizeImage(), nullptr) << "only the heal tool shows it";
+}
+
+// Overlay jobs run on the loading part's queues and post their pictures to the edit operations,
+// which go before the loading part: the library stops those queues before any part goes, so a job
+// under way never finds the operations gone.
+TEST_F(OverlaysTest, AJobUnderWayEndsBeforeTheEditOperationsGo) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false, released = false, operationsGone = false;
+    std::atomic<bool> sawOperationsGone{false};
+    QObject::connect(&ops(), &QObject::destroyed, [&] {
+        const std::lock_guard lock(mutex);
+        operationsGone = true;
+        changed.notify_all();
+    });
+    library->loading()->backgroundQueue().async([&] {
+        std::unique_lock lock(mutex);
+        started = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+        sawOperationsGone = operationsGone;
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return started; });
+    }
+    // Releases the job once the operations are gone, or after a bound when the library waits for it.
+    std::jthread releaser([&] {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(2), [&] { return operationsGone; });
+        released = true;
+        changed.notify_all();
+    });
+    library.reset();
+    releaser.join();
+    EXPECT_FALSE(sawOperationsGone) << "the edit operations went while a job on the loading queue still ran";
 }
 
 }  // namespace

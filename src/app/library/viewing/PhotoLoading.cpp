@@ -40,6 +40,11 @@ PhotoLoading::PhotoLoading(const PhotoCatalog& catalog, const SelectionState& se
 
 PhotoLoading::~PhotoLoading() = default;
 
+void PhotoLoading::stopQueues() {
+    for (DispatchQueue* queue : {&m_urgentQueue, &m_backgroundQueue, &m_warmUpQueue}) queue->cancelPending();
+    for (DispatchQueue* queue : {&m_urgentQueue, &m_backgroundQueue, &m_warmUpQueue}) queue->waitUntilIdle();
+}
+
 std::shared_ptr<WorkItem> PhotoLoading::after(double delaySeconds, std::function<void()> work) {
     auto item = std::make_shared<WorkItem>(std::move(work));
     QTimer::singleShot(std::chrono::milliseconds(std::llround(delaySeconds * 1000)), this, [item] { item->perform(); });

@@ -59,6 +59,9 @@ public:
     // Queues of the urgent and the background photo loads; other decoding work joins the latter.
     DispatchQueue& urgentQueue() { return m_urgentQueue; }
     DispatchQueue& backgroundQueue() { return m_backgroundQueue; }
+    // Drops the loads not yet started and waits for those under way: the parts whose work these
+    // queues carry can then go before the queues do.
+    void stopQueues();
 
     // Names, file numbers and times of the model files with the build number: a change makes
     // the next start a first setup.
