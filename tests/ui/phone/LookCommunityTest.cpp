@@ -126,10 +126,10 @@ TEST_F(LookCommunityTest, TitlesArePlainTextAndOneFetchRunsAtATime) {
     state.tap(firstRow);
     EXPECT_TRUE(state.cells()->cell(firstRow).busy);
     state.tap(secondRow);
-    QTest::qWait(100);
-    EXPECT_EQ(itemRequests(second), 0u) << "a second tap during the fetch sends nothing";
     service.release("fetch");
     ASSERT_TRUE(QTest::qWaitFor([&] { return photo->presetID.has_value(); }, kConditionTimeout));
+    // A request sent by the second tap would have reached the service while the first was held.
+    EXPECT_EQ(itemRequests(second), 0u) << "a second tap during the fetch sends nothing";
     EXPECT_FALSE(state.cells()->cell(firstRow).busy);
     EXPECT_TRUE(state.cells()->cell(firstRow).on) << "the downloaded look is the applied one";
     EXPECT_TRUE(state.cells()->cell(firstRow).downloaded);
@@ -167,11 +167,11 @@ TEST_F(LookCommunityTest, AnEmptyLUTStoreSaysSoAndOnlyTheLastCellLoadsMore) {
     ASSERT_EQ(state.cells()->count(), 31) << "the first page of thirty";
     const std::size_t before = service.requests("GET", "/v1/community/items").size();
     state.cellShown(5);
-    QTest::qWait(100);
-    EXPECT_EQ(service.requests("GET", "/v1/community/items").size(), before) << "a middle cell asks for nothing";
     state.cellShown(30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return state.cells()->count() == 46; }, kConditionTimeout))
         << "the last cell brings the next page";
+    EXPECT_EQ(service.requests("GET", "/v1/community/items").size(), before + 1)
+        << "one page asked for: a middle cell asks for nothing";
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <tuple>
+
 namespace velmora::test {
 namespace {
 
@@ -80,7 +82,7 @@ protected:
     }
     void still() {
         if (QQuickItem* art = find("beforeAfterArt")) art->setProperty("sweeping", false);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
     }
 
     fs::path folder;
@@ -217,8 +219,12 @@ TEST_F(PhoneHomeScreensTest, InEnglishNoTabShowsAVietnameseLetter) {
     UserDefaults::standard().remove(AppLanguage::kChoiceKey);
     ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
     start({"velmora", "--phone"});
-    const auto expectEnglish = [&](const char* screen) {
-        QTest::qWait(100);
+    const auto expectEnglish = [&](const char* screen, const char* content) {
+        ASSERT_TRUE(eventually([&] {
+            return shown(content) && (page(content) || !find(content)->inherits("QQuickLoader"));
+        })) << screen
+            << " shows its content";
+        QCoreApplication::processEvents();
         std::map<QString, QString> texts;
         collectTexts(app->mainWindow()->contentItem(), QString(), texts);
         std::string vietnamese;
@@ -229,17 +235,16 @@ TEST_F(PhoneHomeScreensTest, InEnglishNoTabShowsAVietnameseLetter) {
         saveScreenshot(app->mainWindow(), QStringLiteral("english-phone-") + QLatin1String(screen));
     };
     still();
-    expectEnglish("home");
-    for (const auto& [tab, name] : {std::pair{PhoneTab::Community, "community"},
-                                    {PhoneTab::Projects, "projects"},
-                                    {PhoneTab::Cloud, "cloud"},
-                                    {PhoneTab::Me, "me"}}) {
+    expectEnglish("home", "feedTab");
+    for (const auto& [tab, name, content] : {std::tuple{PhoneTab::Community, "community", "communityTab"},
+                                             {PhoneTab::Projects, "projects", "projectsTab"},
+                                             {PhoneTab::Cloud, "cloud", "cloudTab"},
+                                             {PhoneTab::Me, "me", "meTab"}}) {
         homeState()->setProperty("tab", int(tab));
-        expectEnglish(name);
+        expectEnglish(name, content);
     }
     homeState()->setProperty("tab", int(PhoneTab::Tether));
-    ASSERT_TRUE(eventually([&] { return shown("tetherPage"); }));
-    expectEnglish("tether");
+    expectEnglish("tether", "tetherPage");
     app.reset();
     AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
 }
