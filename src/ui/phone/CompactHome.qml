@@ -23,7 +23,7 @@ Rectangle {
     property AccountState account: null
     property CameraStatus camera: null
     property ActivityState activity: null
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     property GoogleDrive google: null
     property CameraFinderFactory finders: null
     property var arguments: []

@@ -19,7 +19,7 @@ Item {
     property AuthManager auth: null
     property PhoneHomeState tabs: null
     property bool inSheet: false
-    property QtObject notifications: null
+    property WindowNotifications notifications: null
     property GoogleDrive google: null
     property Component languageToggle: null
     // The account sheet closes.
