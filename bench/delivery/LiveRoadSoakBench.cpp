@@ -78,16 +78,14 @@ int main(int argc, char** argv) {
         return report.bytesNeeded ? double(bytes) / double(report.bytesNeeded) : 0.0;
     };
     std::printf(
-        "copy bytes for %llu needed: sent %llu (%.3f ×, refused and cut tries included), read by the service "
+        "copy bytes for %llu needed: sent over the uplink %llu (%.3f ×, refused and cut tries included), read by the "
+        "service "
         "%llu (%.3f ×), copies the service held sent again %llu (%.3f ×)\n",
         (unsigned long long)report.bytesNeeded, (unsigned long long)report.bytesSent, share(report.bytesSent),
         (unsigned long long)report.bytesReceived, share(report.bytesReceived), (unsigned long long)report.bytesResent,
         share(report.bytesResent));
-    std::printf(
-        "of the bytes sent: tries answered before a byte was read %llu (%.3f ×), tries cut partway %llu "
-        "(%.3f ×)\n",
-        (unsigned long long)report.bytesUnread, share(report.bytesUnread), (unsigned long long)report.bytesCut,
-        share(report.bytesCut));
+    std::printf("of the bytes sent: %d tries cut off before their body was through carried %llu (%.3f ×)\n",
+                report.triesShort, (unsigned long long)report.bytesShort, share(report.bytesShort));
     std::printf("GUI thread: longest stall %lld ms\n", report.longestStallMs);
     for (const auto& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     if (report.problems.empty()) std::printf("PASS nothing lost, nothing doubled, nothing reported early\n");

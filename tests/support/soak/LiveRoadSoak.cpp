@@ -1,5 +1,7 @@
 #include "LiveRoadSoak.h"
 
+#include "Uplink.h"
+
 #include "../../app/library/ChildProcess.h"
 #include "TestLibrary.h"
 #include "delivery/LiveAlbumRequest.h"
@@ -288,7 +290,8 @@ void check(Report& report, bool holds, const std::string& problem) {
     if (!holds) report.problems.push_back(problem);
 }
 
-void checkResults(const Run& run, const Service& service, const std::string& gallery, Report& report) {
+void checkResults(const Run& run, const Service& service, const Uplink& uplink, const std::string& gallery,
+                  Report& report) {
     const int shots = run.options.shots;
     // The app's side, read by a library opened on the catalog as the app would.
     std::set<std::string> catalogIds;
@@ -403,12 +406,21 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
             const std::uint64_t length =
                 std::strtoull(request["headers"].value("Content-Length", "0").c_str(), nullptr, 10);
             const std::uint64_t received = request.value("receivedBytes", std::uint64_t(0));
-            report.bytesSent += length;
             report.bytesReceived += received;
             if (stored.contains(path)) report.bytesResent += length;
-            else if (received == 0) report.bytesUnread += length;
-            else if (received < length) report.bytesCut += length;
             if (request.value("status", 0) == 200 && received == length) stored.insert(path);
+        }
+    }
+    // What the app sent is what crossed the link, not what a request declared: a try the service
+    // refused or cut carried only the bytes that went before the end reached the app.
+    // The app's last life is over; the link counts a connection once its end reached it.
+    waitUntil([&] { return uplink.openConnections() == 0; }, 30s);
+    for (const LinkedRequest& request : uplink.requests()) {
+        if (request.method != "PUT" || !request.path.starts_with("/storage/" + gallery + "/")) continue;
+        report.bytesSent += request.carried;
+        if (request.carried < request.declared) {
+            report.bytesShort += request.carried;
+            ++report.triesShort;
         }
     }
     for (auto& [uid, count] : report.retries) count = std::max(0, count - 1);
@@ -460,7 +472,13 @@ Report run(const Options& options) {
         report.problems.push_back("the test service did not start");
         return report;
     }
-    setenv("VELMORA_API", ("http://127.0.0.1:" + std::to_string(service.port)).c_str(), 1);
+    // The app reaches the service across the venue's uplink; the driver's own calls go direct.
+    const Uplink uplink(service.port, options.plan.is_object() ? options.plan.value("uplinkBytesPerSecond", 0.0) : 0.0);
+    if (uplink.port() <= 0) {
+        report.problems.push_back("the uplink did not start");
+        return report;
+    }
+    setenv("VELMORA_API", ("http://127.0.0.1:" + std::to_string(uplink.port())).c_str(), 1);
     Run run{options, options.root, service.call("POST", "/test/users", {{"email", "soak@example.test"}})["token"],
             service.port};
 
@@ -477,6 +495,7 @@ Report run(const Options& options) {
     }
     json plan = options.plan;
     plan["seed"] = options.seed;
+    if (plan.is_object()) plan.erase("uplinkBytesPerSecond");
     if (!plan.is_null() && service.call("POST", "/test/faults", plan).value("ok", false) != true)
         report.problems.push_back("the service refused the fault plan");
 
@@ -494,7 +513,7 @@ Report run(const Options& options) {
     const test::ChildEnd last = test::runInChild([&] { return appLife(run, Stage::Last); },
                                                  int(rest + (options.drainLimitSeconds + 420) * 1000LL), std::nullopt);
     check(report, last.exitCode == 0, "the last life ended with " + std::to_string(last.exitCode));
-    checkResults(run, service, gallery, report);
+    checkResults(run, service, uplink, gallery, report);
     return report;
 }
 
