@@ -82,8 +82,8 @@ TEST_F(StoreBehindLink, KeepAliveRequestsAreFramedOneByOne) {
     }
     const auto requests = settled(link);
     ASSERT_EQ(requests.size(), 3u);
-    for (const auto& [request, size] :
-         std::vector<std::pair<soak::LinkedRequest, std::uint64_t>>{{requests[0], 0}, {requests[1], 1}, {requests[2], 70'000}}) {
+    for (const auto& [request, size] : std::vector<std::pair<soak::LinkedRequest, std::uint64_t>>{
+             {requests[0], 0}, {requests[1], 1}, {requests[2], 70'000}}) {
         EXPECT_EQ(request.path, "/storage/kept");
         EXPECT_EQ(request.declared, size);
         EXPECT_EQ(request.carried, size);

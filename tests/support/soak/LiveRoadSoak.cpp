@@ -207,6 +207,8 @@ int appLife(const Run& run, Stage stage) {
         std::set<std::string> now = uidsNow();
         for (const auto& uid : queued)
             if (!now.contains(uid)) log.line("left " + uid);
+        for (const auto& uid : now)
+            if (!queued.contains(uid)) log.line("queued " + uid);
         queued = std::move(now);
     });
     QObject::connect(&engine, &LiveShare::jobDropped,
@@ -355,12 +357,14 @@ void checkResults(const Run& run, const Service& service, const Uplink& uplink, 
     std::map<std::string, long long> arrivedAt;            // by file name, the first arrival
     std::map<std::string, std::set<std::string>> imports;  // by file name
     std::set<std::string> dropped;
+    std::map<std::string, long long> queuedAt;  // by photo uid, the first time its job was queued
     for (const auto& line : logLines(run.root / "app-log.txt")) {
         const std::string& what = line[0];
         const long long at = std::stoll(line.back());
         if (what == "arrive" && line.size() == 3) arrivedAt.emplace(line[1], at);
         else if (what == "import" && line.size() == 4) imports[line[1]].insert(line[2]);
         else if (what == "dropped" && line.size() == 3) dropped.insert(line[1]);
+        else if (what == "queued" && line.size() == 3) queuedAt.emplace(line[1], at);
         else if (what == "queue" && line.size() == 3) report.queueOverTime.push_back(std::stoi(line[1]));
         else if (what == "stall" && line.size() == 3)
             report.longestStallMs = std::max(report.longestStallMs, std::stoll(line[1]));
@@ -385,8 +389,12 @@ void checkResults(const Run& run, const Service& service, const Uplink& uplink, 
               name + " is in the catalog " + std::to_string(count) + " times" +
                   (arrivedAt.contains(name) ? "" : ", and never arrived"));
     for (const auto& [uid, name] : shotOf)
-        if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name))
+        if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name)) {
             report.latencyMs.push_back(held->second - arrivedAt.at(name));
+            const auto queuedFound = queuedAt.find(uid);
+            report.photos.push_back({name, held->second - arrivedAt.at(name),
+                                     queuedFound == queuedAt.end() ? -1 : queuedFound->second - arrivedAt.at(name)});
+        }
 
     // Retries and bytes, from the service's request log.
     json requests = service.call("GET", "/test/requests");

@@ -32,9 +32,15 @@ struct Options {
 
 struct Report {
     int shots = 0;
-    int kills = 0;                       // lives that ended by SIGKILL
-    std::vector<std::string> problems;   // every check that failed, in words; none: the run holds
-    std::vector<long long> latencyMs;    // per photo: its arrival to the service holding it
+    int kills = 0;                      // lives that ended by SIGKILL
+    std::vector<std::string> problems;  // every check that failed, in words; none: the run holds
+    std::vector<long long> latencyMs;   // per photo: its arrival to the service holding it
+    struct Photo {
+        std::string name;
+        long long heldMs = 0;     // arrival to the service holding it
+        long long queuedMs = -1;  // arrival to its upload job in the queue (-1: never seen queued)
+    };
+    std::vector<Photo> photos;
     std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives
     std::map<std::string, int> retries;  // per photo uid: announcements beyond the first
     std::uint64_t bytesSent = 0;         // copies' bytes that crossed the uplink, cut and refused tries included

@@ -24,7 +24,9 @@ constexpr std::size_t kLinkChunk = 16 * 1024;
 constexpr int kSocketBuffer = 32 * 1024;
 constexpr std::size_t kLongestHead = 64 * 1024;
 
-void setBuffer(int socket, int option) { ::setsockopt(socket, SOL_SOCKET, option, &kSocketBuffer, sizeof kSocketBuffer); }
+void setBuffer(int socket, int option) {
+    ::setsockopt(socket, SOL_SOCKET, option, &kSocketBuffer, sizeof kSocketBuffer);
+}
 
 // The requests in the bytes a client sends, framed by their Content-Length.
 class Framing {
@@ -69,12 +71,13 @@ private:
         m_current.method = line.substr(0, space);
         if (space != std::string::npos) {
             const std::size_t targetEnd = line.find(' ', space + 1);
-            std::string target = line.substr(space + 1, targetEnd == std::string::npos ? std::string::npos
-                                                                                      : targetEnd - space - 1);
+            std::string target =
+                line.substr(space + 1, targetEnd == std::string::npos ? std::string::npos : targetEnd - space - 1);
             m_current.path = target.substr(0, target.find('?'));
         }
         std::string lower = head;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (const std::size_t at = lower.find("\r\ncontent-length:"); at != std::string::npos)
             m_current.declared = std::strtoull(lower.c_str() + at + 17, nullptr, 10);
         m_bodyLeft = m_current.declared;
@@ -156,8 +159,8 @@ Clock::time_point Uplink::book(std::size_t bytes) {
     const auto now = Clock::now();
     if (m_bytesPerSecond <= 0) return now;
     std::lock_guard lock(m_mutex);
-    m_linkFree = std::max(m_linkFree, now) +
-                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(bytes) / m_bytesPerSecond));
+    m_linkFree = std::max(m_linkFree, now) + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(double(bytes) / m_bytesPerSecond));
     return m_linkFree;
 }
 
@@ -215,9 +218,7 @@ void Uplink::relay(int client) {
         if (!serviceEnded && toClient.size() < 1024 * 1024) ends[1].events |= POLLIN;
         if (toServiceSent < toService.size() && !onTheLink) ends[1].events |= POLLOUT;
         const int wait =
-            onTheLink
-                ? int(std::chrono::duration_cast<std::chrono::milliseconds>(released - now).count()) + 1
-                : 100;
+            onTheLink ? int(std::chrono::duration_cast<std::chrono::milliseconds>(released - now).count()) + 1 : 100;
         if (::poll(ends, 2, std::min(wait, 100)) < 0 && errno != EINTR) break;
         if (ends[0].revents & (POLLIN | POLLHUP | POLLERR) && ends[0].events & POLLIN) {
             const ssize_t read = ::recv(client, buffer, sizeof buffer, 0);
