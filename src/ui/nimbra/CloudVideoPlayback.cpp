@@ -9,9 +9,9 @@ namespace {
 
 class MultimediaVideoPlayer : public VideoPlayer {
 public:
-    MultimediaVideoPlayer(const QUrl& url, QObject* output) {
+    MultimediaVideoPlayer(const QUrl& url, QVideoSink* sink) {
         m_player.setAudioOutput(&m_audio);
-        if (output) m_player.setVideoOutput(output);
+        if (sink) m_player.setVideoSink(sink);
         m_player.setSource(url);
     }
     ~MultimediaVideoPlayer() override { m_player.stop(); }
@@ -26,8 +26,8 @@ private:
 }  // namespace
 
 CloudVideoPlayback::CloudVideoPlayback(QObject* parent)
-    : QObject(parent), m_make([](const QUrl& url, QObject* output) -> std::unique_ptr<VideoPlayer> {
-          return std::make_unique<MultimediaVideoPlayer>(url, output);
+    : QObject(parent), m_make([](const QUrl& url, QVideoSink* sink) -> std::unique_ptr<VideoPlayer> {
+          return std::make_unique<MultimediaVideoPlayer>(url, sink);
       }) {}
 
 CloudVideoPlayback::~CloudVideoPlayback() { disappear(); }
@@ -38,16 +38,16 @@ void CloudVideoPlayback::setUrl(const QUrl& url) {
     Q_EMIT urlChanged();
 }
 
-void CloudVideoPlayback::setOutput(QObject* output) {
-    if (output == m_output) return;
-    m_output = output;
+void CloudVideoPlayback::setSink(QVideoSink* sink) {
+    if (sink == m_sink) return;
+    m_sink = sink;
     Q_EMIT urlChanged();
 }
 
 void CloudVideoPlayback::appear() {
     disappear();
     if (m_url.isEmpty()) return;
-    m_player = m_make(m_url, m_output);
+    m_player = m_make(m_url, m_sink);
     if (!m_player) return;
     m_player->play();
     m_playing = true;

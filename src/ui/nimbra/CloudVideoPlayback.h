@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVideoSink>
 
 #include <functional>
 #include <memory>
@@ -25,13 +26,13 @@ class CloudVideoPlayback : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
-    // The VideoOutput item the picture goes to.
-    Q_PROPERTY(QObject* output READ output WRITE setOutput NOTIFY urlChanged)
+    // The sink of the VideoOutput item the picture goes to.
+    Q_PROPERTY(QVideoSink* sink READ sink WRITE setSink NOTIFY urlChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY readyChanged)
 
 public:
-    using Maker = std::function<std::unique_ptr<VideoPlayer>(const QUrl& url, QObject* output)>;
+    using Maker = std::function<std::unique_ptr<VideoPlayer>(const QUrl& url, QVideoSink* sink)>;
 
     explicit CloudVideoPlayback(QObject* parent = nullptr);
     ~CloudVideoPlayback() override;
@@ -41,8 +42,8 @@ public:
 
     QUrl url() const { return m_url; }
     void setUrl(const QUrl& url);
-    QObject* output() const { return m_output; }
-    void setOutput(QObject* output);
+    QVideoSink* sink() const { return m_sink; }
+    void setSink(QVideoSink* sink);
     bool ready() const { return m_player != nullptr; }
     bool playing() const { return m_player && m_playing; }
 
@@ -58,7 +59,7 @@ Q_SIGNALS:
 private:
     Maker m_make;
     QUrl m_url;
-    QPointer<QObject> m_output;
+    QPointer<QVideoSink> m_sink;
     std::unique_ptr<VideoPlayer> m_player;
     bool m_playing = false;
 };

@@ -15,7 +15,7 @@ Item {
         id: playback
         objectName: "videoPlayback"
         url: root.url
-        output: output
+        sink: output.videoSink
     }
     VideoOutput {
         id: output

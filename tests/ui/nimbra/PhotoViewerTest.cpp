@@ -225,7 +225,7 @@ TEST(CloudVideoPlayback, ANewPlayerEachAppearancePausedAndDroppedOnLeaving) {
     };
     int made = 0;
     CloudVideoPlayback playback;
-    playback.setMaker([&](const QUrl&, QObject*) { return std::make_unique<FakePlayer>(log, ++made); });
+    playback.setMaker([&](const QUrl&, QVideoSink*) { return std::make_unique<FakePlayer>(log, ++made); });
     playback.appear();
     EXPECT_TRUE(log.events.empty()) << "no address, no player";
     playback.setUrl(QUrl("http://127.0.0.1:9/video/2"));
