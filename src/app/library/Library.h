@@ -43,6 +43,7 @@ class EditToolState;
 class Editing;
 class EditRenderer;
 class Importer;
+class ImportSettingsStore;
 class PhotoSnapshots;
 class Exports;
 class PhotoLoading;
@@ -326,6 +327,8 @@ private:
     std::unique_ptr<VisibleRefresh> m_visibleRefresh;
     // Before the parts that ask through it.
     std::unique_ptr<Questions> m_questions;
+    // Before the parts that read and change the import settings.
+    std::unique_ptr<ImportSettingsStore> m_importSettings;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<Editing> m_editing;
