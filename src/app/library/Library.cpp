@@ -68,7 +68,6 @@ Library::Library(Options options, QObject* parent)
           m_options.trialFolder)),
       m_renderer(std::make_unique<EditRenderer>()),
       m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
-      m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
       m_importer(std::make_unique<Importer>(*this, *m_importSettings)) {
@@ -112,6 +111,23 @@ Library::Library(Options options, QObject* parent)
         .stopWork = m_stopWork,
         .home = *this,
     });
+    m_trashBin = std::make_unique<TrashBin>(
+        TrashBin::Parts{
+            .catalog = m_catalog,
+            .browsing = *m_browsing,
+            .selection = *m_selectionState,
+            .navigation = *m_navigation,
+            .questions = *m_questions,
+            .snapshots = *m_snapshots,
+            .presets = *m_presetUse,
+            .projects = *m_projects,
+            .upkeep = *m_upkeep,
+            .keeper = *m_catalogKeeper,
+            .settingsStore = settingsStore(),
+            .options = m_options,
+            .stopWork = m_stopWork.get_token(),
+        },
+        this);
     connect(m_catalogKeeper.get(), &CatalogKeeper::activeSessionRead, this, [this] { sessionChanged(); });
     connect(m_projects.get(), &Projects::activeSessionChosen, this, [this] { sessionChanged(); });
     connect(m_upkeep.get(), &Upkeep::activeSessionChosen, this, [this] { sessionChanged(); });

@@ -293,7 +293,6 @@ private:
     friend class CameraUse;
     friend class Importer;
     friend class SelectionState;
-    friend class TrashBin;
     friend class Uploads;
 
     // Hooks into the operations of the other library parts (visible list, navigation, projects,

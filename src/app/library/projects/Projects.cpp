@@ -162,6 +162,17 @@ Album Projects::newAlbum(const std::string& name, std::optional<Uuid> parent, co
     return album;
 }
 
+void Projects::removePhotos(const std::set<Uuid>& ids) {
+    const PhotoCatalog::Batch batch(m_parts.catalog);
+    m_parts.catalog.removePhotos(ids);
+    m_parts.catalog.editAlbums([&](std::vector<Album>& albums) {
+        for (Album& a : albums) std::erase_if(a.photoIDs, [&](const Uuid& id) { return ids.contains(id); });
+        return true;
+    });
+    m_parts.browsing.refreshVisible(true);
+    m_parts.catalog.scheduleSave();
+}
+
 // The record goes; its photos stay in the library and nothing on disk is touched.
 void Projects::deleteAlbum(const Uuid& id) {
     std::erase_if(m_parts.catalog.albumsToChange(), [&](const Album& a) { return a.id == id; });

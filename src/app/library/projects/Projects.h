@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     // The photos road: a new project named `name` receives the chosen files and folders; the active
     // project (where tethered shots go) stays what it was.
     void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // Takes photos out of the library and every album; their files stay.
+    void removePhotos(const std::set<Uuid>& ids);
     // Removes the album; the active project and the browsed source let go of it.
     void deleteAlbum(const Uuid& id);
     // Shows the project's folder in the file manager (the active project when none is given).
