@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,7 +16,7 @@ namespace velmora::ui {
 
 // What the background panel shows beyond its bound fields: the modes with their titles and
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
-class BackgroundState : public velmora::ui::LibraryView {
+class BackgroundState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // Each: {mode (the stored text), title, symbol}, in the stored order.
@@ -28,12 +28,11 @@ class BackgroundState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
 
-    void setLibrary(Library* library) override;
     QVariantList modes() const;
     QVariantList swatches() const;
     QString imageName() const;
@@ -45,9 +44,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
-
-    CurrentPhotoWatch m_watch;
+    void currentPhotoChanged() override;
 };
 
 }  // namespace velmora::ui
