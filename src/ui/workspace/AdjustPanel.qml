@@ -316,7 +316,7 @@ Rectangle {
                     }
                     // Groups: after the LUT, after the clothes and after the masks.
                     Item {
-                        readonly property bool shown: ["lut", "clothes", "local"].indexOf(entry.module) >= 0
+                        readonly property bool shown: entry.module === "lut" || entry.module === "clothes" || entry.module === "local"
                         visible: shown
                         width: 54
                         height: shown ? 9 : 0
