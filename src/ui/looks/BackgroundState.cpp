@@ -48,6 +48,8 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
 
 void BackgroundState::currentPhotoChanged() { Q_EMIT changed(); }
 
+BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) { m_modes.setRows(modes()); }
+
 QVariantList BackgroundState::modes() const {
     QVariantList list;
     for (BackgroundSettings::Mode mode : kBackgroundModes)

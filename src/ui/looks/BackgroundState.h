@@ -2,6 +2,7 @@
 
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -19,8 +20,8 @@ namespace velmora::ui {
 class BackgroundState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
-    // Each: {mode (the stored text), title, symbol}, in the stored order.
-    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    // The modes in the stored order: roles modeName (the stored text), title and symbol.
+    Q_PROPERTY(velmora::ui::RowsModel* modes READ modeRows CONSTANT)
     // Each an array of red, green, blue (sRGB 0…1).
     Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
     // "Chưa chọn ảnh" without a picture.
@@ -28,12 +29,16 @@ class BackgroundState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    explicit BackgroundState(QObject* parent = nullptr);
 
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
 
+    // Each: {mode, title, symbol}.
+
     QVariantList modes() const;
+
+    RowsModel* modeRows() { return &m_modes; }
     QVariantList swatches() const;
     QString imageName() const;
     bool noPerson() const;
@@ -45,6 +50,8 @@ Q_SIGNALS:
 
 private:
     void currentPhotoChanged() override;
+
+    RowsModel m_modes{{{"modeName", "mode"}, "title", "symbol"}, QStringLiteral("mode"), this};
 };
 
 }  // namespace velmora::ui
