@@ -3,7 +3,6 @@
 #include "library/JsonOutline.h"
 #include "library/PhotoRecordReader.h"
 
-#include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
@@ -437,7 +436,7 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
     std::size_t next = begin;
     std::atomic<bool> ended = false;  // failed or stopped: no more chunks
     std::optional<Error> failed;
-    bool stopped = false;
+    std::atomic<bool> stopped = false;
     PhotoRun run;
     const auto parse = [&](const std::shared_ptr<PhotoChunk>& chunk) {
         for (std::size_t i = 0; i < chunk->size(); ++i) {
