@@ -263,8 +263,8 @@ private:
                 // A preview dodges the creases of the stage's input, found once and kept: a step of
                 // the smoothing moves the retouched skin under them, not where they are.
                 if (m_stage1Key && m_exact && zoneBounds)
-                    return beauty::dodgeByCreaseMask(image, keptCreaseMask(width, *zoneBounds, *zones, nose), v.faceW,
-                                                     width, *zoneBounds);
+                    return beauty::dodgeFoundCreases(image, keptCreases(width, *zoneBounds), *zones, v.skinW, nose,
+                                                     v.faceW, width, *zoneBounds);
                 // Over a checkpoint, whose pixels are in memory, only the tiles with creases are worked out.
                 if (m_work && zoneBounds)
                     return beauty::dodgeCreasesInTiles(image, *zones, v.skinW, nose, v.faceW, width, *zoneBounds);
@@ -329,20 +329,6 @@ private:
         const Image found = beauty::foundCreases(m_stage2Input, v.faceW, width, bounds);
         r.stages().putProduct(key, found);
         return found;
-    }
-
-    // Where a dodge of `width` by the kept creases acts inside `bounds`: it reads only the creases and
-    // the masks, kept beside them.
-    Image keptCreaseMask(double width, const Rect& bounds, const Image& zones, const Image& nose) const {
-        const MaskImage& noseMask = v.analysis.noseMask;
-        const std::string key =
-            *m_stage1Key + "|crease mask|" + zonesName() + "|" +
-            stageFingerprint(std::vector<double>{width, v.faceW, bounds.x, bounds.y, bounds.width, bounds.height,
-                                                 noseMask ? double(noseMask->serial.value()) : -1});
-        return keptProduct(&r.stages(), key, [&] {
-            return beauty::foundCreaseMask(keptCreases(width, bounds), zones, v.skinW, nose, v.faceW, v.extent)
-                .cropped(bounds.integral());
-        });
     }
 
     // The retouch masks of the wrinkle sliders and the extras' zones, each at its own strength,

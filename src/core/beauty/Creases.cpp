@@ -94,24 +94,11 @@ Image foundCreases(const Image& image, double faceWidth, double width, const Rec
 
 Image dodgeFoundCreases(const Image& image, const Image& found, const Image& zones, const Image& skin,
                         const Image& nose, double faceWidth, double width, const Rect& bounds) {
-    return dodgeByCreaseMask(image, foundCreaseMask(found, zones, skin, nose, faceWidth, image.extent()), faceWidth,
-                             width, bounds);
-}
-
-Image foundCreaseMask(const Image& found, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
-                      const Rect& extent) {
-    const double s = std::min(kCreaseFaceWidth / faceWidth, 1.0);
-    return dodgeMask(scaledUp(ReducedBlur{found.clampedToExtent(), s}, extent), zones, skin, nose, extent);
-}
-
-Image dodgeByCreaseMask(const Image& image, const Image& mask, double faceWidth, double width, const Rect& bounds) {
     const Rect E = image.extent();
     const double s = std::min(kCreaseFaceWidth / faceWidth, 1.0);
-    const double t = std::max(faceWidth * s / 90, 1.2) * width;
-    const double narrow = 0.6 * t / s, wide = 4 * t / s;
-    return within(image,
-                  dodged(image, scaledUp(reducedBlur(image, narrow), E), scaledUp(reducedBlur(image, wide), E), mask),
-                  bounds);
+    const DodgeParts parts = dodgeParts(image, faceWidth, width, ReducedBlur{found.clampedToExtent(), s});
+    const Image m = dodgeMask(scaledUp(parts.creases, E), zones, skin, nose, E);
+    return within(image, dodged(image, scaledUp(parts.narrow, E), scaledUp(parts.wide, E), m), bounds);
 }
 
 Image dodgeCreasesInTiles(const Image& image, const Image& zones, const Image& skin, const Image& nose,

@@ -29,12 +29,6 @@ Image foundCreases(const Image& image, double faceWidth, double width, const Rec
 // is around them.
 Image dodgeFoundCreases(const Image& image, const Image& found, const Image& zones, const Image& skin,
                         const Image& nose, double faceWidth, double width, const Rect& bounds);
-// Where a dodge by the creases `found` acts, and how much, over `extent`: it reads no pixel of the
-// photo, so a caller that dodges many versions of it can hold it once.
-Image foundCreaseMask(const Image& found, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
-                      const Rect& extent);
-// The dodge inside `bounds` by a mask as foundCreaseMask gives it there, the image as it is around them.
-Image dodgeByCreaseMask(const Image& image, const Image& mask, double faceWidth, double width, const Rect& bounds);
 
 // The region's local average brought towards the skin average around it; `skin` weighs the
 // averages, `strength` the region; faceW in pixels; `skinLit`, where the skin can be lit.

@@ -110,24 +110,15 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
     return split;
 }
 
-namespace {
-
-ScaledLevels scaledLevels(const SkinBandSplit& split, const Rect& rect) {
-    return {up(split.final1, split.L1, rect), up(split.stats1, split.L1, rect), up(split.final2, split.L2, rect),
-            up(split.regional, split.L2, rect)};
-}
-
-}  // namespace
-
 Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect, float4 p) {
     p.g *= split.grainScale;
     const Image control = ctrl.cropped(rect);
     const Image soft = lowResBlur(control, 2 * split.sigmaM, rect);
-    const ScaledLevels levels = split.scaled ? *split.scaled : scaledLevels(split, rect);
     return Kernels::shared()
         .color("skinBands")
-        .apply(rect, {image.cropped(rect), split.fine, levels.middle, levels.low, levels.stats, levels.regional,
-                      control, split.noise, split.strand, soft, p});
+        .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
+                      up(split.final2, split.L2, rect), up(split.stats1, split.L1, rect),
+                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, p});
 }
 
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {
@@ -157,18 +148,6 @@ SkinBandSplit keptSplit(SkinBandSplit split, ImageStore* store, const std::optio
         named.emplace_back(*key + "|" + std::to_string(i), split.*parts[i]);
     const std::vector<Image> kept = keptProducts(store, named);
     for (std::size_t i = 0; i < std::size(parts); ++i) split.*parts[i] = kept[i];
-    // Every slider step scales the kept levels up again over the same pixels: they are kept
-    // scaled up too, made from the kept levels, so a step reads the very values it would make.
-    const ScaledLevels levels = scaledLevels(split, shown);
-    Image ScaledLevels::*const scaledParts[] = {&ScaledLevels::middle, &ScaledLevels::stats, &ScaledLevels::low,
-                                                &ScaledLevels::regional};
-    std::vector<std::pair<std::string, Image>> scaledNamed;
-    for (std::size_t i = 0; i < std::size(scaledParts); ++i)
-        scaledNamed.emplace_back(*key + "|up" + std::to_string(i), levels.*scaledParts[i]);
-    const std::vector<Image> keptScaled = keptProducts(store, scaledNamed);
-    ScaledLevels held;
-    for (std::size_t i = 0; i < std::size(scaledParts); ++i) held.*scaledParts[i] = keptScaled[i];
-    split.scaled = held;
     return split;
 }
 

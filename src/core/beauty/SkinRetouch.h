@@ -39,11 +39,6 @@ double grainNormalisation(double gamma);
 // statistics, the fine blur, the grain and the strand map. They depend on the image and the mask
 // alone, so every smoothing or texture amount reads the same split. `lit`: where the mask can be
 // lit (absent: anywhere); the statistics are computed only there.
-// The levels of a split scaled up to the full size, as the recombination reads them.
-struct ScaledLevels {
-    Image middle, stats, low, regional;
-};
-
 struct SkinBandSplit {
     Image fine;              // the gamma image lightly blurred, over rect
     Image final1, stats1;    // middle base and local statistics, at level L1
@@ -52,8 +47,6 @@ struct SkinBandSplit {
     int L1 = 0, L2 = 0;
     double sigmaM = 0;     // the middle band's scale, pixels
     float grainScale = 1;  // gives the blurred grain unit deviation
-    // The levels already scaled up where the bands are recombined (a kept split): read as they are.
-    std::optional<ScaledLevels> scaled;
 };
 SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double faceWidth, const Rect& rect,
                             const std::optional<Rect>& lit = std::nullopt);
