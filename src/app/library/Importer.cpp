@@ -4,7 +4,6 @@
 
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
-#include "library/CameraUse.h"
 #include "library/Culling.h"
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"

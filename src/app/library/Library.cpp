@@ -205,7 +205,15 @@ Library::Library(Options options, QObject* parent)
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
             [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
-    m_exports = std::make_unique<Exports>(*this, *m_uploads);
+    m_exports = std::make_unique<Exports>(Exports::Parts{
+        .catalog = m_catalog,
+        .browsing = *m_browsing,
+        .navigation = *m_navigation,
+        .loading = *m_loading,
+        .importSettings = *m_importSettings,
+        .desktop = m_desktop,
+        .uploads = *m_uploads,
+    });
     m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
         .navigation = *m_navigation,
         .browsing = *m_browsing,
