@@ -38,24 +38,37 @@ void blur(QImage& image, double sigma) {
         total += weights[std::size_t(i + reach)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
     for (float& w : weights) w /= total;
     const int width = image.width(), height = image.height();
-    std::vector<float> line;
+    // One detach, then plain pointers: scanLine() per pixel checked the sharing every time.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    std::vector<float> source, line;
     const auto pass = [&](bool horizontal) {
         const int count = horizontal ? height : width, length = horizontal ? width : height;
+        source.resize(std::size_t(length) * 4);
         line.assign(std::size_t(length) * 4, 0);
         for (int n = 0; n < count; ++n) {
             const auto at = [&](int i) -> QRgb& {
                 const int x = horizontal ? i : n, y = horizontal ? n : i;
-                return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+                return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride)[x];
             };
+            // The run's channels once, in a row, so the kernel reads contiguous numbers.
+            for (int i = 0; i < length; ++i) {
+                const QRgb p = at(i);
+                float* s = source.data() + std::ptrdiff_t(i) * 4;
+                s[0] = float(qRed(p));
+                s[1] = float(qGreen(p));
+                s[2] = float(qBlue(p));
+                s[3] = float(qAlpha(p));
+            }
             for (int i = 0; i < length; ++i) {
                 float sum[4] = {0, 0, 0, 0};
                 for (int k = -reach; k <= reach; ++k) {
-                    const QRgb p = at(std::clamp(i + k, 0, length - 1));
+                    const float* p = source.data() + std::ptrdiff_t(std::clamp(i + k, 0, length - 1)) * 4;
                     const float w = weights[std::size_t(k + reach)];
-                    sum[0] += w * float(qRed(p));
-                    sum[1] += w * float(qGreen(p));
-                    sum[2] += w * float(qBlue(p));
-                    sum[3] += w * float(qAlpha(p));
+                    sum[0] += w * p[0];
+                    sum[1] += w * p[1];
+                    sum[2] += w * p[2];
+                    sum[3] += w * p[3];
                 }
                 std::copy(sum, sum + 4, line.begin() + std::ptrdiff_t(i) * 4);
             }
@@ -387,6 +400,18 @@ void drawIllustration(QPainter& painter, QSizeF size, const Illustration& art) {
         },
         art);
     painter.restore();
+}
+
+StyleArt styleArt(const StyleList& list, int style) {
+    if (&list == &StyleList::blush()) {
+        FaceArt face;
+        face.blush = Rgb{0.95, 0.45, 0.5};
+        face.blushAmount = 0.6;
+        face.blushStyle = style;
+        return {face, QStringLiteral("blush-%1").arg(style)};
+    }
+    if (&list == &StyleList::brow()) return {BrowArt{style}, {}};
+    return {LinerArt{style}, {}};
 }
 
 QVariantMap toVariantMap(const Illustration& art) {

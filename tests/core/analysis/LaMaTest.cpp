@@ -8,20 +8,20 @@
 namespace velmora {
 namespace {
 
-constexpr int kSide = LaMa::side;
+constexpr int kLaMaSide = LaMa::side;
 
 // An inpainting stand-in: each colour channel plus `lift` where the mask is set.
 void writeInpainter(const std::filesystem::path& file, float lift) {
     test::TinyOnnx model;
-    model.input("image", {1, 3, kSide, kSide});
-    model.input("mask", {1, 1, kSide, kSide});
+    model.input("image", {1, 3, kLaMaSide, kLaMaSide});
+    model.input("mask", {1, 1, kLaMaSide, kLaMaSide});
     model.concat({"image", "mask"}, "joined", 1);
     model.conv1x1("joined", "output", {{1, 0, 0, lift}, {0, 1, 0, lift}, {0, 0, 1, lift}}, {0, 0, 0});
-    model.output("output", {1, 3, kSide, kSide});
+    model.output("output", {1, 3, kLaMaSide, kLaMaSide});
     model.write(file);
 }
 
-Bitmap8 picture(std::uint8_t level, int side = kSide) {
+Bitmap8 picture(std::uint8_t level, int side = kLaMaSide) {
     Bitmap8 p(side, side, 4);
     for (std::size_t i = 0; i < p.data.size(); i += 4)
         p.data[i] = p.data[i + 1] = p.data[i + 2] = level, p.data[i + 3] = 255;
@@ -37,7 +37,7 @@ Bitmap8 holed(std::uint8_t level) {
 }
 
 Bitmap8 hole(int from = 224, int to = 288) {
-    return LaMa::mask(kSide, [&](Bitmap8& m) {
+    return LaMa::mask(kLaMaSide, [&](Bitmap8& m) {
         for (int y = from; y < to; ++y)
             for (int x = from; x < to; ++x) m.row(y)[x] = 255;
     });
@@ -52,7 +52,7 @@ TEST(LaMa, WithoutAModelFillsByFrequencyInpainting) {
 
     const auto filled = lama.fill(holed(180), hole());
     ASSERT_TRUE(filled);
-    EXPECT_EQ(filled->width, kSide);
+    EXPECT_EQ(filled->width, kLaMaSide);
     EXPECT_EQ(filled->channels, 4);
     EXPECT_NEAR(redAt(*filled, 256, 256), 180, 12) << "the hole takes the colour around it";
     EXPECT_EQ(redAt(*filled, 10, 10), 180) << "pixels outside the mask stay";
@@ -118,7 +118,7 @@ TEST(LaMa, AMaskDifferingInOneByteIsANewFill) {
     EXPECT_EQ(redAt(*before, 3, 5), 50);
     EXPECT_NEAR(redAt(*after, 3, 5), 50 + 64, 1);
 
-    const Bitmap8 black = LaMa::mask(kSide, {});
+    const Bitmap8 black = LaMa::mask(kLaMaSide, {});
     const auto unchanged = lama.fill(picture(50), black);
     ASSERT_TRUE(unchanged) << "an all-black mask still runs the model";
     EXPECT_EQ(lama.fill(picture(50), black), unchanged);
@@ -129,7 +129,7 @@ TEST(LaMa, RejectsUnusableInputsWithoutCaching) {
     LaMa lama(test::freshDirectory("lama-bad"));
     EXPECT_FALSE(lama.fill(Bitmap8{}, hole()));
     EXPECT_FALSE(lama.fill(picture(10), Bitmap8{}));
-    Bitmap8 grey(kSide, kSide, 1);
+    Bitmap8 grey(kLaMaSide, kLaMaSide, 1);
     EXPECT_FALSE(lama.fill(grey, hole())) << "the picture must be colour";
 }
 
@@ -137,9 +137,9 @@ TEST(LaMa, StretchesAMaskOfAnotherSizeOverThePicture) {
     const auto folder = test::freshDirectory("lama-sizes");
     writeInpainter(folder / "LaMa.onnx", 0.25f);
     LaMa lama(folder);
-    Bitmap8 quarter(kSide / 4, kSide / 4, 1);
-    for (int y = 0; y < kSide / 8; ++y)
-        for (int x = 0; x < kSide / 8; ++x) quarter.row(y)[x] = 255;
+    Bitmap8 quarter(kLaMaSide / 4, kLaMaSide / 4, 1);
+    for (int y = 0; y < kLaMaSide / 8; ++y)
+        for (int x = 0; x < kLaMaSide / 8; ++x) quarter.row(y)[x] = 255;
     const auto filled = lama.fill(picture(100), quarter);
     ASSERT_TRUE(filled);
     EXPECT_NEAR(redAt(*filled, 100, 100), 164, 1) << "top-left quarter is the hole";

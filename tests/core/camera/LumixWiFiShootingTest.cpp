@@ -15,7 +15,7 @@ using Kind = LumixWiFi::State::Kind;
 using namespace std::chrono_literals;
 
 // The feed's run state without decoding: pictures shown are kept.
-class RecordingFeed final : public LiveViewRun {
+class RecordingShootingFeed final : public LiveViewRun {
 public:
     bool on() const override { return m_on; }
     void setOn(bool on) override { m_on = on; }
@@ -71,7 +71,7 @@ struct ShootingRemote : test::LumixWiFiHarness {
         return bytes.str();
     }
 
-    RecordingFeed feed;
+    RecordingShootingFeed feed;
     std::filesystem::path folder;
     bool autoImport = true;
     ImportFileTypes types = ImportFileTypes::Jpeg;
@@ -471,7 +471,7 @@ TEST(LumixWiFiShooting, ACaptureImportsItsShotAndTheDetectorDoesNotCountItAgain)
 
 TEST(LumixWiFiShooting, NothingIsSentWithoutAConnection) {
     test::LumixWiFiHarness remote;
-    RecordingFeed feed;
+    RecordingShootingFeed feed;
     remote.wifi.setFeed(&feed);
     remote.wifi.capture();
     remote.wifi.autofocus();

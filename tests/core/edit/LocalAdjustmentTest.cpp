@@ -10,7 +10,7 @@ namespace {
 
 using Kind = MaskComponent::Kind;
 
-LocalAdjustment decoded(const std::string& text) {
+LocalAdjustment decodedAdjustment(const std::string& text) {
     const auto adjustment = json::decode<LocalAdjustment>(text);
     EXPECT_TRUE(adjustment) << text;
     return adjustment.value_or(LocalAdjustment());
@@ -21,7 +21,7 @@ TEST(LocalAdjustment, AnAdjustmentWithoutComponentsGetsTheLegacyMask) {
     for (const char* text : {R"({"exposure": 0.5})", R"({"components": [], "exposure": 0.5})",
                              R"({"components": [3], "exposure": 0.5})", R"({"area": "moon", "exposure": 0.5})"}) {
         SCOPED_TRACE(text);
-        const auto adjustment = decoded(text);
+        const auto adjustment = decodedAdjustment(text);
         ASSERT_EQ(adjustment.components.size(), 1u);
         MaskComponent mask = adjustment.components[0];
         EXPECT_EQ(mask.kind, Kind::Subject);
@@ -30,12 +30,14 @@ TEST(LocalAdjustment, AnAdjustmentWithoutComponentsGetsTheLegacyMask) {
         EXPECT_EQ(mask, defaults) << "default geometry";
         EXPECT_EQ(adjustment.exposure, 0.5) << "the other fields are read as usual";
     }
-    const auto once = decoded(R"({"components": []})");
-    EXPECT_EQ(decoded(*json::encode(once)).components, once.components) << "an empty mask becomes a subject mask";
+    const auto once = decodedAdjustment(R"({"components": []})");
+    EXPECT_EQ(decodedAdjustment(*json::encode(once)).components, once.components)
+        << "an empty mask becomes a subject mask";
 }
 
 TEST(LocalAdjustment, ConvertsALegacyRadialMask) {
-    const auto mask = decoded(R"({"area": "radial", "centerX": 0.2, "angle": 10, "centerY": "high"})").components.at(0);
+    const auto mask =
+        decodedAdjustment(R"({"area": "radial", "centerX": 0.2, "angle": 10, "centerY": "high"})").components.at(0);
     EXPECT_EQ(mask.kind, Kind::Radial);
     EXPECT_EQ(mask.centerX, 0.2);
     EXPECT_EQ(mask.centerY, 0.45);
@@ -59,7 +61,7 @@ TEST(LocalAdjustment, ConvertsALegacyLinearMask) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto mask = decoded(c.text).components.at(0);
+        const auto mask = decodedAdjustment(c.text).components.at(0);
         EXPECT_EQ(mask.kind, Kind::Linear);
         EXPECT_NEAR(mask.x0, c.x0, 1e-12);
         EXPECT_NEAR(mask.y0, c.y0, 1e-12);
@@ -67,7 +69,7 @@ TEST(LocalAdjustment, ConvertsALegacyLinearMask) {
         EXPECT_NEAR(mask.y1, c.y1, 1e-12);
         EXPECT_EQ(mask.feather, 0.5) << "a linear mask reads no feather";
     }
-    const auto sky = decoded(R"({"area": "sky", "centerX": 0.1})").components.at(0);
+    const auto sky = decodedAdjustment(R"({"area": "sky", "centerX": 0.1})").components.at(0);
     EXPECT_EQ(sky.kind, Kind::Sky);
     EXPECT_EQ(sky.centerX, 0.5) << "other kinds read no geometry";
 }
@@ -137,11 +139,11 @@ TEST(LocalAdjustment, TitleAndCoding) {
     const auto j = *json::toJson(LocalAdjustment(Kind::Linear));
     EXPECT_EQ(j.size(), 20u) << "all fields but the absent name";
     EXPECT_FALSE(j.contains("area"));
-    EXPECT_FALSE(decoded(R"({"name": null})").name);
-    EXPECT_FALSE(decoded(R"({"hidden": "yes"})").hidden);
+    EXPECT_FALSE(decodedAdjustment(R"({"name": null})").name);
+    EXPECT_FALSE(decodedAdjustment(R"({"hidden": "yes"})").hidden);
     adjustment.exposure = 0.25;
     adjustment.invert = true;
-    EXPECT_EQ(decoded(*json::encode(adjustment)), adjustment);
+    EXPECT_EQ(decodedAdjustment(*json::encode(adjustment)), adjustment);
 }
 
 TEST(LocalAdjustment, IdlessDocumentsDecodeToEqualValues) {

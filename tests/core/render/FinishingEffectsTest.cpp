@@ -15,7 +15,7 @@ using test::flat;
 using test::nodesNamed;
 
 // Off the origin and not a multiple of the tile side, so tiles start at odd coordinates.
-const Rect kFrame{-37, 13, 700, 530};
+const Rect kEffectsFrame{-37, 13, 700, 530};
 
 using test::valuesOf;
 
@@ -85,7 +85,7 @@ TEST(FinishingEffects, EachStageRunsAboveItsGateOnly) {
 
 TEST(FinishingEffects, EachStageRendersTheSamePixelsInTiles) {
     const EditRenderer renderer;
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kEffectsFrame);
     for (const Stage& stage : stages()) {
         SCOPED_TRACE(stage.name);
         for (const double value : {60.0, -100.0, 100.0}) {
@@ -93,8 +93,8 @@ TEST(FinishingEffects, EachStageRendersTheSamePixelsInTiles) {
             stage.set(basic, value);
             basic.extra.sharpenMasking = 40;
             const Image out = stage.run(renderer, image, basic);
-            const PixelBuffer whole = render(out, kFrame);
-            EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, kFrame, 256)), "") << value;
+            const PixelBuffer whole = render(out, kEffectsFrame);
+            EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, kEffectsFrame, 256)), "") << value;
         }
     }
 }
@@ -164,19 +164,20 @@ TEST(FinishingEffects, SharpenMaskingKeepsFlatAreasAndSharpensEdges) {
 
 TEST(FinishingEffects, LensDistortionAtTheEndsLeavesNoEmptyBorder) {
     const EditRenderer renderer;
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kEffectsFrame);
     for (const double distortion : {100.0, -100.0}) {
         SCOPED_TRACE(distortion);
         BasicExtras extra;
         extra.distortion = distortion;
         const Image out = renderer.applyDistortion(image, extra);
-        ASSERT_EQ(out.extent(), kFrame);
+        ASSERT_EQ(out.extent(), kEffectsFrame);
         const auto warp = nodesNamed(out, "lensDistort");
         ASSERT_EQ(warp.size(), 1u);
         EXPECT_FLOAT_EQ(float(valuesOf(*warp[0])[3]), float(distortion / 400)) << "k = ±0.25";
-        const PixelBuffer pixels = render(out, kFrame);
-        for (int y = int(kFrame.y); y < int(kFrame.maxY()); ++y)
-            for (int x = int(kFrame.x); x < int(kFrame.maxX()); ++x) ASSERT_EQ(pixels.at(x, y).a, 1) << x << ", " << y;
+        const PixelBuffer pixels = render(out, kEffectsFrame);
+        for (int y = int(kEffectsFrame.y); y < int(kEffectsFrame.maxY()); ++y)
+            for (int x = int(kEffectsFrame.x); x < int(kEffectsFrame.maxX()); ++x)
+                ASSERT_EQ(pixels.at(x, y).a, 1) << x << ", " << y;
     }
 }
 
@@ -185,10 +186,10 @@ TEST(FinishingEffects, GrainIsTheSameInEveryRender) {
     BasicExtras extra;
     extra.grain = 70;
     extra.grainRoughness = 80;
-    const PixelBuffer first = render(renderer.applyGrain(test::photo(kFrame), extra), kFrame);
-    const PixelBuffer second = render(renderer.applyGrain(test::photo(kFrame), extra), kFrame);
+    const PixelBuffer first = render(renderer.applyGrain(test::photo(kEffectsFrame), extra), kEffectsFrame);
+    const PixelBuffer second = render(renderer.applyGrain(test::photo(kEffectsFrame), extra), kEffectsFrame);
     EXPECT_EQ(test::firstDifference(first, second), "");
-    const PixelBuffer plain = render(test::photo(kFrame), kFrame);
+    const PixelBuffer plain = render(test::photo(kEffectsFrame), kEffectsFrame);
     EXPECT_NE(test::firstDifference(first, plain), "") << "and there is grain";
 }
 

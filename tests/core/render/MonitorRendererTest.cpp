@@ -17,13 +17,13 @@ namespace {
 
 const RenderContext kRendererContext({"monitor renderer test"});
 
-using Rgb = std::array<std::uint8_t, 3>;
+using MonitorRgb = std::array<std::uint8_t, 3>;
 
-RgbImage frameOf(int width, int height, const std::function<Rgb(int x, int y)>& pixel) {
+RgbImage frameOf(int width, int height, const std::function<MonitorRgb(int x, int y)>& pixel) {
     RgbImage frame(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const Rgb p = pixel(x, y);
+            const MonitorRgb p = pixel(x, y);
             std::memcpy(frame.row(y) + 3 * x, p.data(), 3);
         }
     return frame;
@@ -37,11 +37,12 @@ RgbImage variedFrame() {
         seed = seed * 1664525u + 1013904223u;
         return int(seed >> 24);
     };
-    return frameOf(131, 67, [&](int x, int y) -> Rgb {
+    return frameOf(131, 67, [&](int x, int y) -> MonitorRgb {
         const auto byte = [](int v) { return std::uint8_t(std::clamp(v, 0, 255)); };
         if (y < 8) return {byte(x * 2 + y), byte(x * 2 + y), byte(x * 2 + y)};  // every grey
-        if (y < 16) return x < 40 ? Rgb{255, 255, 255} : x < 80 ? Rgb{0, 0, 0} : Rgb{250, 252, 254};
-        if (y < 24) return x % 20 < 10 ? Rgb{200, 60, 60} : Rgb{60, 122, 60};  // edges of nearly one luma
+        if (y < 16)
+            return x < 40 ? MonitorRgb{255, 255, 255} : x < 80 ? MonitorRgb{0, 0, 0} : MonitorRgb{250, 252, 254};
+        if (y < 24) return x % 20 < 10 ? MonitorRgb{200, 60, 60} : MonitorRgb{60, 122, 60};  // edges of nearly one luma
         if (y < 40) return {std::uint8_t(noise()), std::uint8_t(noise()), std::uint8_t(noise())};
         const int checker = ((x / 9 + y / 7) % 2) ? 210 : 35;
         return {byte(x * 255 / 130 + noise() % 9 - 4), byte((y - 40) * 9 + noise() % 5), byte(checker)};
@@ -142,12 +143,12 @@ TEST(MonitorRenderer, GivesTheGraphsBytesForEachAidAndTheirCombination) {
     LUTStore::shared().setDirectory(std::nullopt);
 }
 
-Rgb codesOf(float3 linear) {
+MonitorRgb codesOf(float3 linear) {
     const auto code = [](float v) { return std::uint8_t(std::lround(srgbEncode(v) * 255)); };
     return {code(linear.r), code(linear.g), code(linear.b)};
 }
 
-Rgb pixelAt(const Bitmap& bitmap, int x, int y) {
+MonitorRgb pixelAt(const Bitmap& bitmap, int x, int y) {
     const std::uint8_t* p = bitmap.row(y) + 4 * x;
     return {p[0], p[1], p[2]};
 }
@@ -158,11 +159,11 @@ TEST(MonitorRenderer, DesqueezeWidensToWholePixels) {
     MonitorRenderer renderer(aids);
     EXPECT_EQ(renderer.outputSize(1920, 1080), (MonitorRenderer::Size{2554, 1080}))
         << "1920 x 1.33 = 2553.6, rounded outwards";
-    const auto out = renderer.render(frameOf(1920, 1080, [](int, int) { return Rgb{120, 120, 120}; }));
+    const auto out = renderer.render(frameOf(1920, 1080, [](int, int) { return MonitorRgb{120, 120, 120}; }));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->width, 2554);
     EXPECT_EQ(out->height, 1080);
-    EXPECT_EQ(pixelAt(*out, 1277, 540), (Rgb{120, 120, 120}));
+    EXPECT_EQ(pixelAt(*out, 1277, 540), (MonitorRgb{120, 120, 120}));
     EXPECT_LT(out->row(540)[4 * 2553 + 3], 255) << "the last column is only partly covered";
 }
 
@@ -171,7 +172,7 @@ TEST(MonitorRenderer, FalseColourPaintsTheExposureBandsOfARamp) {
     const int width = 1000;
     const auto ramp = frameOf(width, 2, [](int x, int) {
         const auto v = std::uint8_t(std::lround(srgbEncode(std::pow((x + 0.5f) / 1000, 2.2f)) * 255));
-        return Rgb{v, v, v};
+        return MonitorRgb{v, v, v};
     });
     MonitorAids aids;
     aids.falseColor = true;
@@ -180,7 +181,7 @@ TEST(MonitorRenderer, FalseColourPaintsTheExposureBandsOfARamp) {
     const auto codes = [](float r, float g, float b) { return codesOf({r, g, b}); };
     const struct {
         float y;
-        Rgb colour;
+        MonitorRgb colour;
         const char* why;
     } cases[] = {
         {0.01f, codes(0.5f, 0.0f, 0.6f), "crushed"},       {0.05f, codes(0.1f, 0.3f, 1.0f), "under"},
@@ -191,14 +192,16 @@ TEST(MonitorRenderer, FalseColourPaintsTheExposureBandsOfARamp) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(pixelAt(*out, int(c.y * width), 0), c.colour);
     }
-    const Rgb between = pixelAt(*out, 700, 0);
+    const MonitorRgb between = pixelAt(*out, 700, 0);
     EXPECT_NEAR(between[0], codesOf({0.2796f, 0, 0})[0], 1) << "between bands: darker grey, (0.8 y)^2.2";
     EXPECT_EQ(between[0], between[1]);
     EXPECT_EQ(between[1], between[2]);
 }
 
 TEST(MonitorRenderer, PeakingMarksTheEdgesOverFalseColour) {
-    const auto edge = frameOf(64, 8, [](int x, int) { return x < 32 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}; });
+    const auto edge = frameOf(64, 8, [](int x, int) {
+        return x < 32 ? MonitorRgb{0, 0, 0} : MonitorRgb{255, 255, 255};
+    });
     MonitorAids aids;
     aids.falseColor = true;
     aids.peaking = true;
@@ -210,23 +213,25 @@ TEST(MonitorRenderer, PeakingMarksTheEdgesOverFalseColour) {
 }
 
 TEST(MonitorRenderer, ZebraStripesOnlyWhatReachesItsLevel) {
-    const auto frame = frameOf(24, 1, [](int x, int) { return x < 12 ? Rgb{255, 255, 255} : Rgb{254, 254, 254}; });
+    const auto frame = frameOf(24, 1, [](int x, int) {
+        return x < 12 ? MonitorRgb{255, 255, 255} : MonitorRgb{254, 254, 254};
+    });
     MonitorAids aids;
     aids.zebra = 1.0;
     const auto out = MonitorRenderer(aids).render(frame);
     ASSERT_TRUE(out);
     int dark = 0;
-    for (int x = 0; x < 12; ++x) dark += pixelAt(*out, x, 0) == Rgb{0, 0, 0};
+    for (int x = 0; x < 12; ++x) dark += pixelAt(*out, x, 0) == MonitorRgb{0, 0, 0};
     EXPECT_EQ(dark, 6) << "half of a 12-pixel period";
-    for (int x = 12; x < 24; ++x) EXPECT_EQ(pixelAt(*out, x, 0), (Rgb{254, 254, 254})) << x;
+    for (int x = 12; x < 24; ++x) EXPECT_EQ(pixelAt(*out, x, 0), (MonitorRgb{254, 254, 254})) << x;
 }
 
 TEST(MonitorRenderer, ReusesAPictureOnlyOnceNobodyHoldsIt) {
     MonitorAids aids;
     aids.zebra = 0.5;
     MonitorRenderer renderer(aids);
-    const auto white = frameOf(40, 20, [](int, int) { return Rgb{255, 255, 255}; });
-    const auto black = frameOf(40, 20, [](int, int) { return Rgb{0, 0, 0}; });
+    const auto white = frameOf(40, 20, [](int, int) { return MonitorRgb{255, 255, 255}; });
+    const auto black = frameOf(40, 20, [](int, int) { return MonitorRgb{0, 0, 0}; });
     auto first = renderer.render(white);
     ASSERT_TRUE(first);
     const std::uint8_t* firstMemory = first->bytes.get();
@@ -240,7 +245,7 @@ TEST(MonitorRenderer, ReusesAPictureOnlyOnceNobodyHoldsIt) {
     const auto third = renderer.render(black);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->bytes.get(), firstMemory) << "a let-go picture's memory serves the next frame";
-    EXPECT_EQ(pixelAt(*third, 3, 3), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pixelAt(*third, 3, 3), (MonitorRgb{0, 0, 0}));
 }
 
 TEST(MonitorRenderer, AnEmptyFrameGivesNoPicture) {

@@ -131,7 +131,7 @@ Image framed(int width, int height, float4 inside, float4 border, double margin)
     return Image::fromPixels(std::move(pixels));
 }
 
-void expectNear(const Color& got, const Color& want, double tolerance) {
+void expectColourNear(const Color& got, const Color& want, double tolerance) {
     EXPECT_NEAR(got.r, want.r, tolerance);
     EXPECT_NEAR(got.g, want.g, tolerance);
     EXPECT_NEAR(got.b, want.b, tolerance);
@@ -144,19 +144,19 @@ TEST(MeasuredColor, AveragesTheFrameCentreOrTheFaceCentres) {
     const PhotoAnalysis none;
     const auto centreColour = renderer.measuredColor(photo, none, settings);
     ASSERT_TRUE(centreColour);
-    expectNear(*centreColour, {0.4, 0.3, 0.2}, 1e-6);
+    expectColourNear(*centreColour, {0.4, 0.3, 0.2}, 1e-6);
 
     EditSettings cropped = settings;
     cropped.crop.x = 0.6, cropped.crop.width = 0.4;  // only the right-hand border and a strip of the centre
     const auto uncropped = renderer.measuredColor(photo, none, cropped);
     ASSERT_TRUE(uncropped);
-    expectNear(*uncropped, *centreColour, 1e-9);
+    expectColourNear(*uncropped, *centreColour, 1e-9);
 
     // A large photo is measured at 512 pixels on its long side.
     const auto large =
         renderer.measuredColor(framed(1600, 900, {0.4f, 0.3f, 0.2f, 1}, {0, 0, 1, 1}, 0.15), none, settings);
     ASSERT_TRUE(large);
-    expectNear(*large, {0.4, 0.3, 0.2}, 1e-3);
+    expectColourNear(*large, {0.4, 0.3, 0.2}, 1e-3);
 
     // Two faces, the right one twice as tall: its centre weighs twice as much.
     PixelBuffer halves(Rect{0, 0, 200, 100});
@@ -169,7 +169,7 @@ TEST(MeasuredColor, AveragesTheFrameCentreOrTheFaceCentres) {
     faces.faces[1].bounds = {0.55, 0.2, 0.4, 0.6};
     const auto both = renderer.measuredColor(Image::fromPixels(std::move(halves)), faces, settings);
     ASSERT_TRUE(both);
-    expectNear(*both, {(0.6 + 2 * 0.2) / 3, 0.2, (0.2 + 2 * 0.5) / 3}, 0.01);
+    expectColourNear(*both, {(0.6 + 2 * 0.2) / 3, 0.2, (0.2 + 2 * 0.5) / 3}, 0.01);
 }
 
 TEST(MeasuredColor, FloorsDarkChannelsAndMeasuresNothingOnATinyRender) {
@@ -178,7 +178,7 @@ TEST(MeasuredColor, FloorsDarkChannelsAndMeasuresNothingOnATinyRender) {
     const auto dark =
         renderer.measuredColor(Image::constant({0, 0.2f, 0, 1}).cropped({0, 0, 20, 20}), none, EditSettings::neutral());
     ASSERT_TRUE(dark);
-    expectNear(*dark, {0.0001, 0.2, 0.0001}, 1e-7);
+    expectColourNear(*dark, {0.0001, 0.2, 0.0001}, 1e-7);
     EXPECT_FALSE(renderer.measuredColor(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 4, 40}), none,
                                         EditSettings::neutral()));
     // A face entirely outside the frame counts no pixel.
