@@ -28,7 +28,10 @@ Rgb scaled(const Rgb& c, double factor) {
     return {std::min(c[0] * factor, 1.0), std::min(c[1] * factor, 1.0), std::min(c[2] * factor, 1.0)};
 }
 
-// Separable Gaussian on premultiplied pixels, edges clamped.
+// Separable Gaussian on premultiplied pixels, edges clamped. A layer is the size of the whole
+// device (a sheet of fifty drawings, say) while its shapes cover a corner of it: only the drawn
+// pixels and the reach around them can change, so the passes run over that rectangle alone, with
+// the same taps in the same order (beyond it every pixel is transparent, as the clamped edge is).
 void blur(QImage& image, double sigma) {
     if (sigma < 0.3 || image.isNull()) return;
     const int reach = int(std::ceil(3 * sigma));
@@ -38,37 +41,37 @@ void blur(QImage& image, double sigma) {
         total += weights[std::size_t(i + reach)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
     for (float& w : weights) w /= total;
     const int width = image.width(), height = image.height();
-    // One detach, then plain pointers: scanLine() per pixel checked the sharing every time.
-    uchar* const bits = image.bits();
+    uchar* const bits = image.bits();  // one detach, not one per tap
     const qsizetype stride = image.bytesPerLine();
-    std::vector<float> source, line;
-    const auto pass = [&](bool horizontal) {
-        const int count = horizontal ? height : width, length = horizontal ? width : height;
-        source.resize(std::size_t(length) * 4);
-        line.assign(std::size_t(length) * 4, 0);
-        for (int n = 0; n < count; ++n) {
-            const auto at = [&](int i) -> QRgb& {
-                const int x = horizontal ? i : n, y = horizontal ? n : i;
-                return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride)[x];
-            };
-            // The run's channels once, in a row, so the kernel reads contiguous numbers.
-            for (int i = 0; i < length; ++i) {
-                const QRgb p = at(i);
-                float* s = source.data() + std::ptrdiff_t(i) * 4;
-                s[0] = float(qRed(p));
-                s[1] = float(qGreen(p));
-                s[2] = float(qBlue(p));
-                s[3] = float(qAlpha(p));
+    const auto pixel = [&](int x, int y) -> QRgb& {
+        return reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(y) * stride)[x];
+    };
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixel(x, y) != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
             }
+    if (right < 0) return;
+    left = std::max(left - reach, 0), right = std::min(right + reach, width - 1);
+    top = std::max(top - reach, 0), bottom = std::min(bottom + reach, height - 1);
+    std::vector<float> line;
+    const auto pass = [&](bool horizontal) {
+        const int first = horizontal ? top : left, last = horizontal ? bottom : right;
+        const int start = horizontal ? left : top, length = horizontal ? right - left + 1 : bottom - top + 1;
+        line.assign(std::size_t(length) * 4, 0);
+        for (int n = first; n <= last; ++n) {
+            const auto at = [&](int i) -> QRgb& { return horizontal ? pixel(start + i, n) : pixel(n, start + i); };
             for (int i = 0; i < length; ++i) {
                 float sum[4] = {0, 0, 0, 0};
                 for (int k = -reach; k <= reach; ++k) {
-                    const float* p = source.data() + std::ptrdiff_t(std::clamp(i + k, 0, length - 1)) * 4;
+                    const QRgb p = at(std::clamp(i + k, 0, length - 1));
                     const float w = weights[std::size_t(k + reach)];
-                    sum[0] += w * p[0];
-                    sum[1] += w * p[1];
-                    sum[2] += w * p[2];
-                    sum[3] += w * p[3];
+                    sum[0] += w * float(qRed(p));
+                    sum[1] += w * float(qGreen(p));
+                    sum[2] += w * float(qBlue(p));
+                    sum[3] += w * float(qAlpha(p));
                 }
                 std::copy(sum, sum + 4, line.begin() + std::ptrdiff_t(i) * 4);
             }
