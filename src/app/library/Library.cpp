@@ -69,8 +69,7 @@ Library::Library(Options options, QObject* parent)
       m_renderer(std::make_unique<EditRenderer>()),
       m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
       m_uploads(std::make_unique<Uploads>(
-          *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
-      m_importer(std::make_unique<Importer>(*this, *m_importSettings)) {
+          *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})) {
     m_upkeep = std::make_unique<Upkeep>(Upkeep::Parts{
         .catalog = m_catalog,
         .browsing = *m_browsing,
@@ -99,6 +98,32 @@ Library::Library(Options options, QObject* parent)
     });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
+    m_importer = std::make_unique<Importer>(
+        Importer::Parts{
+            .catalog = m_catalog,
+            .browsing = *m_browsing,
+            .selection = *m_selectionState,
+            .navigation = *m_navigation,
+            .culling = *m_culling,
+            .questions = *m_questions,
+            .projects = *m_projects,
+            .presets = *m_presetUse,
+            .rendering = *m_rendering,
+            .settings = *m_importSettings,
+            .loop = m_loop,
+            .options = m_options,
+            .stop = m_stopWork.get_token(),
+        },
+        this);
+    connect(m_importer.get(), &Importer::activeSessionSet, this, [this] { sessionChanged(); });
+    connect(m_importer.get(), &Importer::liveShareWanted, m_uploads.get(),
+            [this](const std::vector<PhotoRef>& photos, const LiveGallery& gallery) {
+                m_uploads->shareLive(photos, gallery);
+            });
+    connect(m_importer.get(), &Importer::filesSwitched, m_uploads.get(),
+            [this](const std::vector<Uuid>& photos) { m_uploads->recheckStaleUploads(photos); });
+    connect(m_importer.get(), &Importer::currentFileSwitched, this, [this] { currentChanged(); });
+    connect(m_importer.get(), &Importer::albumLinkOpened, this, [this](const AlbumLink& link) { openAlbumLink(link); });
     m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
     m_catalogKeeper = std::make_unique<CatalogKeeper>(CatalogKeeper::Parts{
         .catalog = m_catalog,

@@ -291,7 +291,6 @@ private:
 
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
-    friend class Importer;
     friend class SelectionState;
     friend class Uploads;
 

@@ -2,7 +2,7 @@
 
 #include "edit/BackgroundSettings.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
+#include "library/orchestration/LibraryLooks.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 

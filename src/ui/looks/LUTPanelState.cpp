@@ -5,7 +5,7 @@
 #include "edit/SettingsRanges.h"
 #include "kit/QtText.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
+#include "library/orchestration/LibraryLooks.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"

@@ -3,7 +3,7 @@
 #include "kit/QtText.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
+#include "library/orchestration/LibraryLooks.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"

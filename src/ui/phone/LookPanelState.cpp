@@ -4,7 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Importer.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
+#include "library/orchestration/LibraryLooks.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
