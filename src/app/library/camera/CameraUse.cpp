@@ -12,8 +12,8 @@
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
 #include "library/LibraryOptions.h"
-#include "library/PhotoCatalog.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -216,11 +216,12 @@ void CameraUse::adoptTrialShots() {
 
 PhotoRef CameraUse::registerShot(const Uuid& id, const std::filesystem::path& file, const std::optional<Uuid>& project,
                                  std::optional<Uuid> batch) {
-    auto shot = std::make_shared<PhotoItem>(id, file, cameraShotSettings(m_parts.importer, m_parts.browsing, m_parts.catalog), true);
+    auto shot = std::make_shared<PhotoItem>(
+        id, file, cameraShotSettings(m_parts.importer, m_parts.browsing, m_parts.catalog), true);
     shot->meta = PhotoMeta::read(file);
     if (!batch) {
-        const bool followsShot =
-            m_parts.catalog.lastImportBatch() && !m_parts.catalog.items().empty() && m_parts.catalog.items().back()->fromCamera;
+        const bool followsShot = m_parts.catalog.lastImportBatch() && !m_parts.catalog.items().empty() &&
+                                 m_parts.catalog.items().back()->fromCamera;
         batch = followsShot ? *m_parts.catalog.lastImportBatch() : Uuid::random();
     }
     shot->importBatch = *batch;
@@ -244,8 +245,7 @@ void CameraUse::sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery,
     // the photo's id). Whether or not the write went, the shots still go; their journals go only
     // with a written catalog. An edited shot goes after the export, so both wait.
     m_parts.keeper.afterCatalogWritten([self = QPointer<CameraUse>(this), shots = std::move(shots),
-                                                    gallery = std::move(gallery),
-                                                    journals = std::move(journals)](bool written) {
+                                        gallery = std::move(gallery), journals = std::move(journals)](bool written) {
         if (written) forgetArrivalJournals(journals);
         if (!self) return;
         for (const PhotoRef& shot : shots) self->m_parts.uploads.routeLive(shot, gallery);

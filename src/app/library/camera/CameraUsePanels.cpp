@@ -2,8 +2,8 @@
 // them (one sheet goes before the other comes).
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/PhotoCatalog.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"

@@ -9,16 +9,16 @@
 #include "library/ImportSettings.h"
 #include "library/ImportSettingsStore.h"
 #include "library/LibraryOptions.h"
-#include "library/PhotoCatalog.h"
 #include "library/NaturalOrder.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PickedFiles.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
-#include "library/Rendering.h"
 #include "render/EditRenderer.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -112,7 +112,8 @@ int Importer::pairCount(const Paths& files) {
         std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
 }
 
-Importer::Importer(Parts parts, QObject* parent) : QObject(parent), m_parts(std::move(parts)), m_settings(m_parts.settings) {
+Importer::Importer(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_settings(m_parts.settings) {
     connect(&m_settings, &ImportSettingsStore::importSettingsChanged, this, &Importer::importSettingsChanged);
 }
 
@@ -172,7 +173,7 @@ void Importer::importInto(const QList<QUrl>& urls, ImportRequest request) {
 std::optional<Uuid> Importer::useQuickProject() {
     const std::optional<Uuid> before = m_parts.catalog.activeSessionID();
     m_parts.projects.newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
-                                     QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
+                                QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
     return before;
 }
 
@@ -366,8 +367,8 @@ void Importer::finishImportRun(ImportRun run) {
             message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
-        m_parts.navigation.setLastMessage(
-            message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
+        m_parts.navigation.setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
+                                                          : message);
         return;
     }
     m_parts.catalog.setLastImportBatch(run.batch);

@@ -3,10 +3,10 @@
 
 #include "library/BrowsingState.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "library/ThumbnailStore.h"
-#include "library/PhotoCatalog.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -55,10 +55,9 @@ void Importer::setPreferJPEG(bool useJPEG, const Uuid& project) {
         m_parts.navigation.setLastMessage(std::nullopt);
         return;
     }
-    m_parts.navigation.setLastMessage(localizedCount(useJPEG
-                                                            ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
-                                                            : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
-                                                        switched.size()));
+    m_parts.navigation.setLastMessage(localizedCount(useJPEG ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
+                                                             : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
+                                                     switched.size()));
 }
 
 }  // namespace velmora

@@ -2,8 +2,8 @@
 #include "library/Importer.h"
 
 #include "library/BrowsingState.h"
-#include "library/PhotoCatalog.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
@@ -121,13 +121,12 @@ void Importer::finishSystemOpen(SystemOpen request) {
         // The import finishes later, on its worker: the photo opens once it becomes current.
         const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection =
-            connect(&m_parts.selection, &SelectionState::currentIDChanged, this, [this, path, connection] {
-                const PhotoRef now = m_parts.selection.current();
-                if (!now || now->url.string() != path) return;
-                disconnect(*connection);
-                m_parts.navigation.enterEdit();
-            });
+        *connection = connect(&m_parts.selection, &SelectionState::currentIDChanged, this, [this, path, connection] {
+            const PhotoRef now = m_parts.selection.current();
+            if (!now || now->url.string() != path) return;
+            disconnect(*connection);
+            m_parts.navigation.enterEdit();
+        });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
     const Album* project = m_parts.browsing.currentProject();

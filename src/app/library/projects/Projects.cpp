@@ -251,7 +251,8 @@ void Projects::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     if (!target || target->kind.isSmart()) return;
     std::vector<Uuid> added;
     for (const Uuid& id : ids)
-        if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() && m_parts.catalog.photo(id))
+        if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() &&
+            m_parts.catalog.photo(id))
             added.push_back(id);
     target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
     if (!added.empty()) target->touched = Date::now();

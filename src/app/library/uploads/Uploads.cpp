@@ -13,13 +13,13 @@
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
 #include "library/ImportSettingsStore.h"
-#include "library/PhotoCatalog.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/StaleProbe.h"
 #include "library/StandardDefaults.h"
-#include "util/UserDefaults.h"
 #include "util/Localized.h"
+#include "util/UserDefaults.h"
 
 #include <QPointer>
 
@@ -264,7 +264,7 @@ void Uploads::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
         });
     if (to >= delivered->size()) return;
     later(std::chrono::milliseconds(0),
-                    [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
+          [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
 }
 
 void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
@@ -292,8 +292,7 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit =
-        m_parts.selection.currentID() == item->id && m_parts.navigation.viewMode() == ViewMode::Edit;
+    const bool inEdit = m_parts.selection.currentID() == item->id && m_parts.navigation.viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;

@@ -3,9 +3,9 @@
 #include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
+#include "library/AlbumLink.h"
 #include "library/ExportUploads.h"
 #include "library/UploadRun.h"
-#include "library/AlbumLink.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 

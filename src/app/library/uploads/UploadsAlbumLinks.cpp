@@ -3,8 +3,8 @@
 
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
-#include "library/PhotoCatalog.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 

@@ -49,8 +49,7 @@ Uploads::ForgottenLive Uploads::forgetLive(const std::string& gallery) {
             found->delivery.reset();
         }
     }
-    if (!forgotten.live.empty() || !forgotten.delivery.empty())
-        m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    if (!forgotten.live.empty() || !forgotten.delivery.empty()) m_parts.catalog.announce(PhotoCatalog::Change::Albums);
     for (const auto& [key, folder] : liveShare().folders())
         if (folder.id == gallery) forgotten.folders.emplace(key, folder);
     liveShare().forget(gallery);

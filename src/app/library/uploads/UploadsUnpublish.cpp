@@ -91,8 +91,7 @@ QCoro::Task<> Uploads::removeFromGallery(std::vector<std::string> uids, std::str
         m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
     else
-        m_parts.navigation.setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
 }
 
 }  // namespace velmora
