@@ -6,7 +6,8 @@
 // over time; retries per photo; bytes sent against the bytes the copies need; the GUI thread's
 // longest stall; and every check that failed (nothing lost, nothing doubled, nothing reported
 // early). Run: build/bench/velmora_live_road_soak_bench [--shots 500] [--kills 3] [--seed 1]
-// [--scale 1] (the idle time-outs and the stalls shortened by that factor).
+// [--scale 1] (the idle time-outs and the stalls shortened by that factor) [--keep 1] (the run's logs
+// kept even when it passes).
 
 #include "LiveRoadSoak.h"
 
@@ -40,11 +41,13 @@ int main(int argc, char** argv) {
     options.kills = 3;
     options.drainLimitSeconds = 600;
     double scale = 1;
+    bool keep = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--shots") == 0) options.shots = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--kills") == 0) options.kills = std::max(0, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--seed") == 0) options.seed = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--scale") == 0) scale = std::clamp(std::atof(argv[i + 1]), 0.01, 1.0);
+        else if (std::strcmp(argv[i], "--keep") == 0) keep = std::atoi(argv[i + 1]) != 0;
     }
     const fs::path folder = fs::path(QDir::tempPath().toStdString()) / "velmora-live-road-soak-bench";
     const fs::path home = folder / "home";
@@ -67,6 +70,17 @@ int main(int argc, char** argv) {
     std::printf("photos guest-visible: %zu of %d\n", report.latencyMs.size(), report.shots);
     std::printf("arrival to guest-visible: p50 %lld ms, p95 %lld ms, max %lld ms\n", percentile(report.latencyMs, 0.5),
                 percentile(report.latencyMs, 0.95), percentile(report.latencyMs, 1.0));
+    std::vector<long long> queued;
+    for (const auto& photo : report.photos)
+        if (photo.queuedMs >= 0) queued.push_back(photo.queuedMs);
+    std::printf("arrival to its upload job queued (import, catalog written): p50 %lld ms, p95 %lld ms, max %lld ms\n",
+                percentile(queued, 0.5), percentile(queued, 0.95), percentile(queued, 1.0));
+    std::vector<velmora::soak::Report::Photo> slowest = report.photos;
+    std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.heldMs > b.heldMs; });
+    std::printf("slowest (arrival to queued / to guest-visible, ms):");
+    for (std::size_t i = 0; i < std::min<std::size_t>(slowest.size(), 12); ++i)
+        std::printf(" %s %lld/%lld", slowest[i].name.c_str(), slowest[i].queuedMs, slowest[i].heldMs);
+    std::printf("\n");
     std::printf("queue drained %lld ms after the last shot (-1: not within the limit)\n", report.drainMs);
     std::printf("queue (queued and running), each 10 s:");
     for (std::size_t i = 0; i < report.queueOverTime.size(); i += 10) std::printf(" %d", report.queueOverTime[i]);
@@ -78,23 +92,21 @@ int main(int argc, char** argv) {
         return report.bytesNeeded ? double(bytes) / double(report.bytesNeeded) : 0.0;
     };
     std::printf(
-        "copy bytes for %llu needed: sent %llu (%.3f ×, refused and cut tries included), read by the service "
+        "copy bytes for %llu needed: sent over the uplink %llu (%.3f ×, refused and cut tries included), read by the "
+        "service "
         "%llu (%.3f ×), copies the service held sent again %llu (%.3f ×)\n",
         (unsigned long long)report.bytesNeeded, (unsigned long long)report.bytesSent, share(report.bytesSent),
         (unsigned long long)report.bytesReceived, share(report.bytesReceived), (unsigned long long)report.bytesResent,
         share(report.bytesResent));
-    std::printf(
-        "of the bytes sent: tries answered before a byte was read %llu (%.3f ×), tries cut partway %llu "
-        "(%.3f ×)\n",
-        (unsigned long long)report.bytesUnread, share(report.bytesUnread), (unsigned long long)report.bytesCut,
-        share(report.bytesCut));
+    std::printf("of the bytes sent: %d tries cut off before their body was through carried %llu (%.3f ×)\n",
+                report.triesShort, (unsigned long long)report.bytesShort, share(report.bytesShort));
     std::printf("GUI thread: longest stall %lld ms\n", report.longestStallMs);
     for (const auto& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     if (report.problems.empty()) std::printf("PASS nothing lost, nothing doubled, nothing reported early\n");
     // A failed run keeps its logs, the service's and the app's, to replay from.
-    if (!report.problems.empty()) {
+    if (!report.problems.empty() || keep) {
         std::printf("the run's folders are kept in %s\n", options.root.c_str());
-        return 1;
+        return report.problems.empty() ? 0 : 1;
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);

@@ -156,8 +156,67 @@ EditSettings settings(bool beauty) {
     return s;
 }
 
+// Where a render's time goes: the times between the renderer's stage labels, each stage ending at
+// its label (the beauty pass's stages, then the rest of the graph), and the final render of the
+// frame after them, summed over the steps. A stage a step skips adds its time to the next.
+class StageClock {
+public:
+    static constexpr const char* kStages[] = {"beauty spot area", "beauty spots",    "beauty retouch",
+                                              "beauty creases",   "beauty wrinkles", "beauty evening",
+                                              "beauty skin tone", "graph built",     "final render"};
+
+    StageClock() {
+        EditRenderer::memHook = [this](const std::string& label) {
+            if (std::find(std::begin(kStages), std::end(kStages), label) != std::end(kStages)) lap(label);
+        };
+    }
+    ~StageClock() { EditRenderer::memHook = nullptr; }
+    StageClock(const StageClock&) = delete;
+    StageClock& operator=(const StageClock&) = delete;
+
+    void start() { m_last = std::chrono::steady_clock::now(); }
+    void lap(const std::string& stage) {
+        const auto now = std::chrono::steady_clock::now();
+        m_totals[stage] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        m_last = now;
+    }
+    void step() { ++m_steps; }
+
+    // One line: each stage's milliseconds a step.
+    std::string line() const {
+        static const char* const names[] = {"pipeline and spot area",
+                                            "spot passes, flakes and redness",
+                                            "retouch",
+                                            "crease dodges and zone smoothing",
+                                            "lifts",
+                                            "tone evening",
+                                            "circles, shine and tone",
+                                            "features, extras and warps",
+                                            "final render"};
+        std::string text;
+        for (std::size_t i = 0; i < std::size(kStages); ++i) {
+            const auto found = m_totals.find(kStages[i]);
+            const double ms = found == m_totals.end() || m_steps == 0 ? 0 : found->second / m_steps;
+            char part[128];
+            std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", names[i], ms);
+            text += part;
+        }
+        return text + " ms";
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_last;
+    std::map<std::string, double> m_totals;
+    int m_steps = 0;
+};
+
+std::map<std::string, std::string>& stageLines() {
+    static std::map<std::string, std::string> lines;
+    return lines;
+}
+
 // The render of the portrait to an 8-bit bitmap, uncached, as an export renders it.
-void timePortraitRender(benchmark::State& state) {
+void timePortraitRender(benchmark::State& state, const std::string& name) {
     static const EditRenderer renderer;
     const EditSettings edit = settings(state.range(0) != 0);
     const auto renderOnce = [&] {
@@ -168,22 +227,27 @@ void timePortraitRender(benchmark::State& state) {
     // are those of the renders after them, as in a batch. It takes two: the second still asks for
     // blocks of sizes the spares do not hold yet (thousands of page faults, then none).
     for (int warm = 0; warm < 2; ++warm) (void)renderOnce();
+    StageClock clock;
     for (auto _ : state) {
+        clock.start();
         auto bitmap = renderOnce();
+        clock.lap("final render");
+        clock.step();
         if (!bitmap) state.SkipWithError("the render failed");
         benchmark::DoNotOptimize(bitmap);
     }
+    stageLines()[name + "/" + std::to_string(state.range(0))] = clock.line();
     state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void exportPortrait(benchmark::State& state) { timePortraitRender(state); }
+void exportPortrait(benchmark::State& state) { timePortraitRender(state, "exportPortrait"); }
 BENCHMARK(exportPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same render on one thread: against the render on every core, how well the work scales.
 // On a loaded machine the other processes' share of the cores shows in the figure too.
 void exportPortraitOneCore(benchmark::State& state) {
     tbb::task_arena oneCore(1);
-    oneCore.execute([&] { timePortraitRender(state); });
+    oneCore.execute([&] { timePortraitRender(state, "exportPortraitOneCore"); });
 }
 BENCHMARK(exportPortraitOneCore)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -302,58 +366,6 @@ void previewPortrait(benchmark::State& state) {
     countPreviewPixels(state);
 }
 BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Where a drag step's time goes: the times between the renderer's stage labels, each stage
-// ending at its label (the beauty pass's stages, then the rest of the graph), and the final render
-// of the frame after them, summed over the steps. A stage a step skips adds its time to the next.
-class StageClock {
-public:
-    static constexpr const char* kStages[] = {"beauty spots",     "beauty wrinkles", "beauty evening",
-                                              "beauty skin tone", "graph built",     "final render"};
-
-    StageClock() {
-        EditRenderer::memHook = [this](const std::string& label) {
-            if (std::find(std::begin(kStages), std::end(kStages), label) != std::end(kStages)) lap(label);
-        };
-    }
-    ~StageClock() { EditRenderer::memHook = nullptr; }
-    StageClock(const StageClock&) = delete;
-    StageClock& operator=(const StageClock&) = delete;
-
-    void start() { m_last = std::chrono::steady_clock::now(); }
-    void lap(const std::string& stage) {
-        const auto now = std::chrono::steady_clock::now();
-        m_totals[stage] += std::chrono::duration<double, std::milli>(now - m_last).count();
-        m_last = now;
-    }
-    void step() { ++m_steps; }
-
-    // One line: each stage's milliseconds a step.
-    std::string line() const {
-        static const char* const names[] = {
-            "pipeline and spots",         "wrinkle steps", "tone evening", "circles, shine and tone",
-            "features, extras and warps", "final render"};
-        std::string text;
-        for (std::size_t i = 0; i < std::size(kStages); ++i) {
-            const auto found = m_totals.find(kStages[i]);
-            const double ms = found == m_totals.end() || m_steps == 0 ? 0 : found->second / m_steps;
-            char part[96];
-            std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", names[i], ms);
-            text += part;
-        }
-        return text + " ms";
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_last;
-    std::map<std::string, double> m_totals;
-    int m_steps = 0;
-};
-
-std::map<std::string, std::string>& stageLines() {
-    static std::map<std::string, std::string> lines;
-    return lines;
-}
 
 // A drag of one slider of the shown photo, every beauty slider at 1 but those `prepare` sets: each
 // step `move` sets the slider for step n, the photo's products already kept by the first render.
@@ -475,6 +487,9 @@ void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0)
         std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+    for (const auto& [name, line] : stageLines())
+        if (name.rfind("exportPortrait", 0) == 0 && name.find("/1") != std::string::npos)
+            std::printf("  %s by stage: %s\n", name.c_str(), line.c_str());
     const double oneOff = reporter.time("exportPortraitOneCore/0"), oneOn = reporter.time("exportPortraitOneCore/1");
     if (off > 0 && on > 0 && oneOff > 0 && oneOn > 0)
         std::printf(

@@ -62,8 +62,7 @@ Library::Library(Options options, QObject* parent)
       m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
-      m_importer(std::make_unique<Importer>(*this)),
-      m_catalogKeeper(std::make_unique<CatalogKeeper>(*this)) {
+      m_importer(std::make_unique<Importer>(*this)) {
     // Made here, once the loading part they load through and whose queue they work on is there.
     m_rendering = std::make_unique<Rendering>(Rendering::Parts{
         .selection = *m_selectionState,
@@ -85,6 +84,35 @@ Library::Library(Options options, QObject* parent)
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
     m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
+    m_catalogKeeper = std::make_unique<CatalogKeeper>(CatalogKeeper::Parts{
+        .catalog = m_catalog,
+        .browsing = *m_browsing,
+        .selection = *m_selectionState,
+        .culling = *m_culling,
+        .loading = *m_loading,
+        .navigation = *m_navigation,
+        .options = m_options,
+        .stopWork = m_stopWork,
+        .home = *this,
+    });
+    connect(m_catalogKeeper.get(), &CatalogKeeper::activeSessionRead, this, [this] { sessionChanged(); });
+    connect(m_catalogKeeper.get(), &CatalogKeeper::catalogAbsent, m_upkeep.get(),
+            [this] { m_upkeep->migrateLegacySessions(); });
+    connect(m_catalogKeeper.get(), &CatalogKeeper::catalogFilled, this,
+            [this](const CatalogFile& stored, bool heldHere) {
+                if (heldHere)
+                    m_trashBin->reconcileTrashFolder();  // before the purge: its entries still own their folders
+                m_trashBin->purgeExpiredTrash();
+                later(m_options.uploadRecheckDelay, [this] { m_uploads->recheckAllStaleUploads(); });
+                if (stored.projectsMigrated != true) m_projects->groupLooseIntoProjects();
+                m_uploads->migrateAutoSendParent();
+            });
+    connect(m_catalogKeeper.get(), &CatalogKeeper::catalogOpened, this, [this] {
+        m_upkeep->checkMissingProjects();
+        m_uploads->resumeLiveAlbums();
+        m_cameraUse->takeInUnsavedArrivals();
+        sessionChanged();
+    });
     m_editOperations = std::make_unique<EditOperations>(EditOperations::Parts{
         .catalog = m_catalog,
         .selection = *m_selectionState,

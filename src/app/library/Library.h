@@ -290,7 +290,6 @@ private:
 
     // The parts that work on the library's catalog and queues.
     friend class CameraUse;
-    friend class CatalogKeeper;
     friend class Importer;
     friend class SelectionState;
     friend class TrashBin;

@@ -129,6 +129,8 @@ public:
         }
         if (m_work) m_skinWork = skinStageRect();
         if (m_work) holdMasks();
+        // An uncached render's wrinkle zones read the analysis alone: held beside the spot stage.
+        if (m_work && !m_key) m_preparedZones = std::async(std::launch::async, [this] { return heldZones(); });
 
         Image current;
         if (stage1Hit) {
@@ -242,16 +244,16 @@ private:
     Image wrinkleSteps(Image current) {
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
-        std::optional<Rect> zoneBounds;
-        std::optional<Image> zones = wrinkleZones(zoneBounds);
-        // Read by the retouch and by the steps after it, each in a render of its own: held once.
-        if (zones && zoneBounds && m_work) zones = v.masks->held(*zones, *zoneBounds, zonesName());
+        Zones prepared = m_preparedZones.valid() ? m_preparedZones.get() : heldZones();
+        std::optional<Image>& zones = prepared.zones;
+        const std::optional<Rect>& zoneBounds = prepared.bounds;
         if (s.skinSmooth > 0.01 || zones) {
             // The retouch's band split depends on the stage's input alone: kept under its key.
             current = beauty::retouchSkin(m_stage2Input, a,
                                           {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
                                            m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds});
             checkpoint(current);
+            note("beauty retouch");
         }
         if (zones && v.faceFound) {
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
@@ -277,6 +279,7 @@ private:
                           : beauty::within(current, beauty::smoothSkin(current, zoneSkin, 0.7 * v.faceW, 1, 0.5, 0.55),
                                            zoneBounds);
             checkpoint(current);
+            note("beauty creases");
         }
         current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW, v.skinBounds);
         const auto& right = s.extra.smileLinesR;
@@ -301,6 +304,19 @@ private:
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
         checkpoint(current);
         return current;
+    }
+
+    // The wrinkle zones and where they can be lit. Read by the retouch and by the steps after it,
+    // each in a render of its own: held once over the work rectangle.
+    struct Zones {
+        std::optional<Image> zones;
+        std::optional<Rect> bounds;
+    };
+    Zones heldZones() const {
+        Zones z;
+        z.zones = wrinkleZones(z.bounds);
+        if (z.zones && z.bounds && m_work) z.zones = v.masks->held(*z.zones, *z.bounds, zonesName());
+        return z;
     }
 
     // The creases a dodge of `width` inside `bounds` finds in the stage's input, kept as a product
@@ -433,6 +449,7 @@ private:
             beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
             // Every pass reads the area of the same input: on a large photo it is rendered once.
             if (area.bounds) area.area = v.masks->held(area.area, *area.bounds);
+            note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
             std::vector<double> upstream = aiPrint(s);
@@ -610,6 +627,7 @@ private:
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
     std::optional<Halves> m_pinnedHalves, m_checkpointHalves;  // the last checkpoints of each stage
     std::future<beauty::ToneMeans> m_toneMeans;
+    std::future<Zones> m_preparedZones;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "render/stages/StageHost.h"
 #include "render/stages/StageTools.h"
 
+#include <tbb/parallel_invoke.h>
 #include <algorithm>
 #include <cmath>
 
@@ -80,6 +81,13 @@ std::string number(double v) {
     std::snprintf(text, sizeof text, "%.17g", v);
     return text;
 }
+
+// A working mask rendered where it can be lit, and the tiles it lights once scaled up.
+struct HeldLit {
+    Image pixels;
+    HeldMask mask;
+    std::optional<Rect> lit;
+};
 
 std::string rectText(const Rect& r) {
     return number(r.x) + "," + number(r.y) + "," + number(r.width) + "," + number(r.height);
@@ -277,54 +285,74 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
             D = stored.clampedToExtent();
         }
     }
-    // D feeds the fill, the mask and every later render of this pass's result (a cached one is flat).
-    if (!key) D = renderedOnce(D, maskR);
-
     // 12–13. The full-resolution mask M, and where it is lit: everywhere else the blend gives the
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
     // The working masks M scales up, held where they can be lit: they say which tiles to blend.
-    std::vector<Image> heldMaskImages;
-    std::vector<HeldMask> heldMasks;
     const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
         const bool inPlace = mask.node() && mask.node()->view(heldR);
-        const Image& held = heldMaskImages.emplace_back(inPlace ? mask : Image::fromPixels(render(mask, heldR)));
-        const PixelView pixels = *held.node()->view(heldR);
-        heldMasks.push_back({pixels, scale});
-        return litWhenScaledUp(pixels, scale, extent);
+        HeldLit held{inPlace ? mask : Image::fromPixels(render(mask, heldR)), {}, std::nullopt};
+        held.mask = {*held.pixels.node()->view(heldR), scale};
+        held.lit = litWhenScaledUp(held.mask.pixels, scale, extent);
+        return held;
     };
     const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
         return !a ? b : !b ? a : std::optional(a->united(*b));
     };
-    Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
-    if (large) m = flat(m, maskR);
-    Image M;
+    Image m;
+    std::optional<HeldLit> workingLit, fineLit;
+    // The working size's mask: D feeds the fill, the mask and every later render of this pass's
+    // result (a cached one is flat).
+    const auto workingMask = [&] {
+        if (!key) D = renderedOnce(D, maskR);
+        m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
+        if (large) m = flat(m, maskR);
+        if (!key && !cachedMask) workingLit = litAtFullSize(m, maskR, s);
+    };
+    // Finer raised spots at twice the working resolution, with the same pixel radius.
+    const double s2 = std::min(2 * s, 1.0);
+    const bool finer = !cachedMask && s2 > 1.2 * s && pass.scale <= 1 && !pass.moles;
+    Image b;
+    const auto fineMask = [&] {
+        const Image img2 = scaledBy(image, s2).clampedToExtent();
+        const Rect R2 = workingRect(s2, fineReach);
+        const Image lo2 = blur(img2, sigma);
+        // Black off the skin, as the working size's raised spots: only the skin's part is computed.
+        const Rect skinR2 = workingRect(s2, 2).intersected(R2);
+        b = Image(std::make_shared<InsetNode>(
+                      black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
+                .clampedToExtent();
+        b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
+        b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
+        if (!key) {
+            const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
+            b = renderedOnce(b, bR);
+            fineLit = litAtFullSize(b, bR, s2);
+        }
+    };
+    // Unkeyed, both masks are rendered now, and neither reads the other: side by side, the cores
+    // a small working rectangle's renders leave idle take the finer one.
+    if (finer && !key) tbb::parallel_invoke(workingMask, fineMask);
+    else {
+        workingMask();
+        if (finer) fineMask();
+    }
+    // The working masks M scales up, held where they can be lit, in the order they were found.
+    std::vector<HeldMask> heldMasks;
+    std::vector<Image> heldMaskImages;
     std::optional<Rect> lit;
+    for (const std::optional<HeldLit>& held : {workingLit, fineLit})
+        if (held) {
+            heldMaskImages.push_back(held->pixels);
+            heldMasks.push_back(held->mask);
+            lit = united(lit, held->lit);
+        }
+    Image M;
     if (cachedMask) {
         M = *cachedMask;
     } else {
         M = scaledBy(m, 1 / s).cropped(extent);
-        if (!key) lit = litAtFullSize(m, maskR, s);
-        const double s2 = std::min(2 * s, 1.0);
-        if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
-            // Finer raised spots at twice the working resolution, with the same pixel radius.
-            const Image img2 = scaledBy(image, s2).clampedToExtent();
-            const Rect R2 = workingRect(s2, fineReach);
-            const Image lo2 = blur(img2, sigma);
-            // Black off the skin, as the working size's raised spots: only the skin's part is computed.
-            const Rect skinR2 = workingRect(s2, 2).intersected(R2);
-            Image b = Image(std::make_shared<InsetNode>(
-                                black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
-                          .clampedToExtent();
-            b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
-            b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
-            if (!key) {
-                const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
-                b = renderedOnce(b, bR);
-                lit = united(lit, litAtFullSize(b, bR, s2));
-            }
-            M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
-        }
+        if (finer) M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         if (key) {
             M = renderer.materialize(M.cropped(changed));
             renderer.stages().putProduct(*base + "|mask", M);

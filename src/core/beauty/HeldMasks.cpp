@@ -4,17 +4,23 @@
 #include "image/GeometryNodes.h"
 #include "image/Render.h"
 
+#include <tbb/task_arena.h>
 #include <memory>
 
 namespace velmora::beauty {
 
 std::optional<Image> HeldMasks::mask(const MaskImage& stored) {
     if (!stored) return std::nullopt;
+    std::lock_guard lock(m_masksLock);
     if (const auto it = m_masks.find(stored.get()); it != m_masks.end()) return it->second;
     std::optional<Image> scaledUp = PhotoAnalysis::mask(stored, m_extent);
+    // Isolated: while its render waits for its bands, this thread takes no other work that could
+    // ask for a mask under the lock it holds.
     if (scaledUp)
-        scaledUp = held(*scaledUp, maskBounds(stored, 0, m_extent).value_or(m_extent),
-                        "mask " + std::to_string(stored->serial.value()));
+        tbb::this_task_arena::isolate([&] {
+            scaledUp = held(*scaledUp, maskBounds(stored, 0, m_extent).value_or(m_extent),
+                            "mask " + std::to_string(stored->serial.value()));
+        });
     return m_masks.emplace(stored.get(), scaledUp).first->second;
 }
 

@@ -11,6 +11,7 @@
 #include "image/Rect.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     }
     const std::optional<Rect>& work() const { return m_work; }
 
-    // The stored mask over the extent; nothing when there is none.
+    // The stored mask over the extent; nothing when there is none. Safe beside another call.
     std::optional<Image> mask(const MaskImage& stored);
     // `image`, black outside `bounds`, rendered once over the work rectangle's part of `bounds`
     // and left as it is elsewhere. Unchanged without a work rectangle. `name` (everything the
@@ -42,6 +43,7 @@ private:
     std::optional<Rect> m_work;
     ImageStore* m_store = nullptr;
     std::string m_prefix;
+    std::mutex m_masksLock;  // a stage prepared on another thread reads masks too
     std::map<const Bitmap8*, std::optional<Image>> m_masks;
 };
 

@@ -17,13 +17,6 @@ std::string lowerExtension(const std::string& filename) {
     return result;
 }
 
-// Kept with the camera code until the render engine publishes its own set.
-const std::set<std::string>& rawExtensions() {
-    static const std::set<std::string> extensions{"rw2", "raw", "dng", "arw", "srf", "sr2",
-                                                  "cr2", "cr3", "nef", "nrw", "orf", "raf"};
-    return extensions;
-}
-
 bool isJpegKind(const std::string& filename) { return PTP::jpegExtensions().contains(lowerExtension(filename)); }
 bool isRawKind(const std::string& filename) { return rawExtensions().contains(lowerExtension(filename)); }
 

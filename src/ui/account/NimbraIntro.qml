@@ -30,19 +30,20 @@ ColumnLayout {
                     { icon: "person.crop.square", text: qsTr("Khách chụp một tấm selfie là tìm thấy ảnh có mình") },
                     { icon: "calendar.badge.clock", text: qsTr("Album tự xoá đúng ngày bạn chọn") }]
             delegate: RowLayout {
+                id: point
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 0
                 Symbol {
                     Layout.preferredWidth: 22
                     Layout.alignment: Qt.AlignTop
-                    symbol: modelData.icon
+                    symbol: point.modelData.icon
                     size: 14
                     color: Theme.accent
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: modelData.text
+                    text: point.modelData.text
                     wrapMode: Text.WordWrap
                     color: Theme.text
                     font.family: Theme.fontFamily

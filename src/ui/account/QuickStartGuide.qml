@@ -134,12 +134,13 @@ Rectangle {
                     Repeater {
                         model: root.shown.flow
                         delegate: RowLayout {
+                            id: step
                             required property var modelData
                             required property int index
                             Layout.fillWidth: index > 0
                             spacing: 0
                             Symbol {
-                                visible: index > 0
+                                visible: step.index > 0
                                 Layout.fillWidth: true
                                 symbol: "arrow.right"
                                 size: 13
@@ -156,13 +157,13 @@ Rectangle {
                                     color: Theme.panelRaised
                                     GradientSymbol {
                                         anchors.centerIn: parent
-                                        symbol: modelData.icon
+                                        symbol: step.modelData.icon
                                         size: 24
                                     }
                                 }
                                 Text {
                                     Layout.alignment: Qt.AlignHCenter
-                                    text: modelData.label
+                                    text: step.modelData.label
                                     color: Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 12
@@ -175,6 +176,7 @@ Rectangle {
                 Repeater {
                     model: root.shown.rows
                     delegate: Rectangle {
+                        id: guideRow
                         required property var modelData
                         objectName: "guideCard"
                         Layout.fillWidth: true
@@ -190,13 +192,13 @@ Rectangle {
                             Symbol {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.preferredWidth: 24
-                                symbol: modelData.icon
+                                symbol: guideRow.modelData.icon
                                 size: 15
                                 color: Theme.accent
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: modelData.text
+                                text: guideRow.modelData.text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 color: Theme.text

@@ -30,28 +30,29 @@ PanelSection {
               track: [Qt.rgba(0, 0.7, 1, 1), Qt.rgba(0, 0.48, 1, 1), Qt.rgba(0.6, 0, 1, 1)] }
         ]
         delegate: Column {
+            id: primary
             required property var modelData
             width: parent ? parent.width : 0
             spacing: 8
             Text {
                 topPadding: 2
-                text: qsTranslate("Velmora", modelData.caption)
+                text: qsTranslate("Velmora", primary.modelData.caption)
                 color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
             }
             BoundSlider {
-                objectName: modelData.field + "Hue"
+                objectName: primary.modelData.field + "Hue"
                 library: section.library
-                path: "basic.extra." + modelData.field + "Hue"
+                path: "basic.extra." + primary.modelData.field + "Hue"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc độ")
-                track: modelData.track
+                track: primary.modelData.track
             }
             BoundSlider {
-                objectName: modelData.field + "Sat"
+                objectName: primary.modelData.field + "Sat"
                 library: section.library
-                path: "basic.extra." + modelData.field + "Sat"
+                path: "basic.extra." + primary.modelData.field + "Sat"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bão hòa")
             }
         }

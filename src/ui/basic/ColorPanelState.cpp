@@ -4,11 +4,11 @@
 #include "basic/RawWhiteBalanceRules.h"
 
 #include "edit/SettingsRanges.h"
+#include "io/PhotoFileKinds.h"
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
-#include "render/EditRenderer.h"
 #include "util/UserDefaults.h"
 
 #include <cmath>
@@ -19,7 +19,7 @@ namespace {
 namespace Rules = RawWhiteBalanceRules;
 
 std::optional<Rules::AsShot> asShotOf(const PhotoRef& photo) {
-    if (!photo || !EditRenderer::isRAW(photo->url) || !photo->analysis) return std::nullopt;
+    if (!photo || !isRAW(photo->url) || !photo->analysis) return std::nullopt;
     return photo->analysis->rawAsShot;
 }
 
@@ -103,7 +103,7 @@ void ColorPanelState::followCurrent() {
 
 bool ColorPanelState::isRaw() const {
     const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    return photo && EditRenderer::isRAW(photo->url);
+    return photo && isRAW(photo->url);
 }
 
 bool ColorPanelState::hasRawControls() const {

@@ -33,6 +33,7 @@ PanelSection {
         Repeater {
             model: section.channels
             delegate: AbstractButton {
+                id: channelButton
                 required property int index
                 required property var modelData
                 objectName: "curveChannel" + index
@@ -43,10 +44,10 @@ PanelSection {
                     color: section.channel === index ? Theme.withAlpha(Theme.accent, 0.4) : Theme.panelRaised
                 }
                 contentItem: Text {
-                    text: modelData.label
+                    text: channelButton.modelData.label
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: modelData.labelColor
+                    color: channelButton.modelData.labelColor
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.DemiBold

@@ -405,6 +405,18 @@ void drawIllustration(QPainter& painter, QSizeF size, const Illustration& art) {
     painter.restore();
 }
 
+StyleArt styleArt(const StyleList& list, int style) {
+    if (&list == &StyleList::blush()) {
+        FaceArt face;
+        face.blush = Rgb{0.95, 0.45, 0.5};
+        face.blushAmount = 0.6;
+        face.blushStyle = style;
+        return {face, QStringLiteral("blush-%1").arg(style)};
+    }
+    if (&list == &StyleList::brow()) return {BrowArt{style}, {}};
+    return {LinerArt{style}, {}};
+}
+
 QVariantMap toVariantMap(const Illustration& art) {
     return std::visit(
         [](const auto& a) -> QVariantMap {

@@ -56,6 +56,14 @@ using Illustration = std::variant<FaceArt, BrowArt, LinerArt, EyeArt, SkinArt>;
 // Draws the illustration over the whole of `size`, scaled uniformly into it and centred.
 void drawIllustration(QPainter& painter, QSizeF size, const Illustration& art);
 
+// The picture of one style of a style list: its illustration, and the key of its ready-made
+// picture (empty for the lists drawn only).
+struct StyleArt {
+    Illustration art;
+    QString key;
+};
+StyleArt styleArt(const StyleList& list, int style);
+
 // The form a tile hands its view ({kind: "face", lip: [r, g, b], …}) and back; none for a map
 // that names no illustration.
 QVariantMap toVariantMap(const Illustration& art);

@@ -81,22 +81,9 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
     QVariantList tiles;
     for (std::size_t i = 0; i < list.names.size(); ++i) {
         const int index = int(i);
-        std::optional<Illustration> art;
-        QString key;
-        if (&list == &StyleList::blush()) {
-            FaceArt face;
-            face.blush = Rgb{0.95, 0.45, 0.5};
-            face.blushAmount = 0.6;
-            face.blushStyle = index;
-            art = face;
-            key = QStringLiteral("blush-%1").arg(index);
-        } else if (&list == &StyleList::brow()) {
-            art = BrowArt{index};
-        } else {
-            art = LinerArt{index};
-        }
+        const StyleArt art = styleArt(list, index);
         tiles.append(tile(list.idPrefix + QString::number(index), translated(list.names[i]),
-                          fields.amount >= kStyleOn && fields.style == index, false, key, art));
+                          fields.amount >= kStyleOn && fields.style == index, false, art.key, art.art));
     }
     return tiles;
 }

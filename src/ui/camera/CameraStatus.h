@@ -33,19 +33,21 @@ class CameraStatus : public QObject {
 
 public:
     explicit CameraStatus(QObject* parent = nullptr);
+    ~CameraStatus() override = default;
 
     CameraController* camera() const { return m_camera; }
     void setCamera(CameraController* camera);
 
-    bool sessionOpen() const { return m_camera && m_camera->sessionOpen(); }
-    bool wifiConnected() const { return m_camera && m_camera->wifi().isConnected(); }
+    // Virtual where the home screen reads them, so its tests can hand it a camera of their own.
+    virtual bool sessionOpen() const { return m_camera && m_camera->sessionOpen(); }
+    virtual bool wifiConnected() const { return m_camera && m_camera->wifi().isConnected(); }
     bool connected() const { return sessionOpen() || wifiConnected(); }
-    bool liveViewSupported() const { return m_camera && m_camera->supportsLiveView(); }
+    virtual bool liveViewSupported() const { return m_camera && m_camera->supportsLiveView(); }
     bool overWiFi() const { return m_camera && m_camera->liveViewOverWiFi(); }
     bool supportsAutofocus() const { return m_camera && m_camera->supportsAutofocus(); }
     // The Wi-Fi remote's flag while live view runs over it, else the hub's.
     bool recording() const;
-    QString deviceName() const;
+    virtual QString deviceName() const;
     // The top bar's name: the Wi-Fi model ("LUMIX" without one), else the USB camera's, else "Máy ảnh".
     QString remoteName() const;
     QString battery() const;

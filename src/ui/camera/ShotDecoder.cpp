@@ -1,5 +1,6 @@
 #include "camera/ShotDecoder.h"
 
+#include "io/PhotoFileKinds.h"
 #include "render/EditRenderer.h"
 
 #include <QMetaObject>
@@ -39,7 +40,7 @@ ShotDecoder::ShotDecoder(Loader loader, QObject* parent) : QObject(parent), m_lo
 
 PictureRef ShotDecoder::decode(const std::filesystem::path& file, int side) {
     if (side < 1) return {};
-    if (EditRenderer::isRAW(file)) return developedRaw(file, side);
+    if (isRAW(file)) return developedRaw(file, side);
     auto quick = EditRenderer::quickPicture(file, side);
     if (!quick || quick->picture.empty()) return {};
     return PictureRef(std::make_shared<const RgbImage>(std::move(quick->picture)));

@@ -85,6 +85,7 @@ RowLayout {
             Repeater {
                 model: options
                 delegate: MenuItem {
+                    id: option
                     required property int index
                     required property string label
                     required property bool current
@@ -93,7 +94,7 @@ RowLayout {
                     indicator: Symbol {
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: current
+                        visible: option.current
                         symbol: "checkmark"
                         color: Theme.text
                     }

@@ -75,6 +75,7 @@ Item {
     Repeater {
         model: tool.marks
         delegate: Shape {
+            id: stroke
             required property var modelData
             objectName: "spotMark" + modelData.index
             anchors.fill: parent
@@ -82,13 +83,13 @@ Item {
                 strokeColor: Qt.rgba(0, 0, 0, 0.35)
                 strokeWidth: 3
                 fillColor: "transparent"
-                PathSvg { path: modelData.path }
+                PathSvg { path: stroke.modelData.path }
             }
             ShapePath {
-                strokeColor: Qt.rgba(1, 1, 1, modelData.selected ? 1.0 : 0.75)
-                strokeWidth: modelData.selected ? 1.6 : 1.2
+                strokeColor: Qt.rgba(1, 1, 1, stroke.modelData.selected ? 1.0 : 0.75)
+                strokeWidth: stroke.modelData.selected ? 1.6 : 1.2
                 fillColor: "transparent"
-                PathSvg { path: modelData.path }
+                PathSvg { path: stroke.modelData.path }
             }
         }
     }

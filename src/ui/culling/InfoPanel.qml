@@ -225,24 +225,25 @@ Item {
                     Repeater {
                         model: info.facts
                         RowLayout {
+                            id: fact
                             required property var modelData
                             Layout.fillWidth: true
                             Text {
                                 Layout.preferredWidth: 78
                                 Layout.alignment: Qt.AlignTop
-                                text: qsTranslate("Velmora", modelData.caption)
+                                text: qsTranslate("Velmora", fact.modelData.caption)
                                 color: Theme.secondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11
                             }
                             TextEdit {
-                                objectName: "fact_" + modelData.caption
+                                objectName: "fact_" + fact.modelData.caption
                                 Layout.fillWidth: true
                                 readOnly: true
                                 selectByMouse: true
                                 wrapMode: TextEdit.WrapAnywhere
                                 textFormat: TextEdit.PlainText
-                                text: modelData.value
+                                text: fact.modelData.value
                                 color: Theme.text
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11

@@ -1,5 +1,6 @@
 #include "culling/VisiblePhotoModel.h"
 
+#include "io/PhotoFileKinds.h"
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
@@ -8,7 +9,6 @@
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
-#include "render/EditRenderer.h"
 
 #include <QColor>
 
@@ -216,7 +216,7 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case ExportedRole: return p.exportedURL().has_value();
     case BlurryRole: return p.blurry();
     case FromCameraRole: return p.fromCamera;
-    case RawRole: return EditRenderer::isRAW(p.url);
+    case RawRole: return isRAW(p.url);
     case LoadingRole: return p.status().kind == Kind::Loading;
     case FailedRole: return p.status().kind == Kind::Failed;
     case MissingRole: return m_library && m_library->upkeep()->missingPhotos().contains(p.id);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
+import Velmora.Camera
 import Velmora.Home
 
 // The header's camera button: shows whether a camera is connected and opens the session panel on
@@ -9,7 +10,7 @@ Item {
     id: root
     objectName: "cameraChip"
     required property HomeState homeState
-    property QtObject camera: null
+    property CameraStatus camera: null
 
     readonly property bool connected: !!(camera && camera.sessionOpen === true)
     readonly property string deviceName: camera && camera.deviceName ? String(camera.deviceName) : ""

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 import Velmora.Workspace
 import Velmora.Home
 
@@ -11,7 +12,7 @@ Rectangle {
     id: root
     objectName: "homeHeader"
     required property HomeState homeState
-    property QtObject camera: null
+    property CameraStatus camera: null
     property ActivityState activity: null
     property WindowNotifications notifications: null
     property Component languageToggle: null
@@ -29,7 +30,7 @@ Rectangle {
         id: actions
         property bool compact: false
         property HomeState homeState
-        property QtObject camera
+        property CameraStatus camera
         property ActivityState activity
         spacing: compact ? 8 : 10
 

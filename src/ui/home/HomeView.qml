@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 import Velmora.Browse
 import Velmora.Home
 import Velmora.Workspace
@@ -17,7 +18,7 @@ Rectangle {
     // The account: the community strips and sheet list with its session.
     property AuthManager auth: null
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
-    property QtObject camera: null
+    property CameraStatus camera: null
     property ActivityState activity: null
     property WindowNotifications notifications: null
     property Component languageToggle: null

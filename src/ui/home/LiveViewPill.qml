@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 import Velmora.Home
 
 // "Live view": shown while the connected camera can stream; opens the camera remote.
@@ -7,7 +8,7 @@ PillButton {
     id: root
     objectName: "liveViewPill"
     required property HomeState homeState
-    property QtObject camera: null
+    property CameraStatus camera: null
 
     visible: !!(camera && camera.liveViewSupported === true)
     text: "Live view"

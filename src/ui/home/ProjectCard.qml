@@ -58,21 +58,21 @@ Item {
             Item {
                 objectName: "cardPictureContent"
                 anchors.fill: parent
-                opacity: card.missing ? 0.45 : 1
+                opacity: root.card.missing ? 0.45 : 1
 
                 CoverPicture {
                     objectName: "cardCover"
                     anchors.fill: parent
-                    visible: card.hasCover
-                    image: card.cover
-                    grayscale: card.missing
+                    visible: root.card.hasCover
+                    image: root.card.cover
+                    grayscale: root.card.missing
                     cornerRadius: 10
                 }
                 Symbol {
                     objectName: "cardPlaceholder"
                     anchors.centerIn: parent
-                    visible: !card.hasCover
-                    symbol: card.kind === "smart" ? "gearshape.2" : card.kind === "manual" ? "rectangle.stack" : "photo.stack"
+                    visible: !root.card.hasCover
+                    symbol: root.card.kind === "smart" ? "gearshape.2" : card.kind === "manual" ? "rectangle.stack" : "photo.stack"
                     size: 34
                     color: Theme.secondary
                 }
@@ -85,11 +85,11 @@ Item {
                 width: childrenRect.width
                 height: childrenRect.height
                 MissingFolderBadge {
-                    visible: card.missing
+                    visible: root.card.missing
                 }
                 Rectangle {
                     objectName: "tetherBadge"
-                    visible: !card.missing && card.activeProject
+                    visible: !root.card.missing && card.activeProject
                     implicitWidth: tetherLabel.implicitWidth + 14
                     implicitHeight: tetherLabel.implicitHeight + 6
                     width: implicitWidth
@@ -136,7 +136,7 @@ Item {
                     objectName: "cardCountLabel"
                     anchors.centerIn: parent
                     symbol: "photo"
-                    text: String(card.photoCount)
+                    text: String(root.card.photoCount)
                     size: 11
                     bold: true
                     monospacedDigits: true
@@ -149,18 +149,18 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 3
-                visible: card.photoCount > 0 && card.editedCount >= 1
+                visible: root.card.photoCount > 0 && card.editedCount >= 1
                 Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
                 Rectangle {
                     objectName: "cardEditedBar"
                     height: parent.height
-                    width: parent.width * card.editedCount / Math.max(1, card.photoCount)
+                    width: parent.width * root.card.editedCount / Math.max(1, card.photoCount)
                     color: Theme.accent
                 }
                 Rectangle {
                     objectName: "cardExportedBar"
                     height: parent.height
-                    width: parent.width * card.exportedCount / Math.max(1, card.photoCount)
+                    width: parent.width * root.card.exportedCount / Math.max(1, card.photoCount)
                     color: Theme.success
                 }
             }
@@ -179,7 +179,7 @@ Item {
                 Text {
                     objectName: "cardName"
                     width: parent.width - (seal.visible ? seal.width + 6 : 0)
-                    text: card.name
+                    text: root.card.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text
@@ -191,7 +191,7 @@ Item {
                     id: seal
                     objectName: "cardExportedSeal"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.photoCount > 0 && card.exportedCount === card.photoCount
+                    visible: root.card.photoCount > 0 && card.exportedCount === card.photoCount
                     symbol: "checkmark.seal.fill"
                     size: 11
                     color: Theme.success
@@ -210,26 +210,26 @@ Item {
                     id: dateLabel
                     objectName: "cardDate"
                     symbol: "calendar"
-                    text: card.dateText
+                    text: root.card.dateText
                     color: Theme.secondary
                 }
                 CompactLabel {
                     objectName: "cardEdited"
-                    visible: card.editedCount >= 1
+                    visible: root.card.editedCount >= 1
                     symbol: "wand.and.stars"
-                    text: qsTr("%n đã chỉnh", "", card.editedCount)
+                    text: qsTr("%n đã chỉnh", "", root.card.editedCount)
                     color: Theme.accent
                 }
                 CompactLabel {
                     objectName: "cardExported"
-                    visible: card.exportedCount >= 1
+                    visible: root.card.exportedCount >= 1
                     symbol: "checkmark.circle"
-                    text: qsTr("%n đã xuất", "", card.exportedCount)
+                    text: qsTr("%n đã xuất", "", root.card.exportedCount)
                     color: Theme.success
                 }
                 Text {
                     objectName: "cardUnedited"
-                    visible: card.editedCount === 0 && card.exportedCount === 0 && card.photoCount > 0
+                    visible: root.card.editedCount === 0 && card.exportedCount === 0 && card.photoCount > 0
                     text: qsTr("Chưa chỉnh")
                     color: Theme.tertiary
                     font.family: Theme.fontFamily

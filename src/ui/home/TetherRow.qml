@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 import Velmora.Home
 
 // "Kết nối máy ảnh": whether a camera is connected by cable or Wi-Fi, the live view pill, and as a
@@ -9,7 +10,7 @@ Rectangle {
     id: root
     objectName: "tetherRow"
     required property HomeState homeState
-    property QtObject camera: null
+    property CameraStatus camera: null
     signal clicked()
 
     readonly property bool connected: !!(camera && (camera.sessionOpen === true || camera.wifiConnected === true))

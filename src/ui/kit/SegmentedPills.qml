@@ -28,7 +28,7 @@ Rectangle {
         x: 2
         y: 2
         spacing: 2
-        readonly property real fillWidth: options.length > 0
+        readonly property real fillWidth: root.options.length > 0
             ? (root.width - 4 - spacing * (root.options.length - 1)) / root.options.length : 0
 
         Repeater {

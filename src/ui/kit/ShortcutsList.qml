@@ -63,13 +63,14 @@ Column {
     Repeater {
         model: root.groups
         delegate: Column {
+            id: group
             required property var modelData
             required property int index
             objectName: "shortcutGroup" + index
             spacing: 5
             Text {
                 objectName: "shortcutGroupTitle"
-                text: qsTranslate("Velmora", modelData.title).toUpperCase()
+                text: qsTranslate("Velmora", group.modelData.title).toUpperCase()
                 textFormat: Text.PlainText
                 color: Theme.tertiary
                 font.family: Theme.fontFamily
@@ -77,8 +78,9 @@ Column {
                 font.weight: Font.DemiBold
             }
             Repeater {
-                model: modelData.keys
+                model: group.modelData.keys
                 delegate: Row {
+                    id: shortcutRow
                     required property var modelData
                     objectName: "shortcutRow"
                     spacing: 10
@@ -87,12 +89,12 @@ Column {
                         width: 160   // "Ctrl+Z / Ctrl+Shift+Z" fits
                         height: cap.height
                         anchors.verticalCenter: parent.verticalCenter
-                        KeyCap { id: cap; key: modelData[0] }
+                        KeyCap { id: cap; key: shortcutRow.modelData[0] }
                     }
                     Text {
                         objectName: "shortcutDescription"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTranslate("Velmora", modelData[1])
+                        text: qsTranslate("Velmora", shortcutRow.modelData[1])
                         textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.fontFamily

@@ -57,6 +57,7 @@ Column {
                 Repeater {
                     model: bgState.modes
                     delegate: Rectangle {
+                        id: modeTile
                         required property var modelData
                         readonly property bool chosen: modelData.mode === (mode.value ?? "original")
                         objectName: "backgroundMode_" + modelData.mode
@@ -70,10 +71,10 @@ Column {
                             id: tile
                             anchors.centerIn: parent
                             spacing: 4
-                            Symbol { anchors.horizontalCenter: parent.horizontalCenter; symbol: modelData.symbol; size: 16 }
+                            Symbol { anchors.horizontalCenter: parent.horizontalCenter; symbol: modeTile.modelData.symbol; size: 16 }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: modelData.title
+                                text: modeTile.modelData.title
                                 color: Theme.text
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11

@@ -19,6 +19,7 @@ Grid {
     Repeater {
         model: chips.titles
         delegate: Rectangle {
+            id: chip
             required property int index
             required property string modelData
             readonly property bool selected: index === chips.selection
@@ -36,7 +37,7 @@ Grid {
                 anchors.rightMargin: 4
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("Velmora", modelData)
+                text: qsTranslate("Velmora", chip.modelData)
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 11

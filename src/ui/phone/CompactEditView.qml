@@ -244,6 +244,7 @@ Rectangle {
                 rightMargin: 6
                 model: phone.strip
                 delegate: TileButton {
+                    library: screen.library
                     beauty: phone.beautyMode
                     canReset: modified && phone.stripHasReset(index)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -477,11 +478,13 @@ Rectangle {
         onClosed: phone.panel = ""
         background: Rectangle { color: Theme.panel; radius: 14 }
         contentItem: Loader {
+            objectName: "panelSheetContent"
             sourceComponent: phone.panel === "local" ? maskList
                            : phone.panel === "pointColor" ? pointColor
                            : phone.panel === "lens" ? lens
                            : phone.panel === "calibration" ? calibration
-                           : phone.panel === "background" ? backgroundSheet : null
+                           : phone.panel === "background" ? backgroundSheet
+                           : phone.panel === "retouch" ? retouchSheet : null
         }
     }
     ColorPanelState { id: colourState; library: screen.library }
@@ -490,6 +493,7 @@ Rectangle {
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
     Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
+    Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; library: screen.library } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
 
     Loader {

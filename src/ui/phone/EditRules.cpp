@@ -142,6 +142,9 @@ GoPlan planGo(const EditLevel& from, EditLevel target, EditToolState::RetouchToo
         else if (tool == Tool::Zoom) plan.feature = QStringLiteral("Mức");
     }
     if (target.isGroupOf(EditModule::Color, kProfileGroup)) plan.feature = QStringLiteral("Mức áp dụng");
+    // The clothes module is one slider: its level opens with it, as the clothes panel does.
+    if (target.kind == EditLevel::Kind::Category && target.category.is(EditModule::Clothes))
+        plan.feature = QStringLiteral("Phẳng nếp");
     plan.target = std::move(target);
     return plan;
 }

@@ -5,7 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QRectF>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -54,6 +56,10 @@ struct PickOption {
     bool none = false;  // stands for no choice; a picker's reset runs it
     std::optional<QColor> color;
     QString icon;  // a symbol drawn as the option's picture; empty: none
+    // The option's illustration: a ready-made picture by key where there is one, else the drawn
+    // one in its map form ({kind: "face", …}); an empty map: none.
+    QString artKey;
+    QVariantMap art;
     std::function<void()> action;
 };
 
@@ -80,6 +86,9 @@ struct EditTile {
     TileKind kind = TileKind::Action;
     bool isOn = false;
     bool modified = false;
+    // A face of the current photo (normalised, origin bottom left): the tile's picture is its
+    // thumbnail, in place of the dot or symbol.
+    std::optional<QRectF> face;
 
     // The payload of the kind; only the one of `kind` is set.
     SliderSpec slider;

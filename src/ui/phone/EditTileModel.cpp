@@ -32,13 +32,16 @@ QVariant EditTileModel::data(const QModelIndex& index, int role) const {
     case Highlighted: return highlighted(*tile);
     case Tint: return tile->tint.value_or(QColor(Qt::transparent));
     case HasTint: return tile->tint.has_value();
+    case Face: return tile->face.value_or(QRectF());
+    case HasFace: return tile->face.has_value();
     default: return {};
     }
 }
 
 QHash<int, QByteArray> EditTileModel::roleNames() const {
-    return {{Title, "title"},       {Caption, "caption"},         {Icon, "icon"}, {Kind, "kind"},      {IsOn, "isOn"},
-            {Modified, "modified"}, {Highlighted, "highlighted"}, {Tint, "tint"}, {HasTint, "hasTint"}};
+    return {{Title, "title"},       {Caption, "caption"},         {Icon, "icon"}, {Kind, "kind"},       {IsOn, "isOn"},
+            {Modified, "modified"}, {Highlighted, "highlighted"}, {Tint, "tint"}, {HasTint, "hasTint"}, {Face, "face"},
+            {HasFace, "hasFace"}};
 }
 
 void EditTileModel::setTiles(std::vector<EditTile> tiles, const QString& highlighted) {
@@ -57,10 +60,10 @@ void EditTileModel::setTiles(std::vector<EditTile> tiles, const QString& highlig
     for (std::size_t row = 0; row < tiles.size(); ++row) {
         const EditTile& before = m_tiles[row];
         EditTile& after = tiles[row];
-        const bool changed = before.caption() != after.caption() || before.icon != after.icon ||
-                             before.kind != after.kind || before.isOn != after.isOn ||
-                             before.modified != after.modified || before.tint != after.tint ||
-                             (before.title == oldHighlight) != (after.title == m_highlighted);
+        const bool changed =
+            before.caption() != after.caption() || before.icon != after.icon || before.kind != after.kind ||
+            before.isOn != after.isOn || before.modified != after.modified || before.tint != after.tint ||
+            before.face != after.face || (before.title == oldHighlight) != (after.title == m_highlighted);
         m_tiles[row] = std::move(after);
         if (changed) Q_EMIT dataChanged(index(int(row)), index(int(row)));
     }

@@ -18,7 +18,19 @@ class EditTileModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { Title = Qt::UserRole + 1, Caption, Icon, Kind, IsOn, Modified, Highlighted, Tint, HasTint };
+    enum Role {
+        Title = Qt::UserRole + 1,
+        Caption,
+        Icon,
+        Kind,
+        IsOn,
+        Modified,
+        Highlighted,
+        Tint,
+        HasTint,
+        Face,
+        HasFace
+    };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;

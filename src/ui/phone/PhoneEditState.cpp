@@ -2,6 +2,7 @@
 
 #include "account/OnboardingSettings.h"
 #include "analysis/AIRetouch.h"
+#include "io/PhotoFileKinds.h"
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -14,7 +15,6 @@
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
-#include "render/EditRenderer.h"
 #include "service/Usage.h"
 
 #include <QCoreApplication>
@@ -114,7 +114,7 @@ void PhoneEditState::setGradeRange(int range) {
 
 std::optional<PhotoAnalysis::AsShot> PhoneEditState::rawAsShot() const {
     const PhotoRef photo = currentOf(m_library);
-    if (!photo || !EditRenderer::isRAW(photo->url) || !photo->analysis) return std::nullopt;
+    if (!photo || !isRAW(photo->url) || !photo->analysis) return std::nullopt;
     return photo->analysis->rawAsShot;
 }
 

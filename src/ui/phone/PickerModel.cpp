@@ -19,13 +19,16 @@ QVariant PickerModel::data(const QModelIndex& index, int role) const {
     case Swatch: return option.color.value_or(QColor(Qt::transparent));
     case HasSwatch: return option.color.has_value();
     case Icon: return option.icon;
+    case ArtKey: return option.artKey;
+    case Art: return option.art;
+    case HasArt: return !option.art.isEmpty();
     default: return {};
     }
 }
 
 QHash<int, QByteArray> PickerModel::roleNames() const {
-    return {{Id, "optionId"},   {Label, "label"},         {IsOn, "isOn"}, {IsNone, "isNone"},
-            {Swatch, "swatch"}, {HasSwatch, "hasSwatch"}, {Icon, "icon"}};
+    return {{Id, "optionId"},         {Label, "label"}, {IsOn, "isOn"},     {IsNone, "isNone"}, {Swatch, "swatch"},
+            {HasSwatch, "hasSwatch"}, {Icon, "icon"},   {ArtKey, "artKey"}, {Art, "art"},       {HasArt, "hasArt"}};
 }
 
 void PickerModel::setOptions(QString key, std::vector<PickOption> options) {

@@ -22,7 +22,7 @@ class PickerModel : public QAbstractListModel {
     Q_PROPERTY(QString key READ key NOTIFY changed)
 
 public:
-    enum Role { Id = Qt::UserRole + 1, Label, IsOn, IsNone, Swatch, HasSwatch, Icon };
+    enum Role { Id = Qt::UserRole + 1, Label, IsOn, IsNone, Swatch, HasSwatch, Icon, ArtKey, Art, HasArt };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;

@@ -1,9 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Kit
+import Velmora.Beauty
 import Velmora.Phone
 
-// The focused picker tile's options: 60 × 72 cells, the chosen one framed in white. On appearing
+// The focused picker tile's options: 60 × 72 cells, the chosen one framed in white. A cell's
+// picture is the none sign, else its illustration (ready-made or drawn), else its symbol or swatch. On appearing
 // (a new tile) the strip centres its first chosen cell; it does not follow later choices.
 ListView {
     id: strip
@@ -38,6 +40,9 @@ ListView {
         required property color swatch
         required property bool hasSwatch
         required property string icon
+        required property string artKey
+        required property var art
+        required property bool hasArt
 
         objectName: "pick:" + optionId
         width: 60
@@ -52,8 +57,20 @@ ListView {
             color: Theme.panelRaised
             clip: true
 
+            ArtTile {
+                id: picture
+                objectName: "pickArt"
+                visible: !cell.isNone && cell.hasArt
+                anchors.fill: parent
+                key: visible ? cell.artKey : ""
+                BeautyArt {
+                    anchors.fill: parent
+                    visible: !picture.hasPicture
+                    art: cell.hasArt ? cell.art : ({})
+                }
+            }
             Symbol {
-                visible: cell.isNone || cell.icon !== ""
+                visible: cell.isNone || (!cell.hasArt && cell.icon !== "")
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: caption.height + (cell.isNone ? 14 : 16)
@@ -63,7 +80,7 @@ ListView {
                 color: cell.isNone ? Theme.secondary : Theme.accent
             }
             Rectangle {
-                visible: !cell.isNone && cell.icon === "" && cell.hasSwatch
+                visible: !cell.isNone && !cell.hasArt && cell.icon === "" && cell.hasSwatch
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: caption.height + 16

@@ -1,9 +1,11 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Beauty
 import Velmora.Phone
 
-// One tile of the strip: its picture (a tint dot, else the symbol) over its caption, in the accent
-// when highlighted, with a dot when modified. A long press or a right click offers its reset.
+// One tile of the strip: its picture (a face's round thumbnail, else a tint dot, else the symbol)
+// over its caption, in the accent when highlighted, with a dot when modified. A long press or a
+// right click offers its reset.
 Item {
     id: tile
     required property int index
@@ -14,6 +16,10 @@ Item {
     required property bool modified
     required property bool hasTint
     required property color tint
+    required property rect face
+    required property bool hasFace
+    // The library whose current photo the face thumbnails crop.
+    property Library library: null
     required property bool beauty
     required property bool canReset
     signal tapped(int row)
@@ -30,8 +36,17 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 26
             height: 24
+            FaceThumb {
+                objectName: "tileFace"
+                visible: tile.hasFace
+                anchors.centerIn: parent
+                width: 26
+                height: 26
+                library: tile.hasFace ? tile.library : null
+                bounds: tile.face
+            }
             Rectangle {
-                visible: tile.hasTint
+                visible: !tile.hasFace && tile.hasTint
                 anchors.centerIn: parent
                 width: 18
                 height: 18
@@ -39,7 +54,7 @@ Item {
                 color: tile.tint
             }
             Symbol {
-                visible: !tile.hasTint && tile.icon !== ""
+                visible: !tile.hasFace && !tile.hasTint && tile.icon !== ""
                 anchors.centerIn: parent
                 symbol: tile.icon
                 size: 18

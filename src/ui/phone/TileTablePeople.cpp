@@ -121,8 +121,10 @@ std::vector<EditTile> TileTable::peopleTiles() const {
                                      QStringLiteral("wand.and.stars"), [this, i] { m_host.clearPersonGroup(i); })
                     .withLabel(
                         QCoreApplication::translate("PhoneTiles", "Tự động: %1").arg(groupTitle(*face.autoGroup))));
-        tiles.push_back(EditTile::makeTiles(personTitle(i), {}, std::move(children), {.modified = own})
-                            .withLabel(personCaption(i)));
+        EditTile tile =
+            EditTile::makeTiles(personTitle(i), {}, std::move(children), {.modified = own}).withLabel(personCaption(i));
+        tile.face = QRectF(face.bounds.x, face.bounds.y, face.bounds.width, face.bounds.height);
+        tiles.push_back(std::move(tile));
     }
 
     SliderSpec everyone =

@@ -3,6 +3,7 @@
 // the table is built, and the finish, look and contour options write every target photo.
 #include "phone/TileTable.h"
 
+#include "beauty/BeautyIllustrations.h"
 #include "beauty/BeautyTables.h"
 #include "edit/SettingsField.h"
 #include "phone/EditRules.h"
@@ -18,6 +19,19 @@ QString portraitKey(const char* text) { return QString::fromUtf8(text); }
 QString noneLabel() { return QCoreApplication::translate("PhoneTiles", "Trống"); }
 // The beauty lists' names are translated where the beauty panel translates them.
 QString beautyName(const QString& name) { return QCoreApplication::translate("Velmora", name.toUtf8().constData()); }
+
+// An option's picture: the ready-made one by key, else the drawn illustration.
+void setArt(PickOption& option, QString key, const Illustration& art) {
+    option.artKey = std::move(key);
+    option.art = toVariantMap(art);
+}
+
+Illustration lensArt(const Rgb& rgb) { return EyeArt{rgb, 0}; }
+Illustration hairArt(const Rgb& rgb) {
+    FaceArt face;
+    face.hair = rgb;
+    return face;
+}
 
 // One slider row: a 0…1 strength with its default, or a ±1 field.
 struct PortraitRow {
@@ -138,12 +152,15 @@ double& swatchAmountOf(const SwatchRow& row, BeautySettings& beauty) {
     return row.amount ? beauty.*row.amount : beauty.extra.*row.extraAmount;
 }
 
-// Picker options over one optional colour of the extras (lens, hair): none first, then the list.
+// Picker options over one optional colour of the extras (lens, hair): none first, then the list,
+// each pictured in its colour (none in the default one).
 template <class Entry>
 std::vector<PickOption> colourOptions(const char* prefix, const std::vector<Entry>& entries,
                                       const std::optional<RgbList>& stored,
-                                      const std::function<void(std::optional<RgbList>)>& write) {
+                                      const std::function<void(std::optional<RgbList>)>& write,
+                                      Illustration (*art)(const Rgb&), const Rgb& noneColour) {
     const QString id = QString::fromLatin1(prefix);
+    const QString artPrefix = id + QLatin1Char('-');
     std::vector<PickOption> options;
     PickOption none;
     none.id = id + QStringLiteral("none");
@@ -151,6 +168,7 @@ std::vector<PickOption> colourOptions(const char* prefix, const std::vector<Entr
     none.isOn = !stored;
     none.none = true;
     none.action = [write] { write(std::nullopt); };
+    setArt(none, artPrefix, art(noneColour));
     options.push_back(std::move(none));
     for (const Entry& entry : entries) {
         PickOption option;
@@ -159,6 +177,7 @@ std::vector<PickOption> colourOptions(const char* prefix, const std::vector<Entr
         option.isOn = stored && *stored == rgbList(entry.rgb);
         option.color = rgbColour(entry.rgb);
         option.action = [write, rgb = rgbList(entry.rgb)] { write(rgb); };
+        setArt(option, artPrefix + artKeyForm(entry.name), art(entry.rgb));
         options.push_back(std::move(option));
     }
     return options;
@@ -287,6 +306,7 @@ std::vector<EditTile> TileTable::skinTiles() const {
         option.action = [this, n = finish.id] {
             m_host.changeTargets([n](EditSettings& s) { s.beauty.extra.skinFinish = n; });
         };
+        setArt(option, QStringLiteral("finish-%1").arg(finish.id), SkinArt{int(finish.id)});
         finishes.push_back(std::move(option));
     }
     tiles.push_back(picker(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Kiểu da")),
@@ -354,6 +374,7 @@ std::vector<EditTile> TileTable::eyeTiles() const {
         option.isOn = v == extra.catchlight;
         option.none = v == 0;
         option.action = [this, v] { m_host.change([v](EditSettings& s) { s.beauty.extra.catchlight = v; }); };
+        setArt(option, QStringLiteral("catch-%1").arg(v), EyeArt{kDefaultIris, v});
         lights.push_back(std::move(option));
     }
     std::optional<std::pair<QString, SliderSpec>> lightSlider;
@@ -368,10 +389,12 @@ std::vector<EditTile> TileTable::eyeTiles() const {
         lensSlider = std::pair{portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Độ đậm lens")),
                                strengthSpec("beauty.extra.lensAmount", 0.5)};
     tiles.push_back(picker(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Lens")), QStringLiteral("circle.circle.fill"),
-                           colourOptions("lens", LensColor::all(), extra.lensColor,
-                                         [this](std::optional<RgbList> rgb) {
-                                             m_host.change([&](EditSettings& s) { s.beauty.extra.lensColor = rgb; });
-                                         }),
+                           colourOptions(
+                               "lens", LensColor::all(), extra.lensColor,
+                               [this](std::optional<RgbList> rgb) {
+                                   m_host.change([&](EditSettings& s) { s.beauty.extra.lensColor = rgb; });
+                               },
+                               &lensArt, kDefaultIris),
                            std::move(lensSlider)));
     return tiles;
 }
@@ -402,6 +425,7 @@ std::vector<EditTile> TileTable::makeupTiles() const {
                 s.beauty.browDarken = look.brow;
             });
         };
+        setArt(option, QStringLiteral("look-%1").arg(look.id), FaceArt::fromLook(look));
         looks.push_back(std::move(option));
     }
     tiles.push_back(
@@ -418,6 +442,8 @@ std::vector<EditTile> TileTable::makeupTiles() const {
             option.id = list.idPrefix + QString::number(b);
             option.label = beautyName(list.names[b]);
             option.isOn = amount >= 0.01 && current == std::int64_t(b);
+            const StyleArt art = styleArt(list, int(b));
+            setArt(option, art.key, art.art);
             option.action = [this, style, amountOf, b, first = list.firstPickAmount] {
                 m_host.change([&](EditSettings& s) {
                     s.beauty.extra.*style = std::int64_t(b);
@@ -480,6 +506,9 @@ std::vector<EditTile> TileTable::makeupTiles() const {
                 s.beauty.contour = std::max(s.beauty.contour, 0.5);
             });
         };
+        FaceArt face;
+        face.contourStyle = v;
+        setArt(option, QStringLiteral("contour-%1").arg(v), face);
         contours.push_back(std::move(option));
     }
     tiles.push_back(
@@ -511,10 +540,12 @@ std::vector<EditTile> TileTable::hairTiles() const {
         slider = std::pair{portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Độ đậm màu tóc")),
                            strengthSpec("beauty.extra.hairColorAmount", 0.6)};
     tiles.push_back(picker(portraitKey(QT_TRANSLATE_NOOP("PhoneTiles", "Màu tóc")), QStringLiteral("paintpalette"),
-                           colourOptions("hair", HairColor::all(), extra.hairColor,
-                                         [this](std::optional<RgbList> rgb) {
-                                             m_host.change([&](EditSettings& s) { s.beauty.extra.hairColor = rgb; });
-                                         }),
+                           colourOptions(
+                               "hair", HairColor::all(), extra.hairColor,
+                               [this](std::optional<RgbList> rgb) {
+                                   m_host.change([&](EditSettings& s) { s.beauty.extra.hairColor = rgb; });
+                               },
+                               &hairArt, kDefaultHair),
                            std::move(slider)));
     addPortraitRows(tiles, *this, kHairRowsAfter);
     return tiles;

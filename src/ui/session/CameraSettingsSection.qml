@@ -140,6 +140,7 @@ InspectorSection {
                         Repeater {
                             model: row.choices
                             delegate: MenuItem {
+                                id: choice
                                 required property int index
                                 required property var modelData
                                 objectName: "cameraSettingChoice_" + row.code + "_" + index
@@ -147,7 +148,7 @@ InspectorSection {
                                 indicator: Symbol {
                                     x: 8
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: modelData.current
+                                    visible: choice.modelData.current
                                     symbol: "checkmark"
                                     color: Theme.text
                                 }

@@ -1,9 +1,9 @@
 #include "session/HistogramCardState.h"
 
+#include "io/PhotoFileKinds.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
-#include "render/EditRenderer.h"
 #include "session/CameraReadouts.h"
 
 namespace velmora::ui {
@@ -41,7 +41,7 @@ QStringList HistogramCardState::facts() const {
 
 bool HistogramCardState::raw() const {
     const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    return photo && EditRenderer::isRAW(photo->url);
+    return photo && isRAW(photo->url);
 }
 
 }  // namespace velmora::ui

@@ -1,7 +1,7 @@
 #include "shell/FileChooserModel.h"
 
+#include "io/PhotoFileKinds.h"
 #include "library/NaturalOrder.h"
-#include "render/EditRenderer.h"
 
 #include <QCollator>
 #include <QDir>
@@ -27,7 +27,7 @@ FileChooserModel::FileChooserModel(QObject* parent) : QAbstractListModel(parent)
 bool FileChooserModel::offers(const QString& fileName, bool videos) {
     const std::string extension = QFileInfo(fileName).suffix().toLower().toStdString();
     if (extension.empty()) return false;
-    return EditRenderer::imageExtensions().contains(extension) || (videos && isMovie(extension));
+    return photoExtensions().contains(extension) || (videos && isMovie(extension));
 }
 
 int FileChooserModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }

@@ -43,7 +43,7 @@ Rectangle {
 
                 Text {
                     anchors.centerIn: parent
-                    text: modelData.toUpperCase()
+                    text: choice.modelData.toUpperCase()
                     font.pointSize: 10.5
                     font.bold: true
                     color: choice.shown ? Theme.text : Theme.secondary

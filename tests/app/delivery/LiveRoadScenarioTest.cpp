@@ -46,8 +46,8 @@ TEST(LiveRoadScenario, SixtyShotsThroughFaultsAndAKillReachTheGuestsOnceEach) {
               << " ms, p95 " << soak::percentile(report.latencyMs, 0.95) << " ms, max "
               << soak::percentile(report.latencyMs, 1.0) << " ms; drain " << report.drainMs << " ms; "
               << report.faultsInjected << " faults; copy bytes sent " << report.bytesSent << ", read "
-              << report.bytesReceived << ", held ones again " << report.bytesResent << ", refused unread "
-              << report.bytesUnread << ", cut " << report.bytesCut << ", needed " << report.bytesNeeded << "\n";
+              << report.bytesReceived << ", held ones again " << report.bytesResent << ", in " << report.triesShort
+              << " tries cut short " << report.bytesShort << ", needed " << report.bytesNeeded << "\n";
     std::filesystem::remove_all(options.root);
 }
 

@@ -1,5 +1,7 @@
 #include "LiveRoadSoak.h"
 
+#include "Uplink.h"
+
 #include "../../app/library/ChildProcess.h"
 #include "TestLibrary.h"
 #include "delivery/LiveAlbumRequest.h"
@@ -205,6 +207,8 @@ int appLife(const Run& run, Stage stage) {
         std::set<std::string> now = uidsNow();
         for (const auto& uid : queued)
             if (!now.contains(uid)) log.line("left " + uid);
+        for (const auto& uid : now)
+            if (!queued.contains(uid)) log.line("queued " + uid);
         queued = std::move(now);
     });
     QObject::connect(&engine, &LiveShare::jobDropped,
@@ -288,7 +292,8 @@ void check(Report& report, bool holds, const std::string& problem) {
     if (!holds) report.problems.push_back(problem);
 }
 
-void checkResults(const Run& run, const Service& service, const std::string& gallery, Report& report) {
+void checkResults(const Run& run, const Service& service, const Uplink& uplink, const std::string& gallery,
+                  Report& report) {
     const int shots = run.options.shots;
     // The app's side, read by a library opened on the catalog as the app would.
     std::set<std::string> catalogIds;
@@ -352,12 +357,14 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
     std::map<std::string, long long> arrivedAt;            // by file name, the first arrival
     std::map<std::string, std::set<std::string>> imports;  // by file name
     std::set<std::string> dropped;
+    std::map<std::string, long long> queuedAt;  // by photo uid, the first time its job was queued
     for (const auto& line : logLines(run.root / "app-log.txt")) {
         const std::string& what = line[0];
         const long long at = std::stoll(line.back());
         if (what == "arrive" && line.size() == 3) arrivedAt.emplace(line[1], at);
         else if (what == "import" && line.size() == 4) imports[line[1]].insert(line[2]);
         else if (what == "dropped" && line.size() == 3) dropped.insert(line[1]);
+        else if (what == "queued" && line.size() == 3) queuedAt.emplace(line[1], at);
         else if (what == "queue" && line.size() == 3) report.queueOverTime.push_back(std::stoi(line[1]));
         else if (what == "stall" && line.size() == 3)
             report.longestStallMs = std::max(report.longestStallMs, std::stoll(line[1]));
@@ -382,8 +389,12 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
               name + " is in the catalog " + std::to_string(count) + " times" +
                   (arrivedAt.contains(name) ? "" : ", and never arrived"));
     for (const auto& [uid, name] : shotOf)
-        if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name))
+        if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name)) {
             report.latencyMs.push_back(held->second - arrivedAt.at(name));
+            const auto queuedFound = queuedAt.find(uid);
+            report.photos.push_back({name, held->second - arrivedAt.at(name),
+                                     queuedFound == queuedAt.end() ? -1 : queuedFound->second - arrivedAt.at(name)});
+        }
 
     // Retries and bytes, from the service's request log.
     json requests = service.call("GET", "/test/requests");
@@ -403,12 +414,21 @@ void checkResults(const Run& run, const Service& service, const std::string& gal
             const std::uint64_t length =
                 std::strtoull(request["headers"].value("Content-Length", "0").c_str(), nullptr, 10);
             const std::uint64_t received = request.value("receivedBytes", std::uint64_t(0));
-            report.bytesSent += length;
             report.bytesReceived += received;
             if (stored.contains(path)) report.bytesResent += length;
-            else if (received == 0) report.bytesUnread += length;
-            else if (received < length) report.bytesCut += length;
             if (request.value("status", 0) == 200 && received == length) stored.insert(path);
+        }
+    }
+    // What the app sent is what crossed the link, not what a request declared: a try the service
+    // refused or cut carried only the bytes that went before the end reached the app.
+    // The app's last life is over; the link counts a connection once its end reached it.
+    waitUntil([&] { return uplink.openConnections() == 0; }, 30s);
+    for (const LinkedRequest& request : uplink.requests()) {
+        if (request.method != "PUT" || !request.path.starts_with("/storage/" + gallery + "/")) continue;
+        report.bytesSent += request.carried;
+        if (request.carried < request.declared) {
+            report.bytesShort += request.carried;
+            ++report.triesShort;
         }
     }
     for (auto& [uid, count] : report.retries) count = std::max(0, count - 1);
@@ -460,7 +480,13 @@ Report run(const Options& options) {
         report.problems.push_back("the test service did not start");
         return report;
     }
-    setenv("VELMORA_API", ("http://127.0.0.1:" + std::to_string(service.port)).c_str(), 1);
+    // The app reaches the service across the venue's uplink; the driver's own calls go direct.
+    const Uplink uplink(service.port, options.plan.is_object() ? options.plan.value("uplinkBytesPerSecond", 0.0) : 0.0);
+    if (uplink.port() <= 0) {
+        report.problems.push_back("the uplink did not start");
+        return report;
+    }
+    setenv("VELMORA_API", ("http://127.0.0.1:" + std::to_string(uplink.port())).c_str(), 1);
     Run run{options, options.root, service.call("POST", "/test/users", {{"email", "soak@example.test"}})["token"],
             service.port};
 
@@ -477,6 +503,7 @@ Report run(const Options& options) {
     }
     json plan = options.plan;
     plan["seed"] = options.seed;
+    if (plan.is_object()) plan.erase("uplinkBytesPerSecond");
     if (!plan.is_null() && service.call("POST", "/test/faults", plan).value("ok", false) != true)
         report.problems.push_back("the service refused the fault plan");
 
@@ -494,7 +521,7 @@ Report run(const Options& options) {
     const test::ChildEnd last = test::runInChild([&] { return appLife(run, Stage::Last); },
                                                  int(rest + (options.drainLimitSeconds + 420) * 1000LL), std::nullopt);
     check(report, last.exitCode == 0, "the last life ended with " + std::to_string(last.exitCode));
-    checkResults(run, service, gallery, report);
+    checkResults(run, service, uplink, gallery, report);
     return report;
 }
 

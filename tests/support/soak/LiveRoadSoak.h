@@ -22,7 +22,9 @@ struct Options {
     int shots = 60;
     int kills = 1;
     std::uint64_t seed = 1;
-    // The service's fault plan while the shots arrive; its "seed" is set from `seed`.
+    // The service's fault plan while the shots arrive; its "seed" is set from `seed`. Its
+    // "uplinkBytesPerSecond" is the link the app's bytes cross to the service (Uplink.h), not a
+    // limit the service keeps itself.
     nlohmann::json plan;
     int shotIntervalMs = 500;
     int drainLimitSeconds = 300;
@@ -30,17 +32,23 @@ struct Options {
 
 struct Report {
     int shots = 0;
-    int kills = 0;                       // lives that ended by SIGKILL
-    std::vector<std::string> problems;   // every check that failed, in words; none: the run holds
-    std::vector<long long> latencyMs;    // per photo: its arrival to the service holding it
+    int kills = 0;                      // lives that ended by SIGKILL
+    std::vector<std::string> problems;  // every check that failed, in words; none: the run holds
+    std::vector<long long> latencyMs;   // per photo: its arrival to the service holding it
+    struct Photo {
+        std::string name;
+        long long heldMs = 0;     // arrival to the service holding it
+        long long queuedMs = -1;  // arrival to its upload job in the queue (-1: never seen queued)
+    };
+    std::vector<Photo> photos;
     std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives
     std::map<std::string, int> retries;  // per photo uid: announcements beyond the first
-    std::uint64_t bytesSent = 0;         // copies' bytes the app sent, cut and refused ones included
+    std::uint64_t bytesSent = 0;         // copies' bytes that crossed the uplink, cut and refused tries included
     std::uint64_t bytesReceived = 0;     // of those, the bytes the service read
-    std::uint64_t bytesResent = 0;       // bytes sent again of copies the service already held
+    std::uint64_t bytesResent = 0;       // bytes sent again of copies the service already held (at most)
     std::uint64_t bytesNeeded = 0;       // the copies' bytes the service holds
-    std::uint64_t bytesUnread = 0;       // bytes sent in tries the service answered without reading a byte
-    std::uint64_t bytesCut = 0;          // bytes sent in tries whose connection went partway through the body
+    std::uint64_t bytesShort = 0;        // bytes that crossed in tries cut off before their body was through
+    int triesShort = 0;                  // those tries
     long long drainMs = -1;              // the last shot to an empty queue, under the plan
     long long longestStallMs = 0;        // the GUI thread's longest gap between 1 ms ticks
     int faultsInjected = 0;

@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
+#include "camera/CameraStatus.h"
 #include "home/AlbumListModel.h"
 #include "home/HomeState.h"
 #include "home/UnfiledState.h"
@@ -21,6 +22,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
 
@@ -526,24 +528,51 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_TRUE(std::filesystem::exists(loose->url)) << "the file stays on the disk";
 }
 
+// The camera status the home screen reads, set by the test instead of a connected camera.
+class StandInCamera final : public ui::CameraStatus {
+public:
+    bool sessionOpen() const override { return m_sessionOpen; }
+    bool wifiConnected() const override { return m_wifiConnected; }
+    bool liveViewSupported() const override { return m_liveViewSupported; }
+    QString deviceName() const override { return m_deviceName; }
+
+    void setSessionOpen(bool open) {
+        m_sessionOpen = open;
+        Q_EMIT changed();
+    }
+    void setWifiConnected(bool connected) {
+        m_wifiConnected = connected;
+        Q_EMIT changed();
+    }
+    void setLiveViewSupported(bool supported) {
+        m_liveViewSupported = supported;
+        Q_EMIT changed();
+    }
+    void setDeviceName(const QString& name) {
+        m_deviceName = name;
+        Q_EMIT changed();
+    }
+
+private:
+    bool m_sessionOpen = false;
+    bool m_wifiConnected = false;
+    bool m_liveViewSupported = false;
+    QString m_deviceName;
+};
+
 // The whole screen, drawn.
 class HomeViewTest : public HomeTest {
 protected:
     void loadHome(QmlHarness& ui, const QString& extra = {}) {
         expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testCamera"), &camera);
         ui.load(QStringLiteral(R"(
             import Velmora.Home
             HomeView {
                 id: root
                 library: testLibrary
                 launchArguments: ["velmora"]
-                camera: QtObject {
-                    objectName: "fakeCamera"
-                    property bool sessionOpen: false
-                    property string deviceName: ""
-                    property bool wifiConnected: false
-                    property bool liveViewSupported: false
-                }
+                camera: testCamera
                 %1
             })")
                     .arg(extra));
@@ -556,6 +585,8 @@ protected:
             if (child->objectName() == QStringLiteral("projectCard") && child->isVisible()) found.append(child);
         return found;
     }
+
+    StandInCamera camera;
 };
 
 TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
@@ -704,7 +735,6 @@ TEST_F(HomeViewTest, LaunchFlagOpensTheNewProjectSheet) {
 TEST_F(HomeViewTest, CameraChipFollowsTheCamera) {
     QmlHarness ui(QSize(1440, 900));
     loadHome(ui);
-    QObject* camera = ui.object("fakeCamera");
     QQuickItem* chip = ui.item("cameraChip");
     EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Chưa cắm máy"));
     EXPECT_EQ(chip->property("toolTipText").toString(),
@@ -712,13 +742,13 @@ TEST_F(HomeViewTest, CameraChipFollowsTheCamera) {
     EXPECT_EQ(ui.item(chip, "cameraChipSymbol")->property("symbol").toString(),
               QStringLiteral("cable.connector.slash"));
 
-    camera->setProperty("sessionOpen", true);
+    camera.setSessionOpen(true);
     library->setActiveSessionID(wedding);
     ui.settle();
     EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Máy ảnh")) << "a session without a name";
     EXPECT_EQ(chip->property("toolTipText").toString(),
               QStringLiteral("Đã kết nối máy ảnh · Chụp có dây: ảnh mới vào dự án “Cưới Lan & Minh”"));
-    camera->setProperty("deviceName", QStringLiteral("Z 6II"));
+    camera.setDeviceName(QStringLiteral("Z 6II"));
     ui.settle();
     EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Z 6II"));
 
@@ -746,12 +776,11 @@ TEST_F(HomeViewTest, TetherRowInThePhoneLayout) {
     EXPECT_FALSE(ui.item("liveViewPill")->isVisible());
     EXPECT_TRUE(ui.item("newProjectCard")->property("row").toBool());
 
-    QObject* camera = ui.object("fakeCamera");
-    camera->setProperty("wifiConnected", true);
+    camera.setWifiConnected(true);
     ui.settle();
     EXPECT_EQ(ui.property("tetherStatus", "text").toString(), QStringLiteral("Máy ảnh đã kết nối"));
     EXPECT_FALSE(ui.item("liveViewPill")->isVisible()) << "connected, but no live view";
-    camera->setProperty("liveViewSupported", true);
+    camera.setLiveViewSupported(true);
     ui.settle();
     EXPECT_TRUE(ui.item("liveViewPill")->isVisible());
     ui.click(ui.item("liveViewPill"));

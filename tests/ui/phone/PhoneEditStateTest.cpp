@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 namespace velmora::test {
 namespace {
 
@@ -181,6 +184,87 @@ TEST_F(PhoneEditStateTest, TheChosenFaceOpensItsPerson) {
     EXPECT_EQ(library->editTools()->beautyPerson(), 0) << "the level chooses the face";
     state.tapStrip(state.strip()->rowOf("Trẻ em"));
     EXPECT_EQ(current()->settings().beauty.faceTags.size(), 1u);
+}
+
+// Every level the top tiles reach, in both modes and with each manual body tool, opens something:
+// a level shows tiles or the looks, a picker its options, a slider its row, a sheet one the screen
+// draws. The clothes open on their one slider.
+TEST_F(PhoneEditStateTest, NoTileOpensAnEmptySheetOrList) {
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->faces.resize(2);
+    analysis->faces[0].bounds = {0.2, 0.3, 0.1, 0.1};
+    analysis->faces[1].bounds = {0.6, 0.3, 0.1, 0.1};
+    current()->analysis = analysis;
+    const std::set<QString> drawnSheets{"local", "background", "retouch", "pointColor", "lens", "calibration"};
+    std::set<QString> sheets;
+    std::set<std::string> seen;
+    int levels = 0;
+
+    std::function<void(const EditLevel&, const std::string&)> visit = [&](const EditLevel& target,
+                                                                          const std::string& path) {
+        state.go(target, true);
+        const EditLevel level = state.level();  // the body's category lands on a group
+        const std::string key = std::to_string(int(level.kind)) + "|" +
+                                (level.category.module ? std::string(rawValue(*level.category.module)) : "") + "|" +
+                                level.group.toStdString() + "|" + level.tile.toStdString();
+        if (!seen.insert(key).second) return;
+        ++levels;
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(state.looksShown() || state.strip()->count() > 0) << "an empty tile list";
+        const std::vector<ui::EditTile> tiles = state.tilesAt(level);
+        for (const ui::EditTile& tile : tiles) {
+            const std::string at = path + " > " + tile.title.toStdString();
+            switch (tile.kind) {
+            case ui::TileKind::Level: visit(tile.target, at); break;
+            case ui::TileKind::Tiles:
+                EXPECT_FALSE(tile.tiles.empty()) << at;
+                if (level.kind == EditLevel::Kind::Group)
+                    visit(EditLevel::pickOf(level.category, level.group, tile.title), at);
+                break;
+            case ui::TileKind::Sheet:
+                state.go(level, true);
+                state.tap(tile);
+                EXPECT_TRUE(drawnSheets.contains(state.panel()))
+                    << at << " opens \"" << state.panel().toStdString() << "\"";
+                sheets.insert(state.panel());
+                state.setPanel({});
+                break;
+            case ui::TileKind::Picker:
+                state.go(level, true);
+                state.tap(tile);
+                EXPECT_GT(state.picker()->count(), 0) << at;
+                break;
+            case ui::TileKind::Slider:
+                state.go(level, true);
+                state.tap(tile);
+                EXPECT_TRUE(state.slider()->shown() || state.rowSlidersShown()) << at;
+                break;
+            case ui::TileKind::Toggle:
+            case ui::TileKind::Select:
+            case ui::TileKind::Action: break;
+            }
+        }
+    };
+    for (const auto tool : {EditToolState::RetouchTool::Height, EditToolState::RetouchTool::Slim,
+                            EditToolState::RetouchTool::Zoom, EditToolState::RetouchTool::Liquify}) {
+        library->editTools()->setRetouchTool(tool);
+        seen.clear();
+        for (const bool beauty : {false, true}) {
+            state.done();
+            if (state.beautyMode() != beauty) state.switchMode();
+            for (const ui::EditTile& top : state.tilesAt(EditLevel::categories()))
+                if (top.kind == ui::TileKind::Level) visit(top.target, top.title.toStdString());
+        }
+    }
+    EXPECT_GT(levels, 100);
+    EXPECT_TRUE(sheets.contains("retouch") && sheets.contains("local") && sheets.contains("lens")) << sheets.size();
+
+    state.done();
+    state.go(EditLevel::categoryOf(EditCategory::of(EditModule::Clothes)), true);
+    ASSERT_TRUE(state.slider()->shown()) << "the clothes open on their slider";
+    EXPECT_EQ(state.slider()->title(), "Phẳng nếp");
+    state.slider()->setValue(40);
+    EXPECT_DOUBLE_EQ(current()->settings().beauty.clothesSmooth, 0.4);
 }
 
 TEST_F(PhoneEditStateTest, ResetOfAModifiedSliderTile) {

@@ -2,9 +2,14 @@
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
 
+#include "ScreenTexts.h"
 #include "TileTableHost.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <functional>
 
 namespace velmora::ui {
 namespace {
@@ -129,6 +134,62 @@ TEST(TileTables, EveryGroupHasItsTilesInEitherLanguage) {
     ASSERT_EQ(english.size(), vietnamese.size());
     for (std::size_t i = 0; i < english.size(); ++i)
         EXPECT_EQ(english[i].join(u'|').toStdString(), vietnamese[i].join(u'|').toStdString()) << i;
+}
+
+// In English every table shows English: the tiles' captions, the inner tiles, the pickers' options
+// and slider titles, over a photo with two faces, a heal spot and a mask, with each body tool.
+TEST(TileTables, EveryTableReadsEnglishInEnglish) {
+    UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+    ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+    const auto shown = [](const QString& text) { return QCoreApplication::translate("PhoneTiles", text.toUtf8()); };
+    std::string vietnamese;
+    int texts = 0;
+    const auto check = [&](const QString& text, const std::string& where) {
+        ++texts;
+        if (test::hasVietnameseLetter(text)) vietnamese += "\n  \"" + text.toStdString() + "\" at " + where;
+    };
+    std::function<void(const std::vector<EditTile>&, const std::string&)> walk = [&](const std::vector<EditTile>& tiles,
+                                                                                     const std::string& where) {
+        for (const EditTile& tile : tiles) {
+            const std::string at = where + " > " + tile.title.toStdString();
+            check(tile.label ? *tile.label : shown(tile.title), at);
+            if (tile.kind == TileKind::Tiles) walk(tile.tiles, at);
+            if (tile.kind != TileKind::Picker) continue;
+            check(shown(tile.picker.sliderTitle), at + " slider");
+            for (const PickOption& option : tile.picker.options)
+                check(shown(option.label), at + " option " + option.id.toStdString());
+        }
+    };
+    for (const auto tool : {TileHost::RetouchTool::Height, TileHost::RetouchTool::Slim, TileHost::RetouchTool::Zoom,
+                            TileHost::RetouchTool::Liquify}) {
+        TableHost host;
+        host.tool = tool;
+        host.ai = true;
+        host.faces = std::make_shared<PhotoAnalysis>();
+        host.faces->faces.resize(2);
+        host.faces->faces[0].bounds = {0.2, 0.3, 0.1, 0.1};
+        host.faces->faces[1].bounds = {0.6, 0.3, 0.1, 0.1};
+        host.photo->manual.heal.emplace_back();
+        host.photo->local.emplace_back(MaskComponent::Kind::Brush);
+        host.selected = host.photo->local.back().id;
+        const TileTable table(host);
+        walk(table.categories(false), "edit");
+        walk(table.categories(true), "beauty");
+        for (const auto& [module, raw] : enumStrings(EditModule{})) {
+            const std::string name(raw);
+            const std::vector<EditTile> top = table.module(module);
+            walk(top, name);
+            for (const EditTile& tile : top)
+                if (tile.kind == TileKind::Level && tile.target.kind == EditLevel::Kind::Group)
+                    walk(table.group(module, tile.target.group), name + " > " + tile.title.toStdString());
+        }
+        for (const char* inner : {"__liquify", "__height", "__zoom", "__slim"})
+            walk(table.group(EditModule::Body, QString::fromLatin1(inner)), inner);
+    }
+    AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
+    EXPECT_GT(texts, 500);
+    EXPECT_TRUE(vietnamese.empty()) << "Vietnamese in English:" << vietnamese;
 }
 
 }  // namespace

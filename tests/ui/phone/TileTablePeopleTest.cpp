@@ -43,6 +43,9 @@ TEST(PeopleTiles, FacesThenEveryoneThenTheGroups) {
     EXPECT_EQ(tiles[0].kind, TileKind::Tiles);
     EXPECT_EQ(tableTile(tiles, "Trẻ em").icon, "figure.child");
     EXPECT_FALSE(tiles[0].modified);
+    // A face's tile shows that face's thumbnail; the others keep their symbols.
+    EXPECT_EQ(tiles[1].face, QRectF(0.6, 0.3, 0.1, 0.1));
+    EXPECT_FALSE(tableTile(tiles, "Mọi người").face);
 
     host.faces.reset();
     EXPECT_EQ(tableTitles(people(table)), QStringList{"Mọi người"} + kGroupKeys) << "no analysis";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora::ui {
 namespace {
 using namespace tiletest;
@@ -202,6 +204,51 @@ TEST(PortraitTiles, HairColour) {
     EXPECT_TRUE(colour().modified);
     colour().picker.options[0].action();
     EXPECT_FALSE(host.photo->beauty.extra.hairColor);
+}
+
+// Each picture option names its ready-made picture and carries the drawing shown without one;
+// the colour names key their pictures without marks.
+TEST(PortraitTiles, PickerOptionsCarryTheirArt) {
+    const struct {
+        const char* group;
+        const char* tile;
+        const char* option;
+        const char* key;
+        const char* kind;
+    } cases[] = {
+        {"Da", "Kiểu da", "finish2", "finish-2", "skin"},
+        {"Mắt", "Điểm sáng", "cl12", "catch-12", "eye"},
+        {"Mắt", "Lens", "lensnone", "lens-", "eye"},
+        {"Mắt", "Lens", "lensĐen tự nhiên", "lens-den-tu-nhien", "eye"},
+        {"Tóc", "Màu tóc", "hairNâu đỏ", "hair-nau-do", "face"},
+        {"Trang điểm", "Kiểu", "look1", "look-1", "face"},
+        {"Trang điểm", "Tạo khối", "contour3", "contour-3", "face"},
+        {"Trang điểm", "Kiểu má", "blushStyle1", "blush-1", "face"},
+        {"Trang điểm", "Lông mày", "browStyle2", "", "brow"},
+        {"Trang điểm", "Kẻ mắt", "linerStyle1", "", "liner"},
+    };
+    TableHost host;
+    const TileTable table(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const std::vector<EditTile> tiles = portrait(table, c.group);
+        const EditTile& tile = tableTile(tiles, c.tile);
+        const auto option = std::find_if(tile.picker.options.begin(), tile.picker.options.end(),
+                                         [&](const PickOption& o) { return o.id == QString::fromUtf8(c.option); });
+        ASSERT_NE(option, tile.picker.options.end());
+        EXPECT_EQ(option->artKey.toStdString(), c.key);
+        EXPECT_EQ(option->art.value("kind").toString().toStdString(), c.kind);
+    }
+    // The drawing follows the option: the catchlight's shape, the hair's colour.
+    const std::vector<EditTile> eyes = portrait(table, "Mắt");
+    EXPECT_EQ(tableTile(eyes, "Điểm sáng").picker.options.back().art.value("catchlight").toInt(), 13);
+    const std::vector<EditTile> hair = portrait(table, "Tóc");
+    const std::vector<PickOption>& colours = tableTile(hair, "Màu tóc").picker.options;
+    EXPECT_NE(colours[1].art.value("hair"), colours[2].art.value("hair"));
+    // Tone options stay colour dots.
+    const std::vector<EditTile> skin = portrait(table, "Da");
+    for (const PickOption& option : tableTile(skin, "Tông da").picker.options)
+        EXPECT_TRUE(option.art.isEmpty()) << option.id.toStdString();
 }
 
 }  // namespace

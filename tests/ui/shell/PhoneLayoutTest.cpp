@@ -1,3 +1,4 @@
+#include "CullingFixture.h"
 #include "ScreenTexts.h"
 #include "ShellTesting.h"
 #include "library/BrowsingState.h"
@@ -46,12 +47,16 @@ protected:
     Library& lib() { return app->library(); }
     QQuickItem* find(const char* name) const { return child(app->mainWindow(), name); }
 
-    // One generated JPEG in a project, current and selected.
-    PhotoRef addJpeg() {
+    // One JPEG in a project, current and selected: a copy of `source`, else a generated picture.
+    PhotoRef addJpeg(const std::optional<fs::path>& source = std::nullopt) {
         const fs::path file = folder / "IMG_0001.JPG";
-        QImage image(600, 400, QImage::Format_RGB32);
-        image.fill(QColor(150, 120, 100));
-        EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
+        if (source) {
+            EXPECT_TRUE(fs::copy_file(*source, file, fs::copy_options::overwrite_existing));
+        } else {
+            QImage image(600, 400, QImage::Format_RGB32);
+            image.fill(QColor(150, 120, 100));
+            EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPEG", 92));
+        }
         auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
         lib().catalog().registerPhoto(photo);
         lib().browsing()->refreshVisible(false);
@@ -62,6 +67,18 @@ protected:
     }
 
     bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
+
+    // A drag with the mouse between two points of the window, in fractions of a pixel.
+    void drag(QPointF from, QPointF to) {
+        QQuickWindow* window = app->mainWindow();
+        const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, window->mapToGlobal(at), button, buttons, {});
+            QCoreApplication::sendEvent(window, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i) send(QEvent::MouseMove, from + (to - from) * i / 8, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
 
     fs::path folder;
     std::unique_ptr<VelmoraApp> app;
@@ -168,11 +185,13 @@ TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     saveScreenshot(app->mainWindow(), "phone-edit-top");
 }
 
-// The skin group opened from the command line: a finish chosen on the strip goes to every selected
-// photo and into the stored catalog; the crop's straightening slider reads its angle with a sign.
+// The skin group opened from the command line over the group photo: a finish chosen on the strip
+// goes to every selected photo and into the stored catalog; the people level shows each face's
+// thumbnail; the crop's straightening slider, dragged by 2.5, reads its angle with a sign.
 TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
     start({"velmora", "--phone", "--phone-open", "portrait:Da"});
-    const PhotoRef first = addJpeg();
+    const fs::path group = testPhoto("sample1.jpg");
+    const PhotoRef first = addJpeg(fs::exists(group) ? std::optional(group) : std::nullopt);
     const fs::path file = folder / "IMG_0002.JPG";
     ASSERT_TRUE(QFile::copy(QString::fromStdString(first->url.string()), QString::fromStdString(file.string())));
     auto second = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
@@ -216,13 +235,51 @@ TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
         EXPECT_EQ(finishes, 2) << "both photos stored with the finish";
     }
 
+    // The people of the photo: the detector's faces, or two placed by the test without its models.
+    if (!first->analysis || first->analysis->faces.empty()) {
+        auto analysis = std::make_shared<PhotoAnalysis>();
+        analysis->faces.resize(2);
+        analysis->faces[0].bounds = {0.3, 0.45, 0.12, 0.18};
+        analysis->faces[1].bounds = {0.6, 0.45, 0.12, 0.18};
+        first->analysis = std::move(analysis);
+    }
+    QMetaObject::invokeMethod(state, "appear",
+                              Q_ARG(QStringList, (QStringList{"velmora", "--phone-open", "portrait:Từng người"})));
+    // The face tiles lead the strip (their titles are not Latin-1: found by their text).
+    const QString personTile = QStringLiteral("tile:") + QString::fromUtf8("Người 1");
+    QQuickItem* person = nullptr;
+    ASSERT_TRUE(
+        eventually([&] { return (person = findItem(app->mainWindow()->contentItem(), personTile)) != nullptr; }));
+    QQuickItem* thumb = findItem(person, QStringLiteral("tileFace"));
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_TRUE(thumb->isVisible());
+    EXPECT_TRUE(eventually([&] { return thumb->property("loaded").toBool(); })) << "the face's crop arrives";
+    saveScreenshot(app->mainWindow(), "phone-edit-people");
+
+    // A colour level: the light group with its exposure slider open.
+    QMetaObject::invokeMethod(state, "appear",
+                              Q_ARG(QStringList, (QStringList{"velmora", "--phone-open", "color:Ánh sáng"})));
+    ASSERT_TRUE(eventually([&] { return strip->property("count").toInt() == 7; }));
+    QMetaObject::invokeMethod(strip, "rowOf", Q_RETURN_ARG(int, row), Q_ARG(QString, QStringLiteral("Phơi sáng")));
+    QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, row));
+    ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
+    EXPECT_EQ(find("bigSliderValue")->property("text").toString(), "+0.00");
+    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
+    saveScreenshot(app->mainWindow(), "phone-edit-colour");
+
     QMetaObject::invokeMethod(state, "appear", Q_ARG(QStringList, (QStringList{"velmora", "--phone-open", "crop"})));
     ASSERT_TRUE(eventually([&] { return find("bigSlider") != nullptr && find("bigSlider")->isVisible(); }));
     auto* slider = state->property("slider").value<QObject*>();
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->property("title").toString(), "Góc xoay");
-    slider->setProperty("value", 2.5);
-    EXPECT_TRUE(eventually([&] { return find("bigSliderValue")->property("text").toString() == "+2.5°"; }));
+    settleWindow(app->mainWindow());
+    // From the knob at 0 by 2.5 of the −45…45 track.
+    QQuickItem* track = find("bigSliderTrack");
+    ASSERT_NE(track, nullptr);
+    const double w = track->width(), y = track->height() / 2;
+    drag(track->mapToScene({w / 2, y}), track->mapToScene({w / 2 + w * 2.5 / 90, y}));
+    EXPECT_TRUE(eventually([&] { return find("bigSliderValue")->property("text").toString() == "+2.5°"; }))
+        << find("bigSliderValue")->property("text").toString().toStdString();
     EXPECT_NEAR(lib().selectionState()->current()->settings().crop.angle, 2.5, 1e-9);
 
     // The body's manual tools: the tools on the strip, the modes and the height band as chips.
@@ -232,6 +289,31 @@ TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
     EXPECT_EQ(strip->property("count").toInt(), 4);
     EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     saveScreenshot(app->mainWindow(), "phone-edit-body");
+}
+
+// Every sheet a tile opens draws its desktop panel in the sheet, none of them empty.
+TEST_F(PhoneLayoutTest, EverySheetShowsItsPanel) {
+    start({"velmora", "--phone"});
+    addJpeg();
+    lib().navigation()->enterEdit();
+    ASSERT_TRUE(eventually([&] { return app->mainWindow()->findChild<QObject*>("phoneEdit") != nullptr; }));
+    QObject* state = app->mainWindow()->findChild<QObject*>("phoneEdit");
+    for (const char* panel : {"local", "background", "retouch", "pointColor", "lens", "calibration"}) {
+        SCOPED_TRACE(panel);
+        state->setProperty("panel", QString::fromLatin1(panel));
+        ASSERT_EQ(state->property("panel").toString(), QString::fromLatin1(panel));
+        ASSERT_TRUE(eventually([&] { return find("panelSheetContent") != nullptr; }));
+        QQuickItem* content = find("panelSheetContent");
+        ASSERT_TRUE(eventually([&] { return content->property("item").value<QObject*>() != nullptr; }))
+            << "an empty sheet";
+        const auto* item = qobject_cast<QQuickItem*>(content->property("item").value<QObject*>());
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(eventually([&] { return item->height() > 0 && !item->childItems().isEmpty(); }));
+        if (std::string_view(panel) == "retouch") saveScreenshot(app->mainWindow(), "phone-edit-retouch-sheet");
+        state->setProperty("panel", QString());
+        EXPECT_TRUE(eventually(
+            [&] { return find("panelSheetContent") == nullptr || !find("panelSheetContent")->isVisible(); }));
+    }
 }
 
 // In English the phone screens show no Vietnamese letter: the grid, the edit screen's top level

@@ -80,6 +80,28 @@ std::optional<double> numberOf(dom::element value) {
     }
 }
 
+// A leaf value by its codec; texts and lists of texts straight from the parsed value, as the
+// codec reads them.
+template <class T>
+bool readLeaf(dom::element value, T& out) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (!value.is_string()) return false;
+        out = std::string(std::string_view(value));
+        return true;
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        if (!value.is_array()) return false;
+        std::vector<std::string> texts;
+        for (dom::element element : dom::array(value)) {
+            if (!element.is_string()) return false;
+            texts.emplace_back(std::string_view(element));
+        }
+        out = std::move(texts);
+        return true;
+    } else {
+        return json::Codec<T>::read(helperValue(value), out);
+    }
+}
+
 // A plain field of the global adjustments: its key, its value in a default document and in the
 // neutral one.
 struct PlainField {
@@ -201,12 +223,15 @@ struct PhotoRecordReader::Parsing {
     }
 
     // A value of a type read here, not by the JSON helper: edit documents (kept as their text)
-    // and the records and lists that hold them.
+    // and the records and lists that hold them. Only the photo's own document is looked at for
+    // whether it is neutral: the list shows that at once, the others (snapshots, the document
+    // before a preset) tell when asked.
     template <class T>
-    bool readValue(dom::element value, std::string_view text, T& field) {
+    bool readValue(dom::element value, std::string_view text, T& field, bool listed = false) {
         if constexpr (std::is_same_v<T, StoredSettings>) {
             if (!value.is_object()) return false;
-            field = StoredSettings::fromText({source, text}, neutralFromText(value, text));
+            field =
+                StoredSettings::fromText({source, text}, listed ? neutralFromText(value, text) : std::optional<bool>());
             return true;
         } else if constexpr (kFieldByField<T>) {
             std::vector<std::string_view> texts;
@@ -237,7 +262,7 @@ struct PhotoRecordReader::Parsing {
     // One field of a strict record from the last value under its key, if any; the reason it
     // fails, if it does.
     template <class M, class... Rules>
-    std::optional<std::string> readField(std::string_view key, const std::optional<Found>& found, M& field,
+    std::optional<std::string> readField(std::string_view key, const std::optional<Found>& found, M& field, bool listed,
                                          const Rules&... rules) {
         using Value = typename UnlessOptional<M>::type;
         if constexpr (std::is_same_v<Value, StoredSettings> || kFieldByField<Value> || IsRecordList<Value>::value) {
@@ -253,9 +278,24 @@ struct PhotoRecordReader::Parsing {
                 return std::nullopt;
             } else {
                 if (!found) return "missing key \"" + std::string(key) + "\"";
-                if (!readValue(found->value, found->text, field)) return "unreadable key \"" + std::string(key) + "\"";
+                if (!readValue(found->value, found->text, field, listed))
+                    return "unreadable key \"" + std::string(key) + "\"";
                 return std::nullopt;
             }
+        } else if constexpr (sizeof...(Rules) == 0) {
+            // A field without rules by its codec alone, as the JSON helper's require() reads it,
+            // without an object made around it for each record.
+            if constexpr (IsOptional<M>::value) {
+                field.reset();
+                if (!found || found->value.is_null()) return std::nullopt;
+                Value read{};
+                if (!readLeaf(found->value, read)) return "unreadable key \"" + std::string(key) + "\"";
+                field = std::move(read);
+            } else {
+                if (!found) return "missing key \"" + std::string(key) + "\"";
+                if (!readLeaf(found->value, field)) return "unreadable key \"" + std::string(key) + "\"";
+            }
+            return std::nullopt;
         } else {
             // Any other field by the JSON helper's own rules, from an object of that key alone.
             json::Json alone = json::Json::object();
@@ -291,7 +331,8 @@ struct PhotoRecordReader::Parsing {
         std::size_t f = 0;
         R::forEachField([&](std::string_view key, auto field, const auto&... rules) {
             const std::optional<Found>& found = last[f++];
-            if (!problem) problem = readField(key, found, record.*field, rules...);
+            constexpr bool kPhoto = std::is_same_v<R, PhotoRecord>;
+            if (!problem) problem = readField(key, found, record.*field, kPhoto && key == "settings", rules...);
         });
         return problem;
     }

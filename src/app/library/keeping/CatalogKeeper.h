@@ -3,6 +3,7 @@
 #include "library/CatalogFile.h"
 #include "library/CatalogStore.h"
 #include "library/CatalogWriter.h"
+#include "library/LibraryOptions.h"
 #include "util/Dispatch.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +22,13 @@ class QThread;
 
 namespace velmora {
 
+class BrowsingState;
+class Culling;
 class FileLock;
-class Library;
+class Navigation;
 class PhotoCatalog;
+class PhotoLoading;
+class SelectionState;
 class PhotoItem;
 using PhotoRef = std::shared_ptr<PhotoItem>;
 
@@ -34,8 +40,21 @@ class CatalogKeeper : public QObject {
     Q_OBJECT
 
 public:
-    // Fills `library`'s catalog, which outlives it; the owner is the one stored at the last switch.
-    explicit CatalogKeeper(Library& library);
+    // What the keeper fills and clears; all of it outlives the keeper.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        SelectionState& selection;
+        Culling& culling;
+        PhotoLoading& loading;
+        Navigation& navigation;
+        const LibraryOptions& options;
+        std::stop_source stopWork;  // the library's: quit and hand-over stop its background passes
+        const QObject& home;        // the photos read live on its thread
+    };
+
+    // The owner is the one stored at the last switch.
+    explicit CatalogKeeper(Parts parts);
     ~CatalogKeeper() override;
 
     static std::filesystem::path catalogURL(const std::optional<std::string>& owner);
@@ -68,6 +87,15 @@ Q_SIGNALS:
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
     void catalogLoadingChanged();
+    // The active project was read or the catalog switched: whoever follows it looks again.
+    void activeSessionRead();
+    // No catalog was read: the earlier product's sessions may come in instead.
+    void catalogAbsent();
+    // Every photo of the read catalog and its trash are in; `heldHere` is false for a file another
+    // process holds.
+    void catalogFilled(const velmora::CatalogFile& stored, bool heldHere);
+    // The catalog read at start-up is whole, before the grid is made again.
+    void catalogOpened();
 
 private:
     enum class CatalogReading { Whole, MayStream };
@@ -98,7 +126,7 @@ private:
     void clearCatalogContent();
     void setCatalogOwner(std::optional<std::string> owner);
 
-    Library& m_library;
+    Parts m_parts;
     PhotoCatalog& m_catalog;
     std::optional<std::string> m_catalogOwner;
     // A catalog file that failed to load and could not be set aside: never written over.

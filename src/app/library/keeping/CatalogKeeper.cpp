@@ -1,21 +1,16 @@
 #include "library/CatalogKeeper.h"
 
 #include "library/BrowsingState.h"
-#include "library/CameraUse.h"
 #include "library/CatalogLock.h"
 #include "library/Culling.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoLoading.h"
-#include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
-#include "library/TrashBin.h"
+#include "library/StandardDefaults.h"
 #include "library/TrashEntry.h"
-#include "library/Upkeep.h"
-#include "library/Uploads.h"
 #include "util/Log.h"
 
 #include <QCoreApplication>
@@ -39,9 +34,9 @@ std::string text(const QString& message) { return message.toStdString(); }
 
 }  // namespace
 
-CatalogKeeper::CatalogKeeper(Library& library)
-    : m_library(library),
-      m_catalog(library.catalog()),
+CatalogKeeper::CatalogKeeper(Parts parts)
+    : m_parts(std::move(parts)),
+      m_catalog(m_parts.catalog),
       m_catalogWriter(
           [this](const CatalogWriter::Written& written) {
               QMetaObject::invokeMethod(
@@ -49,10 +44,10 @@ CatalogKeeper::CatalogKeeper(Library& library)
                   [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
                   Qt::QueuedConnection);
           },
-          *library.m_options.fileOps,
-          CatalogWriter::Options{.journalAbove = library.m_options.journalCatalogAbove,
-                                 .compactAfterIdle = library.m_options.compactJournalAfterIdle}) {
-    if (const auto owner = Library::standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
+          *m_parts.options.fileOps,
+          CatalogWriter::Options{.journalAbove = m_parts.options.journalCatalogAbove,
+                                 .compactAfterIdle = m_parts.options.compactJournalAfterIdle}) {
+    if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(CatalogWriter::Write::Changes); });
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &CatalogKeeper::saveBeforeQuit);
@@ -66,11 +61,8 @@ void CatalogKeeper::open() {
 }
 
 void CatalogKeeper::catalogReady() {
-    m_library.upkeep()->checkMissingProjects();
-    m_library.uploads()->resumeLiveAlbums();
-    m_library.cameraUse()->takeInUnsavedArrivals();
-    m_library.sessionChanged();
-    m_library.browsing()->refreshVisible(false);
+    Q_EMIT catalogOpened();
+    m_parts.browsing.refreshVisible(false);
 }
 
 std::filesystem::path CatalogKeeper::catalogURL(const std::optional<std::string>& owner) {
@@ -89,8 +81,8 @@ void CatalogKeeper::useCatalog(const std::string& owner) {
 
 void CatalogKeeper::setCatalogOwner(std::optional<std::string> owner) {
     m_catalogOwner = std::move(owner);
-    if (m_catalogOwner) Library::standardDefaults().setString("catalogOwner", *m_catalogOwner);
-    else Library::standardDefaults().remove("catalogOwner");
+    if (m_catalogOwner) standardDefaults().setString("catalogOwner", *m_catalogOwner);
+    else standardDefaults().remove("catalogOwner");
 }
 
 void CatalogKeeper::switchCatalog(const std::string& owner, bool takeOwnerless) {
@@ -113,8 +105,8 @@ void CatalogKeeper::switchCatalog(const std::string& owner, bool takeOwnerless) 
         clearCatalogContent();
         loadCatalog(CatalogReading::Whole);
     }
-    m_library.sessionChanged();
-    m_library.browsing()->refreshVisible(false);
+    Q_EMIT activeSessionRead();
+    m_parts.browsing.refreshVisible(false);
     saveCatalogNow();
 }
 
@@ -128,7 +120,7 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         Log::error(kLogCategory, ownerFile.string() + " cannot be locked (" +
                                      (ownerHold.problem.empty() ? "held by another process" : ownerHold.problem) +
                                      "); staying on " + ownerlessFile.string());
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không chuyển được thư viện ảnh sang tài khoản; "
                                              "thư viện vẫn ở tệp cũ.")));
@@ -142,7 +134,7 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
         m_catalogLock = std::move(ownerlessHold);
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không chuyển được thư viện ảnh sang tài khoản; "
                                              "thư viện vẫn ở tệp cũ.")));
@@ -154,19 +146,19 @@ void CatalogKeeper::adoptOwnerlessCatalog(const std::string& owner, const std::f
     std::error_code error;
     std::filesystem::remove(ownerlessFile, error);
     // Its journal went into the owner's file with the rest: left, it would name a file now gone.
-    if (auto cleared = catalog::clearJournal(ownerlessFile, *m_library.m_options.fileOps); !cleared)
+    if (auto cleared = catalog::clearJournal(ownerlessFile, *m_parts.options.fileOps); !cleared)
         Log::warning(kLogCategory, cleared.error().message);
 }
 
 void CatalogKeeper::clearCatalogContent() {
-    m_library.selectionState()->setCurrentID(std::nullopt);
-    m_library.selectionState()->assignSelection({});
-    m_library.selectionState()->setSelectionAnchor(std::nullopt);
+    m_parts.selection.setCurrentID(std::nullopt);
+    m_parts.selection.assignSelection({});
+    m_parts.selection.setSelectionAnchor(std::nullopt);
     m_catalog.clear();
-    m_library.loading()->forgetLoaded();
-    m_library.culling()->forgetStacks();
-    m_library.navigation()->setViewMode(ViewMode::Grid);
-    m_library.navigation()->setScreen(Screen::Home);
+    m_parts.loading.forgetLoaded();
+    m_parts.culling.forgetStacks();
+    m_parts.navigation.setViewMode(ViewMode::Grid);
+    m_parts.navigation.setScreen(Screen::Home);
 }
 
 void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
@@ -178,7 +170,7 @@ void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
     case CatalogLock::Outcome::Busy:
         Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
         m_busyCatalog = file;
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
                                              "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
@@ -188,7 +180,7 @@ void CatalogKeeper::holdCatalog(const std::filesystem::path& file) {
         // Unlocked, another window could write it at the same time: read it, write nothing.
         Log::error(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); opening it read-only");
         m_busyCatalog = file;
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
                                              "để xem, thay đổi ở đây sẽ không được lưu.")
@@ -204,14 +196,14 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
     const auto access = m_busyCatalog ? catalog::Access::ReadOnly : catalog::Access::Owner;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
-    if (reading == CatalogReading::MayStream && !error && size > m_library.m_options.streamCatalogAbove) {
+    if (reading == CatalogReading::MayStream && !error && size > m_parts.options.streamCatalogAbove) {
         streamCatalog(file, access);
         return;
     }
-    auto outcome = catalog::load(file, access, *m_library.m_options.fileOps);
+    auto outcome = catalog::load(file, access, *m_parts.options.fileOps);
     reportCatalogLoad(file, outcome);
     if (!outcome.catalog) {
-        m_library.upkeep()->migrateLegacySessions();
+        Q_EMIT catalogAbsent();
     } else {
         const PhotoCatalog::Batch batch(m_catalog);
         CatalogFile& stored = outcome.catalog->file;
@@ -221,7 +213,7 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
         finishCatalogLoad(stored);
     }
     QMetaObject::invokeMethod(
-        this, [this] { m_library.culling()->measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_parts.culling.measureSharpness(); }, Qt::QueuedConnection);
 }
 
 // The catalog is read on its own queue and arrives in parts: projects first, then the photos in
@@ -234,14 +226,14 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
     };
     catalog::LoadParts parts;
-    parts.photosPerRun = m_library.m_options.catalogRunPhotos;
+    parts.photosPerRun = m_parts.options.catalogRunPhotos;
     parts.head = [this, post](const CatalogFile& head) {
         post([=, this] {
             {
                 const PhotoCatalog::Batch batch(m_catalog);
                 applyCatalogHead(head);
             }
-            m_library.browsing()->refreshVisible(false);
+            m_parts.browsing.refreshVisible(false);
         });
     };
     // The photos are made on the reader's side; the main thread only lists them, every run that
@@ -254,7 +246,7 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
         std::size_t listedWhenShown = 0;  // the main thread's alone
     };
     const auto arrived = std::make_shared<Arrived>();
-    parts.photos = [this, post, arrived, home = m_library.thread(), hook = m_library.m_options.stepHook](PhotoRun run) {
+    parts.photos = [this, post, arrived, home = m_parts.home.thread(), hook = m_parts.options.stepHook](PhotoRun run) {
         std::vector<PhotoRef> photos = photoItems(std::move(run), home);
         {
             const std::lock_guard lock(arrived->mutex);
@@ -274,12 +266,12 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
             }
             if (const std::size_t listed = m_catalog.items().size(); listed >= 2 * arrived->listedWhenShown) {
                 arrived->listedWhenShown = listed;
-                m_library.browsing()->refreshVisible(false);
+                m_parts.browsing.refreshVisible(false);
             }
         });
         if (hook) hook("catalog.run");
     };
-    m_catalogQueue.async([=, this, stop = m_library.m_stopWork.get_token(), ops = m_library.m_options.fileOps] {
+    m_catalogQueue.async([=, this, stop = m_parts.stopWork.get_token(), ops = m_parts.options.fileOps] {
         auto outcome = catalog::load(file, access, parts, stop, *ops);
         if (outcome.state == catalog::LoadOutcome::State::Stopped) return;
         post([this, file, outcome = std::make_shared<catalog::LoadOutcome>(std::move(outcome))] {
@@ -294,7 +286,7 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
         const PhotoCatalog::Batch batch(m_catalog);
         if (!outcome.catalog) {
             m_catalog.clear();  // the runs that came before the unreadable one
-            m_library.upkeep()->migrateLegacySessions();
+            Q_EMIT catalogAbsent();
         } else {
             continueJournal(file, outcome, outcome.catalog->file);
             finishCatalogLoad(outcome.catalog->file);
@@ -302,7 +294,7 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
     }
     m_catalogLoading = false;
     QMetaObject::invokeMethod(
-        this, [this] { m_library.culling()->measureSharpness(); }, Qt::QueuedConnection);
+        this, [this] { m_parts.culling.measureSharpness(); }, Qt::QueuedConnection);
     catalogReady();
     if (std::exchange(m_saveWhenLoaded, false)) m_catalog.scheduleSave();
     Q_EMIT catalogLoadingChanged();
@@ -337,7 +329,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 text(QCoreApplication::translate("Velmora",
                                                  "Có %n mục trong thư viện ảnh không đọc được "
                                                  "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
@@ -348,7 +340,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     case catalog::LoadOutcome::State::Unreadable:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside)
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 text(QCoreApplication::translate("Velmora",
                                                  "Không đọc được thư viện ảnh. Tệp cũ được giữ "
                                                  "nguyên tại “%1”; thư viện bắt đầu trống.")
@@ -357,7 +349,7 @@ void CatalogKeeper::reportCatalogLoad(const std::filesystem::path& file, const c
     }
     if (outcome.mustNotOverwrite()) {
         m_protectedCatalog = file;
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             text(QCoreApplication::translate("Velmora",
                                              "Không đọc được thư viện ảnh “%1” và không cất "
                                              "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
@@ -377,26 +369,21 @@ std::vector<PhotoRef> CatalogKeeper::photoItems(PhotoRun run, QThread* home) {
 }
 
 void CatalogKeeper::registerRecords(PhotoRun run) {
-    m_catalog.registerPhotos(photoItems(std::move(run), m_library.thread()));
+    m_catalog.registerPhotos(photoItems(std::move(run), m_parts.home.thread()));
 }
 
 void CatalogKeeper::applyCatalogHead(const CatalogFile& stored) {
     m_catalog.setAlbums(stored.albums);
     m_catalog.setAlbumFolders(stored.folders);
-    m_library.setActiveSessionID(stored.activeSessionID);  // the library follows the active project
+    m_catalog.setActiveSessionID(stored.activeSessionID);
+    Q_EMIT activeSessionRead();  // the library follows the active project
     m_catalog.setLastImportBatch(stored.lastImportBatch);
 }
 
 // What needs every photo in place: the trash, its folder and the one-time migrations.
 void CatalogKeeper::finishCatalogLoad(const CatalogFile& stored) {
     m_catalog.setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
-    if (!m_busyCatalog)
-        m_library.trashBin()->reconcileTrashFolder();  // before the purge: its entries still own their folders
-    m_library.trashBin()->purgeExpiredTrash();
-    m_library.later(m_library.m_options.uploadRecheckDelay,
-                    [&library = m_library] { library.uploads()->recheckAllStaleUploads(); });
-    if (stored.projectsMigrated != true) m_library.projects()->groupLooseIntoProjects();
-    m_library.uploads()->migrateAutoSendParent();
+    Q_EMIT catalogFilled(stored, !m_busyCatalog);
 }
 
 bool CatalogKeeper::mayWriteCatalog(const std::filesystem::path& file) const {
@@ -439,9 +426,8 @@ bool CatalogKeeper::reportCatalogWrite(std::uint64_t ticket, const Result<catalo
     m_reportedWrite = ticket;
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
-        m_library.navigation()->setLastMessage(
-            text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
-                     .arg(QString::fromStdString(saved.error().message))));
+        m_parts.navigation.setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
+                                                   .arg(QString::fromStdString(saved.error().message))));
     } else {
         if (saved->replacedNumbers > 0)
             Log::warning(kLogCategory,
@@ -473,7 +459,7 @@ void CatalogKeeper::afterNextCatalogWrite(std::function<void(bool written)> then
 }
 
 void CatalogKeeper::saveBeforeQuit() {
-    m_library.m_stopWork.request_stop();
+    m_parts.stopWork.request_stop();
     // The application and its delegate both announce one quit: the second finds nothing new.
     if (m_quitSaved && !m_catalog.savePending()) return;
     m_quitSaved = true;
@@ -482,7 +468,7 @@ void CatalogKeeper::saveBeforeQuit() {
 }
 
 void CatalogKeeper::closeCatalog() {
-    m_library.m_stopWork.request_stop();
+    m_parts.stopWork.request_stop();
     m_catalog.cancelPendingSave();
     saveCatalogNow();
     m_catalogClosed = true;
