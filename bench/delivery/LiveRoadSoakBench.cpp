@@ -70,16 +70,25 @@ int main(int argc, char** argv) {
     std::printf("photos guest-visible: %zu of %d\n", report.latencyMs.size(), report.shots);
     std::printf("arrival to guest-visible: p50 %lld ms, p95 %lld ms, max %lld ms\n", percentile(report.latencyMs, 0.5),
                 percentile(report.latencyMs, 0.95), percentile(report.latencyMs, 1.0));
-    std::vector<long long> queued;
-    for (const auto& photo : report.photos)
+    std::vector<long long> queued, started, attempts;
+    for (const auto& photo : report.photos) {
         if (photo.queuedMs >= 0) queued.push_back(photo.queuedMs);
+        if (photo.startedMs >= 0) started.push_back(photo.startedMs);
+        attempts.push_back(photo.attempts);
+    }
     std::printf("arrival to its upload job queued (import, catalog written): p50 %lld ms, p95 %lld ms, max %lld ms\n",
                 percentile(queued, 0.5), percentile(queued, 0.95), percentile(queued, 1.0));
+    std::printf(
+        "arrival to its first attempt's start: p50 %lld ms, p95 %lld ms, max %lld ms; attempts per photo p50 "
+        "%lld, p95 %lld, max %lld\n",
+        percentile(started, 0.5), percentile(started, 0.95), percentile(started, 1.0), percentile(attempts, 0.5),
+        percentile(attempts, 0.95), percentile(attempts, 1.0));
     std::vector<velmora::soak::Report::Photo> slowest = report.photos;
     std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.heldMs > b.heldMs; });
-    std::printf("slowest (arrival to queued / to guest-visible, ms):");
+    std::printf("slowest (arrival to queued / to first attempt / to guest-visible in ms, attempts):");
     for (std::size_t i = 0; i < std::min<std::size_t>(slowest.size(), 12); ++i)
-        std::printf(" %s %lld/%lld", slowest[i].name.c_str(), slowest[i].queuedMs, slowest[i].heldMs);
+        std::printf(" %s %lld/%lld/%lld %d", slowest[i].name.c_str(), slowest[i].queuedMs, slowest[i].startedMs,
+                    slowest[i].heldMs, slowest[i].attempts);
     std::printf("\n");
     std::printf("queue drained %lld ms after the last shot (-1: not within the limit)\n", report.drainMs);
     std::printf("queue (queued and running), each 10 s:");

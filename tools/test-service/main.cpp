@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     if (seedRead) faults->set(testservice::FaultPlan::venue(seed));
     testservice::ServiceState state(stateFolder);
     httplib::Server server;
+    // A connection keeps its worker while it lasts, a stalled one for the whole stall: with the
+    // library's pool of one worker a core, a venue's stalls took every worker and the service
+    // stopped answering anyone, which no real service does. httplib owns the queue it is given.
+    server.new_task_queue = [] { return new httplib::ThreadPool(testservice::kWorkers); };
     testservice::installRoutes(server, state, faults);
     const int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {

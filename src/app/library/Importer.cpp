@@ -4,10 +4,10 @@
 
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
-#include "library/CameraUse.h"
 #include "library/Culling.h"
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
+#include "library/ImportSettingsStore.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "library/Navigation.h"
@@ -38,19 +38,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kLogCategory = "import";
-// A run folder left behind by a headless scenario (in the system's temporary folder, "velmora-", a
-// name and an upper-case UUID) must never become the projects folder.
-bool inTestRunFolder(const std::string& folder) {
-    const std::string prefix = (QDir::tempPath() + QStringLiteral("/velmora-")).toStdString();
-    if (!folder.starts_with(prefix)) return false;
-    const std::string name = folder.substr(prefix.size(), folder.find('/', prefix.size()) - prefix.size());
-    constexpr std::size_t kUuidLength = 36;
-    if (name.size() < kUuidLength) return false;
-    const std::string tail = name.substr(name.size() - kUuidLength);
-    const auto id = Uuid::parse(tail);
-    return id && id->string() == tail;
-}
-
 using Paths = std::vector<std::filesystem::path>;
 
 bool isImage(const std::filesystem::path& file) {
@@ -124,32 +111,16 @@ int Importer::pairCount(const Paths& files) {
         std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
 }
 
-Importer::Importer(Library& library) : QObject(&library), m_library(library) {
-    restoreImportSettings();
-    resetImportPresetOnce();
+Importer::Importer(Library& library, ImportSettingsStore& settings)
+    : QObject(&library), m_library(library), m_settings(settings) {
+    connect(&m_settings, &ImportSettingsStore::importSettingsChanged, this, &Importer::importSettingsChanged);
 }
 
 Importer::~Importer() = default;
 
-void Importer::restoreImportSettings() {
-    m_importSettings = Library::load<ImportSettings>("importSettings").value_or(ImportSettings{});
-    if (inTestRunFolder(m_importSettings.rootFolder)) m_importSettings.rootFolder = ImportSettings::defaultRootFolder();
-}
+const ImportSettings& Importer::importSettings() const { return m_settings.importSettings(); }
 
-// Made while the library starts: nothing listens yet and the camera comes later.
-void Importer::resetImportPresetOnce() {
-    if (Library::standardDefaults().boolean("autoPresetOff")) return;
-    m_importSettings.presetID.reset();
-    Library::save(m_importSettings, "importSettings");
-    Library::standardDefaults().setBoolean("autoPresetOff", true);
-}
-
-void Importer::setImportSettings(ImportSettings settings) {
-    m_importSettings = std::move(settings);
-    Q_EMIT importSettingsChanged();
-    Library::save(m_importSettings, "importSettings");
-    m_library.cameraUse()->applyCameraImportTypes(m_importSettings.cameraFileTypes);
-}
+void Importer::setImportSettings(ImportSettings settings) { m_settings.setImportSettings(std::move(settings)); }
 
 void Importer::setPendingPickToEdit(bool pending) {
     m_pendingPickToEdit = pending;
@@ -157,11 +128,11 @@ void Importer::setPendingPickToEdit(bool pending) {
 }
 
 std::optional<Preset> Importer::tetherPreset() const {
-    if (m_importSettings.nextEffect != ImportSettings::NextEffect::Preset || !m_importSettings.presetID)
+    if (importSettings().nextEffect != ImportSettings::NextEffect::Preset || !importSettings().presetID)
         return std::nullopt;
     const std::vector<Preset>& presets = m_library.presetUse()->presets();
     const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&](const Preset& p) { return p.id == *m_importSettings.presetID; });
+                                    [&](const Preset& p) { return p.id == *importSettings().presetID; });
     return found == presets.end() ? std::nullopt : std::optional<Preset>(*found);
 }
 
@@ -241,7 +212,7 @@ void Importer::importPicked(const Paths& picked, ImportRequest request, bool use
 }
 
 void Importer::importResolved(const Paths& files, ImportRequest request, bool openEditor) {
-    const bool copying = request.copy.value_or(m_importSettings.copyOnImport);
+    const bool copying = request.copy.value_or(importSettings().copyOnImport);
     std::optional<std::filesystem::path> goc;
     const Album* project = request.project ? m_library.album(*request.project) : nullptr;
     if (!project) project = m_library.projects()->ensureActiveSession();

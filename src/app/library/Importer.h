@@ -2,6 +2,7 @@
 
 #include "edit/Preset.h"
 #include "library/FileProgress.h"
+#include "library/ImportRequest.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoItem.h"
 #include "util/Dispatch.h"
@@ -22,6 +23,7 @@
 
 namespace velmora {
 
+class ImportSettingsStore;
 class Library;
 
 // How files reach the library: the import settings, imports from disk (the folder walk, the
@@ -34,14 +36,14 @@ class Importer : public QObject {
     Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
 
 public:
-    // Imports into the catalog and projects of `library`, which outlives it. Reads the stored
-    // import settings.
-    explicit Importer(Library& library);
+    // Imports into the catalog and projects of `library`, with the import settings of `settings`;
+    // both outlive it.
+    Importer(Library& library, ImportSettingsStore& settings);
     ~Importer() override;
 
     // Settings ---------------------------------------------------------------------------------------
-    const ImportSettings& importSettings() const { return m_importSettings; }
-    // Stores the settings and hands the camera its file types.
+    const ImportSettings& importSettings() const;
+    // Stores the settings (the camera takes its file types from them).
     void setImportSettings(ImportSettings settings);
     // The import preset of new camera shots; none unless the next effect is the preset.
     std::optional<Preset> tetherPreset() const;
@@ -49,11 +51,7 @@ public:
     // Import from disk -------------------------------------------------------------------------------
     // Imports files and folders (searched for photos); copy: none when the caller made no choice.
     void importFiles(const QList<QUrl>& urls, std::optional<bool> copy);
-    // How an import goes on once its files are known.
-    struct ImportRequest {
-        std::optional<bool> copy;     // none: the import settings decide
-        std::optional<Uuid> project;  // whose "Goc" receives copies; none: the active project
-    };
+    using ImportRequest = velmora::ImportRequest;
     // Local files only; the folder walk runs on the import worker, the RAW+JPEG question follows here.
     void importInto(const QList<QUrl>& urls, ImportRequest request);
     bool importRunning() const { return m_importJobs > 0; }
@@ -138,8 +136,6 @@ private:
         std::vector<std::string> damaged;
     };
 
-    void restoreImportSettings();
-    void resetImportPresetOnce();
     // The project a quick edit makes; returns the project that was active before.
     std::optional<Uuid> useQuickProject();
     void importWalked(const std::vector<std::filesystem::path>& files, int pairs, ImportRequest request);
@@ -151,7 +147,7 @@ private:
     void setImportProgress(std::optional<FileProgress> progress);
 
     Library& m_library;
-    ImportSettings m_importSettings;
+    ImportSettingsStore& m_settings;
     std::map<std::uint64_t, ImportRun> m_importRuns;
     std::uint64_t m_lastImportRun = 0;
     int m_importJobs = 0;

@@ -8,7 +8,9 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
+#include "library/ImportRequest.h"
 #include "library/ImportSettings.h"
+#include "library/ImportSettingsStore.h"
 #include "library/Importer.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -23,6 +25,7 @@
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
+#include "library/orchestration/LibraryStartUp.h"
 #include "library/orchestration/NavigationFlows.h"
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
@@ -42,14 +45,20 @@ Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_navigation(std::make_unique<Navigation>()),
-      m_upkeep(std::make_unique<Upkeep>(*this, m_stopWork.get_token())),
       m_browsing(std::make_unique<BrowsingState>(m_catalog)),
       m_selectionState(std::make_unique<SelectionState>(m_catalog, *m_browsing, *m_navigation)),
       m_questions(std::make_unique<Questions>()),
+      m_importSettings(std::make_unique<ImportSettingsStore>()),
       m_editTools(
           std::make_unique<EditToolState>(*m_navigation, *m_selectionState, m_loop, m_options.brushPreviewLinger)),
       m_snapshots(std::make_unique<PhotoSnapshots>(m_catalog, *m_selectionState, *m_questions, m_options.clock)),
-      m_projects(std::make_unique<Projects>(*this)),
+      m_projects(std::make_unique<Projects>(Projects::Parts{
+          .catalog = m_catalog,
+          .browsing = *m_browsing,
+          .navigation = *m_navigation,
+          .importSettings = *m_importSettings,
+          .desktop = m_desktop,
+      })),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_desktop(Desktop::headless()),
       m_cameraUse(std::make_unique<CameraUse>(
@@ -59,10 +68,17 @@ Library::Library(Options options, QObject* parent)
           m_options.trialFolder)),
       m_renderer(std::make_unique<EditRenderer>()),
       m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
-      m_trashBin(std::make_unique<TrashBin>(*this)),
       m_uploads(std::make_unique<Uploads>(
           *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
-      m_importer(std::make_unique<Importer>(*this)) {
+      m_importer(std::make_unique<Importer>(*this, *m_importSettings)) {
+    m_upkeep = std::make_unique<Upkeep>(Upkeep::Parts{
+        .catalog = m_catalog,
+        .browsing = *m_browsing,
+        .navigation = *m_navigation,
+        .importSettings = *m_importSettings,
+        .scans = m_loading->backgroundQueue(),
+        .stop = m_stopWork.get_token(),
+    });
     // Made here, once the loading part they load through and whose queue they work on is there.
     m_rendering = std::make_unique<Rendering>(Rendering::Parts{
         .selection = *m_selectionState,
@@ -95,7 +111,30 @@ Library::Library(Options options, QObject* parent)
         .stopWork = m_stopWork,
         .home = *this,
     });
+    m_trashBin = std::make_unique<TrashBin>(
+        TrashBin::Parts{
+            .catalog = m_catalog,
+            .browsing = *m_browsing,
+            .selection = *m_selectionState,
+            .navigation = *m_navigation,
+            .questions = *m_questions,
+            .snapshots = *m_snapshots,
+            .presets = *m_presetUse,
+            .projects = *m_projects,
+            .upkeep = *m_upkeep,
+            .keeper = *m_catalogKeeper,
+            .settingsStore = settingsStore(),
+            .options = m_options,
+            .stopWork = m_stopWork.get_token(),
+        },
+        this);
     connect(m_catalogKeeper.get(), &CatalogKeeper::activeSessionRead, this, [this] { sessionChanged(); });
+    connect(m_projects.get(), &Projects::activeSessionChosen, this, [this] { sessionChanged(); });
+    connect(m_upkeep.get(), &Upkeep::activeSessionChosen, this, [this] { sessionChanged(); });
+    connect(m_projects.get(), &Projects::importWanted, m_importer.get(),
+            [this](const QList<QUrl>& urls, const ImportRequest& request) { m_importer->importInto(urls, request); });
+    connect(m_importSettings.get(), &ImportSettingsStore::importSettingsChanged, m_cameraUse.get(),
+            [this] { m_cameraUse->applyCameraImportTypes(m_importSettings->importSettings().cameraFileTypes); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogAbsent, m_upkeep.get(),
             [this] { m_upkeep->migrateLegacySessions(); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogFilled, this,
@@ -166,7 +205,15 @@ Library::Library(Options options, QObject* parent)
             [this](const Uuid& id) { m_trashBin->trashSnapshot(id); });
     connect(m_windowRequests.get(), &MainWindowRequests::cloudAIAccepted, m_editOperations.get(),
             [this](CloudAITask task) { m_editOperations->runCloudAI(task); });
-    m_exports = std::make_unique<Exports>(*this, *m_uploads);
+    m_exports = std::make_unique<Exports>(Exports::Parts{
+        .catalog = m_catalog,
+        .browsing = *m_browsing,
+        .navigation = *m_navigation,
+        .loading = *m_loading,
+        .importSettings = *m_importSettings,
+        .desktop = m_desktop,
+        .uploads = *m_uploads,
+    });
     m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
         .navigation = *m_navigation,
         .browsing = *m_browsing,
@@ -179,7 +226,14 @@ Library::Library(Options options, QObject* parent)
         .uploads = *m_uploads,
         .upkeep = *m_upkeep,
     });
-    m_upkeep->startUp();
+    startUp(StartUpParts{
+        .presets = *m_presetUse,
+        .loading = *m_loading,
+        .editTools = *m_editTools,
+        .camera = *m_cameraUse,
+        .importSettings = *m_importSettings,
+        .keeper = *m_catalogKeeper,
+    });
 }
 
 // A change still waiting for its debounced save is written rather than lost; background passes

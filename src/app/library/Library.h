@@ -43,6 +43,7 @@ class EditToolState;
 class Editing;
 class EditRenderer;
 class Importer;
+class ImportSettingsStore;
 class PhotoSnapshots;
 class Exports;
 class PhotoLoading;
@@ -292,7 +293,6 @@ private:
     friend class CameraUse;
     friend class Importer;
     friend class SelectionState;
-    friend class TrashBin;
     friend class Uploads;
 
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
@@ -326,6 +326,8 @@ private:
     std::unique_ptr<VisibleRefresh> m_visibleRefresh;
     // Before the parts that ask through it.
     std::unique_ptr<Questions> m_questions;
+    // Before the parts that read and change the import settings.
+    std::unique_ptr<ImportSettingsStore> m_importSettings;
 
     std::unique_ptr<EditToolState> m_editTools;
     std::unique_ptr<Editing> m_editing;

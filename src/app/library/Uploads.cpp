@@ -12,7 +12,7 @@
 #include "library/CloudAlbumUploads.h"
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
-#include "library/Importer.h"
+#include "library/ImportSettingsStore.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Screens.h"
@@ -51,15 +51,16 @@ void Uploads::migrateAutoSendParent() {
     constexpr const char* kMigrated = "autoSendParentMigrated";
     if (Library::defaults().boolean(kMigrated)) return;
     Library::defaults().setBoolean(kMigrated, true);
-    if (m_library.importer()->importSettings().autoExport) return;
+    ImportSettingsStore& store = *m_library.m_importSettings;
+    if (store.importSettings().autoExport) return;
     const auto& albums = m_library.albums();
     const bool sentAutomatically = std::any_of(albums.begin(), albums.end(), [](const Album& a) {
         return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
     });
     if (!sentAutomatically) return;
-    ImportSettings settings = m_library.importer()->importSettings();
+    ImportSettings settings = store.importSettings();
     settings.autoExport = true;
-    m_library.importer()->setImportSettings(std::move(settings));
+    store.setImportSettings(std::move(settings));
 }
 
 void Uploads::setUploadRun(std::optional<UploadRun> run) {

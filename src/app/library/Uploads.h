@@ -57,7 +57,7 @@ public:
 
     // The Google delivery the hand-off queues files with; none: Google counts as not connected.
     void setGoogleDrive(GoogleDrive* google) { m_google = google; }
-    GoogleDrive* googleDrive() const { return m_google; }
+    GoogleDrive* googleDrive() const override { return m_google; }
 
     // The cloud album the Nimbra screen opened on; none for its overview.
     const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }

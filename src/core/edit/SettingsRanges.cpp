@@ -157,6 +157,7 @@ constexpr Slider kSliders[] = {
     {"basic.extra.gradeBalance", {-100, 100, 1}},
     {"basic.extra.shadowTint", {-100, 100, 1}},
     {"basic.extra.profileAmount", {0, 200, 1}},
+    {"basic.extra.lut.amount", {0, 100, 1}},
     {"basic.extra.shadowsHue", {0, 360, 1}},
     {"basic.extra.midHue", {0, 360, 1}},
     {"basic.extra.highHue", {0, 360, 1}},

@@ -16,20 +16,11 @@ std::optional<CloudAITask> busy(Library* library) {
 
 }  // namespace
 
-void AIControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    if (m_library)
-        connect(m_library->editOperations(), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void AIControlsState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void AIControlsState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void AIControlsState::wire(Library* library) {
+    if (library)
+        connect(library->editOperations(), &EditOperations::cloudAIBusyChanged, this, &AIControlsState::changed);
 }
 
 bool AIControlsState::skinBusy() const { return busy(m_library) == CloudAITask::Skin; }

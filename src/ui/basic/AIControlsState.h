@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -14,7 +14,7 @@ namespace velmora::ui {
 
 // The switches of the retouching that runs on the service: AI skin smoothing and its strength,
 // and the AI sky of the chosen style. Both lock while either task runs.
-class AIControlsState : public velmora::ui::LibraryView {
+class AIControlsState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
@@ -26,9 +26,8 @@ class AIControlsState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool skyOn READ skyOn NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
-    void setLibrary(Library* library) override;
     bool skinBusy() const;
     bool skyBusy() const;
     bool locked() const;
@@ -42,9 +41,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
-
-    CurrentPhotoWatch m_watch;
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
 };
 
 }  // namespace velmora::ui

@@ -81,24 +81,16 @@ void ColorPanelState::setGradingView(int view) {
     Q_EMIT gradingViewChanged();
 }
 
-void ColorPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    if (m_library) {
-        connect(m_library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
-            if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
-        });
-    }
-    followCurrent();
-    Q_EMIT libraryChanged();
+void ColorPanelState::currentPhotoChanged() {
+    // The analysis arrives with the photo's load, announced as a change of the photo.
+    Q_EMIT changed();
 }
 
-void ColorPanelState::followCurrent() {
-    // The analysis arrives with the photo's load, announced as a change of the photo.
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void ColorPanelState::wire(Library* library) {
+    if (!library) return;
+    connect(library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
+        if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
+    });
 }
 
 bool ColorPanelState::isRaw() const {

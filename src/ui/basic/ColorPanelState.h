@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -18,7 +18,7 @@ namespace velmora::ui {
 // What the colour module's panels show of the current photo beyond its edit: whether it is a RAW
 // file, its as-shot white balance once analysed, its capture summary; and the RAW white-balance
 // menu and sliders, which write kelvin and tint with undo.
-class ColorPanelState : public velmora::ui::LibraryView {
+class ColorPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
@@ -48,7 +48,7 @@ public:
     enum GradingView { ThreeWheels, ShadowsRange, MidtonesRange, HighlightsRange, WholeImage };
     Q_ENUM(GradingView)
 
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
     // The kelvin slider's text: the integer part, cut toward zero, and " K".
     Q_INVOKABLE static QString kelvinText(double kelvin);
@@ -61,7 +61,6 @@ public:
     Q_INVOKABLE static QVariantList curvePreset(int index);
     Q_INVOKABLE static QVariantList identityCurve();
 
-    void setLibrary(Library* library) override;
     bool isRaw() const;
     bool hasRawControls() const;
     double asShotTemperature() const;
@@ -92,9 +91,8 @@ Q_SIGNALS:
 private:
     template <class Change>
     void changeBasic(Change&& change);
-    void followCurrent();
-
-    CurrentPhotoWatch m_watch;
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
 };
 
 }  // namespace velmora::ui

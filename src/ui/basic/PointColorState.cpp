@@ -64,23 +64,13 @@ QVariantList PointColorState::hueTrack(double hue) {
     return colours;
 }
 
-void PointColorState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    if (m_library) {
-        EditOperations& operations = *m_library->editOperations();
-        connect(&operations, &EditOperations::colorPickChanged, this, &PointColorState::changed);
-        connect(&operations, &EditOperations::selectedPointIDChanged, this, &PointColorState::changed);
-    }
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void PointColorState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void PointColorState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void PointColorState::wire(Library* library) {
+    if (!library) return;
+    EditOperations& operations = *library->editOperations();
+    connect(&operations, &EditOperations::colorPickChanged, this, &PointColorState::changed);
+    connect(&operations, &EditOperations::selectedPointIDChanged, this, &PointColorState::changed);
 }
 
 QVariantList PointColorState::swatches() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -18,7 +18,7 @@ namespace velmora::ui {
 // The colour mixer's point colours: the eyedropper, one swatch per picked colour of the current
 // photo, and the shifts and range of the selected one. Writes replace the photo's list with undo;
 // the selection and the armed eyedropper live in the library.
-class PointColorState : public velmora::ui::LibraryView {
+class PointColorState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // Each swatch: {color, selected}, in list order.
@@ -34,12 +34,11 @@ class PointColorState : public velmora::ui::LibraryView {
     Q_PROPERTY(QVariantList hueTrack READ hueTrack NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
     // The picked hue in the middle, the hues 0.08 of a turn away on either side at the ends.
     static QVariantList hueTrack(double hue);
 
-    void setLibrary(Library* library) override;
     QVariantList swatches() const;
     bool picking() const;
     bool eyedropperEnabled() const;
@@ -63,9 +62,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
-
-    CurrentPhotoWatch m_watch;
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
 };
 
 }  // namespace velmora::ui

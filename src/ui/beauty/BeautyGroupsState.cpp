@@ -41,17 +41,12 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 
 }  // namespace
 
-BeautyGroupsState::BeautyGroupsState(QObject* parent) : LibraryView(parent), m_faces(this) {}
+BeautyGroupsState::BeautyGroupsState(QObject* parent) : CurrentPhotoView(parent), m_faces(this) {}
 
-void BeautyGroupsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .editTools = {&EditToolState::beautyPersonChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    followCurrent();
-    Q_EMIT libraryChanged();
+void BeautyGroupsState::currentPhotoChanged() { refresh(); }
+
+void BeautyGroupsState::wire(Library* library) {
+    if (library) connect(library->editTools(), &EditToolState::beautyPersonChanged, this, [this] { followCurrent(); });
 }
 
 void BeautyGroupsState::setGroup(int group) {
@@ -59,11 +54,6 @@ void BeautyGroupsState::setGroup(int group) {
     if (group == m_group) return;
     m_group = group;
     Q_EMIT groupChanged();
-    refresh();
-}
-
-void BeautyGroupsState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { refresh(); });
     refresh();
 }
 

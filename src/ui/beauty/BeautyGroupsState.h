@@ -1,8 +1,8 @@
 #pragma once
 
 #include "beauty/FaceRowModel.h"
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,7 +20,7 @@ namespace velmora::ui {
 // chosen face. Groups are indices into the group order (woman, man, child, elder woman, elder
 // man); -1 is everybody. Strengths are shown ×100. Every write is one undo step on the current
 // photo; without one, reads give a new document's values and writes do nothing.
-class BeautyGroupsState : public velmora::ui::LibraryView {
+class BeautyGroupsState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
@@ -44,7 +44,6 @@ class BeautyGroupsState : public velmora::ui::LibraryView {
 public:
     explicit BeautyGroupsState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
     int group() const { return m_group; }
     void setGroup(int group);
     FaceRowModel* faces() { return &m_faces; }
@@ -89,13 +88,13 @@ Q_SIGNALS:
     void groupPicked(int group);
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
     void refresh();
     const std::vector<PhotoAnalysis::Face>& faceList() const;
     BeautySettings beauty() const;
     void store(const BeautySettings& beauty);
 
-    CurrentPhotoWatch m_watch;
     FaceRowModel m_faces;
     int m_group = -1;
     int m_revision = 0;

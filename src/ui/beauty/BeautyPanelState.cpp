@@ -90,19 +90,7 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 
 }  // namespace
 
-void BeautyPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
-
-void BeautyPanelState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
-}
+void BeautyPanelState::currentPhotoChanged() { Q_EMIT changed(); }
 
 void BeautyPanelState::setGroup(int group) {
     group = group >= 0 && group < int(kPersonGroups.size()) ? group : -1;

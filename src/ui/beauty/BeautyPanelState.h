@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -21,7 +21,7 @@ namespace velmora::ui {
 // that is on, the conditional rows and hints, and the picks that write more than one field or go
 // to every target. Tiles are maps {id, label, on, none, artKey, art}. Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
-class BeautyPanelState : public velmora::ui::LibraryView {
+class BeautyPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // -1: everybody; else the index of the group in the card's group order.
@@ -59,9 +59,8 @@ public:
     enum FaceTab { FaceOutline, Eyes, Nose, Mouth };
     Q_ENUM(FaceTab)
 
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
-    void setLibrary(Library* library) override;
     int group() const { return m_group; }
     void setGroup(int group);
     int faceTab() const { return m_faceTab; }
@@ -112,12 +111,11 @@ Q_SIGNALS:
     void viewStateChanged();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
     EditSettings shown() const;
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
 
-    CurrentPhotoWatch m_watch;
     int m_group = -1;
     int m_faceTab = 0;
     bool m_studioLights = false;

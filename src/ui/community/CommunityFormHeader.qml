@@ -28,7 +28,8 @@ Rectangle {
         onClicked: bar.back()
     }
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        // The linter of Qt 6.4 does not find QtQuick's StandardKey; the shortcut works.
+        sequences: [StandardKey.Cancel] // qmllint disable unqualified
         onActivated: bar.back()
     }
     Text {

@@ -226,24 +226,25 @@ Item {
                         model: info.facts
                         RowLayout {
                             id: fact
-                            required property var modelData
+                            required property string caption
+                            required property string value
                             Layout.fillWidth: true
                             Text {
                                 Layout.preferredWidth: 78
                                 Layout.alignment: Qt.AlignTop
-                                text: qsTranslate("Velmora", fact.modelData.caption)
+                                text: qsTranslate("Velmora", fact.caption)
                                 color: Theme.secondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11
                             }
                             TextEdit {
-                                objectName: "fact_" + fact.modelData.caption
+                                objectName: "fact_" + fact.caption
                                 Layout.fillWidth: true
                                 readOnly: true
                                 selectByMouse: true
                                 wrapMode: TextEdit.WrapAnywhere
                                 textFormat: TextEdit.PlainText
-                                text: fact.modelData.value
+                                text: fact.value
                                 color: Theme.text
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11

@@ -86,6 +86,10 @@ QString InfoPanelState::keywordText() const {
     return words.join(QStringLiteral(", "));
 }
 
+InfoPanelState::InfoPanelState(QObject* parent) : LibraryView(parent) {
+    connect(this, &InfoPanelState::changed, this, [this] { m_facts.setRows(facts()); });
+}
+
 QVariantList InfoPanelState::facts() const {
     const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
     if (!current) return {};

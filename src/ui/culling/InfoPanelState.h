@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 namespace velmora {
 class Library;
@@ -27,8 +28,8 @@ class InfoPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(int label READ label NOTIFY changed)
     // The current photo's keywords joined by ", ": what the keyword field starts from.
     Q_PROPERTY(QString keywordText READ keywordText NOTIFY changed)
-    // {caption, value} of each fact the photo has, in order.
-    Q_PROPERTY(QVariantList facts READ facts NOTIFY changed)
+    // The facts the photo has, in order: roles caption and value.
+    Q_PROPERTY(velmora::ui::RowsModel* facts READ factRows CONSTANT)
     // {albumId, name, project, member} of each project and manual album.
     Q_PROPERTY(QVariantList albums READ albums NOTIFY changed)
     Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
@@ -36,7 +37,7 @@ class InfoPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    explicit InfoPanelState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
     bool hasCurrent() const;
@@ -46,7 +47,9 @@ public:
     int flag() const;
     int label() const;
     QString keywordText() const;
+    // {caption, value} of each fact.
     QVariantList facts() const;
+    RowsModel* factRows() { return &m_facts; }
     QVariantList albums() const;
     int targetCount() const;
     QString exportTitle() const;
@@ -73,6 +76,7 @@ private:
     void follow();
 
     QMetaObject::Connection m_photoConnection;
+    RowsModel m_facts{{"caption", "value"}, QStringLiteral("caption"), this};
 };
 
 }  // namespace velmora::ui

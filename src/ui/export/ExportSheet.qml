@@ -28,7 +28,8 @@ Item {
         onFinished: exported => { if (exported) root.closeRequested() }
     }
 
-    Shortcut { sequences: [StandardKey.Cancel]; onActivated: root.closeRequested() }
+    // The linter of Qt 6.4 does not find QtQuick's StandardKey; the shortcut works.
+    Shortcut { sequences: [StandardKey.Cancel]; onActivated: root.closeRequested() } // qmllint disable unqualified
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: sheetState.buttonEnabled

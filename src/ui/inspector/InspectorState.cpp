@@ -68,6 +68,8 @@ const SectionReset* namedSection(const QString& name) {
 InspectorState::InspectorState(QObject* parent)
     : LibraryView(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
+    connect(this, &InspectorState::changed, this, [this] { m_modules.setRows(modules()); });
+    m_modules.setRows(modules());
 }
 
 QString InspectorState::uiLevel() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 namespace velmora {
 class Library;
@@ -19,8 +20,8 @@ class InspectorState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
-    // Each tile: {module, icon, label, title, changed, selected}, in rail order.
-    Q_PROPERTY(QVariantList modules READ modules NOTIFY changed)
+    // The rail's tiles, in rail order: roles module, icon, label, title, changed and selected.
+    Q_PROPERTY(velmora::ui::RowsModel* modules READ moduleRows CONSTANT)
     Q_PROPERTY(bool presetsOpen READ presetsOpen NOTIFY changed)
     Q_PROPERTY(bool presetLinked READ presetLinked NOTIFY changed)
     Q_PROPERTY(bool anyLinked READ anyLinked NOTIFY changed)
@@ -47,7 +48,9 @@ public:
 
     void setLibrary(Library* library) override;
     bool hasCurrent() const;
+    // Each tile: {module, icon, label, title, changed, selected}.
     QVariantList modules() const;
+    RowsModel* moduleRows() { return &m_modules; }
     bool presetsOpen() const { return m_presetsOpen; }
     bool presetLinked() const;
     bool anyLinked() const;
@@ -91,6 +94,7 @@ private:
     void setPresetsOpen(bool open);
 
     bool m_presetsOpen = false;
+    RowsModel m_modules{{"module", "icon", "label", "title", "changed", "selected"}, QStringLiteral("module"), this};
 };
 
 }  // namespace velmora::ui

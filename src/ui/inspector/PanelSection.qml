@@ -7,11 +7,11 @@ InspectorSection {
     id: section
     required property InspectorState inspector
     property string resetName
-    // Re-read on every change of the photo's edit, so the reset state follows it.
-    readonly property var edits: inspector.modules
 
     reset: SectionReset {
-        changed: section.edits, section.inspector.sectionChanged(section.resetName)
+        // Read again on every change of the inspector (the photo's edit among them): every
+        // property of the inspector announces itself with its one change signal.
+        changed: section.inspector.hasCurrent, section.inspector.sectionChanged(section.resetName)
         targetCount: section.inspector.targetCount
         onRequested: (title) => section.inspector.resetNamedSection(section.resetName, qsTranslate("Velmora", title))
     }

@@ -58,9 +58,11 @@ Column {
                     model: bgState.modes
                     delegate: Rectangle {
                         id: modeTile
-                        required property var modelData
-                        readonly property bool chosen: modelData.mode === (mode.value ?? "original")
-                        objectName: "backgroundMode_" + modelData.mode
+                        required property string modeName
+                        required property string title
+                        required property string symbol
+                        readonly property bool chosen: modeTile.modeName === (mode.value ?? "original")
+                        objectName: "backgroundMode_" + modeTile.modeName
                         width: modes.tileWidth
                         height: Math.max(50, tile.implicitHeight + 12)
                         radius: 7
@@ -71,16 +73,16 @@ Column {
                             id: tile
                             anchors.centerIn: parent
                             spacing: 4
-                            Symbol { anchors.horizontalCenter: parent.horizontalCenter; symbol: modeTile.modelData.symbol; size: 16 }
+                            Symbol { anchors.horizontalCenter: parent.horizontalCenter; symbol: modeTile.symbol; size: 16 }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: modeTile.modelData.title
+                                text: modeTile.title
                                 color: Theme.text
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11
                             }
                         }
-                        TapHandler { onTapped: mode.value = modelData.mode }
+                        TapHandler { onTapped: mode.value = modeTile.modeName }
                     }
                 }
             }

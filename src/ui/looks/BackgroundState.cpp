@@ -46,19 +46,9 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
     return true;
 }
 
-void BackgroundState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void BackgroundState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void BackgroundState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
-}
+BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) { m_modes.setRows(modes()); }
 
 QVariantList BackgroundState::modes() const {
     QVariantList list;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -16,11 +17,11 @@ namespace velmora::ui {
 
 // What the background panel shows beyond its bound fields: the modes with their titles and
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
-class BackgroundState : public velmora::ui::LibraryView {
+class BackgroundState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
-    // Each: {mode (the stored text), title, symbol}, in the stored order.
-    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    // The modes in the stored order: roles modeName (the stored text), title and symbol.
+    Q_PROPERTY(velmora::ui::RowsModel* modes READ modeRows CONSTANT)
     // Each an array of red, green, blue (sRGB 0…1).
     Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
     // "Chưa chọn ảnh" without a picture.
@@ -28,13 +29,16 @@ class BackgroundState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    explicit BackgroundState(QObject* parent = nullptr);
 
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
 
-    void setLibrary(Library* library) override;
+    // Each: {mode, title, symbol}.
+
     QVariantList modes() const;
+
+    RowsModel* modeRows() { return &m_modes; }
     QVariantList swatches() const;
     QString imageName() const;
     bool noPerson() const;
@@ -45,9 +49,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
 
-    CurrentPhotoWatch m_watch;
+    RowsModel m_modes{{{"modeName", "mode"}, "title", "symbol"}, QStringLiteral("mode"), this};
 };
 
 }  // namespace velmora::ui

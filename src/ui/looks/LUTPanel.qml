@@ -51,8 +51,8 @@ Column {
         visible: luts.hasLut
         width: panel.width
         title: QT_TRANSLATE_NOOP("Velmora", "Độ đậm")
-        from: 0
-        to: 100
+        from: luts.amountFrom
+        to: luts.amountTo
         defaultValue: 100
         value: luts.amount
         onEdited: (v) => luts.setAmount(v)

@@ -2,6 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "edit/SettingsRanges.h"
 #include "kit/QtText.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
@@ -17,6 +18,8 @@
 namespace velmora::ui {
 namespace {
 
+SliderRange lutAmountRange() { return sliderRangeOf("basic.extra.lut.amount").value_or(SliderRange{0, 100, 1}); }
+
 struct LUTGroupInfo {
     LUTGroup group;
     const char* symbol;
@@ -31,29 +34,22 @@ constexpr LUTGroupInfo kLUTGroups[] = {
 }  // namespace
 
 LUTPanelState::LUTPanelState(QObject* parent)
-    : LibraryView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
+    : CurrentPhotoView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
 
 // The queue goes first: it waits for a running read, whose answer then finds no receiver.
 LUTPanelState::~LUTPanelState() { m_queue.reset(); }
 
-void LUTPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    if (m_library) connect(m_library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
-    followCurrent();
-    Q_EMIT libraryChanged();
+void LUTPanelState::currentPhotoChanged() {
+    const auto lut = currentLut();
+    // Another LUT: whether its cube is here is read again.
+    if ((lut ? lut->id : std::string()) != m_checkedLut) reload();
+    Q_EMIT changed();
 }
 
-void LUTPanelState::followCurrent() {
-    m_watch.follow(m_library, this, [this] {
-        const auto lut = currentLut();
-        // Another LUT: whether its cube is here is read again.
-        if ((lut ? lut->id : std::string()) != m_checkedLut) reload();
-        Q_EMIT changed();
-    });
-    reload();
+void LUTPanelState::currentPhotoMoved() { reload(); }
+
+void LUTPanelState::wire(Library* library) {
+    if (library) connect(library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
 }
 
 void LUTPanelState::reload() {
@@ -131,6 +127,10 @@ double LUTPanelState::amount() const {
     return lut ? lut->amount : 100;
 }
 
+double LUTPanelState::amountFrom() const { return lutAmountRange().from; }
+
+double LUTPanelState::amountTo() const { return lutAmountRange().to; }
+
 bool LUTPanelState::canShare() const { return !own().empty(); }
 
 QString LUTPanelState::shareHelp() const {
@@ -153,7 +153,7 @@ void LUTPanelState::setAmount(double amount) {
     const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
     EditSettings settings = photo->settings();
-    settings.basic.extra.lut->amount = std::clamp(amount, 0.0, 100.0);
+    settings.basic.extra.lut->amount = std::clamp(amount, amountFrom(), amountTo());
     m_library->setSettings(settings, photo);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "community/CommunityStart.h"
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "kit/SectionRows.h"
 #include "presets/LUTChoices.h"
 
@@ -26,7 +26,7 @@ namespace velmora::ui {
 // The LUT module: the LUTs on offer in their groups, the current photo's LUT and its strength,
 // the import of ".cube" files and the requests for the community sheet. The choices and whether
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
-class LUTPanelState : public velmora::ui::LibraryView {
+class LUTPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows
@@ -39,6 +39,9 @@ class LUTPanelState : public velmora::ui::LibraryView {
     // "<name>: chưa có trên máy này" while the current LUT's cube is missing, else empty.
     Q_PROPERTY(QString missingText READ missingText NOTIFY changed)
     Q_PROPERTY(double amount READ amount NOTIFY changed)
+    // The amount slider's ends, from the edit field's published scale.
+    Q_PROPERTY(double amountFrom READ amountFrom CONSTANT)
+    Q_PROPERTY(double amountTo READ amountTo CONSTANT)
     Q_PROPERTY(bool canShare READ canShare NOTIFY changed)
     Q_PROPERTY(QString shareHelp READ shareHelp NOTIFY changed)
     // The community sheet's opening while it is shown: browsing LUTs or sharing one.
@@ -48,7 +51,6 @@ public:
     explicit LUTPanelState(QObject* parent = nullptr);
     ~LUTPanelState() override;
 
-    void setLibrary(Library* library) override;
     RowsModel* sections() { return m_sections.sections(); }
     // The rows of a group as its model holds them, by the group's name ("imported" …).
     QVariantList rowsOf(const QString& group) const { return m_sections.rowsOf(group); }
@@ -57,13 +59,15 @@ public:
     bool hasLut() const;
     QString missingText() const;
     double amount() const;
+    double amountFrom() const;
+    double amountTo() const;
     bool canShare() const;
     QString shareHelp() const;
     CommunityStart community() const { return m_community; }
 
     Q_INVOKABLE void chooseNone();
     Q_INVOKABLE void choose(const QString& id);
-    // Kept to 0…100; nothing without a LUT.
+    // Kept to the slider's ends; nothing without a LUT.
     Q_INVOKABLE void setAmount(double amount);
     Q_INVOKABLE void beginDrag();
     Q_INVOKABLE void endDrag();
@@ -82,13 +86,14 @@ Q_SIGNALS:
 
 private:
     void reload();
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
+    void wire(Library* library) override;
     std::optional<LUTRef> currentLut() const;
     std::vector<const LUTChoice*> own() const;
     QVariantList grouped() const;
     void showCommunity(CommunityStart start);
 
-    CurrentPhotoWatch m_watch;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
     SectionRows m_sections{{"group", "title", "symbol", "rows"},

@@ -41,22 +41,19 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
     return typed.isEmpty() ? QStringLiteral("Preset ") + QString::number(presetCount + 1) : typed;
 }
 
-void PresetPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .importer = {&Importer::importSettingsChanged},
-                      .selectionState = {&SelectionState::currentIDChanged},
-                      .presetUse = {&PresetUse::presetsChanged}},
-                     [this] { followCurrent(); }))
-        return;
+void PresetPanelState::currentPhotoChanged() { refresh(); }
+
+void PresetPanelState::wire(Library* library) {
+    if (library) {
+        connect(library->importer(), &Importer::importSettingsChanged, this, [this] { followCurrent(); });
+        connect(library->presetUse(), &PresetUse::presetsChanged, this, [this] { followCurrent(); });
+    }
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
-    m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;
+    m_sync = library ? &PresetSync::of(*library) : nullptr;
     if (m_sync) {
         connect(m_sync, &PresetSync::syncingChanged, this, &PresetPanelState::changed);
         connect(m_sync, &PresetSync::noteChanged, this, &PresetPanelState::changed);
     }
-    followCurrent();
-    Q_EMIT libraryChanged();
 }
 
 AuthManager* PresetPanelState::auth() const { return m_auth; }
@@ -68,11 +65,6 @@ void PresetPanelState::setAuth(AuthManager* auth) {
     if (m_auth) connect(m_auth, &AuthManager::stateChanged, this, &PresetPanelState::changed);
     Q_EMIT authChanged();
     Q_EMIT changed();
-}
-
-void PresetPanelState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { refresh(); });
-    refresh();
 }
 
 void PresetPanelState::refresh() {

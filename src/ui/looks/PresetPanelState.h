@@ -2,8 +2,8 @@
 
 #include "community/CommunityStart.h"
 #include "edit/Preset.h"
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "kit/SectionRows.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -24,7 +24,7 @@ namespace velmora::ui {
 // The preset module: every preset in its group, the applied one and its amount, saving the
 // current edit under a typed name, renaming, the XMP import, the account note and the requests
 // for the community sheet.
-class PresetPanelState : public velmora::ui::LibraryView {
+class PresetPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
@@ -47,12 +47,11 @@ class PresetPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(velmora::ui::CommunityStart community READ community NOTIFY communityChanged)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
     // The typed name as it stands, or "Preset " and the number of presets plus one.
     static QString savedName(const QString& typed, qsizetype presetCount);
 
-    void setLibrary(Library* library) override;
     AuthManager* auth() const;
     void setAuth(AuthManager* auth);
     RowsModel* sections() { return m_sections.sections(); }
@@ -90,7 +89,8 @@ Q_SIGNALS:
     void communityChanged();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
     void refresh();
     void showCommunity(CommunityStart start);
     QVariantList grouped() const;
@@ -98,7 +98,6 @@ private:
 
     QPointer<AuthManager> m_auth;
     QPointer<PresetSync> m_sync;
-    CurrentPhotoWatch m_watch;
     CommunityStart m_community;
     SectionRows m_sections{{"title", {"symbol", "icon"}, "mine", "rows"},
                            QStringLiteral("title"),

@@ -86,21 +86,13 @@ const std::vector<SliderSection>& sliderSections() {
 
 }  // namespace
 
-void LocalPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                                    &EditToolState::showMaskChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void LocalPanelState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void LocalPanelState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void LocalPanelState::wire(Library* library) {
+    if (!library) return;
+    for (const auto change : {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                              &EditToolState::showMaskChanged})
+        connect(library->editTools(), change, this, [this] { followCurrent(); });
 }
 
 const LocalAdjustment* LocalPanelState::selected() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,7 +20,7 @@ namespace velmora::ui {
 // and its shown component, the kinds that can be made, and the mask's values. Holds no state of
 // its own; every action is a library operation with undo. Shared by the desktop panel and the
 // phone list.
-class LocalPanelState : public velmora::ui::LibraryView {
+class LocalPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
@@ -51,9 +51,8 @@ class LocalPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(QVariantList operations READ operations CONSTANT)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
-    void setLibrary(Library* library) override;
     QVariantList masks() const;
     QVariantList mainKinds() const;
     QVariantList peopleKinds() const;
@@ -90,10 +89,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
     const LocalAdjustment* selected() const;
-
-    CurrentPhotoWatch m_watch;
 };
 
 }  // namespace velmora::ui

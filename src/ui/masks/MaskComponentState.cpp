@@ -29,26 +29,15 @@ constexpr BoundField kFields[] = {
 
 }  // namespace
 
-void MaskComponentState::setLibrary(Library* library) {
-    const bool fresh = bindLibrary(m_library, library, this, {},
-                                   {.catalog = {&PhotoCatalog::itemsChanged},
-                                    .editTools = {&EditToolState::selectedLocalIDChanged},
-                                    .selectionState = {&SelectionState::currentIDChanged}},
-                                   [this] { followCurrent(); });
-    if (!fresh) return;
-    if (m_library) {
-        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
-        connect(m_library->editOperations(), &EditOperations::maskBrushChanged, this,
-                &MaskComponentState::brushChanged);
-    }
-    followCurrent();
-    Q_EMIT brushChanged();
-    Q_EMIT libraryChanged();
-}
+void MaskComponentState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void MaskComponentState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void MaskComponentState::wire(Library* library) {
+    if (library) {
+        connect(library->editTools(), &EditToolState::selectedLocalIDChanged, this, [this] { followCurrent(); });
+        connect(library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
+        connect(library->editOperations(), &EditOperations::maskBrushChanged, this, &MaskComponentState::brushChanged);
+    }
+    Q_EMIT brushChanged();
 }
 
 void MaskComponentState::setComponentID(const QString& id) {

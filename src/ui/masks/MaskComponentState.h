@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -22,7 +22,7 @@ namespace velmora::ui {
 // id in the selected mask of the current photo (a new component of `kind` when there is none, so
 // a vanished component shows defaults), and every write is a library component update with undo,
 // which changes nothing when the component is gone. Also the library's mask brush.
-class MaskComponentState : public velmora::ui::LibraryView {
+class MaskComponentState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
@@ -42,9 +42,8 @@ class MaskComponentState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool brushErase READ brushErase WRITE setBrushErase NOTIFY brushChanged)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
-    void setLibrary(Library* library) override;
     QString componentID() const { return m_componentID; }
     void setComponentID(const QString& id);
     QString kind() const { return m_kind; }
@@ -79,12 +78,12 @@ Q_SIGNALS:
     void brushChanged();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
     // The stored component, or a new one of the kind; none only without a kind.
     std::optional<MaskComponent> bound() const;
     void update(const std::function<void(MaskComponent&)>& change);
 
-    CurrentPhotoWatch m_watch;
     QString m_componentID;
     QString m_kind;
 };

@@ -33,33 +33,23 @@ double atLeastMinRadius(double radius) {
 
 }  // namespace
 
-void MaskOverlayState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                                    &EditToolState::brushSizesChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    if (m_library) {
-        EditOperations& ops = *m_library->editOperations();
-        connect(&ops, &EditOperations::maskBrushChanged, this, &MaskOverlayState::changed);
-        // The painted stroke stays drawn until the photo shows it.
-        const auto drawn = [this] {
-            if (m_painting || m_live.empty()) return;
-            m_live.clear();
-            Q_EMIT liveChanged();
-        };
-        connect(&ops, &EditOperations::maskOverlayChanged, this, drawn);
-        connect(m_library->rendering(), &Rendering::previewChanged, this, drawn);
-    }
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void MaskOverlayState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void MaskOverlayState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void MaskOverlayState::wire(Library* library) {
+    if (!library) return;
+    for (const auto change : {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                              &EditToolState::brushSizesChanged})
+        connect(library->editTools(), change, this, [this] { followCurrent(); });
+    EditOperations& ops = *library->editOperations();
+    connect(&ops, &EditOperations::maskBrushChanged, this, &MaskOverlayState::changed);
+    // The painted stroke stays drawn until the photo shows it.
+    const auto drawn = [this] {
+        if (m_painting || m_live.empty()) return;
+        m_live.clear();
+        Q_EMIT liveChanged();
+    };
+    connect(&ops, &EditOperations::maskOverlayChanged, this, drawn);
+    connect(library->rendering(), &Rendering::previewChanged, this, drawn);
 }
 
 void MaskOverlayState::setWidth(double width) {

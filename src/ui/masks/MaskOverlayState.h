@@ -1,8 +1,8 @@
 #pragma once
 
 #include "edit/MaskComponent.h"
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "util/Geometry.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -25,7 +25,7 @@ namespace velmora::ui {
 // brush strokes, gradient drawing and handle drags, colour samples and the Alt or middle-button
 // pan. Every change is a component update of the library with undo, written during the drag, so
 // one continuous drag is one undo step by the library's grouping. The view draws what this says.
-class MaskOverlayState : public velmora::ui::LibraryView {
+class MaskOverlayState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
@@ -51,7 +51,7 @@ class MaskOverlayState : public velmora::ui::LibraryView {
     Q_PROPERTY(QVariantList samples READ samples NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using CurrentPhotoView::CurrentPhotoView;
 
     // Handles of the gradients, as the view names them.
     enum class Handle {
@@ -71,7 +71,6 @@ public:
     static constexpr double kClickSlop = 4;    // points under which a colour drag is a click
     static constexpr int kMaxSamples = 5;
 
-    void setLibrary(Library* library) override;
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }
@@ -116,7 +115,8 @@ private:
         bool middle = false;
     };
 
-    void followCurrent();
+    void currentPhotoChanged() override;
+    void wire(Library* library) override;
     // The selected component of the selected mask when it is drawn on the canvas.
     std::optional<MaskComponent> shown() const;
     void write(const std::function<void(MaskComponent&)>& change);
@@ -125,7 +125,6 @@ private:
     void paint(const MaskComponent& component, PointD p);
     void setHover(std::optional<QPointF> point);
 
-    CurrentPhotoWatch m_watch;
     double m_width = 0;
     double m_height = 0;
     std::optional<QPointF> m_hover;

@@ -5,8 +5,9 @@ import Velmora.Beauty
 import Velmora.Phone
 
 // The focused picker tile's options: 60 × 72 cells, the chosen one framed in white. A cell's
-// picture is the none sign, else its illustration (ready-made or drawn), else its symbol or swatch. On appearing
-// (a new tile) the strip centres its first chosen cell; it does not follow later choices.
+// picture is the none sign, else its illustration (ready-made or drawn), else its symbol or
+// swatch. On appearing (a new tile) the strip centres its first chosen cell; it does not follow
+// later choices.
 ListView {
     id: strip
     required property PickerModel picker

@@ -8,26 +8,14 @@
 
 namespace velmora::ui {
 
-HistogramCardState::HistogramCardState(QObject* parent) : LibraryView(parent) {}
+HistogramCardState::HistogramCardState(QObject* parent) : CurrentPhotoView(parent) {}
 
-void HistogramCardState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
-    followCurrent();
-    Q_EMIT libraryChanged();
-}
+void HistogramCardState::currentPhotoChanged() { Q_EMIT changed(); }
 
 void HistogramCardState::setCamera(CameraController* camera) {
     if (!m_camera.show(camera)) return;
     m_camera.followFeed({&LiveViewFeed::onChanged}, this, &HistogramCardState::changed);
     Q_EMIT cameraChanged();
-    Q_EMIT changed();
-}
-
-void HistogramCardState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
     Q_EMIT changed();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/CameraFollow.h"
+#include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +20,7 @@ namespace velmora::ui {
 // What the histogram card's summary line says: "Live view" while the camera streams, else the
 // current photo's capture facts, else nothing (the view says "Chưa có ảnh"); and whether the
 // current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
-class HistogramCardState : public velmora::ui::LibraryView {
+class HistogramCardState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)
@@ -32,7 +32,6 @@ class HistogramCardState : public velmora::ui::LibraryView {
 public:
     explicit HistogramCardState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
     CameraController* camera() const { return m_camera; }
     void setCamera(CameraController* camera);
 
@@ -46,10 +45,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followCurrent();
+    void currentPhotoChanged() override;
 
     CameraFollow m_camera;
-    CurrentPhotoWatch m_watch;
 };
 
 }  // namespace velmora::ui

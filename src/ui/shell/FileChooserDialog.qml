@@ -48,7 +48,8 @@ Window {
     }
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        // The linter of Qt 6.4 does not find QtQuick's StandardKey; the shortcut works.
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: chooser.finish(false)
     }
 

@@ -298,20 +298,25 @@ Rectangle {
                 model: inspector.modules
                 delegate: Column {
                     id: entry
-                    required property var modelData
+                    required property string module
+                    required property string icon
+                    required property string label
+                    required property string title
+                    required property bool changed
+                    required property bool selected
                     spacing: 0
                     RailTile {
-                        objectName: "moduleTile_" + entry.modelData.module
-                        symbol: entry.modelData.icon
-                        label: entry.modelData.label
-                        help: entry.modelData.title
-                        selected: entry.modelData.selected
-                        dot: entry.modelData.changed
-                        onClicked: inspector.chooseModule(entry.modelData.module)
+                        objectName: "moduleTile_" + entry.module
+                        symbol: entry.icon
+                        label: entry.label
+                        help: entry.title
+                        selected: entry.selected
+                        dot: entry.changed
+                        onClicked: inspector.chooseModule(entry.module)
                     }
                     // Groups: after the LUT, after the clothes and after the masks.
                     Item {
-                        readonly property bool shown: ["lut", "clothes", "local"].indexOf(entry.modelData.module) >= 0
+                        readonly property bool shown: entry.module === "lut" || entry.module === "clothes" || entry.module === "local"
                         visible: shown
                         width: 54
                         height: shown ? 9 : 0

@@ -21,6 +21,10 @@ QString EditHistoryState::label(const EditSettings& before, const EditSettings& 
     return titles.isEmpty() ? tr("Chỉnh sửa") : titles.join(QStringLiteral(", "));
 }
 
+EditHistoryState::EditHistoryState(QObject* parent) : LibraryView(parent) {
+    connect(this, &EditHistoryState::changed, this, [this] { m_rows.setRows(rows()); });
+}
+
 void EditHistoryState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this, {},
@@ -53,6 +57,7 @@ QVariantList EditHistoryState::rows() const {
     rows.reserve(int(states.size()));
     for (int i = 0; i < int(states.size()); ++i) {
         rows.append(QVariantMap{
+            {QStringLiteral("step"), i},
             {QStringLiteral("label"), i == 0 ? tr("Lúc mở ảnh") : label(*states[i - 1], *states[i])},
             {QStringLiteral("place"), i < present    ? -1
                                       : i == present ? 0

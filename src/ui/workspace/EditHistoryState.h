@@ -2,6 +2,7 @@
 
 #include "edit/EditSettings.h"
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,12 +21,12 @@ class EditHistoryState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
-    // Each row: {label, place}; place is -1 before the present state, 0 the present, 1 after it.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // Roles label and place; place is -1 before the present state, 0 the present, 1 after it.
+    Q_PROPERTY(velmora::ui::RowsModel* rows READ rowsModel CONSTANT)
     Q_PROPERTY(int presentIndex READ presentIndex NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    explicit EditHistoryState(QObject* parent = nullptr);
 
     // The label of the step from `before` to `after`: the titles of the modules it touched,
     // in rail order, or "Chỉnh sửa" when none.
@@ -33,7 +34,9 @@ public:
 
     void setLibrary(Library* library) override;
     bool hasCurrent() const;
+    // Each row: {step, label, place}, step counting from the photo's opening.
     QVariantList rows() const;
+    RowsModel* rowsModel() { return &m_rows; }
     int presentIndex() const;
 
     // Makes row `index` the present state: undo steps back, redo steps forward.
@@ -45,6 +48,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    RowsModel m_rows{{"label", "place"}, QStringLiteral("step"), this};
 };
 
 }  // namespace velmora::ui

@@ -27,17 +27,18 @@ Column {
     }
 
     Repeater {
-        model: history.hasCurrent ? history.rows : []
+        model: history.rows
         delegate: AbstractButton {
             id: row
             required property int index
-            required property var modelData
+            required property string label
+            required property int place
             objectName: "historyRow" + index
             width: panel.width
             implicitHeight: line.implicitHeight + 12
             background: Rectangle {
                 radius: 6
-                color: row.modelData.place === 0 ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                color: row.place === 0 ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
                                                  : "transparent"
             }
             contentItem: Item {
@@ -53,17 +54,17 @@ Column {
                         width: 7
                         height: 7
                         radius: 3.5
-                        color: row.modelData.place === 0 ? Theme.accent
-                             : row.modelData.place > 0 ? Qt.rgba(Theme.secondary.r, Theme.secondary.g, Theme.secondary.b, 0.3)
+                        color: row.place === 0 ? Theme.accent
+                             : row.place > 0 ? Qt.rgba(Theme.secondary.r, Theme.secondary.g, Theme.secondary.b, 0.3)
                              : Theme.secondary
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 15 - (tag.visible ? tag.implicitWidth + 8 : 0)
-                        text: row.modelData.label
+                        text: row.label
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: row.modelData.place > 0 ? Theme.secondary : Theme.text
+                        color: row.place > 0 ? Theme.secondary : Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                     }
@@ -71,7 +72,7 @@ Column {
                         id: tag
                         objectName: "historyPresentTag"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: row.modelData.place === 0
+                        visible: row.place === 0
                         text: qsTr("hiện tại")
                         color: Theme.accent
                         font.family: Theme.fontFamily
@@ -86,7 +87,7 @@ Column {
 
     Text {
         objectName: "historyEmptyNote"
-        visible: history.hasCurrent && history.rows.length === 1
+        visible: history.hasCurrent && history.rows.count === 1
         width: panel.width
         padding: 8
         wrapMode: Text.WordWrap

@@ -11,6 +11,10 @@
 
 namespace velmora::ui {
 
+SnapshotListState::SnapshotListState(QObject* parent) : LibraryView(parent) {
+    connect(this, &SnapshotListState::changed, this, [this] { m_rows.setRows(rows()); });
+}
+
 void SnapshotListState::setLibrary(Library* library) {
     const auto refresh = [this] { this->refresh(); };
     if (!bindLibrary(m_library, library, this, {},

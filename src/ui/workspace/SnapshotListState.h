@@ -2,6 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -19,14 +20,16 @@ namespace velmora::ui {
 class SnapshotListState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // Roles rowId, name and inUse; inUse while its settings equal the photo's present ones.
+    Q_PROPERTY(velmora::ui::RowsModel* rows READ rowsModel CONSTANT)
 
 public:
-    using LibraryView::LibraryView;
+    explicit SnapshotListState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
+    // Each row: {id, name, inUse}.
     QVariantList rows() const;
+    RowsModel* rowsModel() { return &m_rows; }
 
     // A blank name takes the default "Snapshot N · dd/MM HH:mm".
     Q_INVOKABLE void save(const QString& name);
@@ -41,6 +44,7 @@ private:
     void refresh();
 
     CurrentPhotoWatch m_photo;
+    RowsModel m_rows{{{"rowId", "id"}, "name", "inUse"}, QStringLiteral("id"), this};
 };
 
 }  // namespace velmora::ui

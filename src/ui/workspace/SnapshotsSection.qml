@@ -63,7 +63,7 @@ Column {
     }
     Text {
         objectName: "snapshotHint"
-        visible: snapshots.rows.length === 0
+        visible: snapshots.rows.count === 0
         width: section.width
         wrapMode: Text.WordWrap
         text: qsTr("Lưu lại các phiên bản chỉnh sửa (ví dụ: màu ấm, đen trắng) để so sánh và quay lại.")
@@ -76,7 +76,9 @@ Column {
         delegate: AbstractButton {
             id: row
             required property int index
-            required property var modelData
+            required property string rowId
+            required property string name
+            required property bool inUse
             objectName: "snapshotRow" + index
             width: section.width
             implicitHeight: line.implicitHeight + 12
@@ -97,7 +99,7 @@ Column {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 19 - (tag.visible ? tag.implicitWidth + 8 : 0)
-                        text: row.modelData.name
+                        text: row.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -109,7 +111,7 @@ Column {
                         id: tag
                         objectName: "snapshotInUse"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: row.modelData.inUse
+                        visible: row.inUse
                         text: qsTr("đang dùng")
                         color: Theme.accent
                         font.family: Theme.fontFamily
@@ -118,15 +120,15 @@ Column {
                     }
                 }
             }
-            onClicked: snapshots.apply(modelData.id)
+            onClicked: snapshots.apply(row.rowId)
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Bấm để áp dụng lại snapshot này")
             ToolTip.delay: 700
 
             AppContextMenu {
-                title: row.modelData.name
+                title: row.name
                 sections: function() {
-                    const id = row.modelData.id
+                    const id = row.rowId
                     return [
                         [MenuActions.entry({ title: qsTr("Lưu chỉnh sửa hiện tại vào snapshot này"),
                                              icon: "square.and.arrow.down",

@@ -2,6 +2,7 @@
 // record's bytes against a fresh encoding: the file format is the same both ways.
 #include "camera/ManualLoop.h"
 #include "library/CatalogEncoder.h"
+#include "library/CatalogReader.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoRecordText.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <stop_token>
 
 namespace velmora {
 namespace {
@@ -195,6 +197,71 @@ TEST(CatalogReader, KeepsTheOrderOfPhotosAndOfThoseLeftOut) {
     ASSERT_EQ(decoded->file.photos.size(), 600u);
     EXPECT_EQ(decoded->file.photos[3], catalog.photos[4]);
     EXPECT_EQ(decoded->file.photos.back(), catalog.photos.back());
+}
+
+// Photos read in runs arrive whole and in file order, whatever the run's size against the chunks
+// read side by side; a photo that is no JSON fails the reading after the runs before it, and a
+// stop asked for during a run ends the reading before the next.
+TEST(CatalogReader, HandsOverRunsInOrderUntilAFailureOrAStop) {
+    CatalogFile catalog;
+    for (std::size_t i = 0; i < 700; ++i) catalog.photos.push_back(editedRecord(i));
+    Json stored = Json::parse(*encodeCatalog(catalog));
+    for (std::size_t i = 5; i < 700; i += 50) stored["photos"][i]["rating"] = "five";  // left out
+    const std::string text = stored.dump();
+    const auto reader = CatalogReader::open(CatalogText::copy(text));
+    ASSERT_TRUE(reader);
+    struct Case {
+        std::size_t begin, end, perRun;
+    };
+    const std::vector<Case> cases = {{0, 700, 700}, {0, 700, 300},    {0, 700, 129},
+                                     {650, 700, 1}, {690, 700, 1000}, {3, 3, 10}};
+    const auto leftOut = [](std::size_t i) { return i % 50 == 5; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.begin << ".." << c.end << " by " << c.perRun);
+        std::vector<std::string> skipped;
+        std::vector<Uuid> ids;
+        std::vector<std::size_t> sizes;
+        const auto read = reader->runs(c.begin, c.end, c.perRun, skipped, {}, [&](PhotoRun run) {
+            EXPECT_EQ(run.records.size(), run.bytes.size());
+            sizes.push_back(run.records.size());
+            for (const PhotoRecord& record : run.records) ids.push_back(record.id);
+        });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, CatalogReader::RunsEnd::Done);
+        std::vector<Uuid> expected;
+        std::vector<std::size_t> expectedSizes;
+        for (std::size_t i = c.begin; i < c.end; ++i) {
+            if ((i - c.begin) % c.perRun == 0) expectedSizes.push_back(0);
+            if (leftOut(i)) continue;
+            expected.push_back(catalog.photos[i].id);
+            ++expectedSizes.back();
+        }
+        EXPECT_EQ(sizes, expectedSizes);
+        EXPECT_EQ(ids, expected);
+        EXPECT_EQ(skipped.size(), c.end - c.begin - expected.size());
+    }
+
+    // Photo 400 no JSON: the runs before it, then the failure.
+    const std::string id = "\"" + catalog.photos[400].id.string() + "\"";
+    const std::string broken = replaced(text, id, id + " 1");
+    const auto brokenReader = CatalogReader::open(CatalogText::copy(broken));
+    ASSERT_TRUE(brokenReader);
+    std::vector<std::string> skipped;
+    std::size_t delivered = 0;
+    const auto failed =
+        brokenReader->runs(0, 700, 100, skipped, {}, [&](PhotoRun run) { delivered += run.records.size() + 2; });
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(delivered, 400u) << "four whole runs";
+
+    std::stop_source stop;
+    std::size_t runs = 0;
+    const auto stopped = reader->runs(0, 700, 100, skipped, stop.get_token(), [&](PhotoRun) {
+        ++runs;
+        stop.request_stop();
+    });
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(*stopped, CatalogReader::RunsEnd::Stopped);
+    EXPECT_EQ(runs, 1u);
 }
 
 // The store reads a file as the reader reads its text.

@@ -211,6 +211,13 @@ int appLife(const Run& run, Stage stage) {
             if (!queued.contains(uid)) log.line("queued " + uid);
         queued = std::move(now);
     });
+    // Each attempt's start, to tell time waiting for a slot from time spent uploading.
+    std::set<std::string> running = engine.running();
+    QObject::connect(&engine, &LiveShare::uploadingChanged, [&] {
+        for (const auto& key : engine.running())
+            if (!running.contains(key)) log.line("running " + key.substr(key.rfind('/') + 1));
+        running = engine.running();
+    });
     QObject::connect(&engine, &LiveShare::jobDropped,
                      [&](const QString& key) { log.line("dropped " + key.toStdString()); });
     QTimer sampler;
@@ -357,7 +364,8 @@ void checkResults(const Run& run, const Service& service, const Uplink& uplink, 
     std::map<std::string, long long> arrivedAt;            // by file name, the first arrival
     std::map<std::string, std::set<std::string>> imports;  // by file name
     std::set<std::string> dropped;
-    std::map<std::string, long long> queuedAt;  // by photo uid, the first time its job was queued
+    std::map<std::string, long long> queuedAt;             // by photo uid, the first time its job was queued
+    std::map<std::string, std::vector<long long>> runsOf;  // by photo uid, when each attempt started
     for (const auto& line : logLines(run.root / "app-log.txt")) {
         const std::string& what = line[0];
         const long long at = std::stoll(line.back());
@@ -365,6 +373,7 @@ void checkResults(const Run& run, const Service& service, const Uplink& uplink, 
         else if (what == "import" && line.size() == 4) imports[line[1]].insert(line[2]);
         else if (what == "dropped" && line.size() == 3) dropped.insert(line[1]);
         else if (what == "queued" && line.size() == 3) queuedAt.emplace(line[1], at);
+        else if (what == "running" && line.size() == 3) runsOf[line[1]].push_back(at);
         else if (what == "queue" && line.size() == 3) report.queueOverTime.push_back(std::stoi(line[1]));
         else if (what == "stall" && line.size() == 3)
             report.longestStallMs = std::max(report.longestStallMs, std::stoll(line[1]));
@@ -392,8 +401,12 @@ void checkResults(const Run& run, const Service& service, const Uplink& uplink, 
         if (const auto held = heldAt.find(uid); held != heldAt.end() && arrivedAt.contains(name)) {
             report.latencyMs.push_back(held->second - arrivedAt.at(name));
             const auto queuedFound = queuedAt.find(uid);
+            const auto runs = runsOf.find(uid);
+            const bool ran = runs != runsOf.end() && !runs->second.empty();
             report.photos.push_back({name, held->second - arrivedAt.at(name),
-                                     queuedFound == queuedAt.end() ? -1 : queuedFound->second - arrivedAt.at(name)});
+                                     queuedFound == queuedAt.end() ? -1 : queuedFound->second - arrivedAt.at(name),
+                                     ran ? runs->second.front() - arrivedAt.at(name) : -1,
+                                     ran ? int(runs->second.size()) : 0});
         }
 
     // Retries and bytes, from the service's request log.

@@ -37,8 +37,10 @@ struct Report {
     std::vector<long long> latencyMs;   // per photo: its arrival to the service holding it
     struct Photo {
         std::string name;
-        long long heldMs = 0;     // arrival to the service holding it
-        long long queuedMs = -1;  // arrival to its upload job in the queue (-1: never seen queued)
+        long long heldMs = 0;      // arrival to the service holding it
+        long long queuedMs = -1;   // arrival to its upload job in the queue (-1: never seen queued)
+        long long startedMs = -1;  // arrival to the first attempt's start
+        int attempts = 0;
     };
     std::vector<Photo> photos;
     std::vector<int> queueOverTime;      // queued and running jobs, once a second of the app's lives

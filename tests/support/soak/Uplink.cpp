@@ -228,8 +228,7 @@ void Uplink::relay(int client) {
                 toServiceSent = 0;
                 released = book(std::size_t(read));
             } else if (read == 0) {
-                clientEnded = true;
-                ::shutdown(service, SHUT_WR);
+                break;  // the client closed: a reply under way has no one to go to (no client here half-closes)
             } else if (errno != EAGAIN && errno != EINTR) {
                 break;  // the client went
             }

@@ -120,13 +120,25 @@ TEST_F(InfoPanelTest, FactsLeaveOutWhatThePhotoDoesNotHave) {
     QmlHarness ui(QSize(300, 700));
     loadPanel(ui);
     auto* info = ui.root()->findChild<ui::InfoPanelState*>();
+    // Each fact is drawn as a row of its caption and value.
+    const auto expectDrawn = [&] {
+        ui.settle();
+        EXPECT_EQ(info->factRows()->rowCount(), info->facts().size());
+        for (const QVariant& row : info->facts()) {
+            const QVariantMap fact = row.toMap();
+            EXPECT_EQ(ui.property(QStringLiteral("fact_") + fact.value("caption").toString(), "text").toString(),
+                      fact.value("value").toString());
+        }
+    };
     QStringList captions;
     for (const QVariant& row : info->facts()) captions.append(row.toMap().value("caption").toString());
     EXPECT_EQ(captions, (QStringList{"Tên file", "Nhập lúc", "Thư mục"}));
+    expectDrawn();
     photos[0]->setExportedURL(folder / "Xuat" / "IMG_1000_edit.jpg");
     captions.clear();
     for (const QVariant& row : info->facts()) captions.append(row.toMap().value("caption").toString());
     EXPECT_EQ(captions, (QStringList{"Tên file", "Nhập lúc", "Đã xuất", "Thư mục"}));
+    expectDrawn();
 }
 
 }  // namespace

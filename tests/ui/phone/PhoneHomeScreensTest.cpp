@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(app->start());
         ASSERT_TRUE(startedUp.wait(30000));
         app->mainWindow()->resize(390, 844);
-        QTest::qWaitFor([&] { return app->mainWindow()->contentItem()->height() >= 780; }, 5000);
+        ASSERT_TRUE(eventually([&] { return app->mainWindow()->contentItem()->height() >= 780; }))
+            << "the window takes the phone's size";
         ASSERT_TRUE(eventually([&] { return homeState() != nullptr; })) << "the phone home shows";
     }
 

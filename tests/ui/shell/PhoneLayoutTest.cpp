@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(app->start());
         ASSERT_TRUE(startedUp.wait(30000));
         app->mainWindow()->resize(390, 844);
-        QTest::qWaitFor([&] { return app->mainWindow()->contentItem()->height() >= 780; }, 5000);
+        ASSERT_TRUE(eventually([&] { return app->mainWindow()->contentItem()->height() >= 780; }))
+            << "the window takes the phone's size";
     }
     void TearDown() override {
         app.reset();
@@ -210,6 +211,9 @@ TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
     ASSERT_GE(row, 0);
     QMetaObject::invokeMethod(state, "tapStrip", Q_ARG(int, row));
     ASSERT_TRUE(eventually([&] { return find("pick:finish2") != nullptr && find("pick:finish2")->isVisible(); }));
+    QQuickItem* finishArt = findItem(find("pick:finish2"), QStringLiteral("pickArt"));
+    ASSERT_NE(finishArt, nullptr);
+    EXPECT_TRUE(finishArt->isVisible()) << "a finish shows its picture";
     QObject* picker = state->property("picker").value<QObject*>();
     QMetaObject::invokeMethod(picker, "choose", Q_ARG(int, 2));
     EXPECT_EQ(first->settings().beauty.extra.skinFinish, 2);

@@ -3,13 +3,16 @@
 #include "library/JsonOutline.h"
 #include "library/PhotoRecordReader.h"
 
-#include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_pipeline.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 namespace velmora {
@@ -301,6 +304,42 @@ std::string photoLeftOut(std::size_t index, std::string_view text, const std::st
     return what + ": " + why;
 }
 
+// Photos read side by side: each one's record, its text, whether it read and why not.
+struct PhotoChunk {
+    PhotoChunk(std::size_t from, std::size_t count)
+        : from(from), records(count), texts(count), states(count, PhotoState::Read), problems(count), newer(count, 0) {}
+
+    std::size_t size() const { return records.size(); }
+
+    void read(PhotoRecordReader& reader, std::size_t i, std::string_view text) {
+        texts[i] = trimmed(text);
+        states[i] = PhotoState::Read;
+        if (texts[i].empty()) {
+            states[i] = PhotoState::NotJson;
+            problems[i] = "an empty element";
+            return;
+        }
+        try {
+            switch (reader.read(texts[i], records[i], problems[i])) {
+            case PhotoRecordReader::Outcome::Read: break;
+            case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
+            case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
+            }
+        } catch (const std::exception& e) {
+            // A fault no rule names fails the file, as it did before, instead of the task.
+            states[i] = PhotoState::NotJson;
+            problems[i] = e.what();
+        }
+    }
+
+    std::size_t from;  // in the catalog
+    std::vector<PhotoRecord> records;
+    std::vector<std::string_view> texts;
+    std::vector<PhotoState> states;
+    std::vector<std::string> problems;
+    std::vector<char> newer;  // read from the overlay
+};
+
 // Whether each photo is edited must be known before anything lists it. Where the reader could not
 // tell from a document's text, it is decoded; equal texts (unedited photos saved by an older
 // release are alike) once.
@@ -365,82 +404,110 @@ Result<CatalogFile> CatalogReader::head(std::vector<std::string>& skipped) const
 }
 
 Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const {
+    PhotoRun whole;
+    const auto read = runs(begin, end, std::numeric_limits<std::size_t>::max(), skipped, {},
+                           [&whole](PhotoRun run) { whole = std::move(run); });
+    if (!read) return tl::unexpected(read.error());
+    return whole;
+}
+
+Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_t end, std::size_t perRun,
+                                                   std::vector<std::string>& skipped, std::stop_token stop,
+                                                   const std::function<void(PhotoRun)>& take) const {
     end = std::min(end, m_photos.size());
     begin = std::min(begin, end);
-    const std::size_t count = end - begin;
-    std::vector<PhotoRecord> records(count);  // decoded in place
-    std::vector<std::string_view> texts(count);
-    std::vector<PhotoState> states(count, PhotoState::Read);
-    std::vector<std::string> problems(count);
-    std::vector<char> newer(count, 0);  // read from the overlay
-    for (std::size_t i = 0; i < count && !m_overlaid.empty(); ++i) newer[i] = m_overlaid[begin + i];
-    const auto read = [&](PhotoRecordReader& reader, std::size_t i, std::string_view text) {
-        texts[i] = trimmed(text);
-        states[i] = PhotoState::Read;
-        if (texts[i].empty()) {
-            states[i] = PhotoState::NotJson;
-            problems[i] = "an empty element";
-            return;
-        }
-        try {
-            switch (reader.read(texts[i], records[i], problems[i])) {
-            case PhotoRecordReader::Outcome::Read: break;
-            case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
-            case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
-            }
-        } catch (const std::exception& e) {
-            // A fault no rule names fails the file, as it did before, instead of the task.
-            states[i] = PhotoState::NotJson;
-            problems[i] = e.what();
-        }
+    perRun = std::max<std::size_t>(1, perRun);
+    const auto runEnd = [&](std::size_t at) {
+        return begin + std::min((at - begin) / perRun * perRun + perRun, end - begin);
     };
     tbb::enumerable_thread_specific<std::unique_ptr<PhotoRecordReader>> readers, overlayReaders;
+    const auto readerFor = [&](bool newer) -> PhotoRecordReader& {
+        auto& reader = newer ? overlayReaders.local() : readers.local();
+        if (!reader) reader = std::make_unique<PhotoRecordReader>(newer ? m_overlaySource : m_text, kDeepestRecord);
+        return *reader;
+    };
     const auto& file = m_filePhotos.empty() ? m_photos : m_filePhotos;
-    constexpr std::size_t kPhotosPerTask = 32;
-    // A few thousand photos at a time, their pages given back after: the text a read holds stays
-    // small however large the run.
-    constexpr std::size_t kPhotosPerStretch = 4'096;
-    for (std::size_t from = 0; from < count; from += kPhotosPerStretch) {
-        const std::size_t until = std::min(count, from + kPhotosPerStretch);
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(from, until, kPhotosPerTask), [&](const auto& range) {
-            for (std::size_t i = range.begin(); i != range.end(); ++i) {
-                auto& reader = newer[i] ? overlayReaders.local() : readers.local();
-                if (!reader)
-                    reader = std::make_unique<PhotoRecordReader>(newer[i] ? m_overlaySource : m_text, kDeepestRecord);
-                read(*reader, i, m_photos[begin + i]);
-            }
-        });
-        // A newer text that does not read gives way to the file's own: it never costs the photo.
-        for (std::size_t i = from; i < until; ++i) {
-            if (!newer[i] || states[i] == PhotoState::Read) continue;
-            m_overlayFailures.push_back(photoLeftOut(begin + i, texts[i], problems[i]));
-            newer[i] = 0;
-            records[i] = {};
-            auto& reader = readers.local();
-            if (!reader) reader = std::make_unique<PhotoRecordReader>(m_text, kDeepestRecord);
-            read(*reader, i, file[begin + i]);
+
+    // The photos are read in small chunks side by side and taken in file order, so no run waits
+    // for the slowest photo of the one before: the threads go on with the next while a run is
+    // listed. The chunks in flight are few, and each one's pages go back once it is taken: the
+    // text a read holds stays small however large the catalog.
+    constexpr std::size_t kPhotosPerChunk = 128;
+    std::size_t next = begin;
+    std::atomic<bool> ended = false;  // failed or stopped: no more chunks
+    std::optional<Error> failed;
+    std::atomic<bool> stopped = false;
+    PhotoRun run;
+    const auto parse = [&](const std::shared_ptr<PhotoChunk>& chunk) {
+        for (std::size_t i = 0; i < chunk->size(); ++i) {
+            const bool newer = !m_overlaid.empty() && m_overlaid[chunk->from + i];
+            chunk->newer[i] = newer;
+            chunk->read(readerFor(newer), i, m_photos[chunk->from + i]);
         }
-        const std::string_view first = file[begin + from], last = file[begin + until - 1];
+        return chunk;
+    };
+    const auto taken = [&](const std::shared_ptr<PhotoChunk>& chunk) {
+        if (ended) return;
+        // A newer text that does not read gives way to the file's own: it never costs the photo.
+        for (std::size_t i = 0; i < chunk->size(); ++i) {
+            if (!chunk->newer[i] || chunk->states[i] == PhotoState::Read) continue;
+            m_overlayFailures.push_back(photoLeftOut(chunk->from + i, chunk->texts[i], chunk->problems[i]));
+            chunk->newer[i] = 0;
+            chunk->records[i] = {};
+            chunk->read(readerFor(false), i, file[chunk->from + i]);
+        }
+        const std::string_view first = file[chunk->from], last = file[chunk->from + chunk->size() - 1];
         m_text->release({first.data(), std::size_t(last.data() + last.size() - first.data())});
-    }
+        for (std::size_t i = 0; i < chunk->size(); ++i) {
+            switch (chunk->states[i]) {
+            case PhotoState::NotJson:
+                failed = parseFailure(chunk->problems[i]).value();
+                ended = true;
+                return;
+            case PhotoState::LeftOut:
+                skipped.push_back(photoLeftOut(chunk->from + i, chunk->texts[i], chunk->problems[i]));
+                break;
+            case PhotoState::Read:
+                run.records.push_back(std::move(chunk->records[i]));
+                run.bytes.push_back({chunk->newer[i] ? m_overlaySource : m_text, chunk->texts[i]});
+                break;
+            }
+        }
+        if (chunk->from + chunk->size() != runEnd(chunk->from)) return;
+        if (stop.stop_requested()) {
+            stopped = true;
+            ended = true;
+            return;
+        }
+        settleNeutrality(run.records);
+        take(std::exchange(run, {}));
+    };
+    const auto tokens = std::size_t(2 * std::max(1, tbb::this_task_arena::max_concurrency()));
+    tbb::parallel_pipeline(
+        tokens, tbb::make_filter<void, std::shared_ptr<PhotoChunk>>(
+                    tbb::filter_mode::serial_in_order,
+                    [&](tbb::flow_control& control) -> std::shared_ptr<PhotoChunk> {
+                        if (next == begin && next < end && stop.stop_requested()) {
+                            stopped = true;
+                            ended = true;
+                        }
+                        if (ended || next >= end) {
+                            control.stop();
+                            return nullptr;
+                        }
+                        const std::size_t until = std::min(next + kPhotosPerChunk, runEnd(next));
+                        auto chunk = std::make_shared<PhotoChunk>(next, until - next);
+                        next = until;
+                        return chunk;
+                    }) &
+                    tbb::make_filter<std::shared_ptr<PhotoChunk>, std::shared_ptr<PhotoChunk>>(
+                        tbb::filter_mode::parallel, parse) &
+                    tbb::make_filter<std::shared_ptr<PhotoChunk>, void>(tbb::filter_mode::serial_in_order, taken));
     readers.clear();
     overlayReaders.clear();
-
-    PhotoRun run;
-    run.records.reserve(count);
-    run.bytes.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        switch (states[i]) {
-        case PhotoState::NotJson: return parseFailure(problems[i]);
-        case PhotoState::LeftOut: skipped.push_back(photoLeftOut(begin + i, texts[i], problems[i])); break;
-        case PhotoState::Read:
-            run.records.push_back(std::move(records[i]));
-            run.bytes.push_back({newer[i] ? m_overlaySource : m_text, texts[i]});
-            break;
-        }
-    }
-    settleNeutrality(run.records);
-    return run;
+    if (failed) return tl::unexpected(std::move(*failed));
+    if (stopped) return RunsEnd::Stopped;
+    return RunsEnd::Done;
 }
 
 void CatalogReader::overlay(std::shared_ptr<const CatalogText> source,

@@ -5,9 +5,11 @@
 #include "util/Error.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +40,12 @@ public:
     // out and named in `skipped`; one that is not even JSON fails the run. The pages of the run's
     // text go back to the page cache afterwards.
     Result<PhotoRun> photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const;
+    // The same for photos [begin, end) in runs of `perRun`, each handed to `take` in file order
+    // once all of it is read, while the photos after it are read on. Before each run, a stop
+    // requested ends the reading: Stopped. Fails as `photos` does, after the runs before.
+    enum class RunsEnd { Done, Stopped };
+    Result<RunsEnd> runs(std::size_t begin, std::size_t end, std::size_t perRun, std::vector<std::string>& skipped,
+                         std::stop_token stop, const std::function<void(PhotoRun)>& take) const;
 
     // Reads newer texts in place of some photos (by position) and keys, before anything is read:
     // the photos' bytes lie in `source`. Read by the same rules, they are decoded once, side by

@@ -93,15 +93,13 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     if (!head) return unreadable(head.error().message);
     if (parts.head) parts.head(*head);
 
-    const std::size_t perRun = std::max<std::size_t>(1, parts.photosPerRun);
-    for (std::size_t begin = 0; begin < reader->photoCount(); begin += std::min(perRun, reader->photoCount() - begin)) {
-        if (stop.stop_requested()) {
-            outcome.state = LoadOutcome::State::Stopped;
-            return outcome;
-        }
-        auto run = reader->photos(begin, begin + std::min(perRun, reader->photoCount() - begin), skipped);
-        if (!run) return unreadable(run.error().message);
-        if (parts.photos) parts.photos(std::move(*run));
+    const auto read = reader->runs(0, reader->photoCount(), parts.photosPerRun, skipped, stop, [&parts](PhotoRun run) {
+        if (parts.photos) parts.photos(std::move(run));
+    });
+    if (!read) return unreadable(read.error().message);
+    if (*read == CatalogReader::RunsEnd::Stopped) {
+        outcome.state = LoadOutcome::State::Stopped;
+        return outcome;
     }
     for (const auto& failed : reader->overlayFailures()) journalFailed("not applied: " + failed);
     if (!skipped.empty()) {

@@ -9,10 +9,11 @@
 namespace velmora {
 
 class ExportJob;
+class GoogleDrive;
 class LiveShare;
 
 // What the exports ask of the uploads above them: the early and the final hand-off of written
-// files to the cloud copies, the current re-upload run, and the engine of the cloud albums.
+// files to the cloud copies, the current re-upload run, the engine of the cloud albums and Google.
 class ExportUploads {
 public:
     // One written file to the project's cloud album; true when it was queued.
@@ -25,6 +26,8 @@ public:
     // A job changed: the run tells its watchers when the job is one of its own.
     virtual void exportJobChanged(const ExportJob& job) = 0;
     virtual LiveShare& liveShare() const = 0;
+    // Google Photos and Google Drive, when signed in.
+    virtual GoogleDrive* googleDrive() const = 0;
 
 protected:
     ~ExportUploads() = default;

@@ -3,10 +3,10 @@
 #include "library/Projects.h"
 
 #include "library/BrowsingState.h"
-#include "library/ImportSettings.h"
-#include "library/Importer.h"
-#include "library/Library.h"
+#include "library/Desktop.h"
+#include "library/ImportSettingsStore.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -56,20 +56,25 @@ Date captureTime(const PhotoItem& photo) {
 
 }  // namespace
 
-Projects::Projects(Library& library) : m_library(library) {}
+Projects::Projects(Parts parts) : m_parts(std::move(parts)) {}
 
-void Projects::openAlbum(const Uuid& id) { m_library.navigation()->openProject(id); }
+void Projects::setActiveSession(std::optional<Uuid> id) {
+    m_parts.catalog.setActiveSessionID(id);
+    Q_EMIT activeSessionChosen();
+}
+
+void Projects::openAlbum(const Uuid& id) { m_parts.navigation.openProject(id); }
 
 void Projects::newSession(const std::string& name) {
     const std::string cleaned = projectFolderName(name);
-    const auto& albums = m_library.albums();
+    const auto& albums = m_parts.catalog.albums();
     const auto taken = [&](const std::string& path) {
         return std::any_of(albums.begin(), albums.end(), [&](const Album& a) {
             const std::string* folder = a.kind.sessionPath();
             return folder && *folder == path;
         });
     };
-    const std::filesystem::path root(m_library.importer()->importSettings().rootFolder);
+    const std::filesystem::path root(m_parts.importSettings.importSettings().rootFolder);
     std::string folder = (root / cleaned).string();
     for (int n = 2; taken(folder); ++n) folder = (root / (cleaned + " (" + std::to_string(n) + ")")).string();
     std::error_code ignored;  // a project without its folder is marked missing later, not refused here
@@ -80,33 +85,32 @@ void Projects::newSession(const std::string& name) {
     project.name = std::filesystem::path(folder).filename().string();
     project.kind = Album::Kind::session(folder);
     project.created = Date::now();
-    m_library.catalog().albumsToChange().push_back(project);
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.setActiveSessionID(project.id);
-    m_library.browsing()->setSource(LibrarySource::album(project.id));
-    m_library.scheduleSave();
+    m_parts.catalog.albumsToChange().push_back(project);
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    setActiveSession(project.id);
+    m_parts.browsing.setSource(LibrarySource::album(project.id));
+    m_parts.catalog.scheduleSave();
 }
 
 const Album* Projects::ensureActiveSession() {
-    if (const Album* active = m_library.browsing()->activeSession()) return active;
+    if (const Album* active = m_parts.browsing.activeSession()) return active;
     if (std::getenv("VELMORA_CATALOG")) return nullptr;  // runs on a given catalog make no projects
     newSession(QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString());
-    return m_library.browsing()->activeSession();
+    return m_parts.browsing.activeSession();
 }
 
 void Projects::newShootingSession(const std::string& name) {
     newSession(name);
-    if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
-    Importer& importer = *m_library.importer();
-    ImportSettings settings = importer.importSettings();
+    if (m_parts.catalog.activeSessionID()) m_parts.navigation.openProject(*m_parts.catalog.activeSessionID());
+    ImportSettings settings = m_parts.importSettings.importSettings();
     settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
-    importer.setImportSettings(std::move(settings));
+    m_parts.importSettings.setImportSettings(std::move(settings));
 }
 
 // The folder's photos are referenced where they are; the active project does not change.
 void Projects::newProject(const std::filesystem::path& folder) {
     const std::string path = standardized(folder);
-    const auto& albums = m_library.albums();
+    const auto& albums = m_parts.catalog.albums();
     const auto existing = std::find_if(albums.begin(), albums.end(), [&](const Album& a) {
         const std::string* projectFolder = a.kind.sessionPath();
         return projectFolder && standardized(*projectFolder) == path;
@@ -120,29 +124,28 @@ void Projects::newProject(const std::filesystem::path& folder) {
         project.name = std::filesystem::path(path).filename().string();
         project.kind = Album::Kind::session(path);
         project.created = Date::now();
-        m_library.catalog().albumsToChange().push_back(std::move(project));
-        m_library.catalog().announce(PhotoCatalog::Change::Albums);
+        m_parts.catalog.albumsToChange().push_back(std::move(project));
+        m_parts.catalog.announce(PhotoCatalog::Change::Albums);
     }
-    m_library.navigation()->openProject(id);
+    m_parts.navigation.openProject(id);
     // Into this project by its id: no dated project is made for the import, and the photos join
     // this project wherever the user has gone meanwhile.
-    m_library.importer()->importInto({QUrl::fromLocalFile(QString::fromStdString(path))},
-                                     Importer::ImportRequest{.copy = false, .project = id});
-    m_library.scheduleSave();
+    Q_EMIT importWanted({QUrl::fromLocalFile(QString::fromStdString(path))},
+                        ImportRequest{.copy = false, .project = id});
+    m_parts.catalog.scheduleSave();
 }
 
 // The new project is shown and receives the files, while camera shots keep going to the project
 // that was active before (none when none was).
 void Projects::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
-    const std::optional<Uuid> before = m_library.activeSessionID();
+    const std::optional<Uuid> before = m_parts.catalog.activeSessionID();
     newSession(name);
-    if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
+    if (m_parts.catalog.activeSessionID()) m_parts.navigation.openProject(*m_parts.catalog.activeSessionID());
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
     // The import copies into the new project by its id while it runs on.
-    m_library.importer()->importInto(
-        urls, Importer::ImportRequest{.copy = std::nullopt, .project = m_library.activeSessionID()});
-    m_library.setActiveSessionID(before);
+    Q_EMIT importWanted(urls, ImportRequest{.copy = std::nullopt, .project = m_parts.catalog.activeSessionID()});
+    setActiveSession(before);
 }
 
 Album Projects::newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos) {
@@ -153,51 +156,62 @@ Album Projects::newAlbum(const std::string& name, std::optional<Uuid> parent, co
     for (const PhotoRef& photo : photos) album.photoIDs.push_back(photo->id);
     album.parentID = parent;
     album.created = Date::now();
-    m_library.catalog().albumsToChange().push_back(album);
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.scheduleSave();
+    m_parts.catalog.albumsToChange().push_back(album);
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.catalog.scheduleSave();
     return album;
+}
+
+void Projects::removePhotos(const std::set<Uuid>& ids) {
+    const PhotoCatalog::Batch batch(m_parts.catalog);
+    m_parts.catalog.removePhotos(ids);
+    m_parts.catalog.editAlbums([&](std::vector<Album>& albums) {
+        for (Album& a : albums) std::erase_if(a.photoIDs, [&](const Uuid& id) { return ids.contains(id); });
+        return true;
+    });
+    m_parts.browsing.refreshVisible(true);
+    m_parts.catalog.scheduleSave();
 }
 
 // The record goes; its photos stay in the library and nothing on disk is touched.
 void Projects::deleteAlbum(const Uuid& id) {
-    std::erase_if(m_library.catalog().albumsToChange(), [&](const Album& a) { return a.id == id; });
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    if (m_library.activeSessionID() == id) m_library.setActiveSessionID(std::nullopt);
-    BrowsingState& browsing = *m_library.browsing();
+    std::erase_if(m_parts.catalog.albumsToChange(), [&](const Album& a) { return a.id == id; });
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    if (m_parts.catalog.activeSessionID() == id) setActiveSession(std::nullopt);
+    BrowsingState& browsing = m_parts.browsing;
     if (browsing.source().kind == LibrarySource::Kind::Album && browsing.source().albumID == id)
         browsing.setSource(LibrarySource::fixed(LibrarySource::Kind::All));
-    m_library.scheduleSave();
+    m_parts.catalog.scheduleSave();
 }
 
 void Projects::rename(const Uuid& album, const std::string& name) {
-    Album* it = m_library.catalog().albumToChange(album);
+    Album* it = m_parts.catalog.albumToChange(album);
     if (!it || name.empty()) return;
     it->name = name;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.scheduleSave();
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.catalog.scheduleSave();
 }
 
 void Projects::revealSession(const std::optional<Album>& album) {
-    const Album* active = m_library.browsing()->activeSession();
+    const Album* active = m_parts.browsing.activeSession();
     const std::optional<Album> project = album ? album : (active ? std::optional<Album>(*active) : std::nullopt);
     if (!project) return;
-    if (const std::string* folder = project->kind.sessionPath()) m_library.desktop().reveal(*folder);
+    if (const std::string* folder = project->kind.sessionPath()) m_parts.desktop->reveal(*folder);
 }
 
 const Album* Projects::panelSession() const {
-    const Album* browsed = m_library.browsing()->currentProject();
-    return browsed && browsed->kind.isSession() ? browsed : m_library.browsing()->activeSession();
+    const Album* browsed = m_parts.browsing.currentProject();
+    return browsed && browsed->kind.isSession() ? browsed : m_parts.browsing.activeSession();
 }
 
 // One project per folder holding loose photos; a "Goc" folder is named after its parent.
 void Projects::groupLooseIntoProjects() {
     std::unordered_set<Uuid> inProjects;
-    for (const Album& album : m_library.albums())
+    for (const Album& album : m_parts.catalog.albums())
         if (album.kind.isSession()) inProjects.insert(album.photoIDs.begin(), album.photoIDs.end());
     std::map<std::string, std::vector<PhotoRef>> byFolder;  // ordered by folder path
     std::size_t loose = 0;
-    for (const PhotoRef& photo : m_library.items()) {
+    for (const PhotoRef& photo : m_parts.catalog.items()) {
         if (inProjects.contains(photo->id)) continue;
         byFolder[photo->url.parent_path().string()].push_back(photo);
         ++loose;
@@ -214,21 +228,21 @@ void Projects::groupLooseIntoProjects() {
         project.created = (*std::min_element(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) {
                               return a->added < b->added;
                           }))->added;
-        m_library.catalog().albumsToChange().push_back(std::move(project));
+        m_parts.catalog.albumsToChange().push_back(std::move(project));
     }
     if (!byFolder.empty()) {
-        m_library.catalog().announce(PhotoCatalog::Change::Albums);
-        m_library.navigation()->setLastMessage(
+        m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+        m_parts.navigation.setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
                            {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
     }
-    m_library.scheduleSave();
+    m_parts.catalog.scheduleSave();
 }
 
 PhotoRef Projects::cover(const Album& album) const {
     if (album.coverID)
-        if (PhotoRef chosen = m_library.photo(*album.coverID)) return chosen;
-    const std::vector<PhotoRef> members = m_library.browsing()->photos(LibrarySource::album(album.id));
+        if (PhotoRef chosen = m_parts.catalog.photo(*album.coverID)) return chosen;
+    const std::vector<PhotoRef> members = m_parts.browsing.photos(LibrarySource::album(album.id));
     return members.empty() ? nullptr : members.front();
 }
 

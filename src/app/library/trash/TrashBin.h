@@ -13,13 +13,26 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class CatalogKeeper;
+class Navigation;
+class PhotoCatalog;
+class PhotoSnapshots;
+class PresetUse;
+class Projects;
+class Questions;
+class SelectionState;
+class Upkeep;
+class UserDefaults;
+struct LibraryOptions;
 
 // The library's trash: projects, albums, photos, presets and snapshots become restorable entries
 // at the front of the trash list, each operation ends with an undo offer, and the files of trashed
@@ -29,7 +42,24 @@ class TrashBin : public QObject {
     Q_OBJECT
 
 public:
-    explicit TrashBin(Library& library);
+    // The parts it trashes from and restores to, all of which outlive it; its file moves stop at
+    // `stopWork`.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        SelectionState& selection;
+        Navigation& navigation;
+        Questions& questions;
+        PhotoSnapshots& snapshots;
+        PresetUse& presets;
+        Projects& projects;
+        Upkeep& upkeep;
+        CatalogKeeper& keeper;
+        UserDefaults& settingsStore;  // the presets' tombstones
+        const LibraryOptions& options;
+        std::stop_token stopWork;
+    };
+    explicit TrashBin(Parts parts, QObject* parent = nullptr);
     ~TrashBin() override;
 
     // Ask first, then trash; nothing when no project (or no such album) is given.
@@ -92,8 +122,9 @@ private:
     bool finishRestore(const Uuid& entry, const std::map<std::string, std::string>& remapped, long long stranded);
     void removeAfterSave(std::vector<std::filesystem::path> journals);
     void setTrashProgress(std::optional<FileProgress> progress);
+    void passStep(std::string_view step) const;
 
-    Library& m_library;
+    Parts m_parts;
     int m_trashWorkPending = 0;
     std::set<Uuid> m_restoring;  // entries whose files are on their way back
     std::optional<FileProgress> m_trashProgress;

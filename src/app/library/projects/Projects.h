@@ -1,24 +1,45 @@
 #pragma once
 
 #include "library/Album.h"
+#include "library/ImportRequest.h"
 #include "library/PhotoItem.h"
 #include "util/Uuid.h"
 
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class Desktop;
+class ImportSettingsStore;
+class Navigation;
+class PhotoCatalog;
 
 // The projects and albums the main window and the home screen make, open, rename, delete and
 // reveal, with the catalog's upkeep of loose photos and album covers.
-class Projects {
+class Projects : public QObject {
+    Q_OBJECT
+
 public:
-    // Works on the catalog, the browsed source and the imports of `library`, which outlives it.
-    explicit Projects(Library& library);
+    // The parts it works with, all of which outlive it. `desktop` is the library's slot, which
+    // tests fill with their own.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        Navigation& navigation;
+        ImportSettingsStore& importSettings;
+        const std::shared_ptr<Desktop>& desktop;
+    };
+    explicit Projects(Parts parts);
 
     // A new project folder under the import root ("Phien" for a blank name, " (2)", " (3)", ...
     // when a project already has the folder), with its "Goc" subfolder; it becomes the active
@@ -36,6 +57,8 @@ public:
     // The photos road: a new project named `name` receives the chosen files and folders; the active
     // project (where tethered shots go) stays what it was.
     void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // Takes photos out of the library and every album; their files stay.
+    void removePhotos(const std::set<Uuid>& ids);
     // Removes the album; the active project and the browsed source let go of it.
     void deleteAlbum(const Uuid& id);
     // Shows the project's folder in the file manager (the active project when none is given).
@@ -54,8 +77,16 @@ public:
     // The album's cover: the photo named by coverID when held, else its first photo, else none.
     PhotoRef cover(const Album& album) const;
 
+Q_SIGNALS:
+    // The active project was chosen again (also the same one, or none).
+    void activeSessionChosen();
+    // A new project receives files: they are to be imported as `request` says.
+    void importWanted(const QList<QUrl>& urls, const velmora::ImportRequest& request);
+
 private:
-    Library& m_library;
+    void setActiveSession(std::optional<Uuid> id);
+
+    Parts m_parts;
 };
 
 }  // namespace velmora

@@ -22,8 +22,13 @@
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class Desktop;
+class ImportSettingsStore;
 class LiveShare;
+class Navigation;
+class PhotoCatalog;
+class PhotoLoading;
 struct Album;
 
 // The export jobs of the library and what happens to their files: the queue that runs them with
@@ -36,8 +41,18 @@ class Exports : public QObject {
     Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
 
 public:
-    // Works on `library`, which outlives it, and hands finished files to `uploads`.
-    Exports(Library& library, ExportUploads& uploads);
+    // The parts it exports from, all of which outlive it; finished files go to `uploads`.
+    // `desktop` is the library's slot, which tests fill with their own.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        Navigation& navigation;
+        PhotoLoading& loading;
+        ImportSettingsStore& importSettings;
+        const std::shared_ptr<Desktop>& desktop;
+        ExportUploads& uploads;
+    };
+    explicit Exports(Parts parts);
     ~Exports() override;
 
     ExportQueue& queue() { return *m_queue; }
@@ -131,7 +146,7 @@ private:
     ExportedPhoto exportedFile(const std::filesystem::path& file) const;
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
 
-    Library& m_library;
+    Parts m_parts;
     ExportUploads& m_uploads;
     bool m_showExportJobs = false;
     std::optional<ExportSheetTab> m_exportSheetTab;

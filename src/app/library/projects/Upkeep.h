@@ -5,25 +5,36 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <stop_token>
 
 namespace velmora {
 
-class Library;
+class BrowsingState;
+class DispatchQueue;
+class ImportSettingsStore;
+class Navigation;
+class PhotoCatalog;
 
-// Keeping the library in step with the disk: the start-up of its parts, the photos and projects
-// whose files or folders were deleted behind its back, and the sessions of the earlier product
-// that become projects when no catalog can be read.
+// Keeping the library in step with the disk: the photos and projects whose files or folders were
+// deleted behind its back, and the sessions of the earlier product that become projects when no
+// catalog can be read.
 class Upkeep : public QObject {
     Q_OBJECT
 
 public:
-    // Looks after `library`, which outlives it; its background scans stop at `stop`.
-    Upkeep(Library& library, std::stop_token stop);
-
-    // Restores what the parts keep between runs and opens the catalog (the library's constructor).
-    void startUp();
+    // The parts it looks after, all of which outlive it; `scans` runs its background scans, which
+    // stop at `stop`.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        Navigation& navigation;
+        ImportSettingsStore& importSettings;
+        DispatchQueue& scans;
+        std::stop_token stop;
+    };
+    explicit Upkeep(Parts parts);
 
     // Photos whose file is gone while its folder is there (virtual copies follow their original).
     const std::set<Uuid>& missingPhotos() const { return m_missingPhotos; }
@@ -49,12 +60,13 @@ public:
 Q_SIGNALS:
     void missingPhotosChanged();
     void missingProjectsChanged();
+    // The active project was chosen again (none, for one whose folder is gone).
+    void activeSessionChosen();
 
 private:
-    void startWarmUp();
+    void setActiveSession(std::optional<Uuid> id);
 
-    Library& m_library;
-    std::stop_token m_stop;
+    Parts m_parts;
     std::set<Uuid> m_missingProjects;
     std::set<Uuid> m_missingPhotos;
     std::uint64_t m_missingPhotosScan = 0;  // the newest scan; an older one that ends later is dropped

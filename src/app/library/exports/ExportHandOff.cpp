@@ -5,10 +5,8 @@
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -26,23 +24,23 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Album* project = this->project(photos);
     const Uuid projectID = project ? project->id : looseAlbumID();
     const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
-    GoogleDrive* google = m_library.uploads()->googleDrive();
+    GoogleDrive* google = m_uploads.googleDrive();
     const bool connected = google && google->tokens();
 
     if (toPhotos) {
         if (connected && google->photosGranted()) {
             google->enqueue(files, projectID, projectName, true);
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Photos"), files.size()));
         } else {
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
         }
     }
 
     if (toNimbra) {
         if (!project) {
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
         } else {
             std::vector<ExportedPhoto> kept;
@@ -53,7 +51,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);
             else if (!sentEarly.empty())
-                m_library.navigation()->setLastMessage(localizedCount(
+                m_parts.navigation.setLastMessage(localizedCount(
                     QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), sentEarly.size()));
         }
     }
@@ -65,7 +63,7 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (!upload && !project->googleDriveAuto.value_or(false)) return;
     if (!connected) {
         if (upload)
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
         return;
     }
@@ -80,18 +78,18 @@ void Exports::afterExport(const std::vector<ExportedPhoto>& exported, const std:
         if (written.contains(photo->id.string()))
             prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
     google->setPrints(prints);
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
 }
 
 void Exports::setGoogleDriveAuto(bool on, const Uuid& project) {
-    auto albums = m_library.catalog().albums();
+    auto albums = m_parts.catalog.albums();
     const auto found =
         std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
     if (found == albums.end()) return;
     found->googleDriveAuto = on;
-    m_library.catalog().setAlbums(std::move(albums));
-    m_library.catalog().scheduleSave();
+    m_parts.catalog.setAlbums(std::move(albums));
+    m_parts.catalog.scheduleSave();
 }
 
 }  // namespace velmora

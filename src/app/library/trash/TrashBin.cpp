@@ -4,8 +4,9 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
@@ -49,23 +50,27 @@ std::map<std::string, std::vector<Uuid>> memberships(const std::vector<Album>& a
 
 }  // namespace
 
-TrashBin::TrashBin(Library& library) : QObject(&library), m_library(library) {}
+TrashBin::TrashBin(Parts parts, QObject* parent) : QObject(parent), m_parts(std::move(parts)) {}
 
 TrashBin::~TrashBin() = default;
+
+void TrashBin::passStep(std::string_view step) const {
+    if (m_parts.options.stepHook) m_parts.options.stepHook(step);
+}
 
 fs::path TrashBin::trashFolder() { return paths::appData() / "Trash"; }
 
 void TrashBin::addToTrash(TrashEntry entry) {
-    m_library.m_catalog.trashToChange().insert(m_library.m_catalog.trashToChange().begin(), std::move(entry));
-    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
+    m_parts.catalog.trashToChange().insert(m_parts.catalog.trashToChange().begin(), std::move(entry));
+    m_parts.catalog.announce(PhotoCatalog::Change::Trash);
 }
 
 void TrashBin::trashProjects(const std::set<Uuid>& ids) {
     std::vector<Uuid> made;
-    for (const Album& project : m_library.browsing()->sessions()) {
+    for (const Album& project : m_parts.browsing.sessions()) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
-        for (const Album& other : m_library.albums())
+        for (const Album& other : m_parts.catalog.albums())
             if (other.kind.isSession() && other.id != project.id)
                 elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
         std::set<Uuid> own;
@@ -77,27 +82,27 @@ void TrashBin::trashProjects(const std::set<Uuid>& ids) {
         // In the project's own order, so that a restore puts them back into other albums in that order.
         for (const Uuid& id : project.photoIDs)
             if (own.contains(id))
-                if (const PhotoRef held = m_library.photo(id)) entry.photos.push_back(held->record());
-        entry.memberships = memberships(m_library.albums(), own, project.id);
+                if (const PhotoRef held = m_parts.catalog.photo(id)) entry.photos.push_back(held->record());
+        entry.memberships = memberships(m_parts.catalog.albums(), own, project.id);
         made.push_back(entry.id);
         addToTrash(std::move(entry));
-        m_library.projects()->deleteAlbum(project.id);
-        m_library.removeFromLibrary(own, true);
+        m_parts.projects.deleteAlbum(project.id);
+        m_parts.projects.removePhotos(own);
     }
     if (made.empty()) return;
-    m_library.upkeep()->checkMissingProjects();
-    m_library.scheduleSave();
+    m_parts.upkeep.checkMissingProjects();
+    m_parts.catalog.scheduleSave();
     offerTrashUndo(made);
 }
 
 void TrashBin::trashAlbum(const Uuid& id) {
-    const Album* found = m_library.album(id);
+    const Album* found = m_parts.catalog.album(id);
     if (!found) return;
     TrashEntry entry = newEntry(TrashEntry::Kind::Album, found->name);
     entry.album = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.projects()->deleteAlbum(id);
+    m_parts.projects.deleteAlbum(id);
     offerTrashUndo({made});
 }
 
@@ -105,14 +110,14 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     std::set<Uuid> remaining = ids;
     std::set<Uuid> gone;
     for (const Uuid& id : ids)
-        if (m_library.upkeep()->missingPhotos().contains(id)) gone.insert(id);
+        if (m_parts.upkeep.missingPhotos().contains(id)) gone.insert(id);
     if (!gone.empty()) {
         // Their files are already gone from disk: nothing is left to keep in the trash.
-        m_library.removeFromLibrary(gone, true);
+        m_parts.projects.removePhotos(gone);
         for (const Uuid& id : gone) remaining.erase(id);
-        m_library.upkeep()->forgetMissingPhotos(gone);
+        m_parts.upkeep.forgetMissingPhotos(gone);
         if (remaining.empty()) {
-            m_library.navigation()->setLastMessage(
+            m_parts.navigation.setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));
             return;
         }
@@ -121,22 +126,22 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         // Virtual copies share the file of the photo they copy, so they go with it.
         std::set<Uuid> originals;
         for (const Uuid& id : remaining)
-            if (const PhotoRef held = m_library.photo(id); held && !held->copyOf) originals.insert(id);
-        for (const PhotoRef& item : m_library.items())
+            if (const PhotoRef held = m_parts.catalog.photo(id); held && !held->copyOf) originals.insert(id);
+        for (const PhotoRef& item : m_parts.catalog.items())
             if (item->copyOf && originals.contains(*item->copyOf)) remaining.insert(item->id);
     }
     if (remaining.empty()) return;
 
     std::string title;
     if (remaining.size() == 1) {
-        if (const PhotoRef only = m_library.photo(*remaining.begin())) title = only->name();
+        if (const PhotoRef only = m_parts.catalog.photo(*remaining.begin())) title = only->name();
     } else {
         title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), remaining.size());
     }
     TrashEntry entry = newEntry(TrashEntry::Kind::Photos, std::move(title));
-    for (const PhotoRef& item : m_library.items())
+    for (const PhotoRef& item : m_parts.catalog.items())
         if (remaining.contains(item->id)) entry.photos.push_back(item->record());
-    entry.memberships = memberships(m_library.albums(), remaining, std::nullopt);
+    entry.memberships = memberships(m_parts.catalog.albums(), remaining, std::nullopt);
 
     // Record, save, then move: until the save is on disk the files stay where the catalog
     // says; after it, each file is either moved or still at its old place, which a restore
@@ -144,7 +149,7 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     std::vector<std::pair<fs::path, fs::path>> moves;
     if (moveFiles) {
         const fs::path folder = trashFolder() / entry.id.string();
-        for (const PhotoRef& item : m_library.items()) {
+        for (const PhotoRef& item : m_parts.catalog.items()) {
             if (!remaining.contains(item->id) || item->copyOf) continue;
             const std::string before = item->url.string();
             if (entry.files.contains(before)) continue;
@@ -157,14 +162,14 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     }
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.removeFromLibrary(remaining, true);
+    m_parts.projects.removePhotos(remaining);
     offerTrashUndo({made});
-    m_library.passStep("trash.recorded");
+    passStep("trash.recorded");
     if (moves.empty()) return;
     ++m_trashWorkPending;
-    m_library.catalogKeeper()->afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
+    m_parts.keeper.afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
         // Restored before its save was on disk: its files never left.
-        if (std::ranges::find(m_library.trash(), made, &TrashEntry::id) == m_library.trash().end()) {
+        if (std::ranges::find(m_parts.catalog.trash(), made, &TrashEntry::id) == m_parts.catalog.trash().end()) {
             --m_trashWorkPending;
             return;
         }
@@ -180,11 +185,11 @@ void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
 }
 
 void TrashBin::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs::path>> moves) {
-    m_library.passStep("trash.saved");
+    passStep("trash.saved");
     FileProgress progress{.files = 0, .totalFiles = (long long)moves.size(), .bytes = 0, .totalBytes = 0};
     setTrashProgress(progress);
-    m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_library.m_stopWork.get_token(),
-                        owner = m_library.catalogKeeper()->catalogURL(), ops = m_library.m_options.fileOps]() mutable {
+    m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_parts.stopWork,
+                        owner = m_parts.keeper.catalogURL(), ops = m_parts.options.fileOps]() mutable {
         std::vector<long long> sizes;
         for (const auto& [before, after] : moves) {
             std::error_code error;
@@ -205,7 +210,7 @@ void TrashBin::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, f
             // A copy into the trash (from another drive) is private like the folder that holds it.
             if (stop.stop_requested() || !moveWithoutReplacing(before, after, *ops, 0600))
                 stayed.push_back(before.string());
-            m_library.passStep("trash.moved");
+            passStep("trash.moved");
             ++progress.files;
             progress.bytes += sizes[i];
             QMetaObject::invokeMethod(
@@ -224,14 +229,14 @@ void TrashBin::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, f
 
 void TrashBin::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& stayed) {
     if (stayed.empty()) return;
-    m_library.m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+    m_parts.catalog.editTrash([&](std::vector<TrashEntry>& entries) {
         const auto entry = std::ranges::find(entries, made, &TrashEntry::id);
         if (entry == entries.end()) return false;
         for (const std::string& before : stayed) entry->files.erase(before);
         return true;
     });
-    m_library.scheduleSave();
-    m_library.navigation()->setLastMessage(
+    m_parts.catalog.scheduleSave();
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                            "Không chuyển được %n file vào Thùng rác; file vẫn "
                                            "nằm ở chỗ cũ."),
@@ -249,13 +254,13 @@ void TrashBin::trashPreset(const Preset& preset) {
     entry.preset = preset;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.presetUse()->deletePreset(preset);
-    m_library.scheduleSave();
+    m_parts.presets.deletePreset(preset);
+    m_parts.catalog.scheduleSave();
     offerTrashUndo({made});
 }
 
 void TrashBin::trashSnapshot(const Uuid& id) {
-    const PhotoRef item = m_library.selectionState()->current();
+    const PhotoRef item = m_parts.selection.current();
     if (!item) return;
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
@@ -265,7 +270,7 @@ void TrashBin::trashSnapshot(const Uuid& id) {
     entry.snapshot = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    m_library.snapshots()->deleteSnapshot(id);
+    m_parts.snapshots.deleteSnapshot(id);
     offerTrashUndo({made});
 }
 

@@ -10,10 +10,8 @@
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
 #include "library/Album.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "service/Api.h"
 #include "util/Localized.h"
 
@@ -61,7 +59,7 @@ std::string Exports::folderKey(const std::vector<std::filesystem::path>& files) 
 }
 
 const Album* Exports::projectTitled(const std::string& title) const {
-    for (const Album& album : m_library.catalog().albums())
+    for (const Album& album : m_parts.catalog.albums())
         if (album.kind.isSession() && sameTitle(album.name, title)) return &album;
     return nullptr;
 }
@@ -72,7 +70,7 @@ ExportedPhoto Exports::exportedFile(const std::filesystem::path& file) const {
         for (const ExportRecord::File& written : record.files) {
             if (written.path != path || !written.photo) continue;
             const auto id = Uuid::parse(*written.photo);
-            if (const PhotoRef item = id ? m_library.catalog().photo(*id) : nullptr)
+            if (const PhotoRef item = id ? m_parts.catalog.photo(*id) : nullptr)
                 return {item->id.string(), item->name(), file};
         }
     return ExportedPhoto::forFile(file);
@@ -101,7 +99,7 @@ void Exports::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& 
 
 QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
                                         std::optional<LiveAlbumOptions> options) {
-    const Album* project = m_library.catalog().album(projectID);
+    const Album* project = m_parts.catalog.album(projectID);
     if (!project || files.empty()) co_return;
     std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
     if (!gallery) {
@@ -110,19 +108,19 @@ QCoro::Task<> Exports::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid p
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            m_library.navigation()->setLastMessage(m_uploads.liveShare().report(created.error()));
+            m_parts.navigation.setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
-        PhotoCatalog& catalog = m_library.catalog();
+        PhotoCatalog& catalog = m_parts.catalog;
         Album* found = catalog.albumToChange(projectID);
         if (!found) co_return;  // the project went meanwhile: the new album stays unused
         found->delivery = *created;
         catalog.announce(PhotoCatalog::Change::Albums);
-        m_library.catalog().scheduleSave();
+        m_parts.catalog.scheduleSave();
         gallery = *created;
     }
     queueExported(files, *gallery, true);
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
 }
 
@@ -130,7 +128,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
                                       std::optional<LiveAlbumOptions> options) {
     const std::vector<std::filesystem::path> kept = uploadable(files);
     if (kept.empty()) {
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
         co_return;
     }
@@ -152,7 +150,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         auto created = co_await creation;
         if (!self) co_return;
         if (!created) {
-            m_library.navigation()->setLastMessage(m_uploads.liveShare().report(created.error()));
+            m_parts.navigation.setLastMessage(m_uploads.liveShare().report(created.error()));
             co_return;
         }
         m_uploads.liveShare().setFolder(key, *created);
@@ -160,7 +158,7 @@ QCoro::Task<> Exports::uploadExported(std::vector<std::filesystem::path> files, 
         gallery = *created;
     }
     queueExported(exported, *gallery, false);
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
 }
 
@@ -171,7 +169,7 @@ void Exports::queueExported(const std::vector<ExportedPhoto>& files, const LiveG
                        {.full = gallery.full.value_or(false), .replace = true});
         if (!storePrints) continue;
         const auto id = Uuid::parse(exported.uid);
-        if (const PhotoRef item = id ? m_library.catalog().photo(*id) : nullptr)
+        if (const PhotoRef item = id ? m_parts.catalog.photo(*id) : nullptr)
             engine.rememberPrint(item->settings(), gallery.id, *id);
     }
 }

@@ -1,9 +1,9 @@
 // Sessions of the earlier product, each a folder with a "session.glintworks.json", become
 // projects when the library finds no readable catalog.
 #include "library/CatalogFile.h"
-#include "library/Importer.h"
-#include "library/Library.h"
+#include "library/ImportSettingsStore.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Upkeep.h"
 #include "util/FileIO.h"
 #include "util/Localized.h"
@@ -39,7 +39,7 @@ std::optional<LegacySessionFile> readSessionFile(const std::filesystem::path& fo
 void Upkeep::migrateLegacySessions() {
     std::vector<std::filesystem::path> entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(m_library.importer()->importSettings().rootFolder, error), end;
+    for (std::filesystem::directory_iterator it(m_parts.importSettings.importSettings().rootFolder, error), end;
          !error && it != end; it.increment(error))
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end(),
@@ -51,23 +51,23 @@ void Upkeep::migrateLegacySessions() {
         Album project{.id = Uuid::random(), .name = session->name, .kind = Album::Kind::session(entry.string())};
         project.created = creationDate(entry).value_or(Date::now());
         for (const LegacySessionFile::Photo& stored : session->photos) {
-            if (!std::filesystem::exists(stored.path, error) || m_library.photoAtPath(stored.path)) continue;
+            if (!std::filesystem::exists(stored.path, error) || m_parts.catalog.photoAtPath(stored.path)) continue;
             auto photo = std::make_shared<PhotoItem>(Uuid::random(), stored.path, stored.settings,
                                                      stored.fromCamera.value_or(false));
             photo->setRating(stored.rating);
             photo->meta = PhotoMeta::read(photo->url);
             project.photoIDs.push_back(photo->id);
-            m_library.registerPhoto(std::move(photo));
+            m_parts.catalog.registerPhoto(std::move(photo));
         }
-        std::vector<Album> albums = m_library.albums();
+        std::vector<Album> albums = m_parts.catalog.albums();
         albums.push_back(std::move(project));
         const Uuid id = albums.back().id;
-        m_library.setAlbums(std::move(albums));
-        m_library.setActiveSessionID(id);  // each in turn: the last one migrated stays active
+        m_parts.catalog.setAlbums(std::move(albums));
+        setActiveSession(id);  // each in turn: the last one migrated stays active
     }
-    if (!m_library.albums().empty())
-        m_library.navigation()->setLastMessage(localizedCount(
-            QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), m_library.albums().size()));
+    if (!m_parts.catalog.albums().empty())
+        m_parts.navigation.setLastMessage(localizedCount(
+            QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), m_parts.catalog.albums().size()));
 }
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 // The questions asked before projects, albums and photos go to the trash.
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/LibraryAlert.h"
 #include "library/PhotoCatalog.h"
 #include "library/Questions.h"
@@ -34,7 +33,7 @@ LibraryAlert question(std::string title, std::string message, std::function<void
 
 void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
     std::vector<Album> targets;
-    for (const Album& project : m_library.browsing()->sessions())
+    for (const Album& project : m_parts.browsing.sessions())
         if (ids.contains(project.id)) targets.push_back(project);
     if (targets.empty()) return;
 
@@ -60,13 +59,13 @@ void TrashBin::deleteProjectsAsking(const std::set<Uuid>& ids) {
                                                         "vẫn xem được ảnh đã gửi."));
     std::set<Uuid> chosen;
     for (const Album& project : targets) chosen.insert(project.id);
-    m_library.questions()->ask(question(title, message, [this, chosen] { trashProjects(chosen); }));
+    m_parts.questions.ask(question(title, message, [this, chosen] { trashProjects(chosen); }));
 }
 
 void TrashBin::deleteAlbumAsking(const Uuid& id) {
-    const Album* found = m_library.catalog().album(id);
+    const Album* found = m_parts.catalog.album(id);
     if (!found) return;
-    m_library.questions()->ask(
+    m_parts.questions.ask(
         question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
                  localized(kRestorable) + " " +
                      localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
@@ -76,11 +75,11 @@ void TrashBin::deleteAlbumAsking(const Uuid& id) {
 void TrashBin::trash(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
     if (std::all_of(ids.begin(), ids.end(),
-                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
+                    [&](const Uuid& id) { return m_parts.upkeep.missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }
-    m_library.questions()->ask(
+    m_parts.questions.ask(
         question(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh và file gốc?"), ids.size()),
                  localized(QT_TRANSLATE_NOOP("Velmora",
                                              "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
@@ -91,18 +90,18 @@ void TrashBin::trash(const std::set<Uuid>& ids) {
 void TrashBin::removeFromLibraryAsking(const std::set<Uuid>& ids) {
     if (ids.empty()) return;
     if (std::all_of(ids.begin(), ids.end(),
-                    [&](const Uuid& id) { return m_library.upkeep()->missingPhotos().contains(id); })) {
+                    [&](const Uuid& id) { return m_parts.upkeep.missingPhotos().contains(id); })) {
         deleteMissingAsking(ids);
         return;
     }
-    m_library.questions()->ask(question(
+    m_parts.questions.ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh khỏi thư viện?"), ids.size()),
         localized(kRestorable) + " " + localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
         [this, ids] { trashPhotos(ids, false); }));
 }
 
 void TrashBin::deleteMissingAsking(const std::set<Uuid>& ids) {
-    m_library.questions()->ask(question(
+    m_parts.questions.ask(question(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa hẳn %n ảnh đã bị xóa?"), ids.size()),
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "

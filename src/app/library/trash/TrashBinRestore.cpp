@@ -2,10 +2,12 @@
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/FileMove.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/RestoreJournal.h"
+#include "library/StandardDefaults.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashBin.h"
 #include "library/TrashEntry.h"
@@ -155,7 +157,7 @@ void TrashBin::setUndoOffer(std::optional<UndoOffer> offer) {
 
 void TrashBin::offerTrashUndo(const std::vector<Uuid>& entries) {
     std::vector<const TrashEntry*> found;
-    for (const TrashEntry& entry : m_library.trash())
+    for (const TrashEntry& entry : m_parts.catalog.trash())
         if (std::find(entries.begin(), entries.end(), entry.id) != entries.end()) found.push_back(&entry);
     if (found.empty()) return;
     const std::string message =
@@ -178,7 +180,7 @@ void TrashBin::offerTrashUndo(const std::vector<Uuid>& entries) {
                           self->restoreThen(*id, [self, tally](bool restored) {
                               tally->restored += restored ? 1 : 0;
                               if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                              self->m_library.navigation()->setLastMessage(localizedCount(
+                              self->m_parts.navigation.setLastMessage(localizedCount(
                                   QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
                           });
                   }});
@@ -190,13 +192,13 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
     const auto report = [&done](bool restored) {
         if (done) done(restored);
     };
-    const auto found = std::ranges::find(m_library.trash(), id, &TrashEntry::id);
-    if (found == m_library.trash().end() || m_restoring.contains(id)) return report(false);
+    const auto found = std::ranges::find(m_parts.catalog.trash(), id, &TrashEntry::id);
+    if (found == m_parts.catalog.trash().end() || m_restoring.contains(id)) return report(false);
     // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
     // trash rather than vanish.
     if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot &&
-        !m_library.photo(*found->photoID)) {
-        m_library.navigation()->setLastMessage(
+        !m_parts.catalog.photo(*found->photoID)) {
+        m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora",
                                         "Không khôi phục được “%@”: ảnh của snapshot không còn "
                                         "trong thư viện."),
@@ -212,16 +214,15 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
     setTrashProgress(
         FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
     m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
-                        journalFolder = restoreJournalFolder(trashFolder()),
-                        owner = m_library.catalogKeeper()->catalogURL(), ops = m_library.m_options.fileOps,
-                        stop = m_library.m_stopWork.get_token(), done = std::move(done)]() mutable {
+                        journalFolder = restoreJournalFolder(trashFolder()), owner = m_parts.keeper.catalogURL(),
+                        ops = m_parts.options.fileOps, stop = m_parts.stopWork, done = std::move(done)]() mutable {
         FilesBack back;
         {
             RestoreJournal journal(journalFolder, id, owner, *ops);
             back = moveFilesBack(files, folder, journal, *ops, stop, [this](const FileProgress& progress) {
                 QMetaObject::invokeMethod(
                     this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
-                m_library.passStep("restore.moved");
+                passStep("restore.moved");
             });
         }
         QMetaObject::invokeMethod(
@@ -242,7 +243,7 @@ void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> do
 // failed save keeps them for the next start-up.
 void TrashBin::removeAfterSave(std::vector<std::filesystem::path> journals) {
     ++m_trashWorkPending;
-    m_library.catalogKeeper()->afterCatalogWritten([this, journals = std::move(journals)](bool written) {
+    m_parts.keeper.afterCatalogWritten([this, journals = std::move(journals)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
@@ -259,54 +260,53 @@ void TrashBin::removeAfterSave(std::vector<std::filesystem::path> journals) {
 }
 
 bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::string>& remapped, long long stranded) {
-    std::vector<TrashEntry>& inTrash = m_library.m_catalog.trashToChange();
+    std::vector<TrashEntry>& inTrash = m_parts.catalog.trashToChange();
     const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
     if (found == inTrash.end()) return false;
     // Views hear of the restored photos, albums and trash once each, however many photos return.
-    const PhotoCatalog::Batch batch(m_library.m_catalog);
+    const PhotoCatalog::Batch batch(m_parts.catalog);
     const TrashEntry entry = std::move(*found);
     inTrash.erase(found);
-    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
+    m_parts.catalog.announce(PhotoCatalog::Change::Trash);
     const auto remap = [&remapped](const std::string& path) { return remappedPath(remapped, path); };
 
     std::vector<PhotoRef> returning;
     for (PhotoRecord record : entry.photos) {
-        if (m_library.photo(record.id)) continue;
+        if (m_parts.catalog.photo(record.id)) continue;
         record.path = remap(record.path);
         returning.push_back(std::make_shared<PhotoItem>(record));
     }
-    m_library.m_catalog.registerPhotos(std::move(returning));
+    m_parts.catalog.registerPhotos(std::move(returning));
 
     switch (entry.kind) {
     case TrashEntry::Kind::Project:
     case TrashEntry::Kind::Album:
-        if (entry.album && !m_library.album(entry.album->id)) {
+        if (entry.album && !m_parts.catalog.album(entry.album->id)) {
             Album restored = *entry.album;
-            std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !m_library.photo(photoID); });
+            std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !m_parts.catalog.photo(photoID); });
             if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remap(session->path);
-            m_library.m_catalog.albumsToChange().push_back(std::move(restored));
-            m_library.m_catalog.announce(PhotoCatalog::Change::Albums);
+            m_parts.catalog.albumsToChange().push_back(std::move(restored));
+            m_parts.catalog.announce(PhotoCatalog::Change::Albums);
         }
         break;
     case TrashEntry::Kind::Photos: break;
     case TrashEntry::Kind::Preset: {
-        PresetUse& presets = *m_library.presetUse();
+        PresetUse& presets = m_parts.presets;
         if (entry.preset && std::none_of(presets.m_presets.begin(), presets.m_presets.end(),
                                          [&](const Preset& p) { return p.id == entry.preset->id; })) {
             presets.m_presets.push_back(*entry.preset);
             Q_EMIT presets.presetsChanged();
-            auto tombstones =
-                Library::load<std::map<std::string, double>>("presetTombstones", m_library.settingsStore())
-                    .value_or(std::map<std::string, double>{});
+            auto tombstones = loadStored<std::map<std::string, double>>("presetTombstones", m_parts.settingsStore)
+                                  .value_or(std::map<std::string, double>{});
             tombstones.erase(entry.preset->id.string());
-            Library::save(tombstones, "presetTombstones", m_library.settingsStore());
+            saveStored(tombstones, "presetTombstones", m_parts.settingsStore);
             presets.presetChanged(entry.preset->id, false);
         }
         break;
     }
     case TrashEntry::Kind::Snapshot:
         if (entry.photoID && entry.snapshot)
-            if (const PhotoRef owner = m_library.photo(*entry.photoID)) {
+            if (const PhotoRef owner = m_parts.catalog.photo(*entry.photoID)) {
                 std::vector<Snapshot> snapshots = owner->snapshots();
                 if (std::none_of(snapshots.begin(), snapshots.end(),
                                  [&](const Snapshot& s) { return s.id == entry.snapshot->id; })) {
@@ -321,9 +321,9 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
     // In the entry's photo order: the map's key order is the ids' and would shuffle album members.
     for (const PhotoRecord& record : entry.photos) {
         const auto held = entry.memberships.find(record.id.string());
-        if (held == entry.memberships.end() || !m_library.photo(record.id)) continue;
+        if (held == entry.memberships.end() || !m_parts.catalog.photo(record.id)) continue;
         for (const Uuid& albumID : held->second) {
-            Album* member = m_library.m_catalog.albumToChange(albumID);
+            Album* member = m_parts.catalog.albumToChange(albumID);
             if (!member ||
                 std::find(member->photoIDs.begin(), member->photoIDs.end(), record.id) != member->photoIDs.end())
                 continue;
@@ -331,21 +331,19 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
             rejoined = true;
         }
     }
-    if (rejoined) m_library.m_catalog.announce(PhotoCatalog::Change::Albums);
+    if (rejoined) m_parts.catalog.announce(PhotoCatalog::Change::Albums);
 
     if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album)
-        m_library.upkeep()->checkMissingProjects();
-    m_library.browsing()->refreshVisible(true);
-    m_library.scheduleSave();
+        m_parts.upkeep.checkMissingProjects();
+    m_parts.browsing.refreshVisible(true);
+    m_parts.catalog.scheduleSave();
     if (stranded > 0)
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
                                                "nằm trong thư mục Thùng rác"),
                            stranded, {entry.title}));
-    else
-        m_library.navigation()->setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+    else m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
 
@@ -353,7 +351,7 @@ bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::st
 // start-up reports and keeps, never a catalog naming deleted files.
 void TrashBin::purge(const std::set<Uuid>& entries) {
     std::vector<TrashEntry> purged;
-    std::vector<TrashEntry>& inTrash = m_library.m_catalog.trashToChange();
+    std::vector<TrashEntry>& inTrash = m_parts.catalog.trashToChange();
     for (auto it = inTrash.begin(); it != inTrash.end();) {
         // An entry on its way back is no longer the trash's to delete.
         if (!entries.contains(it->id) || m_restoring.contains(it->id)) {
@@ -364,31 +362,31 @@ void TrashBin::purge(const std::set<Uuid>& entries) {
         it = inTrash.erase(it);
     }
     if (purged.empty()) {
-        m_library.scheduleSave();
+        m_parts.catalog.scheduleSave();
         return;
     }
-    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
+    m_parts.catalog.announce(PhotoCatalog::Change::Trash);
     std::vector<fs::path> folders;
     for (const TrashEntry& entry : purged) {
         folders.push_back(trashFolder() / entry.id.string());
         // A photo that is back in the library keeps its thumbnails.
         for (const PhotoRecord& record : entry.photos)
-            if (!m_library.photo(record.id)) ThumbnailStore::shared().forget(record.id);
+            if (!m_parts.catalog.photo(record.id)) ThumbnailStore::shared().forget(record.id);
     }
-    m_library.passStep("purge.recorded");
+    passStep("purge.recorded");
     ++m_trashWorkPending;
-    m_library.catalogKeeper()->afterCatalogWritten([this, folders = std::move(folders)](bool written) {
+    m_parts.keeper.afterCatalogWritten([this, folders = std::move(folders)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
         }
-        m_library.passStep("purge.saved");
+        passStep("purge.saved");
         m_trashQueue.async([this, folders] {
             for (const fs::path& folder : folders) {
                 std::error_code ignored;
                 fs::remove_all(folder, ignored);
             }
-            m_library.passStep("purge.deleted");
+            passStep("purge.deleted");
             QMetaObject::invokeMethod(
                 this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
         });
@@ -398,13 +396,13 @@ void TrashBin::purge(const std::set<Uuid>& entries) {
 void TrashBin::reconcileTrashFolder() {
     std::set<std::string> owned;
     std::vector<std::pair<Uuid, std::map<std::string, std::string>>> named;
-    for (const TrashEntry& entry : m_library.trash()) {
+    for (const TrashEntry& entry : m_parts.catalog.trash()) {
         owned.insert(entry.id.string());
         if (!entry.files.empty()) named.emplace_back(entry.id, entry.files);
     }
     ++m_trashWorkPending;
     m_trashQueue.async([this, owned = std::move(owned), named = std::move(named), folder = trashFolder(),
-                        catalogFile = m_library.catalogKeeper()->catalogURL()] {
+                        catalogFile = m_parts.keeper.catalogURL()] {
         std::vector<fs::path> unowned;
         std::error_code error;
         for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
@@ -427,7 +425,7 @@ void TrashBin::reconcileTrashFolder() {
             [this, unowned = std::move(unowned), repairs = std::move(repairs), journals = std::move(journals)] {
                 --m_trashWorkPending;
                 if (!repairs.empty()) {
-                    m_library.m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+                    m_parts.catalog.editTrash([&](std::vector<TrashEntry>& entries) {
                         for (const auto& [id, repair] : repairs) {
                             const auto entry = std::ranges::find(entries, id, &TrashEntry::id);
                             if (entry == entries.end()) continue;
@@ -439,13 +437,13 @@ void TrashBin::reconcileTrashFolder() {
                         }
                         return true;
                     });
-                    if (journals.empty()) m_library.scheduleSave();
+                    if (journals.empty()) m_parts.catalog.scheduleSave();
                     else removeAfterSave(journals);
                 }
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                m_library.navigation()->setLastMessage(
+                m_parts.navigation.setLastMessage(
                     localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                        "Có %n thư mục trong Thùng rác không thuộc mục "
                                                        "nào; đã giữ nguyên tại “%@”."),
@@ -458,7 +456,7 @@ void TrashBin::reconcileTrashFolder() {
 void TrashBin::purgeExpiredTrash() {
     const Date now = Date::now();
     std::set<Uuid> expired;
-    for (const TrashEntry& entry : m_library.trash())
+    for (const TrashEntry& entry : m_parts.catalog.trash())
         if (entry.expired(now)) expired.insert(entry.id);
     if (!expired.empty()) purge(expired);
 }

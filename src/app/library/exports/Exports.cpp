@@ -6,21 +6,20 @@
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Desktop.h"
-#include "library/Importer.h"
+#include "library/ImportSettingsStore.h"
 #include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoLoad.h"
 #include "library/PhotoLoading.h"
 
 #include "analysis/PhotoAnalyzer.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
-#include "library/Uploads.h"
 #include "render/AnalysisNeeds.h"
 #include "render/EditRenderer.h"
 #include "render/ExportAnalysis.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
+#include "util/UserDefaults.h"
 
 #include <QPointer>
 
@@ -46,11 +45,11 @@ std::size_t defaultAnalysisBudget() {
 
 class Exports::Host final : public ExportQueue::Host {
 public:
-    Host(Exports& exports, Library& library) : m_exports(exports), m_library(library) {}
+    explicit Host(Exports& exports) : m_exports(exports), m_parts(exports.m_parts) {}
 
     std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
         if (const Album* project = m_exports.project(libraryPhotos(photos))) return project->name;
-        return m_library.browsing()->title(m_library.browsing()->source());
+        return m_parts.browsing.title(m_parts.browsing.source());
     }
 
     std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
@@ -86,7 +85,7 @@ public:
         const std::filesystem::path file = photo->url;
         // Only as far as its edits read: a plain edit runs no detector.
         const AnalysisDepth depth = analysisDepthFor(photo->settings());
-        PhotoLoading& loading = *m_library.loading();
+        PhotoLoading& loading = m_parts.loading;
         (urgent ? loading.urgentQueue() : loading.backgroundQueue())
             .async([exports, loading = &loading, photo, file, depth] {
                 std::shared_ptr<const PhotoAnalysis> analysis;
@@ -148,14 +147,14 @@ public:
 
     void jobEnded() override {
         Q_EMIT m_exports.exportJobsChanged();
-        m_library.catalog().scheduleSave();
+        m_parts.catalog.scheduleSave();
     }
 
     void showJobs() override { m_exports.setShowExportJobs(true); }
-    void setLastMessage(std::string message) override { m_library.navigation()->setLastMessage(std::move(message)); }
-    void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
+    void setLastMessage(std::string message) override { m_parts.navigation.setLastMessage(std::move(message)); }
+    void reveal(const std::filesystem::path& folder) override { m_parts.desktop->reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
-    void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
+    void keepAwake(bool awake) override { m_parts.desktop->keepAwake(awake, ExportQueue::awakeReason()); }
 
     void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis,
                 std::shared_ptr<UnpackedRaw> unpacked, const std::string& problem) {
@@ -174,7 +173,7 @@ public:
         m_waiting.erase(photo->id);
         for (const auto& then : continuations) then();
         if (m_unwanted.erase(photo->id) > 0 && continuations.empty()) exportsEnded(photo);
-        m_library.loading()->exportReadEnded(photo);
+        m_parts.loading.exportReadEnded(photo);
     }
 
 private:
@@ -223,7 +222,7 @@ private:
     }
 
     Exports& m_exports;
-    Library& m_library;
+    Exports::Parts& m_parts;
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
     std::set<Uuid> m_unwanted;  // photos whose exports ended while their load ran
     std::set<Uuid> m_loading;
@@ -238,11 +237,11 @@ private:
     std::size_t m_analysisBudget = defaultAnalysisBudget();
 };
 
-Exports::Exports(Library& library, ExportUploads& uploads)
-    : m_library(library),
-      m_uploads(uploads),
-      m_host(std::make_unique<Host>(*this, library)),
-      m_queue(std::make_unique<ExportQueue>(*m_host, Library::defaults())) {
+Exports::Exports(Parts parts)
+    : m_parts(std::move(parts)),
+      m_uploads(m_parts.uploads),
+      m_host(std::make_unique<Host>(*this)),
+      m_queue(std::make_unique<ExportQueue>(*m_host, UserDefaults::shared())) {
     connect(m_queue.get(), &ExportQueue::jobsChanged, this, &Exports::exportJobsChanged);
     connect(m_queue.get(), &ExportQueue::historyChanged, this, &Exports::exportHistoryChanged);
     connect(m_queue.get(), &ExportQueue::settingsChanged, this, &Exports::exportSettingsChanged);
@@ -268,23 +267,23 @@ void Exports::setExportSheetTab(std::optional<ExportSheetTab> tab) {
 
 void Exports::chooseExportFolder() {
     QPointer<Exports> self(this);
-    m_library.desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
-                                     [self](std::optional<std::filesystem::path> chosen) {
-                                         if (!self || !chosen) return;
-                                         ExportSettings settings = self->exportSettings();
-                                         settings.folderPath = chosen->string();
-                                         self->setExportSettings(std::move(settings));
-                                     });
+    m_parts.desktop->chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
+                                  [self](std::optional<std::filesystem::path> chosen) {
+                                      if (!self || !chosen) return;
+                                      ExportSettings settings = self->exportSettings();
+                                      settings.folderPath = chosen->string();
+                                      self->setExportSettings(std::move(settings));
+                                  });
 }
 
 const Album* Exports::project(const std::vector<PhotoRef>& photos) const {
-    const LibrarySource& source = m_library.browsing()->source();
+    const LibrarySource& source = m_parts.browsing.source();
     if (source.kind == LibrarySource::Kind::Album)
-        if (const Album* browsed = m_library.catalog().album(source.albumID); browsed && browsed->kind.isSession())
+        if (const Album* browsed = m_parts.catalog.album(source.albumID); browsed && browsed->kind.isSession())
             return browsed;
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
-    for (const Album& candidate : m_library.catalog().albums())
+    for (const Album& candidate : m_parts.catalog.albums())
         if (candidate.kind.isSession() &&
             std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) != candidate.photoIDs.end())
             return &candidate;
@@ -308,12 +307,12 @@ std::filesystem::path exportsFolderIn(const std::filesystem::path& parent) {
 std::filesystem::path Exports::exportFolder(const PhotoRef& photo) const {
     if (const auto& fixed = exportSettings().folderPath) return *fixed;
     if (photo)
-        for (const Album& candidate : m_library.catalog().albums())
+        for (const Album& candidate : m_parts.catalog.albums())
             if (const std::string* folder = candidate.kind.sessionPath();
                 folder &&
                 std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return exportsFolderIn(*folder);
-    return exportsFolderIn(m_library.importer()->importSettings().rootFolder);
+    return exportsFolderIn(m_parts.importSettings.importSettings().rootFolder);
 }
 
 }  // namespace velmora
