@@ -192,11 +192,14 @@ int runMakeArt(const std::vector<std::string>& arguments) {
     if (!face) failArt("FAIL không thấy mặt");
     const ArtCrops crops = artCrops(*face, extent.width, extent.height);
 
+    // Every item shares the portrait's base retouch: under one key the stage cache keeps it and
+    // each render redoes only what its own choice changes.
+    const std::string cacheKey = "art " + source.string();
     int written = 0;
     for (const ArtItem& item : artItems(crops)) {
         EditSettings settings = portraitBase();
         item.change(settings);
-        const Image rendered = renderer.render(*proxy, *analysis, settings);
+        const Image rendered = renderer.render(*proxy, *analysis, settings, std::nullopt, cacheKey);
         if (writeThumbnail(renderer, rendered, item.crop, folder / item.fileName)) ++written;
     }
     std::printf("OK %d ảnh → %s\n", written, folderText(folder).c_str());

@@ -67,13 +67,33 @@ inline PixelBuffer renderTiled(const Image& image, const Rect& rect, int side) {
     return whole;
 }
 
-// The position of the first pixel where two buffers of one rectangle differ in any bit.
+// The position of the first pixel where two buffers of one rectangle differ in any bit. Whole rows
+// are compared first: test files build without optimisation, and a call per pixel would cost
+// seconds over a photo-sized buffer.
 inline std::string firstDifference(const PixelBuffer& a, const PixelBuffer& b) {
-    for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y)
-        for (int x = int(a.rect().x); x < int(a.rect().maxX()); ++x)
-            if (std::memcmp(&a.view().row(y)[x], &b.view().row(y)[x], sizeof(float4)) != 0)
+    const int x0 = int(a.rect().x), x1 = int(a.rect().maxX());
+    const PixelView va = a.view(), vb = b.view();
+    for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y) {
+        const float4 *ra = va.row(y), *rb = vb.row(y);
+        if (std::memcmp(ra + x0, rb + x0, sizeof(float4) * std::size_t(x1 - x0)) == 0) continue;
+        for (int x = x0; x < x1; ++x)
+            if (std::memcmp(ra + x, rb + x, sizeof(float4)) != 0)
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
     return "";
+}
+
+// How many pixels of `a` differ in any bit from those of `b` (one rectangle).
+inline int differingPixels(const PixelBuffer& a, const PixelBuffer& b) {
+    const int x0 = int(a.rect().x), x1 = int(a.rect().maxX());
+    const PixelView va = a.view(), vb = b.view();
+    int count = 0;
+    for (int y = int(a.rect().y); y < int(a.rect().maxY()); ++y) {
+        const float4 *ra = va.row(y), *rb = vb.row(y);
+        if (std::memcmp(ra + x0, rb + x0, sizeof(float4) * std::size_t(x1 - x0)) == 0) continue;
+        for (int x = x0; x < x1; ++x) count += std::memcmp(ra + x, rb + x, sizeof(float4)) != 0;
+    }
+    return count;
 }
 
 }  // namespace velmora::test

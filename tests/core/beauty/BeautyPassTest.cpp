@@ -36,6 +36,24 @@ bool clearlyOutside(int x, int y) {
     return true;
 }
 
+// A dark mark on a face: its centre (column, row from the top), radius and darkening.
+struct SpotMark {
+    double x, top, radius, dark;
+};
+
+// The share of its light a pixel keeps under the marks: a dip within three radii of each. A plain
+// loop, as this file builds unoptimised and the photo-sized fixtures call it for every pixel.
+double keptUnder(const std::vector<SpotMark>& marks, int x, int top) {
+    double keep = 1;
+    const SpotMark* const end = marks.data() + marks.size();
+    for (const SpotMark* m = marks.data(); m != end; ++m) {
+        const double dx = x + 0.5 - m->x, dy = top + 0.5 - m->top, d2 = dx * dx + dy * dy;
+        if (d2 < 9 * m->radius * m->radius)
+            keep = std::min(keep, 1 - m->dark * std::exp(-2 * d2 / (m->radius * m->radius)));
+    }
+    return keep;
+}
+
 TEST(BlemishRemoval, FullStrengthCutsSpotContrastAndLeavesEverythingOutsideTheSkinAlone) {
     const Portrait p;
     const EditRenderer renderer;
@@ -145,7 +163,7 @@ TEST(BlemishRemoval, BlendedTileByTileTheSamePixelsAsOverTheWholeLitRectangle) {
     constexpr double kCx = 700, kCy = 650, kR = 560;
     const auto inSkin = [&](int x, int top) { return std::hypot(x + 0.5 - kCx, top + 0.5 - kCy) <= kR; };
     // Dark spots and a few larger, darker moles spread over the face.
-    std::vector<std::array<double, 4>> marks;  // column, row from the top, radius, darkening
+    std::vector<SpotMark> marks;
     for (int i = 0; i < 28; ++i) {
         const double ring = i % 2 ? 0.92 : 0.45, angle = 0.3 + i * 0.2244;
         marks.push_back({kCx + ring * kR * std::cos(angle), kCy + ring * kR * std::sin(angle), 4.0 + 2 * (i % 6),
@@ -153,11 +171,7 @@ TEST(BlemishRemoval, BlendedTileByTileTheSamePixelsAsOverTheWholeLitRectangle) {
     }
     const Image frame = test::picture(kWidth, kHeight, [&](int x, int top) {
         if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
-        double keep = 1;
-        for (const auto& [mx, mt, r, dark] : marks) {
-            const double d2 = std::pow(x + 0.5 - mx, 2) + std::pow(top + 0.5 - mt, 2);
-            if (d2 < 9 * r * r) keep = std::min(keep, 1 - dark * std::exp(-2 * d2 / (r * r)));
-        }
+        const double keep = keptUnder(marks, x, top);
         const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
         return Portrait::linear(float((0.80 + grain) * keep), float((0.62 + grain) * keep),
                                 float((0.52 + grain) * keep));
@@ -185,14 +199,8 @@ TEST(BlemishRemoval, BlendedTileByTileTheSamePixelsAsOverTheWholeLitRectangle) {
         pass.inTiles = false;
         const Image whole = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
         const PixelBuffer got = render(inTiles, extent), want = render(whole, extent);
-        int changed = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const float4 a = got.at(x, y), b = want.at(x, y);
-                ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << y;
-                changed += !(b == before.at(x, y));
-            }
-        EXPECT_GT(changed, 1000);  // spots were found and filled
+        ASSERT_EQ(test::firstDifference(got, want), "");
+        EXPECT_GT(test::differingPixels(want, before), 1000);  // spots were found and filled
         if (!tiled) continue;
         EXPECT_TRUE(inTiles.node()->view(middle));  // blended now, tile by tile
         EXPECT_FALSE(whole.node()->view(middle));
@@ -542,17 +550,16 @@ TEST(BlemishRemoval, AMolePassThatCanFindNothingEndsEarlyWithTheSamePixels) {
     constexpr double kCx = 1300, kCy = 1200, kR = 1000;
     const auto inSkin = [&](int x, int top) { return std::hypot(x + 0.5 - kCx, top + 0.5 - kCy) <= kR; };
     const auto face = [&](bool moles, bool notANumber) {
+        std::vector<SpotMark> marks;  // worked out once, not at every pixel
+        for (int i = 0; i < 24; ++i) {
+            const double angle = 0.3 + i * 0.2618, ring = i % 2 ? 0.8 : 0.4;
+            marks.push_back({kCx + ring * kR * std::cos(angle), kCy + ring * kR * std::sin(angle),
+                             moles && i % 6 == 0 ? 70.0 : 6.0, moles && i % 6 == 0 ? 0.6 : 0.3});
+        }
         return test::picture(kWidth, kHeight, [=](int x, int top) {
             if (notANumber && x >= 280 && x < 296 && top >= 1190 && top < 1206) return float4{NAN, 0.4f, 0.45f, 1};
             if (!inSkin(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
-            double keep = 1;
-            for (int i = 0; i < 24; ++i) {
-                const double angle = 0.3 + i * 0.2618, ring = i % 2 ? 0.8 : 0.4;
-                const double radius = moles && i % 6 == 0 ? 70 : 6, dark = moles && i % 6 == 0 ? 0.6 : 0.3;
-                const double d2 = std::pow(x + 0.5 - kCx - ring * kR * std::cos(angle), 2) +
-                                  std::pow(top + 0.5 - kCy - ring * kR * std::sin(angle), 2);
-                if (d2 < 9 * radius * radius) keep = std::min(keep, 1 - dark * std::exp(-2 * d2 / (radius * radius)));
-            }
+            const double keep = keptUnder(marks, x, top);
             const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
             return Portrait::linear(float((0.80 + grain) * keep), float((0.62 + grain) * keep),
                                     float((0.52 + grain) * keep));
@@ -578,14 +585,9 @@ TEST(BlemishRemoval, AMolePassThatCanFindNothingEndsEarlyWithTheSamePixels) {
             EXPECT_EQ(early.node() == frame.node(), c.endsEarly) << scale;
             const PixelBuffer got = render(early, extent), want = render(worked, extent),
                               before = render(frame, extent);
-            int changed = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const float4 a = got.at(x, y), b = want.at(x, y), o = before.at(x, y);
-                    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << scale << ": " << x << ", " << y;
-                    changed += std::memcmp(&b, &o, sizeof b) != 0;
-                }
-            if (c.moles) EXPECT_GT(changed, 1000) << scale << ": the moles were found and filled";
+            ASSERT_EQ(test::firstDifference(got, want), "") << scale;
+            if (c.moles)
+                EXPECT_GT(test::differingPixels(want, before), 1000) << scale << ": the moles were found and filled";
         }
     }
 }
