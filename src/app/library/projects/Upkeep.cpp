@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -40,19 +41,23 @@ void Upkeep::applicationBecameActive() { checkMissingProjects(); }
 // A photo is missing when its file is gone but its folder is still there: a whole folder gone
 // (an unplugged disk, a renamed folder) marks nothing. Virtual copies follow their original.
 void Upkeep::checkMissingPhotos() {
-    std::vector<std::pair<Uuid, fs::path>> files;
+    // The paths go to the scan as their text: a path's copy would also copy each of its parts,
+    // which for a large catalog costs the main thread a noticeable pause.
+    std::vector<std::pair<Uuid, std::string>> files;
     std::vector<std::pair<Uuid, Uuid>> copies;
+    files.reserve(m_parts.catalog.items().size());
     for (const PhotoRef& item : m_parts.catalog.items()) {
         if (item->copyOf) copies.emplace_back(item->id, *item->copyOf);
-        else files.emplace_back(item->id, item->url);
+        else files.emplace_back(item->id, item->url.native());
     }
     // Scans run side by side on the concurrent queue and may end in any order.
     const std::uint64_t scan = ++m_missingPhotosScan;
     m_parts.scans.async([files = std::move(files), copies = std::move(copies), self = QPointer<Upkeep>(this), scan,
                          stop = m_parts.stop] {
         std::set<Uuid> missing;
-        for (const auto& [id, url] : files) {
+        for (const auto& [id, text] : files) {
             if (stop.stop_requested()) return;  // quitting: a partial result would be wrong anyway
+            const fs::path url(text);
             if (!existsOnDisk(url) && existsOnDisk(url.parent_path())) missing.insert(id);
         }
         std::vector<Uuid> missingCopies;
