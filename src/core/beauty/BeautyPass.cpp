@@ -483,22 +483,30 @@ private:
             r.stages().putProduct(inKey, *halfInput);
         }
         // A spot stage already kept at full size stands for the reduced one: reduced once, it
-        // spares a drag of a skin slider its spot search and is nearer the exact render.
+        // spares a drag of a skin slider its spot search, and the skin stage's change alone is
+        // carried onto it, so the spots are as the exact render removes them.
         const std::string halfStage1 = *halfKey + "|1|" + spots;
-        if (stage1 && !r.stages().get(halfStage1))
-            r.stages().put(halfStage1, r.materializeHeld(areaReduced(*stage1, 0.5, 0.5).cropped(half)));
+        std::optional<Image> halfBase = *halfInput;
+        if (stage1) {
+            halfBase = r.stages().get(halfStage1);
+            if (!halfBase) {
+                halfBase = r.materializeHeld(areaReduced(*stage1, 0.5, 0.5).cropped(half));
+                r.stages().put(halfStage1, *halfBase);
+            }
+        }
         SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false);
         const Image halfOutput = reduced.run(*halfInput);
 
+        const Image& base = stage1 ? *stage1 : input;
         const Rect work = workRect();
-        if (work.isEmpty()) return input;
+        if (work.isEmpty()) return base;
         const auto upscaled = [&](const Image& image) {
             return image.clampedToExtent().transformed(Affine::scale(2, 2)).cropped(work);
         };
         const Image carried =
-            Kernels::shared().color("transferRatio").apply(work, {input, upscaled(*halfInput), upscaled(halfOutput)});
+            Kernels::shared().color("transferRatio").apply(work, {base, upscaled(*halfBase), upscaled(halfOutput)});
         r.setLastRenderApproximate(true);
-        return Image(std::make_shared<InsetNode>(input, carried, work));
+        return Image(std::make_shared<InsetNode>(base, carried, work));
     }
 
     // The last exact retouch's per-channel ratio applied to the new input.
