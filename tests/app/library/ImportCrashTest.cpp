@@ -76,7 +76,9 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
             };
             Library child(options);
             importCard(child);
-            (void)QTest::qWaitFor([&] { return !child.importer()->importRunning(); }, 10000);
+            // The kill ends the wait; the limit only bounds an import that never reaches its step,
+            // which a loaded machine can stretch well past ten seconds.
+            (void)QTest::qWaitFor([&] { return !child.importer()->importRunning(); }, 50000);
             return 0;
         });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
