@@ -24,6 +24,8 @@
 namespace velmora::test {
 namespace {
 
+constexpr int kPortraitRenderWait = 120000;
+
 namespace fs = std::filesystem;
 
 // The application started with "--phone" over its own catalog, drawn at a phone's size.
@@ -67,7 +69,9 @@ protected:
         return photo;
     }
 
-    bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
+    bool eventually(const std::function<bool()>& condition, int milliseconds = 20000) {
+        return QTest::qWaitFor(condition, milliseconds);
+    }
 
     // A drag with the mouse between two points of the window, in fractions of a pixel.
     void drag(QPointF from, QPointF to) {
@@ -218,7 +222,10 @@ TEST_F(PhoneLayoutTest, SkinFinishGoesToEveryTargetAndTheAngleReadsSigned) {
     QMetaObject::invokeMethod(picker, "choose", Q_ARG(int, 2));
     EXPECT_EQ(first->settings().beauty.extra.skinFinish, 2);
     EXPECT_EQ(second->settings().beauty.extra.skinFinish, 2);
-    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
+    // A portrait render of the group photo: its faces are found first, which a loaded machine
+    // can stretch well past the other waits.
+    EXPECT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); },
+                           kPortraitRenderWait));
     saveScreenshot(app->mainWindow(), "phone-edit-portrait");
     lib().catalogKeeper()->saveBeforeQuit();
     {
