@@ -20,11 +20,10 @@ QtMessageHandler qtHandler = nullptr;
 void failOnUncreatableComponents(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("Cannot instantiate bound component outside its creation context")))
         ADD_FAILURE() << message.toStdString();
-    if (qtHandler != nullptr)
-        qtHandler(type, context, message);
+    if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 
-} // namespace
+}  // namespace
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
