@@ -155,6 +155,13 @@
     </message>
 </context>
 <context>
+    <name>AfButton</name>
+    <message>
+        <source>Lấy nét</source>
+        <translation>Focus</translation>
+    </message>
+</context>
+<context>
     <name>AlbumsOverview</name>
     <message>
         <source>Phiên chụp</source>
@@ -4141,21 +4148,6 @@
     <message>
         <source>Chụp (%1)</source>
         <translation>Shoot (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>ShutterControls</name>
-    <message>
-        <source>Lấy nét</source>
-        <translation>Focus</translation>
-    </message>
-    <message>
-        <source>Dừng quay</source>
-        <translation>Stop Recording</translation>
-    </message>
-    <message>
-        <source>Quay video</source>
-        <translation>Record Video</translation>
     </message>
 </context>
 <context>
@@ -12922,6 +12914,17 @@ tap Download</translation>
     <message>
         <source>Xem tất cả</source>
         <translation>See All</translation>
+    </message>
+</context>
+<context>
+    <name>VideoButton</name>
+    <message>
+        <source>Dừng quay</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Quay video</source>
+        <translation>Record Video</translation>
     </message>
 </context>
 <context>

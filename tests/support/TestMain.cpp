@@ -8,7 +8,22 @@
 
 #ifdef VELMORA_TEST_GUI
 #include <QGuiApplication>
+#include <QString>
 using TestApplication = QGuiApplication;
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// A component a Loader cannot create leaves its view silently empty and prints only a warning:
+// the test that shows the view fails instead.
+void failOnUncreatableComponents(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("Cannot instantiate bound component outside its creation context")))
+        ADD_FAILURE() << message.toStdString();
+    if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
+}  // namespace
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
@@ -34,6 +49,9 @@ int main(int argc, char** argv) {
     setenv("QT_QUICK_CONTROLS_STYLE", "Fusion", 1);
 #endif
     TestApplication application(argc, argv);
+#ifdef VELMORA_TEST_GUI
+    qtHandler = qInstallMessageHandler(failOnUncreatableComponents);
+#endif
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

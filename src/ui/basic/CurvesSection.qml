@@ -41,7 +41,7 @@ PanelSection {
                 implicitHeight: 22
                 background: Rectangle {
                     radius: 5
-                    color: section.channel === index ? Theme.withAlpha(Theme.accent, 0.4) : Theme.panelRaised
+                    color: section.channel === channelButton.index ? Theme.withAlpha(Theme.accent, 0.4) : Theme.panelRaised
                 }
                 contentItem: Text {
                     text: channelButton.modelData.label

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -133,18 +134,23 @@ Popup {
                     onPurge: entry.kind === NimbraTrashRows.Album ? trashState.askPurgeAlbum(entry.rowId)
                                                                   : trashState.askPurgeShare(entry.rowId)
                 }
+                // The group is loaded from its file with what it shows: Qt 6.4's Loader cannot
+                // create a component bound to this file.
                 Loader {
                     id: group
                     active: entry.isGroup
                     width: parent.width
-                    sourceComponent: NimbraTrashGroup {
-                        width: entry.width
-                        galleryId: entry.rowId
-                        title: entry.title
-                        countLine: entry.detail
-                        photos: entry.photos
-                        onRestoreAll: trashState.restoreGroup(entry.rowId)
-                        onTogglePhoto: id => trashState.togglePhoto(id)
+                    Component.onCompleted: setSource(Qt.resolvedUrl("NimbraTrashGroup.qml"), {
+                        "width": Qt.binding(() => entry.width),
+                        "galleryId": Qt.binding(() => entry.rowId),
+                        "title": Qt.binding(() => entry.title),
+                        "countLine": Qt.binding(() => entry.detail),
+                        "photos": Qt.binding(() => entry.photos)
+                    })
+                    Connections {
+                        target: group.item as NimbraTrashGroup
+                        function onRestoreAll() { trashState.restoreGroup(entry.rowId) }
+                        function onTogglePhoto(id: string) { trashState.togglePhoto(id) }
                     }
                 }
             }

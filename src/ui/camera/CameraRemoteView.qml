@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -53,168 +54,46 @@ Item {
         color: "black"
     }
 
+    // The layouts, the tools, the connect card and the viewers are files of their own, loaded with
+    // what they show: Qt 6.4's Loader cannot create a component declared in this bound file.
     Loader {
         objectName: "remoteLayout"
         anchors.fill: parent
-        sourceComponent: root.layoutName === "full" ? fullLayout : root.layoutName === "wide" ? wideLayout : stackedLayout
-    }
+        readonly property string shown: root.layoutName
+        onShownChanged: show()
+        Component.onCompleted: show()
 
-    Component {
-        id: fullLayout
-        CameraScreen {
-            remote: root.remote
-            status: cameraStatus
-            settings: remoteSettings
-            feed: liveControl.feed
-            library: root.library
-        }
-    }
-
-    Component {
-        id: wideLayout
-        RowLayout {
-            objectName: "sideBySideLayout"
-            spacing: 0
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: 0
-                RemoteTopBar {
-                    Layout.fillWidth: true
-                    remote: root.remote
-                    status: cameraStatus
-                    feed: liveControl.feed
-                }
-                Loader {
-                    active: root.remote.choosingOrientation
-                    visible: active
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: 6
-                    sourceComponent: OrientationStrip { remote: root.remote }
-                }
-                RemotePicture {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    camera: root.remote.camera
-                    engine: root.remote.monitor
-                    showMeter: true
-                }
-            }
-            Rectangle {
-                Layout.fillHeight: true
-                implicitWidth: 1
-                color: Qt.rgba(1, 1, 1, 0.12)
-            }
-            Rectangle {
-                objectName: "remoteSideColumn"
-                Layout.fillHeight: true
-                Layout.preferredWidth: root.sideWidth
-                color: Qt.rgba(0.08, 0.08, 0.08, 1)
-                ScrollView {
-                    id: scroller
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: sideShutter.top
-                    anchors.bottomMargin: 12
-                    contentWidth: availableWidth
-                    clip: true
-                    SettingsList {
-                        x: 10
-                        y: 10
-                        width: scroller.availableWidth - 20
-                        remote: root.remote
-                        status: cameraStatus
-                        settings: remoteSettings
-                    }
-                }
-                ShutterControls {
-                    id: sideShutter
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 16
-                    anchors.bottomMargin: 12
-                    remote: root.remote
-                    status: cameraStatus
-                    library: root.library
-                }
-            }
-        }
-    }
-
-    Component {
-        id: stackedLayout
-        ColumnLayout {
-            objectName: "stackedLayout"
-            spacing: 0
-            RemoteTopBar {
-                Layout.fillWidth: true
-                remote: root.remote
-                status: cameraStatus
-                feed: liveControl.feed
-            }
-            Loader {
-                active: root.remote.choosingOrientation
-                visible: active
-                Layout.fillWidth: true
-                sourceComponent: OrientationStrip { remote: root.remote }
-            }
-            RemotePicture {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                camera: root.remote.camera
-                engine: root.remote.monitor
-                showMeter: false
-            }
-            Loader {
-                readonly property bool shown: root.remote.picked !== "" && remoteSettings.count >= 0
-                                              && remoteSettings.indexOf(root.remote.picked) >= 0
-                active: shown
-                visible: shown
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                Layout.topMargin: 8
-                sourceComponent: ValueStrip {
-                    objectName: "valueStrip"
-                    settings: remoteSettings
-                    settingId: root.remote.picked
-                }
-            }
-            SettingsChips {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                Layout.bottomMargin: 8
-                remote: root.remote
-                status: cameraStatus
-                settings: remoteSettings
-            }
-            ShutterControls {
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 8
-                remote: root.remote
-                status: cameraStatus
-                library: root.library
-            }
+        function show(): void {
+            const parts = {
+                "remote": Qt.binding(() => root.remote),
+                "status": cameraStatus,
+                "settings": remoteSettings,
+                "feed": Qt.binding(() => liveControl.feed),
+                "library": Qt.binding(() => root.library)
+            };
+            if (shown === "wide")
+                parts.sideWidth = Qt.binding(() => root.sideWidth);
+            setSource(Qt.resolvedUrl(shown === "full" ? "CameraScreen.qml" : shown === "wide" ? "RemoteSideBySide.qml" : "RemoteStacked.qml"), parts);
         }
     }
 
     // The monitor tools: at the right edge when wide, at the bottom when not.
     Loader {
+        id: toolsSlot
         objectName: "toolsPanelSlot"
         active: root.remote.showTools
         x: root.wide ? root.width - width : 0
         y: root.wide ? 0 : root.height - height
         width: root.wide ? Math.min(0.45 * root.width, 340) : root.width
         height: root.wide ? root.height : 0.6 * root.height
-        sourceComponent: MonitorToolsPanel {
-            remote: root.remote
-            auth: root.auth
-            radius: root.wide ? 0 : 16
-            onCloseRequested: root.remote.showTools = false
+        Component.onCompleted: setSource(Qt.resolvedUrl("MonitorToolsPanel.qml"), {
+            "remote": Qt.binding(() => root.remote),
+            "auth": Qt.binding(() => root.auth),
+            "radius": Qt.binding(() => root.wide ? 0 : 16)
+        })
+        Connections {
+            target: toolsSlot.item as MonitorToolsPanel
+            function onCloseRequested() { root.remote.showTools = false }
         }
     }
 
@@ -223,14 +102,18 @@ Item {
 
     // Below the top bar, whose tools stay within reach.
     Loader {
+        id: connectSlot
         objectName: "connectCardSlot"
         anchors.fill: parent
         anchors.topMargin: 56
         active: !cameraStatus.liveViewSupported && !root.connectClosed
-        sourceComponent: ConnectCard {
-            remote: root.remote
-            finders: root.finders
-            onCloseRequested: root.connectClosed = true
+        Component.onCompleted: setSource(Qt.resolvedUrl("ConnectCard.qml"), {
+            "remote": Qt.binding(() => root.remote),
+            "finders": Qt.binding(() => root.finders)
+        })
+        Connections {
+            target: connectSlot.item as ConnectCard
+            function onCloseRequested() { root.connectClosed = true }
         }
     }
     PillButton {
@@ -253,25 +136,33 @@ Item {
     }
 
     Loader {
+        id: trialSlot
         objectName: "trialViewerSlot"
         anchors.fill: parent
         active: root.remote.trialViewing !== ""
-        sourceComponent: TrialShotViewer {
-            trial: root.library.cameraUse.trial
-            start: root.remote.trialViewing
-            onBack: root.remote.trialViewing = ""
+        Component.onCompleted: setSource(Qt.resolvedUrl("TrialShotViewer.qml"), {
+            "trial": Qt.binding(() => root.library.cameraUse.trial),
+            "start": Qt.binding(() => root.remote.trialViewing)
+        })
+        Connections {
+            target: trialSlot.item as TrialShotViewer
+            function onBack() { root.remote.trialViewing = "" }
         }
     }
     Loader {
+        id: shotSlot
         objectName: "shotViewerSlot"
         anchors.fill: parent
         active: root.remote.viewing !== ""
-        sourceComponent: ShotViewer {
-            library: root.library
-            startId: root.remote.viewing
-            onBack: root.remote.viewing = ""
-            onShowInLibrary: function(photoId) { root.remote.showInLibrary(photoId) }
-            onEdit: function(photoId) { root.remote.edit(photoId) }
+        Component.onCompleted: setSource(Qt.resolvedUrl("ShotViewer.qml"), {
+            "library": Qt.binding(() => root.library),
+            "startId": Qt.binding(() => root.remote.viewing)
+        })
+        Connections {
+            target: shotSlot.item as ShotViewer
+            function onBack() { root.remote.viewing = "" }
+            function onShowInLibrary(photoId: string) { root.remote.showInLibrary(photoId) }
+            function onEdit(photoId: string) { root.remote.edit(photoId) }
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -122,12 +123,14 @@ Item {
                 backdrop: true
             }
         }
+        // The strips are loaded from their files with what they show: Qt 6.4's Loader cannot
+        // create a component declared in this bound file.
         Loader {
             active: screen.remote.choosingOrientation
             visible: active
             Layout.fillWidth: true
             Layout.bottomMargin: 6
-            sourceComponent: OrientationStrip { remote: screen.remote }
+            Component.onCompleted: setSource(Qt.resolvedUrl("OrientationStrip.qml"), { "remote": Qt.binding(() => screen.remote) })
         }
         Loader {
             active: screen.pickedInTop
@@ -136,11 +139,11 @@ Item {
             Layout.bottomMargin: screen.bands ? 4 : 0
             Layout.fillWidth: true
             Layout.maximumWidth: 680
-            sourceComponent: ValueStrip {
-                objectName: "valueStrip"
-                settings: screen.settings
-                settingId: screen.remote.picked
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("ValueStrip.qml"), {
+                "objectName": "valueStrip",
+                "settings": Qt.binding(() => screen.settings),
+                "settingId": Qt.binding(() => screen.remote.picked)
+            })
         }
         Item {
             id: pictureSpace
@@ -155,11 +158,11 @@ Item {
             Layout.bottomMargin: screen.bands ? 4 : 8
             Layout.fillWidth: true
             Layout.maximumWidth: 680
-            sourceComponent: ValueStrip {
-                objectName: "valueStrip"
-                settings: screen.settings
-                settingId: screen.remote.picked
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("ValueStrip.qml"), {
+                "objectName": "valueStrip",
+                "settings": Qt.binding(() => screen.settings),
+                "settingId": Qt.binding(() => screen.remote.picked)
+            })
         }
         RowLayout {
             objectName: "screenBottomRow"

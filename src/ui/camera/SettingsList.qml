@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Kit
 import Velmora.Camera
@@ -66,15 +67,17 @@ Column {
                     onTapped: list.remote.pick(entry.settingId)
                 }
             }
+            // The strip is loaded from its file with what it shows: Qt 6.4's Loader cannot create a
+            // component bound to this file.
             Loader {
                 active: entry.picked
                 visible: active
                 width: parent.width
-                sourceComponent: ValueStrip {
-                    objectName: "valueStrip"
-                    settings: list.settings
-                    settingId: entry.settingId
-                }
+                Component.onCompleted: setSource(Qt.resolvedUrl("ValueStrip.qml"), {
+                    "objectName": "valueStrip",
+                    "settings": Qt.binding(() => list.settings),
+                    "settingId": Qt.binding(() => entry.settingId)
+                })
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -262,14 +263,14 @@ Column {
                             delegate: Rectangle {
                                 id: opButton
                                 required property var modelData
-                                objectName: "opMenu_" + modelData.op
+                                objectName: "opMenu_" + opButton.modelData.op
                                 width: opLabel.implicitWidth + 12
                                 height: 24
                                 radius: 5
-                                color: opHover.hovered ? Theme.hover : "transparent"
-                                HoverHandler { id: opHover }
-                                ToolTip.visible: opHover.hovered
-                                ToolTip.text: modelData.help
+                                color: opButtonHover.hovered ? Theme.hover : "transparent"
+                                HoverHandler { id: opButtonHover }
+                                ToolTip.visible: opButtonHover.hovered
+                                ToolTip.text: opButton.modelData.help
                                 ToolTip.delay: 500
                                 Row {
                                     id: opLabel

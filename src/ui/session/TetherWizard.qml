@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -201,11 +202,34 @@ Rectangle {
                     }
                 }
 
-                // Made afresh for each step.
+                // Made afresh for each step. Each step is a file of its own, loaded with what it
+                // shows: Qt 6.4's Loader cannot create a component declared in this bound file.
                 Loader {
+                    id: stepLoader
                     objectName: "stepLoader"
                     Layout.fillWidth: true
-                    sourceComponent: frame.state.step === SessionWizardState.PlugInStep ? plugIn : frame.state.step === SessionWizardState.TimingStep ? timing : destinations
+                    readonly property int step: frame.state.step
+                    onStepChanged: show()
+                    Component.onCompleted: show()
+
+                    function show(): void {
+                        if (step === SessionWizardState.PlugInStep) {
+                            setSource(Qt.resolvedUrl("PlugInStep.qml"), {
+                                "wizard": Qt.binding(() => frame.state),
+                                "cameraUse": Qt.binding(() => frame.library.cameraUse),
+                                "camera": Qt.binding(() => frame.camera),
+                                "finders": Qt.binding(() => frame.finders),
+                                "recent": Qt.binding(() => frame.recent)
+                            });
+                        } else if (step === SessionWizardState.TimingStep) {
+                            setSource(Qt.resolvedUrl("TimingStep.qml"), { "library": Qt.binding(() => frame.library) });
+                        } else {
+                            setSource(Qt.resolvedUrl("DestinationsStep.qml"), {
+                                "wizard": Qt.binding(() => frame.state),
+                                "library": Qt.binding(() => frame.library)
+                            });
+                        }
+                    }
                 }
             }
         }
@@ -250,30 +274,6 @@ Rectangle {
                 symbol: "record.circle"
                 onClicked: frame.state.start()
             }
-        }
-    }
-
-    Component {
-        id: plugIn
-        PlugInStep {
-            wizard: frame.state
-            cameraUse: frame.library.cameraUse
-            camera: frame.camera
-            finders: frame.finders
-            recent: frame.recent
-        }
-    }
-    Component {
-        id: timing
-        TimingStep {
-            library: frame.library
-        }
-    }
-    Component {
-        id: destinations
-        DestinationsStep {
-            wizard: frame.state
-            library: frame.library
         }
     }
 }
