@@ -2,6 +2,7 @@
 
 #include "ModeDispatch.h"
 #include "ProjectScenario.h"
+#include "delivery/ExportQueue.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,8 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr auto kExportsEndLimit = std::chrono::seconds(60);
 
 // The file of a settings suite, as UserDefaults keeps it.
 fs::path suiteFile(const std::string& suite) {
@@ -47,11 +51,22 @@ QCoro::Task<> runScenario(std::shared_ptr<projecttest::Run> run, std::string sui
     auto pairing = projecttest::pairingSteps(*run);
     co_await pairing;
 
-    scenario::removeRunFolder(run->runFolder);
+    // A stopped update run skips its waiting photos but lets those in flight finish: their files
+    // land in the run folder, so it goes only once they have.
+    ExportQueue& queue = library.exports()->queue();
+    auto exportsEnded =
+        scenario::waitUntil([&queue] { return queue.going() == 0; }, kExportsEndLimit, std::chrono::milliseconds(20));
+    if (!co_await exportsEnded)
+        run->checks.fail("FAIL Bản xuất dở vẫn chạy sau " + std::to_string(kExportsEndLimit.count()) + " giây");
+
     settings = importer.importSettings();
     settings.rootFolder = savedRoot;
     importer.setImportSettings(settings);
     Library::defaults().sync();
+    // Its last catalog save and its workers end with it: none of them writes into the run folder
+    // while it is removed.
+    run->library.reset();
+    scenario::removeRunFolder(run->runFolder);
     std::error_code ignored;
     const fs::path suitePath = suiteFile(suite);
     fs::remove(suitePath, ignored);

@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -61,6 +62,15 @@ std::map<std::string, std::string> contents(const fs::path& folder) {
             files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
         }
     return files;
+}
+
+// What is left under the folder, files and folders, as paths relative to it.
+std::vector<std::string> namesUnder(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.push_back(fs::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class ProjectScenario : public testing::Test {
@@ -114,7 +124,7 @@ TEST_F(ProjectScenario, EveryStepPassesAndTheRunLeavesNothingBehind) {
     EXPECT_THAT(outcome.lines, testing::Contains("PASS Chọn thư mục → dự án “Tiec cuoi”, 3 ảnh, ảnh để nguyên chỗ"));
     EXPECT_THAT(outcome.lines, testing::Contains(HasSubstr("PASS Sửa hàng loạt 2 ảnh → 2 ảnh chờ nút Cập nhật")));
 
-    EXPECT_TRUE(fs::is_empty(temporary)) << "the run folder is removed";
+    EXPECT_THAT(namesUnder(temporary), testing::IsEmpty()) << "the run folder is removed";
     EXPECT_EQ(contents(config), before) << "the user's settings suites are untouched";
     EXPECT_FALSE(fs::exists(root / "user-catalog.json"));
     EXPECT_EQ(contents(photos).size(), 3u) << "the photos stay where they are";
@@ -128,7 +138,7 @@ TEST_F(ProjectScenario, AFolderWithoutPhotosFailsWithTheFixturesLines) {
     EXPECT_THAT(outcome.lines, testing::Contains("FAIL Chọn thư mục → dự án “empty”, 0 ảnh, ảnh để nguyên chỗ"));
     EXPECT_THAT(outcome.lines, testing::Contains("FAIL Đã chỉnh lại: không có dự án để thử"));
     EXPECT_THAT(outcome.lines, testing::Contains("FAIL RAW + JPEG: không tạo được dự án"));
-    EXPECT_TRUE(fs::is_empty(temporary));
+    EXPECT_THAT(namesUnder(temporary), testing::IsEmpty());
 }
 
 }  // namespace

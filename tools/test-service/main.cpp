@@ -9,12 +9,20 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+
+namespace {
+
+constexpr int kBacklog = 512;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string stateFolder;
@@ -41,7 +49,20 @@ int main(int argc, char** argv) {
     // stopped answering anyone, which no real service does. httplib owns the queue it is given.
     server.new_task_queue = [] { return new httplib::ThreadPool(testservice::kWorkers); };
     testservice::installRoutes(server, state, faults);
+    // The library listens with a backlog of 5: dozens of connections opened at once (a soak, a
+    // venue's stalls) lose their SYNs and come a kernel retry second later. Listening again on
+    // the bound socket raises it.
+    int listening = -1;
+    server.set_socket_options([&listening](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listening = socket;
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
+    if (port > 0 && ::listen(listening, kBacklog) != 0) {
+        std::fprintf(stderr, "test-service: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
     if (port <= 0) {
         std::fprintf(stderr, "test-service: cannot bind 127.0.0.1\n");
         return 1;

@@ -131,24 +131,27 @@ TEST_F(FaultPlanTest, AStallEndsTheConnectionAfterItsTimeAndTheUplinkIsShared) {
 // A venue's stalls hold their connections for long; the service still answers everyone else.
 // Its workers were once as many as the cores, and a few dozen stalls took them all.
 TEST_F(FaultPlanTest, ManyStallsAtOnceLeaveTheServiceAnsweringOthers) {
-    plan(5, 0, 0, 1, 4000);
+    constexpr int kStallMs = 8000;
+    plan(5, 0, 0, 1, kStallMs);
     constexpr int kStalls = 64;
     std::vector<std::thread> stalled;
     for (int i = 0; i < kStalls; ++i)
         stalled.emplace_back([this, i] {
             httplib::Client client("127.0.0.1", service.port());
-            client.set_read_timeout(1, 0);  // gives up long before the stall ends: the service keeps sleeping
+            // Waits as long as the stall, so that no request is given up before the service took it,
+            // however slowly a loaded machine schedules the senders.
+            client.set_read_timeout(kStallMs / 1000, 0);
             client.Post(
                 ("/v1/gallery/" + album + "/add").c_str(), httplib::Headers{{"Authorization", "Bearer " + token}},
                 json{{"items", {{{"uid", "W" + std::to_string(i)}, {"name", "a.jpg"}}}}}.dump(), "application/json");
         });
-    for (std::thread& thread : stalled) thread.join();
     // Each stall is logged as it starts: all of them at once means each had a worker of its own.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log().size() == std::size_t(kStalls); }, 3000))
-        << log().size() << " of " << kStalls << " stalls started";
+    const bool allStalled = QTest::qWaitFor([&] { return log().size() == std::size_t(kStalls); }, kStallMs / 2);
+    EXPECT_TRUE(allStalled) << log().size() << " of " << kStalls << " stalls started";
     httplib::Client other("127.0.0.1", service.port());
     other.set_read_timeout(3, 0);
     const auto answered = other.Get("/v1/me", httplib::Headers{{"Authorization", "Bearer " + token}});
+    for (std::thread& thread : stalled) thread.join();
     ASSERT_TRUE(answered) << "a request outside the plan went unanswered while the stalls lasted";
     EXPECT_EQ(answered->status, 200);
 }
