@@ -43,6 +43,7 @@ class FileLock;
 class UploadQueueWriter;
 class UploadStatus;
 class UserDefaults;
+struct MadeCopies;
 
 // The engine's time: the wall clock of stored upload times, a monotonic clock for durations, and
 // the timer of back-off wake-ups. Tests drive a manual one.
@@ -376,6 +377,8 @@ private:
         std::set<std::string> unsure;  // cut after their bodies went out: maybe stored
     };
     std::map<std::string, SentCopies> m_sentCopies;
+    // By job key: the web copies and file hash an attempt made, for the attempts after it.
+    std::map<std::string, std::shared_ptr<const MadeCopies>> m_madeCopies;
     std::set<std::string> m_progressed;      // job keys whose attempt under way got a copy to the service
     std::set<std::string> m_fromEarlierRun;  // job keys read from the queue file, not yet tried in this run
     std::shared_ptr<upload::ReplyPace> m_pace = std::make_shared<upload::ReplyPace>();

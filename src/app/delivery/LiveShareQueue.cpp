@@ -189,6 +189,7 @@ void LiveShare::removeAt(std::size_t index) {
     m_retryAt.erase(key);
     m_jobFailures.erase(key);
     m_sentCopies.erase(key);
+    m_madeCopies.erase(key);
     m_progressed.erase(key);
     if (--m_pending[gallery] <= 0) m_pending.erase(gallery);
     m_state.queue.erase(m_state.queue.begin() + std::ptrdiff_t(index));

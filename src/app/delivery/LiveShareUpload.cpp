@@ -18,6 +18,42 @@
 
 namespace velmora {
 
+// A photo's web copies and file hash, with the size and time of the file they were made from.
+struct MadeCopies {
+    std::filesystem::path file;
+    std::optional<std::pair<std::uintmax_t, std::filesystem::file_time_type>> stamp;  // none: not to be reused
+    WebCopy copies;
+    std::optional<std::string> hash;
+};
+
+namespace {
+
+// Attempts after a failed one keep at most this many photos' copies.
+constexpr std::size_t kMostMadeCopies = 32;
+
+std::optional<std::pair<std::uintmax_t, std::filesystem::file_time_type>> stampOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return std::pair{size, modified};
+}
+
+// The copies an earlier attempt made of the same, unchanged file; else made anew. On a worker: a
+// retry after a lost connection does not decode the photo again.
+std::shared_ptr<const MadeCopies> madeCopies(const std::filesystem::path& file,
+                                             std::shared_ptr<const MadeCopies> earlier) {
+    auto stamp = stampOf(file);
+    if (earlier && stamp && earlier->stamp == stamp && earlier->file == file) return earlier;
+    auto copies = WebCopies::make(file);
+    if (!copies) return nullptr;
+    return std::make_shared<const MadeCopies>(
+        MadeCopies{file, std::move(stamp), std::move(*copies), LiveShare::fingerprint(file)});
+}
+
+}  // namespace
+
 QCoro::Task<UploadResult<bool>> LiveShare::confirmed(const Job& job, std::int64_t item, bool reportedNew,
                                                      std::string token) {
     QPointer<LiveShare> self(this);
@@ -98,17 +134,25 @@ QCoro::Task<> LiveShare::markReportedNew(const Job& job) {
 QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string token) {
     QPointer<LiveShare> self(this);
     const std::filesystem::path file = job.file;
-    auto copiesWork = offMainThread([file] { return WebCopies::make(file); });
-    const auto copies = co_await copiesWork;
-    if (!copies) co_return tl::unexpected(UploadFailure::unreadableFile());
+    const std::string key = job.key();
+    std::shared_ptr<const MadeCopies> earlier;
+    if (const auto found = m_madeCopies.find(key); found != m_madeCopies.end()) earlier = found->second;
+    auto copiesWork = offMainThread([file, earlier] { return madeCopies(file, earlier); });
+    const std::shared_ptr<const MadeCopies> made = co_await copiesWork;
+    if (!made) co_return tl::unexpected(UploadFailure::unreadableFile());
+    if (self && made != earlier) {
+        auto& kept = self->m_madeCopies;
+        if (!kept.contains(key) && kept.size() >= kMostMadeCopies) kept.erase(kept.begin());
+        kept[key] = made;
+    }
+    const WebCopy* copies = &made->copies;
+    const std::optional<std::string>& hash = made->hash;
     std::optional<QByteArray> fullCopy;
     if (job.isFull()) {
         auto fullCopyWork = offMainThread([file] { return WebCopies::full(file); });
         fullCopy = co_await fullCopyWork;
         if (!fullCopy) co_return tl::unexpected(UploadFailure::unreadableFile());
     }
-    auto hashWork = offMainThread([file] { return fingerprint(file); });
-    const auto hash = co_await hashWork;
 
     json::Json item{{"uid", job.uid},
                     {"name", readableText(job.name)},
@@ -138,7 +182,6 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     const upload::AddedItem& photo = added->photos.front();
     const Uploaded result{added->usage, photo.isNew.value_or(true), self ? ++self->m_usageReplies : 0};
     if (photo.ready) co_return result;
-    const std::string key = job.key();
     // A job an earlier run of the app took as far as its copies (killed before "done", say) may
     // have any of them on the service already: each is in doubt, so "done" is asked before any
     // goes, and again after each one that does.

@@ -246,6 +246,44 @@ TEST_F(LiveShareTest, AConnectionDroppedMidPutRetriesWithIdenticalCopiesCountedO
     EXPECT_EQ(engine->sent().at(album), 1);
 }
 
+TEST_F(LiveShareTest, AnAttemptAfterAFailedOneTakesTheCopiesOfAnUnchangedFileAndMakesNewOnesOfAChangedOne) {
+    start();
+    const auto failOneAttempt = [&] {
+        service.script("POST", "/v1/gallery/" + album + "/add", 500, R"({"message":"x"})", upload::ReplyPace::kTries);
+    };
+    const auto failed = [&](std::size_t attempts) {
+        return QTest::qWaitFor([&] { return clock.waits.size() == attempts && engine->running().empty(); }, 30000);
+    };
+
+    // Other bytes of the same size and time once the first attempt made its copies: only the copies
+    // it kept can still show the picture.
+    const auto kept = photo("A.jpg", 1200, 800);
+    const auto keptCopies = WebCopies::make(kept);
+    failOneAttempt();
+    enqueue(kept, "PA");
+    ASSERT_TRUE(failed(1));
+    const auto written = std::filesystem::last_write_time(kept);
+    const auto size = std::filesystem::file_size(kept);
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+    std::filesystem::last_write_time(kept, written);
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(blob(album + "/1/v"), text(keptCopies->view));
+    EXPECT_EQ(blob(album + "/1/t"), text(keptCopies->thumb));
+
+    // A picture written anew between the attempts goes up as it is now.
+    const auto changed = photo("B.jpg", 1200, 800);
+    failOneAttempt();
+    enqueue(changed, "PB");
+    ASSERT_TRUE(failed(2));
+    photo("B.jpg", 900, 600);
+    const auto changedCopies = WebCopies::make(changed);
+    clock.advance(clock.waits.back());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(blob(album + "/2/v"), text(changedCopies->view));
+    EXPECT_EQ(engine->sent().at(album), 2);
+}
+
 TEST_F(LiveShareTest, AnAddressThatIsNotHttpsOrLoopbackHttpIsNeverPut) {
     service.script("POST", "/v1/gallery/" + album + "/add", 200,
                    R"({"photos":[{"i":1,"ready":false,"t":"file:///tmp/velmora-x","v":"qrc:/x"}]})");
