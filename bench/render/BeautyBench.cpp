@@ -367,26 +367,66 @@ void previewPortrait(benchmark::State& state) {
 }
 BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// How far two renders of a frame lie apart, in 8-bit levels of the working values: the largest
+// difference, the mean over the frame and the share of pixels a level or more apart.
+struct PreviewDifference {
+    int largest = -1;
+    double mean = 0, apart = 0;
+};
+
+// How a drag's quick steps stand against the exact render that follows once the slider rests.
+struct DragRest {
+    double firstMs = 0, laterMs = 0;  // the drag's first step, the median of the steps after it
+    double exactMs = 0;               // the exact render after the last step
+    PreviewDifference difference;
+    bool approximate = false;  // whether the last step took the quick path
+};
+
+std::map<std::string, DragRest>& dragRests() {
+    static std::map<std::string, DragRest> rests;
+    return rests;
+}
+
+PreviewDifference differenceOf(const PixelBuffer& a, const PixelBuffer& b);
+
 // A drag of one slider of the shown photo, every beauty slider at 1 but those `prepare` sets: each
 // step `move` sets the slider for step n, the photo's products already kept by the first render.
+// As the editor renders a moving slider: a quick render that may approximate, then, once the
+// slider rests, the exact render of the last step (timed and compared apart).
 template <class Prepare, class Move>
 void drag(benchmark::State& state, const std::string& name, Prepare prepare, Move move) {
     const EditRenderer renderer;
     EditSettings edit = settings(true);
     prepare(edit);
     const std::string key = "drag " + name;
-    (void)render(renderer.render(preview(), portrait(), edit, std::nullopt, key), preview().extent());
+    const Rect extent = preview().extent();
+    (void)render(renderer.render(preview(), portrait(), edit, std::nullopt, key), extent);
     StageClock clock;
     int step = 0;
+    PixelBuffer quick;
+    std::vector<double> steps;
     for (auto _ : state) {
         move(edit, ++step);
+        const auto begin = std::chrono::steady_clock::now();
         clock.start();
-        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, key);
-        benchmark::DoNotOptimize(render(graph, preview().extent()));
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, key, true);
+        quick = render(graph, extent);
+        benchmark::DoNotOptimize(quick);
         clock.lap("final render");
         clock.step();
+        steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     stageLines()[name] = clock.line();
+    DragRest& rest = dragRests()[name];
+    if (!steps.empty()) {
+        rest.firstMs = steps.front();
+        rest.laterMs = median(std::vector<double>(steps.begin() + 1, steps.end()));
+    }
+    rest.approximate = renderer.lastRenderApproximate();
+    const auto start = std::chrono::steady_clock::now();
+    const PixelBuffer exact = render(renderer.render(preview(), portrait(), edit, std::nullopt, key), extent);
+    rest.exactMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    rest.difference = differenceOf(quick, exact);
 }
 
 // Each step a new skin smoothing value: the spot stage comes from the cache, the skin stage is redone.
@@ -424,13 +464,7 @@ void faceSlimDrag(benchmark::State& state) {
 BENCHMARK(faceSlimDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The preview's pixels against the export's render of the same frame with the same settings (no
-// key: the full-quality graph), in 8-bit levels of the working values: the largest difference, the
-// mean over the frame and the share of pixels a level or more apart.
-struct PreviewDifference {
-    int largest = -1;
-    double mean = 0, apart = 0;
-};
-
+// key: the full-quality graph).
 // The bench's portrait, then the same with creases.
 PreviewDifference* previewDifference() {
     static PreviewDifference differences[2];
@@ -464,22 +498,26 @@ void previewAgainstExport(benchmark::State& state) {
         const EditRenderer previewing, exporting;
         const PixelBuffer shown = render(previewing.render(frame, portrait(), edit, std::nullopt, "shown"), extent);
         const PixelBuffer exported = render(exporting.render(frame, portrait(), edit), extent);
-        PreviewDifference d{0, 0, 0};
-        const auto level = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-        double sum = 0, apart = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const float4 a = shown.at(x, y), b = exported.at(x, y);
-                const int most = std::max({std::abs(level(a.r) - level(b.r)), std::abs(level(a.g) - level(b.g)),
-                                           std::abs(level(a.b) - level(b.b))});
-                d.largest = std::max(d.largest, most);
-                sum += most;
-                apart += most > 0;
-            }
-        const double pixels = double(shown.width()) * shown.height();
-        d.mean = sum / pixels, d.apart = apart / pixels;
-        previewDifference()[state.range(0)] = d;
+        previewDifference()[state.range(0)] = differenceOf(shown, exported);
     }
+}
+
+PreviewDifference differenceOf(const PixelBuffer& shown, const PixelBuffer& exported) {
+    PreviewDifference d{0, 0, 0};
+    const auto level = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    double sum = 0, apart = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const float4 a = shown.at(x, y), b = exported.at(x, y);
+            const int most = std::max({std::abs(level(a.r) - level(b.r)), std::abs(level(a.g) - level(b.g)),
+                                       std::abs(level(a.b) - level(b.b))});
+            d.largest = std::max(d.largest, most);
+            sum += most;
+            apart += most > 0;
+        }
+    const double pixels = double(shown.width()) * shown.height();
+    d.mean = sum / pixels, d.apart = apart / pixels;
+    return d;
 }
 BENCHMARK(previewAgainstExport)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -526,6 +564,15 @@ void printRatios(const TimingReporter& reporter) {
             std::printf("%s one step: %.1f ms (goal at most 16 ms)", name, drag);
             if (previewOff > 0) std::printf(", %.2fx a preview with beauty off", drag / previewOff);
             std::printf("\n  by stage: %s\n", stageLines()[name].c_str());
+            if (const auto rest = dragRests().find(name); rest != dragRests().end()) {
+                const PreviewDifference& d = rest->second.difference;
+                std::printf(
+                    "  %s: the first %.1f ms, the median after it %.1f ms; the exact render once the slider rests "
+                    "%.1f ms; the last step against it: at most %d levels of 255 apart, %.4f on average, %.2f %% of "
+                    "the pixels a level or more apart\n",
+                    rest->second.approximate ? "quick steps at half size" : "exact steps", rest->second.firstMs,
+                    rest->second.laterMs, rest->second.exactMs, d.largest, d.mean, 100 * d.apart);
+            }
         }
     for (int creased = 0; creased < 2; ++creased)
         if (const PreviewDifference& d = previewDifference()[creased]; d.largest >= 0)

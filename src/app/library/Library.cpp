@@ -61,16 +61,19 @@ Library::Library(Options options, QObject* parent)
       })),
       m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_desktop(Desktop::headless()),
-      m_cameraUse(std::make_unique<CameraUse>(
-          *this, m_loop,
-          CameraUse::HandOvers{
-              .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
-          m_options.trialFolder)),
       m_renderer(std::make_unique<EditRenderer>()),
       m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
       m_uploads(std::make_unique<Uploads>(
-          *this, Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})),
-      m_importer(std::make_unique<Importer>(*this, *m_importSettings)) {
+          Uploads::Parts{
+              .catalog = m_catalog,
+              .browsing = *m_browsing,
+              .selection = *m_selectionState,
+              .navigation = *m_navigation,
+              .importSettings = *m_importSettings,
+              .loop = m_loop,
+              .stop = m_stopWork.get_token(),
+          },
+          Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})) {
     m_upkeep = std::make_unique<Upkeep>(Upkeep::Parts{
         .catalog = m_catalog,
         .browsing = *m_browsing,
@@ -99,6 +102,32 @@ Library::Library(Options options, QObject* parent)
     });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
+    m_importer = std::make_unique<Importer>(
+        Importer::Parts{
+            .catalog = m_catalog,
+            .browsing = *m_browsing,
+            .selection = *m_selectionState,
+            .navigation = *m_navigation,
+            .culling = *m_culling,
+            .questions = *m_questions,
+            .projects = *m_projects,
+            .presets = *m_presetUse,
+            .rendering = *m_rendering,
+            .settings = *m_importSettings,
+            .loop = m_loop,
+            .options = m_options,
+            .stop = m_stopWork.get_token(),
+        },
+        this);
+    connect(m_importer.get(), &Importer::activeSessionSet, this, [this] { sessionChanged(); });
+    connect(m_importer.get(), &Importer::liveShareWanted, m_uploads.get(),
+            [this](const std::vector<PhotoRef>& photos, const LiveGallery& gallery) {
+                m_uploads->shareLive(photos, gallery);
+            });
+    connect(m_importer.get(), &Importer::filesSwitched, m_uploads.get(),
+            [this](const std::vector<Uuid>& photos) { m_uploads->recheckStaleUploads(photos); });
+    connect(m_importer.get(), &Importer::currentFileSwitched, this, [this] { currentChanged(); });
+    connect(m_importer.get(), &Importer::albumLinkOpened, this, [this](const AlbumLink& link) { openAlbumLink(link); });
     m_visibleRefresh = std::make_unique<VisibleRefresh>(*m_browsing, *m_culling, *m_selectionState);
     m_catalogKeeper = std::make_unique<CatalogKeeper>(CatalogKeeper::Parts{
         .catalog = m_catalog,
@@ -133,8 +162,6 @@ Library::Library(Options options, QObject* parent)
     connect(m_upkeep.get(), &Upkeep::activeSessionChosen, this, [this] { sessionChanged(); });
     connect(m_projects.get(), &Projects::importWanted, m_importer.get(),
             [this](const QList<QUrl>& urls, const ImportRequest& request) { m_importer->importInto(urls, request); });
-    connect(m_importSettings.get(), &ImportSettingsStore::importSettingsChanged, m_cameraUse.get(),
-            [this] { m_cameraUse->applyCameraImportTypes(m_importSettings->importSettings().cameraFileTypes); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogAbsent, m_upkeep.get(),
             [this] { m_upkeep->migrateLegacySessions(); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogFilled, this,
@@ -214,6 +241,30 @@ Library::Library(Options options, QObject* parent)
         .desktop = m_desktop,
         .uploads = *m_uploads,
     });
+    m_uploads->setExports(*m_exports);
+    m_cameraUse = std::make_unique<CameraUse>(
+        CameraUse::Parts{
+            .catalog = m_catalog,
+            .browsing = *m_browsing,
+            .selection = *m_selectionState,
+            .navigation = *m_navigation,
+            .culling = *m_culling,
+            .rendering = *m_rendering,
+            .keeper = *m_catalogKeeper,
+            .projects = *m_projects,
+            .upkeep = *m_upkeep,
+            .importer = *m_importer,
+            .exports = *m_exports,
+            .uploads = *m_uploads,
+            .loop = m_loop,
+            .options = m_options,
+        },
+        CameraUse::HandOvers{
+            .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
+        m_options.trialFolder);
+    connect(m_cameraUse.get(), &CameraUse::activeSessionSet, this, [this] { sessionChanged(); });
+    connect(m_importSettings.get(), &ImportSettingsStore::importSettingsChanged, m_cameraUse.get(),
+            [this] { m_cameraUse->applyCameraImportTypes(m_importSettings->importSettings().cameraFileTypes); });
     m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{
         .navigation = *m_navigation,
         .browsing = *m_browsing,

@@ -290,10 +290,7 @@ private:
     void putBack(const std::set<Uuid>& ids, const std::vector<Uuid>& order, const Uuid& albumID);
 
     // The parts that work on the library's catalog and queues.
-    friend class CameraUse;
-    friend class Importer;
     friend class SelectionState;
-    friend class Uploads;
 
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
     // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;

@@ -2,6 +2,7 @@
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/Projects.h"
 #include "library/TrashBin.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
@@ -12,22 +13,7 @@
 
 namespace velmora {
 
-void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
-    Album* target = m_catalog.albumToChange(albumID);
-    if (!target || target->kind.isSmart()) return;
-    std::vector<Uuid> added;
-    for (const Uuid& id : ids)
-        if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() && photo(id))
-            added.push_back(id);
-    target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
-    if (!added.empty()) target->touched = Date::now();
-    m_catalog.announce(PhotoCatalog::Change::Albums);
-    m_navigation->setLastMessage(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
-    if (browsing()->source().kind == LibrarySource::Kind::Album && browsing()->source().albumID == albumID)
-        m_browsing->refreshVisible(true);
-    scheduleSave();
-}
+void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) { m_projects->add(ids, albumID); }
 
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     Album* it = m_catalog.albumToChange(fromAlbum);

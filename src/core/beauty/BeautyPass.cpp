@@ -17,6 +17,7 @@
 #include "beauty/SkinRetouch.h"
 #include "beauty/SkinTone.h"
 #include "edit/AIResultRef.h"
+#include "image/AreaReduce.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
@@ -31,6 +32,7 @@ namespace velmora {
 namespace {
 
 constexpr double kLargePixels = 6'000'000;
+constexpr double kHalfSizePixels = 1'000'000;
 
 using beauty::PassValues;
 
@@ -89,6 +91,34 @@ bool skinStagesAct(const BeautySettings& s) {
     return spots || skin;
 }
 
+// The working values of a pass over `extent`: the face's length unit and the skin masks.
+PassValues passValues(const PhotoAnalysis& analysis, const StrengthMaps& maps, const Rect& extent) {
+    const double fw = beauty::faceWidth(analysis, extent);
+    const RectD& skinRect = analysis.skinRect;
+    PassValues values{analysis, maps, extent};
+    values.masks = std::make_shared<beauty::HeldMasks>(extent);
+    const auto skin = values.mask(analysis.skinMask);
+    if (fw > 0) {
+        values.faceW = fw;
+        values.faceFound = true;
+    } else if (skin && skinRect.width * skinRect.height > 0.12) {
+        values.faceW = 0.8 * skinRect.width * extent.width;
+        values.skinOnly = true;
+    } else {
+        values.faceW = 0.12 * std::min(extent.width, extent.height);
+    }
+    if (skin) {
+        values.hasSkin = true;
+        values.skin = *skin;
+        values.skinS = beauty::scaled(*skin, maps.skin);
+        values.skinW = beauty::scaled(*skin, maps.wrinkles);
+        values.skinBounds = beauty::maskBounds(analysis.skinMask, 0, extent);
+    } else {
+        values.skin = values.skinS = values.skinW = beauty::white(extent);
+    }
+    return values;
+}
+
 class SkinStages {
 public:
     SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
@@ -115,6 +145,8 @@ public:
             if (auto hit = cache.get(*stage2Key)) return *hit;
         if (m_approximate && !stage1Hit && m_family)
             if (auto carried = carriedOver(input, *familyIn, *familyOut)) return *carried;
+        if (m_approximate && m_key && m_family)
+            if (auto quick = atHalfSize(input, stage1Hit, spots)) return *quick;
 
         const Rect& e = v.extent;
         // A large uncached photo is read by many separate renders below: each checkpoint holds its
@@ -429,6 +461,46 @@ private:
         v.skin = heldSkin;
     }
 
+    // While a slider moves, both stages run on the input at half size, keyed apart, so that their
+    // own products are kept and reused at that size too; what they change there is carried onto
+    // the input as a per-channel ratio over the work rectangle. The exact render follows once
+    // the slider rests. Only a frame of a megapixel or more at the origin is worth it.
+    std::optional<Image> atHalfSize(const Image& input, const std::optional<Image>& stage1, const std::string& spots) {
+        const Rect& e = v.extent;
+        if (!(e == e.integral()) || e.x != 0 || e.y != 0 || double(e.width) * e.height < kHalfSizePixels)
+            return std::nullopt;
+        const Rect half{0, 0, std::floor(e.width / 2), std::floor(e.height / 2)};
+        const std::optional<std::string> halfKey = *m_key + "|half", halfFamily = *m_family + "|half";
+        const StrengthMaps halfMaps = beauty::strengthMaps(v.analysis, s, half);
+        PassValues halfValues = passValues(v.analysis, halfMaps, half);
+        if (!halfValues.hasSkin) return std::nullopt;
+
+        // The reduced input depends on the pass's input alone: a product of the photo.
+        const std::string inKey = *halfKey + "|in";
+        std::optional<Image> halfInput = r.stages().get(inKey);
+        if (!halfInput) {
+            halfInput = r.materializeHeld(areaReduced(input, 0.5, 0.5).cropped(half));
+            r.stages().putProduct(inKey, *halfInput);
+        }
+        // A spot stage already kept at full size stands for the reduced one: reduced once, it
+        // spares a drag of a skin slider its spot search and is nearer the exact render.
+        const std::string halfStage1 = *halfKey + "|1|" + spots;
+        if (stage1 && !r.stages().get(halfStage1))
+            r.stages().put(halfStage1, r.materializeHeld(areaReduced(*stage1, 0.5, 0.5).cropped(half)));
+        SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false);
+        const Image halfOutput = reduced.run(*halfInput);
+
+        const Rect work = workRect();
+        if (work.isEmpty()) return input;
+        const auto upscaled = [&](const Image& image) {
+            return image.clampedToExtent().transformed(Affine::scale(2, 2)).cropped(work);
+        };
+        const Image carried =
+            Kernels::shared().color("transferRatio").apply(work, {input, upscaled(*halfInput), upscaled(halfOutput)});
+        r.setLastRenderApproximate(true);
+        return Image(std::make_shared<InsetNode>(input, carried, work));
+    }
+
     // The last exact retouch's per-channel ratio applied to the new input.
     std::optional<Image> carriedOver(const Image& input, const std::string& inKey, const std::string& outKey) {
         StageCache& cache = r.stages();
@@ -638,34 +710,11 @@ Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const P
                           bool approximate) {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
-    const double fw = beauty::faceWidth(analysis, extent);
-    const RectD& skinRect = analysis.skinRect;
-    PassValues values{analysis, maps, extent};
-    values.masks = std::make_shared<beauty::HeldMasks>(extent);
-    const auto skin = values.mask(analysis.skinMask);
-    if (fw > 0) {
-        values.faceW = fw;
-        values.faceFound = true;
-    } else if (skin && skinRect.width * skinRect.height > 0.12) {
-        values.faceW = 0.8 * skinRect.width * extent.width;
-        values.skinOnly = true;
-    } else {
-        values.faceW = 0.12 * std::min(extent.width, extent.height);
-    }
-
+    PassValues values = passValues(analysis, maps, extent);
     Image current = image;
-    if (skin) {
-        values.hasSkin = true;
-        values.skin = *skin;
-        values.skinS = beauty::scaled(*skin, maps.skin);
-        values.skinW = beauty::scaled(*skin, maps.wrinkles);
-        values.skinBounds = beauty::maskBounds(analysis.skinMask, 0, extent);
-        if (skinStagesAct(settings)) {
-            SkinStages stages(renderer, values, settings, key, family, approximate);
-            current = stages.run(image);
-        }
-    } else {
-        values.skin = values.skinS = values.skinW = beauty::white(extent);
+    if (values.hasSkin && skinStagesAct(settings)) {
+        SkinStages stages(renderer, values, settings, key, family, approximate);
+        current = stages.run(image);
     }
     current = beauty::faceFeatures(current, values, settings);
     return beauty::applyBeautyExtras(current, analysis, settings, maps, values.faceW);

@@ -70,8 +70,12 @@ void FieldWarpNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst)
     const int x0 = int(out.x), width = int(out.width);
     parallelBands(int(out.y), int(out.maxY()), width, [&](int first, int end) {
         // The carried points of a row and of the row above, one more column each: the
-        // differences between neighbours give each pixel's footprint.
-        std::array<float2, kSpanPixels + 1> here, above;
+        // differences between neighbours give each pixel's footprint. A span's row above is the
+        // next row's own: carried once, it is read again there. Both rows' warps are every warp
+        // that can move those points, so the points are the same either way.
+        const int spans = (width + kSpanPixels - 1) / kSpanPixels;
+        std::vector<float2> here(std::size_t(spans) * (kSpanPixels + 1)), above(here.size());
+        std::vector<char> carriedAbove(std::size_t(spans), 0), carriedNext(std::size_t(spans), 0);
         std::vector<const WarpStep*> steps;
         steps.reserve(m_field.steps().size());
         const auto carried = [&steps](float2 p) {
@@ -80,25 +84,32 @@ void FieldWarpNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst)
         };
         for (int y = first; y < end; ++y) {
             float4* row = dst.row(y);
-            for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            for (int span = 0; span < spans; ++span) {
+                const int x = x0 + span * kSpanPixels;
                 const int n = std::min(kSpanPixels, x0 + width - x);
+                float2* const h = here.data() + std::size_t(span) * (kSpanPixels + 1);
+                float2* const a = above.data() + std::size_t(span) * (kSpanPixels + 1);
                 // Only the warps that reach this span; away from every face and body there are none.
                 m_field.stepsReaching(Rect{double(x), double(y), double(n + 1), 2}, steps);
+                carriedNext[std::size_t(span)] = !steps.empty();
                 if (steps.empty()) {
                     const float4* from = src.row(y);
                     std::copy(from + x, from + x + n, row + x);
                     continue;
                 }
+                const bool reuse = carriedAbove[std::size_t(span)] != 0;
                 for (int i = 0; i <= n; ++i) {
                     const float px = float(x + i) + 0.5f;
-                    here[std::size_t(i)] = carried({px, float(y) + 0.5f});
-                    if (i < n) above[std::size_t(i)] = carried({px, float(y) + 1.5f});
+                    if (!reuse) h[i] = carried({px, float(y) + 0.5f});
+                    a[i] = carried({px, float(y) + 1.5f});
                 }
                 for (int i = 0; i < n; ++i) {
-                    const float2 q = here[std::size_t(i)];
-                    row[x + i] = input.footprint(q, here[std::size_t(i) + 1] - q, above[std::size_t(i)] - q);
+                    const float2 q = h[i];
+                    row[x + i] = input.footprint(q, h[i + 1] - q, a[i] - q);
                 }
             }
+            std::swap(here, above);
+            std::swap(carriedAbove, carriedNext);
         }
     });
 }

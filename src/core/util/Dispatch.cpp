@@ -1,6 +1,12 @@
 #include "util/Dispatch.h"
 
+#include "util/BackgroundThreads.h"
+
 #include "util/Log.h"
+
+#include <tbb/info.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <pthread.h>
 #include <sys/resource.h>
@@ -8,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace velmora {
 
@@ -25,7 +32,87 @@ void performGuarded(WorkItem& item, const std::string& label) {
     }
 }
 
+void lowerThisThread() {
+    // Linux keeps a nice value per thread, and threads started from this one inherit it. Raising
+    // it needs no privilege; a failure leaves the thread at normal priority.
+    (void)setpriority(PRIO_PROCESS, id_t(gettid()),
+                      getpriority(PRIO_PROCESS, id_t(gettid())) + DispatchQueue::kBackgroundNice);
+}
+
+// The threads of the background queues' parallel work. The task scheduler's workers are shared by
+// the whole process and run at the priority of whichever thread first woke them, so a render's
+// bands handed to them competed with the GUI thread and the deliveries at full weight. This arena
+// keeps every slot for threads that join it themselves: its own helpers, started low, and the
+// background queues' threads. No shared worker ever enters it, and no band of background work
+// runs anywhere else.
+class BackgroundThreads {
+public:
+    static BackgroundThreads& shared() {
+        static BackgroundThreads threads;
+        return threads;
+    }
+    ~BackgroundThreads() { release(); }
+    BackgroundThreads(const BackgroundThreads&) = delete;
+    BackgroundThreads& operator=(const BackgroundThreads&) = delete;
+
+    // Called on a background queue's thread only.
+    void run(WorkItem& item, const std::string& label) {
+        tbb::task_arena& arena = started();
+        // Isolated: while the item waits for its bands it takes no other item's, so a short job
+        // does not end behind a long one it happened to pick up.
+        arena.execute([&] { tbb::this_task_arena::isolate([&] { performGuarded(item, label); }); });
+    }
+
+    void release() {
+        std::lock_guard lock(m_mutex);
+        if (!m_arena) return;
+        m_arena->execute([this] {
+            for (Helper& helper : m_helpers) helper.hold->run(std::move(helper.held));
+        });
+        for (Helper& helper : m_helpers) helper.thread.join();
+        m_helpers.clear();
+        m_arena.reset();
+    }
+
+private:
+    BackgroundThreads() = default;
+
+    // Queue threads that can be inside at once beside the helpers; one more waits for a slot.
+    static constexpr int kQueueSlots = 64;
+
+    // A helper waits inside the arena for a task of its own that only release() lets run, and
+    // while it waits it takes the bands of whatever background work is under way.
+    struct Helper {
+        std::unique_ptr<tbb::task_group> hold = std::make_unique<tbb::task_group>();
+        tbb::task_handle held = hold->defer([] {});
+        std::thread thread;
+    };
+
+    tbb::task_arena& started() {
+        std::lock_guard lock(m_mutex);
+        if (m_arena) return *m_arena;
+        const int helpers = std::max(1, tbb::info::default_concurrency()) - 1;
+        const int slots = helpers + kQueueSlots;
+        m_arena.emplace(slots, slots, tbb::task_arena::priority::low);
+        m_arena->initialize();
+        m_helpers.resize(std::size_t(helpers));
+        for (Helper& helper : m_helpers)
+            // Started from a background queue's thread, they keep its lowered priority.
+            helper.thread = std::thread([arena = &*m_arena, hold = helper.hold.get()] {
+                pthread_setname_np(pthread_self(), "velmora.bands");
+                arena->execute([hold] { hold->wait(); });
+            });
+        return *m_arena;
+    }
+
+    std::mutex m_mutex;
+    std::optional<tbb::task_arena> m_arena;
+    std::vector<Helper> m_helpers;
+};
+
 }  // namespace
+
+void releaseBackgroundThreads() { BackgroundThreads::shared().release(); }
 
 DispatchQueue::DispatchQueue(std::string label, Kind kind, int width, Priority priority)
     : m_label(std::move(label)),
@@ -96,10 +183,7 @@ void DispatchQueue::workerLoop() {
     // Linux thread names hold 15 characters; the end of a label is the telling part.
     const std::string name = m_label.size() > 15 ? m_label.substr(m_label.size() - 15) : m_label;
     pthread_setname_np(pthread_self(), name.c_str());
-    // Linux keeps a nice value per thread, and threads started from this one inherit it. Raising
-    // it needs no privilege; a failure leaves the thread at normal priority.
-    if (m_priority == Priority::Background)
-        (void)setpriority(PRIO_PROCESS, id_t(gettid()), getpriority(PRIO_PROCESS, id_t(gettid())) + kBackgroundNice);
+    if (m_priority == Priority::Background) lowerThisThread();
 
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -109,7 +193,8 @@ void DispatchQueue::workerLoop() {
         m_pending.pop_front();
         ++m_running;
         lock.unlock();
-        performGuarded(*item, m_label);
+        if (m_priority == Priority::Background) BackgroundThreads::shared().run(*item, m_label);
+        else performGuarded(*item, m_label);
         item.reset();
         lock.lock();
         --m_running;

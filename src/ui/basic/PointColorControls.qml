@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -35,6 +36,7 @@ Column {
         Repeater {
             model: pointState.swatches
             delegate: Rectangle {
+                id: swatch
                 required property int index
                 required property var modelData
                 objectName: "pointSwatch" + index
@@ -45,7 +47,7 @@ Column {
                 color: modelData.color
                 border.width: 2
                 border.color: modelData.selected ? Theme.accent : Theme.withAlpha("white", 0.3)
-                TapHandler { onTapped: pointState.select(index) }
+                TapHandler { onTapped: pointState.select(swatch.index) }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Kit
 import Velmora.Inspector
@@ -29,6 +30,7 @@ Row {
     Repeater {
         model: dots.colors
         delegate: Rectangle {
+            id: dot
             required property int index
             required property var modelData
             objectName: "dot" + index
@@ -39,7 +41,7 @@ Row {
             color: modelData.length >= 3 ? Qt.rgba(modelData[0], modelData[1], modelData[2], 1) : Theme.panelRaised
             border.width: 2
             border.color: dots.same(dots.selected, modelData) ? "white" : Theme.stroke
-            TapHandler { onTapped: dots.picked(index) }
+            TapHandler { onTapped: dots.picked(dot.index) }
         }
     }
 }

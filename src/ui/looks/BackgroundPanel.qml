@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -113,6 +114,7 @@ Column {
                     Repeater {
                         model: bgState.swatches
                         delegate: Rectangle {
+                            id: colorTile
                             required property int index
                             required property var modelData
                             objectName: "backgroundSwatch" + index
@@ -122,7 +124,7 @@ Column {
                             color: Qt.rgba(modelData[0], modelData[1], modelData[2], 1)
                             border.width: 2
                             border.color: bgState.sameColour(colour.value, modelData) ? Theme.accent : Theme.stroke
-                            TapHandler { onTapped: colour.value = modelData }
+                            TapHandler { onTapped: colour.value = colorTile.modelData }
                         }
                     }
                     Rectangle {

@@ -2,9 +2,9 @@
 
 #include "edit/BackgroundSettings.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
+#include "library/orchestration/LibraryLooks.h"
 
 #include <QFileInfo>
 

@@ -5,11 +5,11 @@
 #include "edit/SettingsRanges.h"
 #include "kit/QtText.h"
 #include "library/Library.h"
-#include "library/LibraryLooks.h"
 #include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
+#include "library/orchestration/LibraryLooks.h"
 #include "util/Dispatch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Kit
 
@@ -50,7 +51,7 @@ Grid {
             }
             // The owner writes the style (its selection is bound to the stored one), then runs
             // what follows a pick.
-            TapHandler { onTapped: chips.picked(index) }
+            TapHandler { onTapped: chips.picked(chip.index) }
         }
     }
 }

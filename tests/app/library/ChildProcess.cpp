@@ -1,8 +1,11 @@
 #include "ChildProcess.h"
 
+#include "util/BackgroundThreads.h"
+
 #include <oneapi/tbb/global_control.h>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@ namespace {
 // workers, and a lock one of them held; work the child hands the scheduler can then wait forever.
 // The parent lets its workers go first, and the child starts a scheduler of its own.
 void releaseSchedulerWorkers() {
+    releaseBackgroundThreads();
     oneapi::tbb::task_scheduler_handle handle{oneapi::tbb::attach{}};
     (void)oneapi::tbb::finalize(handle, std::nothrow);
 }
@@ -30,9 +34,11 @@ ChildEnd runInChild(const std::function<int()>& body) { return runInChild(body, 
 
 ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional<int> killAfterMs) {
     releaseSchedulerWorkers();
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) return {};
     if (child == 0) {
+        endWithParent(parent);
         int code = 100;
         try {
             code = body();
@@ -64,6 +70,13 @@ ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional
     while (::waitpid(child, &status, 0) < 0) {}
     if (WIFSIGNALED(status)) return {WTERMSIG(status) == SIGKILL, -1};
     return {false, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+void endWithParent(int parent) {
+    // Async-signal-safe calls only, as a child about to exec may make no others. The starter may
+    // have ended before the signal was asked for: then the child was handed to another parent.
+    (void)::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(103);
 }
 
 void killSelf() {

@@ -20,6 +20,12 @@ ChildEnd runInChild(const std::function<int()>& body);
 // start when the child still runs then.
 ChildEnd runInChild(const std::function<int()>& body, int limitMs, std::optional<int> killAfterMs);
 
+// Called first thing in a child the test process starts (after its fork, before any exec): the
+// child gets SIGKILL once the thread that started it ends, so a driver that is killed or times out
+// leaves no app life or service running on. `parent` is the starter's pid, read before the fork;
+// a child whose starter ended before the call ends at once.
+void endWithParent(int parent);
+
 // The child's way to die at a chosen point, as a power cut or kill -9 would end it.
 [[noreturn]] void killSelf();
 

@@ -345,6 +345,68 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     EXPECT_FALSE(renderer.lastRenderApproximate());
 }
 
+// While a slider moves over a frame of a megapixel or more, the skin stages run at half size: the
+// step shows the new value, near the exact render and the input's own pixels away from the skin;
+// the exact render that follows once the slider rests gives a fresh render's very pixels, for a
+// skin step (the kept spot stage reduced) and for a spot step (the spots found at half size).
+TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFollows) {
+    Portrait p;
+    const int side = Portrait::kSide * 9 / 2;  // 1080
+    const Rect extent{0, 0, double(side), double(side)};
+    p.image = Image::fromPixels(
+        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 1, s.skinSmooth = 0.5, s.skinTexture = 0.4, s.evenTone = 0.5, s.shine = 0.5;
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    PixelBuffer before = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+
+    // The largest and the mean difference of any channel over the frame.
+    const auto apart = [](const PixelBuffer& a, const PixelBuffer& b) {
+        float largest = 0;
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const float4 u = a.at(x, y), v = b.at(x, y);
+                const float most = std::max({std::abs(u.r - v.r), std::abs(u.g - v.g), std::abs(u.b - v.b)});
+                largest = std::max(largest, most);
+                sum += most;
+            }
+        return std::pair{largest, sum / (double(a.width()) * a.height())};
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {{"skinSmooth", [&] { s.skinSmooth = 0.9; }},
+                                                                   {"blemish", [&] { s.blemish = 0.7; }}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+        EXPECT_TRUE(dragged.lastRenderApproximate());
+        const EditRenderer fresh;
+        const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        const auto [largest, mean] = apart(quick, exact);
+        EXPECT_LT(largest, 0.25f);
+        EXPECT_LT(mean, 0.002);
+        // The step moved the skin, by about as much as the exact render moves it.
+        EXPECT_GT(apart(quick, before).second, 0.5 * apart(exact, before).second);
+        // Away from the skin only the exact render's rounding through half floats sets them apart.
+        const float4 outside = quick.at(5, 5), outsideExact = exact.at(5, 5);
+        EXPECT_NEAR(outside.r, outsideExact.r, 1e-4);
+        EXPECT_NEAR(outside.g, outsideExact.g, 1e-4);
+
+        PixelBuffer rested = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        EXPECT_EQ(test::firstDifference(rested, exact), "");
+        before = std::move(rested);
+    }
+
+    // A frame under a megapixel is rendered exactly, approximate or not.
+    const Image small = p.image.cropped({0, 0, 900, 900});
+    s.skinSmooth = 0.6;
+    (void)render(dragged.render(small, p.analysis, edit, std::nullopt, std::string("small"), true), small.extent());
+    EXPECT_FALSE(dragged.lastRenderApproximate());
+}
+
 // A preview keeps what no slider changes (the held skin masks, the wrinkle zones, the retouch's
 // band split) and each slider step reads it, and resumes the skin stage after the last run of
 // steps whose sliders it left alone: every step gives the very pixels a fresh renderer gives for

@@ -1,3 +1,4 @@
+#include "util/BackgroundThreads.h"
 #include "util/Dispatch.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,11 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+
+#include <tbb/parallel_for.h>
+
+#include <mutex>
+#include <set>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -124,6 +130,48 @@ TEST(DispatchQueue, ABackgroundQueueRunsBelowItsCallerAndSoDoesWhatItStarts) {
     EXPECT_EQ(background, expected);
     EXPECT_EQ(started, expected) << "threads the work starts inherit the priority";
     EXPECT_EQ(niceOfThisThread(), caller) << "the caller keeps its own";
+}
+
+// The nice values of the threads that ran the bands of a parallel loop, and how many threads ran them.
+struct BandThreads {
+    std::set<int> nices;
+    std::set<pid_t> threads;
+};
+
+BandThreads parallelBands() {
+    std::mutex mutex;
+    BandThreads seen;
+    tbb::parallel_for(0, 128, [&](int) {
+        // Long enough a band that other threads take some while the first is still at work.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        while (std::chrono::steady_clock::now() < until) {}
+        std::lock_guard lock(mutex);
+        seen.nices.insert(getpriority(PRIO_PROCESS, id_t(gettid())));
+        seen.threads.insert(gettid());
+    });
+    return seen;
+}
+
+TEST(DispatchQueue, ABackgroundQueuesParallelWorkRunsOnlyBelowTheCallerYetInParallel) {
+    const int caller = getpriority(PRIO_PROCESS, id_t(gettid()));
+    if (caller >= 19) GTEST_SKIP() << "already at the lowest priority";
+    const int low = std::min(caller + DispatchQueue::kBackgroundNice, 19);
+    // The shared workers woken by the caller's own parallel work, as a GUI or a delivery thread
+    // wakes them.
+    EXPECT_EQ(parallelBands().nices, std::set<int>{caller});
+
+    DispatchQueue queue("velmora.test.bands", DispatchQueue::Kind::Concurrent, 2, DispatchQueue::Priority::Background);
+    BandThreads background;
+    queue.sync([&] { background = parallelBands(); });
+    EXPECT_EQ(background.nices, std::set<int>{low}) << "no band of background work on a thread at normal priority";
+    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(background.threads.size(), 1u) << "still in parallel";
+    EXPECT_EQ(parallelBands().nices, std::set<int>{caller}) << "the caller's parallel work keeps its priority";
+
+    // As before a fork: the threads go, and the next background work has them again.
+    releaseBackgroundThreads();
+    BandThreads again;
+    queue.sync([&] { again = parallelBands(); });
+    EXPECT_EQ(again.nices, std::set<int>{low});
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ struct Service {
         process.setProgram(QString::fromStdString(program.string()));
         process.setArguments({QStringLiteral("--state"), QString::fromStdString(state.string())});
         process.setStandardErrorFile(QString::fromStdString((state / "service-log.txt").string()));
+        endWithDriver(process);
         process.start();
         if (!process.waitForStarted(10000)) return;
         while (!process.canReadLine() && process.waitForReadyRead(10000)) {}
@@ -467,6 +468,10 @@ bool turnEventsUntil(const std::function<bool()>& done, std::chrono::millisecond
         loop.exec();
     }
     return true;
+}
+
+void endWithDriver(QProcess& process) {
+    process.setChildProcessModifier([parent = ::getpid()] { test::endWithParent(parent); });
 }
 
 long long percentile(std::vector<long long> values, double share) {

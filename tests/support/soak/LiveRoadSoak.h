@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QProcess;
+
 // The live road under chaos: a project with a live album receives camera JPEGs at two a second
 // through the camera-arrival path while the test service runs a fault plan and a driver kills the
 // app process with SIGKILL and starts it again on the same catalog. Shared by the scenario test
@@ -57,6 +59,10 @@ struct Report {
 };
 
 Report run(const Options& options);
+
+// Makes the program the process starts end with SIGKILL once the calling thread ends, as the
+// service does: a driver killed mid-run leaves nothing running on.
+void endWithDriver(QProcess& process);
 
 long long percentile(std::vector<long long> values, double share);
 

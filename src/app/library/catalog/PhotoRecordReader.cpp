@@ -35,12 +35,35 @@ struct UnlessOptional<std::optional<T>> {
 // Records read here field by field, each strictly: a field that is missing (unless optional) or
 // does not read fails the record. The others are leaves for the JSON helper's codecs.
 template <class T>
-constexpr bool kFieldByField = std::is_same_v<T, PhotoRecord> || std::is_same_v<T, Snapshot>;
+constexpr bool kFieldByField =
+    std::is_same_v<T, PhotoRecord> || std::is_same_v<T, Snapshot> || std::is_same_v<T, PhotoMeta>;
 
 template <class T>
 struct IsRecordList : std::false_type {};
 template <class T>
 struct IsRecordList<std::vector<T>> : std::bool_constant<kFieldByField<T>> {};
+
+// Where `key` stands among `keys`, looked for from `hint` on: members are stored in the order of
+// their fields, so the one after the last found is nearly always it. None for a key no field has.
+std::optional<std::size_t> keyIndex(std::span<const std::string_view> keys, std::string_view key, std::size_t hint) {
+    hint = std::min(hint, keys.size());
+    for (std::size_t at = hint; at < keys.size(); ++at)
+        if (keys[at] == key) return at;
+    for (std::size_t at = 0; at < hint; ++at)
+        if (keys[at] == key) return at;
+    return std::nullopt;
+}
+
+// The stored keys of a record's fields, in their order.
+template <class R>
+const std::vector<std::string_view>& fieldKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> made;
+        R::forEachField([&made](std::string_view key, auto, const auto&...) { made.push_back(key); });
+        return made;
+    }();
+    return keys;
+}
 
 // A value as the JSON helper's parser would have made it, for its codecs: a non-negative integer
 // is unsigned, as there.
@@ -144,10 +167,24 @@ std::optional<bool> neutralFromText(dom::element document, std::string_view text
     // Without global adjustments the document takes their defaults: automatic tone, not neutral.
     if (!basic || !basic->is_object()) return false;
     const auto& fields = plainBasicFields();
+    // Every key of the global adjustments, so that the members of other fields find their place
+    // too, with where each plain one stands in `fields`.
+    const std::vector<std::string_view>& keys = fieldKeys<BasicAdjustments>();
+    static const std::vector<std::size_t> plainAt = [&fields, &keys] {
+        std::vector<std::size_t> made(keys.size(), fields.size());
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                if (fields[f].key == keys[k]) made[k] = f;
+        return made;
+    }();
     std::array<std::optional<dom::element>, 64> last{};
-    for (dom::key_value_pair member : dom::object(*basic))
-        for (std::size_t f = 0; f < fields.size() && f < last.size(); ++f)
-            if (fields[f].key == member.key) last[f] = member.value;
+    std::size_t hint = 0;
+    for (dom::key_value_pair member : dom::object(*basic)) {
+        const auto k = keyIndex(keys, member.key, hint);
+        if (!k) continue;
+        hint = *k + 1;
+        if (const std::size_t f = plainAt[*k]; f < last.size()) last[f] = member.value;
+    }
     for (std::size_t f = 0; f < fields.size() && f < last.size(); ++f) {
         const PlainField& field = fields[f];
         auto read = field.defaults;
@@ -316,15 +353,15 @@ struct PhotoRecordReader::Parsing {
     std::optional<std::string> readRecord(dom::element object, const std::vector<std::string_view>& texts, R& record) {
         static_assert(R::kReading == fields::Reading::Strict);
         std::array<std::optional<Found>, 64> last{};
-        std::size_t member = 0;
+        const std::vector<std::string_view>& keys = fieldKeys<R>();
+        if (keys.size() > last.size()) fatal("A record with more fields than the catalog reader keeps");
+        std::size_t member = 0, hint = 0;
         for (dom::key_value_pair pair : dom::object(object)) {
             if (member >= texts.size()) return "unreadable text";
-            std::size_t f = 0;
-            R::forEachField([&](std::string_view key, auto, const auto&...) {
-                if (f >= last.size()) fatal("A record with more fields than the catalog reader keeps");
-                if (key == pair.key) last[f] = Found{pair.value, texts[member]};
-                ++f;
-            });
+            if (const auto f = keyIndex(keys, pair.key, hint)) {
+                last[*f] = Found{pair.value, texts[member]};
+                hint = *f + 1;
+            }
             ++member;
         }
         std::optional<std::string> problem;

@@ -246,4 +246,22 @@ PhotoRef Projects::cover(const Album& album) const {
     return members.empty() ? nullptr : members.front();
 }
 
+void Projects::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
+    Album* target = m_parts.catalog.albumToChange(albumID);
+    if (!target || target->kind.isSmart()) return;
+    std::vector<Uuid> added;
+    for (const Uuid& id : ids)
+        if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() &&
+            m_parts.catalog.photo(id))
+            added.push_back(id);
+    target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
+    if (!added.empty()) target->touched = Date::now();
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.navigation.setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
+    if (m_parts.browsing.source().kind == LibrarySource::Kind::Album && m_parts.browsing.source().albumID == albumID)
+        m_parts.browsing.refreshVisible(true);
+    m_parts.catalog.scheduleSave();
+}
+
 }  // namespace velmora

@@ -57,6 +57,8 @@ public:
     // The photos road: a new project named `name` receives the chosen files and folders; the active
     // project (where tethered shots go) stays what it was.
     void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // Appends the photos that are held and not yet members; smart albums have no member list.
+    void add(const std::vector<Uuid>& ids, const Uuid& album);
     // Takes photos out of the library and every album; their files stay.
     void removePhotos(const std::set<Uuid>& ids);
     // Removes the album; the active project and the browsed source let go of it.

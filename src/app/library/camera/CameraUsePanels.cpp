@@ -2,8 +2,8 @@
 // them (one sheet goes before the other comes).
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
 #include "library/Upkeep.h"
@@ -11,16 +11,15 @@
 namespace velmora {
 
 void CameraUse::openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project) {
-    Library& library = m_library;
-    if (project && library.upkeep()->refuseMissing(*project)) return;
+    if (project && m_parts.upkeep.refuseMissing(*project)) return;
     if (project) {
-        const Album* browsed = library.browsing()->currentProject();
+        const Album* browsed = m_parts.browsing.currentProject();
         if (!browsed || browsed->id != *project) {
-            library.navigation()->openProject(*project);
-            library.setActiveSessionID(*project);
+            m_parts.navigation.openProject(*project);
+            setActiveSession(*project);
         }
     }
-    if (library.navigation()->viewMode() != ViewMode::Grid) library.navigation()->setViewMode(ViewMode::Grid);
+    if (m_parts.navigation.viewMode() != ViewMode::Grid) m_parts.navigation.setViewMode(ViewMode::Grid);
     setSessionTab(tab.value_or(cameraSessionOpen() ? SessionTab::Session : SessionTab::Camera));
     setShowTether(true);
 }
@@ -46,18 +45,17 @@ void CameraUse::closeCameraRemote() {
 }
 
 void CameraUse::showFromCameraRemote(const PhotoRef& item, bool edit) {
-    Library& library = m_library;
     m_reopenPanelAfterRemote = false;
     setCameraRemote(false);
     if (edit) {
-        library.navigation()->open(item);
+        m_parts.navigation.open(item);
         return;
     }
-    library.selectionState()->setCurrentID(item->id);
-    library.selectionState()->assignSelection({item->id});
-    library.selectionState()->setSelectionAnchor(item->id);
-    library.navigation()->setScreen(Screen::Project);
-    library.navigation()->setViewMode(ViewMode::Grid);
+    m_parts.selection.setCurrentID(item->id);
+    m_parts.selection.assignSelection({item->id});
+    m_parts.selection.setSelectionAnchor(item->id);
+    m_parts.navigation.setScreen(Screen::Project);
+    m_parts.navigation.setViewMode(ViewMode::Grid);
 }
 
 void CameraUse::setShowTether(bool show) {

@@ -3,8 +3,8 @@
 
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 
@@ -46,7 +46,7 @@ void Uploads::checkLinkToken(std::string album) {
         return;
     }
     QPointer<Uploads> self(this);
-    m_library.later(kLinkCheck, [self, album] {
+    later(kLinkCheck, [self, album] {
         if (self) self->checkLinkToken(album);
     });
 }
@@ -57,7 +57,7 @@ QCoro::Task<> Uploads::showLinkedAlbum(std::string album, std::optional<std::str
     QPointer<ClientSelection> list(&albums);
     co_await albums.refreshGalleries();
     if (!self || !list) co_return;
-    Navigation& navigation = *m_library.navigation();
+    Navigation& navigation = m_parts.navigation;
     if (list->error()) {
         navigation.setLastMessage(*list->error());
         co_return;

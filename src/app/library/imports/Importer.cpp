@@ -8,16 +8,17 @@
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
 #include "library/ImportSettingsStore.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
 #include "library/NaturalOrder.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PickedFiles.h"
 #include "library/PresetUse.h"
 #include "library/Projects.h"
 #include "library/Questions.h"
+#include "library/Rendering.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
-#include "library/Uploads.h"
 #include "render/EditRenderer.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -111,8 +112,8 @@ int Importer::pairCount(const Paths& files) {
         std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
 }
 
-Importer::Importer(Library& library, ImportSettingsStore& settings)
-    : QObject(&library), m_library(library), m_settings(settings) {
+Importer::Importer(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_settings(m_parts.settings) {
     connect(&m_settings, &ImportSettingsStore::importSettingsChanged, this, &Importer::importSettingsChanged);
 }
 
@@ -122,6 +123,15 @@ const ImportSettings& Importer::importSettings() const { return m_settings.impor
 
 void Importer::setImportSettings(ImportSettings settings) { m_settings.setImportSettings(std::move(settings)); }
 
+void Importer::passStep(std::string_view step) const {
+    if (m_parts.options.stepHook) m_parts.options.stepHook(step);
+}
+
+void Importer::setActiveSession(std::optional<Uuid> id) {
+    m_parts.catalog.setActiveSessionID(id);
+    Q_EMIT activeSessionSet();
+}
+
 void Importer::setPendingPickToEdit(bool pending) {
     m_pendingPickToEdit = pending;
     Q_EMIT pendingPickToEditChanged();
@@ -130,7 +140,7 @@ void Importer::setPendingPickToEdit(bool pending) {
 std::optional<Preset> Importer::tetherPreset() const {
     if (importSettings().nextEffect != ImportSettings::NextEffect::Preset || !importSettings().presetID)
         return std::nullopt;
-    const std::vector<Preset>& presets = m_library.presetUse()->presets();
+    const std::vector<Preset>& presets = m_parts.presets.presets();
     const auto found = std::find_if(presets.begin(), presets.end(),
                                     [&](const Preset& p) { return p.id == *importSettings().presetID; });
     return found == presets.end() ? std::nullopt : std::optional<Preset>(*found);
@@ -161,19 +171,19 @@ void Importer::importInto(const QList<QUrl>& urls, ImportRequest request) {
 }
 
 std::optional<Uuid> Importer::useQuickProject() {
-    const std::optional<Uuid> before = m_library.activeSessionID();
-    m_library.projects()->newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
-                                     QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
+    const std::optional<Uuid> before = m_parts.catalog.activeSessionID();
+    m_parts.projects.newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
+                                QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
     return before;
 }
 
 void Importer::importWalked(const Paths& files, int pairs, ImportRequest request) {
     if (pairs == 0) {
-        const Album* browsed = m_library.browsing()->currentProject();
+        const Album* browsed = m_parts.browsing.currentProject();
         importPicked(files, request, browsed && browsed->preferJPEG == true);
         return;
     }
-    Library::Alert question;
+    LibraryAlert question;
     question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh có cả RAW và JPEG"));
     question.message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
                                                           "%n ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
@@ -185,7 +195,7 @@ void Importer::importWalked(const Paths& files, int pairs, ImportRequest request
     question.cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy"));
     question.confirmed = [this, files, request](const std::string&) { importPicked(files, request, false); };
     question.alternative = [this, files, request] { importPicked(files, request, true); };
-    m_library.questions()->ask(std::move(question));
+    m_parts.questions.ask(std::move(question));
 }
 
 void Importer::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {
@@ -197,25 +207,25 @@ void Importer::importPicked(const Paths& picked, ImportRequest request, bool use
     std::optional<Uuid> activeBefore;
     if (quickEdit) {
         activeBefore = useQuickProject();
-        request.project = m_library.activeSessionID();
+        request.project = m_parts.catalog.activeSessionID();
     }
 
     if (rawJPEGPairs(picked) > 0) {
-        const Album* target = m_library.browsing()->currentProject();
-        if (!target) target = m_library.browsing()->activeSession();
+        const Album* target = m_parts.browsing.currentProject();
+        if (!target) target = m_parts.browsing.activeSession();
         if (target && (target->preferJPEG ? *target->preferJPEG != useJPEG : useJPEG))
             setPreferJPEG(useJPEG, target->id);
     }
     importResolved(files, request, quickEdit);
     // The import copies into the quick project by its id; camera shots go where they went before.
-    if (activeBefore) m_library.setActiveSessionID(activeBefore);
+    if (activeBefore) setActiveSession(activeBefore);
 }
 
 void Importer::importResolved(const Paths& files, ImportRequest request, bool openEditor) {
     const bool copying = request.copy.value_or(importSettings().copyOnImport);
     std::optional<std::filesystem::path> goc;
-    const Album* project = request.project ? m_library.album(*request.project) : nullptr;
-    if (!project) project = m_library.projects()->ensureActiveSession();
+    const Album* project = request.project ? m_parts.catalog.album(*request.project) : nullptr;
+    if (!project) project = m_parts.projects.ensureActiveSession();
     if (project)
         if (const std::string* folder = project->kind.sessionPath()) goc = std::filesystem::path(*folder) / "Goc";
     if (!copying) goc.reset();
@@ -225,14 +235,14 @@ void Importer::importResolved(const Paths& files, ImportRequest request, bool op
     run.batch = Uuid::random();
     run.openEditor = openEditor;
     // The project the import was made for; else the browsed project or manual album.
-    if (request.project && m_library.album(*request.project)) run.album = request.project;
-    else if (const Album* browsed = m_library.browsing()->currentProject(); browsed && !browsed->kind.isSmart())
+    if (request.project && m_parts.catalog.album(*request.project)) run.album = request.project;
+    else if (const Album* browsed = m_parts.browsing.currentProject(); browsed && !browsed->kind.isSmart())
         run.album = browsed->id;
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
 
-    m_importQueue.async([this, id, files, goc, ops = m_library.m_options.fileOps, cancel = m_importCancel.get_token(),
-                         stop = m_library.m_stopWork.get_token()] {
+    m_importQueue.async([this, id, files, goc, ops = m_parts.options.fileOps, cancel = m_importCancel.get_token(),
+                         stop = m_parts.stop] {
         constexpr std::size_t kBatch = 50;
         constexpr auto kBatchAge = std::chrono::milliseconds(100);
         FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
@@ -281,7 +291,7 @@ void Importer::importResolved(const Paths& files, ImportRequest request, bool op
                 }
             if (imported.kind != ImportedFile::Kind::Failed && imported.kind != ImportedFile::Kind::Damaged)
                 imported.meta = PhotoMeta::read(imported.file);
-            m_library.passStep("import.copied");
+            passStep("import.copied");
             batch.push_back(std::move(imported));
             ++progress.files;
             progress.bytes += sizes[i];
@@ -308,7 +318,7 @@ void Importer::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batc
             continue;
         }
         if (file.kind == ImportedFile::Kind::AlreadyThere) ++run.alreadyThere;
-        if (PhotoRef known = m_library.photoAtPath(file.file.string())) {
+        if (PhotoRef known = m_parts.catalog.photoAtPath(file.file.string())) {
             run.imported.push_back(std::move(known));
             continue;
         }
@@ -325,10 +335,10 @@ void Importer::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batc
         registering.push_back(photo);
         run.imported.push_back(std::move(photo));
     }
-    m_library.catalog().registerPhotos(std::move(registering));
-    m_library.passStep("import.registered");
+    m_parts.catalog.registerPhotos(std::move(registering));
+    passStep("import.registered");
     setImportProgress(progress);
-    if (!batch.empty()) m_library.scheduleSave();
+    if (!batch.empty()) m_parts.catalog.scheduleSave();
 }
 
 void Importer::finishImport(std::uint64_t id) {
@@ -342,7 +352,6 @@ void Importer::finishImport(std::uint64_t id) {
 }
 
 void Importer::finishImportRun(ImportRun run) {
-    Library& library = m_library;
     const std::vector<PhotoRef>& imported = run.imported;
     // Which photos are damaged and why: the user may still have the card.
     std::string damaged;
@@ -358,26 +367,26 @@ void Importer::finishImportRun(ImportRun run) {
             message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
-        library.navigation()->setLastMessage(
-            message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
+        m_parts.navigation.setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
+                                                          : message);
         return;
     }
-    library.setLastImportBatch(run.batch);
-    library.culling()->measureSharpness();
-    if (run.album && library.album(*run.album)) {
+    m_parts.catalog.setLastImportBatch(run.batch);
+    m_parts.culling.measureSharpness();
+    if (run.album && m_parts.catalog.album(*run.album)) {
         std::vector<Uuid> ids;
         for (const PhotoRef& photo : imported) ids.push_back(photo->id);
-        library.add(ids, *run.album);  // its message gives way to the import's below
-        const Album* member = library.album(*run.album);
-        if (member && member->live && member->live->on) library.uploads()->shareLive(imported, *member->live);
-    } else if (library.browsing()->source().kind != LibrarySource::Kind::All) {
-        library.browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
+        m_parts.projects.add(ids, *run.album);  // its message gives way to the import's below
+        const Album* member = m_parts.catalog.album(*run.album);
+        if (member && member->live && member->live->on) Q_EMIT liveShareWanted(imported, *member->live);
+    } else if (m_parts.browsing.source().kind != LibrarySource::Kind::All) {
+        m_parts.browsing.setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
-    library.browsing()->refreshVisible(true);
-    library.selectionState()->setCurrentID(imported.back()->id);
+    m_parts.browsing.refreshVisible(true);
+    m_parts.selection.setCurrentID(imported.back()->id);
     // The current photo alone: a whole import selected would make the next rating, flag or
     // preset land on every photo of it.
-    library.selectionState()->setSelection({imported.back()->id});
+    m_parts.selection.setSelection({imported.back()->id});
     std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n ảnh"),
                                          imported.size() - std::size_t(run.alreadyThere));
     if (run.failures > 0)
@@ -385,13 +394,13 @@ void Importer::finishImportRun(ImportRun run) {
     if (run.alreadyThere > 0)
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
     if (!damaged.empty()) message += " · " + damaged;
-    library.navigation()->setLastMessage(message);
-    library.scheduleSave();
+    m_parts.navigation.setLastMessage(message);
+    m_parts.catalog.scheduleSave();
     if (run.openEditor) {
-        library.selectionState()->setCurrentID(imported.front()->id);
-        library.selectionState()->setSelection({imported.front()->id});
-        library.navigation()->setScreen(Screen::Project);
-        library.navigation()->enterEdit();
+        m_parts.selection.setCurrentID(imported.front()->id);
+        m_parts.selection.setSelection({imported.front()->id});
+        m_parts.navigation.setScreen(Screen::Project);
+        m_parts.navigation.enterEdit();
     }
 }
 

@@ -2,7 +2,6 @@
 // confirmation waits for the service: it is shown only once every album concerned removed them.
 #include "library/Uploads.h"
 
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 
@@ -30,7 +29,7 @@ void Uploads::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
     auto removals = std::make_shared<Removals>();
     std::vector<std::pair<std::vector<std::string>, std::string>> requests;
     for (const Uuid& albumID : albumIDs) {
-        const Album* project = m_library.catalog().album(albumID);
+        const Album* project = m_parts.catalog.album(albumID);
         if (!project || !project->kind.isSession()) continue;
         std::set<std::string> uids;
         for (const Uuid& id : project->photoIDs)
@@ -87,13 +86,12 @@ QCoro::Task<> Uploads::removeFromGallery(std::vector<std::string> uids, std::str
     removals->failed = removals->failed || !removed;
     if (--removals->pending > 0) co_return;
     if (!removals->failed)
-        m_library.navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá cả trên Nimbra")));
     else if (!signedIn)
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")));
     else
-        m_library.navigation()->setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
+        m_parts.navigation.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa xoá được ảnh — kiểm tra mạng")));
 }
 
 }  // namespace velmora

@@ -14,13 +14,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
 
+class BrowsingState;
 class CameraController;
-class Library;
+class CatalogKeeper;
+class Culling;
+class Exports;
+class Importer;
 class MainLoop;
+class Navigation;
+class PhotoCatalog;
+class Projects;
+class Rendering;
+class SelectionState;
+class Upkeep;
+class Uploads;
+struct LibraryOptions;
 class PhotoItem;
 struct LiveAlbumOptions;
 struct LiveGallery;
@@ -52,8 +65,26 @@ public:
         std::chrono::milliseconds wizard{450};  // the session wizard closes, then the session starts
     };
 
-    // Works on `library`, which outlives it; test shots land in `trialFolder`.
-    CameraUse(Library& library, MainLoop& loop, HandOvers handOvers, std::filesystem::path trialFolder);
+    // The parts a shot goes through on its way in and that the panels and the wizard move, all
+    // of which outlive it.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        SelectionState& selection;
+        Navigation& navigation;
+        Culling& culling;
+        Rendering& rendering;
+        CatalogKeeper& keeper;
+        Projects& projects;
+        Upkeep& upkeep;
+        Importer& importer;
+        Exports& exports;
+        Uploads& uploads;
+        MainLoop& loop;
+        const LibraryOptions& options;  // the step hook
+    };
+    // Test shots land in `trialFolder`.
+    CameraUse(Parts parts, HandOvers handOvers, std::filesystem::path trialFolder);
     ~CameraUse() override;
 
     // The camera and its shots (CameraUse.cpp) ----------------------------------------------------
@@ -152,6 +183,8 @@ Q_SIGNALS:
     void sessionWizardChanged();
     void wizardStepRequestChanged();
     void sessionReadyChanged();
+    // The panel or the wizard made a project the active one.
+    void activeSessionSet();
 
 private:
     TrialShots* trialShots() { return &m_trial; }
@@ -169,8 +202,10 @@ private:
     void sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery, std::vector<std::filesystem::path> journals);
     // Runs `work` on the loop after `delay`, unless this part has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
+    void setActiveSession(std::optional<Uuid> id);
+    void passStep(std::string_view step) const;
 
-    Library& m_library;
+    Parts m_parts;
     MainLoop& m_loop;
     const HandOvers m_handOvers;
 

@@ -3,9 +3,9 @@
 #include "delivery/LiveAlbumRequest.h"
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
+#include "library/AlbumLink.h"
 #include "library/ExportUploads.h"
 #include "library/UploadRun.h"
-#include "library/records/AlbumLink.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
@@ -16,20 +16,28 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
+class BrowsingState;
 class ClientSelection;
 class CloudAlbumUploads;
+class Exports;
 class GoogleDrive;
-class Library;
+class ImportSettingsStore;
 class LiveShare;
+class MainLoop;
+class Navigation;
+class PhotoCatalog;
+class SelectionState;
 class PhotoItem;
 struct StaleProbe;
 using PhotoRef = std::shared_ptr<PhotoItem>;
@@ -51,9 +59,23 @@ public:
         std::chrono::milliseconds refreshWindow{4000};
     };
 
-    // Works on the photos and albums of `library`, which outlives it.
-    Uploads(Library& library, Options options);
+    // The parts it works with, all of which outlive it.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        SelectionState& selection;
+        Navigation& navigation;
+        ImportSettingsStore& importSettings;
+        MainLoop& loop;
+        // Asked at quit: a recheck stops at its next photo.
+        std::stop_token stop;
+    };
+    Uploads(Parts parts, Options options);
     ~Uploads() override;
+
+    // The export queue that renders the photos sent again. It hands its files to the uploads and
+    // so is made after them; set once, before anything is sent.
+    void setExports(Exports& exports);
 
     // The Google delivery the hand-off queues files with; none: Google counts as not connected.
     void setGoogleDrive(GoogleDrive* google) { m_google = google; }
@@ -188,7 +210,6 @@ private:
     // The points of the library's flow that hand over to the uploads.
     friend class Library;
     friend class CatalogKeeper;
-    friend class Importer;
     friend class NavigationFlows;
     friend class SelectionState;
 
@@ -236,8 +257,12 @@ private:
     QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
                                     std::shared_ptr<Removals> removals);
 
-    Library& m_library;
+    // Runs `work` on the loop after `delay`, unless the uploads have gone by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> work);
+
+    Parts m_parts;
     Options m_options;
+    Exports* m_exports = nullptr;
     std::optional<std::string> m_nimbraSelected;
     std::optional<std::string> m_pendingRawCopy;
     struct LinkWait {

@@ -3,7 +3,6 @@
 // send the photos only the older album holds to the live one, and to delete the older album.
 #include "library/Uploads.h"
 
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "util/UserDefaults.h"
@@ -28,8 +27,8 @@ ClientSelection& Uploads::clientAlbums() const {
 CloudAlbumUploads& Uploads::cloudUploads() {
     if (!m_cloudUploads) {
         m_cloudUploads = std::make_unique<CloudAlbumUploads>(CloudAlbumUploads::Dependencies{
-            liveShare(), clientAlbums(), Library::defaults(),
-            [this](std::string text) { m_library.navigation()->setLastMessage(std::move(text)); }});
+            liveShare(), clientAlbums(), UserDefaults::shared(),
+            [this](std::string text) { m_parts.navigation.setLastMessage(std::move(text)); }});
         m_cloudUploads->conflicts().setChanged([this] { Q_EMIT cloudConflictsChanged(); });
     }
     return *m_cloudUploads;
@@ -37,9 +36,9 @@ CloudAlbumUploads& Uploads::cloudUploads() {
 
 Uploads::ForgottenLive Uploads::forgetLive(const std::string& gallery) {
     ForgottenLive forgotten{.gallery = gallery, .live = {}, .delivery = {}, .folders = {}};
-    for (const Album& album : m_library.catalog().albums()) {
+    for (const Album& album : m_parts.catalog.albums()) {
         if (!((album.live && album.live->id == gallery) || (album.delivery && album.delivery->id == gallery))) continue;
-        Album* found = m_library.catalog().albumToChange(album.id);
+        Album* found = m_parts.catalog.albumToChange(album.id);
         if (!found) continue;
         if (found->live && found->live->id == gallery) {
             forgotten.live.emplace_back(found->id, *found->live);
@@ -50,13 +49,12 @@ Uploads::ForgottenLive Uploads::forgetLive(const std::string& gallery) {
             found->delivery.reset();
         }
     }
-    if (!forgotten.live.empty() || !forgotten.delivery.empty())
-        m_library.catalog().announce(PhotoCatalog::Change::Albums);
+    if (!forgotten.live.empty() || !forgotten.delivery.empty()) m_parts.catalog.announce(PhotoCatalog::Change::Albums);
     for (const auto& [key, folder] : liveShare().folders())
         if (folder.id == gallery) forgotten.folders.emplace(key, folder);
     liveShare().forget(gallery);
     cloudUploads().conflicts().forget(gallery);
-    m_library.catalog().scheduleSave();
+    m_parts.catalog.scheduleSave();
     return forgotten;
 }
 
@@ -65,7 +63,7 @@ void Uploads::rememberLive(const ForgottenLive& forgotten) {
     const auto putBack = [&](const std::vector<std::pair<Uuid, LiveGallery>>& records,
                              std::optional<LiveGallery> Album::*slot) {
         for (const auto& [project, record] : records) {
-            Album* album = m_library.catalog().albumToChange(project);
+            Album* album = m_parts.catalog.albumToChange(project);
             if (!album || album->*slot) continue;  // gone, or given another album meanwhile
             album->*slot = record;
             changed = true;
@@ -74,8 +72,8 @@ void Uploads::rememberLive(const ForgottenLive& forgotten) {
     putBack(forgotten.live, &Album::live);
     putBack(forgotten.delivery, &Album::delivery);
     if (changed) {
-        m_library.catalog().announce(PhotoCatalog::Change::Albums);
-        m_library.catalog().scheduleSave();
+        m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+        m_parts.catalog.scheduleSave();
     }
     for (const auto& [key, folder] : forgotten.folders)
         if (!liveShare().folders().contains(key)) liveShare().setFolder(key, folder);
@@ -92,7 +90,7 @@ std::vector<Uuid> Uploads::photosOnlyInOldAlbum(const Album& project) const {
     std::vector<Uuid> ids;
     if (!project.live || !project.delivery) return ids;
     for (const Uuid& id : project.photoIDs) {
-        const PhotoRef item = m_library.catalog().photo(id);
+        const PhotoRef item = m_parts.catalog.photo(id);
         if (item && knownTo(*project.delivery, *item) && !knownTo(*project.live, *item)) ids.push_back(id);
     }
     return ids;
@@ -104,7 +102,7 @@ void Uploads::moveOldCloudAlbum(const Album& project) {
     std::vector<PhotoRef> photos;
     for (const Uuid& id : photosOnlyInOldAlbum(project))
         if (!m_refreshingUploads.contains(id))
-            if (PhotoRef item = m_library.catalog().photo(id)) photos.push_back(std::move(item));
+            if (PhotoRef item = m_parts.catalog.photo(id)) photos.push_back(std::move(item));
     if (photos.empty()) return;
     for (const PhotoRef& item : photos) liveShare().refreshTargets()[item->id] = {live};
     startRefreshRun(photos);
@@ -118,12 +116,12 @@ QCoro::Task<> Uploads::deleteOldCloudAlbum(Album project) {
     const std::set<std::string> deleted = co_await deleting;
     if (!self) co_return;
     if (!deleted.contains(gallery)) {
-        m_library.navigation()->setLastMessage(
+        m_parts.navigation.setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Không xoá được album cũ, thử lại sau")));
         co_return;
     }
     forgetLive(gallery);
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá album cũ, dự án còn một album Nimbra")));
 }
 

@@ -3,7 +3,6 @@
 // the exported file as soon as it is written.
 #include "library/Uploads.h"
 
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 
@@ -49,7 +48,7 @@ QCoro::Task<> Uploads::createLive(const Uuid& project, const LiveAlbumRequest& r
 }
 
 QCoro::Task<> Uploads::createLiveAlbum(Uuid projectID, std::shared_ptr<const LiveAlbumRequest> request) {
-    const Album* project = m_library.catalog().album(projectID);
+    const Album* project = m_parts.catalog.album(projectID);
     if (!project) co_return;
     Usage::shared().add("nimbra.live");
     QPointer<Uploads> self(this);
@@ -58,33 +57,33 @@ QCoro::Task<> Uploads::createLiveAlbum(Uuid projectID, std::shared_ptr<const Liv
     auto created = co_await creation;
     if (!self) co_return;
     if (!created) {
-        m_library.navigation()->setLastMessage(engine.report(created.error()));
+        m_parts.navigation.setLastMessage(engine.report(created.error()));
         co_return;
     }
-    Album* found = m_library.catalog().albumToChange(projectID);
+    Album* found = m_parts.catalog.albumToChange(projectID);
     if (!found) co_return;  // the project went while the album was made: the album stays unused
     found->live = *created;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.catalog().scheduleSave();
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.catalog.scheduleSave();
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = m_library.catalog().photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = m_parts.catalog.photo(id)) photos.push_back(std::move(item));
     shareLive(photos, *created);
 }
 
 void Uploads::setLive(bool on, const Uuid& project) {
-    Album* found = m_library.catalog().albumToChange(project);
+    Album* found = m_parts.catalog.albumToChange(project);
     if (!found || !found->live) return;
     found->live->on = on;
     const LiveGallery gallery = *found->live;
     const std::vector<Uuid> ids = found->photoIDs;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.catalog().scheduleSave();
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.catalog.scheduleSave();
     if (!on) return;  // queued jobs keep going; new photos are no longer routed
     std::vector<PhotoRef> photos;
     for (const Uuid& id : ids)
-        if (PhotoRef item = m_library.catalog().photo(id)) photos.push_back(std::move(item));
+        if (PhotoRef item = m_parts.catalog.photo(id)) photos.push_back(std::move(item));
     shareLive(photos, gallery);
 }
 
@@ -92,18 +91,18 @@ void Uploads::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& 
     std::vector<PhotoRef> waiting;
     for (const PhotoRef& item : photos)
         if (item && routeLive(item, gallery)) waiting.push_back(item);
-    if (!waiting.empty()) m_library.exports()->exportPhotos(waiting, {.silent = true});
+    if (!waiting.empty()) m_exports->exportPhotos(waiting, {.silent = true});
 }
 
 void Uploads::resumeLiveAlbums() {
     LiveShare& engine = liveShare();
     std::vector<std::pair<std::vector<PhotoRef>, LiveGallery>> missing;
-    for (const Album& project : m_library.catalog().albums()) {
+    for (const Album& project : m_parts.catalog.albums()) {
         if (!project.live || !project.live->on) continue;
         const auto stems = engine.stems().find(project.live->id);
         std::vector<PhotoRef> photos;
         for (const Uuid& id : project.photoIDs) {
-            PhotoRef item = m_library.catalog().photo(id);
+            PhotoRef item = m_parts.catalog.photo(id);
             if (!item || engine.awaitsExport(id)) continue;
             // A stem once queued stays recorded, whether its job went up, waits or was refused.
             if (stems != engine.stems().end() && stems->second.contains(uploadStem(item->name()))) continue;
@@ -171,7 +170,7 @@ bool Uploads::sendExportedNow(const PhotoRef& photo, const std::filesystem::path
     sendExportedLive({photo}, {file});
     bool queued = false;
     if (toNimbra)
-        if (const Album* project = m_library.exports()->project({photo})) {
+        if (const Album* project = m_exports->project({photo})) {
             const auto albums = cloudAlbums(*project);
             if (!albums.empty()) {
                 const LiveGallery& gallery = albums.front();
@@ -193,7 +192,7 @@ bool Uploads::wentUp(const Uuid& photo, const Album& project, bool edited) const
     const std::vector<LiveGallery> albums = cloudAlbums(project);
     if (!albums.empty()) {
         LiveShare& engine = liveShare();
-        const PhotoRef item = m_library.catalog().photo(photo);
+        const PhotoRef item = m_parts.catalog.photo(photo);
         const std::string stem = item ? uploadStem(item->name()) : std::string();
         for (const LiveGallery& gallery : albums) {
             if (engine.refused(gallery.id, photo.string())) continue;  // never went up there

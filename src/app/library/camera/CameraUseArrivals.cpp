@@ -8,7 +8,7 @@
 #include "library/FileMove.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/Uploads.h"
 #include "util/Log.h"
@@ -27,12 +27,12 @@ bool liesIn(const fs::path& file, const fs::path& folder) {
 // Where the journal's shot is now, when the catalog does not hold it yet: the newest place it
 // was moved to, or where it arrived when that is the project's originals folder already (the
 // camera downloads there). A shot still in a download folder stays for the camera to hand over.
-std::optional<fs::path> unsavedPlace(const Library& library, const FoundArrival& arrival) {
-    if (library.photo(arrival.head.photo)) return std::nullopt;
-    const auto free = [&](const fs::path& file) { return pathTaken(file) && !library.photoAtPath(file.string()); };
+std::optional<fs::path> unsavedPlace(const PhotoCatalog& catalog, const FoundArrival& arrival) {
+    if (catalog.photo(arrival.head.photo)) return std::nullopt;
+    const auto free = [&](const fs::path& file) { return pathTaken(file) && !catalog.photoAtPath(file.string()); };
     for (auto place = arrival.places.rbegin(); place != arrival.places.rend(); ++place)
         if (free(*place)) return *place;
-    const Album* project = arrival.head.project ? library.album(*arrival.head.project) : nullptr;
+    const Album* project = arrival.head.project ? catalog.album(*arrival.head.project) : nullptr;
     const std::string* folder = project ? project->kind.sessionPath() : nullptr;
     const fs::path arrived = arrival.head.arrived;
     if (folder && liesIn(arrived, fs::path(*folder) / "Goc") && free(arrived)) return arrived;
@@ -42,16 +42,15 @@ std::optional<fs::path> unsavedPlace(const Library& library, const FoundArrival&
 }  // namespace
 
 void CameraUse::takeInUnsavedArrivals() {
-    Library& library = m_library;
-    if (!library.catalogKeeper()->holdsCatalog()) return;  // the holder's shots are its own
-    const fs::path catalogFile = library.catalogKeeper()->catalogURL();
+    if (!m_parts.keeper.holdsCatalog()) return;  // the holder's shots are its own
+    const fs::path catalogFile = m_parts.keeper.catalogURL();
     std::map<std::optional<Uuid>, std::vector<PhotoRef>> byProject;
     std::vector<fs::path> journals;
     std::vector<fs::path> spent;
     const Uuid batch = Uuid::random();
     for (const FoundArrival& arrival : readArrivalJournals(arrivalJournalFolder(catalogFile))) {
         if (arrival.head.catalog != catalogFile.string()) continue;  // another catalog's business
-        const auto place = unsavedPlace(library, arrival);
+        const auto place = unsavedPlace(m_parts.catalog, arrival);
         if (!place) {
             spent.push_back(arrival.file);
             continue;
@@ -65,17 +64,17 @@ void CameraUse::takeInUnsavedArrivals() {
     if (journals.empty()) return;
 
     for (const auto& [project, shots] : byProject)
-        for (const PhotoRef& shot : shots) library.rendering()->refreshThumbnail(shot, 0);
-    library.catalogKeeper()->afterCatalogWritten([journals](bool written) {
+        for (const PhotoRef& shot : shots) m_parts.rendering.refreshThumbnail(shot, 0);
+    m_parts.keeper.afterCatalogWritten([journals](bool written) {
         if (written) forgetArrivalJournals(journals);
     });
     // The shots go on as on arrival: to a live album that is on once their catalog is written,
     // else to the export on arrival.
-    if (!library.importer()->importSettings().autoExport) return;
+    if (!m_parts.importer.importSettings().autoExport) return;
     for (auto& [project, shots] : byProject) {
-        const Album* album = project ? library.album(*project) : nullptr;
+        const Album* album = project ? m_parts.catalog.album(*project) : nullptr;
         if (album && album->live && album->live->on) sendWhenSaved(std::move(shots), *album->live, {});
-        else library.exports()->exportPhotos(shots, {.silent = true});
+        else m_parts.exports.exportPhotos(shots, {.silent = true});
     }
 }
 

@@ -13,11 +13,13 @@
 #include "library/Exports.h"
 #include "library/ImportSettings.h"
 #include "library/ImportSettingsStore.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
 #include "library/StaleProbe.h"
+#include "library/StandardDefaults.h"
 #include "util/Localized.h"
+#include "util/UserDefaults.h"
 
 #include <QPointer>
 
@@ -37,9 +39,17 @@ bool holds(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.
 
 }  // namespace
 
-Uploads::Uploads(Library& library, Options options) : m_library(library), m_options(options) {}
+Uploads::Uploads(Parts parts, Options options) : m_parts(std::move(parts)), m_options(options) {}
 
 Uploads::~Uploads() = default;
+
+void Uploads::setExports(Exports& exports) { m_exports = &exports; }
+
+void Uploads::later(std::chrono::milliseconds delay, std::function<void()> work) {
+    m_parts.loop.after(delay, [self = QPointer<Uploads>(this), work = std::move(work)] {
+        if (self) work();
+    });
+}
 
 void Uploads::setNimbraSelected(std::optional<std::string> album) {
     m_nimbraSelected = std::move(album);
@@ -49,11 +59,11 @@ void Uploads::setNimbraSelected(std::optional<std::string> album) {
 // Runs once per settings store, whatever its outcome.
 void Uploads::migrateAutoSendParent() {
     constexpr const char* kMigrated = "autoSendParentMigrated";
-    if (Library::defaults().boolean(kMigrated)) return;
-    Library::defaults().setBoolean(kMigrated, true);
-    ImportSettingsStore& store = *m_library.m_importSettings;
+    if (UserDefaults::shared().boolean(kMigrated)) return;
+    UserDefaults::shared().setBoolean(kMigrated, true);
+    ImportSettingsStore& store = m_parts.importSettings;
     if (store.importSettings().autoExport) return;
-    const auto& albums = m_library.albums();
+    const auto& albums = m_parts.catalog.albums();
     const bool sentAutomatically = std::any_of(albums.begin(), albums.end(), [](const Album& a) {
         return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
     });
@@ -81,7 +91,7 @@ void Uploads::setRefreshingUploads(std::set<Uuid> ids) {
 
 const Album* Uploads::uploadProject(const Uuid& photo) const {
     const Album* first = nullptr;
-    for (const Album& album : m_library.albums()) {
+    for (const Album& album : m_parts.catalog.albums()) {
         if (!album.kind.isSession() || !holds(album.photoIDs, photo)) continue;
         if (deliversToCloud(album)) return &album;
         if (!first) first = &album;
@@ -113,8 +123,8 @@ Uploads::StaleTargets Uploads::staleTargets(const PhotoItem& photo, const Album&
 }
 
 std::optional<CloudState> Uploads::cloudState(const PhotoItem& photo) const {
-    const Album* project = m_library.browsing()->source().kind == LibrarySource::Kind::Album
-                               ? m_library.album(m_library.browsing()->source().albumID)
+    const Album* project = m_parts.browsing.source().kind == LibrarySource::Kind::Album
+                               ? m_parts.catalog.album(m_parts.browsing.source().albumID)
                                : nullptr;
     if (!project || !project->kind.isSession() || !deliversToCloud(*project)) return std::nullopt;
     if (m_refreshingUploads.contains(photo.id)) return CloudState::Sending;
@@ -142,7 +152,7 @@ std::vector<Uuid> Uploads::staleUploads(const Album* album) const {
 void Uploads::recheckStaleUploads(const std::vector<Uuid>& ids) {
     std::set<Uuid> stale = m_staleUploads;
     for (const Uuid& id : ids) {
-        const PhotoRef item = m_library.photo(id);
+        const PhotoRef item = m_parts.catalog.photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
         if (!project) {
             stale.erase(id);
@@ -162,12 +172,12 @@ void Uploads::recheckAllStaleUploads() {
     if (m_upgradingPrints) return;  // the upgrade under way starts the recheck when it ends
     std::vector<const Album*> projects;
     bool anyAlbum = false;
-    for (const Album& project : m_library.albums())
+    for (const Album& project : m_parts.catalog.albums())
         if (project.kind.isSession() && deliversToCloud(project)) {
             projects.push_back(&project);
             anyAlbum = anyAlbum || project.live || project.delivery;
         }
-    if (!Library::standardDefaults().boolean("printsV2")) return upgradePrintsThenRecheck(anyAlbum);
+    if (!standardDefaults().boolean("printsV2")) return upgradePrintsThenRecheck(anyAlbum);
     // Each delivered photo once, under the first project that delivers it (as uploadProject finds).
     auto delivered = std::make_shared<std::vector<DeliveredPhoto>>();
     std::unordered_set<Uuid> seen;
@@ -183,14 +193,14 @@ void Uploads::recheckAllStaleUploads() {
 void Uploads::upgradePrintsThenRecheck(bool anyAlbum) {
     m_upgradingPrints = true;
     const auto settingsOf = [this](const Uuid& id) -> std::optional<EditSettings> {
-        const PhotoRef item = m_library.photo(id);
+        const PhotoRef item = m_parts.catalog.photo(id);
         return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
     };
     std::vector<LegacyPrint> live = anyAlbum ? liveShare().legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
     std::vector<LegacyPrint> drive = m_google ? m_google->legacyPrints(settingsOf) : std::vector<LegacyPrint>{};
     if (live.empty() && drive.empty()) {
         m_upgradingPrints = false;
-        Library::standardDefaults().setBoolean("printsV2", true);
+        standardDefaults().setBoolean("printsV2", true);
         return recheckAllStaleUploads();
     }
     // The queue stops before the library goes, so `this` outlives the work; what it posts back
@@ -202,7 +212,7 @@ void Uploads::upgradePrintsThenRecheck(bool anyAlbum) {
                 m_upgradingPrints = false;
                 if (!live.empty()) liveShare().applyUpgradedPrints(live);
                 if (m_google && !drive.empty()) m_google->applyUpgradedPrints(drive);
-                Library::standardDefaults().setBoolean("printsV2", true);
+                standardDefaults().setBoolean("printsV2", true);
                 recheckAllStaleUploads();
             },
             Qt::QueuedConnection);
@@ -224,11 +234,11 @@ void Uploads::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
     for (std::size_t i = from; i < to; ++i) {
         const DeliveredPhoto& entry = (*delivered)[i];
         if (!project || project->id != entry.project) {
-            project = m_library.album(entry.project);
+            project = m_parts.catalog.album(entry.project);
             galleries = project ? cloudAlbums(*project) : std::vector<LiveGallery>{};
             drive = project && project->googleDriveAuto.value_or(false) && m_google && m_google->tokens();
         }
-        const PhotoRef item = project ? m_library.photo(entry.photo) : nullptr;
+        const PhotoRef item = project ? m_parts.catalog.photo(entry.photo) : nullptr;
         if (!item) {
             gone.push_back(entry.photo);
             continue;
@@ -242,7 +252,7 @@ void Uploads::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
     }
     if (!probes.empty() || !gone.empty())
         m_recheckQueue.async([self = QPointer<Uploads>(this), probes = std::move(probes), gone = std::move(gone),
-                              generation, stop = m_library.m_stopWork.get_token()]() mutable {
+                              generation, stop = m_parts.stop]() mutable {
             if (stop.stop_requested()) return;
             std::vector<Uuid> stale = staleAmong(probes);
             QMetaObject::invokeMethod(
@@ -253,8 +263,8 @@ void Uploads::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>>
                 Qt::QueuedConnection);
         });
     if (to >= delivered->size()) return;
-    m_library.later(std::chrono::milliseconds(0),
-                    [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
+    later(std::chrono::milliseconds(0),
+          [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
 }
 
 void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
@@ -273,7 +283,7 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
     for (const Uuid& id : gone) judge(id, false);
     for (const StaleProbe& probe : probes) {
         // Edited since it was gathered: its own edit rechecks it.
-        const PhotoRef item = m_library.photo(probe.id);
+        const PhotoRef item = m_parts.catalog.photo(probe.id);
         if (!item || !(item->storedSettings() == probe.settings)) continue;
         judge(probe.id, behind.contains(probe.id));
     }
@@ -282,8 +292,7 @@ void Uploads::applyStaleJudgement(std::uint64_t generation, const std::vector<St
 
 void Uploads::noteEdited(const PhotoRef& item) {
     if (!item) return;
-    const bool inEdit =
-        m_library.selectionState()->currentID() == item->id && m_library.navigation()->viewMode() == ViewMode::Edit;
+    const bool inEdit = m_parts.selection.currentID() == item->id && m_parts.navigation.viewMode() == ViewMode::Edit;
     if (m_staleUploads.contains(item->id)) {
         if (!inEdit) noteEditedOutside(item->id);
         return;
@@ -299,7 +308,7 @@ void Uploads::noteEdited(const PhotoRef& item) {
 void Uploads::noteEditedOutside(const Uuid& id) {
     m_uploadRefreshIDs.insert(id);
     const std::uint64_t window = ++m_uploadRefreshWindow;  // an earlier window's end does nothing
-    m_library.later(m_options.refreshWindow, [this, window] { endUploadRefreshWindow(window); });
+    later(m_options.refreshWindow, [this, window] { endUploadRefreshWindow(window); });
 }
 
 void Uploads::endUploadRefreshWindow(std::uint64_t window) {
@@ -316,7 +325,7 @@ void Uploads::endUploadRefreshWindow(std::uint64_t window) {
 }
 
 void Uploads::sendStaleAuto() {
-    if (m_library.navigation()->viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
+    if (m_parts.navigation.viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
     std::vector<Uuid> selected;
     for (const Uuid& id : m_staleAuto) {
         const Album* project = uploadProject(id);
@@ -327,13 +336,13 @@ void Uploads::sendStaleAuto() {
 }
 
 void Uploads::setAutoRefreshUploads(bool on, const Uuid& project) {
-    Album* found = m_library.catalog().albumToChange(project);
+    Album* found = m_parts.catalog.albumToChange(project);
     if (!found) return;
     found->autoRefreshUploads = on;
-    m_library.catalog().announce(PhotoCatalog::Change::Albums);
-    m_library.scheduleSave();
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.catalog.scheduleSave();
     if (!on) return;
-    for (const Uuid& id : staleUploads(m_library.album(project))) m_staleAuto.insert(id);
+    for (const Uuid& id : staleUploads(m_parts.catalog.album(project))) m_staleAuto.insert(id);
     sendStaleAuto();
 }
 
@@ -342,7 +351,7 @@ void Uploads::updateStaleUploads(const Album* album) {
     if (ids.empty()) return;
     for (const Uuid& id : ids) m_staleAuto.erase(id);
     refreshUploads(ids);
-    m_library.navigation()->setLastMessage(
+    m_parts.navigation.setLastMessage(
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
 
@@ -350,7 +359,7 @@ void Uploads::refreshUploads(const std::vector<Uuid>& ids) {
     std::vector<PhotoRef> sending;
     for (const Uuid& id : ids) {
         if (m_refreshingUploads.contains(id)) continue;
-        const PhotoRef item = m_library.photo(id);
+        const PhotoRef item = m_parts.catalog.photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
         if (!project) continue;
         const StaleTargets targets = staleTargets(*item, *project);
@@ -367,7 +376,7 @@ void Uploads::startRefreshRun(const std::vector<PhotoRef>& photos) {
         ids.push_back(item->id);
         m_refreshingUploads.insert(item->id);
     }
-    const std::shared_ptr<ExportJob> job = m_library.exports()->exportPhotos(photos, {.silent = true});
+    const std::shared_ptr<ExportJob> job = m_exports->exportPhotos(photos, {.silent = true});
     if (!job) return;
     if (m_uploadRun && !uploadRunOver()) {
         UploadRun run = *m_uploadRun;
@@ -413,7 +422,7 @@ bool isFinal(RefreshStage stage) {
 
 // Once its file is written, a photo is judged by the copies it went to.
 RefreshStage Uploads::stageAfterExport(const Uuid& id) const {
-    const PhotoRef item = m_library.photo(id);
+    const PhotoRef item = m_parts.catalog.photo(id);
     const auto state = item ? cloudState(*item) : std::nullopt;
     if (!state) return RefreshStage::Done;
     switch (*state) {
@@ -475,7 +484,7 @@ std::optional<std::string> Uploads::uploadRunSummary() const {
 
 void Uploads::stopUploadRun() {
     if (!m_uploadRun) return;
-    for (const auto& job : m_uploadRun->jobs) m_library.exports()->cancelExport(*job);
+    for (const auto& job : m_uploadRun->jobs) m_exports->cancelExport(*job);
     Q_EMIT uploadsChanged();  // skipped photos now read as stopped
 }
 

@@ -1,4 +1,4 @@
-#include "library/LibraryLooks.h"
+#include "library/orchestration/LibraryLooks.h"
 
 #include "library/Library.h"
 #include "library/PresetUse.h"

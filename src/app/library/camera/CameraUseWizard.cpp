@@ -5,13 +5,13 @@
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
+#include "util/UserDefaults.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -59,26 +59,25 @@ std::string CameraUse::timestampName() {
 }
 
 QCoro::Task<> CameraUse::startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud) {
-    Library& library = m_library;
     std::string name = trimmedSpacesAndTabs(named);
     if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
-    library.projects()->newSession(name);
-    if (!library.catalog().activeSessionID()) co_return;
-    const Uuid project = *library.catalog().activeSessionID();
+    m_parts.projects.newSession(name);
+    if (!m_parts.catalog.activeSessionID()) co_return;
+    const Uuid project = *m_parts.catalog.activeSessionID();
     adoptTrialShots();
-    if (Library::defaults().boolean("autoUploadNewSessions") && library.uploads()->googleDrive() &&
-        library.uploads()->googleDrive()->tokens())
-        library.exports()->setGoogleDriveAuto(true, project);
+    if (UserDefaults::shared().boolean("autoUploadNewSessions") && m_parts.uploads.googleDrive() &&
+        m_parts.uploads.googleDrive()->tokens())
+        m_parts.exports.setGoogleDriveAuto(true, project);
     QPointer<CameraUse> self(this);
     // Without a token the session simply starts without an album, and says nothing.
-    if (cloud && library.uploads()->liveShare().token()) {
+    if (cloud && m_parts.uploads.liveShare().token()) {
         const LiveAlbumRequest request = cloud->request();
-        auto creation = library.uploads()->createLive(project, request);
+        auto creation = m_parts.uploads.createLive(project, request);
         co_await creation;
     }
     if (!self) co_return;
-    library.navigation()->openProject(project);
-    if (const Album* started = library.catalog().album(project); started && started->live) setSessionReady(project);
+    m_parts.navigation.openProject(project);
+    if (const Album* started = m_parts.catalog.album(project); started && started->live) setSessionReady(project);
 }
 
 void CameraUse::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {

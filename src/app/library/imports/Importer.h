@@ -1,6 +1,8 @@
 #pragma once
 
+#include "delivery/LiveGallery.h"
 #include "edit/Preset.h"
+#include "library/AlbumLink.h"
 #include "library/FileProgress.h"
 #include "library/ImportRequest.h"
 #include "library/ImportSettings.h"
@@ -18,13 +20,24 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace velmora {
 
+class BrowsingState;
+class Culling;
 class ImportSettingsStore;
-class Library;
+class MainLoop;
+class Navigation;
+class PhotoCatalog;
+class PresetUse;
+class Projects;
+class Questions;
+class Rendering;
+class SelectionState;
+struct LibraryOptions;
 
 // How files reach the library: the import settings, imports from disk (the folder walk, the
 // RAW+JPEG question, copies into the project's "Goc" folder or references in place), the RAW+JPEG
@@ -36,9 +49,25 @@ class Importer : public QObject {
     Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
 
 public:
-    // Imports into the catalog and projects of `library`, with the import settings of `settings`;
-    // both outlive it.
-    Importer(Library& library, ImportSettingsStore& settings);
+    // The parts it imports through, all of which outlive it.
+    struct Parts {
+        PhotoCatalog& catalog;
+        BrowsingState& browsing;
+        SelectionState& selection;
+        Navigation& navigation;
+        Culling& culling;
+        Questions& questions;
+        Projects& projects;
+        PresetUse& presets;
+        Rendering& rendering;
+        ImportSettingsStore& settings;
+        MainLoop& loop;
+        // The file operations of the copies, the hand-over of copied files and the step hook.
+        const LibraryOptions& options;
+        // Asked at quit: the import worker stops at its next file.
+        std::stop_token stop;
+    };
+    Importer(Parts parts, QObject* parent);
     ~Importer() override;
 
     // Settings ---------------------------------------------------------------------------------------
@@ -114,6 +143,16 @@ Q_SIGNALS:
     void importProgressChanged();
     void pendingPickToEditChanged();
     void systemOpenChanged();
+    // The active project was set back or moved by an import or a system open.
+    void activeSessionSet();
+    // Photos just imported into a project whose live album is on.
+    void liveShareWanted(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);
+    // Photos now on their RAW or JPEG partner file; then, when the current photo is among them,
+    // currentFileSwitched.
+    void filesSwitched(const std::vector<Uuid>& photos);
+    void currentFileSwitched();
+    // A client album link the system opened.
+    void albumLinkOpened(const AlbumLink& link);
 
 private:
     // One file as the import worker left it.
@@ -145,8 +184,10 @@ private:
     void finishImport(std::uint64_t run);
     void finishImportRun(ImportRun run);
     void setImportProgress(std::optional<FileProgress> progress);
+    void setActiveSession(std::optional<Uuid> id);
+    void passStep(std::string_view step) const;
 
-    Library& m_library;
+    Parts m_parts;
     ImportSettingsStore& m_settings;
     std::map<std::uint64_t, ImportRun> m_importRuns;
     std::uint64_t m_lastImportRun = 0;

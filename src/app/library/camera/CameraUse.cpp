@@ -11,8 +11,9 @@
 #include "library/FileMove.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
+#include "library/LibraryOptions.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
@@ -61,13 +62,13 @@ void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& fo
 }
 
 // The import preset, else the previous shot's settings without its crop, strokes and face tags.
-EditSettings cameraShotSettings(const Library& library) {
-    if (const auto preset = library.importer()->tetherPreset()) return preset->settings;
+EditSettings cameraShotSettings(const Importer& importer, const BrowsingState& browsing, const PhotoCatalog& catalog) {
+    if (const auto preset = importer.tetherPreset()) return preset->settings;
     PhotoRef previous;
-    if (const Album* active = library.browsing()->activeSession()) {
-        if (!active->photoIDs.empty()) previous = library.photo(active->photoIDs.back());
+    if (const Album* active = browsing.activeSession()) {
+        if (!active->photoIDs.empty()) previous = catalog.photo(active->photoIDs.back());
     } else {
-        const auto& all = library.items();
+        const auto& all = catalog.items();
         const auto last = std::find_if(all.rbegin(), all.rend(), [](const PhotoRef& p) { return p->fromCamera; });
         if (last != all.rend()) previous = *last;
     }
@@ -81,10 +82,19 @@ EditSettings cameraShotSettings(const Library& library) {
 
 }  // namespace
 
-CameraUse::CameraUse(Library& library, MainLoop& loop, HandOvers handOvers, std::filesystem::path trialFolder)
-    : m_library(library), m_loop(loop), m_handOvers(handOvers), m_trial(std::move(trialFolder)) {}
+CameraUse::CameraUse(Parts parts, HandOvers handOvers, std::filesystem::path trialFolder)
+    : m_parts(std::move(parts)), m_loop(m_parts.loop), m_handOvers(handOvers), m_trial(std::move(trialFolder)) {}
 
 CameraUse::~CameraUse() = default;
+
+void CameraUse::passStep(std::string_view step) const {
+    if (m_parts.options.stepHook) m_parts.options.stepHook(step);
+}
+
+void CameraUse::setActiveSession(std::optional<Uuid> id) {
+    m_parts.catalog.setActiveSessionID(id);
+    Q_EMIT activeSessionSet();
+}
 
 void CameraUse::later(std::chrono::milliseconds delay, std::function<void()> work) {
     m_loop.after(delay, [self = QPointer<CameraUse>(this), work = std::move(work)] {
@@ -101,11 +111,11 @@ void CameraUse::setCamera(std::unique_ptr<CameraController> camera) {
         m_camera->onShotKept = [self = QPointer<CameraUse>(this)](const std::filesystem::path& file,
                                                                   const std::string& reason) {
             if (self)
-                self->m_library.navigation()->setLastMessage(localized(
+                self->m_parts.navigation.setLastMessage(localized(
                     QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
                     {reason, file.string()}));
         };
-        m_camera->setImportTypes(m_library.importer()->importSettings().cameraFileTypes);
+        m_camera->setImportTypes(m_parts.importer.importSettings().cameraFileTypes);
         routeCameraFiles();
     }
     Q_EMIT cameraChanged();
@@ -118,11 +128,11 @@ void CameraUse::applyCameraImportTypes(ImportFileTypes types) {
 bool CameraUse::cameraSessionOpen() const { return m_camera && m_camera->sessionOpen(); }
 
 bool CameraUse::inReceivingSession() const {
-    const auto& active = m_library.activeSessionID();
-    if (!active || !m_library.album(*active)) return false;
+    const auto& active = m_parts.catalog.activeSessionID();
+    if (!active || !m_parts.catalog.album(*active)) return false;
     if (m_showTether) return true;
-    if (m_library.navigation()->screen() != Screen::Project) return false;
-    const Album* browsed = m_library.browsing()->currentProject();
+    if (m_parts.navigation.screen() != Screen::Project) return false;
+    const Album* browsed = m_parts.browsing.currentProject();
     return browsed && browsed->id == *active;
 }
 
@@ -160,7 +170,7 @@ void CameraUse::routeCameraFiles() {
         m_camera->setDownloadDirectory(m_trial.folder());
         return;
     }
-    const Album* active = m_library.browsing()->activeSession();
+    const Album* active = m_parts.browsing.activeSession();
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     if (!folder) {
         m_camera->setDownloadDirectory(paths::temporary());
@@ -206,24 +216,24 @@ void CameraUse::adoptTrialShots() {
 
 PhotoRef CameraUse::registerShot(const Uuid& id, const std::filesystem::path& file, const std::optional<Uuid>& project,
                                  std::optional<Uuid> batch) {
-    Library& library = m_library;
-    auto shot = std::make_shared<PhotoItem>(id, file, cameraShotSettings(library), true);
+    auto shot = std::make_shared<PhotoItem>(
+        id, file, cameraShotSettings(m_parts.importer, m_parts.browsing, m_parts.catalog), true);
     shot->meta = PhotoMeta::read(file);
     if (!batch) {
-        const bool followsShot =
-            library.lastImportBatch() && !library.items().empty() && library.items().back()->fromCamera;
-        batch = followsShot ? *library.lastImportBatch() : Uuid::random();
+        const bool followsShot = m_parts.catalog.lastImportBatch() && !m_parts.catalog.items().empty() &&
+                                 m_parts.catalog.items().back()->fromCamera;
+        batch = followsShot ? *m_parts.catalog.lastImportBatch() : Uuid::random();
     }
     shot->importBatch = *batch;
-    library.setLastImportBatch(*batch);
-    library.registerPhoto(shot);
-    library.culling()->measureSharpness();
+    m_parts.catalog.setLastImportBatch(*batch);
+    m_parts.catalog.registerPhoto(shot);
+    m_parts.culling.measureSharpness();
 
     if (project)
-        if (Album* album = library.catalog().albumToChange(*project)) {
+        if (Album* album = m_parts.catalog.albumToChange(*project)) {
             album->photoIDs.push_back(shot->id);
             album->touched = Date::now();
-            library.catalog().announce(PhotoCatalog::Change::Albums);
+            m_parts.catalog.announce(PhotoCatalog::Change::Albums);
         }
     return shot;
 }
@@ -234,24 +244,22 @@ void CameraUse::sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery,
     // between must not leave a photo on the guests' page that its catalog never knew (the uid is
     // the photo's id). Whether or not the write went, the shots still go; their journals go only
     // with a written catalog. An edited shot goes after the export, so both wait.
-    m_library.catalogKeeper()->afterCatalogWritten([self = QPointer<CameraUse>(this), shots = std::move(shots),
-                                                    gallery = std::move(gallery),
-                                                    journals = std::move(journals)](bool written) {
+    m_parts.keeper.afterCatalogWritten([self = QPointer<CameraUse>(this), shots = std::move(shots),
+                                        gallery = std::move(gallery), journals = std::move(journals)](bool written) {
         if (written) forgetArrivalJournals(journals);
         if (!self) return;
-        for (const PhotoRef& shot : shots) self->m_library.uploads()->routeLive(shot, gallery);
-        self->m_library.exports()->exportPhotos(shots, {.silent = true});
+        for (const PhotoRef& shot : shots) self->m_parts.uploads.routeLive(shot, gallery);
+        self->m_parts.exports.exportPhotos(shots, {.silent = true});
     });
 }
 
 void CameraUse::addFromCamera(const std::filesystem::path& url) {
-    Library& library = m_library;
     std::filesystem::path file = url;
     const Uuid id = Uuid::random();
-    const Album* project = library.projects()->ensureActiveSession();
+    const Album* project = m_parts.projects.ensureActiveSession();
     // On disk before the shot moves: an app killed before the catalog holding the photo is saved
     // finds the shot by it at the next start.
-    const auto catalogFile = library.catalogKeeper()->catalogURL();
+    const auto catalogFile = m_parts.keeper.catalogURL();
     ArrivalJournal journal(arrivalJournalFolder(catalogFile), {id, project ? std::optional(project->id) : std::nullopt,
                                                                catalogFile.string(), url.string()});
     if (project)
@@ -263,52 +271,52 @@ void CameraUse::addFromCamera(const std::filesystem::path& url) {
                 moveToFreeName(file, goc, file.filename().string(), journal);
             }
         }
-    if (const ImportSettings& settings = library.importer()->importSettings(); settings.renameEnabled) {
-        const Album* active = library.browsing()->activeSession();
+    if (const ImportSettings& settings = m_parts.importer.importSettings(); settings.renameEnabled) {
+        const Album* active = m_parts.browsing.activeSession();
         const std::string session = active ? active->name : kNoProjectName;
         moveToFreeName(file, file.parent_path(), settings.newName(file.filename().string(), session), journal);
         // The counter moves once per shot, whether or not the name could be given.
         ImportSettings advanced = settings;
         ++advanced.nextNumber;
-        library.importer()->setImportSettings(std::move(advanced));
+        m_parts.importer.setImportSettings(std::move(advanced));
     }
-    library.passStep("camera.placed");
+    passStep("camera.placed");
 
-    const PhotoRef shot = registerShot(id, file, library.activeSessionID(), std::nullopt);
+    const PhotoRef shot = registerShot(id, file, m_parts.catalog.activeSessionID(), std::nullopt);
     // Read once: changing the setting while the shot loads does not change what happens to it.
-    const bool exportOnArrival = library.importer()->importSettings().autoExport;
+    const bool exportOnArrival = m_parts.importer.importSettings().autoExport;
     std::optional<LiveGallery> live;
     if (exportOnArrival)
-        if (const Album* active = library.browsing()->activeSession(); active && active->live && active->live->on)
+        if (const Album* active = m_parts.browsing.activeSession(); active && active->live && active->live->on)
             live = *active->live;
-    library.browsing()->refreshVisible(true);
+    m_parts.browsing.refreshVisible(true);
 
-    if (library.importer()->importSettings().autoSelect) {
-        const auto& visible = library.browsing()->visible();
+    if (m_parts.importer.importSettings().autoSelect) {
+        const auto& visible = m_parts.browsing.visible();
         const bool shown =
             std::any_of(visible.begin(), visible.end(), [&](const PhotoRef& p) { return p->id == shot->id; });
-        if (const auto& active = library.activeSessionID(); !shown && active)
-            library.browsing()->setSource(LibrarySource::album(*active));
-        library.selectionState()->setCurrentID(shot->id);
-        library.selectionState()->setSelection({shot->id});
-        library.navigation()->setScreen(Screen::Project);
-        library.navigation()->setViewMode(ViewMode::Edit);
+        if (const auto& active = m_parts.catalog.activeSessionID(); !shown && active)
+            m_parts.browsing.setSource(LibrarySource::album(*active));
+        m_parts.selection.setCurrentID(shot->id);
+        m_parts.selection.setSelection({shot->id});
+        m_parts.navigation.setScreen(Screen::Project);
+        m_parts.navigation.setViewMode(ViewMode::Edit);
     }
     // Neither waits for the editor's load of the shot: the grid's thumbnail comes from the file
     // (an edited one loads what it needs), the export reads the file itself, and the editor loads
     // the shot only while it is the one shown, below the uploads' priority.
-    library.rendering()->refreshThumbnail(shot, 0);
+    m_parts.rendering.refreshThumbnail(shot, 0);
     std::vector<std::filesystem::path> journals;
     if (journal.written()) journals.push_back(*journal.written());
     if (live) {
         sendWhenSaved({shot}, *live, std::move(journals));
         return;
     }
-    if (exportOnArrival) library.exports()->exportPhotos({shot}, {.silent = true});
-    library.catalogKeeper()->afterNextCatalogWrite([journals = std::move(journals)](bool written) {
+    if (exportOnArrival) m_parts.exports.exportPhotos({shot}, {.silent = true});
+    m_parts.keeper.afterNextCatalogWrite([journals = std::move(journals)](bool written) {
         if (written) forgetArrivalJournals(journals);
     });
-    library.scheduleSave();
+    m_parts.catalog.scheduleSave();
 }
 
 }  // namespace velmora

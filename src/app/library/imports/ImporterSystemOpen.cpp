@@ -2,14 +2,16 @@
 #include "library/Importer.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "util/UserDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -29,30 +31,30 @@ std::string trimmedName(const std::string& name) {
 }  // namespace
 
 void Importer::openFromSystem(const QList<QUrl>& urls) {
-    const std::string webHost = Library::defaults().string("albumWebHost").value_or("");
+    const std::string webHost = UserDefaults::shared().string("albumWebHost").value_or("");
     QList<QUrl> files;
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) {
             files.append(url);
-        } else if (const auto link = Library::albumLink(url, webHost)) {
-            m_library.openAlbumLink(*link);
+        } else if (const auto link = albumLink(url, webHost)) {
+            Q_EMIT albumLinkOpened(*link);
         }
     }
     if (files.isEmpty()) return;
 
     if (files.size() == 1 && !isDirectory(files[0])) {
         const QString path = QDir::cleanPath(files[0].toLocalFile());
-        if (PhotoRef known = m_library.photoAtPath(path.toStdString())) {
-            for (const Album& project : m_library.browsing()->sessions()) {
+        if (PhotoRef known = m_parts.catalog.photoAtPath(path.toStdString())) {
+            for (const Album& project : m_parts.browsing.sessions()) {
                 if (std::find(project.photoIDs.begin(), project.photoIDs.end(), known->id) == project.photoIDs.end())
                     continue;
-                m_library.browsing()->setSource(LibrarySource::album(project.id));
-                m_library.navigation()->setScreen(Screen::Project);
+                m_parts.browsing.setSource(LibrarySource::album(project.id));
+                m_parts.navigation.setScreen(Screen::Project);
                 break;
             }
-            m_library.selectionState()->setCurrentID(known->id);
-            m_library.selectionState()->setSelection({known->id});
-            m_library.navigation()->enterEdit();
+            m_parts.selection.setCurrentID(known->id);
+            m_parts.selection.setSelection({known->id});
+            m_parts.navigation.enterEdit();
             return;
         }
     }
@@ -74,10 +76,10 @@ std::optional<std::filesystem::path> Importer::SystemOpen::folder() const {
 }
 
 void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectName) {
-    const std::optional<Uuid> activeBefore = m_library.activeSessionID();
+    const std::optional<Uuid> activeBefore = m_parts.catalog.activeSessionID();
     if (const auto folder = request.folder()) {
         const Album* known = nullptr;
-        for (const Album& album : m_library.albums()) {
+        for (const Album& album : m_parts.catalog.albums()) {
             const std::string* path = album.kind.sessionPath();
             if (path && standardised(QString::fromStdString(*path)) == *folder) {
                 known = &album;
@@ -96,21 +98,21 @@ void Importer::addSystemOpen(SystemOpen request, const std::string& newProjectNa
             album.kind = Album::Kind::session(folder->string());
             album.created = Date::now();
             project = album.id;
-            m_library.catalog().albumsToChange().push_back(std::move(album));
-            m_library.catalog().announce(PhotoCatalog::Change::Albums);
+            m_parts.catalog.albumsToChange().push_back(std::move(album));
+            m_parts.catalog.announce(PhotoCatalog::Change::Albums);
         }
-        m_library.navigation()->openProject(project);
+        m_parts.navigation.openProject(project);
     } else {
-        m_library.projects()->newSession(newProjectName);
-        if (m_library.activeSessionID()) m_library.navigation()->openProject(*m_library.activeSessionID());
+        m_parts.projects.newSession(newProjectName);
+        if (m_parts.catalog.activeSessionID()) m_parts.navigation.openProject(*m_parts.catalog.activeSessionID());
     }
     finishSystemOpen(std::move(request));
-    m_library.setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
+    setActiveSession(activeBefore);  // a file-manager open never moves the camera's project
 }
 
 void Importer::addSystemOpen(SystemOpen request, const Uuid& project) {
-    m_library.navigation()->openProject(project);
-    if (m_library.navigation()->screen() == Screen::Project) finishSystemOpen(std::move(request));
+    m_parts.navigation.openProject(project);
+    if (m_parts.navigation.screen() == Screen::Project) finishSystemOpen(std::move(request));
 }
 
 void Importer::finishSystemOpen(SystemOpen request) {
@@ -119,19 +121,18 @@ void Importer::finishSystemOpen(SystemOpen request) {
         // The import finishes later, on its worker: the photo opens once it becomes current.
         const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection =
-            connect(m_library.selectionState(), &SelectionState::currentIDChanged, this, [this, path, connection] {
-                const PhotoRef now = m_library.selectionState()->current();
-                if (!now || now->url.string() != path) return;
-                disconnect(*connection);
-                m_library.navigation()->enterEdit();
-            });
+        *connection = connect(&m_parts.selection, &SelectionState::currentIDChanged, this, [this, path, connection] {
+            const PhotoRef now = m_parts.selection.current();
+            if (!now || now->url.string() != path) return;
+            disconnect(*connection);
+            m_parts.navigation.enterEdit();
+        });
     }
     // Into the project just opened, like a folder project: never a dated project of its own.
-    const Album* project = m_library.browsing()->currentProject();
+    const Album* project = m_parts.browsing.currentProject();
     importInto(request.urls,
                ImportRequest{.copy = false, .project = project ? std::optional(project->id) : std::nullopt});
-    m_library.scheduleSave();
+    m_parts.catalog.scheduleSave();
 }
 
 void Importer::setSystemOpen(std::optional<SystemOpen> request) {
@@ -141,7 +142,9 @@ void Importer::setSystemOpen(std::optional<SystemOpen> request) {
 
 void Importer::editCopied(const QList<QUrl>& files) {
     if (files.isEmpty()) return;
-    m_library.later(m_library.m_options.copiedHandOver, [this, files] { openFromSystem(files); });
+    m_parts.loop.after(m_parts.options.copiedHandOver, [self = QPointer<Importer>(this), files] {
+        if (self) self->openFromSystem(files);
+    });
 }
 
 }  // namespace velmora
