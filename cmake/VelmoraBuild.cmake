@@ -24,6 +24,7 @@ set(VELMORA_QML_UNITY_BATCH 24)
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
     add_link_options(-fuse-ld=mold)
+    set(VELMORA_LINKER_MOLD ON)
 endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every target, in a build folder of its own
