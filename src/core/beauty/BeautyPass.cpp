@@ -122,8 +122,15 @@ PassValues passValues(const PhotoAnalysis& analysis, const StrengthMaps& maps, c
 class SkinStages {
 public:
     SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
-               const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
-        : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
+               const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate,
+               bool quick = false)
+        : r(renderer),
+          v(values),
+          s(settings),
+          m_key(key),
+          m_family(family),
+          m_approximate(approximate),
+          m_quick(quick) {}
     // r, v and s are read on nearly every line: short names keep the steps readable.
 
     Image run(const Image& input) {
@@ -179,12 +186,25 @@ public:
         m_stage2Input = current;
         m_last = current;
         note("beauty spots");
+        // A quick step that moved only the spots carries the skin stage's last change at this size
+        // onto them: the smoothing over a spot's box is what moves, and the exact render follows.
+        const std::optional<std::string> skinPair =
+            m_quick && m_family ? std::optional(*m_family + "|skin pair|" + skin) : std::nullopt;
+        if (skinPair && !stage1Hit)
+            if (auto carried = carriedSkin(current, *skinPair)) {
+                note("beauty skin tone");
+                return *carried;
+            }
         current = skinStage(current);
 
         if (stage2Key) current = keepFlat(current, *stage2Key, m_stage2Input, [&] { return m_stage2Input; });
         if (stage2Key && familyIn && familyOut) {
             cache.put(*familyIn, flatInput(input));
             cache.put(*familyOut, current);
+        }
+        if (skinPair) {
+            cache.put(*skinPair + "|in", m_stage2Input);
+            cache.put(*skinPair + "|out", current);
         }
         return current;
     }
@@ -494,7 +514,7 @@ private:
                 r.stages().put(halfStage1, *halfBase);
             }
         }
-        SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false);
+        SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false, true);
         const Image halfOutput = reduced.run(*halfInput);
 
         const Image& base = stage1 ? *stage1 : input;
@@ -507,6 +527,19 @@ private:
             Kernels::shared().color("transferRatio").apply(work, {base, upscaled(*halfBase), upscaled(halfOutput)});
         r.setLastRenderApproximate(true);
         return Image(std::make_shared<InsetNode>(base, carried, work));
+    }
+
+    // The skin stage's per-channel change kept under `pairKey` by an earlier quick step of the same
+    // skin sliders, applied to this step's spot stage where the skin stage can change a pixel.
+    std::optional<Image> carriedSkin(const Image& spots, const std::string& pairKey) const {
+        StageCache& cache = r.stages();
+        const auto oldIn = cache.get(pairKey + "|in");
+        const auto oldOut = cache.get(pairKey + "|out");
+        if (!oldIn || !oldOut || !(oldIn->extent() == v.extent) || !(oldOut->extent() == v.extent)) return std::nullopt;
+        const Rect rect = m_skinWork.value_or(v.extent);
+        if (rect.isEmpty()) return spots;
+        const Image carried = Kernels::shared().color("transferRatio").apply(rect, {spots, *oldIn, *oldOut});
+        return Image(std::make_shared<InsetNode>(spots, carried, rect));
     }
 
     // The last exact retouch's per-channel ratio applied to the new input.
@@ -532,14 +565,19 @@ private:
             note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
-            std::vector<double> upstream = aiPrint(s);
+            // A quick step names them by the searches before it alone: a step of a blend reuses
+            // every pass's spot search, found on the input of an earlier step.
+            std::vector<double> upstream = aiPrint(s), searched = aiPrint(s);
             Image u = aiResult;
             for (const SpotPass& pass : spotPasses(s, v.faceW, area.bounds)) {
                 if (pass.name != "|spots|") u = rendered(u);
                 std::optional<std::string> key;
-                if (m_key) key = *m_key + pass.name + stageFingerprint(upstream);
+                if (m_key)
+                    key = *m_key + pass.name +
+                          (m_quick ? "search|" + stageFingerprint(searched) : stageFingerprint(upstream));
                 u = beauty::removeBlemishes(r, u, area.area, pass.pass, key);
                 append(upstream, beauty::blemishPassPrint(pass.pass));
+                append(searched, beauty::blemishSearchPrint(pass.pass));
             }
             // Each face gets its own share of the fix.
             current = v.maps.skin ? Kernels::shared()
@@ -700,6 +738,7 @@ private:
     const std::optional<std::string>& m_key;
     const std::optional<std::string>& m_family;
     bool m_approximate;
+    bool m_quick;          // a drag's quick step at half size
     bool m_exact = false;  // checkpoints hold the graph's own pixels, unrounded
     std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;

@@ -407,6 +407,61 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
     EXPECT_FALSE(dragged.lastRenderApproximate());
 }
 
+// A drag of the blemish slider that moves only the passes' blends: after its first quick step
+// every step reuses each pass's spot search (nothing new is kept for them) and carries the skin
+// stage's change instead of running it again, and still shows the new blend near the exact render.
+TEST(BeautyPass, ABlemishDragReusesTheSpotSearchesAndCarriesTheSkinStage) {
+    Portrait p;
+    const int side = Portrait::kSide * 9 / 2;  // 1080: over a megapixel, so a drag runs at half size
+    const Rect extent{0, 0, double(side), double(side)};
+    p.image = Image::fromPixels(
+        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 0.6, s.extra.moleRemove = 0.6, s.skinSmooth = 0.5, s.shine = 0.5;
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const auto searches = [&] {
+        const std::vector<std::string> keys = dragged.stages().keys();
+        return std::count_if(keys.begin(), keys.end(),
+                             [](const std::string& k) { return k.find("|env|") != std::string::npos; });
+    };
+    s.blemish = 0.62;
+    const PixelBuffer first = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+    const auto found = searches();
+    // Each pass's threshold stays; every blend moves.
+    for (const double blemish : {0.63, 0.64}) {
+        SCOPED_TRACE(blemish);
+        s.blemish = blemish;
+        test::MemHookLabels hook;
+        const PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+        EXPECT_TRUE(dragged.lastRenderApproximate());
+        EXPECT_EQ(searches(), found);
+        EXPECT_EQ(countOf(hook.labels(), "beauty retouch"), 0);
+        EXPECT_NE(test::firstDifference(quick, first), "");
+        const EditRenderer fresh;
+        const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        float largest = 0;
+        double sum = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float4 u = quick.at(x, y), v = exact.at(x, y);
+                const float most = std::max({std::abs(u.r - v.r), std::abs(u.g - v.g), std::abs(u.b - v.b)});
+                largest = std::max(largest, most);
+                sum += most;
+            }
+        EXPECT_LT(largest, 0.25f);
+        EXPECT_LT(sum / (double(side) * side), 0.002);
+    }
+    // Once the slider rests, a fresh render's very pixels.
+    const PixelBuffer rested = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const EditRenderer fresh;
+    EXPECT_EQ(test::firstDifference(rested, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
+              "");
+}
+
 // A preview keeps what no slider changes (the held skin masks, the wrinkle zones, the retouch's
 // band split) and each slider step reads it, and resumes the skin stage after the last run of
 // steps whose sliders it left alone: every step gives the very pixels a fresh renderer gives for
