@@ -189,8 +189,8 @@ public:
         // A quick step that moved only the spots carries the skin stage's last change at this size
         // onto them: the smoothing over a spot's box is what moves, and the exact render follows.
         const std::optional<std::string> skinPair =
-            m_quick && m_family ? std::optional(*m_family + "|skin pair|" + skin) : std::nullopt;
-        if (skinPair && !stage1Hit)
+            m_key && m_family ? std::optional(skinPairKey(*m_family, skin)) : std::nullopt;
+        if (m_quick && skinPair && !stage1Hit)
             if (auto carried = carriedSkin(current, *skinPair)) {
                 note("beauty skin tone");
                 return *carried;
@@ -514,6 +514,9 @@ private:
                 r.stages().put(halfStage1, *halfBase);
             }
         }
+        // A first quick step starts from the skin stage's change in the exact render before it.
+        const std::string skin = stageFingerprint(velmora::skinStage(s).skin);
+        seedHalfPair(skinPairKey(*m_family, skin), skinPairKey(*halfFamily, skin), half);
         SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false, true);
         const Image halfOutput = reduced.run(*halfInput);
 
@@ -529,8 +532,28 @@ private:
         return Image(std::make_shared<InsetNode>(base, carried, work));
     }
 
-    // The skin stage's per-channel change kept under `pairKey` by an earlier quick step of the same
-    // skin sliders, applied to this step's spot stage where the skin stage can change a pixel.
+    // Where a keyed render keeps its skin stage's input and output, for the quick steps after it.
+    static std::string skinPairKey(const std::string& family, const std::string& skinPrint) {
+        return family + "|skin pair|" + skinPrint;
+    }
+
+    // The half-size pair a quick step carries, reduced from the exact render's when it has none.
+    void seedHalfPair(const std::string& fullKey, const std::string& halfKey, const Rect& half) const {
+        StageCache& cache = r.stages();
+        if (cache.get(halfKey + "|in") && cache.get(halfKey + "|out")) return;
+        const auto in = cache.get(fullKey + "|in");
+        const auto out = cache.get(fullKey + "|out");
+        if (!in || !out || !(in->extent() == v.extent) || !(out->extent() == v.extent)) return;
+        const auto reduced = [&](const Image& image) {
+            return r.materializeHeld(areaReduced(image, 0.5, 0.5).cropped(half));
+        };
+        cache.put(halfKey + "|in", reduced(*in));
+        cache.put(halfKey + "|out", reduced(*out));
+    }
+
+    // The skin stage's per-channel change kept under `pairKey` by an earlier render of the same
+    // skin sliders at this size, applied to this step's spot stage where the skin stage can change
+    // a pixel.
     std::optional<Image> carriedSkin(const Image& spots, const std::string& pairKey) const {
         StageCache& cache = r.stages();
         const auto oldIn = cache.get(pairKey + "|in");
@@ -565,19 +588,23 @@ private:
             note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
-            // A quick step names them by the searches before it alone: a step of a blend reuses
-            // every pass's spot search, found on the input of an earlier step.
-            std::vector<double> upstream = aiPrint(s), searched = aiPrint(s);
+            // A quick step names them by the AI retouch and the pass's own search alone: a step of
+            // the slider reuses every pass's spot search that its own threshold leaves, found on
+            // the input of an earlier step.
+            std::vector<double> upstream = aiPrint(s);
             Image u = aiResult;
             for (const SpotPass& pass : spotPasses(s, v.faceW, area.bounds)) {
                 if (pass.name != "|spots|") u = rendered(u);
                 std::optional<std::string> key;
-                if (m_key)
-                    key = *m_key + pass.name +
-                          (m_quick ? "search|" + stageFingerprint(searched) : stageFingerprint(upstream));
+                if (m_key && m_quick) {
+                    std::vector<double> searched = aiPrint(s);
+                    append(searched, beauty::blemishSearchPrint(pass.pass));
+                    key = *m_key + pass.name + "search|" + stageFingerprint(searched);
+                } else if (m_key) {
+                    key = *m_key + pass.name + stageFingerprint(upstream);
+                }
                 u = beauty::removeBlemishes(r, u, area.area, pass.pass, key);
                 append(upstream, beauty::blemishPassPrint(pass.pass));
-                append(searched, beauty::blemishSearchPrint(pass.pass));
             }
             // Each face gets its own share of the fix.
             current = v.maps.skin ? Kernels::shared()

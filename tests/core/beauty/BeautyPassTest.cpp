@@ -407,10 +407,12 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
     EXPECT_FALSE(dragged.lastRenderApproximate());
 }
 
-// A drag of the blemish slider that moves only the passes' blends: after its first quick step
-// every step reuses each pass's spot search (nothing new is kept for them) and carries the skin
-// stage's change instead of running it again, and still shows the new blend near the exact render.
-TEST(BeautyPass, ABlemishDragReusesTheSpotSearchesAndCarriesTheSkinStage) {
+// A drag of the blemish slider: its quick steps carry the skin stage's change, from the exact
+// render before them on the first step, instead of running the stage again, and each pass's spot
+// search is found once for its own threshold, whatever the blends and the passes before it do.
+// Every step shows its own blend near the exact render; once the slider rests, a fresh render's
+// very pixels.
+TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
     Portrait p;
     const int side = Portrait::kSide * 9 / 2;  // 1080: over a megapixel, so a drag runs at half size
     const Rect extent{0, 0, double(side), double(side)};
@@ -428,19 +430,23 @@ TEST(BeautyPass, ABlemishDragReusesTheSpotSearchesAndCarriesTheSkinStage) {
         return std::count_if(keys.begin(), keys.end(),
                              [](const std::string& k) { return k.find("|env|") != std::string::npos; });
     };
-    s.blemish = 0.62;
-    const PixelBuffer first = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
-    const auto found = searches();
-    // Each pass's threshold stays; every blend moves.
-    for (const double blemish : {0.63, 0.64}) {
-        SCOPED_TRACE(blemish);
-        s.blemish = blemish;
+    // The first pass's threshold steps at 0.66; the second pass's and the moles' stay. Every
+    // blend moves.
+    const struct {
+        double blemish;
+        int newSearches;  // -1: the first step's, at the quick size
+    } steps[] = {{0.62, -1}, {0.63, 0}, {0.64, 0}, {0.66, 1}};
+    PixelBuffer last;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.blemish);
+        s.blemish = step.blemish;
+        const auto before = searches();
         test::MemHookLabels hook;
-        const PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+        PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
         EXPECT_TRUE(dragged.lastRenderApproximate());
-        EXPECT_EQ(searches(), found);
         EXPECT_EQ(countOf(hook.labels(), "beauty retouch"), 0);
-        EXPECT_NE(test::firstDifference(quick, first), "");
+        if (step.newSearches >= 0) EXPECT_EQ(searches() - before, step.newSearches);
+        if (step.newSearches >= 0) EXPECT_NE(test::firstDifference(quick, last), "");
         const EditRenderer fresh;
         const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
         float largest = 0;
@@ -454,8 +460,8 @@ TEST(BeautyPass, ABlemishDragReusesTheSpotSearchesAndCarriesTheSkinStage) {
             }
         EXPECT_LT(largest, 0.25f);
         EXPECT_LT(sum / (double(side) * side), 0.002);
+        last = std::move(quick);
     }
-    // Once the slider rests, a fresh render's very pixels.
     const PixelBuffer rested = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
     const EditRenderer fresh;
     EXPECT_EQ(test::firstDifference(rested, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
