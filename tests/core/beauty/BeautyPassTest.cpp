@@ -348,7 +348,7 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
 // While a slider moves over a frame of a megapixel or more, the skin stages run at half size: the
 // step shows the new value, near the exact render and the input's own pixels away from the skin;
 // the exact render that follows once the slider rests gives a fresh render's very pixels, for a
-// skin step (the kept spot stage reduced) and for a spot step (the spots found at half size).
+// skin step (the kept spot stage reduced) and for a spot step (the spots found again).
 TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFollows) {
     Portrait p;
     const int side = Portrait::kSide * 9 / 2;  // 1080
@@ -407,11 +407,11 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
     EXPECT_FALSE(dragged.lastRenderApproximate());
 }
 
-// A drag of the blemish slider: its quick steps carry the skin stage's change, from the exact
-// render before them on the first step, instead of running the stage again, and each pass's spot
-// search is found once for its own threshold, whatever the blends and the passes before it do.
-// Every step shows its own blend near the exact render; once the slider rests, a fresh render's
-// very pixels.
+// A drag of the blemish slider: its quick steps carry the skin stage's change in the exact render
+// before them instead of running the stage again, and each pass's spot search is found once for
+// its own threshold, whatever the blends and the passes before it do: the exact render's searches
+// serve the first step. Every step shows its own blend near the exact render; once the slider
+// rests, a fresh render's very pixels.
 TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
     Portrait p;
     const int side = Portrait::kSide * 9 / 2;  // 1080: over a megapixel, so a drag runs at half size
@@ -434,8 +434,8 @@ TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
     // blend moves.
     const struct {
         double blemish;
-        int newSearches;  // -1: the first step's, at the quick size
-    } steps[] = {{0.62, -1}, {0.63, 0}, {0.64, 0}, {0.66, 1}};
+        int newSearches;
+    } steps[] = {{0.62, 0}, {0.63, 0}, {0.64, 0}, {0.66, 1}};
     PixelBuffer last;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.blemish);
@@ -445,8 +445,8 @@ TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
         PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
         EXPECT_TRUE(dragged.lastRenderApproximate());
         EXPECT_EQ(countOf(hook.labels(), "beauty retouch"), 0);
-        if (step.newSearches >= 0) EXPECT_EQ(searches() - before, step.newSearches);
-        if (step.newSearches >= 0) EXPECT_NE(test::firstDifference(quick, last), "");
+        EXPECT_EQ(searches() - before, step.newSearches);
+        if (last.width() > 0) EXPECT_NE(test::firstDifference(quick, last), "");
         const EditRenderer fresh;
         const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
         float largest = 0;
