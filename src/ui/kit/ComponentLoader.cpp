@@ -25,7 +25,7 @@ ComponentLoader::ComponentLoader(QQuickItem* parent) : QQuickItem(parent) {
 
 // The item is a child of this loader and goes with it.
 ComponentLoader::~ComponentLoader() {
-    if (m_item) disconnect(m_item, nullptr, this, nullptr);
+    if (m_object) disconnect(m_object, nullptr, this, nullptr);
 }
 
 void ComponentLoader::setSourceComponent(QQmlComponent* component) {
@@ -62,61 +62,72 @@ void ComponentLoader::reload() {
         qmlWarning(this) << m_component->errorString();
         return;
     }
+    // A popup or another object that is no item is owned the same way, without a size.
+    created->setParent(this);
     auto* item = qobject_cast<QQuickItem*>(created);
+    if (item) {
+        // Sized before its bindings run, so nothing in it is laid out twice.
+        if (widthValid() && !(item->*kWidthSet)()) item->setWidth(width());
+        if (heightValid() && !(item->*kHeightSet)()) item->setHeight(height());
+        item->setParentItem(this);
+    }
+    QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
+    m_component->completeCreate();
+    m_object = created;
     if (!item) {
-        m_component->completeCreate();
-        qmlWarning(this) << "ComponentLoader loads items only";
-        delete created;
+        Q_EMIT itemChanged();
+        Q_EMIT loaded();
         return;
     }
-    // Sized before its bindings run, so nothing in it is laid out twice; a size of its own stays
-    // until the loader's changes.
-    if (widthValid() && !(item->*kWidthSet)()) item->setWidth(width());
-    if (heightValid() && !(item->*kHeightSet)()) item->setHeight(height());
-    item->setParentItem(this);
-    item->setParent(this);
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    m_component->completeCreate();
-    m_item = item;
     const auto follow = [this] { updateSize(false); };
     connect(item, &QQuickItem::widthChanged, this, follow);
     connect(item, &QQuickItem::heightChanged, this, follow);
     connect(item, &QQuickItem::implicitWidthChanged, this, follow);
     connect(item, &QQuickItem::implicitHeightChanged, this, follow);
-    updateSize(false);
+    updateSize(true);
     Q_EMIT itemChanged();
     Q_EMIT loaded();
 }
 
 void ComponentLoader::clear() {
-    if (!m_item) return;
-    QQuickItem* item = m_item;
-    m_item = nullptr;
-    disconnect(item, nullptr, this, nullptr);
-    item->setParentItem(nullptr);
-    item->setVisible(false);
-    // Later, as a Loader does: the item may be the sender of the change that unloads it.
-    item->deleteLater();
+    if (!m_object) return;
+    QObject* object = m_object;
+    m_object = nullptr;
+    disconnect(object, nullptr, this, nullptr);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        item->setParentItem(nullptr);
+        item->setVisible(false);
+    }
+    // Later, as a Loader does: the object may be the sender of the change that unloads it.
+    object->deleteLater();
     Q_EMIT itemChanged();
 }
 
 void ComponentLoader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    if (newGeometry != oldGeometry) updateSize(true);
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) updateSize(true);
 }
 
 void ComponentLoader::updateSize(bool ownGeometryChanged) {
-    if (!m_item) return;
-    if (ownGeometryChanged) {
-        if (widthValid()) m_item->setWidth(width());
-        if (heightValid()) m_item->setHeight(height());
+    QQuickItem* shown = item();
+    if (!shown) return;
+    if (ownGeometryChanged && widthValid() && heightValid()) {
+        // The loader rules the item's size: its own bindings for it go (setting a size it already
+        // has drops them and moves nothing), then both sides change at once.
+        shown->setWidth(shown->width());
+        shown->setHeight(shown->height());
+        shown->setSize(size());
+    } else if (ownGeometryChanged && widthValid()) {
+        shown->setWidth(width());
+    } else if (ownGeometryChanged && heightValid()) {
+        shown->setHeight(height());
     }
     if (m_updatingSize) return;
     m_updatingSize = true;
     // With a size of its own the loader hands it to the item and reports the item's implicit
     // size; without one it takes the item's size.
-    setImplicitSize(widthValid() ? m_item->implicitWidth() : m_item->width(),
-                    heightValid() ? m_item->implicitHeight() : m_item->height());
+    setImplicitSize(widthValid() ? shown->implicitWidth() : shown->width(),
+                    heightValid() ? shown->implicitHeight() : shown->height());
     m_updatingSize = false;
 }
 

@@ -12,12 +12,12 @@ namespace velmora::ui {
 // refuses; this one makes the item in the context the component was written in. It sizes and
 // owns the item as a Loader does: an explicit size is handed to the item, otherwise the item's
 // size becomes its own implicit size; the item goes when `active` turns off or the component
-// changes.
+// changes. A component of a popup is made and owned the same way.
 class ComponentLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlComponent* sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY
-                   sourceComponentChanged)
+    Q_PROPERTY(
+        QQmlComponent* sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)
 
@@ -29,7 +29,8 @@ public:
     void setSourceComponent(QQmlComponent* component);
     bool active() const { return m_active; }
     void setActive(bool active);
-    QQuickItem* item() const { return m_item; }
+    // The item made, null while there is none or the component makes an object that is no item.
+    QQuickItem* item() const { return qobject_cast<QQuickItem*>(m_object.data()); }
 
 Q_SIGNALS:
     void sourceComponentChanged();
@@ -47,7 +48,7 @@ private:
     void updateSize(bool ownGeometryChanged);
 
     QPointer<QQmlComponent> m_component;
-    QPointer<QQuickItem> m_item;
+    QPointer<QObject> m_object;
     bool m_active = true;
     bool m_updatingSize = false;
 };

@@ -77,7 +77,7 @@ TEST(ComponentLoader, ReplacesAndDropsItsItem) {
     auto* other = sized->property("item").value<QQuickItem*>();
     ASSERT_TRUE(other);
     EXPECT_EQ(other->objectName(), "other");
-    EXPECT_EQ(other->size(), QSizeF(44, 12)) << "an item's own size stays until the loader's changes";
+    EXPECT_EQ(other->size(), QSizeF(120, 50)) << "the loader's size wins over the item's own";
     EXPECT_FALSE(first && first->parentItem()) << "the earlier item leaves the scene";
 
     root->setProperty("on", false);
@@ -87,4 +87,45 @@ TEST(ComponentLoader, ReplacesAndDropsItsItem) {
     root->setProperty("on", true);
     EXPECT_EQ(sized->property("item").value<QQuickItem*>()->objectName(), "other");
     EXPECT_EQ(loads.count(), 2);
+}
+
+// The same scenes with Qt's Loader and with ours: every item and loader ends at the same place
+// and size.
+TEST(ComponentLoader, PlacesAndSizesItsItemAsQtsLoaderDoes) {
+    const char* scenes[] = {
+        // In a column layout that fills the width.
+        R"(ColumnLayout { width: 320; LOADER { objectName: "loader"; Layout.fillWidth: true
+               sourceComponent: Rectangle { implicitWidth: 200; implicitHeight: 50 } } })",
+        // A layout inside, whose height follows its wrapped text.
+        R"(ColumnLayout { width: 300; LOADER { objectName: "loader"; Layout.fillWidth: true
+               sourceComponent: ColumnLayout { Text { Layout.fillWidth: true; wrapMode: Text.Wrap
+                   text: "một hai ba bốn năm sáu bảy tám chín mười một hai ba bốn năm sáu bảy" } } } })",
+        // Anchored to fill, over an item with a size of its own.
+        R"(Item { width: 150; height: 90; LOADER { objectName: "loader"; anchors.fill: parent
+               sourceComponent: Rectangle { width: 40; height: 30 } } })",
+        // Free, its size the item's.
+        R"(Item { LOADER { objectName: "loader"; x: 5; sourceComponent: Rectangle { width: 40; height: 30 } } })",
+    };
+    for (const char* scene : scenes) {
+        QRectF geometry[2];
+        QSizeF implicit[2];
+        QRectF itemGeometry[2];
+        for (int which = 0; which < 2; ++which) {
+            QmlHarness ui(QSize(400, 300));
+            QString qml = QString::fromUtf8(scene);
+            qml.replace("LOADER", which == 0 ? "Loader" : "ComponentLoader");
+            ASSERT_TRUE(ui.load(qml));
+            ui.settle();
+            QQuickItem* loader = ui.item("loader");
+            ASSERT_TRUE(loader);
+            auto* item = loader->property("item").value<QQuickItem*>();
+            ASSERT_TRUE(item) << scene;
+            geometry[which] = QRectF(loader->position(), loader->size());
+            implicit[which] = QSizeF(loader->implicitWidth(), loader->implicitHeight());
+            itemGeometry[which] = QRectF(item->position(), item->size());
+        }
+        EXPECT_EQ(geometry[1], geometry[0]) << scene;
+        EXPECT_EQ(implicit[1], implicit[0]) << scene;
+        EXPECT_EQ(itemGeometry[1], itemGeometry[0]) << scene;
+    }
 }
