@@ -147,8 +147,7 @@ QQuickItem* QmlHarness::load(const QString& qml) {
         pragmas += end > 0 ? text.left(end) : text + '\n';
         text = end > 0 ? text.mid(end) : QByteArray();
     }
-    component->setData(pragmas + kImports + text,
-                       QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
+    component->setData(pragmas + kImports + text, QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
     m_parts->component = std::move(component);
     QObject* created = m_parts->component->create();
     EXPECT_TRUE(created) << m_parts->component->errorString().toStdString();
