@@ -139,8 +139,15 @@ QQmlEngine& QmlHarness::engine() const { return m_parts->engine; }
 
 QQuickItem* QmlHarness::load(const QString& qml) {
     auto component = std::make_unique<QQmlComponent>(&m_parts->engine);
-    component->setData(QByteArray(kImports) + qml.toUtf8(),
-                       QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
+    // A pragma stays the file's first line, above the imports.
+    QByteArray text = qml.toUtf8();
+    QByteArray pragmas;
+    while (text.startsWith("pragma ")) {
+        const qsizetype end = text.indexOf('\n') + 1;
+        pragmas += end > 0 ? text.left(end) : text + '\n';
+        text = end > 0 ? text.mid(end) : QByteArray();
+    }
+    component->setData(pragmas + kImports + text, QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
     m_parts->component = std::move(component);
     QObject* created = m_parts->component->create();
     EXPECT_TRUE(created) << m_parts->component->errorString().toStdString();
