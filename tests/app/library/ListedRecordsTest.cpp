@@ -75,8 +75,8 @@ std::vector<ListedCase> listedCases() {
         {"a key written with an escape", listedReplaced(full, R"("snapshots":)", R"("sn\u0061pshots":)")},
         {"settings twice, the last no object", listedReplaced(full, R"("rating":)", R"("settings":5,"rating":)")},
         {"a snapshot that is no object", listedReplaced(full, R"("snapshots":[)", R"("snapshots":[7,)")},
-        {"a snapshot's settings that are no object", listedReplaced(full, R"("name":"Trước","settings":{)",
-                                                              R"("name":"Trước","settings":[],"x":{)")},
+        {"a snapshot's settings that are no object",
+         listedReplaced(full, R"("name":"Trước","settings":{)", R"("name":"Trước","settings":[],"x":{)")},
         {"no document before a preset", listedReplaced(full, R"("presetBefore":{)", R"("presetBefore":null,"y":{)")},
         {"an integer beyond 64 bits in a document",
          listedReplaced(full, R"("local":[)", R"("local":[],"big":123456789012345678901234567890,"z":[)")},
@@ -128,11 +128,10 @@ TEST(ListedRecords, ADocumentThatIsNoJsonMakesTheFileUnreadableAsBefore) {
     const std::string& full = listedFullText();
     const std::vector<std::pair<const char*, std::string>> broken{
         {"the photo's own", listedReplaced(full, R"("local":[)", R"("local":[nul,)")},
-        {"a snapshot's", listedReplaced(full, R"("name":"Sau","settings":{)",
-                                  R"("name":"Sau","settings":{"x":tru,)")},
+        {"a snapshot's", listedReplaced(full, R"("name":"Sau","settings":{)", R"("name":"Sau","settings":{"x":tru,)")},
         {"the one before a preset", listedReplaced(full, R"("presetBefore":{)", R"("presetBefore":{"x":"\q",)")},
-        {"a snapshot's, open", listedReplaced(full, R"("name":"Sau","settings":{)",
-                                        R"("name":"Sau","settings":{"x":[},)")},
+        {"a snapshot's, open",
+         listedReplaced(full, R"("name":"Sau","settings":{)", R"("name":"Sau","settings":{"x":[},)")},
     };
     const std::string later = listedReplaced(full, R"("rating":0)", R"("rating":01)");
     for (const auto& [where, record] : broken) {
@@ -151,10 +150,13 @@ TEST(ListedRecords, ADocumentThatIsNoJsonMakesTheFileUnreadableAsBefore) {
         ASSERT_TRUE(files::writeAtomically(file, listedCatalogOf({full, record})));
         std::vector<std::string> listed;
         bool heard = false;
-        catalog::LoadParts parts{.head = {}, .photos = [&](PhotoRun run) {
-                                     for (const auto& photo : run.records) listed.push_back(photo.path);
-                                 },
-                                 .listed = [&] { heard = true; }, .photosPerRun = 1};
+        catalog::LoadParts parts{.head = {},
+                                 .photos =
+                                     [&](PhotoRun run) {
+                                         for (const auto& photo : run.records) listed.push_back(photo.path);
+                                     },
+                                 .listed = [&] { heard = true; },
+                                 .photosPerRun = 1};
         const auto outcome = catalog::load(file, catalog::Access::Owner, parts, {});
         EXPECT_EQ(outcome.state, catalog::LoadOutcome::State::Unreadable);
         EXPECT_EQ(outcome.problem, "JSON parse failed: " + problem);
@@ -169,7 +171,7 @@ TEST(ListedRecords, ADocumentThatIsNoJsonMakesTheFileUnreadableAsBefore) {
 // photo, as the whole read did.
 TEST(ListedRecords, ADocumentOnlyTheHelperReadsKeepsItsPhoto) {
     const std::string big = listedReplaced(listedFullText(), R"("name":"Sau","settings":{)",
-                                     R"("name":"Sau","settings":{"big":123456789012345678901234567890,)");
+                                           R"("name":"Sau","settings":{"big":123456789012345678901234567890,)");
     const auto decoded = decodeCatalog(listedCatalogOf({big, listedFullText()}));
     ASSERT_TRUE(decoded) << decoded.error().message;
     EXPECT_TRUE(decoded->skipped.empty());

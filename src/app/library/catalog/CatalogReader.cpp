@@ -366,7 +366,7 @@ struct UncheckedPhoto {
 // are no JSON (its whole reading tells what it is), and the photos after it too.
 std::vector<std::size_t> uncheckable(const std::vector<UncheckedPhoto>& photos, const CatalogText& text,
                                      const std::function<PhotoRecordReader&()>& readerFor) {
-    constexpr std::size_t kPhotosPerBlock = 256;
+    constexpr std::size_t kPhotosPerBlock = 512;  // their pages go back together
     tbb::enumerable_thread_specific<std::vector<std::size_t>> found;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, photos.size(), kPhotosPerBlock),
                       [&](const tbb::blocked_range<std::size_t>& block) {
@@ -509,6 +509,8 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
         }
         return chunk;
     };
+    constexpr std::size_t kReleaseSpan = std::size_t(32) << 20;
+    const char* releaseFrom = nullptr;
     const auto taken = [&](const std::shared_ptr<PhotoChunk>& chunk) {
         if (ended) return;
         // A newer text that does not read gives way to the file's own: it never costs the photo.
@@ -519,8 +521,14 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
             chunk->records[i] = {};
             chunk->read(readerFor(false), i, file[chunk->from + i], false);
         }
-        const std::string_view first = file[chunk->from], last = file[chunk->from + chunk->size() - 1];
-        m_text->release({first.data(), std::size_t(last.data() + last.size() - first.data())});
+        // The pages read go back in long spans: each hand-back costs every thread of the process
+        // a pause, however few pages it names.
+        const std::string_view last = file[chunk->from + chunk->size() - 1];
+        if (!releaseFrom) releaseFrom = file[chunk->from].data();
+        if (const auto end = last.data() + last.size(); std::size_t(end - releaseFrom) >= kReleaseSpan) {
+            m_text->release({releaseFrom, std::size_t(end - releaseFrom)});
+            releaseFrom = end;
+        }
         for (std::size_t i = 0; i < chunk->size(); ++i) {
             switch (chunk->states[i]) {
             case PhotoState::NotJson:
@@ -569,6 +577,10 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
                     tbb::make_filter<std::shared_ptr<PhotoChunk>, std::shared_ptr<PhotoChunk>>(
                         tbb::filter_mode::parallel, parse) &
                     tbb::make_filter<std::shared_ptr<PhotoChunk>, void>(tbb::filter_mode::serial_in_order, taken));
+    if (releaseFrom && begin < end) {
+        const std::string_view last = file[end - 1];
+        m_text->release({releaseFrom, std::size_t(last.data() + last.size() - releaseFrom)});
+    }
     if (stopped) return RunsEnd::Stopped;
     if (!failed && listed) listed();
 
