@@ -546,12 +546,22 @@ private:
 
     // A step that moved only the spot sliders since a render of these skin sliders at this size:
     // the spot passes run here, each from the search an earlier render kept for its threshold, and
-    // the skin stage's change in that render is carried onto them. Nothing without such a render.
+    // the skin stage's change in that render is carried onto them. Nothing without such a render,
+    // nor when no pass's search is kept (a step of the AI retouch, which every search reads):
+    // the step runs at half size then.
     std::optional<Image> spotsOnly(const Image& input, const std::string& skin) {
         const std::string pair = skinPairKey(*m_family, skin);
         const auto in = r.stages().get(pair + "|in");
         if (!in || !(in->extent() == v.extent) || !r.stages().get(pair + "|out")) return std::nullopt;
         const std::optional<std::string> quickKey = quickSpotsKey(*m_key);
+        const std::vector<SpotPass> passes = spotPasses(s, 0, std::nullopt);
+        const std::vector<std::string> keys = r.stages().keys();
+        const auto kept = [&](const SpotPass& pass) {
+            const std::string prefix = searchKey(*quickKey, pass);
+            return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return k.rfind(prefix, 0) == 0; });
+        };
+        const bool ai = s.extra.aiBlemish > 0.01 || s.extra.aiSmooth > 0.01;
+        if (passes.empty() ? ai : std::none_of(passes.begin(), passes.end(), kept)) return std::nullopt;
         SkinStages quick(r, v, s, quickKey, m_family, false, Quick::spotsOnly);
         quick.m_inputKey = m_key;
         // The input as the exact render kept it, read in place instead of rendered again.
