@@ -233,6 +233,7 @@ constexpr std::string_view kReplayedKeyword = "replayed";
 
 // The library as the app starts it on the catalog, until the home screen has its data: the
 // projects, then every photo listed with whether it is edited (the project cards count them).
+// The read goes on after that with the check of the edit documents, until the catalog is loaded.
 [[noreturn]] void startChild(int argc, char** argv, const std::filesystem::path& file) {
     const auto scratch = benchFile("start-data");
     std::filesystem::remove_all(scratch);
@@ -251,19 +252,35 @@ constexpr std::string_view kReplayedKeyword = "replayed";
     QObject::connect(&library.catalog(), &PhotoCatalog::itemsChanged, [&] {
         if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
     });
+    // Every photo listed with whether it is edited, while the rest of the read checks their edit
+    // documents.
+    double everyPhoto = -1, cpuListed = -1;
+    bool listedWhole = false;
+    QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogListedChanged, [&] {
+        if (everyPhoto >= 0 || !library.catalogKeeper()->catalogListed()) return;
+        everyPhoto = seconds(began);
+        cpuListed = cpuSeconds();
+        const auto& items = library.catalog().items();
+        listedWhole = std::ranges::all_of(items, [](const PhotoRef& photo) { return photo->isEdited(); });
+    });
     QEventLoop loading;
     QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogLoadingChanged, &loading, [&] {
         if (!library.catalogKeeper()->catalogLoading()) loading.quit();
     });
     if (library.catalogKeeper()->catalogLoading()) loading.exec();
-    const double listed = seconds(began);
+    const double loaded = seconds(began);
     const auto edited = std::count_if(library.catalog().items().begin(), library.catalog().items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
     const auto replayed = std::count_if(
         library.catalog().items().begin(), library.catalog().items().end(),
         [](const PhotoRef& photo) { return std::ranges::count(photo->keywords(), kReplayedKeyword) > 0; });
-    std::printf("%d %f %f %f %f %f %ld\n", library.photoCount() == int(edited) && projects >= 0, projects, firstPhotos,
-                listed, cpuSeconds(), peakMegabytes(), long(replayed));
+    if (everyPhoto < 0) {  // read whole at once: listed as it ends
+        everyPhoto = loaded;
+        cpuListed = cpuSeconds();
+        listedWhole = true;
+    }
+    std::printf("%d %f %f %f %f %f %f %f %ld\n", library.photoCount() == int(edited) && listedWhole && projects >= 0,
+                projects, firstPhotos, everyPhoto, cpuListed, loaded, cpuSeconds(), peakMegabytes(), long(replayed));
     std::fflush(stdout);
     _exit(0);
 }
@@ -330,18 +347,19 @@ void measureApart() {
         std::printf("loadAll alone: %.2f s, %.1f s CPU, peak resident %.0f MB (goal: at most 1500 MB)\n", load[1],
                     load[2], load[3]);
     else std::printf("loadAll alone: failed\n");
-    if (const auto start = figures("start"); start.size() == 7 && start[0] == 1)
+    if (const auto start = figures("start"); start.size() == 9 && start[0] == 1)
         std::printf(
             "start-up: projects at %.2f s, first photos at %.2f s, the home screen's data (every photo and whether "
-            "it is edited) at %.2f s (goal: at most 2 s), %.1f s CPU, peak resident %.0f MB\n",
-            start[1], start[2], start[3], start[4], start[5]);
+            "it is edited) at %.2f s (goal: at most 2 s), %.1f s CPU; edit documents checked at %.2f s, %.1f s CPU, "
+            "peak resident %.0f MB\n",
+            start[1], start[2], start[3], start[4], start[5], start[6], start[7]);
     else std::printf("start-up to the home screen's data: failed\n");
     const std::size_t records = writeStartJournal(file);
-    if (const auto start = figures("start"); start.size() == 7 && start[0] == 1 && start[6] == double(records))
+    if (const auto start = figures("start"); start.size() == 9 && start[0] == 1 && start[8] == double(records))
         std::printf(
             "start-up with a journal of %zu changed records: projects at %.2f s, every photo listed at %.2f s (goal: "
-            "at most 2 s), %.1f s CPU, peak resident %.0f MB\n",
-            records, start[1], start[3], start[4], start[5]);
+            "at most 2 s), %.1f s CPU; edit documents checked at %.2f s, %.1f s CPU, peak resident %.0f MB\n",
+            records, start[1], start[3], start[4], start[5], start[6], start[7]);
     else std::printf("start-up with a journal of %zu changed records: failed\n", records);
     (void)catalog::clearJournal(file);
     std::error_code ignored;

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace velmora::test {
 namespace {
@@ -33,18 +34,25 @@ void useSoftwareRenderer() {
     (void)done;
 }
 
-QObject* findNamed(QObject* from, const QString& name) {
-    if (!from) return nullptr;
+// Depth first, an item's visual children before its object children. Most items are both, so
+// each object is searched once: searched again through every level it doubled the walk.
+QObject* findNamedOnce(QObject* from, const QString& name, std::unordered_set<QObject*>& searched) {
+    if (!from || !searched.insert(from).second) return nullptr;
     if (from->objectName() == name) return from;
     if (auto* item = qobject_cast<QQuickItem*>(from)) {
         for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = findNamed(child, name)) return found;
+            if (QObject* found = findNamedOnce(child, name, searched)) return found;
         }
     }
     for (QObject* child : from->children()) {
-        if (QObject* found = findNamed(child, name)) return found;
+        if (QObject* found = findNamedOnce(child, name, searched)) return found;
     }
     return nullptr;
+}
+
+QObject* findNamed(QObject* from, const QString& name) {
+    std::unordered_set<QObject*> searched;
+    return findNamedOnce(from, name, searched);
 }
 
 // The topmost enabled item under the scene point that takes that button, as Qt Quick delivers a

@@ -27,6 +27,7 @@
 #include "library/Uploads.h"
 #include "library/orchestration/LibraryStartUp.h"
 #include "library/orchestration/NavigationFlows.h"
+#include "library/orchestration/ShotArrivals.h"
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
@@ -176,7 +177,7 @@ Library::Library(Options options, QObject* parent)
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogOpened, this, [this] {
         m_upkeep->checkMissingProjects();
         m_uploads->resumeLiveAlbums();
-        m_cameraUse->takeInUnsavedArrivals();
+        m_shotArrivals->takeInUnsavedArrivals();
         sessionChanged();
     });
     m_editOperations = std::make_unique<EditOperations>(EditOperations::Parts{
@@ -248,21 +249,33 @@ Library::Library(Options options, QObject* parent)
             .browsing = *m_browsing,
             .selection = *m_selectionState,
             .navigation = *m_navigation,
-            .culling = *m_culling,
-            .rendering = *m_rendering,
-            .keeper = *m_catalogKeeper,
             .projects = *m_projects,
             .upkeep = *m_upkeep,
             .importer = *m_importer,
             .exports = *m_exports,
             .uploads = *m_uploads,
             .loop = m_loop,
-            .options = m_options,
         },
         CameraUse::HandOvers{
             .remote = m_options.remoteHandOver, .trial = m_options.trialHandOver, .wizard = m_options.wizardHandOver},
         m_options.trialFolder);
     connect(m_cameraUse.get(), &CameraUse::activeSessionSet, this, [this] { sessionChanged(); });
+    m_shotArrivals = std::make_unique<ShotArrivals>(ShotArrivals::Parts{
+        .projects = *m_projects,
+        .keeper = *m_catalogKeeper,
+        .importer = *m_importer,
+        .catalog = m_catalog,
+        .culling = *m_culling,
+        .browsing = *m_browsing,
+        .selection = *m_selectionState,
+        .navigation = *m_navigation,
+        .rendering = *m_rendering,
+        .uploads = *m_uploads,
+        .exports = *m_exports,
+        .options = m_options,
+    });
+    connect(m_cameraUse.get(), &CameraUse::shotArrived, m_shotArrivals.get(),
+            [this](const std::filesystem::path& file) { m_shotArrivals->addFromCamera(file); });
     connect(m_importSettings.get(), &ImportSettingsStore::importSettingsChanged, m_cameraUse.get(),
             [this] { m_cameraUse->applyCameraImportTypes(m_importSettings->importSettings().cameraFileTypes); });
     m_navigationFlows = std::make_unique<NavigationFlows>(NavigationFlows::Parts{

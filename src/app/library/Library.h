@@ -56,6 +56,7 @@ class NavigationFlows;
 class Rendering;
 class SelectionState;
 struct SectionReset;
+class ShotArrivals;
 class TrashBin;
 class Uploads;
 class Upkeep;
@@ -358,6 +359,8 @@ private:
     std::unique_ptr<Exports> m_exports;
     // Answers the navigation's requests that reach the other parts.
     std::unique_ptr<NavigationFlows> m_navigationFlows;
+    // Takes the camera's shots in; its sends wait for the catalog writes the keeper still makes.
+    std::unique_ptr<ShotArrivals> m_shotArrivals;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     std::unique_ptr<CatalogKeeper> m_catalogKeeper;
 };

@@ -239,5 +239,124 @@ TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKee
     EXPECT_TRUE(keptAside);
 }
 
+// Photos of a working catalog: each with an edited document and a snapshot.
+CatalogFile editedCatalog(std::size_t count) {
+    CatalogFile stored = storedCatalog(count);
+    for (std::size_t i = 0; i < stored.photos.size(); ++i) {
+        EditSettings settings = EditSettings::neutral();
+        settings.basic.exposure = 0.25 + double(i % 7) / 10;
+        settings.basic.contrast = double(i % 50);
+        stored.photos[i].settings = settings;
+        stored.photos[i].snapshots =
+            std::vector{Snapshot{Uuid::random(), "Trước", Date{double(i)}, EditSettings::neutral()}};
+    }
+    return stored;
+}
+
+// Holds the reader at one of its steps until let go (or the test ends).
+class HeldReader {
+public:
+    explicit HeldReader(std::string step) : m_step(std::move(step)) {}
+    ~HeldReader() { letGo(); }
+
+    std::function<void(std::string_view)> hook() {
+        return [this](std::string_view step) {
+            std::unique_lock lock(m_mutex);
+            if (step == m_step) m_changed.wait(lock, [this] { return m_let; });
+        };
+    }
+    void letGo() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_let = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::string m_step;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_let = false;
+};
+
+// Every photo is listed before the edit documents are checked. Meanwhile an edit applies to the
+// document as stored, and nothing is written: the save asked for, or the quit, waits for the
+// check and then writes every document with the edit.
+TEST_F(LibraryStartUpTest, WhileTheDocumentsAreCheckedEditsApplyAndSavesWaitForTheCheck) {
+    const auto file = m_folder / "catalog.json";
+    const CatalogFile stored = editedCatalog(350);
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quitting" : "saving");
+        ASSERT_TRUE(catalog::save(file, stored));
+        const auto original = files::read(file);
+        HeldReader held("catalog.listed");
+        Library::Options options = streaming();
+        options.stepHook = held.hook();
+        Library library(options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library.catalogKeeper()->catalogListed(); }, 10000));
+        EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
+        ASSERT_EQ(library.photoCount(), 350) << "every photo listed";
+        for (const PhotoRef& photo : library.items()) EXPECT_TRUE(photo->isEdited());
+
+        const PhotoRef photo = library.items()[120];
+        EditSettings changed = photo->settings();
+        EXPECT_EQ(changed, stored.photos[120].settings.get()) << "the document as stored";
+        changed.basic.highlights = -35;
+        photo->setSettings(changed);
+        EXPECT_EQ(photo->settings(), changed);
+        QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
+        EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow()) << "not while the documents are checked";
+        EXPECT_EQ(files::read(file), original);
+
+        held.letGo();
+        if (quit) {
+            library.catalogKeeper()->saveBeforeQuit();
+            EXPECT_FALSE(library.catalogKeeper()->catalogLoading()) << "the quit waited for the check";
+        } else {
+            ASSERT_TRUE(saved.wait(10000)) << "the save asked for is made once the check is done";
+        }
+        const auto written = catalog::load(file, catalog::Access::ReadOnly);
+        ASSERT_EQ(written.state, catalog::LoadOutcome::State::Loaded);
+        ASSERT_EQ(written.catalog->file.photos.size(), 350u);
+        for (std::size_t i = 0; i < 350; ++i) {
+            const PhotoRecord& record = written.catalog->file.photos[i];
+            EXPECT_EQ(record.settings.get(), i == 120 ? changed : stored.photos[i].settings.get()) << i;
+            EXPECT_EQ(record.snapshots, stored.photos[i].snapshots) << i;
+        }
+    }
+}
+
+// An edit document that is no JSON is found only after every photo is listed: the photos go
+// again, and the file is kept aside, as for a photo that is no JSON.
+TEST_F(LibraryStartUpTest, ADocumentThatIsNoJsonEmptiesTheListedLibraryAndKeepsTheFile) {
+    const auto file = m_folder / "catalog.json";
+    std::string text = *encodeCatalog(editedCatalog(350));
+    const std::string snapshot = "\"name\":\"Trước\",";
+    std::size_t at = 0;
+    for (int photo = 0; photo <= 300; ++photo) at = text.find(snapshot, at + 1);
+    const std::string settings = "\"settings\":{";
+    at = text.find(settings, at);
+    text.insert(at + settings.size(), "\"x\":nul,");
+    ASSERT_TRUE(files::writeAtomically(file, text));
+
+    Library library(streaming());
+    int listed = -1;
+    QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogListedChanged, [&] {
+        if (library.catalogKeeper()->catalogListed()) listed = library.photoCount();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
+    EXPECT_EQ(listed, 350) << "every photo was listed first";
+    EXPECT_EQ(library.photoCount(), 0);
+    EXPECT_TRUE(library.albums().empty());
+    ASSERT_TRUE(library.navigation()->lastMessage());
+    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
+                     files::read(entry.path()) == text;
+    EXPECT_TRUE(keptAside);
+}
+
 }  // namespace
 }  // namespace velmora

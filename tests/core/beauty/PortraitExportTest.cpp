@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -20,27 +22,42 @@ namespace {
 enum class Region { Subject, Background, Edge };
 
 // Each pixel of a W × H picture as clearly the person, clearly the backdrop, or near the edge of
-// the person mask, where the feathered edge may go either way.
+// the person mask, where the feathered edge may go either way: by the lowest and highest mask
+// value within `reach` mask pixels of it.
 class Regions {
 public:
     Regions(const Bitmap8& person, int width, int height)
         : m_width(width), m_height(height), m_region(std::size_t(width) * height) {
         const int reach = std::max(2, person.width / 30);
-        for (int top = 0; top < height; ++top)
-            for (int x = 0; x < width; ++x) {
-                const int mx = x * person.width / width, my = top * person.height / height;
-                int lo = 255, hi = 0;
-                for (int dy = -reach; dy <= reach; ++dy)
-                    for (int dx = -reach; dx <= reach; ++dx) {
-                        const int sx = std::clamp(mx + dx, 0, person.width - 1),
-                                  sy = std::clamp(my + dy, 0, person.height - 1);
-                        const int v = person.data[std::size_t(sy) * person.width + sx];
-                        lo = std::min(lo, v), hi = std::max(hi, v);
-                    }
-                m_region[std::size_t(top) * width + x] = lo > 240  ? Region::Subject
-                                                         : hi < 15 ? Region::Background
-                                                                   : Region::Edge;
+        // The square's lowest and highest values, a row pass and then a column pass: the test
+        // files compile without optimisation, where the square pixel by pixel took seconds.
+        const int mw = person.width, mh = person.height;
+        std::vector<std::uint8_t> rowLo(std::size_t(mw) * mh), rowHi(rowLo.size());
+        for (int my = 0; my < mh; ++my)
+            for (int mx = 0; mx < mw; ++mx) {
+                std::uint8_t lo = 255, hi = 0;
+                for (int sx = std::max(0, mx - reach); sx <= std::min(mw - 1, mx + reach); ++sx) {
+                    const std::uint8_t v = person.data[std::size_t(my) * mw + sx];
+                    lo = v < lo ? v : lo, hi = v > hi ? v : hi;
+                }
+                rowLo[std::size_t(my) * mw + mx] = lo, rowHi[std::size_t(my) * mw + mx] = hi;
             }
+        std::vector<Region> maskRegion(std::size_t(mw) * mh);
+        for (int my = 0; my < mh; ++my)
+            for (int mx = 0; mx < mw; ++mx) {
+                std::uint8_t lo = 255, hi = 0;
+                for (int sy = std::max(0, my - reach); sy <= std::min(mh - 1, my + reach); ++sy) {
+                    const std::size_t at = std::size_t(sy) * mw + mx;
+                    lo = rowLo[at] < lo ? rowLo[at] : lo, hi = rowHi[at] > hi ? rowHi[at] : hi;
+                }
+                maskRegion[std::size_t(my) * mw + mx] = lo > 240  ? Region::Subject
+                                                        : hi < 15 ? Region::Background
+                                                                  : Region::Edge;
+            }
+        for (int top = 0; top < height; ++top)
+            for (int x = 0; x < width; ++x)
+                m_region[std::size_t(top) * width + x] =
+                    maskRegion[std::size_t(top * mh / height) * mw + std::size_t(x * mw / width)];
     }
     Region at(int x, int top) const { return m_region[std::size_t(top) * m_width + x]; }
     double share(Region r) const {

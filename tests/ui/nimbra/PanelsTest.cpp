@@ -216,10 +216,11 @@ TEST_F(PanelsTest, TheLiveAlbumPicksAndGuideShowNoVietnameseTextInEnglish) {
         import Velmora.Nimbra
         Rectangle {
             color: Theme.panel
+            property bool shown: false
             Column {
                 width: 400
                 LiveShareSection { width: 400; library: testLibrary; projectId: shownProject }
-                SelectionSection { width: 400; library: testLibrary; projectId: testProject }
+                SelectionSection { width: 400; visible: shown; library: testLibrary; projectId: testProject }
                 SessionGuide { width: 400; library: testLibrary; cameraOpen: false }
             }
         })");
@@ -227,8 +228,10 @@ TEST_F(PanelsTest, TheLiveAlbumPicksAndGuideShowNoVietnameseTextInEnglish) {
     auto* picks = qobject_cast<ui::SelectionSectionState*>(ui.object("selectionState"));
     ASSERT_TRUE(live && picks);
     live->setSelection(&selection);
+    // Shown once the test's timer is in: a section shown at load would wait out a real 15 s.
     picks->setTimer(&timer);
     picks->setSelection(&selection);
+    ui.root()->setProperty("shown", true);
     ASSERT_TRUE(eventually([&] { return !timer.waits.empty(); })) << "the picks loaded";
     ui.settle();
     ASSERT_EQ(live->stage(), ui::LiveShareSectionState::Stage::Live);

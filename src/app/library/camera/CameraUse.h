@@ -21,22 +21,17 @@ namespace velmora {
 
 class BrowsingState;
 class CameraController;
-class CatalogKeeper;
-class Culling;
 class Exports;
 class Importer;
 class MainLoop;
 class Navigation;
 class PhotoCatalog;
 class Projects;
-class Rendering;
 class SelectionState;
 class Upkeep;
 class Uploads;
-struct LibraryOptions;
 class PhotoItem;
 struct LiveAlbumOptions;
-struct LiveGallery;
 using PhotoRef = std::shared_ptr<PhotoItem>;
 
 // What the camera serves and how the photographer reaches it: the camera hub and where its shots
@@ -65,23 +60,18 @@ public:
         std::chrono::milliseconds wizard{450};  // the session wizard closes, then the session starts
     };
 
-    // The parts a shot goes through on its way in and that the panels and the wizard move, all
-    // of which outlive it.
+    // The parts the camera's routing, the panels and the wizard move, all of which outlive it.
     struct Parts {
         PhotoCatalog& catalog;
         BrowsingState& browsing;
         SelectionState& selection;
         Navigation& navigation;
-        Culling& culling;
-        Rendering& rendering;
-        CatalogKeeper& keeper;
         Projects& projects;
         Upkeep& upkeep;
         Importer& importer;
         Exports& exports;
         Uploads& uploads;
         MainLoop& loop;
-        const LibraryOptions& options;  // the step hook
     };
     // Test shots land in `trialFolder`.
     CameraUse(Parts parts, HandOvers handOvers, std::filesystem::path trialFolder);
@@ -102,18 +92,10 @@ public:
     // Switches the camera to a use; a running test series ends first.
     void beginCameraUse(RemoteUse use);
     // The camera's new shot: one in the test-shot folder during test shots is only collected;
-    // anything else is counted and imported.
+    // anything else is counted and handed to the library.
     void cameraFileArrived(const std::filesystem::path& file);
-    // A downloaded shot into the active project: moved into its "Goc" folder, renamed when the
-    // import settings say so, given its starting settings, registered and (autoSelect) shown.
-    // File failures are silent: the photo points wherever its file really is.
+    // Hands a downloaded shot to the library (shotArrived), which takes it into the active project.
     void addFromCamera(const std::filesystem::path& file);
-    // At start-up, once the catalog is in: takes in the shots that were moved into place while
-    // the catalog naming them was never saved (the app killed in between), as their journals
-    // tell, each under the photo id it was given. A shot that never left where the camera put it
-    // is left there: the camera's hand-over brings it again. Nothing while another process holds
-    // the catalog.
-    void takeInUnsavedArrivals();
     // Opens the camera remote for what the camera serves now: the receiving session, else test
     // shots. `onCreate` replaces the session wizard when a session is made of the test shots.
     // Nothing while the remote is open.
@@ -125,7 +107,8 @@ public:
     // every way out that does not ask the photographer first (a remote without the test-shot
     // question, quitting); nothing without test shots.
     void keepTrialShots();
-    // Imports the kept test shots; the session wizard calls it once the new project is active.
+    // Hands the kept test shots to the library; the session wizard calls it once the new project
+    // is active.
     void adoptTrialShots();
 
     // The session panel and the camera remote (CameraUsePanels.cpp) ------------------------------
@@ -185,6 +168,8 @@ Q_SIGNALS:
     void sessionReadyChanged();
     // The panel or the wizard made a project the active one.
     void activeSessionSet();
+    // A shot for the library: one the camera brought outside a test series, or a kept test shot.
+    void shotArrived(const std::filesystem::path& file);
 
 private:
     TrialShots* trialShots() { return &m_trial; }
@@ -193,17 +178,9 @@ private:
     // Whether the camera serves a session: the active project is shown in the panel or the grid.
     bool inReceivingSession() const;
     void endCameraUse();
-    // A shot at `file` as photo `id`, registered and added to `project`; without a batch it
-    // joins the previous camera shot's, else starts one.
-    PhotoRef registerShot(const Uuid& id, const std::filesystem::path& file, const std::optional<Uuid>& project,
-                          std::optional<Uuid> batch);
-    // Routes the shots to the live album once the catalog holding them is written, and lets
-    // their arrival journals go with it.
-    void sendWhenSaved(std::vector<PhotoRef> shots, LiveGallery gallery, std::vector<std::filesystem::path> journals);
     // Runs `work` on the loop after `delay`, unless this part has gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
     void setActiveSession(std::optional<Uuid> id);
-    void passStep(std::string_view step) const;
 
     Parts m_parts;
     MainLoop& m_loop;

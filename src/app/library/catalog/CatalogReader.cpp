@@ -3,6 +3,7 @@
 #include "library/JsonOutline.h"
 #include "library/PhotoRecordReader.h"
 
+#include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <unordered_map>
 
 namespace velmora {
@@ -304,23 +306,34 @@ std::string photoLeftOut(std::size_t index, std::string_view text, const std::st
     return what + ": " + why;
 }
 
-// Photos read side by side: each one's record, its text, whether it read and why not.
+// Photos read side by side: each one's record, its text, whether it read and why not, and the
+// edit documents it holds unchecked.
 struct PhotoChunk {
     PhotoChunk(std::size_t from, std::size_t count)
-        : from(from), records(count), texts(count), states(count, PhotoState::Read), problems(count), newer(count, 0) {}
+        : from(from),
+          records(count),
+          texts(count),
+          states(count, PhotoState::Read),
+          problems(count),
+          newer(count, 0),
+          unchecked(count) {}
 
     std::size_t size() const { return records.size(); }
 
-    void read(PhotoRecordReader& reader, std::size_t i, std::string_view text) {
+    // A newer text is read whole: one that does not read gives way to the file's own at once.
+    void read(PhotoRecordReader& reader, std::size_t i, std::string_view text, bool whole) {
         texts[i] = trimmed(text);
         states[i] = PhotoState::Read;
+        unchecked[i].clear();
         if (texts[i].empty()) {
             states[i] = PhotoState::NotJson;
             problems[i] = "an empty element";
             return;
         }
         try {
-            switch (reader.read(texts[i], records[i], problems[i])) {
+            const auto outcome = whole ? reader.read(texts[i], records[i], problems[i])
+                                       : reader.readListed(texts[i], records[i], problems[i], unchecked[i]);
+            switch (outcome) {
             case PhotoRecordReader::Outcome::Read: break;
             case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
             case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
@@ -338,7 +351,41 @@ struct PhotoChunk {
     std::vector<PhotoState> states;
     std::vector<std::string> problems;
     std::vector<char> newer;  // read from the overlay
+    std::vector<std::vector<std::string_view>> unchecked;
 };
+
+// A photo handed over with edit documents still to check.
+struct UncheckedPhoto {
+    std::size_t at;  // in the catalog
+    std::string_view text;
+    Uuid id;
+    std::vector<std::string_view> documents;
+};
+
+// What checking the documents of photos found: the first photo, in file order, whose documents
+// are no JSON (its whole reading tells what it is), and the photos after it too.
+std::vector<std::size_t> uncheckable(const std::vector<UncheckedPhoto>& photos, const CatalogText& text,
+                                     const std::function<PhotoRecordReader&()>& readerFor) {
+    constexpr std::size_t kPhotosPerBlock = 512;  // their pages go back together
+    tbb::enumerable_thread_specific<std::vector<std::size_t>> found;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, photos.size(), kPhotosPerBlock),
+                      [&](const tbb::blocked_range<std::size_t>& block) {
+                          PhotoRecordReader& reader = readerFor();
+                          for (std::size_t p = block.begin(); p < block.end(); ++p)
+                              for (std::string_view document : photos[p].documents)
+                                  if (!reader.check(document)) {
+                                      found.local().push_back(p);
+                                      break;
+                                  }
+                          const std::string_view first = photos[block.begin()].text,
+                                                 last = photos[block.end() - 1].text;
+                          text.release({first.data(), std::size_t(last.data() + last.size() - first.data())});
+                      });
+    std::vector<std::size_t> all;
+    for (const auto& some : found) all.insert(all.end(), some.begin(), some.end());
+    std::ranges::sort(all);
+    return all;
+}
 
 // Whether each photo is edited must be known before anything lists it. Where the reader could not
 // tell from a document's text, it is decoded; equal texts (unedited photos saved by an older
@@ -363,6 +410,19 @@ void settleNeutrality(std::vector<PhotoRecord>& records) {
 }
 
 }  // namespace
+
+void dropWithdrawn(PhotoRun& run, const std::vector<Uuid>& withdrawn) {
+    if (withdrawn.empty()) return;
+    const std::set<Uuid> gone(withdrawn.begin(), withdrawn.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < run.records.size(); ++i) {
+        if (gone.contains(run.records[i].id)) continue;
+        run.records[kept] = std::move(run.records[i]);
+        run.bytes[kept++] = std::move(run.bytes[i]);
+    }
+    run.records.resize(kept);
+    run.bytes.resize(kept);
+}
 
 Result<CatalogReader> CatalogReader::open(std::shared_ptr<const CatalogText> text) {
     CatalogReader reader;
@@ -408,12 +468,14 @@ Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::
     const auto read = runs(begin, end, std::numeric_limits<std::size_t>::max(), skipped, {},
                            [&whole](PhotoRun run) { whole = std::move(run); });
     if (!read) return tl::unexpected(read.error());
+    dropWithdrawn(whole, m_withdrawn);
     return whole;
 }
 
 Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_t end, std::size_t perRun,
                                                    std::vector<std::string>& skipped, std::stop_token stop,
-                                                   const std::function<void(PhotoRun)>& take) const {
+                                                   const std::function<void(PhotoRun)>& take,
+                                                   const std::function<void()>& listed) const {
     end = std::min(end, m_photos.size());
     begin = std::min(begin, end);
     perRun = std::max<std::size_t>(1, perRun);
@@ -438,14 +500,17 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
     std::optional<Error> failed;
     std::atomic<bool> stopped = false;
     PhotoRun run;
+    std::vector<UncheckedPhoto> unchecked;
     const auto parse = [&](const std::shared_ptr<PhotoChunk>& chunk) {
         for (std::size_t i = 0; i < chunk->size(); ++i) {
             const bool newer = !m_overlaid.empty() && m_overlaid[chunk->from + i];
             chunk->newer[i] = newer;
-            chunk->read(readerFor(newer), i, m_photos[chunk->from + i]);
+            chunk->read(readerFor(newer), i, m_photos[chunk->from + i], newer);
         }
         return chunk;
     };
+    constexpr std::size_t kReleaseSpan = std::size_t(32) << 20;
+    const char* releaseFrom = nullptr;
     const auto taken = [&](const std::shared_ptr<PhotoChunk>& chunk) {
         if (ended) return;
         // A newer text that does not read gives way to the file's own: it never costs the photo.
@@ -454,10 +519,16 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
             m_overlayFailures.push_back(photoLeftOut(chunk->from + i, chunk->texts[i], chunk->problems[i]));
             chunk->newer[i] = 0;
             chunk->records[i] = {};
-            chunk->read(readerFor(false), i, file[chunk->from + i]);
+            chunk->read(readerFor(false), i, file[chunk->from + i], false);
         }
-        const std::string_view first = file[chunk->from], last = file[chunk->from + chunk->size() - 1];
-        m_text->release({first.data(), std::size_t(last.data() + last.size() - first.data())});
+        // The pages read go back in long spans: each hand-back costs every thread of the process
+        // a pause, however few pages it names.
+        const std::string_view last = file[chunk->from + chunk->size() - 1];
+        if (!releaseFrom) releaseFrom = file[chunk->from].data();
+        if (const auto end = last.data() + last.size(); std::size_t(end - releaseFrom) >= kReleaseSpan) {
+            m_text->release({releaseFrom, std::size_t(end - releaseFrom)});
+            releaseFrom = end;
+        }
         for (std::size_t i = 0; i < chunk->size(); ++i) {
             switch (chunk->states[i]) {
             case PhotoState::NotJson:
@@ -468,6 +539,9 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
                 skipped.push_back(photoLeftOut(chunk->from + i, chunk->texts[i], chunk->problems[i]));
                 break;
             case PhotoState::Read:
+                if (!chunk->unchecked[i].empty())
+                    unchecked.push_back(
+                        {chunk->from + i, chunk->texts[i], chunk->records[i].id, std::move(chunk->unchecked[i])});
                 run.records.push_back(std::move(chunk->records[i]));
                 run.bytes.push_back({chunk->newer[i] ? m_overlaySource : m_text, chunk->texts[i]});
                 break;
@@ -503,10 +577,40 @@ Result<CatalogReader::RunsEnd> CatalogReader::runs(std::size_t begin, std::size_
                     tbb::make_filter<std::shared_ptr<PhotoChunk>, std::shared_ptr<PhotoChunk>>(
                         tbb::filter_mode::parallel, parse) &
                     tbb::make_filter<std::shared_ptr<PhotoChunk>, void>(tbb::filter_mode::serial_in_order, taken));
+    if (releaseFrom && begin < end) {
+        const std::string_view last = file[end - 1];
+        m_text->release({releaseFrom, std::size_t(last.data() + last.size() - releaseFrom)});
+    }
+    if (stopped) return RunsEnd::Stopped;
+    if (!failed && listed) listed();
+
+    // The documents handed over unchecked, in file order: a photo whose documents are no JSON as
+    // simdjson reads them is read whole, which tells what it is, as it did before. A failure
+    // found in a run stands only when no photo before it fails.
+    for (const std::size_t p :
+         uncheckable(unchecked, *m_text, [&]() -> PhotoRecordReader& { return readerFor(false); })) {
+        const UncheckedPhoto& photo = unchecked[p];
+        PhotoRecord record;
+        std::string problem;
+        PhotoRecordReader::Outcome outcome;
+        try {
+            outcome = readerFor(false).read(photo.text, record, problem);
+        } catch (const std::exception& e) {
+            outcome = PhotoRecordReader::Outcome::NotJson;
+            problem = e.what();
+        }
+        if (outcome == PhotoRecordReader::Outcome::NotJson) {
+            failed = parseFailure(problem).value();
+            break;
+        }
+        if (outcome == PhotoRecordReader::Outcome::LeftOut) {
+            skipped.push_back(photoLeftOut(photo.at, photo.text, problem));
+            m_withdrawn.push_back(photo.id);
+        }
+    }
     readers.clear();
     overlayReaders.clear();
     if (failed) return tl::unexpected(std::move(*failed));
-    if (stopped) return RunsEnd::Stopped;
     return RunsEnd::Done;
 }
 

@@ -3,6 +3,7 @@
 #include "library/CatalogFile.h"
 #include "library/CatalogText.h"
 #include "util/Error.h"
+#include "util/Uuid.h"
 
 #include <cstddef>
 #include <functional>
@@ -43,9 +44,17 @@ public:
     // The same for photos [begin, end) in runs of `perRun`, each handed to `take` in file order
     // once all of it is read, while the photos after it are read on. Before each run, a stop
     // requested ends the reading: Stopped. Fails as `photos` does, after the runs before.
+    //
+    // A list needs no edit document, so the photos go out with theirs unchecked: once the last
+    // run is taken, `listed` hears it and the documents are checked, side by side. A document
+    // that is no JSON then fails the read as it would have failed its run; a photo that turns
+    // out not to read is named in `skipped` and in `withdrawn`, for the receiver to drop.
     enum class RunsEnd { Done, Stopped };
     Result<RunsEnd> runs(std::size_t begin, std::size_t end, std::size_t perRun, std::vector<std::string>& skipped,
-                         std::stop_token stop, const std::function<void(PhotoRun)>& take) const;
+                         std::stop_token stop, const std::function<void(PhotoRun)>& take,
+                         const std::function<void()>& listed = {}) const;
+    // The photos handed over that the check of their documents left out, by id.
+    const std::vector<Uuid>& withdrawn() const { return m_withdrawn; }
 
     // Reads newer texts in place of some photos (by position) and keys, before anything is read:
     // the photos' bytes lie in `source`. Read by the same rules, they are decoded once, side by
@@ -69,6 +78,10 @@ private:
     std::vector<std::string_view> m_filePhotos;
     std::map<std::string, std::optional<json::Json>> m_headBefore;  // the keys overlaid, as the file had them
     mutable std::vector<std::string> m_overlayFailures;
+    mutable std::vector<Uuid> m_withdrawn;
 };
+
+// Takes the photos of `withdrawn` out of the run.
+void dropWithdrawn(PhotoRun& run, const std::vector<Uuid>& withdrawn);
 
 }  // namespace velmora

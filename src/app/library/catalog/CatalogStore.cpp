@@ -43,6 +43,7 @@ LoadOutcome load(const std::filesystem::path& file, Access access, files::FileOp
     whole.photosPerRun = std::numeric_limits<std::size_t>::max();
     LoadOutcome outcome = load(file, access, whole, {}, ops);
     if (outcome.catalog) {
+        dropWithdrawn(photos, outcome.withdrawn);
         outcome.catalog->file.photos = std::move(photos.records);
         outcome.catalog->photoBytes = std::move(photos.bytes);
     }
@@ -93,15 +94,19 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     if (!head) return unreadable(head.error().message);
     if (parts.head) parts.head(*head);
 
-    const auto read = reader->runs(0, reader->photoCount(), parts.photosPerRun, skipped, stop, [&parts](PhotoRun run) {
-        if (parts.photos) parts.photos(std::move(run));
-    });
+    const auto read = reader->runs(
+        0, reader->photoCount(), parts.photosPerRun, skipped, stop,
+        [&parts](PhotoRun run) {
+            if (parts.photos) parts.photos(std::move(run));
+        },
+        parts.listed);
     if (!read) return unreadable(read.error().message);
     if (*read == CatalogReader::RunsEnd::Stopped) {
         outcome.state = LoadOutcome::State::Stopped;
         return outcome;
     }
     for (const auto& failed : reader->overlayFailures()) journalFailed("not applied: " + failed);
+    outcome.withdrawn = reader->withdrawn();
     if (!skipped.empty()) {
         outcome.state = LoadOutcome::State::Partial;
         outcome.problem = std::to_string(skipped.size()) + " records left out; first: " + skipped.front();

@@ -5,6 +5,7 @@
 #include "service/CatalogLocation.h"
 #include "util/Error.h"
 #include "util/FileOps.h"
+#include "util/Uuid.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,9 @@ struct LoadOutcome {
     // What the journal beside the file added (its texts already read into the catalog); its
     // `continuing` only when the journal may take more records after a load that read everything.
     JournalReplay journal;
+    // Photos handed over in a run that the later check of their edit documents left out (and
+    // named among the records left out): the receiver drops them.
+    std::vector<Uuid> withdrawn;
 
     // A file that failed to load and could not be kept elsewhere must never be written over.
     bool mustNotOverwrite() const { return state != State::Missing && state != State::Loaded && !setAside; }
@@ -52,6 +56,8 @@ LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owne
 struct LoadParts {
     std::function<void(const CatalogFile& head)> head;
     std::function<void(PhotoRun run)> photos;
+    // Every photo handed over; their edit documents are checked next, before the outcome.
+    std::function<void()> listed;
     std::size_t photosPerRun = 5'000;
 };
 

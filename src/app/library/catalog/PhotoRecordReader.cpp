@@ -203,6 +203,142 @@ std::optional<bool> neutralFromText(dom::element document, std::string_view text
     return std::nullopt;
 }
 
+// A member of a container of a record's outline, or an element of a list (without a key).
+struct OutlinedPart {
+    std::string_view key;  // as written, quotes and all
+    std::string_view value;
+    std::size_t open = 0;  // the mark opening the value, when it is a container the outline reaches
+    bool outlined = false;
+};
+
+std::string_view trimmedPart(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The parts of the container that `marks[at]` opens. False when the outline does not close it.
+bool outlinedParts(std::string_view text, std::span<const OutlineMark> marks, std::size_t at,
+                   std::vector<OutlinedPart>& parts) {
+    const OutlineMark& open = marks[at];
+    const int level = open.level;
+    std::size_t from = open.offset + 1;
+    OutlinedPart part;
+    for (std::size_t m = at + 1; m < marks.size(); ++m) {
+        const OutlineMark& mark = marks[m];
+        if (mark.level == level + 1 && (mark.symbol == '{' || mark.symbol == '[') && !part.outlined) {
+            part.open = m;
+            part.outlined = true;
+            continue;
+        }
+        if (mark.level != level) continue;
+        if (mark.symbol == ':') {
+            part.key = trimmedPart(text.substr(from, mark.offset - from));
+            part.outlined = false;
+            from = mark.offset + 1;
+            continue;
+        }
+        const bool closing = mark.symbol == '}' || mark.symbol == ']';
+        if (mark.symbol != ',' && !closing) continue;
+        part.value = trimmedPart(text.substr(from, mark.offset - from));
+        if (!part.value.empty()) {
+            part.outlined = part.outlined && marks[part.open].offset == std::size_t(part.value.data() - text.data());
+            parts.push_back(part);
+        }
+        part = {};
+        from = mark.offset + 1;
+        if (closing) return true;
+    }
+    return false;
+}
+
+// Whether a key as written is `name`. None for a key with escapes or quotes inside, which the
+// outline cannot compare.
+std::optional<bool> keyIs(std::string_view written, std::string_view name) {
+    if (written.size() < 2 || written.front() != '"' || written.back() != '"') return std::nullopt;
+    const std::string_view inside = written.substr(1, written.size() - 2);
+    if (inside.find_first_of("\"\\") != std::string_view::npos) return std::nullopt;
+    return inside == name;
+}
+
+// The record's text with its edit documents left out, for a list: each document that is an
+// object reads as {}, but the photo's own keeps its global adjustments, which tell whether it is
+// neutral. The documents left out go to `unchecked`. False where the record is not plain enough
+// to tell (a key with escapes, a part the outline does not reach): it is then read whole.
+class ListedText {
+public:
+    ListedText(std::string_view record, std::span<const OutlineMark> marks) : m_record(record), m_marks(marks) {}
+
+    bool make(std::string& light, std::vector<std::string_view>& unchecked) {
+        if (m_marks.empty() || m_marks.front().symbol != '{') return false;
+        std::vector<OutlinedPart> members;
+        if (!outlinedParts(m_record, m_marks, 0, members)) return false;
+        for (const OutlinedPart& member : members) {
+            const auto settings = keyIs(member.key, "settings"), before = keyIs(member.key, "presetBefore"),
+                       snapshots = keyIs(member.key, "snapshots");
+            if (!settings || !before || !snapshots) return false;
+            if (*settings && member.value.front() == '{') {
+                if (!member.outlined) return false;
+                const auto basic = lastBasic(member.open);
+                if (!basic) return false;
+                leaveOut(member.value, basic->empty() ? "{}" : "{\"basic\":" + std::string(*basic) + "}");
+            } else if (*before && member.value.front() == '{') {
+                leaveOut(member.value, "{}");
+            } else if (*snapshots && member.value.front() == '[') {
+                if (!member.outlined || !leaveOutSnapshots(member.open)) return false;
+            }
+        }
+        light.clear();
+        std::size_t from = 0;
+        for (const auto& [document, instead] : m_leftOut) {
+            const auto at = std::size_t(document.data() - m_record.data());
+            light.append(m_record.substr(from, at - from)).append(instead);
+            from = at + document.size();
+            unchecked.push_back(document);
+        }
+        light.append(m_record.substr(from));
+        return true;
+    }
+
+private:
+    void leaveOut(std::string_view document, std::string instead) {
+        m_leftOut.emplace_back(document, std::move(instead));
+    }
+
+    // The text of the last global adjustments of the document opened at `open` (empty: none).
+    std::optional<std::string_view> lastBasic(std::size_t open) {
+        std::vector<OutlinedPart> members;
+        if (!outlinedParts(m_record, m_marks, open, members)) return std::nullopt;
+        std::string_view basic;
+        for (const OutlinedPart& member : members) {
+            const auto isBasic = keyIs(member.key, "basic");
+            if (!isBasic) return std::nullopt;
+            if (*isBasic) basic = member.value;
+        }
+        return basic;
+    }
+
+    bool leaveOutSnapshots(std::size_t open) {
+        std::vector<OutlinedPart> snapshots;
+        if (!outlinedParts(m_record, m_marks, open, snapshots)) return false;
+        for (const OutlinedPart& snapshot : snapshots) {
+            if (snapshot.value.front() != '{') continue;  // read as it stands: not a snapshot
+            std::vector<OutlinedPart> members;
+            if (!snapshot.outlined || !outlinedParts(m_record, m_marks, snapshot.open, members)) return false;
+            for (const OutlinedPart& member : members) {
+                const auto settings = keyIs(member.key, "settings");
+                if (!settings) return false;
+                if (*settings && member.value.front() == '{') leaveOut(member.value, "{}");
+            }
+        }
+        return true;
+    }
+
+    std::string_view m_record;
+    std::span<const OutlineMark> m_marks;
+    std::vector<std::pair<std::string_view, std::string>> m_leftOut;  // in text order
+};
+
 }  // namespace
 
 // A record's outline reaches its snapshots' members: the containers whose parts are read.
@@ -214,6 +350,7 @@ struct PhotoRecordReader::Parsing {
     std::string_view record;          // the record being read
     std::vector<OutlineMark> marks;   // its outline
     std::vector<OutlineMark> deeper;  // of a container below the outline's levels
+    std::string listed;               // a record's text without its documents, and padding
 
     // The texts between the separators of a container: its members' values, or its elements.
     // `marks` start at the container's opening bracket; offsets are in `origin`.
@@ -383,6 +520,38 @@ PhotoRecordReader::PhotoRecordReader(std::shared_ptr<const CatalogText> source, 
 }
 
 PhotoRecordReader::~PhotoRecordReader() = default;
+
+PhotoRecordReader::Outcome PhotoRecordReader::readListed(std::string_view text, PhotoRecord& record,
+                                                         std::string& problem,
+                                                         std::vector<std::string_view>& unchecked) {
+    std::vector<OutlineMark>& marks = m_parsing->marks;
+    marks.clear();
+    m_parsing->record = text;
+    const auto levels = outline(text, kOutlinedLevels, marks);
+    std::string& light = m_parsing->listed;
+    std::vector<std::string_view> documents;
+    if (levels && *levels <= m_deepest && ListedText(text, marks).make(light, documents)) {
+        std::vector<std::string_view> texts;
+        Parsing::collect(text, marks, texts);
+        const std::size_t size = light.size();
+        light.resize(size + simdjson::SIMDJSON_PADDING, '\0');
+        dom::element element;
+        if (!m_parsing->parser.parse(light.data(), size, false).get(element) && element.is_object() &&
+            !m_parsing->readRecord(element, texts, record)) {
+            unchecked.insert(unchecked.end(), documents.begin(), documents.end());
+            return Outcome::Read;
+        }
+    }
+    // Anything else is read whole, as it always was: what it reads as, or why not, is then
+    // exactly that.
+    record = {};
+    return read(text, record, problem);
+}
+
+bool PhotoRecordReader::check(std::string_view document) {
+    dom::element element;
+    return !m_parsing->parser.parse(document.data(), document.size(), false).get(element);
+}
 
 PhotoRecordReader::Outcome PhotoRecordReader::read(std::string_view text, PhotoRecord& record, std::string& problem) {
     std::vector<OutlineMark>& marks = m_parsing->marks;

@@ -94,6 +94,13 @@ bool pathTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+fs::path comparablePath(const fs::path& path) {
+    fs::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
 bool moveWithoutReplacing(const fs::path& from, const fs::path& to, files::FileOps& ops,
                           std::optional<mode_t> copyMode) {
     if (files::renameKeepingExisting(ops, from, to) == 0) return true;

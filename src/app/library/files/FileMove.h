@@ -20,6 +20,10 @@ bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 // Whether anything (a file, a folder, even a dangling link) is at the path.
 bool pathTaken(const std::filesystem::path& path);
 
+// The path as written, "." and ".." resolved and a trailing separator dropped: two paths of one
+// place compare equal.
+std::filesystem::path comparablePath(const std::filesystem::path& path);
+
 // "IMG_0001 (2).JPG" for n = 2; a name without extension gets just the number in brackets.
 std::filesystem::path numberedName(const std::filesystem::path& original, int n);
 

@@ -221,6 +221,7 @@ void CatalogKeeper::loadCatalog(CatalogReading reading) {
 // last part is in: a catalog saved halfway would lose the photos still to come.
 void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Access access) {
     m_catalogLoading = true;
+    m_catalogListed = false;
     Q_EMIT catalogLoadingChanged();
     const auto post = [this](std::function<void()> work) {
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
@@ -271,6 +272,15 @@ void CatalogKeeper::streamCatalog(const std::filesystem::path& file, catalog::Ac
         });
         if (hook) hook("catalog.run");
     };
+    // Every run was posted before this: they are all registered when it arrives.
+    parts.listed = [this, post, hook = m_parts.options.stepHook] {
+        post([this] {
+            m_catalogListed = true;
+            m_parts.browsing.refreshVisible(false);
+            Q_EMIT catalogListedChanged();
+        });
+        if (hook) hook("catalog.listed");
+    };
     m_catalogQueue.async([=, this, stop = m_parts.stopWork.get_token(), ops = m_parts.options.fileOps] {
         auto outcome = catalog::load(file, access, parts, stop, *ops);
         if (outcome.state == catalog::LoadOutcome::State::Stopped) return;
@@ -288,16 +298,20 @@ void CatalogKeeper::catalogStreamed(const std::filesystem::path& file, catalog::
             m_catalog.clear();  // the runs that came before the unreadable one
             Q_EMIT catalogAbsent();
         } else {
+            if (!outcome.withdrawn.empty())
+                m_catalog.removePhotos({outcome.withdrawn.begin(), outcome.withdrawn.end()});
             continueJournal(file, outcome, outcome.catalog->file);
             finishCatalogLoad(outcome.catalog->file);
         }
     }
     m_catalogLoading = false;
+    m_catalogListed = false;
     QMetaObject::invokeMethod(
         this, [this] { m_parts.culling.measureSharpness(); }, Qt::QueuedConnection);
     catalogReady();
     if (std::exchange(m_saveWhenLoaded, false)) m_catalog.scheduleSave();
     Q_EMIT catalogLoadingChanged();
+    Q_EMIT catalogListedChanged();
     if (auto owner = std::exchange(m_ownerWhenLoaded, std::nullopt)) useCatalog(*owner);
 }
 
@@ -458,8 +472,17 @@ void CatalogKeeper::afterNextCatalogWrite(std::function<void(bool written)> then
     m_afterNextWrite.push_back(std::move(then));
 }
 
+void CatalogKeeper::finishListedCatalog() {
+    if (!m_catalogLoading || !m_catalogListed) return;
+    // Only the check of the edit documents is left, which no stop ends: once it is done, the
+    // outcome waits among this object's posted calls, after the runs.
+    m_catalogQueue.waitUntilIdle();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void CatalogKeeper::saveBeforeQuit() {
     m_parts.stopWork.request_stop();
+    finishListedCatalog();  // every photo is in: what changed since is saved with the rest
     // The application and its delegate both announce one quit: the second finds nothing new.
     if (m_quitSaved && !m_catalog.savePending()) return;
     m_quitSaved = true;
@@ -469,6 +492,7 @@ void CatalogKeeper::saveBeforeQuit() {
 
 void CatalogKeeper::closeCatalog() {
     m_parts.stopWork.request_stop();
+    finishListedCatalog();
     m_catalog.cancelPendingSave();
     saveCatalogNow();
     m_catalogClosed = true;

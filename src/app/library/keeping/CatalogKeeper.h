@@ -82,11 +82,16 @@ public:
     // Whether the catalog is still being read at start-up (photos arriving in runs); no save
     // happens meanwhile, and one asked for is made once the last photo is in.
     bool catalogLoading() const { return m_catalogLoading; }
+    // Whether every photo of the catalog being read is listed, while their edit documents are
+    // still checked (catalogLoading until that ends too); false before and after.
+    bool catalogListed() const { return m_catalogLoading && m_catalogListed; }
 
 Q_SIGNALS:
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
     void catalogLoadingChanged();
+    // Every photo of the catalog being read is listed; the rest of the read is a check.
+    void catalogListedChanged();
     // The active project was read or the catalog switched: whoever follows it looks again.
     void activeSessionRead();
     // No catalog was read: the earlier product's sessions may come in instead.
@@ -102,6 +107,8 @@ private:
     void loadCatalog(CatalogReading reading = CatalogReading::Whole);
     void streamCatalog(const std::filesystem::path& file, catalog::Access access);
     void catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome);
+    // Waits for the read under way when every photo is listed, and takes its outcome.
+    void finishListedCatalog();
     void reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome);
     void registerRecords(PhotoRun run);
     // The live photos of records read from the catalog, made side by side on the calling thread
@@ -136,6 +143,7 @@ private:
     std::optional<std::filesystem::path> m_busyCatalog;
     bool m_catalogClosed = false;
     bool m_catalogLoading = false;
+    bool m_catalogListed = false;                  // of the read under way
     bool m_saveWhenLoaded = false;                 // a save was asked for while the catalog was loading
     std::optional<std::string> m_ownerWhenLoaded;  // a catalog switch asked for meanwhile
     bool m_quitSaved = false;

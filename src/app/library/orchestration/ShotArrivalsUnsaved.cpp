@@ -1,8 +1,9 @@
 // Camera shots whose app was killed after they were moved into place and before the catalog
 // naming them was saved: their journals bring them in at the next start.
+#include "library/orchestration/ShotArrivals.h"
+
 #include "delivery/LiveGallery.h"
 #include "library/ArrivalJournal.h"
-#include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/Exports.h"
 #include "library/FileMove.h"
@@ -41,7 +42,7 @@ std::optional<fs::path> unsavedPlace(const PhotoCatalog& catalog, const FoundArr
 
 }  // namespace
 
-void CameraUse::takeInUnsavedArrivals() {
+void ShotArrivals::takeInUnsavedArrivals() {
     if (!m_parts.keeper.holdsCatalog()) return;  // the holder's shots are its own
     const fs::path catalogFile = m_parts.keeper.catalogURL();
     std::map<std::optional<Uuid>, std::vector<PhotoRef>> byProject;
