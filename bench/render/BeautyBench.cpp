@@ -447,7 +447,8 @@ void blemishDrag(benchmark::State& state) {
 BENCHMARK(blemishDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each step a blemish value that moves the first spot pass's blend: the spot passes blend again
-// from the spots they found, and the skin stage after them, whose input moved, is redone.
+// from the spots the searches for their thresholds found, and the skin stage's change in the
+// exact render before the drag is carried onto them.
 void blemishStep(benchmark::State& state) {
     drag(
         state, "blemishStep", [](EditSettings& edit) { edit.beauty.blemish = 0.6; },
@@ -570,7 +571,7 @@ void printRatios(const TimingReporter& reporter) {
                     "  %s: the first %.1f ms, the median after it %.1f ms; the exact render once the slider rests "
                     "%.1f ms; the last step against it: at most %d levels of 255 apart, %.4f on average, %.2f %% of "
                     "the pixels a level or more apart\n",
-                    rest->second.approximate ? "quick steps at half size" : "exact steps", rest->second.firstMs,
+                    rest->second.approximate ? "quick steps" : "exact steps", rest->second.firstMs,
                     rest->second.laterMs, rest->second.exactMs, d.largest, d.mean, 100 * d.apart);
             }
         }

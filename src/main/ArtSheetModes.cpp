@@ -28,7 +28,7 @@ struct Cell {
     QString caption;
 };
 
-QImage canvas(double width, double height, QColor background) {
+QImage sheetCanvas(double width, double height, QColor background) {
     QImage image(int(width * kScale), int(height * kScale), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kScale);
     image.fill(background);
@@ -104,7 +104,7 @@ QImage artPreviewSheet() {
     for (int style = 0; style <= 3; ++style) items.push_back(BrowArt{style});
     for (int style = 0; style <= 2; ++style) items.push_back(LinerArt{style});
     const double n = double(items.size());
-    QImage sheet = canvas(2 * kPadding + n * kArtWidth + (n - 1) * kSpacing, 2 * kPadding + kArtHeight, Qt::black);
+    QImage sheet = sheetCanvas(2 * kPadding + n * kArtWidth + (n - 1) * kSpacing, 2 * kPadding + kArtHeight, Qt::black);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -125,9 +125,9 @@ QImage artTestSheet() {
     for (const auto& row : rows) widest = std::max(widest, row.size());
     const double cellHeight = kArtHeight + kCaptionHeight;
     const double n = double(widest);
-    QImage sheet = canvas(2 * kPadding + n * kArtWidth + (n - 1) * kSpacing,
-                          2 * kPadding + double(rows.size()) * cellHeight + double(rows.size() - 1) * kSpacing,
-                          QColor::fromRgbF(0.12f, 0.12f, 0.12f));
+    QImage sheet = sheetCanvas(2 * kPadding + n * kArtWidth + (n - 1) * kSpacing,
+                               2 * kPadding + double(rows.size()) * cellHeight + double(rows.size() - 1) * kSpacing,
+                               QColor::fromRgbF(0.12f, 0.12f, 0.12f));
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();

@@ -119,11 +119,23 @@ PassValues passValues(const PhotoAnalysis& analysis, const StrengthMaps& maps, c
     return values;
 }
 
+// A drag's quick step: none, the stages at half size, or the spots alone at the frame's size
+// with the skin stage's change carried onto them.
+enum class Quick { none, halfSize, spotsOnly };
+
 class SkinStages {
 public:
     SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
-               const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
-        : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
+               const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate,
+               Quick quick = Quick::none)
+        : r(renderer),
+          v(values),
+          s(settings),
+          m_key(key),
+          m_family(family),
+          m_approximate(approximate),
+          m_quick(quick),
+          m_inputKey(key) {}
     // r, v and s are read on nearly every line: short names keep the steps readable.
 
     Image run(const Image& input) {
@@ -145,6 +157,8 @@ public:
             if (auto hit = cache.get(*stage2Key)) return *hit;
         if (m_approximate && !stage1Hit && m_family)
             if (auto carried = carriedOver(input, *familyIn, *familyOut)) return *carried;
+        if (m_approximate && m_key && m_family && !stage1Hit)
+            if (auto quick = spotsOnly(input, skin)) return *quick;
         if (m_approximate && m_key && m_family)
             if (auto quick = atHalfSize(input, stage1Hit, spots)) return *quick;
 
@@ -168,10 +182,13 @@ public:
         if (stage1Hit) {
             current = *stage1Hit;
         } else {
-            m_input = m_exact ? held(input) : input;
+            m_input = m_exact && m_quick != Quick::spotsOnly ? held(input) : input;
             m_stage1Base = m_exact ? m_input : m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
             current = spotStage(m_stage1Base);
-            if (stage1Key) current = keepFlat(rendered(current), *stage1Key, m_input, [&] { return flatInput(input); });
+            // Found from an earlier step's searches, the spots alone are no stage to keep.
+            if (m_quick == Quick::spotsOnly) current = rendered(current);
+            else if (stage1Key)
+                current = keepFlat(rendered(current), *stage1Key, m_input, [&] { return flatInput(input); });
             else if (m_work) current = workPinned(current);
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
@@ -179,12 +196,27 @@ public:
         m_stage2Input = current;
         m_last = current;
         note("beauty spots");
+        // A quick step that moved only the spots carries the skin stage's last change at this size
+        // onto them: the smoothing over a spot's box is what moves, and the exact render follows.
+        const std::optional<std::string> skinPair =
+            m_key && m_family ? std::optional(skinPairKey(*m_family, skin)) : std::nullopt;
+        if (m_quick != Quick::none && skinPair && !stage1Hit)
+            if (auto carried = carriedSkin(current, *skinPair)) {
+                note("beauty skin tone");
+                return *carried;
+            }
         current = skinStage(current);
 
         if (stage2Key) current = keepFlat(current, *stage2Key, m_stage2Input, [&] { return m_stage2Input; });
+        // Spots found from earlier searches make no pair for later steps to carry.
+        if (m_quick == Quick::spotsOnly) return current;
         if (stage2Key && familyIn && familyOut) {
             cache.put(*familyIn, flatInput(input));
             cache.put(*familyOut, current);
+        }
+        if (skinPair) {
+            cache.put(*skinPair + "|in", m_stage2Input);
+            cache.put(*skinPair + "|out", current);
         }
         return current;
     }
@@ -494,7 +526,10 @@ private:
                 r.stages().put(halfStage1, *halfBase);
             }
         }
-        SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false);
+        // A first quick step starts from the skin stage's change in the exact render before it.
+        const std::string skin = stageFingerprint(velmora::skinStage(s).skin);
+        seedHalfPair(skinPairKey(*m_family, skin), skinPairKey(*halfFamily, skin), half);
+        SkinStages reduced(r, halfValues, s, halfKey, halfFamily, false, Quick::halfSize);
         const Image halfOutput = reduced.run(*halfInput);
 
         const Image& base = stage1 ? *stage1 : input;
@@ -507,6 +542,75 @@ private:
             Kernels::shared().color("transferRatio").apply(work, {base, upscaled(*halfBase), upscaled(halfOutput)});
         r.setLastRenderApproximate(true);
         return Image(std::make_shared<InsetNode>(base, carried, work));
+    }
+
+    // A step that moved only the spot sliders since a render of these skin sliders at this size:
+    // the spot passes run here, each from the search an earlier render kept for its threshold, and
+    // the skin stage's change in that render is carried onto them. Nothing without such a render.
+    std::optional<Image> spotsOnly(const Image& input, const std::string& skin) {
+        const std::string pair = skinPairKey(*m_family, skin);
+        const auto in = r.stages().get(pair + "|in");
+        if (!in || !(in->extent() == v.extent) || !r.stages().get(pair + "|out")) return std::nullopt;
+        const std::optional<std::string> quickKey = quickSpotsKey(*m_key);
+        SkinStages quick(r, v, s, quickKey, m_family, false, Quick::spotsOnly);
+        quick.m_inputKey = m_key;
+        // The input as the exact render kept it, read in place instead of rendered again.
+        const Image result = quick.run(r.stages().get(*m_key + "|in").value_or(input));
+        r.setLastRenderApproximate(true);
+        return result;
+    }
+
+    // Where an exact keyed render leaves its passes' searches for those steps.
+    static std::string quickSpotsKey(const std::string& key) { return key + "|quick spots"; }
+
+    // What a pass's search is named by in a quick step under `key`: the AI retouch and the pass's
+    // own search print alone.
+    std::string searchKey(const std::string& key, const SpotPass& pass) const {
+        std::vector<double> searched = aiPrint(s);
+        append(searched, beauty::blemishSearchPrint(pass.pass));
+        const std::string name = pass.name.substr(1, pass.name.size() - 2);  // the name inside its bars
+        return key + "|search " + name + "|" + stageFingerprint(searched);
+    }
+
+    // The products kept under `from` kept under `to` as well.
+    void alsoUnder(const std::string& from, const std::string& to) const {
+        StageCache& cache = r.stages();
+        for (const std::string& k : cache.keys())
+            if (k.rfind(from, 0) == 0)
+                if (const auto hit = cache.get(k)) cache.put(to + k.substr(from.size()), *hit);
+    }
+
+    // Where a keyed render keeps its skin stage's input and output, for the quick steps after it.
+    static std::string skinPairKey(const std::string& family, const std::string& skinPrint) {
+        return family + "|skin pair|" + skinPrint;
+    }
+
+    // The half-size pair a quick step carries, reduced from the exact render's when it has none.
+    void seedHalfPair(const std::string& fullKey, const std::string& halfKey, const Rect& half) const {
+        StageCache& cache = r.stages();
+        if (cache.get(halfKey + "|in") && cache.get(halfKey + "|out")) return;
+        const auto in = cache.get(fullKey + "|in");
+        const auto out = cache.get(fullKey + "|out");
+        if (!in || !out || !(in->extent() == v.extent) || !(out->extent() == v.extent)) return;
+        const auto reduced = [&](const Image& image) {
+            return r.materializeHeld(areaReduced(image, 0.5, 0.5).cropped(half));
+        };
+        cache.put(halfKey + "|in", reduced(*in));
+        cache.put(halfKey + "|out", reduced(*out));
+    }
+
+    // The skin stage's per-channel change kept under `pairKey` by an earlier render of the same
+    // skin sliders at this size, applied to this step's spot stage where the skin stage can change
+    // a pixel.
+    std::optional<Image> carriedSkin(const Image& spots, const std::string& pairKey) const {
+        StageCache& cache = r.stages();
+        const auto oldIn = cache.get(pairKey + "|in");
+        const auto oldOut = cache.get(pairKey + "|out");
+        if (!oldIn || !oldOut || !(oldIn->extent() == v.extent) || !(oldOut->extent() == v.extent)) return std::nullopt;
+        const Rect rect = m_skinWork.value_or(v.extent);
+        if (rect.isEmpty()) return spots;
+        const Image carried = Kernels::shared().color("transferRatio").apply(rect, {spots, *oldIn, *oldOut});
+        return Image(std::make_shared<InsetNode>(spots, carried, rect));
     }
 
     // The last exact retouch's per-channel ratio applied to the new input.
@@ -528,17 +632,28 @@ private:
         if (spotsRenderApart()) {
             beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
             // Every pass reads the area of the same input: on a large photo it is rendered once.
-            if (area.bounds) area.area = v.masks->held(area.area, *area.bounds);
+            // Keyed, it is a product of the input, which no spot slider changes.
+            std::optional<std::string> areaName;
+            if (m_inputKey) areaName = "spot area|" + *m_inputKey + "|" + stageFingerprint(aiPrint(s));
+            if (area.bounds) area.area = v.masks->held(area.area, *area.bounds, areaName);
             note("beauty spot area");
             // A pass's kept products are named by everything its input depends on: the AI
             // retouch and the prints of the passes before it.
+            // A quick step names them by the AI retouch and the pass's own search alone: a step of
+            // the slider reuses every pass's spot search that its own threshold leaves, found on
+            // the input of an earlier step.
             std::vector<double> upstream = aiPrint(s);
             Image u = aiResult;
             for (const SpotPass& pass : spotPasses(s, v.faceW, area.bounds)) {
                 if (pass.name != "|spots|") u = rendered(u);
                 std::optional<std::string> key;
-                if (m_key) key = *m_key + pass.name + stageFingerprint(upstream);
+                if (m_key)
+                    key = m_quick != Quick::none ? searchKey(*m_key, pass)
+                                                 : *m_key + pass.name + stageFingerprint(upstream);
                 u = beauty::removeBlemishes(r, u, area.area, pass.pass, key);
+                // An exact keyed render leaves its searches for the quick spot steps after it.
+                if (m_key && m_family && m_quick == Quick::none)
+                    alsoUnder(*key, searchKey(quickSpotsKey(*m_key), pass));
                 append(upstream, beauty::blemishPassPrint(pass.pass));
             }
             // Each face gets its own share of the fix.
@@ -700,7 +815,9 @@ private:
     const std::optional<std::string>& m_key;
     const std::optional<std::string>& m_family;
     bool m_approximate;
-    bool m_exact = false;  // checkpoints hold the graph's own pixels, unrounded
+    Quick m_quick;
+    std::optional<std::string> m_inputKey;  // names the stage's input
+    bool m_exact = false;                   // checkpoints hold the graph's own pixels, unrounded
     std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it

@@ -107,6 +107,10 @@ std::vector<double> blemishPassPrint(const BlemishPass& pass) {
     return {thresholdFactor(pass.amount), blendAmount(pass.amount), pass.scale, pass.moles ? 1.0 : 0.0};
 }
 
+std::vector<double> blemishSearchPrint(const BlemishPass& pass) {
+    return {thresholdFactor(pass.amount), pass.scale, pass.moles ? 1.0 : 0.0};
+}
+
 std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent) {
     const std::optional<Rect> lit = litBounds(held);
     if (!lit) return std::nullopt;

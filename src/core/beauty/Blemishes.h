@@ -42,6 +42,10 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
 // Passes whose prints are equal give the same result from the same input.
 std::vector<double> blemishPassPrint(const BlemishPass& pass);
 
+// Of that print, what the pass's spot search (the envelope, the masks and the fill) depends on
+// besides its input: the threshold step, the detection size and the kind, not the blend.
+std::vector<double> blemishSearchPrint(const BlemishPass& pass);
+
 // Where a working mask held over `held.rect` at `scale` can be lit once scaled up to the extent
 // (bilinearly, read past the held rectangle as its edge): every full-size pixel off the rectangle
 // reads black. Absent when the held mask is black.

@@ -5,7 +5,7 @@
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
-#include "library/requests/Questions.h"
+#include "library/Questions.h"
 #include "phone/PhoneHomeState.h"
 #include "util/Localized.h"
 

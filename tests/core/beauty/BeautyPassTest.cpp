@@ -348,7 +348,7 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
 // While a slider moves over a frame of a megapixel or more, the skin stages run at half size: the
 // step shows the new value, near the exact render and the input's own pixels away from the skin;
 // the exact render that follows once the slider rests gives a fresh render's very pixels, for a
-// skin step (the kept spot stage reduced) and for a spot step (the spots found at half size).
+// skin step (the kept spot stage reduced) and for a spot step (the spots found again).
 TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFollows) {
     Portrait p;
     const int side = Portrait::kSide * 9 / 2;  // 1080
@@ -405,6 +405,67 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
     s.skinSmooth = 0.6;
     (void)render(dragged.render(small, p.analysis, edit, std::nullopt, std::string("small"), true), small.extent());
     EXPECT_FALSE(dragged.lastRenderApproximate());
+}
+
+// A drag of the blemish slider: its quick steps carry the skin stage's change in the exact render
+// before them instead of running the stage again, and each pass's spot search is found once for
+// its own threshold, whatever the blends and the passes before it do: the exact render's searches
+// serve the first step. Every step shows its own blend near the exact render; once the slider
+// rests, a fresh render's very pixels.
+TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
+    Portrait p;
+    const int side = Portrait::kSide * 9 / 2;  // 1080: over a megapixel, so a drag runs at half size
+    const Rect extent{0, 0, double(side), double(side)};
+    p.image = Image::fromPixels(
+        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 0.6, s.extra.moleRemove = 0.6, s.skinSmooth = 0.5, s.shine = 0.5;
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const auto searches = [&] {
+        const std::vector<std::string> keys = dragged.stages().keys();
+        return std::count_if(keys.begin(), keys.end(),
+                             [](const std::string& k) { return k.find("|env|") != std::string::npos; });
+    };
+    // The first pass's threshold steps at 0.66; the second pass's and the moles' stay. Every
+    // blend moves.
+    const struct {
+        double blemish;
+        int newSearches;
+    } steps[] = {{0.62, 0}, {0.63, 0}, {0.64, 0}, {0.66, 1}};
+    PixelBuffer last;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.blemish);
+        s.blemish = step.blemish;
+        const auto before = searches();
+        test::MemHookLabels hook;
+        PixelBuffer quick = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key, true), extent);
+        EXPECT_TRUE(dragged.lastRenderApproximate());
+        EXPECT_EQ(countOf(hook.labels(), "beauty retouch"), 0);
+        EXPECT_EQ(searches() - before, step.newSearches);
+        if (last.width() > 0) EXPECT_NE(test::firstDifference(quick, last), "");
+        const EditRenderer fresh;
+        const PixelBuffer exact = render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        float largest = 0;
+        double sum = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float4 u = quick.at(x, y), v = exact.at(x, y);
+                const float most = std::max({std::abs(u.r - v.r), std::abs(u.g - v.g), std::abs(u.b - v.b)});
+                largest = std::max(largest, most);
+                sum += most;
+            }
+        EXPECT_LT(largest, 0.25f);
+        EXPECT_LT(sum / (double(side) * side), 0.002);
+        last = std::move(quick);
+    }
+    const PixelBuffer rested = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const EditRenderer fresh;
+    EXPECT_EQ(test::firstDifference(rested, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
+              "");
 }
 
 // A preview keeps what no slider changes (the held skin masks, the wrinkle zones, the retouch's

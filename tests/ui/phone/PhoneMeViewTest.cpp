@@ -2,7 +2,7 @@
 #include "account/AccountState.h"
 #include "account/FirstLaunchFixture.h"
 #include "library/Library.h"
-#include "library/requests/Questions.h"
+#include "library/Questions.h"
 
 #include <gtest/gtest.h>
 
