@@ -73,7 +73,7 @@ Item {
                 text: qsTr("Xong")
                 onClicked: root.shown = false
             }
-            Loader {
+            ComponentLoader {
                 objectName: "phoneMeSlot"
                 anchors.top: done.bottom
                 anchors.topMargin: 12

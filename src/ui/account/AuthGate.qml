@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -35,7 +36,7 @@ Item {
 
     Component.onCompleted: warmUp.start()
 
-    Loader {
+    ComponentLoader {
         objectName: "gateRoot"
         anchors.fill: parent
         active: !gate.showsContent
@@ -100,7 +101,7 @@ Item {
     GateSheet {
         objectName: "chooserSheet"
         request: gate.chooser
-        contentItem: Loader {
+        contentItem: ComponentLoader {
             active: gate.chooser
             sourceComponent: UILevelChooser { account: accountState }
         }
@@ -108,7 +109,7 @@ Item {
     GateSheet {
         objectName: "termsSheet"
         request: gate.terms
-        contentItem: Loader {
+        contentItem: ComponentLoader {
             active: gate.terms
             sourceComponent: TermsUpdateSheet { account: accountState }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -76,7 +77,7 @@ Item {
                         running: visible
                         palette.dark: button.ink
                     }
-                    Loader {
+                    ComponentLoader {
                         anchors.centerIn: parent
                         active: !button.running
                         sourceComponent: button.mark

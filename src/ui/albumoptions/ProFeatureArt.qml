@@ -28,7 +28,7 @@ Item {
         height: scene.item ? scene.item.implicitHeight : 0
         opacity: art.sceneOpacity
         Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
-        Loader {
+        ComponentLoader {
             id: scene
             anchors.centerIn: parent
             sourceComponent: [fullSize, pin, selfie, request][Math.max(0, Math.min(3, art.kind))]

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -122,7 +123,7 @@ PanelSection {
         }
     }
 
-    Loader {
+    ComponentLoader {
         objectName: "singleRange"
         active: section.colour.gradingView > 0
         visible: active

@@ -20,7 +20,7 @@ Item {
     signal purge()
 
     readonly property bool picking: check !== null && check !== undefined
-    readonly property bool hasPicture: photoId !== "" || thumbURL.toString() !== ""
+    readonly property bool hasPicture: photoId !== "" || String(thumbURL) !== ""
     readonly property var sections: function() {
         return [[MenuActions.entry({ title: qsTr("Khôi phục"), icon: "arrow.uturn.backward",
                                      action: function() { root.restore() } })],
@@ -63,7 +63,7 @@ Item {
         }
         TrashPhotoCell {
             objectName: "rowRemotePhoto"
-            visible: root.photoId === "" && root.thumbURL.toString() !== ""
+            visible: root.photoId === "" && String(root.thumbURL) !== ""
             anchors.fill: parent
             label: root.cellLabel
             RemoteThumb {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -176,7 +177,7 @@ Item {
                     font.pixelSize: 11
                 }
             }
-            Loader {
+            ComponentLoader {
                 objectName: "canvasBeforeSlot"
                 active: chrome.canvas.beforeButton !== 0
                 visible: active

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -113,7 +114,7 @@ Item {
             height: geo.detailFrame.height
             picture: geo.detailPicture
         }
-        Loader {
+        ComponentLoader {
             objectName: "splitSlot"
             anchors.fill: parent
             active: geo.main && pane.canvas.splitVisible
@@ -122,7 +123,7 @@ Item {
                 paneState: geo
             }
         }
-        Loader {
+        ComponentLoader {
             objectName: "maskPictureSlot"
             anchors.fill: parent
             active: geo.main && !pane.canvas.maskPicture.empty
@@ -145,31 +146,31 @@ Item {
                 ToolTip.delay: 700
             }
         }
-        Loader {
+        ComponentLoader {
             objectName: "maskOverlaySlot"
             anchors.fill: parent
             active: geo.main && pane.canvas.maskEditing && !pane.canvas.showBefore && pane.maskOverlay !== null
             sourceComponent: pane.maskOverlay
         }
-        Loader {
+        ComponentLoader {
             objectName: "cropOverlayHost"
             anchors.fill: parent
             active: geo.main && pane.canvas.cropEditing && !pane.canvas.showBefore && pane.cropOverlay !== null
             sourceComponent: pane.cropOverlay
         }
-        Loader {
+        ComponentLoader {
             objectName: "visualizePictureSlot"
             anchors.fill: parent
             active: geo.main && !pane.canvas.visualizePicture.empty
             sourceComponent: CanvasPicture { objectName: "visualizePicture"; picture: pane.canvas.visualizePicture }
         }
-        Loader {
+        ComponentLoader {
             objectName: "retouchOverlaySlot"
             anchors.fill: parent
             active: geo.main && pane.canvas.retouchEditing && !pane.canvas.showBefore && pane.retouchOverlay !== null
             sourceComponent: pane.retouchOverlay
         }
-        Loader {
+        ComponentLoader {
             objectName: "clippingPictureSlot"
             anchors.fill: parent
             active: geo.main && !pane.canvas.clippingPicture.empty
@@ -180,7 +181,7 @@ Item {
                 picture: pane.canvas.clippingPicture
             }
         }
-        Loader {
+        ComponentLoader {
             objectName: "colorPickSlot"
             anchors.fill: parent
             active: geo.main && pane.canvas.colorPicking

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -73,7 +74,7 @@ Item {
         color: Theme.warning
     }
 
-    Loader {
+    ComponentLoader {
         objectName: "singleSlot"
         active: canvasState.hasImage && !canvasState.sideBySide
         anchors.fill: parent
@@ -87,7 +88,7 @@ Item {
             retouchOverlay: view.retouchOverlay
         }
     }
-    Loader {
+    ComponentLoader {
         objectName: "sideBySideSlot"
         active: canvasState.hasImage && canvasState.sideBySide
         anchors.fill: parent

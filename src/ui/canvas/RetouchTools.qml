@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Canvas
 import Velmora.Kit
 
 // The on-image tool of the retouch and body tabs over the drawn photo, as the canvas chose it.
-Loader {
+ComponentLoader {
     id: host
     objectName: "retouchTools"
     required property Library library

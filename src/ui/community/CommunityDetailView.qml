@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
@@ -37,7 +38,7 @@ Item {
             Item {
                 width: content.wide ? 340 : Math.min(420, content.width)
                 height: picture.height
-                Loader {
+                ComponentLoader {
                     id: picture
                     width: parent.width
                     sourceComponent: view.detail.compareBefore !== "" ? compare : thumb

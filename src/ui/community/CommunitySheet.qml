@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
@@ -26,7 +27,7 @@ Rectangle {
     }
     Component.onCompleted: rules.open(sheet.start)
 
-    Loader {
+    ComponentLoader {
         anchors.fill: parent
         sourceComponent: rules.screen === CommunitySheetState.Detail ? detailScreen
                        : rules.screen === CommunitySheetState.Share ? (rules.isLUT ? lutShareScreen : shareScreen)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -41,7 +42,7 @@ Popup {
     Component.onCompleted: if (identity !== "") { body.active = true; open(); }
     onClosed: if (start.isSet) dismissed()
 
-    contentItem: Loader {
+    contentItem: ComponentLoader {
         id: body
         active: false
         sourceComponent: CommunitySheet {

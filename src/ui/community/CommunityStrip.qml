@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
@@ -25,7 +26,7 @@ Item {
         kind: strip.kind
     }
 
-    Loader {
+    ComponentLoader {
         id: emptyView
         width: parent.width
         active: stripModel.loaded && stripModel.count === 0 && strip.empty !== null

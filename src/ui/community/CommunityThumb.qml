@@ -10,7 +10,7 @@ Item {
     id: root
     property string address
     readonly property url source: CommunityImageAddress.checked(address)
-    readonly property bool failed: source.toString() === "" || picture.status === Image.Error
+    readonly property bool failed: String(source) === "" || picture.status === Image.Error
     readonly property bool ready: picture.status === Image.Ready
     clip: true
 

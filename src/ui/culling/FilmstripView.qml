@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -40,7 +41,7 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             sourceComponent: strip.vertical ? verticalHeader : horizontalHeader
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
@@ -30,7 +31,7 @@ Rectangle {
         onCurrentMoved: (row) => grid.showPosition(row)
     }
 
-    Loader {
+    ComponentLoader {
         anchors.fill: parent
         active: gridState.overview
         sourceComponent: AlbumsOverview {
@@ -135,7 +136,7 @@ Rectangle {
                     onPressed: (mouse) => cellMenu.showFor(cell.photoId, cell, mouse.x, mouse.y)
                 }
                 // Only the cell after the last photo makes the add tile.
-                Loader {
+                ComponentLoader {
                     active: cell.photoId === "" && cell.position >= 0
                     sourceComponent: AddPhotosCell {
                         size: grid.cellSize

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -90,7 +91,7 @@ Item {
                 color: Theme.withAlpha(Theme.secondary, 0.35)
             }
             // The marks below are made only while they show: most tiles carry none of them.
-            Loader {
+            ComponentLoader {
                 anchors.centerIn: parent
                 active: !picture.ready && (picture.unavailable || cell.failed || cell.missing)
                 sourceComponent: Column {
@@ -112,7 +113,7 @@ Item {
             }
 
             // Burst representative: the size of its stack; a click opens or closes it.
-            Loader {
+            ComponentLoader {
                 active: cell.stackCount > 0
                 x: 6
                 y: parent.height - height - 6
@@ -149,7 +150,7 @@ Item {
                     }
                 }
             }
-            Loader {
+            ComponentLoader {
                 active: cell.blurry
                 x: parent.width - width - 6
                 y: parent.height - height - 6
@@ -177,7 +178,7 @@ Item {
                     }
                 }
             }
-            Loader {
+            ComponentLoader {
                 active: cell.missing
                 anchors.centerIn: parent
                 sourceComponent: Rectangle {
@@ -208,7 +209,7 @@ Item {
                     }
                 }
             }
-            Loader {
+            ComponentLoader {
                 active: cell.selected && cell.picking
                 anchors.fill: parent
                 sourceComponent: Rectangle {
@@ -256,7 +257,7 @@ Item {
                 x: parent.width - width - 5
                 y: 5
                 spacing: 3
-                Loader {
+                ComponentLoader {
                     active: cell.loading
                     visible: active
                     sourceComponent: BusyIndicator {

@@ -20,10 +20,10 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         spacing: 12
-        Loader { Layout.fillWidth: true; sourceComponent: root.compact ? null : root.name }
-        Loader { Layout.preferredWidth: 160; sourceComponent: root.compact ? null : root.time }
-        Loader { Layout.preferredWidth: 170; sourceComponent: root.compact ? null : root.result }
-        Loader {
+        ComponentLoader { Layout.fillWidth: true; sourceComponent: root.compact ? null : root.name }
+        ComponentLoader { Layout.preferredWidth: 160; sourceComponent: root.compact ? null : root.time }
+        ComponentLoader { Layout.preferredWidth: 170; sourceComponent: root.compact ? null : root.result }
+        ComponentLoader {
             Layout.preferredWidth: 90
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             sourceComponent: root.compact ? null : root.action
@@ -37,15 +37,15 @@ Item {
         spacing: 6
         RowLayout {
             spacing: 8
-            Loader { Layout.fillWidth: true; sourceComponent: root.compact ? root.name : null }
-            Loader { sourceComponent: root.compact ? root.action : null }
+            ComponentLoader { Layout.fillWidth: true; sourceComponent: root.compact ? root.name : null }
+            ComponentLoader { sourceComponent: root.compact ? root.action : null }
         }
         RowLayout {
             Layout.leftMargin: 22
             spacing: 12
-            Loader { sourceComponent: root.compact ? root.time : null }
+            ComponentLoader { sourceComponent: root.compact ? root.time : null }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-            Loader { sourceComponent: root.compact ? root.result : null }
+            ComponentLoader { sourceComponent: root.compact ? root.result : null }
         }
     }
 }

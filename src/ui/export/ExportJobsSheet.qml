@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -67,7 +68,7 @@ Rectangle {
         }
 
         // A finished export's files on their way to a Nimbra album, in place of the lists.
-        Loader {
+        ComponentLoader {
             objectName: "exportUploadHost"
             active: jobsState.uploading
             visible: active
@@ -172,7 +173,7 @@ Rectangle {
             Layout.preferredHeight: 1
             color: Theme.stroke
         }
-        Loader {
+        ComponentLoader {
             objectName: "nimbraPanel"
             visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Nimbra
             active: visible

@@ -56,7 +56,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Image {
                 anchors.fill: parent
-                visible: root.thumbURL.toString() !== ""
+                visible: String(root.thumbURL) !== ""
                 source: root.thumbURL
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
@@ -65,7 +65,7 @@ Item {
             OriginalThumb {
                 objectName: "rowThumb"
                 anchors.fill: parent
-                visible: root.thumbURL.toString() === ""
+                visible: String(root.thumbURL) === ""
                 path: visible ? root.localPath : ""
                 fill: Theme.panelRaised
                 radius: 5

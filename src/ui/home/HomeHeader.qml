@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -34,7 +35,7 @@ Rectangle {
         property ActivityState activity
         spacing: compact ? 8 : 10
 
-        Loader {
+        ComponentLoader {
             anchors.verticalCenter: parent.verticalCenter
             active: actions.activity !== null
             sourceComponent: ActivityButton { activity: actions.activity }
@@ -128,11 +129,11 @@ Rectangle {
                 help: QT_TRANSLATE_NOOP("Velmora", "Hướng dẫn bắt đầu")
                 onClicked: if (root.notifications) root.notifications.post("velmora.showGuide")
             }
-            Loader {
+            ComponentLoader {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: root.languageToggle
             }
-            Loader {
+            ComponentLoader {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: root.accountButton
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -69,7 +70,7 @@ Item {
                 Accessible.name: card.promo.alt
             }
 
-            Loader {
+            ComponentLoader {
                 objectName: "promoVideo"
                 active: card.isVideo && media.status === PromoMedia.Ready
                 visible: active

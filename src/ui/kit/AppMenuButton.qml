@@ -14,7 +14,7 @@ T.AbstractButton {
     hoverEnabled: true
     implicitWidth: face.implicitWidth
     implicitHeight: face.implicitHeight
-    contentItem: Loader {
+    contentItem: ComponentLoader {
         id: face
         sourceComponent: root.label
         onLoaded: if (item.clicked) item.clicked.connect(root.openMenu)

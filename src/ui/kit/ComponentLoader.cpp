@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 
+#include <memory>
+
 namespace velmora::ui {
 namespace {
 
@@ -57,11 +59,20 @@ void ComponentLoader::reload() {
     }
     QQmlContext* context = m_component->creationContext();
     if (!context) context = qmlContext(this);
+    // An unbound component gets a context of its own that sees the loader, as a Loader gives it;
+    // the context goes with the object made in it.
+    std::unique_ptr<QQmlContext> own;
+    if (!m_component->isBound()) {
+        own = std::make_unique<QQmlContext>(context);
+        own->setContextObject(this);
+        context = own.get();
+    }
     QObject* created = m_component->beginCreate(context);
     if (!created) {
         qmlWarning(this) << m_component->errorString();
         return;
     }
+    if (own) own.release()->setParent(created);
     // A popup or another object that is no item is owned the same way, without a size.
     created->setParent(this);
     auto* item = qobject_cast<QQuickItem*>(created);

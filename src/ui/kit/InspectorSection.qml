@@ -82,7 +82,7 @@ Item {
                 font.pixelSize: root.roomy ? 18 : 12
                 font.weight: Font.DemiBold
             }
-            Loader {
+            ComponentLoader {
                 active: root.trailing !== null
                 visible: active
                 sourceComponent: root.trailing

@@ -14,7 +14,7 @@ Canvas {
     Accessible.role: Accessible.Graphic
     Accessible.name: "Velmora"
 
-    Component.onCompleted: if (artwork.toString() !== "") loadImage(artwork)
+    Component.onCompleted: if (String(artwork) !== "") loadImage(artwork)
     onImageLoaded: requestPaint()
     onSizeChanged: requestPaint()
     onPaint: {
@@ -23,7 +23,7 @@ Canvas {
         ctx.beginPath();
         ctx.roundedRect(0, 0, width, height, cornerRadius, cornerRadius);
         ctx.clip();
-        if (artwork.toString() !== "" && isImageLoaded(artwork)) {
+        if (String(artwork) !== "" && isImageLoaded(artwork)) {
             ctx.drawImage(artwork, 0, 0, width, height);
             return;
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
@@ -57,7 +58,7 @@ Item {
     }
 
     // Linear gradient: guides through both ends and the middle, then the handles.
-    Loader {
+    ComponentLoader {
         anchors.fill: parent
         active: overlay.kind === "linear"
         sourceComponent: Item {
@@ -111,7 +112,7 @@ Item {
         }
     }
 
-    Loader {
+    ComponentLoader {
         anchors.fill: parent
         active: overlay.kind === "radial"
         sourceComponent: Item {

@@ -27,7 +27,7 @@ Rectangle {
     RemoteThumb {
         objectName: "albumCover"
         anchors.fill: parent
-        visible: thumb.source.toString() !== ""
+        visible: String(thumb.source) !== ""
         source: thumb.source
         radius: thumb.radius
         fill: "transparent"

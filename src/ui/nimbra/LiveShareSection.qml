@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
@@ -65,7 +66,7 @@ InspectorSection {
             color: Theme.secondary
         }
 
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             active: panelState.stage === LiveShareSectionState.NoAlbum
             visible: active

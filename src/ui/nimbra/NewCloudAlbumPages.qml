@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -85,7 +86,7 @@ ColumnLayout {
         Layout.fillHeight: true
         contentWidth: availableWidth
         clip: true
-        Loader {
+        ComponentLoader {
             width: scroll.availableWidth
             sourceComponent: wizardState.step === 0 ? photosStep : wizardState.step === 1 ? nameStep : optionsStep
         }

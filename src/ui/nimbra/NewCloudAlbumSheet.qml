@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,7 +28,7 @@ Popup {
         sheet.files = files;
     }
 
-    contentItem: Loader {
+    contentItem: ComponentLoader {
         id: content
         focus: true
         active: sheet.opened || sheet.visible

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -117,7 +118,7 @@ Rectangle {
                     text: qsTranslate("Velmora", "Xong")
                     onClicked: manager.done()
                 }
-                Loader {
+                ComponentLoader {
                     active: manager.style === NimbraManagerState.Screen && manager.accountButton !== null
                     sourceComponent: manager.accountButton
                 }
@@ -140,7 +141,7 @@ Rectangle {
                 onNewAlbum: manager.openNewAlbum()
             }
             Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Theme.stroke }
-            Loader {
+            ComponentLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: managerState.hasSelected ? albumDetail : overview

@@ -31,7 +31,7 @@ ListView {
         color: Theme.panelRaised
         RemoteThumb {
             anchors.fill: parent
-            visible: cell.thumb.toString() !== ""
+            visible: String(cell.thumb) !== ""
             source: cell.thumb
             radius: 7
             fill: Theme.panelRaised

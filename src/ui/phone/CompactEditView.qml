@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -135,7 +136,7 @@ Rectangle {
 
         // The tool rows: the grading panel or the sliders edited together, else the focused
         // tile's slider (a picker's above its strip), then the option chips.
-        Loader {
+        ComponentLoader {
             objectName: "stackedRow"
             active: phone.rowSlidersShown
             visible: active
@@ -477,7 +478,7 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape
         onClosed: phone.panel = ""
         background: Rectangle { color: Theme.panel; radius: 14 }
-        contentItem: Loader {
+        contentItem: ComponentLoader {
             objectName: "panelSheetContent"
             sourceComponent: phone.panel === "local" ? maskList
                            : phone.panel === "pointColor" ? pointColor
@@ -496,7 +497,7 @@ Rectangle {
     Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; library: screen.library } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
 
-    Loader {
+    ComponentLoader {
         active: screen.auth !== null
         sourceComponent: CommunitySheetHost {
             library: screen.library

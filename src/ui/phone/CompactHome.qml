@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -59,7 +60,7 @@ Rectangle {
             Layout.fillHeight: true
 
             // A tab's content is made when it is first chosen and kept while the home stands.
-            component Page: Loader {
+            component Page: ComponentLoader {
                 required property int tab
                 property bool visited: false
                 readonly property bool current: homeTabs.tab === tab
@@ -236,7 +237,7 @@ Rectangle {
                         font.weight: Font.DemiBold
                     }
                 }
-                Loader {
+                ComponentLoader {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     active: homeTabs.tetherOpen

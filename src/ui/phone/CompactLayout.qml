@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -28,7 +29,7 @@ Rectangle {
         library: root.library
     }
 
-    Loader {
+    ComponentLoader {
         objectName: "phoneScreen"
         anchors.fill: parent
         sourceComponent: !root.inProject ? root.home
@@ -152,6 +153,6 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape
         onClosed: root.library.cameraUse.showTether = false
         background: Rectangle { color: Theme.panel; radius: 14 }
-        contentItem: Loader { active: tetherSheet.visible; sourceComponent: root.sessionPanel }
+        contentItem: ComponentLoader { active: tetherSheet.visible; sourceComponent: root.sessionPanel }
     }
 }

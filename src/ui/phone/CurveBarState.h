@@ -13,7 +13,7 @@ namespace velmora::ui {
 // The phone's curve bar: which of the four tone curves (all, red, green, blue) the overlay edits,
 // the histogram series the editor draws behind it, and the presets and reset that write the chosen
 // curve alone, each one settings change with undo.
-class CurveBarState : public LibraryView {
+class CurveBarState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)

@@ -14,7 +14,7 @@ namespace velmora::ui {
 // survives relaunches; the receive-shots page (`tetherOpen`) is view state. Opening the Nimbra
 // screen lands on the Nimbra tab with the library kept home, and a request for the session
 // wizard opens the projects tab with the page pushed.
-class PhoneHomeState : public LibraryView {
+class PhoneHomeState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::ui::PhoneTabs::Tab tab READ tab WRITE setTab NOTIFY tabChanged)

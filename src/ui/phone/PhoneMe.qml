@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -214,7 +215,7 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 16
                             }
-                            Loader { sourceComponent: me.languageToggle }
+                            ComponentLoader { sourceComponent: me.languageToggle }
                         }
                         Rectangle { x: 56; y: 58; width: parent.width - 56; height: 1; color: Theme.stroke }
                     }
@@ -319,7 +320,7 @@ Item {
                     font.weight: Font.DemiBold
                 }
             }
-            Loader {
+            ComponentLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: me.pageComponent(pushed.page)
@@ -446,7 +447,7 @@ Item {
                     onClicked: rules.page = MePages.None
                 }
             }
-            Loader {
+            ComponentLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: pageSheet.visible

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora.Kit
 import Velmora.Inspector
@@ -34,7 +35,7 @@ Column {
         options: body.tools
         onPicked: (value) => body.pickTool(value)
     }
-    Loader {
+    ComponentLoader {
         objectName: "bodyToolControls"
         active: body.manualMode
         visible: active
@@ -42,7 +43,7 @@ Column {
         sourceComponent: body.controls === "height" ? heightControls : body.controls === "zoom" ? zoomControls
                        : body.controls === "liquify" ? liquifyControls : slimControls
     }
-    Loader {
+    ComponentLoader {
         objectName: "bodyAutoSlot"
         active: !body.manualMode
         visible: active

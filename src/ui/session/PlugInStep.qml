@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -73,7 +74,7 @@ ColumnLayout {
                       { value: true, title: qsTr("Wi-Fi (BETA)"), icon: "wifi" }]
             onPicked: function(value) { step.wizard.link = value }
         }
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             sourceComponent: step.wizard.link ? wifiBox : cableGuide
         }
@@ -92,7 +93,7 @@ ColumnLayout {
         CableGuideContent {}
     }
 
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: step.recent !== null
         sourceComponent: step.recent

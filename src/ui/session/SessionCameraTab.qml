@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -19,7 +20,7 @@ ColumnLayout {
 
     spacing: roomy ? 14 : 10
 
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: !tab.roomy
         visible: active
@@ -28,7 +29,7 @@ ColumnLayout {
             cameraOpen: tab.cameraStatus.sessionOpen
         }
     }
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: tab.cameraStatus.liveViewSupported
         visible: active
@@ -47,7 +48,7 @@ ColumnLayout {
         camera: tab.camera
         finders: tab.finders
     }
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: tab.cameraStatus.sessionOpen
         visible: active
@@ -55,7 +56,7 @@ ColumnLayout {
             camera: tab.camera
         }
     }
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: !tab.cameraStatus.sessionOpen && tab.cameraStatus.wifiConnected
         visible: active

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -25,7 +26,7 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.pixelSize: Math.round(Theme.ui(11, tab.roomy))
     }
-    Loader {
+    ComponentLoader {
         Layout.fillWidth: true
         active: tab.panel.hasProject
         visible: active

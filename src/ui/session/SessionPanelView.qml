@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,7 +37,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             sourceComponent: view.roomy ? phoneHeader : header
         }

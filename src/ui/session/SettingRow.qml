@@ -69,7 +69,7 @@ Item {
             }
         }
     }
-    Loader {
+    ComponentLoader {
         id: holder
         objectName: "settingRowControl"
         x: row.width - width

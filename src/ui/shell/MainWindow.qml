@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
@@ -76,7 +77,7 @@ ApplicationWindow {
 
     // "--phone" shows the phone-sized layout of the same model instead of the regular one.
     readonly property bool phone: app.arguments.indexOf("--phone") >= 0
-    Loader {
+    ComponentLoader {
         objectName: "layoutLoader"
         anchors.fill: parent
         active: gate.showsContent
@@ -120,7 +121,7 @@ ApplicationWindow {
             objectName: "regularLayout"
             color: Theme.window
 
-            Loader {
+            ComponentLoader {
                 objectName: "screenLoader"
                 anchors.fill: parent
                 sourceComponent: window.library.navigation.screen === Screens.Project ? projectScreen
@@ -263,7 +264,7 @@ ApplicationWindow {
         preferredHeight: (exportSheetBody.item ? exportSheetBody.item.implicitHeight : 400) + 60
         onDismissed: window.showExport = false
         // A new sheet, with its scope and switches read afresh, each time it opens.
-        Loader {
+        ComponentLoader {
             id: exportSheetBody
             anchors.fill: parent
             active: exportSheet.request
@@ -283,7 +284,7 @@ ApplicationWindow {
         preferredHeight: (copySheetBody.item ? copySheetBody.item.implicitHeight : 200) + 80
         onDismissed: requests.closeCopySheet()
         // A new sheet, with its state started over, each time the library asks for one.
-        Loader {
+        ComponentLoader {
             id: copySheetBody
             x: 4
             width: parent.width - 8
@@ -304,7 +305,7 @@ ApplicationWindow {
         closeButtonShown: false  // the wizard's own "Huỷ" and Escape close it
         onDismissed: requests.closeSessionWizard()
         // A new wizard, starting from its first values, each time the library asks for one.
-        Loader {
+        ComponentLoader {
             anchors.fill: parent
             active: sessionWizardSheet.request
             sourceComponent: TetherWizard {
@@ -361,7 +362,7 @@ ApplicationWindow {
         closeButtonShown: false  // the sheet's own header closes it
         onDismissed: requests.closeExportJobs()
         // Each opening chooses its tab afresh; closing stops no work.
-        Loader {
+        ComponentLoader {
             anchors.fill: parent
             active: exportJobsSheet.request
             sourceComponent: ExportJobsSheet {
@@ -392,7 +393,7 @@ ApplicationWindow {
         closePolicy: Popup.NoAutoClose
         onDismissed: requests.closeCameraRemote()
         // A new screen, with its state started over, each time the library opens it.
-        Loader {
+        ComponentLoader {
             objectName: "cameraRemoteLoader"
             anchors.fill: parent
             active: cameraRemoteSheet.request
@@ -473,7 +474,7 @@ ApplicationWindow {
             spacing: 10
             Repeater {
                 model: MenuActions.layout(consent.sections)
-                delegate: Loader {
+                delegate: ComponentLoader {
                     id: entryLoader
                     required property var modelData
                     width: consentColumn.width

@@ -15,15 +15,16 @@ Column {
     spacing: 12
 
     component Block: Column {
+        id: block
         property string title
         property string symbol
         default property alias body: bodyColumn.data
         width: parent ? parent.width - parent.leftPadding - parent.rightPadding : 0
         spacing: 5
         SymbolLabel {
-            symbol: parent.symbol
+            symbol: block.symbol
             symbolSize: 12
-            text: parent.title
+            text: block.title
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.DemiBold

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -243,7 +244,7 @@ Rectangle {
                 contentWidth: availableWidth
                 contentHeight: moduleLoader.implicitHeight + 20
 
-                Loader {
+                ComponentLoader {
                     id: moduleLoader
                     objectName: "moduleContent"
                     x: 10

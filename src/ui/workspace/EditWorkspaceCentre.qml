@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -88,7 +89,7 @@ Item {
         }
         Divider { Layout.fillHeight: true }
 
-        Loader {
+        ComponentLoader {
             objectName: "leftStripSlot"
             active: centre.stripLeft
             visible: active
@@ -114,14 +115,14 @@ Item {
                 Layout.fillHeight: true
                 clip: true
 
-                Loader {
+                ComponentLoader {
                     anchors.fill: parent
                     sourceComponent: centre.canvas ? centre.canvas : canvasPlaceholder
                 }
                 // The crop frame over the photo's box, fitted to the photo's shape with room for the
                 // corner handles inside the canvas. The canvas turns the photo by its quarter turns;
                 // the frame, which keeps the unturned photo's frame, turns with it.
-                Loader {
+                ComponentLoader {
                     objectName: "cropOverlaySlot"
                     active: cropWatch.cropEditing && !cropWatch.showBefore && cropWatch.hasCurrent
                     readonly property real ratio: photoShape.photoRatio
@@ -171,7 +172,7 @@ Item {
                 visible: !centre.stripLeft
                 Layout.fillWidth: true
             }
-            Loader {
+            ComponentLoader {
                 objectName: "bottomStripSlot"
                 active: !centre.stripLeft
                 visible: active

@@ -88,13 +88,13 @@ WorkspaceBar {
         help: qsTr("Xuất ảnh (%1)").arg(KeyNames.shortcut("Ctrl+E"))
         onClicked: bar.notifications.post("velmora.showExport")
     }
-    Loader {
+    ComponentLoader {
         anchors.verticalCenter: parent.verticalCenter
         active: bar.languageToggle !== null
         visible: active
         sourceComponent: bar.languageToggle
     }
-    Loader {
+    ComponentLoader {
         anchors.verticalCenter: parent.verticalCenter
         sourceComponent: bar.accountButton
     }

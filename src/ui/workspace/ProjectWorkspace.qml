@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -36,7 +37,7 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             sourceComponent: workspace.editing ? editBar : projectBar
         }
@@ -45,7 +46,7 @@ Rectangle {
             implicitHeight: 1
             color: Theme.stroke
         }
-        Loader {
+        ComponentLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: workspace.editing ? editCentre : gridCentre
@@ -115,7 +116,7 @@ Rectangle {
                 implicitWidth: 1
                 color: Theme.stroke
             }
-            Loader {
+            ComponentLoader {
                 id: sessionPanelHost
                 objectName: "sessionPanel"
                 active: workspace.library.cameraUse.showTether && workspace.sessionPanel !== null
