@@ -50,6 +50,19 @@ protected:
         Library::defaults().remove("importSettings");
     }
 
+    // An unreadable catalog leaves the library empty, says so, and keeps the file aside unchanged.
+    void expectEmptiedWithTheFileKeptAside(Library& library, const std::string& text) const {
+        EXPECT_EQ(library.photoCount(), 0);
+        EXPECT_TRUE(library.albums().empty());
+        ASSERT_TRUE(library.navigation()->lastMessage());
+        EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
+                         files::read(entry.path()) == text;
+        EXPECT_TRUE(keptAside);
+    }
+
     std::filesystem::path m_folder;
     std::optional<std::string> m_savedDataHome;
 };
@@ -228,15 +241,7 @@ TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKee
 
     Library library(streaming());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
-    EXPECT_EQ(library.photoCount(), 0);
-    EXPECT_TRUE(library.albums().empty());
-    ASSERT_TRUE(library.navigation()->lastMessage());
-    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
-    bool keptAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
-                     files::read(entry.path()) == text;
-    EXPECT_TRUE(keptAside);
+    expectEmptiedWithTheFileKeptAside(library, text);
 }
 
 // Photos of a working catalog: each with an edited document and a snapshot.
@@ -347,15 +352,7 @@ TEST_F(LibraryStartUpTest, ADocumentThatIsNoJsonEmptiesTheListedLibraryAndKeepsT
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(listed, 350) << "every photo was listed first";
-    EXPECT_EQ(library.photoCount(), 0);
-    EXPECT_TRUE(library.albums().empty());
-    ASSERT_TRUE(library.navigation()->lastMessage());
-    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
-    bool keptAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
-                     files::read(entry.path()) == text;
-    EXPECT_TRUE(keptAside);
+    expectEmptiedWithTheFileKeptAside(library, text);
 }
 
 }  // namespace
