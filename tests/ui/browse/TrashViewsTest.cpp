@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 constexpr double kDay = 86'400;
 
 // Lets the event loop run until the condition holds; false when it never did.
-bool eventually(const std::function<bool()>& condition, int milliseconds = 30000) {
+bool holdsSoon(const std::function<bool()>& condition, int milliseconds = 30000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
@@ -109,17 +109,17 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     EXPECT_FALSE(toast->isVisible()) << "no offer: not even an empty frame";
 
     library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
-    EXPECT_TRUE(eventually([&] { return toast->isVisible(); }));
+    EXPECT_TRUE(holdsSoon([&] { return toast->isVisible(); }));
     EXPECT_EQ(ui.property("undoToastMessage", "text").toString(),
               QStringLiteral("Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
     QQuickItem* box = ui.item("undoToastBox");
-    EXPECT_TRUE(eventually([&] { return box->y() == 0.0; }));
+    EXPECT_TRUE(holdsSoon([&] { return box->y() == 0.0; }));
     EXPECT_DOUBLE_EQ(box->width(), 520) << "a wide window gives the toast its full width";
     EXPECT_DOUBLE_EQ(toast->height() - box->height(), 90) << "floats 90 points above the bottom edge";
     ui.screenshot(QStringLiteral("undo-toast"));
 
     library->trashBin()->setUndoOffer(std::nullopt);
-    EXPECT_TRUE(eventually([&] { return !toast->isVisible(); }));
+    EXPECT_TRUE(holdsSoon([&] { return !toast->isVisible(); }));
 }
 
 TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
@@ -127,7 +127,7 @@ TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
     loadToast(ui);
     UndoProbe probe;
     library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
-    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
+    EXPECT_TRUE(holdsSoon([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* button = ui.item("undoButton");
     ui.click(button);
     ui.click(button);
@@ -144,11 +144,11 @@ TEST_F(UndoToastTest, AnUndoThatOffersAgainKeepsItsNewOffer) {
                                                               library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
                                                                   .id = again, .message = "Đã khôi phục"});
                                                           }});
-    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
+    EXPECT_TRUE(holdsSoon([&] { return ui.item("toast")->isVisible(); }));
     ui.click(ui.item("undoButton"));
     ASSERT_TRUE(library->trashBin()->undoOffer());
     EXPECT_EQ(library->trashBin()->undoOffer()->id, again);
-    EXPECT_TRUE(eventually(
+    EXPECT_TRUE(holdsSoon(
         [&] { return ui.property("undoToastMessage", "text").toString() == QStringLiteral("Đã khôi phục"); }));
 }
 
@@ -158,7 +158,7 @@ TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
     std::string longMessage = "Đã chuyển “";
     for (int i = 0; i < 20; ++i) longMessage += "Cưới Lan & Minh ";
     library->trashBin()->setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
-    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
+    EXPECT_TRUE(holdsSoon([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* message = ui.item("undoToastMessage");
     EXPECT_EQ(message->property("lineCount").toInt(), 2);
     EXPECT_TRUE(message->property("truncated").toBool());
@@ -206,7 +206,7 @@ TEST_F(UndoToastTest, TheEventLoopTimesTheOfferByDefault) {
     toast.setWithdrawDelay(1);
     toast.setTrashBin(library->trashBin());
     library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
-    EXPECT_TRUE(eventually([&] { return !library->trashBin()->undoOffer(); }));
+    EXPECT_TRUE(holdsSoon([&] { return !library->trashBin()->undoOffer(); }));
 }
 
 TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
@@ -241,7 +241,7 @@ TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     EXPECT_FALSE(toast->isVisible());
 
     app->library().trashBin()->setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
-    EXPECT_TRUE(eventually([&] { return child(window, "undoToastBox")->y() == 0.0; }));
+    EXPECT_TRUE(holdsSoon([&] { return child(window, "undoToastBox")->y() == 0.0; }));
     const QRectF box = child(window, "undoToastBox")->mapRectToScene(QRectF(0, 0, 520, 1));
     EXPECT_DOUBLE_EQ(box.center().x(), 720);
     EXPECT_DOUBLE_EQ(toast->mapToScene(QPointF(0, toast->height())).y(), 900) << "the slot sits on the bottom edge";
@@ -477,7 +477,7 @@ TEST_F(TrashViewTest, TheRowMenuOffersRestoreAndDelete) {
     ui.click(menuButton);
     QObject* menu = menuButton->property("menu").value<QObject*>();
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(eventually([&] { return menu->property("opened").toBool(); }));
+    EXPECT_TRUE(holdsSoon([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menu->property("count").toInt(), 3) << "two sections of one entry, with a divider";
     ui.screenshot(QStringLiteral("trash-sheet-row-menu"));
     QMetaObject::invokeMethod(menu, "close");
@@ -597,7 +597,7 @@ TEST_F(TrashViewTest, RowPicturesComeFromTheThumbnailStore) {
     QmlHarness ui(QSize(900, 720));
     loadSheet(ui);
     auto* thumb = ui.item(row(ui, entries[0]), QStringLiteral("rowThumb"));
-    EXPECT_TRUE(eventually([&] { return thumb->property("loaded").toBool(); }, 5000));
+    EXPECT_TRUE(holdsSoon([&] { return thumb->property("loaded").toBool(); }, 5000));
     const QColor red = ui.pixel(thumb, {27, 20});
     EXPECT_TRUE(near(red, QColor(200, 40, 40), 30)) << red.name().toStdString();
 
