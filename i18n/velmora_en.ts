@@ -32,17 +32,6 @@
     </message>
 </context>
 <context>
-    <name>AccountButton</name>
-    <message>
-        <source>Tôi</source>
-        <translation>Me</translation>
-    </message>
-    <message>
-        <source>Xong</source>
-        <translation>Done</translation>
-    </message>
-</context>
-<context>
     <name>AccountServicesView</name>
     <message>
         <source>Nhận email về tính năng mới và ưu đãi</source>
@@ -87,6 +76,17 @@
     <message>
         <source>Hủy</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSheetBody</name>
+    <message>
+        <source>Tôi</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -1679,14 +1679,17 @@
     </message>
 </context>
 <context>
+    <name>HistoryLine</name>
+    <message>
+        <source>hiện tại</source>
+        <translation>current</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPanel</name>
     <message>
         <source>Chọn một ảnh</source>
         <translation>Select a photo</translation>
-    </message>
-    <message>
-        <source>hiện tại</source>
-        <translation>current</translation>
     </message>
     <message>
         <source>Chưa có chỉnh sửa nào trên ảnh này trong lần mở này.</source>
@@ -4207,6 +4210,13 @@
     </message>
 </context>
 <context>
+    <name>SnapshotLine</name>
+    <message>
+        <source>đang dùng</source>
+        <translation>in use</translation>
+    </message>
+</context>
+<context>
     <name>SnapshotsSection</name>
     <message>
         <source>Snapshot</source>
@@ -4223,10 +4233,6 @@
     <message>
         <source>Lưu lại các phiên bản chỉnh sửa (ví dụ: màu ấm, đen trắng) để so sánh và quay lại.</source>
         <translation>Keep versions of your edit (say, warm and black and white) to compare and come back to.</translation>
-    </message>
-    <message>
-        <source>đang dùng</source>
-        <translation>in use</translation>
     </message>
     <message>
         <source>Bấm để áp dụng lại snapshot này</source>

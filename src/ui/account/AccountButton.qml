@@ -57,31 +57,10 @@ Item {
             border.width: 1
             border.color: Theme.stroke
         }
-        contentItem: Item {
-            Text {
-                anchors.verticalCenter: done.verticalCenter
-                text: qsTr("Tôi")
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-            }
-            PillButton {
-                id: done
-                objectName: "accountSheetDone"
-                anchors.right: parent.right
-                text: qsTr("Xong")
-                onClicked: root.shown = false
-            }
-            ComponentLoader {
-                objectName: "phoneMeSlot"
-                anchors.top: done.bottom
-                anchors.topMargin: 12
-                anchors.bottom: parent.bottom
-                width: parent.width
-                active: sheet.visible
-                sourceComponent: root.sheetContent
-            }
+        contentItem: AccountSheetBody {
+            active: sheet.visible
+            content: root.sheetContent
+            onDone: root.shown = false
         }
     }
 }

@@ -33,57 +33,12 @@ Grid {
             ToolTip.text: modelData.label
             ToolTip.delay: 700
 
-            background: Rectangle {
-                radius: 7
-                color: Theme.panelRaised
-                clip: true
-                ArtTile {
-                    id: picture
-                    anchors.fill: parent
-                    visible: !tile.modelData.none
-                    key: tile.modelData.none ? "" : (tile.modelData.artKey ?? "")
-                    BeautyArt {
-                        anchors.fill: parent
-                        visible: !picture.hasPicture && !!tile.modelData.art
-                        art: tile.modelData.art ?? ({})
-                    }
-                }
-                Symbol {
-                    visible: tile.modelData.none
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - 14 - caption.height - height
-                    symbol: "nosign"
-                    size: 22
-                    weight: Font.Light
-                    color: Theme.secondary
-                }
-                Rectangle {
-                    id: caption
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: captionText.implicitHeight + 4
-                    color: Qt.rgba(0, 0, 0, 0.55)
-                    Text {
-                        id: captionText
-                        anchors.centerIn: parent
-                        width: parent.width - 4
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: tile.modelData.label
-                        color: "white"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 10
-                        font.weight: Font.Medium
-                    }
-                }
-                Rectangle {
-                    objectName: "tileBorder"
-                    anchors.fill: parent
-                    radius: 7
-                    color: "transparent"
-                    border.width: tile.modelData.on ? 2 : 1
-                    border.color: tile.modelData.on ? "white" : Theme.stroke
-                }
+            background: TileFace {
+                label: tile.modelData.label
+                on: tile.modelData.on
+                none: tile.modelData.none
+                artKey: tile.modelData.artKey ?? ""
+                art: tile.modelData.art
             }
             contentItem: Item {}
         }

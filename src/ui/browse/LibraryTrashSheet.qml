@@ -36,7 +36,6 @@ Popup {
     }
 
     contentItem: TrashFrame {
-        id: frame
         title: QT_TRANSLATE_NOOP("Velmora", "Thùng rác")
         note: QT_TRANSLATE_NOOP("Velmora", "Dự án, album, ảnh, preset… đã xoá trên máy này. Tự xoá hẳn sau 30 ngày.")
         empty: trashState.empty
@@ -51,7 +50,7 @@ Popup {
         inset: TrashPickBar {
             objectName: "trashPickBar"
             visible: trashState.picking
-            width: frame.width
+            width: sheet.availableWidth
             height: visible ? implicitHeight : 0
             count: trashState.pickedCount
             onClear: trashState.clearPicked()
@@ -62,7 +61,6 @@ Popup {
         Repeater {
             model: trashState.rows
             delegate: TrashRowView {
-                id: trashRow
                 required property string rowId
                 required property string symbol
                 required photoId
@@ -72,12 +70,12 @@ Popup {
                 required cellLabel
                 required daysLeft
                 objectName: "trashRow-" + rowId
-                width: frame.width - 32
+                width: sheet.availableWidth - 32
                 icon: symbol
                 check: trashState.picking ? trashState.picked.indexOf(rowId) >= 0 : null
-                onToggle: trashState.toggle(trashRow.rowId)
-                onRestore: trashState.restore(trashRow.rowId)
-                onPurge: trashState.askPurge(trashRow.rowId)
+                onToggle: trashState.toggle(rowId)
+                onRestore: trashState.restore(rowId)
+                onPurge: trashState.askPurge(rowId)
             }
         }
     }

@@ -44,7 +44,6 @@ Popup {
     }
 
     contentItem: TrashFrame {
-        id: frame
         title: QT_TRANSLATE_NOOP("Velmora", "Thùng rác Nimbra")
         note: QT_TRANSLATE_NOOP("Velmora", "Album và link riêng đã xoá. Khách không mở được nữa; tự xoá hẳn sau 30 ngày, hoặc sớm hơn vào ngày tự xoá của album.")
         empty: trashState.empty
@@ -57,11 +56,11 @@ Popup {
         onDismiss: sheet.close()
 
         inset: Column {
-            width: frame.width
+            width: sheet.availableWidth
             TrashPickBar {
                 objectName: "nimbraPickBar"
                 visible: trashState.picking
-                width: frame.width
+                width: sheet.availableWidth
                 height: visible ? implicitHeight : 0
                 count: trashState.pickedCount
                 onClear: trashState.clearPicks()
@@ -71,7 +70,7 @@ Popup {
             NimbraPhotoBar {
                 objectName: "nimbraPhotoBar"
                 visible: !trashState.picking && trashState.pickedPhotoCount > 0
-                width: frame.width
+                width: sheet.availableWidth
                 height: visible ? implicitHeight : 0
                 count: trashState.pickedPhotoCount
                 onClear: trashState.clearPhotos()
@@ -84,13 +83,13 @@ Popup {
             objectName: "nimbraTrashLoading"
             visible: trashState.loading
             running: visible
-            width: frame.width - 32
+            width: sheet.availableWidth - 32
             height: visible ? 40 : 0
         }
         Text {
             objectName: "nimbraTrashError"
             visible: trashState.error !== ""
-            width: frame.width - 32
+            width: sheet.availableWidth - 32
             text: trashState.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -100,59 +99,9 @@ Popup {
         }
         Repeater {
             model: trashState.rows
-            delegate: Item {
-                id: entry
-                required property int kind
-                required property string rowId
-                required property string title
-                required property string detail
-                required property int daysLeft
-                required property string cellLabel
-                required property url thumb
-                required property bool checked
-                required property NimbraTrashPhotos photos
-                readonly property bool isGroup: kind === NimbraTrashRows.Photos
-                objectName: (isGroup ? "trashGroup-" : "trashRow-") + rowId
-                width: frame.width - 32
-                height: isGroup ? group.implicitHeight : row.implicitHeight
-
-                TrashRowView {
-                    id: row
-                    visible: !entry.isGroup
-                    width: parent.width
-                    icon: entry.kind === NimbraTrashRows.Album ? "icloud" : "qrcode"
-                    thumbURL: entry.thumb
-                    title: entry.title
-                    detail: entry.detail
-                    cellLabel: entry.cellLabel
-                    daysLeft: entry.daysLeft
-                    check: trashState.picking ? entry.checked : null
-                    onToggle: entry.kind === NimbraTrashRows.Album ? trashState.toggleAlbum(entry.rowId)
-                                                                   : trashState.toggleShare(entry.rowId)
-                    onRestore: entry.kind === NimbraTrashRows.Album ? trashState.restoreAlbum(entry.rowId)
-                                                                    : trashState.restoreShare(entry.rowId)
-                    onPurge: entry.kind === NimbraTrashRows.Album ? trashState.askPurgeAlbum(entry.rowId)
-                                                                  : trashState.askPurgeShare(entry.rowId)
-                }
-                // The group is loaded from its file with what it shows: Qt 6.4's Loader cannot
-                // create a component bound to this file.
-                Loader {
-                    id: group
-                    active: entry.isGroup
-                    width: parent.width
-                    Component.onCompleted: setSource(Qt.resolvedUrl("NimbraTrashGroup.qml"), {
-                        "width": Qt.binding(() => entry.width),
-                        "galleryId": Qt.binding(() => entry.rowId),
-                        "title": Qt.binding(() => entry.title),
-                        "countLine": Qt.binding(() => entry.detail),
-                        "photos": Qt.binding(() => entry.photos)
-                    })
-                    Connections {
-                        target: group.item as NimbraTrashGroup
-                        function onRestoreAll() { trashState.restoreGroup(entry.rowId) }
-                        function onTogglePhoto(id: string) { trashState.togglePhoto(id) }
-                    }
-                }
+            delegate: NimbraTrashEntry {
+                trash: trashState
+                width: sheet.availableWidth - 32
             }
         }
     }

@@ -13,7 +13,8 @@ Popup {
     required property AuthManager auth
     property communityStart start
     readonly property string identity: start.identity
-    readonly property Item sheet: body.item
+    readonly property ComponentLoader body: contentItem as ComponentLoader
+    readonly property Item sheet: body ? body.item : null
     signal dismissed
 
     parent: Overlay.overlay
@@ -30,20 +31,22 @@ Popup {
         border.color: Theme.stroke
     }
 
+    // The body exists once the popup is complete; an identity set before that opens on completion.
     onIdentityChanged: {
-        body.active = false;
+        if (!host.body)
+            return;
+        host.body.active = false;
         if (identity !== "") {
-            body.active = true;
+            host.body.active = true;
             open();
         } else {
             close();
         }
     }
-    Component.onCompleted: if (identity !== "") { body.active = true; open(); }
+    Component.onCompleted: if (identity !== "") { host.body.active = true; open(); }
     onClosed: if (start.isSet) dismissed()
 
     contentItem: ComponentLoader {
-        id: body
         active: false
         sourceComponent: CommunitySheet {
             library: host.library

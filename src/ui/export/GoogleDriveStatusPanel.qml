@@ -283,9 +283,11 @@ ColumnLayout {
         required property string url
         required property bool opens
         required property string tip
+        readonly property color tint: tone === "success" ? Theme.success
+                                    : tone === "warning" ? Theme.warning : Theme.accent
         hoverEnabled: true
         enabled: url !== ""
-        implicitHeight: content.implicitHeight + 12
+        implicitHeight: contentItem.implicitHeight + 12
         ToolTip.visible: hovered && tip !== ""
         ToolTip.text: tip
         onClicked: if (opens) Qt.openUrlExternally(url)
@@ -294,10 +296,7 @@ ColumnLayout {
             color: Qt.rgba(1, 1, 1, row.pressed ? 0.12 : row.hovered ? 0.06 : 0)
         }
         contentItem: RowLayout {
-            id: content
             spacing: 10
-            readonly property color tint: row.tone === "success" ? Theme.success
-                                        : row.tone === "warning" ? Theme.warning : Theme.accent
             Item {
                 visible: root.covers
                 implicitWidth: 40
@@ -310,14 +309,14 @@ ColumnLayout {
                     height: 18
                     radius: 9
                     color: Theme.panel
-                    Symbol { anchors.centerIn: parent; symbol: row.symbol; size: 13; color: content.tint }
+                    Symbol { anchors.centerIn: parent; symbol: row.symbol; size: 13; color: row.tint }
                 }
             }
             Symbol {
                 visible: !root.covers
                 Layout.preferredWidth: 18
                 symbol: row.symbol
-                color: content.tint
+                color: row.tint
             }
             ColumnLayout {
                 Layout.fillWidth: true

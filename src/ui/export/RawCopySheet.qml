@@ -54,99 +54,13 @@ Popup {
     }
 
     contentItem: Row {
-        Rectangle {
-            id: left
+        RawStepsPanel {
             width: 340
             height: sheet.height
-            color: Theme.panel
-
-            Flickable {
-                id: steps
-                width: parent.width
-                height: parent.height - footer.height - 1
-                contentHeight: stepColumn.implicitHeight + 36
-                clip: true
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-
-                Column {
-                    id: stepColumn
-                    x: 18
-                    y: 18
-                    width: left.width - 36
-                    spacing: 14
-
-                    Row {
-                        spacing: 10
-                        GradientSymbol { symbol: "sdcard"; size: 22; anchors.verticalCenter: parent.verticalCenter }
-                        Column {
-                            spacing: 1
-                            Text {
-                                text: qsTranslate("Velmora", "Chép file gốc ảnh khách chọn")
-                                color: Theme.text
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 16
-                                font.bold: true
-                            }
-                            Text {
-                                objectName: "sheetTitle"
-                                width: stepColumn.width - 40
-                                text: copyState.title
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.secondary
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 12
-                            }
-                        }
-                    }
-
-                    RawStep {
-                        objectName: "sourcesStep"
-                        width: stepColumn.width
-                        number: 1
-                        title: qsTranslate("Velmora", "Chọn thẻ nhớ hoặc thư mục có file gốc")
-                        done: copyState.hasSources && copyState.foundCount > 0
-                        RawSourcesStep { width: parent.width; copy: copyState; onAddFolder: sheet.openDialog(sourceDialog) }
-                    }
-                    RawStep {
-                        objectName: "checkStep"
-                        width: stepColumn.width
-                        number: 2
-                        title: qsTranslate("Velmora", "Kiểm tra ảnh khách chọn")
-                        done: copyState.searched && !copyState.scanning && copyState.rowCount > 0
-                              && copyState.foundCount === copyState.rowCount
-                        RawCheckStep { width: parent.width; copy: copyState }
-                    }
-                    RawStep {
-                        objectName: "copyStep"
-                        width: stepColumn.width
-                        number: 3
-                        title: qsTranslate("Velmora", "Chép tới")
-                        done: copyState.hasResult
-                        RawCopyStep {
-                            width: parent.width
-                            copy: copyState
-                            onChooseDestination: sheet.openDialog(destinationDialog)
-                            onEdit: { copyState.editCopied(); sheet.close() }
-                        }
-                    }
-                }
-            }
-            Rectangle { y: steps.height; width: parent.width; height: 1; color: Theme.stroke }
-            Item {
-                id: footer
-                y: parent.height - height
-                width: parent.width
-                height: closeButton.implicitHeight + 20
-                PillButton {
-                    id: closeButton
-                    objectName: "closeButton"
-                    x: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTranslate("Velmora", "Đóng")
-                    onClicked: sheet.close()
-                }
-            }
+            copy: copyState
+            onAddFolder: sheet.openDialog(sourceDialog)
+            onChooseDestination: sheet.openDialog(destinationDialog)
+            onCloseRequested: sheet.close()
         }
         Rectangle { width: 1; height: sheet.height; color: Theme.stroke }
         RawPickList {

@@ -24,11 +24,11 @@ Popup {
     width: 620
     padding: 20
 
-    onAboutToShow: {
-        nameField.text = "";
-        drawnAt = new Date();
-        nameField.forceActiveFocus();
-    }
+    onAboutToShow: drawnAt = new Date()
+    property string typedName   // what the name field holds
+    // The cards' titles, which the hint names as they read.
+    readonly property string photosTitle: qsTr("Chọn ảnh / thư mục")
+    readonly property string sessionTitle: qsTr("Phiên chụp ảnh")
 
     ProjectSheetActions {
         id: actions
@@ -50,7 +50,7 @@ Popup {
     function makeFromPhotos(chosen) {
         if (chosen.length === 0)
             return;
-        const typed = nameField.text;
+        const typed = sheet.typedName;
         sheet.close();
         actions.makeProject(chosen, typed);
     }
@@ -63,7 +63,7 @@ Popup {
     function startSession() {
         if (!sessionRoad)
             return;
-        const typed = nameField.text;
+        const typed = sheet.typedName;
         sheet.close();
         if (typeof sheet.onSession === "function")
             sheet.onSession(typed);
@@ -95,20 +95,18 @@ Popup {
             Layout.fillHeight: false
 
             NewProjectOption {
-                id: photosOption
                 objectName: "photosOption"
                 symbol: "photo.on.rectangle.angled"
-                title: qsTr("Chọn ảnh / thư mục")
+                title: sheet.photosTitle
                 detail: qsTr("Chọn ảnh, thư mục hoặc cả hai cùng lúc. Một thư mục: tên dự án là tên thư mục, ảnh để nguyên chỗ.")
                 onClicked: sheet.fromPhotos()
             }
             NewProjectOption {
-                id: sessionOption
                 objectName: "sessionOption"
                 enabled: sheet.sessionRoad
                 opacity: enabled ? 1 : 0.45
                 symbol: "camera.fill"
-                title: qsTr("Phiên chụp ảnh")
+                title: sheet.sessionTitle
                 detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên như bạn gõ hoặc theo ngày giờ.")
                 onClicked: sheet.startSession()
             }
@@ -125,8 +123,11 @@ Popup {
                 font.pixelSize: 12
             }
             TextField {
-                id: nameField
                 objectName: "projectName"
+                // Each opening starts with an empty name, ready for typing.
+                readonly property bool sheetShown: sheet.visible
+                onSheetShownChanged: if (sheetShown) { text = ""; forceActiveFocus(); }
+                onTextChanged: sheet.typedName = text
                 Layout.fillWidth: true
                 placeholderText: qsTr("Tự đặt theo ngày giờ")
                 font.family: Theme.fontFamily
@@ -141,10 +142,9 @@ Popup {
                 font.pixelSize: 11
                 text: {
                     sheet.drawnAt;  // re-evaluated with the clock
-                    // The cards' own titles, so the hint names the buttons as they read.
                     return qsTr("Để trống: “%1” → %2, “%3” → %4.")
-                        .arg(photosOption.title).arg(actions.autoName(qsTr("Album")))
-                        .arg(sessionOption.title).arg(actions.autoName(qsTr("Phiên chụp")));
+                        .arg(sheet.photosTitle).arg(actions.autoName(qsTr("Album")))
+                        .arg(sheet.sessionTitle).arg(actions.autoName(qsTr("Phiên chụp")));
                 }
             }
         }

@@ -9,6 +9,23 @@ PillButton {
     required property Navigation navigation
     readonly property NimbraButtonState buttonState: nimbraState
 
+    // The hearts of new picks: white text on a pill.
+    component NewBadge: Rectangle {
+        property alias text: newLabel.text
+        width: newLabel.implicitWidth + 12
+        height: newLabel.implicitHeight + 2
+        radius: height / 2
+        color: Theme.accent2
+        Text {
+            id: newLabel
+            anchors.centerIn: parent
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.bold: true
+        }
+    }
+
     NimbraButtonState {
         id: nimbraState
         objectName: "nimbraButtonState"
@@ -31,22 +48,11 @@ PillButton {
             color: nimbraState.nearlyFull ? Theme.warning : Theme.text
             font: button.font
         }
-        Rectangle {
+        NewBadge {
             objectName: "nimbraButtonNew"
             anchors.verticalCenter: parent.verticalCenter
             visible: nimbraState.hasNew
-            width: childrenRect.width + 12
-            height: childrenRect.height + 2
-            radius: height / 2
-            color: Theme.accent2
-            Text {
-                anchors.centerIn: parent
-                text: nimbraState.newText
-                color: "white"
-                font.family: Theme.fontFamily
-                font.pixelSize: 11
-                font.bold: true
-            }
+            text: nimbraState.newText
         }
     }
     onClicked: nimbraState.open()

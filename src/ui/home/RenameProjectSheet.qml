@@ -20,15 +20,11 @@ Popup {
     anchors.centerIn: Overlay.overlay
     padding: 18
 
-    // The field opens with the album's present name.
-    onAboutToShow: {
-        nameField.text = sheet.albumName;
-        nameField.forceActiveFocus();
-    }
+    property string typedName   // what the field holds
 
     // The name exactly as typed: surrounding spaces stay, an empty one changes nothing.
     function save() {
-        actions.rename(sheet.albumId, nameField.text);
+        actions.rename(sheet.albumId, sheet.typedName);
         sheet.close();
     }
 
@@ -62,8 +58,11 @@ Popup {
             font.weight: Font.DemiBold
         }
         TextField {
-            id: nameField
             objectName: "renameField"
+            // The field opens with the album's present name.
+            readonly property bool sheetShown: sheet.visible
+            onSheetShownChanged: if (sheetShown) { text = sheet.albumName; forceActiveFocus(); }
+            onTextChanged: sheet.typedName = text
             Layout.preferredWidth: 300
             placeholderText: qsTr("Tên")
             font.family: Theme.fontFamily

@@ -12,12 +12,15 @@ T.AbstractButton {
     readonly property alias menu: menu
 
     hoverEnabled: true
-    implicitWidth: face.implicitWidth
-    implicitHeight: face.implicitHeight
+    implicitWidth: contentItem.implicitWidth
+    implicitHeight: contentItem.implicitHeight
     contentItem: ComponentLoader {
-        id: face
         sourceComponent: root.label
-        onLoaded: if (item.clicked) item.clicked.connect(root.openMenu)
+        onLoaded: {
+            const button = item as T.AbstractButton;
+            if (button)
+                button.clicked.connect(root.openMenu);
+        }
     }
     onClicked: openMenu()
 

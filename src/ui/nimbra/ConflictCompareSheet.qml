@@ -80,6 +80,71 @@ Popup {
         }
     }
 
+    // One same-name pair of the list: its name over the two choices.
+    component Pair: Rectangle {
+        id: pair
+        required property ConflictCompareState compare
+        required property string path
+        required property string name
+        required property url oldThumb
+        required property url pick
+        required property bool useNew
+        width: ListView.view.width
+        implicitHeight: pairColumn.implicitHeight + 20
+        radius: 12
+        color: Theme.withAlpha(Theme.panelRaised, 0.5)
+        ColumnLayout {
+            id: pairColumn
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 6
+            Text {
+                Layout.fillWidth: true
+                text: pair.name
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(12.5)
+                font.weight: Font.DemiBold
+                color: Theme.text
+                maximumLineCount: 1
+                elide: Text.ElideMiddle
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Choice {
+                    title: qsTranslate("Velmora", "Ảnh cũ (trên album)")
+                    chosen: !pair.useNew
+                    onPicked: pair.compare.choose(pair.path, false)
+                    RemoteThumb {
+                        anchors.fill: parent
+                        source: pair.oldThumb
+                        fit: true
+                        fill: Theme.panelRaised
+                    }
+                }
+                Choice {
+                    title: qsTranslate("Velmora", "Ảnh mới")
+                    chosen: pair.useNew
+                    onPicked: pair.compare.choose(pair.path, true)
+                    LocalPickThumb {
+                        id: newPicture
+                        anchors.fill: parent
+                        url: pair.pick
+                        fit: true
+                        fill: "transparent"
+                        Symbol {
+                            anchors.centerIn: parent
+                            visible: newPicture.video
+                            symbol: "play.circle.fill"
+                            size: 18
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     contentItem: ColumnLayout {
         spacing: 12
         Keys.onReturnPressed: compareState.confirm()
@@ -140,68 +205,7 @@ Popup {
             spacing: 12
             model: compareState.rows
             ScrollBar.vertical: ScrollBar {}
-            delegate: Rectangle {
-                id: pair
-                required property string path
-                required property string name
-                required property url oldThumb
-                required property url pick
-                required property bool useNew
-                width: ListView.view.width
-                implicitHeight: pairColumn.implicitHeight + 20
-                radius: 12
-                color: Theme.withAlpha(Theme.panelRaised, 0.5)
-                ColumnLayout {
-                    id: pairColumn
-                    anchors.fill: parent
-                    anchors.margins: 10
-                    spacing: 6
-                    Text {
-                        Layout.fillWidth: true
-                        text: pair.name
-                        textFormat: Text.PlainText
-                        font.pixelSize: Math.round(12.5)
-                        font.weight: Font.DemiBold
-                        color: Theme.text
-                        maximumLineCount: 1
-                        elide: Text.ElideMiddle
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 10
-                        Choice {
-                            title: qsTranslate("Velmora", "Ảnh cũ (trên album)")
-                            chosen: !pair.useNew
-                            onPicked: compareState.choose(pair.path, false)
-                            RemoteThumb {
-                                anchors.fill: parent
-                                source: pair.oldThumb
-                                fit: true
-                                fill: Theme.panelRaised
-                            }
-                        }
-                        Choice {
-                            title: qsTranslate("Velmora", "Ảnh mới")
-                            chosen: pair.useNew
-                            onPicked: compareState.choose(pair.path, true)
-                            LocalPickThumb {
-                                id: newPicture
-                                anchors.fill: parent
-                                url: pair.pick
-                                fit: true
-                                fill: "transparent"
-                                Symbol {
-                                    anchors.centerIn: parent
-                                    visible: newPicture.video
-                                    symbol: "play.circle.fill"
-                                    size: 18
-                                    color: "white"
-                                }
-                            }
-                        }
-                    }
-                }
-            }
+            delegate: Pair { compare: compareState }
         }
         RowLayout {
             Layout.fillWidth: true

@@ -19,7 +19,6 @@ Popup {
     padding: 0
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: field.forceActiveFocus()
     background: Rectangle { color: Theme.panel; radius: 16 }
 
     function save() {
@@ -48,7 +47,9 @@ Popup {
             radius: 12
             color: Theme.panelRaised
             TextField {
-                id: field
+                // Typing starts as soon as the sheet is open.
+                readonly property bool sheetOpened: sheet.opened
+                onSheetOpenedChanged: if (sheetOpened) forceActiveFocus()
                 objectName: "presetNameField"
                 anchors.fill: parent
                 leftPadding: 14

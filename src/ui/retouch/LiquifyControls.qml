@@ -15,6 +15,31 @@ InspectorSection {
     title: QT_TRANSLATE_NOOP("Velmora", "Méo hình")
     systemImage: "hand.draw"
 
+    // A tool's symbol over its name, centred.
+    component ToolFace: Item {
+        id: face
+        property string icon
+        property string title
+        implicitHeight: column.implicitHeight
+        Column {
+            id: column
+            anchors.centerIn: parent
+            spacing: 3
+            Symbol {
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: face.icon
+                size: 15
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: face.title
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+            }
+        }
+    }
+
     LiquifyControlsState {
         id: liquify
         objectName: "liquifyState"
@@ -44,24 +69,9 @@ InspectorSection {
                         radius: 7
                         color: toolButton.modelData.selected ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
                     }
-                    contentItem: Item {
-                        implicitHeight: childrenRect.height
-                        Column {
-                            anchors.centerIn: parent
-                            spacing: 3
-                            Symbol {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                symbol: toolButton.modelData.icon
-                                size: 15
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: toolButton.modelData.title
-                                color: Theme.text
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 10
-                            }
-                        }
+                    contentItem: ToolFace {
+                        icon: toolButton.modelData.icon
+                        title: toolButton.modelData.title
                     }
                     onClicked: liquify.pickTool(index)
                 }

@@ -61,7 +61,8 @@ Popup {
         border.color: Theme.stroke
     }
 
-    contentItem: Item {
+    // The body alias needs its item from the start, so this content is built at once.
+    contentItem: Item { // qmllint disable deferred-property-id
         Text {
             id: heading
             visible: sheet.title !== ""

@@ -36,51 +36,15 @@ Column {
             required property int place
             objectName: "historyRow" + index
             width: panel.width
-            implicitHeight: line.implicitHeight + 12
+            implicitHeight: contentItem.implicitHeight + 12
             background: Rectangle {
                 radius: 6
                 color: row.place === 0 ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
                                                  : "transparent"
             }
-            contentItem: Item {
-                Row {
-                    id: line
-                    x: 8
-                    width: parent.width - 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-                    Rectangle {
-                        objectName: "historyDot"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 7
-                        height: 7
-                        radius: 3.5
-                        color: row.place === 0 ? Theme.accent
-                             : row.place > 0 ? Qt.rgba(Theme.secondary.r, Theme.secondary.g, Theme.secondary.b, 0.3)
-                             : Theme.secondary
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 15 - (tag.visible ? tag.implicitWidth + 8 : 0)
-                        text: row.label
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: row.place > 0 ? Theme.secondary : Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                    }
-                    Text {
-                        id: tag
-                        objectName: "historyPresentTag"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: row.place === 0
-                        text: qsTr("hiện tại")
-                        color: Theme.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 10
-                        font.weight: Font.DemiBold
-                    }
-                }
+            contentItem: HistoryLine {
+                label: row.label
+                place: row.place
             }
             onClicked: history.activate(index)
         }

@@ -18,6 +18,40 @@ Rectangle {
         library: tabs.library
     }
 
+    // A tab's symbol, title and key, centred.
+    component TabFace: Item {
+        id: face
+        property string title
+        property string symbol
+        property string key
+        property bool active
+        implicitWidth: label.implicitWidth
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 6
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: face.symbol
+                size: 12
+                color: face.active ? Theme.text : Theme.secondary
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: face.title
+                color: face.active ? Theme.text : Theme.secondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            KeyCap {
+                anchors.verticalCenter: parent.verticalCenter
+                key: face.key
+                opacity: face.active ? 1 : 0.7
+            }
+        }
+    }
+
     component Tab: AbstractButton {
         id: tab
         property string title
@@ -34,31 +68,11 @@ Rectangle {
             radius: 7
             color: tab.active ? Theme.accentSoft : tab.hovered ? Theme.hover : "transparent"
         }
-        contentItem: Item {
-            implicitWidth: childrenRect.width
-            Row {
-                anchors.centerIn: parent
-                spacing: 6
-                Symbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: tab.symbol
-                    size: 12
-                    color: tab.active ? Theme.text : Theme.secondary
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: tab.title
-                    color: tab.active ? Theme.text : Theme.secondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
-                }
-                KeyCap {
-                    anchors.verticalCenter: parent.verticalCenter
-                    key: tab.key
-                    opacity: tab.active ? 1 : 0.7
-                }
-            }
+        contentItem: TabFace {
+            title: tab.title
+            symbol: tab.symbol
+            key: tab.key
+            active: tab.active
         }
         ToolTip.visible: hovered
         ToolTip.text: qsTr("%1 (phím %2)").arg(title).arg(key)

@@ -117,25 +117,16 @@ Row {
                     spacing: 8
                     Repeater {
                         model: marks.swatches
-                        delegate: AbstractButton {
-                            id: swatch
+                        delegate: LabelSwatch {
                             required property var modelData
                             objectName: "labelSwatch" + modelData.label
-                            implicitWidth: 16
-                            implicitHeight: 16
-                            background: Rectangle {
-                                radius: width / 2
-                                color: swatch.modelData.color
-                                border.width: swatch.modelData.label === marks.label ? 2 : 0
-                                border.color: "white"
-                            }
+                            swatchColor: modelData.color
+                            chosen: modelData.label === marks.label
+                            help: modelData.help
                             onClicked: {
                                 marks.chooseLabel(modelData.label)
                                 labelPopup.close()
                             }
-                            ToolTip.visible: hovered
-                            ToolTip.text: modelData.help
-                            ToolTip.delay: 700
                         }
                     }
                 }

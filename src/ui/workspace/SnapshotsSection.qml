@@ -82,44 +82,12 @@ Column {
             required property bool inUse
             objectName: "snapshotRow" + index
             width: section.width
-            implicitHeight: line.implicitHeight + 12
+            implicitHeight: contentItem.implicitHeight + 12
             hoverEnabled: true
             background: Item {}
-            contentItem: Item {
-                Row {
-                    id: line
-                    x: 8
-                    width: parent.width - 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-                    Symbol {
-                        anchors.verticalCenter: parent.verticalCenter
-                        symbol: "camera.on.rectangle"
-                        size: 11
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 19 - (tag.visible ? tag.implicitWidth + 8 : 0)
-                        text: row.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                    }
-                    Text {
-                        id: tag
-                        objectName: "snapshotInUse"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: row.inUse
-                        text: qsTr("đang dùng")
-                        color: Theme.accent
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 10
-                        font.weight: Font.DemiBold
-                    }
-                }
+            contentItem: SnapshotLine {
+                name: row.name
+                inUse: row.inUse
             }
             onClicked: snapshots.apply(row.rowId)
             ToolTip.visible: hovered
