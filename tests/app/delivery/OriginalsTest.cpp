@@ -1,3 +1,4 @@
+#include "ScopedTimeZone.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/Copier.h"
 #include "delivery/OriginalsFolders.h"
@@ -50,8 +51,6 @@ class OriginalsTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        setenv("TZ", "Asia/Ho_Chi_Minh", 1);
-        tzset();
         root = fs::path(dir.path().toStdString());
         card = root / "CARD";
         write(card / "DCIM/100CANON/IMG_0001.CR3", 1000);
@@ -67,6 +66,7 @@ protected:
         fs::create_directory_symlink(card, card / "DCIM/loop");
     }
 
+    ScopedTimeZone zone{"Asia/Ho_Chi_Minh"};
     QTemporaryDir dir;
     fs::path root, card;
 };

@@ -50,6 +50,19 @@ protected:
         Library::defaults().remove("importSettings");
     }
 
+    // An unreadable catalog leaves the library empty, says so, and keeps the file aside unchanged.
+    void expectEmptiedWithTheFileKeptAside(Library& library, const std::string& text) const {
+        EXPECT_EQ(library.photoCount(), 0);
+        EXPECT_TRUE(library.albums().empty());
+        ASSERT_TRUE(library.navigation()->lastMessage());
+        EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
+        bool keptAside = false;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
+                         files::read(entry.path()) == text;
+        EXPECT_TRUE(keptAside);
+    }
+
     std::filesystem::path m_folder;
     std::optional<std::string> m_savedDataHome;
 };
@@ -215,28 +228,26 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     EXPECT_EQ(library.photoCount(), 350);
 }
 
+// Where `key` stands for the 301st time in a catalog's text: a photo late in the file, after the
+// first runs of photos are shown.
+std::size_t photoAt(const std::string& text, const std::string& key) {
+    std::size_t at = 0;
+    for (int photo = 0; photo <= 300; ++photo) at = text.find(key, at + 1);
+    return at;
+}
+
 // A photo that is not even JSON can come after runs already shown: they go again, and the file is
 // kept aside as for any unreadable catalog.
 TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKeepsTheFile) {
     const auto file = m_folder / "catalog.json";
     std::string text = *encodeCatalog(storedCatalog(350));
     const std::string rating = "\"rating\":";
-    std::size_t at = 0;
-    for (int photo = 0; photo <= 300; ++photo) at = text.find(rating, at + 1);
-    text.insert(at + rating.size(), "0");  // a leading zero: no JSON number
+    text.insert(photoAt(text, rating) + rating.size(), "0");  // a leading zero: no JSON number
     ASSERT_TRUE(files::writeAtomically(file, text));
 
     Library library(streaming());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
-    EXPECT_EQ(library.photoCount(), 0);
-    EXPECT_TRUE(library.albums().empty());
-    ASSERT_TRUE(library.navigation()->lastMessage());
-    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
-    bool keptAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
-                     files::read(entry.path()) == text;
-    EXPECT_TRUE(keptAside);
+    expectEmptiedWithTheFileKeptAside(library, text);
 }
 
 // Photos of a working catalog: each with an edited document and a snapshot.
@@ -332,11 +343,8 @@ TEST_F(LibraryStartUpTest, WhileTheDocumentsAreCheckedEditsApplyAndSavesWaitForT
 TEST_F(LibraryStartUpTest, ADocumentThatIsNoJsonEmptiesTheListedLibraryAndKeepsTheFile) {
     const auto file = m_folder / "catalog.json";
     std::string text = *encodeCatalog(editedCatalog(350));
-    const std::string snapshot = "\"name\":\"Trước\",";
-    std::size_t at = 0;
-    for (int photo = 0; photo <= 300; ++photo) at = text.find(snapshot, at + 1);
     const std::string settings = "\"settings\":{";
-    at = text.find(settings, at);
+    const std::size_t at = text.find(settings, photoAt(text, "\"name\":\"Trước\","));
     text.insert(at + settings.size(), "\"x\":nul,");
     ASSERT_TRUE(files::writeAtomically(file, text));
 
@@ -347,15 +355,7 @@ TEST_F(LibraryStartUpTest, ADocumentThatIsNoJsonEmptiesTheListedLibraryAndKeepsT
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(listed, 350) << "every photo was listed first";
-    EXPECT_EQ(library.photoCount(), 0);
-    EXPECT_TRUE(library.albums().empty());
-    ASSERT_TRUE(library.navigation()->lastMessage());
-    EXPECT_NE(library.navigation()->lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
-    bool keptAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
-                     files::read(entry.path()) == text;
-    EXPECT_TRUE(keptAside);
+    expectEmptiedWithTheFileKeptAside(library, text);
 }
 
 }  // namespace

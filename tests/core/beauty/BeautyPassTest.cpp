@@ -345,16 +345,23 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     EXPECT_FALSE(renderer.lastRenderApproximate());
 }
 
+// Scales the portrait to 1080 px square, over a megapixel, so a slider drag renders at half size;
+// returns its extent.
+Rect enlargeToAMegapixel(Portrait& p) {
+    const double side = Portrait::kSide * 4.5;
+    const Rect extent{0, 0, side, side};
+    p.image = Image::fromPixels(
+        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    return extent;
+}
+
 // While a slider moves over a frame of a megapixel or more, the skin stages run at half size: the
 // step shows the new value, near the exact render and the input's own pixels away from the skin;
 // the exact render that follows once the slider rests gives a fresh render's very pixels, for a
 // skin step (the kept spot stage reduced) and for a spot step (the spots found again).
 TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFollows) {
     Portrait p;
-    const int side = Portrait::kSide * 9 / 2;  // 1080
-    const Rect extent{0, 0, double(side), double(side)};
-    p.image = Image::fromPixels(
-        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    const Rect extent = enlargeToAMegapixel(p);
     EditSettings edit;
     edit.beauty = test::beautyOff();
     BeautySettings& s = edit.beauty;
@@ -414,10 +421,8 @@ TEST(BeautyPass, AMovingSliderRendersTheSkinStagesAtHalfSizeAndTheExactRenderFol
 // rests, a fresh render's very pixels.
 TEST(BeautyPass, ABlemishDragSearchesEachThresholdOnceAndCarriesTheSkinStage) {
     Portrait p;
-    const int side = Portrait::kSide * 9 / 2;  // 1080: over a megapixel, so a drag runs at half size
-    const Rect extent{0, 0, double(side), double(side)};
-    p.image = Image::fromPixels(
-        render(p.image.clampedToExtent().transformed(Affine::scale(4.5, 4.5)).cropped(extent), extent));
+    const Rect extent = enlargeToAMegapixel(p);
+    const int side = int(extent.width);
     EditSettings edit;
     edit.beauty = test::beautyOff();
     BeautySettings& s = edit.beauty;

@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
+#include "ScopedTimeZone.h"
 #include "camera/CameraStatus.h"
 #include "home/AlbumListModel.h"
 #include "home/HomeState.h"
@@ -45,27 +46,14 @@ QString text(const Uuid& id) { return QString::fromStdString(id.string()); }
 // saving) for one test, so that dates read the same on every machine.
 class VietnameseDates {
 public:
-    VietnameseDates() {
-        if (const char* zone = std::getenv("TZ")) m_zone = zone;
-        setZone("Asia/Ho_Chi_Minh");
-        QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
-    }
-    ~VietnameseDates() {
-        QLocale::setDefault(m_locale);
-        setZone(m_zone);
-    }
+    VietnameseDates() { QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam)); }
+    ~VietnameseDates() { QLocale::setDefault(m_locale); }
     VietnameseDates(const VietnameseDates&) = delete;
     VietnameseDates& operator=(const VietnameseDates&) = delete;
 
 private:
-    static void setZone(const std::optional<std::string>& zone) {
-        if (zone) ::setenv("TZ", zone->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-
+    ScopedTimeZone m_zone{"Asia/Ho_Chi_Minh"};
     QLocale m_locale;
-    std::optional<std::string> m_zone;
 };
 
 // The fixture catalog with two more projects ("Đà Lạt", "Cưới 10", "Cưới 2", in that order of
