@@ -13,6 +13,12 @@ PixelPool::~PixelPool() {
     for (spares::Block& block : m_idle) spares::put(std::move(block));
 }
 
+std::size_t PixelPool::idleBytes() const {
+    std::size_t sum = 0;
+    for (const spares::Block& block : m_idle) sum += block.bytes;
+    return sum;
+}
+
 std::size_t PixelPool::spareBytes() { return spares::bytes(); }
 
 void PixelPool::releaseSpares() { spares::clear(); }

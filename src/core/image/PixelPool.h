@@ -46,6 +46,7 @@ public:
     // The pool must outlive every lease it hands out.
     Lease acquire(const Rect& rect);
     std::size_t idleBlocks() const { return m_idle.size(); }
+    std::size_t idleBytes() const;
     // Bytes the process keeps in spare blocks between renders, and their bound.
     static std::size_t spareBytes();
     // Frees every spare block now, for a known start in tests and benchmarks.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct Planned {
     int unread = 0;                            // of those, still to come
     Rect area;                                 // whole-pixel union of the regions they read
     std::shared_ptr<PixelPool::Lease> pixels;  // a shared node's pixels over `area`, once rendered
+    std::optional<PixelSpan> inPlace;          // or those pixels where its inset's output goes
+    bool deferred = false;                     // made by the inset over it when it can (see below)
     bool rendered = false;
 };
 
@@ -62,6 +65,7 @@ public:
     GraphRender(RenderResources& resources, const Node& root, const Rect& rect, bool rootDirect)
         : m_resources(resources), m_root(&root), m_rootDirect(rootDirect) {
         walk(rect);
+        deferOutersOfInsets();
     }
 
     void renderRoot(PixelSpan dst) {
@@ -82,8 +86,8 @@ private:
     // nodes (heal spots, local adjustments) would hold one buffer per node at once.
     void makeSharedNodes() {
         for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-            if (Planned* p = shared(*it);
-                p && !p->rendered && !p->area.isEmpty() && !p->area.isInfinite() && !(*it)->view(p->area))
+            if (Planned* p = shared(*it); p && !p->deferred && !p->rendered && !p->area.isEmpty() &&
+                                          !p->area.isInfinite() && !(*it)->view(p->area))
                 makeShared(**it, *p);
     }
 
@@ -148,10 +152,73 @@ private:
         Planned* p = shared(&node);
         if (!p || !p->area.contains(roi) || (p->rendered && p->unread == 0)) return std::nullopt;
         if (!p->rendered) makeShared(node, *p);
+        if (p->inPlace) {
+            --p->unread;
+            return p->inPlace->sub(roi).view();
+        }
         keep.push_back(p->pixels);
         const PixelView pixels = p->pixels->span().sub(roi).view();
         if (--p->unread == 0) p->pixels.reset();
         return pixels;
+    }
+
+    // An inset whose inner image reads its outer one too (a step confined to a box over the image
+    // it changes) would have the outer one made into a buffer of its own, then copied around the
+    // box into the inset's output: a frame's copy for a small box. Where every other reader of the
+    // outer image lies under the inner one, the outer one is made straight into the output when
+    // the inset renders (the inner one apart, then put over it), not ahead with the shared nodes.
+    void deferOutersOfInsets() {
+        for (const Node* node : m_order) {
+            const auto* inset = dynamic_cast<const InsetNode*>(node);
+            if (!inset || shared(inset) || m_plan[inset].readers != 1) continue;
+            const Node* outer = inset->inputs()[0].node();
+            Planned* p = shared(outer);
+            if (!p || p->deferred) continue;
+            const auto under = nodesUnder(inset->inputs()[1]);
+            if (!under || !under->count(outer)) continue;
+            const bool othersUnder = std::all_of(m_order.begin(), m_order.end(), [&](const Node* reader) {
+                if (reader == inset || under->count(reader)) return true;
+                return std::none_of(reader->inputs().begin(), reader->inputs().end(),
+                                    [&](const Image& input) { return input.node() == outer; });
+            });
+            p->deferred = othersUnder;
+        }
+    }
+
+    // Every node an image renders from, itself included; none for a large graph.
+    static std::optional<std::unordered_set<const Node*>> nodesUnder(const Image& image) {
+        std::unordered_set<const Node*> seen;
+        std::vector<const Node*> pending{image.node()};
+        while (!pending.empty()) {
+            const Node* node = pending.back();
+            pending.pop_back();
+            if (!node || !seen.insert(node).second) continue;
+            if (seen.size() > 256) return std::nullopt;
+            for (const Image& input : node->inputs()) pending.push_back(input.node());
+        }
+        return seen;
+    }
+
+    // The inset's outer image made straight into dst, the inner one apart and put over it, when
+    // its outer image was left for it and fits in its output. False when it renders as usual.
+    bool insetOverOuterInPlace(const InsetNode& inset, const Rect& area, const std::vector<Rect>& parts,
+                               PixelSpan dst) {
+        const Node* outer = inset.inputs()[0].node();
+        Planned* p = outer ? shared(outer) : nullptr;
+        if (!p || !p->deferred || p->rendered || p->area.isEmpty() || !area.contains(p->area)) return false;
+        const Rect inner = area.intersected(inset.rect());
+        double around = 0;
+        for (const Rect& part : parts) around += part.width * part.height;
+        // Worth it while the inner image's copy is the smaller one.
+        if (inner.isEmpty() || inner.width * inner.height >= around) return false;
+        p->inPlace = dst.sub(p->area);
+        renderNode(*outer, *p->inPlace);
+        p->rendered = true;
+        p->unread = p->readers - 1;  // the inset's own read is done
+        const PixelPool::Lease pixels = m_resources.pool().acquire(inner);
+        renderImage(inset.inputs()[1], pixels.span());
+        copyPixels(pixels.view(), dst.sub(inner));
+        return true;
     }
 
     // A shared node's pixels over all its readers' area, each of them still to read them.
@@ -503,6 +570,8 @@ private:
                 // it: what a buffer would have held, without the buffer or the copy out of it (in
                 // a stack of insets, one copy of the whole area per layer).
                 renderImage(node.inputs()[0], dst.sub(inset->regionOfInterest(0, area)));
+            } else if (!parts.empty() && insetOverOuterInPlace(*inset, area, parts, dst)) {
+                return;
             } else if (!parts.empty()) {
                 // One read of the outer image over the parts' bounds (a shared node under it counts
                 // each reader once), its parts copied.

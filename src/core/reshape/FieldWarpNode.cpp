@@ -1,11 +1,14 @@
 #include "reshape/FieldWarpNode.h"
 
+#include "image/GeometryNodes.h"
 #include "image/KernelAdapter.h"
 #include "image/Parallel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace velmora::reshape {
 
@@ -116,7 +119,21 @@ void FieldWarpNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst)
 
 Image warpedByField(const Image& image, WarpField field) {
     if (field.isEmpty()) return image;
-    return Image(std::make_shared<FieldWarpNode>(image, std::move(field))).cropped(image.extent());
+    const Rect extent = image.extent();
+    // A pixel changes only where its point or its right or lower neighbour's lies in a warp's
+    // reach: elsewhere the image shows through, so the warp renders only its box (a face's, not
+    // the frame's) and its input is not copied through it around that box.
+    std::optional<Rect> reach;
+    for (const WarpStep& step : field.steps()) {
+        const Rect near = step.reach.outset(1);
+        reach = reach ? reach->united(near) : near;
+    }
+    const Image warped = Image(std::make_shared<FieldWarpNode>(image, std::move(field))).cropped(extent);
+    if (!reach || extent.isInfinite() || reach->isInfinite()) return warped;
+    const Rect box = reach->integral().intersected(extent.integral());
+    if (2 * box.width * box.height > extent.width * extent.height) return warped;
+    if (box.isEmpty()) return image;
+    return Image(std::make_shared<InsetNode>(image, warped.cropped(box), box));
 }
 
 }  // namespace velmora::reshape

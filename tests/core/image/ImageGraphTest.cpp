@@ -556,6 +556,41 @@ TEST(ImageGraph, ASharedNodeReadThroughACropOrClampIsReadInPlace) {
     }
 }
 
+// A step confined to a box reads the image it changes: the inset over that image shares it with
+// the step. Where nothing else reads it, the image is made straight into the output and the box
+// put over it, with no frame of its own; read from elsewhere too, or under a box that covers most
+// of it, it is made apart as before. The same pixels every way, whole and in tiles.
+TEST(ImageGraph, AnInsetsOuterImageReadByItsInnerOneIsMadeInPlace) {
+    const Rect frame{0, 0, 120, 90};
+    const std::size_t frameBytes = std::size_t(frame.pixelCount()) * sizeof(float4);
+    struct Case {
+        const char* what;
+        Rect box;
+        bool readElsewhere;
+        bool inPlace;
+    };
+    const Case cases[] = {{"a small box", {30, 20, 40, 30}, false, true},
+                          {"read by a blend over the inset too", {30, 20, 40, 30}, true, false},
+                          {"a box over most of the frame", {5, 5, 110, 80}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto graph = [&](const Image& outer) {
+            const Image step = outer.applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}).cropped(c.box);
+            const Image inset(std::make_shared<InsetNode>(outer, step, c.box));
+            return c.readElsewhere ? inset.applyColor("blendByMask", {outer, test::photo(frame)}) : inset;
+        };
+        const Image outer = test::photo(frame).applyColor("brightPass", {0.2f});
+        const Image image = graph(outer);
+        const PixelBuffer want = render(graph(Image::fromPixels(render(outer, frame))), frame);
+        RenderResources resources;
+        PixelBuffer got(frame);
+        renderInto(image, got.span(), resources);
+        EXPECT_EQ(resources.pool().idleBytes() < frameBytes, c.inPlace) << resources.pool().idleBytes();
+        EXPECT_EQ(test::firstDifference(got, want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 37), want), "");
+    }
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kGraphFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});

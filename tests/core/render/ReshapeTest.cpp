@@ -1,3 +1,4 @@
+#include "image/GeometryNodes.h"
 #include "render/EditRenderer.h"
 #include "reshape/BodyWarps.h"
 #include "reshape/FaceWarps.h"
@@ -354,6 +355,38 @@ TEST(Reshape, WholeAndTiledRendersAreEqual) {
     const PixelBuffer whole = render(out, kReshapeFrame);
     EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, kReshapeFrame, 64)), "");
     EXPECT_NE(test::firstDifference(whole, render(image, kReshapeFrame)), "");
+}
+
+// Warps that reach a small part of the frame render only their box, the image showing round it:
+// the same pixels as the field over the whole frame, whole and in tiles, for warps at the frame's
+// middle, at its edge and two that overlap; a warp reaching most of the frame renders whole.
+TEST(Reshape, AFieldRendersOnlyItsBoxWithTheSamePixels) {
+    const Image image = dotGrid();
+    struct Case {
+        const char* what;
+        std::vector<reshape::WarpStep> steps;
+        bool boxed;
+    };
+    const Case cases[] = {
+        {"a slim", {reshape::WarpStep::slim({200, 210}, {40, 60}, 0.6)}, true},
+        {"at the edge", {reshape::WarpStep::bulge({5, 390}, 30, 0.8)}, true},
+        {"overlapping",
+         {reshape::WarpStep::bulge({180, 200}, 25, 0.8), reshape::WarpStep::shiftRegion({210, 220}, {30, 20}, {6, -4})},
+         true},
+        {"most of the frame", {reshape::WarpStep::slim({200, 200}, {190, 190}, 0.5)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reshape::WarpField field;
+        for (const auto& step : c.steps) field.add(step);
+        const Image whole = Image(std::make_shared<reshape::FieldWarpNode>(image, field)).cropped(image.extent());
+        const Image boxed = reshape::warpedByField(image, field);
+        EXPECT_EQ(dynamic_cast<const InsetNode*>(boxed.node()) != nullptr, c.boxed);
+        const PixelBuffer want = render(whole, kReshapeFrame);
+        EXPECT_NE(test::firstDifference(want, render(image, kReshapeFrame)), "") << "the warp moved nothing";
+        EXPECT_EQ(test::firstDifference(render(boxed, kReshapeFrame), want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(boxed, kReshapeFrame, 64), want), "");
+    }
 }
 
 TEST(Reshape, SqueezedAreasAreAveragedNotAliased) {
