@@ -133,13 +133,12 @@ Rectangle {
             AbstractButton {
                 objectName: "groupDetailsToggle"
                 width: parent.width
-                implicitHeight: detailsLabel.implicitHeight + 4
+                implicitHeight: contentItem.implicitHeight + 4
                 onClicked: card.details = !card.details
                 contentItem: Row {
                     spacing: 4
                     Symbol { symbol: card.details ? "chevron.down" : "chevron.right"; size: 10 }
                     Text {
-                        id: detailsLabel
                         text: qsTr("Chi tiết nhóm %1").arg(card.groupTitle)
                         color: Theme.text
                         font.family: Theme.fontFamily

@@ -130,10 +130,9 @@ Flickable {
                     id: menuButton
                     objectName: "faceMenuButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    implicitWidth: menuLabel.implicitWidth + 12
-                    implicitHeight: menuLabel.implicitHeight + 4
+                    implicitWidth: contentItem.implicitWidth + 12
+                    implicitHeight: contentItem.implicitHeight + 4
                     contentItem: Text {
-                        id: menuLabel
                         objectName: "faceLabel"
                         text: face.label
                         color: Theme.text

@@ -102,11 +102,10 @@ Item {
                 objectName: "undoButton"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
-                implicitWidth: undoLabel.implicitWidth + 8
-                implicitHeight: undoLabel.implicitHeight + 8
+                implicitWidth: contentItem.implicitWidth + 8
+                implicitHeight: contentItem.implicitHeight + 8
                 enabled: toastState.shown
                 contentItem: Text {
-                    id: undoLabel
                     text: qsTr("Hoàn tác")
                     color: Theme.accent
                     horizontalAlignment: Text.AlignHCenter

@@ -92,11 +92,10 @@ Rectangle {
         T.AbstractButton {
             objectName: "runClose"
             visible: bar.bars.finished
-            implicitWidth: closeSymbol.implicitWidth
-            implicitHeight: closeSymbol.implicitHeight
+            implicitWidth: contentItem.implicitWidth
+            implicitHeight: contentItem.implicitHeight
             Accessible.name: qsTr("Đóng")
             contentItem: Symbol {
-                id: closeSymbol
                 symbol: "xmark"
                 size: 12
                 weight: Font.DemiBold

@@ -15,7 +15,7 @@ T.AbstractButton {
     Layout.preferredWidth: 1   // the two cards share the row equally
     Layout.minimumHeight: 190
     Layout.preferredHeight: Math.max(190, implicitHeight)
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: contentItem.implicitHeight + 28
     padding: 14
 
     background: Rectangle {
@@ -26,8 +26,8 @@ T.AbstractButton {
     }
 
     contentItem: Item {
+        implicitHeight: childrenRect.height
         ColumnLayout {
-            id: column
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -35,12 +35,11 @@ PillButton {
             objectName: "nimbraButtonNew"
             anchors.verticalCenter: parent.verticalCenter
             visible: nimbraState.hasNew
-            width: newLabel.implicitWidth + 12
-            height: newLabel.implicitHeight + 2
+            width: childrenRect.width + 12
+            height: childrenRect.height + 2
             radius: height / 2
             color: Theme.accent2
             Text {
-                id: newLabel
                 anchors.centerIn: parent
                 text: nimbraState.newText
                 color: "white"

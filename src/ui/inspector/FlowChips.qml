@@ -23,8 +23,8 @@ WrapLayout {
             required property string modelData
             readonly property bool on: index === chips.selected
             objectName: "chip" + index
-            implicitWidth: label.implicitWidth + 20
-            implicitHeight: label.implicitHeight + 10
+            implicitWidth: contentItem.implicitWidth + 20
+            implicitHeight: contentItem.implicitHeight + 10
             onClicked: chips.picked(index)
             background: Rectangle {
                 radius: 7
@@ -33,7 +33,6 @@ WrapLayout {
                 border.color: chip.on ? Qt.rgba(1, 1, 1, 0.85) : "transparent"
             }
             contentItem: Text {
-                id: label
                 text: qsTranslate("Velmora", chip.modelData)
                 color: chip.on ? Theme.text : Theme.secondary
                 font.family: Theme.fontFamily

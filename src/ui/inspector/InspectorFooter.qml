@@ -29,7 +29,7 @@ Item {
             objectName: "savePresetButton"
             text: qsTr("Lưu preset")
             onClicked: {
-                nameField.text = footer.inspector.proposedPresetName
+                (naming.contentItem as TextField).text = footer.inspector.proposedPresetName
                 naming.open()
             }
             ToolTip.visible: hovered
@@ -73,7 +73,6 @@ Item {
             font.weight: Font.DemiBold
         }
         contentItem: TextField {
-            id: nameField
             objectName: "presetNameField"
             placeholderText: qsTr("Tên preset")
             font.family: Theme.fontFamily
@@ -95,6 +94,6 @@ Item {
                 onClicked: naming.reject()
             }
         }
-        onAccepted: footer.inspector.savePreset(nameField.text)
+        onAccepted: footer.inspector.savePreset((naming.contentItem as TextField).text)
     }
 }

@@ -8,6 +8,7 @@ MenuItem {
     property string symbol: ""
     property bool destructive: false
     property bool info: false
+    readonly property color tint: destructive ? Theme.danger : info ? Theme.secondary : Theme.text
 
     implicitHeight: 24
     leftPadding: 8
@@ -32,15 +33,14 @@ MenuItem {
                 anchors.centerIn: parent
                 symbol: root.symbol
                 size: 12
-                color: label.color
+                color: root.tint
             }
         }
         Text {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
-            color: root.destructive ? Theme.danger : root.info ? Theme.secondary : Theme.text
+            color: root.tint
             font.family: Theme.fontFamily
             font.pixelSize: 13
         }

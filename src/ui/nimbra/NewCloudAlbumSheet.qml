@@ -29,7 +29,6 @@ Popup {
     }
 
     contentItem: ComponentLoader {
-        id: content
         focus: true
         active: sheet.opened || sheet.visible
         sourceComponent: NewCloudAlbumPages {

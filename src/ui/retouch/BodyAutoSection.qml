@@ -46,7 +46,7 @@ InspectorSection {
                 required property var modelData
                 required property int index
                 objectName: "bodyFace" + index
-                implicitWidth: Math.max(56, caption.implicitWidth)
+                implicitWidth: Math.max(56, contentItem.implicitWidth)
                 implicitHeight: 76
                 onClicked: auto.tapFace(index)
                 ToolTip.visible: hovered
@@ -76,7 +76,6 @@ InspectorSection {
                         }
                     }
                     Text {
-                        id: caption
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: cell.modelData.caption
                         color: cell.modelData.highlighted ? Theme.text : Theme.secondary

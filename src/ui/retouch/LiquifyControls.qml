@@ -39,14 +39,14 @@ InspectorSection {
                     objectName: "liquifyTool" + index
                     Layout.fillWidth: true
                     Layout.minimumWidth: 10
-                    implicitHeight: column.implicitHeight + 14
+                    implicitHeight: contentItem.implicitHeight + 14
                     background: Rectangle {
                         radius: 7
                         color: toolButton.modelData.selected ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
                     }
                     contentItem: Item {
+                        implicitHeight: childrenRect.height
                         Column {
-                            id: column
                             anchors.centerIn: parent
                             spacing: 3
                             Symbol {

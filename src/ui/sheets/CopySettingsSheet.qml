@@ -28,12 +28,11 @@ Column {
         property string title
         property bool on
         signal flipped(bool on)
-        implicitWidth: checkRow.implicitWidth
-        implicitHeight: checkRow.implicitHeight
+        implicitWidth: background.implicitWidth
+        implicitHeight: background.implicitHeight
         opacity: enabled ? 1 : 0.4
         contentItem: Item {}
         background: Row {
-            id: checkRow
             spacing: 7
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -60,10 +59,9 @@ Column {
         property bool on
         signal flipped(bool on)
         width: parent ? parent.width : 0
-        implicitHeight: rowContent.implicitHeight
+        implicitHeight: background.implicitHeight
         contentItem: Item {}
         background: Row {
-            id: rowContent
             spacing: 12
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -231,8 +229,8 @@ Column {
                     rightPadding: leftPadding
                     topPadding: 5
                     bottomPadding: 5
-                    implicitWidth: chipLabel.implicitWidth + leftPadding + rightPadding
-                    implicitHeight: Math.max(sheet.touch ? 44 : 0, chipLabel.implicitHeight + topPadding + bottomPadding)
+                    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+                    implicitHeight: Math.max(sheet.touch ? 44 : 0, contentItem.implicitHeight + topPadding + bottomPadding)
                     background: Rectangle {
                         radius: height / 2
                         color: chip.chosen ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
@@ -240,7 +238,6 @@ Column {
                         border.color: chip.chosen ? Theme.accent : Theme.stroke
                     }
                     contentItem: SymbolLabel {
-                        id: chipLabel
                         symbol: chip.chosen ? "checkmark" : chip.symbol
                         symbolSize: sheet.touch ? 15 : 11.5
                         text: chip.title

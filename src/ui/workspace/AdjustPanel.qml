@@ -80,7 +80,6 @@ Rectangle {
                     color: tile.selected ? Theme.text : Theme.secondary
                 }
                 Text {
-                    id: tileLabel
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, 50)
                     text: tile.label

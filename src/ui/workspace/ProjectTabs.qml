@@ -26,7 +26,7 @@ Rectangle {
         property bool active
 
         hoverEnabled: true
-        implicitWidth: label.implicitWidth + 24
+        implicitWidth: contentItem.implicitWidth + 24
         implicitHeight: 30
         opacity: enabled ? 1 : 0.4
 
@@ -35,8 +35,8 @@ Rectangle {
             color: tab.active ? Theme.accentSoft : tab.hovered ? Theme.hover : "transparent"
         }
         contentItem: Item {
+            implicitWidth: childrenRect.width
             Row {
-                id: label
                 anchors.centerIn: parent
                 spacing: 6
                 Symbol {
