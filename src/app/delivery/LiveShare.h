@@ -94,6 +94,7 @@ public:
         ClientSelection* albums = nullptr;  // the guest view of the preview pass; null: shared()
         Studio* studio = nullptr;           // the studio name on the previews; null: shared()
         FaceReader* faces = nullptr;        // the face data; null: the project's face index
+        upload::TryPause pause;             // between the tries of one request; empty: a real sleep
     };
 
     static constexpr int kSlots = 3;

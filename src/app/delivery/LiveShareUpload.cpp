@@ -58,6 +58,7 @@ QCoro::Task<UploadResult<bool>> LiveShare::confirmed(const Job& job, std::int64_
                                                      std::string token) {
     QPointer<LiveShare> self(this);
     const auto pace = m_pace;
+    const auto pause = m_deps.pause;
     if (reportedNew) co_await markReportedNew(job);
     const auto donePath = gallery::galleryPath(job.gallery, {"done"});
     json::Json confirm = json::Json::object();
@@ -68,7 +69,7 @@ QCoro::Task<UploadResult<bool>> LiveShare::confirmed(const Job& job, std::int64_
         [donePath, token, confirm](double quiet) {
             return upload::call<upload::DoneReply>(donePath, token, confirm, upload::kCallTimeout, quiet);
         },
-        pace, bytes, upload::kCallTimeout, upload::WhenLost::Resend);
+        pace, bytes, upload::kCallTimeout, upload::WhenLost::Resend, pause);
     auto done = co_await asking;
     if (!done) co_return tl::unexpected(done.error());
     co_return std::find(done->ready.begin(), done->ready.end(), item) != done->ready.end();
@@ -168,12 +169,13 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     announce["items"].push_back(std::move(item));
     const std::size_t announceBytes = announce.dump().size();
     const auto pace = m_pace;
+    const auto pause = m_deps.pause;
     // The service answers a second "add" of the same uid with the same entry: a stalled one is sent again.
     auto adding = upload::tried<upload::Added>(
         [addPath, token, announce](double quiet) {
             return upload::call<upload::Added>(addPath, token, announce, upload::kCallTimeout, quiet);
         },
-        pace, announceBytes, upload::kCallTimeout, upload::WhenLost::Resend);
+        pace, announceBytes, upload::kCallTimeout, upload::WhenLost::Resend, pause);
     auto added = co_await adding;
     if (!added) co_return tl::unexpected(added.error());
     if (added->photos.empty())
@@ -212,7 +214,7 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
              address = copy.address, token, timeout = copy.timeout, putStarting](double quiet) {
                 return upload::sendCopy(gallery, index, kind, bytes, address, token, timeout, putStarting, quiet);
             },
-            pace, std::size_t(copy.bytes.size()), copy.timeout, upload::WhenLost::Report);
+            pace, std::size_t(copy.bytes.size()), copy.timeout, upload::WhenLost::Report, pause);
     };
     const auto held = [self, key](const Copy& copy) {
         if (!self) return;

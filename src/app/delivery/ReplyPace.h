@@ -1,6 +1,10 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace velmora::upload {
@@ -25,5 +29,8 @@ private:
     std::optional<double> m_callSeconds;     // a small request's typical round trip
     std::optional<double> m_secondsPerByte;  // beyond that, a large body's typical pace
 };
+
+// Sits out the pause before a request's next try; empty: a real sleep. Tests shorten it.
+using TryPause = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
 
 }  // namespace velmora::upload

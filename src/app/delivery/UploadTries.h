@@ -27,13 +27,14 @@ enum class WhenLost {
 std::optional<double> nextTryAfter(const UploadFailure& failure, int tryNumber, WhenLost lost);
 
 // One request within an attempt, tried up to ReplyPace::kTries times. Each try gets the quiet
-// limit the pace allows; a reply that comes teaches the pace. `send` makes one try with its limit.
+// limit the pace allows; a reply that comes teaches the pace. `send` makes one try with its limit,
+// `pause` waits between tries.
 // Callers make the task in a statement of its own and await it in the next: GCC 12 destroys a
 // lambda built inside a co_await expression twice.
 template <class T>
 QCoro::Task<UploadResult<T>> tried(std::function<QCoro::Task<UploadResult<T>>(double quiet)> send,
                                    std::shared_ptr<ReplyPace> pace, std::size_t bytes, double idleTimeout,
-                                   WhenLost lost) {
+                                   WhenLost lost, TryPause pause = {}) {
     for (int number = 0;; ++number) {
         QElapsedTimer elapsed;
         elapsed.start();
@@ -45,7 +46,14 @@ QCoro::Task<UploadResult<T>> tried(std::function<QCoro::Task<UploadResult<T>>(do
         }
         const std::optional<double> wait = nextTryAfter(result.error(), number, lost);
         if (!wait) co_return result;
-        if (*wait > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(qint64(*wait * 1000)));
+        if (*wait <= 0) continue;
+        const std::chrono::milliseconds ms(qint64(*wait * 1000));
+        if (!pause) {
+            co_await QCoro::sleepFor(ms);
+            continue;
+        }
+        auto pausing = pause(ms);
+        co_await pausing;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,23 +136,27 @@ TEST_F(FaultPlanTest, ManyStallsAtOnceLeaveTheServiceAnsweringOthers) {
     constexpr int kStallMs = 8000;
     plan(5, 0, 0, 1, kStallMs);
     constexpr int kStalls = 64;
+    std::vector<std::unique_ptr<httplib::Client>> clients;
     std::vector<std::thread> stalled;
-    for (int i = 0; i < kStalls; ++i)
-        stalled.emplace_back([this, i] {
-            httplib::Client client("127.0.0.1", service.port());
-            // Waits as long as the stall, so that no request is given up before the service took it,
-            // however slowly a loaded machine schedules the senders.
-            client.set_read_timeout(kStallMs / 1000, 0);
+    for (int i = 0; i < kStalls; ++i) {
+        auto& client = *clients.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", service.port()));
+        // Waits as long as the stall, so that no request is given up before the service took it,
+        // however slowly a loaded machine schedules the senders.
+        client.set_read_timeout(kStallMs / 1000, 0);
+        stalled.emplace_back([this, i, &client] {
             client.Post(
                 ("/v1/gallery/" + album + "/add").c_str(), httplib::Headers{{"Authorization", "Bearer " + token}},
                 json{{"items", {{{"uid", "W" + std::to_string(i)}, {"name", "a.jpg"}}}}}.dump(), "application/json");
         });
+    }
     // Each stall is logged as it starts: all of them at once means each had a worker of its own.
     const bool allStalled = test::waitFor([&] { return log().size() == std::size_t(kStalls); }, kStallMs / 2);
     EXPECT_TRUE(allStalled) << log().size() << " of " << kStalls << " stalls started";
     httplib::Client other("127.0.0.1", service.port());
     other.set_read_timeout(3, 0);
     const auto answered = other.Get("/v1/me", httplib::Headers{{"Authorization", "Bearer " + token}});
+    // The stalls have shown what they had to: their senders hang up rather than sit out the hold.
+    for (const auto& client : clients) client->stop();
     for (std::thread& thread : stalled) thread.join();
     ASSERT_TRUE(answered) << "a request outside the plan went unanswered while the stalls lasted";
     EXPECT_EQ(answered->status, 200);

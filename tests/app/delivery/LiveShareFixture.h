@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,8 +67,13 @@ protected:
 
     LiveShare& start(bool withToken = true) {
         engine.reset();
-        engine = std::make_unique<LiveShare>(
-            LiveShare::Dependencies{queueFile(), temporary(), &clock, [this] { ++reorders; }, {}});
+        LiveShare::Dependencies dependencies{queueFile(), temporary(), &clock, [this] { ++reorders; }, {}};
+        // The pauses between the tries of a refused request pass in a millisecond: the back-off
+        // between attempts, which the tests look at, runs on the test's clock anyway.
+        dependencies.pause = [](std::chrono::milliseconds) -> QCoro::Task<> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        };
+        engine = std::make_unique<LiveShare>(std::move(dependencies));
         if (withToken) engine->setTokenOverride(token);
         return *engine;
     }

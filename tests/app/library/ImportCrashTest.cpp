@@ -7,6 +7,7 @@
 #include "ProjectFixture.h"
 #include "library/CatalogKeeper.h"
 
+#include "WaitFor.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -78,7 +79,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
             importCard(child);
             // The kill ends the wait; the limit only bounds an import that never reaches its step,
             // which a loaded machine can stretch well past ten seconds.
-            (void)QTest::qWaitFor([&] { return !child.importer()->importRunning(); }, 50000);
+            (void)test::waitFor([&] { return !child.importer()->importRunning(); }, 50000);
             return 0;
         });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;

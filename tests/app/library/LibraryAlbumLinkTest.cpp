@@ -5,6 +5,7 @@
 
 #include "../service/MemoryCredentialStore.h"
 #include "TestService.h"
+#include "WaitFor.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Importer.h"
@@ -54,7 +55,7 @@ protected:
     void open(const char* url) { library->importer()->openFromSystem({QUrl(QString::fromLatin1(url))}); }
     // Until the album list has answered and the library has acted on it.
     bool settled(const std::function<bool()>& done) {
-        return QTest::qWaitFor(
+        return test::waitFor(
             [&] {
                 loop.advance(0ms);
                 return done();
@@ -119,7 +120,7 @@ TEST_F(AlbumLinkTest, AnotherAccountsAlbumNamesTheAccountInUse) {
     accountDefaults.setJson(SessionStore::kAccountKey, user["user"]);
     AuthManager auth(AuthManager::Dependencies{AppConfig{service.baseURL(), "client"}, credentials, &accountDefaults,
                                                folder / "session.token", [](const QUrl&) { return false; }});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.status() == AuthManager::Status::SignedIn; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return auth.status() == AuthManager::Status::SignedIn; }, 30000));
     engine->setAuth(&auth);
 
     open("velmora-photo://album/abc-123");

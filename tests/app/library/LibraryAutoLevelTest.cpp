@@ -5,6 +5,7 @@
 #include "library/Editing.h"
 #include "library/LineTilt.h"
 
+#include "WaitFor.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -114,7 +115,7 @@ protected:
         open(photo);
         bool loaded = false;
         library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
+        EXPECT_TRUE(test::waitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
         return photo;
     }
@@ -122,7 +123,7 @@ protected:
     std::optional<double> level() {
         std::optional<std::optional<double>> answer;
         ops().autoLevel([&](std::optional<double> angle) { answer = angle; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
+        EXPECT_TRUE(test::waitFor([&] { return answer.has_value(); }, 20000));
         return answer.value_or(std::nullopt);
     }
 };
@@ -164,7 +165,7 @@ TEST_F(AutoLevelTest, AResultForAPhotoNoLongerCurrentIsDropped) {
     std::optional<std::optional<double>> answer;
     ops().autoLevel([&](std::optional<double> angle) { answer = angle; });
     open(second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return answer.has_value(); }, 20000));
     EXPECT_EQ(*answer, std::nullopt);
     EXPECT_EQ(first->settings(), EditSettings::neutral());
     EXPECT_EQ(second->settings(), EditSettings::neutral());

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "WaitFor.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
 #include "library/Library.h"
@@ -132,8 +133,8 @@ TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
     EXPECT_TRUE(library->culling()->sharpnessRunning());
     const PhotoRef late = add({"late", 9000});
     library->culling()->measureSharpness();  // running: does nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return late->meta->sharpness.has_value(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->culling()->sharpnessRunning(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return late->meta->sharpness.has_value(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return !library->culling()->sharpnessRunning(); }, 30000));
     EXPECT_EQ(measured.load(), 96);
     EXPECT_EQ(refreshes, 4);  // 40, 40, 15, then the late photo
     EXPECT_EQ(photos[7]->meta->sharpness, -1);

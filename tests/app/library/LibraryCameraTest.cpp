@@ -2,6 +2,7 @@
 #include "library/CameraUse.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
 #include "library/BrowsingState.h"
@@ -123,7 +124,7 @@ protected:
         const std::string bytes = "not really a photo";
         const int before = camera().shotsThisSession();
         camera().save(Bytes(bytes.begin(), bytes.end()), name);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return camera().shotsThisSession() > before; }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return camera().shotsThisSession() > before; }, 10000));
     }
     std::vector<Uuid> projectPhotos() { return library->catalog().album(project)->photoIDs; }
 
@@ -236,7 +237,7 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     int loaded = 0;
     for (const PhotoRef& shot : library->catalog().items())
         library->loading()->ensureLoaded(shot, false, [&] { ++loaded; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 2; }, 30000)) << "each shot's own hook ran before";
+    ASSERT_TRUE(test::waitFor([&] { return loaded == 2; }, 30000)) << "each shot's own hook ran before";
 
     ASSERT_EQ(started.size(), 1u);
     const ExportJob& job = *started.front();
@@ -245,9 +246,9 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     ASSERT_EQ(job.photos().size(), 1u);
     EXPECT_EQ(job.photos().front()->sourceFile(), goc / "A.JPG");
     const std::filesystem::path exports = folder / "Projects" / "Tiec" / "Xuat";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); },
-                                30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->queue().going() == 0; }, 30000));
+    ASSERT_TRUE(
+        test::waitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return library->exports()->queue().going() == 0; }, 30000));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), std::filesystem::directory_iterator()), 1)
         << "the shot that arrived with automatic export off stays unexported";
     EXPECT_TRUE(library->exports()->exportJobs().empty()) << "never listed";
@@ -266,7 +267,7 @@ TEST_F(LibraryCameraTest, AShotNobodyOpensIsExportedWithoutTheEditorsLoad) {
     library->cameraUse()->cameraFileArrived(folder / "elsewhere" / "A.JPG");
     ASSERT_EQ(library->photoCount(), 1);
     const PhotoRef shot = library->catalog().items().back();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shot->exportedURL().has_value(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return shot->exportedURL().has_value(); }, 30000));
     EXPECT_TRUE(std::filesystem::exists(*shot->exportedURL()));
     EXPECT_FALSE(shot->proxy) << "no editor proxy for a shot nobody opened";
 }
@@ -292,7 +293,7 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
         return std::none_of(library->catalog().items().begin(), library->catalog().items().end(),
                             [](const PhotoRef& shot) { return shot->status().kind == Kind::Loading; });
     };
-    ASSERT_TRUE(QTest::qWaitFor(settled, 30000));
+    ASSERT_TRUE(test::waitFor(settled, 30000));
     const PhotoRef newest = library->catalog().items().back();
     EXPECT_EQ(library->selectionState()->currentID(), newest->id);
     EXPECT_TRUE(newest->proxy) << "the shot shown is loaded";
@@ -304,7 +305,7 @@ TEST_F(LibraryCameraTest, ABurstLeavesNoBacklogOfLoadsForTheShotsItMovedPast) {
                                            [](const PhotoRef& shot) { return !shot->proxy; });
     EXPECT_EQ(skipped->status().kind, Kind::Idle);
     library->selectionState()->setCurrentID(skipped->id);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(skipped->proxy); }, 30000)) << "opened, it loads";
+    EXPECT_TRUE(test::waitFor([&] { return bool(skipped->proxy); }, 30000)) << "opened, it loads";
 }
 
 TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStrokes) {
@@ -356,7 +357,7 @@ TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     library->cameraUse()->createSessionFromTrial();
     EXPECT_FALSE(library->cameraUse()->cameraRemote());
     EXPECT_TRUE(library->cameraUse()->trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 30000)) << "the kept action runs instead of the wizard";
+    EXPECT_TRUE(test::waitFor([&] { return made == 1; }, 30000)) << "the kept action runs instead of the wizard";
     library->cameraUse()->adoptTrialShots();
     ASSERT_EQ(library->photoCount(), 2);
     EXPECT_EQ(library->catalog().items()[0]->url, goc / "T2.JPG");
@@ -397,7 +398,7 @@ TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     ASSERT_EQ(library->cameraUse()->remoteUse(), CameraUse::RemoteUse::Trial);
     library->cameraUse()->createSessionFromTrial();
     EXPECT_FALSE(library->cameraUse()->trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->cameraUse()->sessionWizard(); }, 30000));
+    EXPECT_TRUE(test::waitFor([&] { return library->cameraUse()->sessionWizard(); }, 30000));
     EXPECT_EQ(library->cameraUse()->wizardStepRequest(), 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/AIResultStore.h"
 
+#include "WaitFor.h"
 #include "library/CloudAITask.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
@@ -52,7 +53,7 @@ protected:
         open(photo);
         bool loaded = false;
         library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return loaded; }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
     }
     void TearDown() override {
@@ -61,7 +62,7 @@ protected:
         Library::defaults().remove(std::string(MainWindowRequests::kCloudAIConsentKey));
     }
     bool idle() {
-        return QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000);
+        return test::waitFor([&] { return !ops().cloudAIBusy(); }, 30000);
     }
     // Faces placed on a record like the photo's analysis, as the analyser would find them. An
     // analysis is never copied (render caches key on its serial), so the fields the render reads

@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 
+#include "WaitFor.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/PhotoLoading.h"
@@ -36,7 +37,7 @@ protected:
         QObject::connect(&ops(), &EditOperations::colorMatchProgressChanged, libraryObject(library.get()),
                          [&] { seen.push_back(ops().colorMatchProgress().value_or("-")); });
         start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ops().colorMatchProgress(); }, 60000));
+        EXPECT_TRUE(test::waitFor([&] { return !ops().colorMatchProgress(); }, 60000));
         return seen;
     }
 };
@@ -72,7 +73,7 @@ TEST_F(ColorMatchTest, NothingRunsWithoutTargetsOrTwice) {
     ops().matchColorsToCurrent();
     ops().matchColorsToCurrent();
     EXPECT_EQ(changes.count(), 1) << "the second start is ignored";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ops().colorMatchProgress(); }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return !ops().colorMatchProgress(); }, 60000));
     EXPECT_EQ(other->undoStack.size(), 1u);
 }
 
@@ -84,7 +85,7 @@ TEST_F(ColorMatchTest, ACancelledMatchLeavesTheRestAlone) {
     ops().cancelColorMatch();
     EXPECT_EQ(ops().colorMatchProgress(), std::nullopt);
     // Once the reference has loaded, a running match would measure it and go on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reference->status().kind == PhotoItem::Status::Kind::Ready; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return reference->status().kind == PhotoItem::Status::Kind::Ready; }, 20000));
     library->loading()->backgroundQueue().waitUntilIdle();
     QCoreApplication::processEvents();
     EXPECT_EQ(other->settings(), EditSettings::neutral());

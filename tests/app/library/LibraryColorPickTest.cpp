@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 
+#include "WaitFor.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Library.h"
@@ -71,7 +72,7 @@ protected:
         photo = addPhoto("blocks.jpg");
         open(photo);
         library->navigation()->enterEdit();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(test::waitFor(
             [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
     }
     PhotoRef photo;
@@ -138,7 +139,7 @@ TEST_F(ColorPickTest, AWhiteBalancePickNeutralisesThePoint) {
 TEST_F(ColorPickTest, TheClippingOverlayMarksClippedPatches) {
     ops().setShowClipping(true);
     ops().refreshClipping();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(ops().clippingImage()); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return bool(ops().clippingImage()); }, 20000));
     const Bitmap& overlay = *ops().clippingImage();
     ASSERT_EQ(overlay.width, kWidth);
     ASSERT_EQ(overlay.height, kHeight);

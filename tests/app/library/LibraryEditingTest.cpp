@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
+#include "WaitFor.h"
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/EditToolState.h"
@@ -204,7 +205,7 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         const PhotoRef photo = addPhoto(name);
         bool loaded = false;
         library->loading()->ensureLoaded(photo, true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
+        EXPECT_TRUE(test::waitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->analysis) << "the photo did not load";
         return photo;
     };
@@ -239,7 +240,7 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
     landscape->proxy.reset();
     library->navigation()->enterEdit();
     library->editTools()->setEditTab(EditModule::Portrait);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->analysis != nullptr; }, 120000));
+    ASSERT_TRUE(test::waitFor([&] { return landscape->analysis != nullptr; }, 120000));
     QCoreApplication::processEvents();
     EXPECT_EQ(library->editTools()->editTab(), EditModule::Portrait);
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "WaitFor.h"
 #include "library/Exports.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
@@ -47,7 +48,7 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
     library->exports()->exportPhotos({photos[0]}, {});
     library->exports()->exportPhotos({photos[1]}, {.silent = true});
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] { return library->exports()->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
 
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"), Pair(false, "Xuất ảnh")));
@@ -73,12 +74,12 @@ TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBu
     ASSERT_EQ(photos.size(), 2u);
     bool shown = false;
     library->loading()->ensureLoaded(photos[1], true, [&] { shown = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return shown; }, 20000));
     const auto ownAnalysis = photos[1]->analysis;
     ASSERT_NE(ownAnalysis, nullptr);
 
     const auto job = library->exports()->exportPhotos(photos, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
     ASSERT_EQ(job->written().size(), 2u);
     const auto kept = photos[0]->exportAnalysis;
     EXPECT_NE(kept, nullptr);
@@ -89,7 +90,7 @@ TEST_F(LibraryExportTest, AnEndedExportsAnalysisStaysForTheNextExportWithinTheBu
     EXPECT_EQ(photos[1]->status().kind, PhotoItem::Status::Kind::Ready);
 
     const auto again = library->exports()->exportPhotos({photos[0]}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isOver(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return again->isOver(); }, 20000));
     ASSERT_EQ(again->written().size(), 1u);
     EXPECT_EQ(photos[0]->exportAnalysis, kept) << "the second export analysed the photo again";
 
@@ -135,7 +136,7 @@ TEST_F(LibraryExportTest, TheExportsFolderIsNamedInTheLanguageOfTheFirstExportAn
     QCoreApplication::installTranslator(english.get());
     EXPECT_EQ(library->exports()->exportFolder(photos[0]), folder / "Shoot" / "Export");
     library->exports()->exportPhotos({photos[0]}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports()->exportHistory().size() == 1; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return library->exports()->exportHistory().size() == 1; }, 20000));
     EXPECT_TRUE(fs::exists(folder / "Shoot" / "Export" / "IMG_1_edit.jpg"));
     english.reset();  // back to Vietnamese: the folder the first export made is kept
     EXPECT_EQ(library->exports()->exportFolder(photos[0]), folder / "Shoot" / "Export");

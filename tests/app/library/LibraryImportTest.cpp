@@ -2,6 +2,7 @@
 #include "HostileFiles.h"
 #include "ProjectFixture.h"
 
+#include "WaitFor.h"
 #include "library/BrowsingState.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
@@ -248,8 +249,8 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
     copyOnImport();
     library->importer()->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))},
                                      std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstCopied.try_wait(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor([&] { return firstCopied.try_wait(); }, 10000));
+    ASSERT_TRUE(test::waitFor(
         [&] { return library->importer()->importProgress() && library->importer()->importProgress()->totalBytes > 0; },
         30000));
     EXPECT_EQ(library->importer()->importProgress()->totalFiles, 20);

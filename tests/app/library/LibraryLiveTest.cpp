@@ -3,6 +3,7 @@
 #include "ProjectFixture.h"
 
 #include "TestService.h"
+#include "WaitFor.h"
 #include "camera/ManualLoop.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveAlbumOptions.h"
@@ -79,7 +80,7 @@ protected:
 
     // Waits on the condition while the network and the library's posted work run.
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
-        return QTest::qWaitFor(
+        return test::waitFor(
             [&] {
                 loop.advance(0ms);
                 return done();

@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 
+#include "WaitFor.h"
 #include "library/EditModule.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
@@ -33,7 +34,7 @@ protected:
         photo = addPhoto("photo.jpg");
         open(photo);
         library->navigation()->enterEdit();
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(test::waitFor(
             [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis);
     }
@@ -41,7 +42,7 @@ protected:
     Rendering::Picture overlayAfter(const std::function<void()>& change) {
         const Rendering::Picture before = ops().maskOverlay();
         change();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ops().maskOverlay() && ops().maskOverlay() != before; }, 20000));
+        EXPECT_TRUE(test::waitFor([&] { return ops().maskOverlay() && ops().maskOverlay() != before; }, 20000));
         return ops().maskOverlay();
     }
     static int alphaAt(const Bitmap& bitmap, double x, double y) {
@@ -79,10 +80,10 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
     library->editTools()->setEditTab(EditModule::Retouch);
     ops().setHealVisualize(true);
     ops().setHealVisualizeLevel(1.5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
     const Rendering::Picture high = ops().visualizeImage();
     ops().setHealVisualizeLevel(1.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != high; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return ops().visualizeImage() != high; }, 20000));
     const Bitmap& one = *ops().visualizeImage();
     ASSERT_EQ(one.width, high->width);
     for (int y = 0; y < one.height; ++y)

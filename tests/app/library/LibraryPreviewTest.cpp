@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
 
+#include "WaitFor.h"
 #include "io/Jpeg.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -34,7 +35,7 @@ protected:
 TEST_F(LibraryPreviewTest, AQuickThumbnailOfATurnedJpegIsUprightAndAtMost480) {
     const PhotoRef photo = photoFile("turned.jpg", 6, 1600, 800);
     library->rendering()->requestThumbnail(photo);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(photo->thumbnail()); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return bool(photo->thumbnail()); }, 10000));
     EXPECT_EQ(photo->thumbnail()->width, 240);
     EXPECT_EQ(photo->thumbnail()->height, 480);
     const auto file = ThumbnailStore::shared().quickFile(photo->id);
@@ -53,7 +54,7 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
     brighter.basic.exposure = 1.5;
     library->setSettings(brighter, photo);
     EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "the refresh waits 0.6 s for more changes";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
     EXPECT_EQ(library->rendering()->thumbnailsPending(), 0);
     const auto edited = jpeg::decodeFile(ThumbnailStore::shared().editedFile(photo->id));
     ASSERT_TRUE(edited);
@@ -71,7 +72,7 @@ TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     const PhotoRef photo = photoFile("preview.jpg");
     open(photo);
     library->navigation()->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
     ASSERT_TRUE(photo->proxy);
@@ -97,11 +98,11 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     library->setSettings(settings, photo);
     open(photo);
     library->navigation()->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_GE(library->rendering()->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
     // The edited thumbnail decodes its own smaller copy; once it is written nothing else decodes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
 
     int arrived = 0;
     for (const std::string& path : backdrops) {
@@ -109,7 +110,7 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
         EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
             << "nothing decodes on the main thread (full size is another picture than the preview's): " << path;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 6; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return arrived == 6; }, 20000));
     EXPECT_EQ(library->rendering()->keptBackgrounds(), BackgroundPictures::kKept);
     int ready = 0;
     for (int i = 0; i < 6; ++i) {
@@ -125,7 +126,7 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     settings.background.imagePath = (folder / "missing.jpg").string();
     bool missing = false;
     EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return missing; }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return missing; }, 20000));
     const auto none = library->rendering()->backgroundImage(settings, std::nullopt, {});
     EXPECT_TRUE(none.ready) << "an unreadable picture is not decoded again and again";
     EXPECT_FALSE(none.image);
@@ -137,7 +138,7 @@ TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
     std::vector<int> ran;
     library->loading()->ensureLoaded(photo, true, [&] { ran.push_back(1); });
     library->loading()->ensureLoaded(photo, false, [&] { ran.push_back(2); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return ran.size() == 2; }, 10000));
     EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "continuations run once each, in order, after a failure too";
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Failed);
     EXPECT_EQ(photo->status().message, "Không đọc được ảnh: không phải tệp ảnh hoặc định dạng chưa hỗ trợ");
@@ -151,7 +152,7 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     open(photos[0]);  // the current photo stays loaded however old
     int loaded = 0;
     for (const PhotoRef& photo : photos) library->loading()->ensureLoaded(photo, true, [&] { ++loaded; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 17; }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return loaded == 17; }, 60000));
     QCoreApplication::processEvents();  // results the idle workers posted arrive now
     EXPECT_EQ(library->loading()->loadedOrder().size(), PhotoLoading::kLoadedLimit);
     EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);

@@ -1,5 +1,6 @@
 #include "TrashFixture.h"
 
+#include "WaitFor.h"
 #include "delivery/LiveGallery.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
@@ -147,7 +148,7 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
 
     library->trashBin()->trash({present->id});
     library->questions()->answerAlert(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     EXPECT_FALSE(fs::exists(present->url)) << "the file went into the trash folder";
     EXPECT_EQ(library->trash().front().files.size(), 1u);
 }

@@ -5,6 +5,7 @@
 
 #include "TestLibrary.h"
 #include "TestService.h"
+#include "WaitFor.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
@@ -55,7 +56,7 @@ protected:
     }
 
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000) {
-        return QTest::qWaitFor(
+        return test::waitFor(
             [&] {
                 loop.advance(0ms);
                 return done();

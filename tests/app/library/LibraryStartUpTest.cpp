@@ -6,6 +6,7 @@
 #include "library/SelectionState.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "edit/LUTStore.h"
 #include "library/ImportSettings.h"
 #include "library/Navigation.h"
@@ -123,14 +124,14 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
     EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     EXPECT_EQ(library.photoCount(), 0) << "start-up returned before the photos were read";
     EXPECT_FALSE(library.catalogKeeper()->saveCatalogNow()) << "nothing is saved while photos are still to come";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return library.photoCount() > 0; }, 10000));
     EXPECT_EQ(library.albums().size(), 2u);
     library.items().front()->setRating(5);
     library.scheduleSave();
     EXPECT_EQ(files::read(file), original);
 
     QSignalSpy saved(library.catalogKeeper(), &CatalogKeeper::catalogSaved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     ASSERT_FALSE(arrivals.empty());
     EXPECT_EQ(arrivals.front(), "projects");
     const auto announced = std::count(arrivals.begin(), arrivals.end(), "photos");
@@ -162,7 +163,7 @@ TEST_F(LibraryStartUpTest, QuittingWhileTheCatalogLoadsLeavesTheFileAsItWas) {
             if (step == "catalog.run") changed.wait(lock, [&] { return quitAsked; });
         };
         Library library(options);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return library.photoCount() > 0; }, 10000));
         library.items().front()->setFlag(PhotoFlag::Pick);
         library.catalogKeeper()->saveBeforeQuit();
         EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
@@ -209,7 +210,7 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     };
     Library library(options);
     const std::shared_ptr<void> goesOnAnyway(nullptr, [&](void*) { letTheReaderGoOn(); });  // a failed check too
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() == 350; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return library.photoCount() == 350; }, 10000));
     EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
     const PhotoRef last = library.items().back();
     ASSERT_EQ(last->id, stored.photos.back().id);
@@ -224,7 +225,7 @@ TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits
     EXPECT_TRUE(library.selectionState()->current()->isEdited());
     EXPECT_EQ(library.selectionState()->current()->settings(), stored.photos.back().settings.get());
     letTheReaderGoOn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(library.photoCount(), 350);
 }
 
@@ -246,7 +247,7 @@ TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKee
     ASSERT_TRUE(files::writeAtomically(file, text));
 
     Library library(streaming());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     expectEmptiedWithTheFileKeptAside(library, text);
 }
 
@@ -305,7 +306,7 @@ TEST_F(LibraryStartUpTest, WhileTheDocumentsAreCheckedEditsApplyAndSavesWaitForT
         Library::Options options = streaming();
         options.stepHook = held.hook();
         Library library(options);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library.catalogKeeper()->catalogListed(); }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return library.catalogKeeper()->catalogListed(); }, 10000));
         EXPECT_TRUE(library.catalogKeeper()->catalogLoading());
         ASSERT_EQ(library.photoCount(), 350) << "every photo listed";
         for (const PhotoRef& photo : library.items()) EXPECT_TRUE(photo->isEdited());
@@ -353,7 +354,7 @@ TEST_F(LibraryStartUpTest, ADocumentThatIsNoJsonEmptiesTheListedLibraryAndKeepsT
     QObject::connect(library.catalogKeeper(), &CatalogKeeper::catalogListedChanged, [&] {
         if (library.catalogKeeper()->catalogListed()) listed = library.photoCount();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !library.catalogKeeper()->catalogLoading(); }, 10000));
     EXPECT_EQ(listed, 350) << "every photo was listed first";
     expectEmptiedWithTheFileKeptAside(library, text);
 }

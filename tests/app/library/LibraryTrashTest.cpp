@@ -2,6 +2,7 @@
 #include "TrashFixture.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogKeeper.h"
 #include "library/CatalogStore.h"
@@ -57,7 +58,7 @@ protected:
     // Files move into the trash, and purged folders go, once the catalog that says so is written;
     // restored files go back on the trash worker.
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     }
     void undo() {
         ASSERT_TRUE(library->trashBin()->undoOffer());
@@ -257,7 +258,7 @@ TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
     const Uuid entry = newest().id;
 
     library->trashBin()->restore(entry);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] { return library->trashBin()->trashProgress() && library->trashBin()->trashProgress()->files == 1; },
         30000));
     EXPECT_EQ(library->trashBin()->trashProgress()->totalFiles, 2);

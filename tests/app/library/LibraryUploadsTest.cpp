@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "../service/MemoryCredentialStore.h"
+#include "WaitFor.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "library/BrowsingState.h"
@@ -68,7 +69,7 @@ protected:
     void TearDown() override {
         // Drive's run ends once its jobs have used their tries; ending the test earlier would leave
         // its requests suspended for good.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !drive->running(); }, 60000));
+        EXPECT_TRUE(test::waitFor([&] { return !drive->running(); }, 60000));
         library->uploads()->setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();
@@ -95,7 +96,7 @@ protected:
         return library->uploads()->staleUploads(library->catalog().album(project));
     }
     bool runOver() {
-        return QTest::qWaitFor(
+        return test::waitFor(
             [&] { return library->uploads()->uploadRunOver() && library->exports()->exportJobs().empty(); }, 60000);
     }
 
@@ -135,11 +136,11 @@ TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSin
 
     library = makeLibrary(fastOptions());
     library->uploads()->setGoogleDrive(drive.get());
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] { return !library->catalogKeeper()->catalogLoading() && library->catalog().photo(ids[0]); }, 60000));
     for (const Uuid& photo : ids) photos.push_back(library->catalog().photo(photo));
     library->browsing()->setSource(LibrarySource::album(project));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(test::waitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
     EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
     EXPECT_EQ(state(0), CloudState::Stale);
     EXPECT_EQ(state(1), CloudState::Up);
@@ -163,7 +164,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
         library->uploads()->setGoogleDrive(nullptr);
         library = makeLibrary(fastOptions());
         library->uploads()->setGoogleDrive(drive.get());
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(test::waitFor(
             [&] { return !library->catalogKeeper()->catalogLoading() && library->catalog().photo(ids[0]); }, 60000));
         for (const Uuid& photo : ids) photos.push_back(library->catalog().photo(photo));
         library->browsing()->setSource(LibrarySource::album(project));
@@ -171,7 +172,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
 
     Library::standardDefaults().remove("printsV2");
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
+    EXPECT_TRUE(test::waitFor([&] { return !library->uploads()->staleUploads().empty(); }, 60000));
     EXPECT_TRUE(Library::standardDefaults().boolean("printsV2"));
     EXPECT_EQ(drive->sentPrint(ids[0]), LiveShare::fingerprint(photos[0]->settings()));
     EXPECT_EQ(drive->sentPrint(ids[1]), behind);
@@ -182,7 +183,7 @@ TEST_F(LibraryUploadsTest, PrintsOfAnEarlierVersionAreUpgradedOnceBeforeTheReche
     prints[ids[0].string()] = matching;
     drive->setPrints(prints);
     reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->uploads()->staleUploads().size() == 2; }, 60000));
+    EXPECT_TRUE(test::waitFor([&] { return library->uploads()->staleUploads().size() == 2; }, 60000));
     EXPECT_EQ(drive->sentPrint(ids[0]), matching);
     EXPECT_THAT(staleInProject(), UnorderedElementsAre(ids[0], ids[1]));
 }

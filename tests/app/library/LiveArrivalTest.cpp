@@ -6,6 +6,7 @@
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "delivery/LiveShare.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
@@ -57,7 +58,7 @@ protected:
         auto options = fastOptions();
         options.liveShare = engine.get();
         library = makeLibrary(options);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogKeeper()->catalogLoading(); }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return !library->catalogKeeper()->catalogLoading(); }, 10000));
     }
     std::string catalogOnDisk() const { return files::read(folder / "catalog.glintcat.json").value_or(""); }
 
@@ -80,7 +81,7 @@ TEST_F(LiveArrivalTest, AShotIsQueuedOnlyOnceTheCatalogHoldingItIsOnDisk) {
     const std::string id = library->catalog().items().back()->id.string();
     EXPECT_TRUE(engine->queue().empty()) << "not before the catalog write";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().size() == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return engine->queue().size() == 1; }, 10000));
     EXPECT_EQ(engine->queue().front().uid, id);
     EXPECT_NE(catalogWhenQueued.find(id), std::string::npos) << "the catalog on disk held the shot";
 }
@@ -146,7 +147,7 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
                 if (c.killWhenPlaced && step == "camera.placed") test::killSelf();
             };
             const auto child = makeLibrary(options);
-            if (!QTest::qWaitFor([&] { return !child->catalogKeeper()->catalogLoading(); }, 10000)) return 1;
+            if (!test::waitFor([&] { return !child->catalogKeeper()->catalogLoading(); }, 10000)) return 1;
             child->cameraUse()->cameraFileArrived(shot);
             test::killSelf();
         });
@@ -165,11 +166,11 @@ TEST_F(LiveArrivalTest, AShotKilledBeforeItsCatalogWasSavedIsTakenInOnceAtTheNex
         const auto& members = library->catalog().album(project)->photoIDs;
         EXPECT_EQ(std::count(members.begin(), members.end(), photo->id), 1) << "a member of its project";
         if (c.live) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return engine->holdsJob("g1", photo->id.string()); }, 10000))
+            ASSERT_TRUE(test::waitFor([&] { return engine->holdsJob("g1", photo->id.string()); }, 10000))
                 << "queued for the guests under the id it was given";
             EXPECT_NE(catalogOnDisk().find(photo->id.string()), std::string::npos) << "after the catalog held it";
         }
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(test::waitFor(
             [&] {
                 std::error_code error;
                 return std::filesystem::is_empty(journals, error);

@@ -3,6 +3,7 @@
 
 #include "PhotoFixtures.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -84,7 +85,7 @@ TEST(PreviewEngine, ANewerRequestReplacesAWaitingOneWhichNeverCompletes) {
     engine.request({proxy, analysis, brighter, std::nullopt, secondToken, true}, recordInto(second));
     gate.setOpen(true);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.count == 1 && running.count == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return second.count == 1 && running.count == 1; }, 10000));
     engine.waitUntilIdle();
     QCoreApplication::processEvents();  // results the idle engine posted arrive now
     EXPECT_EQ(gate.renders, 2) << "the replaced request is never rendered";
@@ -116,7 +117,7 @@ TEST(PreviewEngine, PreviewsCarryTheBytesOfAnSrgbExport) {
     engine.request({Image::fromPixels(std::move(pixels)), std::make_shared<const PhotoAnalysis>(),
                     EditSettings::neutral(), std::nullopt, Uuid::random(), true},
                    recordInto(delivered));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.count == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return delivered.count == 1; }, 10000));
     ASSERT_TRUE(delivered.image);
     const ExportColorConverter srgb(ExportSettings::ColorSpace::SRGB, ExportColorConverter::Depth::Bits8, true);
     for (int i = 0; i < 2; ++i) {
@@ -137,7 +138,7 @@ TEST(PreviewEngine, ACropBringsAComparisonPictureOfTheSameFrame) {
     engine.request({flatProxy(renderer, 64, 48, 90), std::make_shared<const PhotoAnalysis>(), cropped, std::nullopt,
                     Uuid::random(), true},
                    recordInto(delivered));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.count == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return delivered.count == 1; }, 10000));
     ASSERT_TRUE(delivered.image && delivered.before);
     EXPECT_EQ(delivered.before->width, delivered.image->width);
     EXPECT_EQ(delivered.before->height, delivered.image->height);
@@ -182,7 +183,7 @@ DetailDelivered detailNow(PreviewEngine& engine, const std::filesystem::path& fi
         [&](PreviewEngine::Picture image, PreviewEngine::Picture before, RectD rect, Uuid) {
             out = {1, std::move(image), std::move(before), rect};
         });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out.count == 1; }, 10000));
+    EXPECT_TRUE(test::waitFor([&] { return out.count == 1; }, 10000));
     return out;
 }
 
@@ -240,7 +241,7 @@ TEST(PreviewEngine, APreviewRequestStopsARunningFullRender) {
         full = std::move(image);
     };
     engine.renderFull({file, analysis, EditSettings{}, std::nullopt}, record);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return done == 1; }, 10000));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->width, 200);
     EXPECT_EQ(full->height, 100);
@@ -252,7 +253,7 @@ TEST(PreviewEngine, APreviewRequestStopsARunningFullRender) {
     engine.request({flatProxy(renderer, 32, 32, 100), analysis, EditSettings{}, std::nullopt, Uuid::random(), true},
                    recordInto(preview));
     fullGate.setOpen(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.count == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return preview.count == 1; }, 10000));
     engine.waitUntilIdle();
     QCoreApplication::processEvents();  // results the idle engine posted arrive now
     EXPECT_EQ(done, 1) << "the stopped full render delivers nothing";

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "PhotoFixtures.h"
+#include "WaitFor.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
@@ -59,7 +60,7 @@ ProjectFixture::DatedProjects::DatedProjects() : m_catalog(std::getenv("VELMORA_
 ProjectFixture::DatedProjects::~DatedProjects() { setenv("VELMORA_CATALOG", m_catalog.c_str(), 1); }
 
 void ProjectFixture::settleImport() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importer()->importRunning(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !library->importer()->importRunning(); }, 10000));
 }
 
 }  // namespace velmora::test

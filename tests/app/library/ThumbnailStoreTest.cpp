@@ -3,6 +3,7 @@
 #include "DngWriter.h"
 #include "PhotoFixtures.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "io/Jpeg.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ Thumbnail loadNow(ThumbnailStore& store, const Uuid& id, const std::filesystem::
         done = true;
     });
     if (answeredAtOnce) *answeredAtOnce = done;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    EXPECT_TRUE(test::waitFor([&] { return done; }, 30000));
     return result;
 }
 
@@ -185,7 +186,7 @@ TEST(ThumbnailStore, RequestsForOnePictureShareOneDecode) {
     std::vector<Thumbnail> answers;
     // The first read cannot answer before the main thread runs again, so both wait on it.
     for (int i = 0; i < 3; ++i) store.load(id, file, false, [&](Thumbnail t) { answers.push_back(std::move(t)); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 3; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return answers.size() == 3; }, 30000));
     EXPECT_EQ(store.sourceDecodes(), 1);
     EXPECT_TRUE(answers[0] && answers[0] == answers[1] && answers[1] == answers[2]);
 }
@@ -233,7 +234,7 @@ TEST(ThumbnailStore, TheGridCancelsAndPrioritisesWaitingRequests) {
     store.prioritise(tickets[3]);
     store.cancel(tickets[2]);
     gate.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return answered.size() == 3; }, 30000));
     store.waitUntilIdle();
     QCoreApplication::processEvents();  // results the idle workers posted arrive now
     EXPECT_EQ(answered, (std::vector<int>{0, 3, 1})) << "the prioritised one runs next; the cancelled one never";
@@ -252,7 +253,7 @@ TEST(ThumbnailStore, AnEditedPictureSavedDuringARequestWins) {
     gate.waitForArrivals(1);
     store.saveEdited(id, test::twoColourPicture(60, 30));
     gate.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(answer); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return bool(answer); }, 30000));
     EXPECT_EQ(answer->width, 60) << "the quick fallback read before the save does not replace it";
     bool atOnce = false;
     EXPECT_EQ(loadNow(store, id, file, true, &atOnce)->width, 60);

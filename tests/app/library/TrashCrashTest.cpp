@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
 #include "TrashFixture.h"
+#include "WaitFor.h"
 #include "library/TrashEntry.h"
 
 #include <QCoreApplication>
@@ -39,12 +40,12 @@ protected:
             };
             const test::TestLibrary child = test::makeTestLibrary(options);
             work(*child);
-            (void)QTest::qWaitFor([&] { return !child->trashBin()->trashWorkPending(); }, 30000);
+            (void)test::waitFor([&] { return !child->trashBin()->trashWorkPending(); }, 30000);
             return 0;
         });
         library = makeLibrary(fastOptions());
         // The start-up check of the trash folder runs on the trash worker.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        EXPECT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         QCoreApplication::processEvents();
         return end;
     }
@@ -55,7 +56,7 @@ protected:
         std::vector<Uuid> entries;
         for (const TrashEntry& entry : library->catalog().trash()) entries.push_back(entry.id);
         for (const Uuid& entry : entries) library->trashBin()->restore(entry);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        EXPECT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const auto& [id, name] : photos) {
             SCOPED_TRACE(name);
             const PhotoRef held = library->catalog().photo(id);
@@ -85,7 +86,7 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         const std::string name = std::string(step) + "/a.jpg";
         const PhotoRef photo = photoFile(name);
         library->trashBin()->trashPhotos({photo->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const TrashEntry entry = library->catalog().trash().front();
         const fs::path entryFolder = TrashBin::trashFolder() / entry.id.string();
         ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
@@ -124,7 +125,7 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"),
                        free = photoFile(std::string(c.why) + "/b.jpg");
         library->trashBin()->trashPhotos({taken->id, free->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const Uuid entry = library->catalog().trash().front().id;
         std::ofstream(place / "a.jpg") << "another";
         ASSERT_TRUE(library->catalogKeeper()->saveCatalogNow());
@@ -138,7 +139,7 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         ASSERT_EQ(library->catalog().trash().size(), 1u) << "killed before the save: the entry is still recorded";
 
         library->trashBin()->restore(entry);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const PhotoRef& photo : {taken, free}) {
             const PhotoRef back = library->catalog().photo(photo->id);
             ASSERT_TRUE(back);
