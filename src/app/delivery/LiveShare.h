@@ -89,7 +89,7 @@ public:
         std::filesystem::path temporaryFolder;  // empty: defaultTemporaryFolder()
         UploadClock* clock = nullptr;           // null: the system clocks and Qt timers
         std::function<void()> reorder;          // empty: ClientSelection::shared().reorder()
-        // Called at named points of a job ("saved", "put", "done"): tests end the process there.
+        // Called at named points of a job ("saved", "put", "done", "success"): tests end the process there.
         std::function<void(std::string_view)> checkpoint;
         ClientSelection* albums = nullptr;  // the guest view of the preview pass; null: shared()
         Studio* studio = nullptr;           // the studio name on the previews; null: shared()
@@ -306,7 +306,8 @@ private:
     void drop(const std::function<bool(const Job&)>& matches);
     void removeAt(std::size_t index);
     void append(Job job);
-    void deleteTemporary(const Job& job) const;
+    // Deletes the temporary copies of dropped jobs once a write without those jobs is on disk.
+    void deleteDroppedCopies(std::uint64_t storedTicket);
     // A job the service will not take: what the bookkeeping said about its photo no longer holds.
     void undeliver(const Job& job);
     void dropFailed(const std::function<bool(const Job&)>& matches);
@@ -354,6 +355,9 @@ private:
     bool m_saveRetryWaiting = false;
     std::string m_saveErrorText;  // the status line of the last failed write
     std::vector<std::pair<std::uint64_t, std::shared_ptr<QPromise<void>>>> m_durableWaiters;
+    // Temporary copies of dropped jobs, with the first write that no longer lists them: a kill
+    // before that write would leave the stored job without its file, lost as unreadable.
+    std::vector<std::pair<std::uint64_t, std::string>> m_droppedCopies;
 
     std::optional<std::string> m_tokenOverride;
     QPointer<AuthManager> m_auth;

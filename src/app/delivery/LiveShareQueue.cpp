@@ -53,7 +53,9 @@ LiveShare::LiveShare(Dependencies dependencies, QObject* parent)
 LiveShare::~LiveShare() {
     m_alive.reset();
     if (m_saveWanted) submitSnapshot();
-    m_writer.reset();  // writes what waits
+    m_writer->flush();
+    deleteDroppedCopies(m_writer->lastStored());
+    m_writer.reset();
 }
 
 void LiveShare::load() {
@@ -97,6 +99,12 @@ void LiveShare::load() {
                                         : "keeping the file aside failed: " + copied.error().message);
     }
     m_state = std::move(reading->state);
+    // Copies an earlier run dropped the jobs of and was killed before deleting.
+    for (const std::string& dropped : m_state.droppedCopies)
+        if (std::none_of(m_state.queue.begin(), m_state.queue.end(),
+                         [&](const Job& job) { return job.file == dropped; }))
+            deleteTemporaryFile(dropped);
+    m_state.droppedCopies.clear();
     m_sequence.assign(m_state.queue.size(), 0);
     for (const Job& job : m_state.queue) {
         ++m_pending[job.gallery];
@@ -125,6 +133,7 @@ void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes, const 
     if (ok) {
         m_bytesWritten += bytes;
         m_durableSequence = std::max(m_durableSequence, m_inFlightSequence);
+        deleteDroppedCopies(ticket);
         if (m_saveFailures > 0) {
             m_saveFailures = 0;
             if (m_lastError == m_saveErrorText) setLastError(std::nullopt);
@@ -173,6 +182,19 @@ QFuture<void> LiveShare::saveDurably() {
 void LiveShare::flush() {
     if (m_saveWanted) submitSnapshot();
     m_writer->flush();
+    deleteDroppedCopies(m_writer->lastStored());
+}
+
+void LiveShare::deleteDroppedCopies(std::uint64_t storedTicket) {
+    std::erase_if(m_droppedCopies, [&](const auto& dropped) {
+        if (dropped.first > storedTicket) return false;
+        // A job queued since for the same file keeps it.
+        const bool named = std::any_of(m_state.queue.begin(), m_state.queue.end(),
+                                       [&](const Job& job) { return job.file == dropped.second; });
+        if (!named) deleteTemporaryFile(dropped.second);
+        std::erase(m_state.droppedCopies, dropped.second);  // the next save forgets it
+        return true;
+    });
 }
 
 // The queue -------------------------------------------------------------------------------------
@@ -348,6 +370,7 @@ void LiveShare::succeeded(const Job& job, double elapsed, const Uploaded& result
         m_state.sent[job.gallery] += 1;
         Q_EMIT sentChanged();
     }
+    checkpoint("success");
     save();
 }
 
@@ -429,7 +452,11 @@ void LiveShare::drop(const std::function<bool(const Job&)>& matches) {
     bool changed = false;
     for (std::size_t i = m_state.queue.size(); i-- > 0;) {
         if (!matches(m_state.queue[i])) continue;
-        if (m_state.queue[i].isTemp()) deleteTemporary(m_state.queue[i]);
+        // The next snapshot is the first without the job; its file goes once that one is stored.
+        if (m_state.queue[i].isTemp()) {
+            m_state.droppedCopies.push_back(m_state.queue[i].file);
+            m_droppedCopies.emplace_back(m_ticketsSubmitted + 1, m_state.queue[i].file);
+        }
         removeAt(i);
         changed = true;
     }
@@ -483,8 +510,6 @@ std::optional<LiveGallery> LiveShare::takeAwaitedExport(const Uuid& photo) {
     m_awaitingExport.erase(awaited);
     return gallery;
 }
-
-void LiveShare::deleteTemporary(const Job& job) const { deleteTemporaryFile(job.file); }
 
 void LiveShare::deleteTemporaryFile(const std::filesystem::path& path) const {
     // Whatever path a job names, only the app's own temporary copies are deleted.

@@ -127,6 +127,15 @@ std::optional<std::string> encodeQueueFile(const UploadQueueState& state) {
         json::Json times = json::Json::object();
         for (const auto& [gallery, time] : state.lastUpload) times[gallery] = json::writeReal(time.secondsSince2001);
         j["lastUpload"] = std::move(times);
+        if (!state.droppedCopies.empty()) {
+            json::Json dropped = json::Json::array();
+            for (const std::string& file : state.droppedCopies) {
+                json::Json entry = json::Json::object();
+                writeBytes(entry, "file", "fileBytes", file);
+                dropped.push_back(std::move(entry));
+            }
+            j["droppedCopies"] = std::move(dropped);
+        }
         auto text = json::dump(j);
         if (!text) return std::nullopt;
         return std::move(*text);
@@ -183,6 +192,18 @@ std::optional<QueueFileReading> readQueueFile(std::string_view text) {
         state.lastUpload[gallery] = date;
         return true;
     });
+    if (const json::Json* dropped = sections.array("droppedCopies")) {
+        for (const json::Json& entry : *dropped) {
+            try {
+                json::requireObject(entry);
+                std::string file;
+                requireBytes(entry, "file", "fileBytes", file);
+                state.droppedCopies.push_back(std::move(file));
+            } catch (const std::exception& e) {
+                reading.problems.push_back(std::string("a dropped copy set aside: ") + e.what());
+            }
+        }
+    }
     return reading;
 }
 

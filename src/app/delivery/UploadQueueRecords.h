@@ -56,6 +56,9 @@ struct UploadQueueState {
     std::map<std::string, LiveGallery> folders;
     std::map<std::string, std::string> prints;
     std::map<std::string, Date> lastUpload;
+    // Temporary copies of dropped jobs, still to be deleted: a run killed between storing the
+    // queue without a job and deleting its copy deletes it on the next start.
+    std::vector<std::string> droppedCopies;
 
     friend bool operator==(const UploadQueueState&, const UploadQueueState&) = default;
 };

@@ -40,6 +40,11 @@ std::uint64_t UploadQueueWriter::lastSubmitted() const {
     return m_lastTicket;
 }
 
+std::uint64_t UploadQueueWriter::lastStored() const {
+    const std::lock_guard lock(m_mutex);
+    return m_storedTicket;
+}
+
 void UploadQueueWriter::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -63,6 +68,7 @@ void UploadQueueWriter::run() {
 
         lock.lock();
         m_doneTicket = job.ticket;
+        if (written.ok) m_storedTicket = job.ticket;
         m_changed.notify_all();
     }
 }

@@ -37,6 +37,8 @@ public:
     // Blocks until every submission so far is on disk.
     void flush();
     std::uint64_t lastSubmitted() const;
+    // The number of the newest write that reached the disk (0: none yet).
+    std::uint64_t lastStored() const;
 
 private:
     struct Pending {
@@ -52,6 +54,7 @@ private:
     std::optional<Pending> m_pending;
     std::uint64_t m_lastTicket = 0;
     std::uint64_t m_doneTicket = 0;
+    std::uint64_t m_storedTicket = 0;
     bool m_ending = false;
     std::thread m_thread;
 };

@@ -174,8 +174,9 @@ TEST_F(LiveShareTest, AGoneAlbumDropsItsJobsAndOnlyTheAppsTemporaryCopies) {
     ASSERT_TRUE(settle());
     EXPECT_TRUE(engine->queue().empty());
     EXPECT_EQ(engine->pending(album), 0);
-    EXPECT_FALSE(std::filesystem::exists(inside1));
-    EXPECT_FALSE(std::filesystem::exists(inside2));
+    // The copies go once the queue without their jobs is on disk.
+    EXPECT_TRUE(
+        test::waitFor([&] { return !std::filesystem::exists(inside1) && !std::filesystem::exists(inside2); }, 30000));
     EXPECT_TRUE(std::filesystem::exists(outside));
     EXPECT_EQ(engine->lastError(), "Phiên giao ảnh đã hết hạn hoặc đã bị xoá (hết hạn)");
     EXPECT_TRUE(clock.waits.empty());
