@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WaitFor.h"
 #include "service/Api.h"
 
 #include <QNetworkAccessManager>
@@ -12,7 +13,7 @@ namespace velmora::test {
 // let its reply go. A test that ends with a call still on its way leaves that coroutine suspended
 // for good, which the leak checker reports.
 inline bool waitForNetworkIdle(int timeoutMs = 30000) {
-    return QTest::qWaitFor(
+    return test::waitFor(
         [] { return API::network().findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).isEmpty(); }, timeoutMs);
 }
 

@@ -368,3 +368,7 @@ PhotoListModel* Library::photoList() {
 }
 
 }  // namespace velmora
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_Library.cpp"

@@ -125,3 +125,7 @@ void AccountState::setDeleting(bool deleting) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_AccountState.cpp"

@@ -55,3 +55,7 @@ void LiveAlbumOptionsModel::loadRemembered(LiveShare& engine) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_LiveAlbumOptionsModel.cpp"

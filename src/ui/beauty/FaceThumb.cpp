@@ -114,3 +114,7 @@ void FaceThumb::paint(QPainter* painter) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_FaceThumb.cpp"

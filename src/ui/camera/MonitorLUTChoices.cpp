@@ -153,3 +153,7 @@ QVariant MonitorLUTChoices::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MonitorLUTChoices::roleNames() const { return {{LutIdRole, "lutId"}, {NameRole, "name"}}; }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_MonitorLUTChoices.cpp"

@@ -35,3 +35,7 @@ void PhotoThumbnail::follow() {
 PictureRef PhotoThumbnail::picture() const { return m_photo ? PictureRef(m_photo->thumbnail()) : PictureRef(); }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_PhotoThumbnail.cpp"

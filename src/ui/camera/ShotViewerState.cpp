@@ -224,3 +224,7 @@ QHash<int, QByteArray> ShotViewerState::roleNames() const {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_ShotViewerState.cpp"

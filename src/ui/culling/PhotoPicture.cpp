@@ -162,3 +162,7 @@ void PhotoPicture::paint(QPainter* painter) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_PhotoPicture.cpp"

@@ -260,3 +260,7 @@ QHash<int, QByteArray> VisiblePhotoModel::roles() {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_VisiblePhotoModel.cpp"

@@ -98,3 +98,7 @@ void ExportUploadState::start() {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_ExportUploadState.cpp"

@@ -251,3 +251,7 @@ QString GoogleDriveState::coverPath(const QString& title) const {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_GoogleDriveState.cpp"

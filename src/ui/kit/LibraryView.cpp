@@ -9,3 +9,8 @@ void LibraryView::setLibrary(Library* library) {
 }
 
 }  // namespace velmora::ui
+
+// The moc output of these two needs the whole Library: compiled here, and not in the module's
+// shared moc unit.
+#include "moc_LibraryTypes.cpp"
+#include "moc_LibraryView.cpp"

@@ -51,3 +51,7 @@ void CreateLiveAlbumState::create() {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_CreateLiveAlbumState.cpp"

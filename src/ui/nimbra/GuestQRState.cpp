@@ -80,3 +80,7 @@ bool GuestQRState::requests() const {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_GuestQRState.cpp"

@@ -284,3 +284,7 @@ bool LiveShareSectionState::saveCard(const QUrl& to, bool pdf) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_LiveShareSectionState.cpp"

@@ -201,3 +201,7 @@ void NimbraStatusState::openManager() {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_NimbraStatusState.cpp"

@@ -203,3 +203,7 @@ void SelectionSectionState::load(std::uint64_t generation) {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_SelectionSectionState.cpp"

@@ -81,3 +81,7 @@ void SessionPanelState::receiveShots() {
 const Album* SessionPanelState::project() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_SessionPanelState.cpp"

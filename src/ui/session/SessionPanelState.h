@@ -16,6 +16,7 @@ namespace velmora::ui {
 // camera shots go into another project.
 class SessionPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(bool hasProject READ hasProject NOTIFY changed)

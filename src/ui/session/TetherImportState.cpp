@@ -316,3 +316,7 @@ const Album* TetherImportState::panelProject() const {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_TetherImportState.cpp"

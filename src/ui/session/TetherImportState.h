@@ -23,6 +23,7 @@ namespace velmora::ui {
 // settings, changes one field and writes the whole value back through the library.
 class TetherImportState : public velmora::ui::LibraryView {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     // Save folder: "…/<project folder>/Goc", its full path, and the active project or "Chọn phiên".

@@ -46,3 +46,7 @@ PictureRef ClientPictureState::picture() const {
 }
 
 }  // namespace velmora::ui
+
+// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// and not in the module's shared moc unit.
+#include "moc_ClientPictureState.cpp"

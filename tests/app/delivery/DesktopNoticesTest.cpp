@@ -1,3 +1,4 @@
+#include "WaitFor.h"
 #include "delivery/DesktopNotices.h"
 
 #include <QDBusArgument>
@@ -54,7 +55,7 @@ protected:
     void SetUp() override {
         daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
         ASSERT_TRUE(daemon.waitForStarted()) << "dbus-daemon is needed for this test";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.canReadLine(); }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return daemon.canReadLine(); }, 10000));
         address = QString::fromUtf8(daemon.readLine()).trimmed();
         server = QDBusConnection::connectToBus(address, "notification-server");
         ASSERT_TRUE(server.registerService("org.freedesktop.Notifications"));
@@ -83,7 +84,7 @@ TEST_F(DesktopNoticesTest, ANoticeOfTheSameAlbumReplacesTheOlderAndAClickOpensIt
     DesktopNotices notices(QDBusConnection::connectToBus(address, "app"));
     ASSERT_TRUE(notices.available());
     notices.post({.identifier = "sel-g1", .title = "Khách đã chọn ảnh ♥", .body = "Cưới <An>: 2 ảnh", .gallery = "g1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.shown.size() == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return fake.shown.size() == 1; }, 10000));
     EXPECT_EQ(fake.shown[0].summary, QStringLiteral("Khách đã chọn ảnh ♥"));
     EXPECT_EQ(fake.shown[0].body, QStringLiteral("Cưới <An>: 2 ảnh")) << "a server without markup shows it as typed";
     EXPECT_EQ(fake.shown[0].replaces, 0u);
@@ -96,10 +97,10 @@ TEST_F(DesktopNoticesTest, ANoticeOfTheSameAlbumReplacesTheOlderAndAClickOpensIt
     EXPECT_EQ(activated.at(0).at(0).toString(), QStringLiteral("g1"));
 
     notices.post({.identifier = "sel-g1", .title = "t", .body = "Cưới An: 3 ảnh", .gallery = "g1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.shown.size() == 2; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return fake.shown.size() == 2; }, 10000));
     EXPECT_EQ(fake.shown[1].replaces, 42u);
     notices.post({.identifier = "sel-g2", .title = "t", .body = "b", .gallery = "g2"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.shown.size() == 3; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return fake.shown.size() == 3; }, 10000));
     EXPECT_EQ(fake.shown[2].replaces, 0u) << "another album's notice is its own";
 
     click(99, "default");
@@ -114,7 +115,7 @@ TEST_F(DesktopNoticesTest, AServerThatReadsMarkupGetsTheBodyEscaped) {
     fake.capabilities << QStringLiteral("body-markup");
     DesktopNotices notices(QDBusConnection::connectToBus(address, "app"));
     notices.post({.identifier = "sel-g1", .title = "t", .body = "<b>An</b> & Bình", .gallery = "g1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.shown.size() == 1; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return fake.shown.size() == 1; }, 10000));
     EXPECT_EQ(fake.shown[0].body, QStringLiteral("&lt;b&gt;An&lt;/b&gt; &amp; Bình"));
 }
 

@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 
 #include <QTest>
 
@@ -64,7 +65,7 @@ std::vector<ExportPhotoRef> ExportFixture::photos(int count, const std::string& 
 }
 
 bool ExportFixture::waitForCompletions(int count) {
-    return QTest::qWaitFor([&] { return completions >= count; }, 10000);
+    return test::waitFor([&] { return completions >= count; }, 10000);
 }
 
 }  // namespace velmora::test

@@ -1,5 +1,6 @@
 #include "ExportFixture.h"
 
+#include "WaitFor.h"
 #include "io/Jpeg.h"
 #include "util/SpareMemory.h"
 
@@ -75,7 +76,7 @@ TEST_F(ExportQueueTest, APhotoWritesItsFileWhileTheNextMakesItsPixels) {
     });
     const auto job = own.exportPhotos(photos(2), {});
     ASSERT_TRUE(host.releaseLoad() && host.releaseLoad());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 20000));
     EXPECT_TRUE(overlapped) << "the second photo's pixels did not wait for the first one's file";
     EXPECT_EQ(job->written().size(), 2u);
 }
@@ -94,12 +95,12 @@ TEST_F(ExportQueueTest, SpareFramesLastFromPhotoToPhotoAndGoWhenTheLastJobEnds) 
     const auto first = own.exportPhotos(photos(1), {});
     const auto second = own.exportPhotos(photos(1, "B_"), {});
     ASSERT_TRUE(host.releaseLoad());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isOver(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return first->isOver(); }, 20000));
     EXPECT_GE(spares::bytes(), kFrame) << "a job still runs: its frames stay for its photos";
     ASSERT_TRUE(host.releaseLoad());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isOver(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return second->isOver(); }, 20000));
     EXPECT_TRUE(foundTheFirstFrame) << "the second job's photo found the first one's frame";
-    EXPECT_TRUE(QTest::qWaitFor([] { return spares::bytes() == 0; }, 20000))
+    EXPECT_TRUE(test::waitFor([] { return spares::bytes() == 0; }, 20000))
         << "still kept after the last job: " << spares::bytes();
 }
 
@@ -268,7 +269,7 @@ TEST_F(ExportQueueTest, SilentJobsAreNeitherListedNorRecordedButHandedOn) {
     EXPECT_EQ(host.usage["export.nimbra"], 2);
     // The window of a later visible job opens after the silent job's would have.
     queue->exportPhotos(photos(1, "V_"), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.shown > 0; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return host.shown > 0; }, 30000));
     EXPECT_EQ(host.shown, 1) << "no window for a silent job";
 }
 
@@ -291,7 +292,7 @@ TEST_F(ExportQueueTest, HistoryKeepsTheNewest300AndForgetsWhatDoesNotDecode) {
     ASSERT_EQ(reloaded.history().size(), 300u);
     reloaded.exportPhotos(photos(1), {});
     host.releaseLoad();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.jobs().empty(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return reloaded.jobs().empty(); }, 10000));
     ASSERT_EQ(reloaded.history().size(), 300u);
     EXPECT_EQ(reloaded.history().front().files.size(), 1u);
     EXPECT_NE(reloaded.history().back().name, "oldest");
@@ -337,7 +338,7 @@ TEST_F(ExportQueueTest, ThePictureAPhotosBackgroundNamesIsInItsExport) {
     host.loaded.insert(photo->id);
     ExportQueue real(host, *defaults);  // the exporter itself renders
     const auto job = real.exportPhotos({photo}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return job->isOver(); }, 30000));
     ASSERT_EQ(job->state(0), State::Done);
     const auto written = jpeg::decodeFile(*job->destinations[0]);
     ASSERT_TRUE(written);
@@ -352,7 +353,7 @@ TEST_F(ExportQueueTest, ThePictureAPhotosBackgroundNamesIsInItsExport) {
     // The picture gone: that photo fails, and nothing is written for it.
     std::filesystem::remove(folder / "studio.jpg");
     const auto again = real.exportPhotos({photo}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isOver(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return again->isOver(); }, 30000));
     EXPECT_EQ(again->state(0), State::Failed);
     EXPECT_FALSE(again->destinations[0]);
 }

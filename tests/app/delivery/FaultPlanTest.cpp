@@ -1,6 +1,7 @@
 // The test service's fault plan: the faults it injects follow from its seed, land on the routes
 // its rules name and nowhere else, and a reply lost after its route ran leaves the route's work.
 #include "LiveShareFixture.h"
+#include "WaitFor.h"
 
 #include <httplib.h>
 
@@ -146,7 +147,7 @@ TEST_F(FaultPlanTest, ManyStallsAtOnceLeaveTheServiceAnsweringOthers) {
                 json{{"items", {{{"uid", "W" + std::to_string(i)}, {"name", "a.jpg"}}}}}.dump(), "application/json");
         });
     // Each stall is logged as it starts: all of them at once means each had a worker of its own.
-    const bool allStalled = QTest::qWaitFor([&] { return log().size() == std::size_t(kStalls); }, kStallMs / 2);
+    const bool allStalled = test::waitFor([&] { return log().size() == std::size_t(kStalls); }, kStallMs / 2);
     EXPECT_TRUE(allStalled) << log().size() << " of " << kStalls << " stalls started";
     httplib::Client other("127.0.0.1", service.port());
     other.set_read_timeout(3, 0);
@@ -189,7 +190,7 @@ TEST_F(FaultPlanTest, ACopyBrokenOffPartwayIsNotStored) {
         ASSERT_EQ(::send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
         ::close(fd);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.requests("PUT", path).empty(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !service.requests("PUT", path).empty(); }, 10000));
     EXPECT_TRUE(blob(album + "/1/v").empty());
 
     // A whole one is.

@@ -1,5 +1,6 @@
 #include "GalleryFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(GalleryPhotosTest, AddressesCarryTheStampAndAPercentEncodedPin) {
     // Loaded as the views load it: no headers, the PIN in the query.
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(*selection.thumbURL("g1", seventh))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return reply->isFinished(); }, 30000));
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     EXPECT_FALSE(QImage::fromData(reply->readAll()).isNull());
 
@@ -147,10 +148,10 @@ TEST_F(GalleryPhotosTest, TheLocalIndexReadsViewCopiesSixAtATimeAndOnce) {
     service.hold("first", "GET", "/v1/g/g1/img/1/v");
     service.hold("second", "GET", "/v1/g/g1/img/7/v");
     auto search = selection.photosWithFaceOf("selfie:A", "g1", false, all);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return faceDownloads("g1").size() == 5; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return faceDownloads("g1").size() == 5; }, 30000));
     EXPECT_EQ(faceDownloads("g1").size(), 5u) << "photos 2-6 came; 7 waits for the first chunk";
     service.release("first");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return faceDownloads("g1").size() == 11; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return faceDownloads("g1").size() == 11; }, 30000));
     EXPECT_EQ(faceDownloads("g1").size(), 11u) << "photos 1 and 8-12; 13 waits for the second chunk";
     service.release("second");
     EXPECT_EQ(wait(std::move(search)), (std::vector<std::int64_t>{5, 9}));

@@ -2,6 +2,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include "WaitFor.h"
 #include "delivery/UploadStatus.h"
 
 #include <gmock/gmock.h>
@@ -394,7 +395,7 @@ TEST_F(GoogleDriveTest, SignInWithPKCEInstallsTokensAndStartsTheQueue) {
         connected = co_await drive.connectAccount(true);
         done = true;
     }(*google, done, connected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return done; }, 10000));
     ASSERT_TRUE(connected) << google->lastError().value_or("");
     EXPECT_EQ(google->account(), "google.user@example.test");
     EXPECT_TRUE(google->photosGranted());

@@ -1,6 +1,7 @@
 #include "GoogleFixture.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 #include <QNetworkReply>
@@ -57,15 +58,14 @@ std::vector<std::filesystem::path> GoogleFixture::makeFiles(int count, std::size
 }
 
 bool GoogleFixture::waitUntilIdle(int milliseconds) {
-    return QTest::qWaitFor([&] { return !google->running(); }, milliseconds);
+    return test::waitFor([&] { return !google->running(); }, milliseconds);
 }
 
 std::string GoogleFixture::content(const std::string& driveID) {
     // The content reply is bytes, not JSON: read it raw.
     QNetworkRequest request(QUrl(QString::fromStdString(service.baseURL() + "/test/drive/" + driveID + "/content")));
     QNetworkReply* reply = API::network().get(request);
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 30000))
-        ADD_FAILURE() << "no content reply for " << driveID;
+    if (!test::waitFor([&] { return reply->isFinished(); }, 30000)) ADD_FAILURE() << "no content reply for " << driveID;
     const QByteArray body = reply->readAll();
     reply->deleteLater();
     return body.toStdString();

@@ -5,6 +5,7 @@
 #include "../library/ChildProcess.h"
 #include "LiveShareFixture.h"
 
+#include "WaitFor.h"
 #include "delivery/WebCopies.h"
 #include "util/FileIO.h"
 
@@ -31,7 +32,7 @@ protected:
                                                      }});
             queueUnseen(engine);
             engine.setTokenOverride(token);
-            (void)QTest::qWaitFor([] { return false; }, 60000);
+            (void)test::waitFor([] { return false; }, 60000);
             return 3;  // never killed
         });
     }

@@ -4,6 +4,7 @@
 #include "../library/ChildProcess.h"
 #include "LiveShareFixture.h"
 
+#include "WaitFor.h"
 #include "delivery/CloudVideo.h"
 #include "util/FileIO.h"
 
@@ -86,7 +87,7 @@ TEST_F(LiveShareFaultsTest, AFailedQueueWriteIsShownAndRetriedWhileStoredJobsRun
         c.spoil();
         enqueue(photo("after-" + std::to_string(round) + ".jpg"), fresh);
         engine->setTokenOverride(token);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().size() == 1 && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return engine->queue().size() == 1 && engine->running().empty(); }, 30000));
         EXPECT_EQ(engine->queue().front().uid, fresh) << "the stored job went up; the new one waits for the disk";
         ASSERT_TRUE(engine->lastError());
         EXPECT_TRUE(engine->lastError()->starts_with("Không lưu được hàng đợi: ")) << *engine->lastError();
@@ -157,7 +158,7 @@ TEST_F(LiveShareFaultsTest, AJobForAnAlbumIdNoPathCanHoldIsDroppedWithAMessage) 
         SCOPED_TRACE(id);
         const std::string uid = "ID-" + std::to_string(n++);
         engine->enqueue(photo(uid + ".jpg"), uid + ".jpg", uid, id, {});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().empty() && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return engine->queue().empty() && engine->running().empty(); }, 30000));
         EXPECT_EQ(dropped.size(), n);
         ASSERT_TRUE(engine->lastError());
         EXPECT_EQ(*engine->lastError(),
@@ -194,7 +195,7 @@ TEST_F(LiveShareFaultsTest, AVideoPartLayoutOutsideTheBoundsIsRefusedBeforeAnyPa
         service.script("POST", "/v1/gallery/" + album + "/add", 200, added.dump());
         if (engine->queue().empty()) enqueue(file, "V1");
         else engine->retry();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 60000));
+        ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 60000));
         EXPECT_TRUE(service.requests("POST", "/v1/gallery/" + album + "/vparts").empty());
         EXPECT_EQ(engine->pending(album), 1) << "the video stays queued";
     }
@@ -214,7 +215,7 @@ TEST_F(LiveShareFaultsTest, ATokenWithCharactersNoTokenHasSendsNothing) {
         clock.waits.clear();
         engine->setTokenOverride(std::string(bad));
         engine->retry();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
         EXPECT_EQ(engine->lastError(), "Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh");
         EXPECT_TRUE(service.requests("POST", "/v1/gallery/" + album + "/add").empty());
     }

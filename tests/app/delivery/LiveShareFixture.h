@@ -2,6 +2,7 @@
 
 #include "../service/ServiceFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "delivery/LiveShare.h"
 #include "io/Jpeg.h"
 
@@ -93,7 +94,7 @@ protected:
 
     // Until nothing runs and the queue is empty, or it waits for a back-off or a blocked album.
     bool settle(int timeoutMs = 30000) {
-        return QTest::qWaitFor(
+        return test::waitFor(
             [&] {
                 if (!engine->running().empty()) return false;
                 if (engine->queue().empty() || engine->waiting()) return true;

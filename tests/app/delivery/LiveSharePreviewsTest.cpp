@@ -3,6 +3,7 @@
 #include "GalleryFixture.h"
 #include "LiveShareFixture.h"
 
+#include "WaitFor.h"
 #include "delivery/ClientSelection.h"
 #include "service/Studio.h"
 
@@ -77,7 +78,7 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
             progress.emplace_back(entry->second.done, entry->second.total);
     });
     engine->makePreviews(album, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return !engine->passRunning(album); }, 60000));
     EXPECT_THAT(progress, ElementsAre(std::pair{0, 13}, std::pair{6, 13}, std::pair{12, 13}, std::pair{13, 13}));
     const nlohmann::json done = stored(album)["wmdone"];
     std::vector<std::size_t> sizes;
@@ -101,14 +102,14 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
 
     // Everything marked: a later pass sends nothing.
     engine->makePreviews(album, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 2 && !engine->passRunning(album); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return galleryReads() == 2 && !engine->passRunning(album); }, 30000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/wm").size(), 3u);
 }
 
 TEST_F(LiveSharePreviewsTest, APhotoSentToAnAlbumWithGuestFeaturesTakesItsFaceDataThenItsPreviewAtOnce) {
     enqueue(photo("IMG_1.jpg", 640, 480), "P1");
     ASSERT_TRUE(settle(120000));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] {
             const auto all = items();
             return all.size() == 1 && all[0].value("wm", 0) == 1 && all[0].value("fx", 0) == 1;
@@ -129,7 +130,7 @@ TEST_F(LiveSharePreviewsTest, APhotoSentToAnAlbumWithGuestFeaturesTakesItsFaceDa
 TEST_F(LiveSharePreviewsTest, AnUnforcedPassStartsAtMostEverySixHundredSeconds) {
     fill(1);
     engine->makePreviews(album, true);  // marks the photo, so the passes below only ask
-    ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 1 && !engine->passRunning(album); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return galleryReads() == 1 && !engine->passRunning(album); }, 30000));
     service.clearRequests();
     clock.advance(LiveShare::kPassInterval);
     const struct {
@@ -140,9 +141,9 @@ TEST_F(LiveSharePreviewsTest, AnUnforcedPassStartsAtMostEverySixHundredSeconds) 
     for (const auto& step : steps) {
         clock.advance(step.after);
         engine->makePreviews(album, step.force);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == step.reads; }, 30000)) << step.after;
+        ASSERT_TRUE(test::waitFor([&] { return galleryReads() == step.reads; }, 30000)) << step.after;
         // A gallery with a pass running ignores every call: the next step waits for its end.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !engine->passRunning(album); }, 30000));
     }
 }
 
@@ -153,7 +154,7 @@ TEST_F(LiveSharePreviewsTest, FaceDataGoesInBatchesOfEightAndNotWhileTheModelsAr
     EXPECT_EQ(galleryReads(), 0u);
     faces.isOffered = true;
     engine->indexFaces(album, true);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitFor(
         [&] {
             const auto all = items();
             return std::all_of(all.begin(), all.end(), [](const auto& item) { return item.value("fx", 0) == 1; });
@@ -161,7 +162,7 @@ TEST_F(LiveSharePreviewsTest, FaceDataGoesInBatchesOfEightAndNotWhileTheModelsAr
         60000));
     // The service stores the records before it logs their request: the pass has its last reply,
     // and so the log has the request, once the pass ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return !engine->passRunning(album); }, 30000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/facedata").size(), 2u);
     EXPECT_EQ(items()[0]["face"], QByteArray(128, 1).toBase64().toStdString());
 }

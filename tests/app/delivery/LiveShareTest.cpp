@@ -1,5 +1,6 @@
 #include "LiveShareFixture.h"
 
+#include "WaitFor.h"
 #include "delivery/CloudVideo.h"
 #include "delivery/UploadStatus.h"
 #include "delivery/WebCopies.h"
@@ -28,13 +29,13 @@ TEST_F(LiveShareTest, AStemIsQueuedOnceUnlessChecked) {
     engine->enqueue(first, "IMG_0001.jpg", "A", album, {});
     engine->enqueue(first, "img_0001.JPG", "B", album, {});
     engine->flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return points.size() == 1; }, 5000));
+    ASSERT_TRUE(test::waitFor([&] { return points.size() == 1; }, 5000));
     EXPECT_EQ(engine->queue().size(), 1u);
     EXPECT_FALSE(engine->lastError());
 
     engine->enqueue(first, "img_0001.JPG", "B", album, {.checked = true});
     engine->flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return points.size() == 2; }, 5000));
+    ASSERT_TRUE(test::waitFor([&] { return points.size() == 2; }, 5000));
     EXPECT_EQ(engine->queue().size(), 2u);
     EXPECT_EQ(engine->pending(album), 2);
     EXPECT_EQ(engine->stems().at(album), std::set<std::string>{"IMG_0001"});
@@ -97,7 +98,7 @@ TEST_F(LiveShareTest, FourJobsRunThreeAtOnce) {
         service.hold("h" + std::to_string(i), "PUT", "/storage/" + album + "/" + std::to_string(i) + "/t");
     start();
     for (int i = 1; i <= 4; ++i) enqueue(photo("IMG_" + std::to_string(i) + ".jpg"), "P" + std::to_string(i));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", "/test/held").size() == 3; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return service.call("GET", "/test/held").size() == 3; }, 30000));
     EXPECT_EQ(engine->running().size(), 3u);
     EXPECT_EQ(engine->uploading().size(), 3u);
     EXPECT_EQ(engine->pending(album), 4);
@@ -116,9 +117,9 @@ TEST_F(LiveShareTest, TheQuotaIsTheNewestReportedForTheAccountAndTheStatusCounts
     UploadStatus status;
     engine->publishStatus(status);
     enqueue(photo("IMG_1.jpg"), "P1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", "/test/held").size() == 1; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return service.call("GET", "/test/held").size() == 1; }, 30000));
     enqueue(photo("IMG_2.jpg"), "P2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->queue().size() == 1; }, 30000)) << "the second went up first";
+    ASSERT_TRUE(test::waitFor([&] { return engine->queue().size() == 1; }, 30000)) << "the second went up first";
     EXPECT_EQ(status.state().queued, 1);
     EXPECT_TRUE(status.state().running);
     EXPECT_EQ(status.state().sent, 1);
@@ -168,7 +169,7 @@ TEST_F(LiveShareTest, AGoneAlbumDropsItsJobsAndOnlyTheAppsTemporaryCopies) {
     enqueue(inside1, "T1", true);
     enqueue(inside2, "T2", true);
     enqueue(outside, "O", true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", "/test/held").size() == 3; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return service.call("GET", "/test/held").size() == 3; }, 30000));
     for (const char* name : {"g1", "g2", "g3"}) service.release(name);
     ASSERT_TRUE(settle());
     EXPECT_TRUE(engine->queue().empty());
@@ -192,7 +193,7 @@ TEST_F(LiveShareTest, FailuresBackOffTwoToSixtySecondsAndRetryAfterIsALowerBound
     enqueue(photo("A.jpg"), "PA");
     for (int failure = 1; failure <= 7; ++failure) {
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return int(clock.waits.size()) == failure && engine->running().empty(); }, 30000));
+            test::waitFor([&] { return int(clock.waits.size()) == failure && engine->running().empty(); }, 30000));
         EXPECT_EQ(engine->lastError(), "Mất kết nối — 1 ảnh đang chờ, tự thử lại");
         clock.advance(clock.waits.back() - 0.5);
         EXPECT_TRUE(engine->running().empty()) << "nothing starts before the back-off ends";
@@ -210,7 +211,7 @@ TEST_F(LiveShareTest, FailuresBackOffTwoToSixtySecondsAndRetryAfterIsALowerBound
                   {"body", R"({"message":"bận"})"},
                   {"headers", {{"Retry-After", "120"}}}});
     enqueue(photo("B.jpg"), "PB");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 8 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 8 && engine->running().empty(); }, 30000));
     EXPECT_EQ(clock.waits.back(), 120);
 }
 
@@ -218,7 +219,7 @@ TEST_F(LiveShareTest, AnExpiredSessionKeepsTheJobAndBacksOff) {
     service.script("POST", "/v1/gallery/" + album + "/add", 401, R"({"error":"unauthorized"})");
     start();
     enqueue(photo("A.jpg"), "PA");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     EXPECT_EQ(engine->lastError(), "Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh");
     EXPECT_EQ(engine->pending(album), 1);
     clock.advance(2);
@@ -252,7 +253,7 @@ TEST_F(LiveShareTest, AnAttemptAfterAFailedOneTakesTheCopiesOfAnUnchangedFileAnd
         service.script("POST", "/v1/gallery/" + album + "/add", 500, R"({"message":"x"})", upload::ReplyPace::kTries);
     };
     const auto failed = [&](std::size_t attempts) {
-        return QTest::qWaitFor([&] { return clock.waits.size() == attempts && engine->running().empty(); }, 30000);
+        return test::waitFor([&] { return clock.waits.size() == attempts && engine->running().empty(); }, 30000);
     };
 
     // Other bytes of the same size and time once the first attempt made its copies: only the copies
@@ -289,7 +290,7 @@ TEST_F(LiveShareTest, AnAddressThatIsNotHttpsOrLoopbackHttpIsNeverPut) {
                    R"({"photos":[{"i":1,"ready":false,"t":"file:///tmp/velmora-x","v":"qrc:/x"}]})");
     start();
     enqueue(photo("A.jpg"), "PA");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     for (const auto& request : service.requests()) EXPECT_NE(request["method"], "PUT");
     EXPECT_FALSE(std::filesystem::exists("/tmp/velmora-x"));
     EXPECT_EQ(engine->pending(album), 1);
@@ -321,7 +322,7 @@ TEST_F(LiveShareTest, JobsOfAnotherAccountWait) {
     state.stems[album] = {"A", "B"};
     ASSERT_TRUE(files::writeAtomically(queueFile(), *encodeQueueFile(state)));
     start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
     ASSERT_EQ(engine->queue().size(), 1u);
     EXPECT_EQ(engine->queue()[0].uid, "P1");
     EXPECT_EQ(engine->sent().at(album), 1);
@@ -343,7 +344,7 @@ TEST_F(LiveShareTest, AVideoGoesInPartsAndAFailedPartIsTheOnlyOneSentAgain) {
     service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/part/3"}, {"afterBytes", 4096}});
     start();
     enqueue(file, "V1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 60000));
+    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 60000));
     EXPECT_TRUE(engine->videoProgress().empty());
     const auto firstParts = service.requests("POST", "/v1/gallery/" + album + "/vparts").size();
     EXPECT_EQ(firstParts, 3u);
@@ -381,8 +382,7 @@ TEST_F(LiveShareTest, PartsTheServiceForgotAfterAResumedStartGoAgainInFull) {
     start();
     enqueue(file, "V1");
     for (std::size_t failures = 1; failures <= 2; ++failures) {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return clock.waits.size() == failures && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == failures && engine->running().empty(); }, 30000));
         clock.advance(clock.waits.back());
     }
     ASSERT_TRUE(settle());
@@ -408,7 +408,7 @@ TEST_F(LiveShareTest, APartWithoutAReceiptReadsAsALostConnection) {
     service.script("PUT", "/storage/" + album + "/1/part/1", 200, "");
     start();
     enqueue(file, "V1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     EXPECT_EQ(engine->lastError(), "Mất kết nối — 1 ảnh đang chờ, tự thử lại");
     EXPECT_EQ(engine->pending(album), 1);
 }

@@ -1,5 +1,6 @@
 // A reply that drips a byte now and then keeps the idle timer happy for ever: only the whole-call
 // deadline ends it.
+#include "WaitFor.h"
 #include "delivery/UploadCalls.h"
 #include "service/Api.h"
 
@@ -68,7 +69,7 @@ TEST(ApiDeadline, EndsACallWhoseReplyNeverFinishes) {
         outgoing.request.setTransferTimeout(c.idleMs);
         std::optional<API::Reply<API::RawReply>> result;
         [[maybe_unused]] auto task = exchangeInto(std::move(outgoing), &result);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000)) << "still waiting for the reply";
+        ASSERT_TRUE(test::waitFor([&] { return result.has_value(); }, 10000)) << "still waiting for the reply";
         ASSERT_FALSE(*result);
         const auto* transport = std::get_if<API::TransportError>(&result->error());
         ASSERT_TRUE(transport);

@@ -1,6 +1,7 @@
 #include "MemoryCredentialStore.h"
 #include "ServiceFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "service/AuthManager.h"
 #include "util/UserDefaults.h"
 
@@ -35,7 +36,7 @@ protected:
             std::move(config), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
             [](const QUrl&) { return false; }});
         watched.refreshed = std::make_unique<QSignalSpy>(watched.auth.get(), &AuthManager::refreshFinished);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return watched->status() != AuthManager::Status::Checking; }, 30000));
+        EXPECT_TRUE(test::waitFor([&] { return watched->status() != AuthManager::Status::Checking; }, 30000));
         return watched;
     }
     WatchedAuth makeAuth() { return makeAuth(config()); }
@@ -49,7 +50,7 @@ protected:
     }
     // Lets the refresh started by the restore land: the last reply decides the account.
     static void settle(const WatchedAuth& watched) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.refreshed->isEmpty(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !watched.refreshed->isEmpty(); }, 30000));
     }
     std::optional<std::string> storedToken() {
         const auto found = credentials->items.find({SessionStore::kService, SessionStore::kTokenItem});
@@ -67,7 +68,7 @@ TEST_F(AuthManagerTest, RestoresAtOnceThenARevokedSessionEnds) {
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn) << "signed in before the refresh answers";
     EXPECT_EQ(auth->sessionToken(), token);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, 30000));
     EXPECT_EQ(auth->errorMessage(), "expired") << "the server's bare message";
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
@@ -84,7 +85,7 @@ TEST_F(AuthManagerTest, ReadsTheCredentialStoreOnceWithoutBlockingTheStart) {
     auth.refreshed = std::make_unique<QSignalSpy>(auth.auth.get(), &AuthManager::refreshFinished);
     EXPECT_EQ(auth->status(), AuthManager::Status::Checking) << "construction returns before the store answers";
     EXPECT_EQ(auth->sessionToken(), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 30000));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(auth->sessionToken(), token);
     settle(auth);
     EXPECT_EQ(std::count(credentials->calls.begin(), credentials->calls.end(), "read"), 1);
@@ -108,7 +109,7 @@ TEST_F(AuthManagerTest, SigningOutWhileTheStoreIsReadStaysSignedOut) {
         [](const QUrl&) { return false; }});
     auth->signOut();
     // The read's continuation runs as soon as it answers, before the wait looks again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->calls.size() >= 2; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return credentials->calls.size() >= 2; }, 30000));
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "the late read does not sign back in";
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_TRUE(service.requests("GET", "/v1/me").empty());

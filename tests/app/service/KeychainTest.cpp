@@ -2,6 +2,7 @@
 #include "SecretServiceSession.h"
 #include "ServiceFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "service/AuthManager.h"
 #include "service/KeychainCredentialStore.h"
 #include "util/UserDefaults.h"
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<AuthManager> launch() {
         auto run = std::make_unique<AuthManager>(
             AuthManager::Dependencies{config(), nullptr, &defaults, legacyFile, [](const QUrl&) { return false; }});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return run->status() != AuthManager::Status::Checking; }, 10000));
+        EXPECT_TRUE(test::waitFor([&] { return run->status() != AuthManager::Status::Checking; }, 10000));
         return run;
     }
     static std::optional<std::string> storedToken() {
@@ -82,7 +83,7 @@ TEST_F(KeychainTest, TheSessionTokenSurvivesARestartAndSignOutClearsIt) {
     {
         SessionStore store(std::make_shared<KeychainCredentialStore>(), defaults, legacyFile);
         store.save(token, json::fromJson<Account>(user["user"]).value());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.writing(); }, 10000));
+        ASSERT_TRUE(test::waitFor([&] { return !store.writing(); }, 10000));
         EXPECT_EQ(storedToken(), token);
     }
     EXPECT_FALSE(std::filesystem::exists(legacyFile)) << "the token is never written in the clear";
@@ -95,7 +96,7 @@ TEST_F(KeychainTest, TheSessionTokenSurvivesARestartAndSignOutClearsIt) {
     EXPECT_EQ(service.requests("GET", "/v1/me").at(0)["authorization"], "Bearer " + token);
 
     run->signOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !storedToken(); }, 10000)) << "the removal reaches the store";
+    ASSERT_TRUE(test::waitFor([&] { return !storedToken(); }, 10000)) << "the removal reaches the store";
     EXPECT_EQ(launch()->status(), AuthManager::Status::SignedOut);
 }
 
@@ -108,7 +109,7 @@ TEST_F(KeychainTest, TheLegacyTokenFileIsImportedThenDeleted) {
 
     auto run = launch();
     EXPECT_EQ(run->status(), AuthManager::Status::SignedIn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(legacyFile); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return !std::filesystem::exists(legacyFile); }, 10000));
     EXPECT_EQ(storedToken(), token);
     EXPECT_EQ(launch()->sessionToken(), token) << "the next run reads it from the credential store";
     EXPECT_TRUE(test::waitForNetworkIdle()) << "both runs' refreshes end";

@@ -1,3 +1,4 @@
+#include "WaitFor.h"
 #include "service/LoopbackRedirect.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(LoopbackRedirect, AConnectionThatNeverFinishesItsHeadIsClosed) {
     slow.connectToHost(QHostAddress::LocalHost, quint16(uri.port()));
     ASSERT_TRUE(slow.waitForConnected(5000));
     slow.write("GET /oauth2redirect?state=state-1&code=x HTTP/1.1\r\nHost: 127");  // and nothing more
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; }, 10000));
 
     // The listener still waits for its own callback.
     QSignalSpy received(&listener, &LoopbackRedirect::received);

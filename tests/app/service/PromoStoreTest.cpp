@@ -1,4 +1,5 @@
 #include "ServiceFixture.h"
+#include "WaitFor.h"
 #include "service/PromoStore.h"
 #include "util/UserDefaults.h"
 
@@ -101,7 +102,7 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
     EXPECT_EQ(defaults.json(PromoStore::kCacheKey)->size(), 1u);
 
     // Every event sent has its answer, so the service holds all of them: a fourth would be here.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store->eventsUnderWay() == 0; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return store->eventsUnderWay() == 0; }, 30000));
     const auto reported = events();
     ASSERT_EQ(reported.size(), 3u);
     const std::string device = store->device();

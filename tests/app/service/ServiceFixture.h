@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestService.h"
+#include "WaitFor.h"
 #include "service/Api.h"
 #include "service/AppConfig.h"
 
@@ -29,7 +30,7 @@ protected:
 
     // Waits for background requests (events, fire-and-forget refreshes) to reach the service.
     bool waitForRequests(const std::string& method, const std::string& path, std::size_t count) {
-        return QTest::qWaitFor([&] { return service.requests(method, path).size() >= count; }, 30000);
+        return test::waitFor([&] { return service.requests(method, path).size() >= count; }, 30000);
     }
 
     // Whether a request of the process's HTTP session is on its way. Requests start when they

@@ -1,5 +1,6 @@
 #include "MemoryCredentialStore.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "service/SessionStore.h"
 #include "util/UserDefaults.h"
 
@@ -34,7 +35,7 @@ protected:
         return store;
     }
     static void settle(const SessionStore& store) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.writing(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !store.writing(); }, 30000));
     }
     std::optional<std::string> stored() const {
         const auto found = credentials->items.find({SessionStore::kService, SessionStore::kTokenItem});
@@ -104,7 +105,7 @@ TEST_F(SessionStoreTest, AStoreThatOutlivesItsReaderFinishesWithoutIt) {
     credentials->reachable = false;
     store.reset();
     QCoro::waitFor(std::move(loading));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->calls.size() == 2; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return credentials->calls.size() == 2; }, 30000));
     EXPECT_FALSE(told) << "nobody is told once the store is gone";
 }
 

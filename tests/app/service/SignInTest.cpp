@@ -1,6 +1,7 @@
 #include "MemoryCredentialStore.h"
 #include "ServiceFixture.h"
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "service/Api.h"
 #include "service/AuthManager.h"
 #include "util/UserDefaults.h"
@@ -31,7 +32,7 @@ protected:
                                           return opens;
                                       }});
         // The stored session is read in the background; the flows start from its outcome.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 30000));
     }
 
     // A GET the way a browser makes it, following redirects.

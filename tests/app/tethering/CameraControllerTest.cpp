@@ -2,6 +2,7 @@
 #include "tethering/CameraController.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "camera/PtpBytes.h"
 #include "camera/ScriptedUsbLink.h"
 
@@ -114,7 +115,7 @@ protected:
         return texts;
     }
     void TearDown() override { EXPECT_THAT(script->mismatches(), IsEmpty()); }
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
+    bool waitFor(const std::function<bool()>& condition) { return test::waitFor(condition, 30000); }
     // Plugs in a camera whose interface replays the opening exchanges and waits until it is ready.
     std::shared_ptr<BenchCamera> plugReadyCamera(const std::string& name) {
         scriptOpening(*script, deviceInfo(0, "Maker", name));

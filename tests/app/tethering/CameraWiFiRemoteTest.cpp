@@ -1,6 +1,7 @@
 #include "tethering/CameraController.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "camera/LumixWiFiHarness.h"
 #include "camera/PtpipCameraSim.h"
 
@@ -122,7 +123,7 @@ TEST_F(CameraWiFiRemoteTest, AnotherBrandEndsAConnectedRemoteBeforeOpeningPTPIP)
     ASSERT_GE(hub.log().size(), 2u);
     EXPECT_EQ(logLines()[0], std::pair(std::string("Wi-Fi: đã ngắt máy ảnh."), false));
     EXPECT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::connected; }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::connected; }, 30000));
 
     // A remote that is not connected is left as it is.
     hub.dropPTPIP();

@@ -1,6 +1,7 @@
 #include "tethering/CameraController.h"
 
 #include "TestEnvironment.h"
+#include "WaitFor.h"
 #include "camera/PtpipCameraSim.h"
 #include "util/UserDefaults.h"
 
@@ -39,9 +40,7 @@ protected:
         camera.setProperty(0x5001, {0x0002, 55, {}});
         hub.onNewPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };
     }
-    static bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
-        return QTest::qWaitFor(condition, ms);
-    }
+    static bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return test::waitFor(condition, ms); }
     void connectToSim() {
         hub.connectWiFi(" 127.0.0.1 ", "nikon", camera.port());
         ASSERT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);

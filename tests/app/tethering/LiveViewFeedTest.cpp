@@ -1,5 +1,6 @@
 #include "tethering/LiveViewFeed.h"
 
+#include "WaitFor.h"
 #include "io/Jpeg.h"
 
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ protected:
     // Offers a frame and waits until its decode has come back to the main thread.
     void showAndSettle(const std::vector<std::uint8_t>& bytes) {
         feed.show(bytes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !feed.decoding(); }, 30000));
+        ASSERT_TRUE(test::waitFor([&] { return !feed.decoding(); }, 30000));
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(LiveViewFeedTest, FramesAreShownOnlyWhileOnAndOneAtATime) {
     feed.show(frame);
     EXPECT_TRUE(feed.decoding());
     feed.show(greyJpeg(10, 10, 0));  // dropped, not queued
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !feed.decoding(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return !feed.decoding(); }, 30000));
     ASSERT_TRUE(feed.frame());
     EXPECT_EQ(feed.frame()->width, 64);
     EXPECT_EQ(frames.count(), 1);
@@ -56,7 +57,7 @@ TEST_F(LiveViewFeedTest, AResetDropsTheFrameBeingDecoded) {
     feed.reset();
     EXPECT_FALSE(feed.on());
     feed.setOn(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !feed.decoding(); }, 30000));
+    ASSERT_TRUE(test::waitFor([&] { return !feed.decoding(); }, 30000));
     EXPECT_FALSE(feed.frame()) << "it belonged to the run before";
     EXPECT_EQ(feed.problem(), QString("busy"));
     EXPECT_EQ(feed.fps(), 0);
