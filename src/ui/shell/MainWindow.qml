@@ -220,7 +220,7 @@ ApplicationWindow {
         id: nimbraScreen
         NimbraManager {
             library: window.library
-            style: NimbraManagerState.Screen
+            style: NimbraManagerState.Style.Screen
             accountButton: accountButtonComponent
         }
     }
