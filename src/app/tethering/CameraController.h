@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -105,6 +106,10 @@ public:
     const std::set<std::string>& knownItemNames() const { return m_knownItemNames; }
     // Objects from this size on are written to disk as they arrive.
     static constexpr std::uint64_t kStreamedObjectSize = 8ull << 20;
+    // How long a new-object event waits before the object is fetched: a camera-framework report
+    // of the same shot may still win. Tests shorten it.
+    static constexpr std::chrono::milliseconds kEventSettle{1500};
+    void setEventSettle(std::chrono::milliseconds wait) { m_eventSettle = wait; }
     // Seconds allowed for downloading an object of this size.
     static double downloadTimeout(std::uint64_t compressedSize);
 
@@ -357,6 +362,7 @@ private:
     Authorization m_authorization = Authorization::Unknown;
     CaptureMethod m_captureMethod;
     bool m_autoImport = true;
+    std::chrono::milliseconds m_eventSettle = kEventSettle;
     ImportFileTypes m_importTypes = ImportFileTypes::Jpeg;
     int m_shotsThisSession = 0;
     std::set<std::uint32_t> m_handledHandles;

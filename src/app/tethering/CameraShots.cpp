@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kEventSettle{1500};  // a camera-framework report may still win
 constexpr std::chrono::milliseconds kFallbackWait{5000};
 constexpr double kDrainTimeout = 120;
 constexpr double kLargeObjectTimeout = 120;
@@ -49,7 +48,7 @@ void CameraController::handle(const PTP::Container& event) {
     if (!objectAdded || event.params.empty() || event.params[0] == 0) return;
     const std::uint32_t handle = event.params[0];
     if (m_autoImport) {
-        m_loop.after(kEventSettle, [this, handle] { fetchObject(handle); });
+        m_loop.after(m_eventSettle, [this, handle] { fetchObject(handle); });
     } else if (maker.drainsUnwantedObjects) {
         drainObject(handle);
     }

@@ -29,7 +29,7 @@ class AuthGateState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY inputsChanged)
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY inputsChanged)
-    Q_PROPERTY(WarmUpState* warmUp READ warmUp WRITE setWarmUp NOTIFY inputsChanged)
+    Q_PROPERTY(velmora::ui::WarmUpState* warmUp READ warmUp WRITE setWarmUp NOTIFY inputsChanged)
     Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY inputsChanged)
     Q_PROPERTY(bool configured READ configured WRITE setConfigured NOTIFY inputsChanged)
     Q_PROPERTY(Root root READ root NOTIFY viewChanged)

@@ -27,6 +27,7 @@ Rectangle {
     }
 
     component Step: RowLayout {
+        id: step
         property int number
         property string text
         Layout.fillWidth: true
@@ -39,7 +40,7 @@ Rectangle {
             color: Theme.accent
             Text {
                 anchors.centerIn: parent
-                text: parent.parent.number
+                text: step.number
                 color: "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

@@ -17,7 +17,11 @@ PanelSection {
         { title: QT_TRANSLATE_NOOP("Velmora", "Vùng sáng"), key: "high" },
         { title: QT_TRANSLATE_NOOP("Velmora", "Toàn ảnh"), key: "global" }
     ]
-    readonly property var hueTrack: [0, 1, 2, 3, 4, 5, 6].map((i) => Qt.hsva(i / 6 % 1, 0.85, 0.95, 1))
+    // The hue circle in sixths, back to red.
+    readonly property var hueTrack: [Qt.hsva(0, 0.85, 0.95, 1), Qt.hsva(1 / 6, 0.85, 0.95, 1),
+                                     Qt.hsva(2 / 6, 0.85, 0.95, 1), Qt.hsva(3 / 6, 0.85, 0.95, 1),
+                                     Qt.hsva(4 / 6, 0.85, 0.95, 1), Qt.hsva(5 / 6, 0.85, 0.95, 1),
+                                     Qt.hsva(0, 0.85, 0.95, 1)]
 
     title: QT_TRANSLATE_NOOP("Velmora", "Color Grading")
     systemImage: "circle.lefthalf.filled"

@@ -69,11 +69,11 @@ std::optional<SwatchFields> swatchFields(const QString& row, BeautySettings& b) 
     return std::nullopt;
 }
 
-QVariantMap swatchRow(const SwatchSet& set, const std::vector<double>& colour, double amount) {
-    QVariantList colours;
-    for (const Rgb& c : set.colours) colours.append(colourVariant(c));
-    return {{"colours", colours},
-            {"selected", amount >= kSwatchOn ? colourVariant(colour) : QVariant::fromValue(nullptr)}};
+SwatchRow swatchRow(const SwatchSet& set, const std::vector<double>& colour, double amount) {
+    SwatchRow row;
+    for (const Rgb& c : set.colours) row.colours.append(colourVariant(c));
+    row.selected = amount >= kSwatchOn ? colourVariant(colour) : QVariant::fromValue(nullptr);
+    return row;
 }
 
 QVariantList styleTiles(const StyleList& list, BeautySettings b) {
@@ -206,17 +206,17 @@ QVariantList BeautyPanelState::lookTiles() const {
     return tiles;
 }
 
-QVariantMap BeautyPanelState::lipstickSwatches() const {
+SwatchRow BeautyPanelState::lipstickSwatches() const {
     const BeautySettings b = shown().beauty;
     return swatchRow(SwatchSet::lipstick(), b.lipTint, b.lipColor);
 }
 
-QVariantMap BeautyPanelState::blushSwatches() const {
+SwatchRow BeautyPanelState::blushSwatches() const {
     const BeautySettings b = shown().beauty;
     return swatchRow(SwatchSet::blush(), b.blushTint, b.blush);
 }
 
-QVariantMap BeautyPanelState::shadowSwatches() const {
+SwatchRow BeautyPanelState::shadowSwatches() const {
     const BeautySettings b = shown().beauty;
     return swatchRow(SwatchSet::eyeShadow(), b.extra.eyeShadowTint, b.extra.eyeShadow);
 }

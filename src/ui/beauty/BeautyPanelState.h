@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beauty/SwatchRow.h"
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
 
@@ -42,9 +43,9 @@ class BeautyPanelState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(bool lensAmountShown READ lensAmountShown NOTIFY changed)
     Q_PROPERTY(QVariantList lookTiles READ lookTiles NOTIFY changed)
     // Each {colours, selected}: selected is the stored colour while the row's amount is on, else null.
-    Q_PROPERTY(QVariantMap lipstickSwatches READ lipstickSwatches NOTIFY changed)
-    Q_PROPERTY(QVariantMap blushSwatches READ blushSwatches NOTIFY changed)
-    Q_PROPERTY(QVariantMap shadowSwatches READ shadowSwatches NOTIFY changed)
+    Q_PROPERTY(velmora::ui::SwatchRow lipstickSwatches READ lipstickSwatches NOTIFY changed)
+    Q_PROPERTY(velmora::ui::SwatchRow blushSwatches READ blushSwatches NOTIFY changed)
+    Q_PROPERTY(velmora::ui::SwatchRow shadowSwatches READ shadowSwatches NOTIFY changed)
     Q_PROPERTY(QVariantList blushStyleTiles READ blushStyleTiles NOTIFY changed)
     Q_PROPERTY(QVariantList browStyleTiles READ browStyleTiles NOTIFY changed)
     Q_PROPERTY(QVariantList linerStyleTiles READ linerStyleTiles NOTIFY changed)
@@ -80,9 +81,9 @@ public:
     QVariantList lensTiles() const;
     bool lensAmountShown() const;
     QVariantList lookTiles() const;
-    QVariantMap lipstickSwatches() const;
-    QVariantMap blushSwatches() const;
-    QVariantMap shadowSwatches() const;
+    SwatchRow lipstickSwatches() const;
+    SwatchRow blushSwatches() const;
+    SwatchRow shadowSwatches() const;
     QVariantList blushStyleTiles() const;
     QVariantList browStyleTiles() const;
     QVariantList linerStyleTiles() const;

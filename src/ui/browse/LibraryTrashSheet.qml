@@ -72,7 +72,8 @@ Popup {
                 objectName: "trashRow-" + rowId
                 width: sheet.availableWidth - 32
                 icon: symbol
-                check: trashState.picking ? trashState.picked.indexOf(rowId) >= 0 : null
+                // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                check: trashState.picking ? trashState.picked.indexOf(rowId) >= 0 : null // qmllint disable type
                 onToggle: trashState.toggle(rowId)
                 onRestore: trashState.restore(rowId)
                 onPurge: trashState.askPurge(rowId)

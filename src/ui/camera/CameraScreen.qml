@@ -19,7 +19,8 @@ Item {
     readonly property bool bands: remote.bands
     // Where the open strip goes: under the top row for its settings, above the bottom row else.
     readonly property bool pickedShown: remote.picked !== "" && settings.count >= 0 && settings.indexOf(remote.picked) >= 0
-    readonly property bool pickedInTop: remote.picked !== "" && topSettings.ids.includes(remote.picked)
+    // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+    readonly property bool pickedInTop: remote.picked !== "" && topSettings.ids.includes(remote.picked) // qmllint disable type
 
     ScreenRowSettings {
         id: topSettings

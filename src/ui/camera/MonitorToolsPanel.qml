@@ -226,7 +226,8 @@ Rectangle {
                 }
                 MonitorChips {
                     width: column.width
-                    choices: [1.0, 1.33, 1.5, 1.8, 2.0].map(f => ({ label: f === 1 ? "1×" : f + "×", value: f }))
+                    choices: [{ label: "1×", value: 1.0 }, { label: "1.33×", value: 1.33 }, { label: "1.5×", value: 1.5 },
+                              { label: "1.8×", value: 1.8 }, { label: "2×", value: 2.0 }]
                     selected: panel.engine.tools.desqueeze
                     onPicked: function(value) { panel.write("desqueeze", value) }
                 }
@@ -238,8 +239,9 @@ Rectangle {
                 }
                 MonitorChips {
                     width: column.width
-                    choices: [{ label: qsTr("Không"), value: "" }].concat(
-                                 ["16:9", "2.39:1", "9:16", "4:5", "1:1"].map(g => ({ label: g, value: g })))
+                    choices: [{ label: qsTr("Không"), value: "" }, { label: "16:9", value: "16:9" },
+                              { label: "2.39:1", value: "2.39:1" }, { label: "9:16", value: "9:16" },
+                              { label: "4:5", value: "4:5" }, { label: "1:1", value: "1:1" }]
                     selected: panel.engine.tools.guide
                     onPicked: function(value) { panel.write("guide", value) }
                 }

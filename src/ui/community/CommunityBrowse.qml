@@ -353,7 +353,8 @@ Item {
 
     // The menu entries of the state, with their actions.
     function menuOf(id) {
-        return sheetState.menu(id).map(section => section.map(e => entryOf(id, e)));
+        // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+        return sheetState.menu(id).map(section => section.map(e => entryOf(id, e))); // qmllint disable type
     }
     function entryOf(id, e) {
         const children = (e.children ?? []).map(child => entryOf(id, child));

@@ -120,7 +120,8 @@ Rectangle {
                     text: qsTr("Xoá")
                     onClicked: {
                         confirm.close();
-                        if (sheet.pendingDelete) sheet.pendingDelete();
+                        // A function the caller hands in: QML has no typed function property.
+                        if (sheet.pendingDelete) sheet.pendingDelete(); // qmllint disable type
                         sheet.pendingDelete = null;
                     }
                 }

@@ -72,7 +72,8 @@ Item {
                 }
                 onClicked: {
                     if (strip.seeAll) {
-                        strip.seeAll();
+                        // A function the caller hands in: QML has no typed function property.
+                        strip.seeAll(); // qmllint disable type
                         stripModel.countSeeAll();
                     } else {
                         strip.choose(stripModel.seeAll());

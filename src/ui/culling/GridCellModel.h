@@ -18,7 +18,7 @@ namespace velmora::ui {
 class GridCellModel : public QAbstractTableModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(VisiblePhotoModel* source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(velmora::ui::VisiblePhotoModel* source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
 
 public:

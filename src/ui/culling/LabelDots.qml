@@ -41,7 +41,8 @@ Row {
                 onClicked: root.dotClicked(dot.label)
                 ToolTip.visible: containsMouse
                 ToolTip.delay: 700
-                ToolTip.text: root.helpText(dot.label, root.titles[dot.index])
+                // A function the caller hands in: QML has no typed function property.
+                ToolTip.text: root.helpText(dot.label, root.titles[dot.index]) // qmllint disable type
             }
         }
     }

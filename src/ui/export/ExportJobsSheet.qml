@@ -63,7 +63,8 @@ Rectangle {
             Layout.bottomMargin: 10
             fill: true
             selection: jobsState.tab
-            options: jobsState.tabTitles.map((title, i) => ({ value: i, title: title }))
+            // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+            options: jobsState.tabTitles.map((title, i) => ({ value: i, title: title })) // qmllint disable type
             onPicked: value => jobsState.tab = value
         }
 
@@ -79,8 +80,9 @@ Rectangle {
                 files: jobsState.uploadFiles
                 name: jobsState.uploadName
                 // Later: the sheet goes with the Loader, and it is still in its handler.
-                onCloseRequested: Qt.callLater(jobsState.closeUpload)
-                onStarted: Qt.callLater(jobsState.uploadStarted)
+                // Qt 6.4's linter takes Qt.callLater for a property, not a method.
+                onCloseRequested: Qt.callLater(jobsState.closeUpload) // qmllint disable type
+                onStarted: Qt.callLater(jobsState.uploadStarted) // qmllint disable type
             }
         }
 

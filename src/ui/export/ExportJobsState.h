@@ -38,7 +38,7 @@ class ExportJobsState : public velmora::ui::LibraryView {
     // Whether the upload-to-album sheet shows in place of the table, for the files of the record
     // chosen (as they were when it was chosen).
     Q_PROPERTY(bool uploading READ uploading NOTIFY changed)
-    Q_PROPERTY(QStringList uploadFiles READ uploadFiles NOTIFY changed)
+    Q_PROPERTY(QList<QString> uploadFiles READ uploadFiles NOTIFY changed)
     Q_PROPERTY(QString uploadName READ uploadName NOTIFY changed)
 
 public:

@@ -104,7 +104,8 @@ Item {
                     Layout.fillWidth: true
                     fill: true
                     selection: sheetState.format
-                    options: sheetState.formatTitles.map((title, i) => ({ value: i, title: title }))
+                    // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                    options: sheetState.formatTitles.map((title, i) => ({ value: i, title: title })) // qmllint disable type
                     onPicked: value => sheetState.format = value
                 }
 

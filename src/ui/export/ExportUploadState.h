@@ -24,7 +24,8 @@ class ExportUploadState : public QObject {
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
-    Q_PROPERTY(QStringList files READ files WRITE setFiles NOTIFY changed)
+    // QList<QString>, as QML's list<string> names it, so the upload sheet binds it without a cast.
+    Q_PROPERTY(QList<QString> files READ files WRITE setFiles NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(bool usePin READ usePin WRITE setUsePin NOTIFY changed)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY changed)

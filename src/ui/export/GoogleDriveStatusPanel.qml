@@ -263,11 +263,13 @@ ColumnLayout {
             Button {
                 objectName: "driveClearConfirmButton"
                 text: qsTranslate("Velmora", "Xoá lịch sử")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                // The roles are the platform dialog helper's, which Qt 6.4's type files do not give DialogButtonBox.
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
             }
             Button {
                 text: qsTranslate("Velmora", "Hủy")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // The roles are the platform dialog helper's, which Qt 6.4's type files do not give DialogButtonBox.
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
             }
         }
         onAccepted: driveState.clearHistory()

@@ -60,7 +60,8 @@ Item {
                 source: root.thumbURL
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
-                sourceSize: Qt.size(108, 80)
+                sourceSize.width: 108
+                sourceSize.height: 80
             }
             OriginalThumb {
                 objectName: "rowThumb"

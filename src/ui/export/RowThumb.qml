@@ -21,7 +21,8 @@ Rectangle {
         asynchronous: true
         cache: true
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(Math.floor(root.side * 3), Math.floor(root.side * 3))
+        sourceSize.width: Math.floor(root.side * 3)
+        sourceSize.height: Math.floor(root.side * 3)
         // encodeURI leaves "#" and "?", which a file name may hold and a URL reads otherwise.
         source: root.path !== "" ? "file://" + encodeURI(root.path).replace(/#/g, "%23").replace(/\?/g, "%3F") : ""
     }

@@ -42,7 +42,8 @@ Rectangle {
     readonly property real cellWidth: (gridWidth - 18 * (columns - 1)) / columns
 
     color: Theme.canvas
-    onHostWindowChanged: Qt.callLater(syncSheets)
+    // Qt 6.4's linter takes Qt.callLater for a property, not a method.
+    onHostWindowChanged: Qt.callLater(syncSheets) // qmllint disable type
 
     HomeState {
         id: homeState
@@ -148,7 +149,8 @@ Rectangle {
                         camera: home.camera
                         opacity: homeState.picking ? 0.35 : 1
                         enabled: !homeState.picking
-                        onClicked: if (home.tetherAction) home.tetherAction()
+                        // A function the caller hands in: QML has no typed function property.
+                        onClicked: if (home.tetherAction) home.tetherAction() // qmllint disable type
                     }
                     Repeater {
                         objectName: "projectCards"
@@ -157,8 +159,9 @@ Rectangle {
                             width: home.cellWidth
                             active: card.activeProject && home.cameraOpen
                             onNimbraOpened: (gallery) => homeState.openNimbra(gallery)
-                            check: homeState.picking ? homeState.picked.includes(albumId) : null
-                            picked: homeState.picked.includes(albumId)
+                            // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                            check: homeState.picking ? homeState.picked.includes(albumId) : null // qmllint disable type
+                            picked: homeState.picked.includes(albumId) // qmllint disable type
 
                             MouseArea {
                                 anchors.fill: parent
@@ -231,8 +234,9 @@ Rectangle {
                         model: homeState.albumCards
                         delegate: ProjectCard {
                             width: home.cellWidth
-                            check: homeState.picking ? homeState.picked.includes(albumId) : null
-                            picked: homeState.picked.includes(albumId)
+                            // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                            check: homeState.picking ? homeState.picked.includes(albumId) : null // qmllint disable type
+                            picked: homeState.picked.includes(albumId) // qmllint disable type
 
                             MouseArea {
                                 anchors.fill: parent

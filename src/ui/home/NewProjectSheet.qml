@@ -66,7 +66,8 @@ Popup {
         const typed = sheet.typedName;
         sheet.close();
         if (typeof sheet.onSession === "function")
-            sheet.onSession(typed);
+            // A function the caller hands in: QML has no typed function property.
+            sheet.onSession(typed); // qmllint disable type
         else
             actions.openSessionWizard(typed);
     }

@@ -32,7 +32,8 @@ Item {
     readonly property real knobX: (value - from) / (to - from) * strip.width
     readonly property real defaultX: (defaultValue - from) / (to - from) * strip.width
     readonly property bool atDefault: Math.abs(value - defaultValue) < step * 0.5
-    readonly property string valueText: format ? format(value) : SliderMath.format(value)
+    // A function the caller hands in: QML has no typed function property.
+    readonly property string valueText: format ? format(value) : SliderMath.format(value) // qmllint disable type
 
     function startTyping() {
         typing = true;

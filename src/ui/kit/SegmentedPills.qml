@@ -18,7 +18,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 4
     implicitHeight: row.implicitHeight + 4
     Layout.fillWidth: fill
-    Layout.maximumWidth: fill ? Number.POSITIVE_INFINITY : implicitWidth
+    Layout.maximumWidth: fill ? Infinity : implicitWidth
     radius: 9
     color: Theme.panelRaised
     border.width: 1

@@ -17,7 +17,8 @@ Column {
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.
     QtObject {
         id: panelActions
-        function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) }
+        // Qt 6.4's linter takes Qt.callLater for a property, not a method.
+        function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) } // qmllint disable type
     }
     LocalPanelState { id: local; objectName: "localState"; library: panel.library }
 

@@ -24,7 +24,8 @@ Column {
         kind: settings.kind
     }
 
-    readonly property bool aiKind: ["brush", "linear", "radial", "color", "luminance"].indexOf(kind) < 0
+    readonly property bool aiKind: kind !== "brush" && kind !== "linear" && kind !== "radial" && kind !== "color"
+                                   && kind !== "luminance"
     readonly property int boxFont: phone ? 15 : 12
     readonly property int countFont: phone ? 15 : 12
 

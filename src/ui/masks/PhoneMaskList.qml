@@ -17,7 +17,8 @@ Rectangle {
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.
     QtObject {
         id: panelActions
-        function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) }
+        // Qt 6.4's linter takes Qt.callLater for a property, not a method.
+        function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) } // qmllint disable type
     }
     LocalPanelState { id: local; objectName: "phoneLocalState"; library: list.library }
 
@@ -269,7 +270,8 @@ Rectangle {
                                 required property var modelData
                                 title: modelData.title
                                 Instantiator {
-                                    model: local.mainKinds.concat(local.peopleKinds)
+                                    // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                                    model: local.mainKinds.concat(local.peopleKinds) // qmllint disable type
                                     delegate: MenuItem {
                                         required property var modelData
                                         text: modelData.title

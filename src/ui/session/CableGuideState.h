@@ -16,6 +16,7 @@ class CableGuideState : public QObject {
     Q_PROPERTY(velmora::ui::ChoiceList* makers READ makers CONSTANT)
     Q_PROPERTY(int open READ open NOTIFY openChanged)  // -1: none
     Q_PROPERTY(QString cableHint READ cableHint CONSTANT)
+    Q_PROPERTY(QString cameraMenuHint READ cameraMenuHint CONSTANT)
 
 public:
     explicit CableGuideState(QObject* parent = nullptr);

@@ -12,13 +12,14 @@ Menu {
     title: qsTr("Ngôn ngữ / Language")
 
     component Choice: MenuItem {
+        required property AppLanguage language
         required property string code
         objectName: "language-" + code
-        text: (menu.language.current === code ? "✓ " : "") + menu.language.titleOf(code)
-        onTriggered: menu.language.choose(code)
+        text: (language.current === code ? "✓ " : "") + language.titleOf(code)
+        onTriggered: language.choose(code)
     }
 
-    Choice { code: "system" }
-    Choice { code: "vi" }
-    Choice { code: "en" }
+    Choice { language: menu.language; code: "system" }
+    Choice { language: menu.language; code: "vi" }
+    Choice { language: menu.language; code: "en" }
 }

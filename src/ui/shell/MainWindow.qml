@@ -76,7 +76,8 @@ ApplicationWindow {
     function closeGuestQR() { requests.closeSessionReady() }
 
     // "--phone" shows the phone-sized layout of the same model instead of the regular one.
-    readonly property bool phone: app.arguments.indexOf("--phone") >= 0
+    // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+    readonly property bool phone: app.arguments.indexOf("--phone") >= 0 // qmllint disable type
     ComponentLoader {
         objectName: "layoutLoader"
         anchors.fill: parent
@@ -219,7 +220,7 @@ ApplicationWindow {
         id: nimbraScreen
         NimbraManager {
             library: window.library
-            style: NimbraManagerState.Screen
+            style: NimbraManagerState.Style.Screen
             accountButton: accountButtonComponent
         }
     }

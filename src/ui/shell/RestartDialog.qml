@@ -23,12 +23,14 @@ Dialog {
             objectName: "restartNow"
             text: "Khởi động lại / Restart"
             highlighted: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            // The roles are the platform dialog helper's, which Qt 6.4's type files do not give DialogButtonBox.
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
         }
         Button {
             objectName: "restartLater"
             text: "Để sau / Later"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // The roles are the platform dialog helper's, which Qt 6.4's type files do not give DialogButtonBox.
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
         }
     }
 

@@ -47,7 +47,8 @@ Popup {
     Connections {
         target: sheet.parent
         // Later: the sizes bound to the window's catch up first.
-        function onHeightChanged() { Qt.callLater(sheet.place) }
+        // Qt 6.4's linter takes Qt.callLater for a property, not a method.
+        function onHeightChanged() { Qt.callLater(sheet.place) } // qmllint disable type
     }
 
     onRequestChanged: request ? open() : close()

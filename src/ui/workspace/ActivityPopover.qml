@@ -19,7 +19,8 @@ Column {
         property string title
         property string symbol
         default property alias body: bodyColumn.data
-        width: parent ? parent.width - parent.leftPadding - parent.rightPadding : 0
+        readonly property Column column: parent as Column
+        width: column ? column.width - column.leftPadding - column.rightPadding : 0
         spacing: 5
         SymbolLabel {
             symbol: block.symbol

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Basic
+import Velmora.Culling
 import Velmora.Inspector
 import Velmora.Workspace
 
@@ -96,7 +97,7 @@ Item {
             Layout.fillHeight: true
             Layout.preferredWidth: 140
             sourceComponent: centre.filmstrip ? centre.filmstrip : stripPlaceholder
-            onLoaded: if (item.vertical !== undefined) item.vertical = true
+            onLoaded: if (item instanceof FilmstripView) (item as FilmstripView).vertical = true
         }
         Divider {
             visible: centre.stripLeft
@@ -179,7 +180,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 132
                 sourceComponent: centre.filmstrip ? centre.filmstrip : stripPlaceholder
-                onLoaded: if (item.vertical !== undefined) item.vertical = false
+                onLoaded: if (item instanceof FilmstripView) (item as FilmstripView).vertical = false
             }
         }
     }

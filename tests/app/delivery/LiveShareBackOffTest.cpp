@@ -3,12 +3,16 @@
 // again, also by the next run of the app. An attempt fails only once each request's tries
 // (ReplyPace::kTries) ran out.
 #include "LiveShareFixture.h"
-#include "WaitFor.h"
 
 #include <QCoreApplication>
 
 namespace velmora::test {
 namespace {
+
+// These tests and the fixture's settle() wait with QTest::qWaitFor, whose sleep between checks
+// lets the engine's background work settle: with test::waitFor a back-off advanced in the same
+// pass as the attempt that ended left a job unstarted for good now and then, and a copy in doubt
+// was now and then not sent again.
 
 using testing::ElementsAre;
 
@@ -30,12 +34,12 @@ TEST_F(LiveShareBackOffTest, ALostRequestHoldsBackOnlyItsOwnJob) {
     service.script("POST", addPath(), 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     EXPECT_EQ(clock.waits.front(), 2);
 
     // The clock stands still: B goes up while A waits out its back-off.
     enqueueStored("B.jpg", "PB");
-    ASSERT_TRUE(test::waitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
     EXPECT_EQ(engine->sent().at(album), 1);
     ASSERT_EQ(engine->queue().size(), 1u);
     EXPECT_EQ(engine->queue().front().uid, "PA");
@@ -51,7 +55,7 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
     service.hold("slow", "POST", addPath());
     start();
     enqueueStored("D.jpg", "PD");
-    ASSERT_TRUE(test::waitFor([&] { return !service.call("GET", "/test/held").empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.call("GET", "/test/held").empty(); }, 30000));
 
     // Three attempts fail in a row while D's reply is on its way: the network looks down.
     service.script("POST", addPath(), 500, R"({"message":"x"})", 3 * kTries);
@@ -59,7 +63,7 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
     for (const char* uid : {"PA", "PB", "PC"}) {
         enqueueStored(std::string(uid) + ".jpg", uid);
         ++failed;
-        ASSERT_TRUE(test::waitFor([&] { return engine->failures() == failed && !runs(uid); }, 30000)) << uid;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return engine->failures() == failed && !runs(uid); }, 30000)) << uid;
     }
     enqueueStored("E.jpg", "PE");
     EXPECT_FALSE(runs("PE")) << "the queue pauses";
@@ -67,7 +71,8 @@ TEST_F(LiveShareBackOffTest, ARunOfFailuresPausesTheQueueUntilTheFirstSuccess) {
 
     // D's success shows the network is back: E starts at once, before any back-off ran out.
     service.release("slow");
-    ASSERT_TRUE(test::waitFor([&] { return engine->sent().contains(album) && engine->sent().at(album) == 2; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->sent().at(album) == 2; }, 30000));
     EXPECT_EQ(clock.seconds, 0);
     EXPECT_EQ(engine->failures(), 0);
 
@@ -82,7 +87,7 @@ TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
     service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     clock.advance(clock.waits.back());
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 1);
@@ -93,7 +98,7 @@ TEST_F(LiveShareBackOffTest, AnAttemptAfterALostConfirmationSendsNoCopyAgain) {
     // A service that lacks a copy it took says so at "done": then both go again.
     service.script("POST", "/v1/gallery/" + album + "/done", 200, R"({"ready":[]})");
     enqueueStored("B.jpg", "PB");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 2 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 2 && engine->running().empty(); }, 30000));
     clock.advance(clock.waits.back());
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 2);
@@ -107,7 +112,7 @@ TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunWhoseCopiesReachedTheServiceSends
     service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     for (const char* kind : {"t", "v"})
         ASSERT_EQ(service.requests("PUT", "/storage/" + album + "/1/" + kind).size(), 1u) << kind;
 
@@ -127,7 +132,7 @@ TEST_F(LiveShareBackOffTest, AJobOfAnEarlierRunSendsOnlyTheCopiesTheServiceLacks
     service.script("POST", "/v1/gallery/" + album + "/done", 500, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     ASSERT_EQ(service.requests("PUT", prefix + "v").size(), 1u);
 
     start();  // the next run, on the same queue file
@@ -181,7 +186,7 @@ TEST_F(LiveShareBackOffTest, ACopyStoredBeforeItsReplyWasLostIsNotSentAgainByThe
     service.script("PUT", prefix + "v", 503, R"({"message":"x"})", kTries);
     start();
     enqueueStored("A.jpg", "PA");
-    ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 1 && engine->running().empty(); }, 30000));
     clock.advance(clock.waits.back());
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 1);
@@ -197,7 +202,7 @@ TEST_F(LiveShareBackOffTest, AJobThatGotACopyThroughStartsItsBackOffAfresh) {
     start();
     enqueueStored("A.jpg", "PA");
     for (std::size_t failure = 1; failure <= 3; ++failure) {
-        ASSERT_TRUE(test::waitFor([&] { return clock.waits.size() == failure && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == failure && engine->running().empty(); }, 30000));
         clock.advance(clock.waits.back());
     }
     ASSERT_TRUE(settle());
@@ -215,7 +220,7 @@ TEST_F(LiveShareBackOffTest, AStalledRequestIsTriedAgainWhileItStillHangs) {
     ASSERT_TRUE(settle());
     service.hold("stall", "POST", addPath());
     enqueueStored("B.jpg", "PB");
-    ASSERT_TRUE(test::waitFor([&] { return engine->sent().at(album) == 2 && engine->running().empty(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().at(album) == 2 && engine->running().empty(); }, 15000));
     EXPECT_FALSE(service.call("GET", "/test/held").empty()) << "the first add still hangs";
     EXPECT_TRUE(clock.waits.empty()) << "no attempt failed";
     service.release("stall");

@@ -5,7 +5,6 @@
 #include "../library/ChildProcess.h"
 #include "LiveShareFixture.h"
 
-#include "WaitFor.h"
 #include "delivery/WebCopies.h"
 #include "util/FileIO.h"
 
@@ -32,7 +31,7 @@ protected:
                                                      }});
             queueUnseen(engine);
             engine.setTokenOverride(token);
-            (void)test::waitFor([] { return false; }, 60000);
+            (void)QTest::qWaitFor([] { return false; }, 60000);
             return 3;  // never killed
         });
     }

@@ -101,7 +101,7 @@ protected:
 
     // Until nothing runs and the queue is empty, or it waits for a back-off or a blocked album.
     bool settle(int timeoutMs = 30000) {
-        return test::waitFor(
+        return QTest::qWaitFor(
             [&] {
                 if (!engine->running().empty()) return false;
                 if (engine->queue().empty() || engine->waiting()) return true;

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -47,10 +49,13 @@ protected:
     }
     // Sends `count` photos of that size to the album and waits until the service holds them. They
     // go up while the guest features are off, so only the passes give them previews and face data.
+    // `count` photos sent before the album had guest features; the first is `width` x `height`,
+    // the rest small, as a test looks at no preview but the first one's.
     void fill(int count, int width = 640, int height = 480) {
         features(false);
         for (int n = 1; n <= count; ++n)
-            enqueue(photo("IMG_" + std::to_string(n) + ".jpg", width, height), "P" + std::to_string(n));
+            enqueue(photo("IMG_" + std::to_string(n) + ".jpg", n == 1 ? width : 640, n == 1 ? height : 480),
+                    "P" + std::to_string(n));
         ASSERT_TRUE(settle(120000));
         ASSERT_EQ(stored(album)["items"].size(), std::size_t(count));
         features(true);
@@ -90,8 +95,12 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
     for (const auto& item : items()) EXPECT_EQ(item.value("wm", 0), 1) << item["i"];
 
     // The preview of a 2048 x 1365 view: same size, the footer band darkening its bottom right.
-    const QImage view = QImage::fromData(QByteArray::fromStdString(blob(album + "/1/v")));
-    const QImage preview = QImage::fromData(QByteArray::fromStdString(blob(album + "/1/w")));
+    const auto all = items();
+    const auto large = std::find_if(all.begin(), all.end(), [](const auto& item) { return item["w"] == 2048; });
+    ASSERT_NE(large, all.end());
+    const std::string index = std::to_string((*large)["i"].get<long long>());
+    const QImage view = QImage::fromData(QByteArray::fromStdString(blob(album + "/" + index + "/v")));
+    const QImage preview = QImage::fromData(QByteArray::fromStdString(blob(album + "/" + index + "/w")));
     ASSERT_FALSE(preview.isNull());
     EXPECT_EQ(preview.size(), QSize(2048, 1365));
     const auto brightness = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); };

@@ -39,6 +39,7 @@ protected:
         camera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});
         camera.setProperty(0x5001, {0x0002, 55, {}});
         hub.onNewPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };
+        hub.setEventSettle(std::chrono::milliseconds(20));  // no other report of a shot comes here
     }
     static bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return test::waitFor(condition, ms); }
     void connectToSim() {

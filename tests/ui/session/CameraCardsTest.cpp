@@ -7,6 +7,7 @@
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
+#include "session/CableGuideState.h"
 #include "session/CameraInfoState.h"
 
 #include <cstdlib>
@@ -37,6 +38,13 @@ TEST_F(CameraCardsTest, WithoutACameraTheInfoCardSaysHowToConnectAndShowsPlaceho
     EXPECT_TRUE(shown(ui, "cameraInfoWiFiBox"));
     EXPECT_FALSE(shown(ui, "cameraReadouts"));
     EXPECT_FALSE(shown(ui, "cameraDisconnect"));
+    // The line's tooltip joins the cable hint and every maker's USB setting.
+    QString tip;
+    for (QObject* attached : ui.item("cameraNotConnectedLine")->children())
+        if (QLatin1String(attached->metaObject()->className()) == QLatin1String("QQuickToolTipAttached"))
+            tip = attached->property("text").toString();
+    EXPECT_EQ(tip, ui::CableGuideState::cableHint() + u' ' + ui::CableGuideState::cameraMenuHint());
+    EXPECT_FALSE(ui::CableGuideState::cameraMenuHint().isEmpty());
     ui.screenshot(QStringLiteral("session-camera-info-not-connected"));
 
     ui::CameraInfoState info;
