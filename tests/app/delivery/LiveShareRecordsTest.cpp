@@ -96,6 +96,7 @@ TEST(UploadQueueFile, KeepsNamesAndPathsThatAreNotUtf8ByteForByte) {
         UploadQueueState state;
         state.queue = {{"U", "g", c.file, c.name, {}, {}, {}, {}, {}}};
         state.stems = {{"g", {uploadStem(c.name)}}};
+        state.droppedCopies = {c.file};
         const auto text = encodeQueueFile(state);
         ASSERT_TRUE(text) << "a name that is not UTF-8 must not stop every later write";
         EXPECT_EQ(decodeQueueFile(*text), state);

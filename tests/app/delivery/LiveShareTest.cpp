@@ -316,6 +316,26 @@ TEST_F(LiveShareTest, AnUnreadableFileAndARefusalDropTheJobAndKeepTheStem) {
     EXPECT_TRUE(clock.waits.empty());
 }
 
+// A run killed after storing the queue without a job but before deleting the job's temporary copy:
+// the next start deletes the copies the file lists, but not one a queued job still names, and never
+// a file outside the app's temporary folder.
+TEST_F(LiveShareTest, CopiesOfDroppedJobsAKillLeftGoAtTheNextStart) {
+    const auto left = photo("LEFT.jpg", 64, 64, temporary());
+    const auto named = photo("NAMED.jpg", 64, 64, temporary());
+    const auto outside = photo("OUT.jpg", 64, 64);
+    UploadQueueState state;
+    // Another account's job: it waits, so nothing runs while the test looks.
+    state.queue = {{"P1", album, named.string(), "NAMED.jpg", {}, {}, {}, std::string("someone-else"), {}}};
+    state.stems[album] = {"NAMED"};
+    state.droppedCopies = {left.string(), named.string(), outside.string()};
+    ASSERT_TRUE(files::writeAtomically(queueFile(), *encodeQueueFile(state)));
+    start();
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(named)) << "a queued job still needs it";
+    EXPECT_TRUE(std::filesystem::exists(outside)) << "not the app's own copy";
+    EXPECT_EQ(engine->queue().size(), 1u);
+}
+
 TEST_F(LiveShareTest, JobsOfAnotherAccountWait) {
     UploadQueueState state;
     state.queue = {{"P1", album, photo("A.jpg").string(), "A.jpg", {}, {}, {}, std::string("someone-else"), {}},
