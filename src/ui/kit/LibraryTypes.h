@@ -2,15 +2,23 @@
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/CatalogKeeper.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/Exports.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoListModel.h"
+#include "library/PresetUse.h"
+#include "library/Questions.h"
 #include "library/Rendering.h"
 #include "library/Screens.h"
+#include "library/SelectionState.h"
 #include "library/TrashBin.h"
+#include "library/Upkeep.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -94,6 +102,62 @@ struct RenderingType {
     QML_FOREIGN(velmora::Rendering)
     QML_NAMED_ELEMENT(Rendering)
     QML_UNCREATABLE("The library holds the rendering")
+};
+
+struct CatalogKeeperType {
+    Q_GADGET
+    QML_FOREIGN(velmora::CatalogKeeper)
+    QML_NAMED_ELEMENT(CatalogKeeper)
+    QML_UNCREATABLE("The library holds the catalog keeper")
+};
+
+struct EditingType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Editing)
+    QML_NAMED_ELEMENT(Editing)
+    QML_UNCREATABLE("The library holds the editing")
+};
+
+struct ExportsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Exports)
+    QML_NAMED_ELEMENT(Exports)
+    QML_UNCREATABLE("The library holds the exports")
+};
+
+struct PresetUseType {
+    Q_GADGET
+    QML_FOREIGN(velmora::PresetUse)
+    QML_NAMED_ELEMENT(PresetUse)
+    QML_UNCREATABLE("The library holds the preset use")
+};
+
+struct QuestionsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Questions)
+    QML_NAMED_ELEMENT(Questions)
+    QML_UNCREATABLE("The library holds the questions")
+};
+
+struct SelectionStateType {
+    Q_GADGET
+    QML_FOREIGN(velmora::SelectionState)
+    QML_NAMED_ELEMENT(SelectionState)
+    QML_UNCREATABLE("The library holds the selection")
+};
+
+struct UploadsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Uploads)
+    QML_NAMED_ELEMENT(Uploads)
+    QML_UNCREATABLE("The library holds the uploads")
+};
+
+struct UpkeepType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Upkeep)
+    QML_NAMED_ELEMENT(Upkeep)
+    QML_UNCREATABLE("The library holds the upkeep")
 };
 
 }  // namespace velmora::ui
