@@ -411,7 +411,8 @@ ApplicationWindow {
     SystemOpenState {
         id: systemOpenState
         objectName: "systemOpenState"
-        library: window.library
+        browsing: window.library.browsing
+        importer: window.library.importer
     }
     WindowSheet {
         objectName: "systemOpenSheet"
