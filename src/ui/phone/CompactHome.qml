@@ -76,7 +76,6 @@ Rectangle {
                 objectName: "feedTab"
                 tab: PhoneTabs.Home
                 sourceComponent: PhoneFeed {
-                    library: home.library
                     homeState: homeTabs
                     sessions: homeSessions
                     auth: home.auth
