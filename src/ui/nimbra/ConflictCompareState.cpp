@@ -57,8 +57,7 @@ void ConflictCompareState::setUploads(Uploads* uploads) {
     if (!m_uploads.hold(uploads)) return;
     if (uploads) {
         m_uploads.follow({&Uploads::cloudConflictsChanged}, this, &ConflictCompareState::refresh);
-        m_uploads.keep(
-            connect(&uploads->liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed));
+        m_uploads.keep(connect(&uploads->liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed));
     }
     Q_EMIT uploadsChanged();
     refresh();

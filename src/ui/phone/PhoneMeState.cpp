@@ -92,14 +92,14 @@ QString PhoneMeState::versionLine() {
 void PhoneMeState::askSignOut(AccountState* account) {
     if (!m_questions || !account) return;
     m_questions->ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất khỏi Velmora?")),
-                                 .message = {},
-                                 .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất")),
-                                 .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                                 .textField = std::nullopt,
-                                 .warning = true,
-                                 .confirmed = [held = QPointer<AccountState>(account)](const std::string&) {
-                                     if (held) held->signOut();
-                                 }});
+                      .message = {},
+                      .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất")),
+                      .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                      .textField = std::nullopt,
+                      .warning = true,
+                      .confirmed = [held = QPointer<AccountState>(account)](const std::string&) {
+                          if (held) held->signOut();
+                      }});
 }
 
 void PhoneMeState::showExportQueueLater(int delayMs) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kit/HeldPart.h"
+#include "kit/RowsModel.h"
 #include "library/Exports.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
-#include "kit/RowsModel.h"
 #include "phone/PhoneMeRules.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -31,8 +31,7 @@ void ImportChoicesState::setPresetUse(PresetUse* presetUse) {
 }
 
 void ImportChoicesState::refresh() {
-    const ImportFileTypes current =
-        m_importer ? m_importer->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    const ImportFileTypes current = m_importer ? m_importer->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     std::vector<ChoiceList::Row> types;
     for (const ImportFileTypes each : kFileTypes)
         types.push_back({QString::fromStdString(title(each)), {}, each == current});

@@ -49,8 +49,8 @@ void SessionWizardState::setCameraUse(CameraUse* cameraUse) {
 void SessionWizardState::setUploads(Uploads* uploads) {
     if (!m_uploads.hold(uploads)) return;
     if (uploads)
-        m_uploads.keep(connect(&uploads->liveShare(), &LiveShare::tokenChanged, this,
-                               &SessionWizardState::destinationsChanged));
+        m_uploads.keep(
+            connect(&uploads->liveShare(), &LiveShare::tokenChanged, this, &SessionWizardState::destinationsChanged));
     Q_EMIT uploadsChanged();
     Q_EMIT destinationsChanged();
 }

@@ -61,8 +61,7 @@ void SystemOpenState::countImages() {
     m_imageCount.reset();
     Q_EMIT countChanged();
     std::vector<std::filesystem::path> items;
-    for (const QUrl& url : m_importer->systemOpen()->urls)
-        items.emplace_back(url.toLocalFile().toStdString());
+    for (const QUrl& url : m_importer->systemOpen()->urls) items.emplace_back(url.toLocalFile().toStdString());
     const int run = ++m_counting;
     m_counter.cancelPending();
     m_counter.async([this, items = std::move(items), run] {
@@ -85,8 +84,7 @@ void SystemOpenState::add() {
         m_importer->addSystemOpen(request, m_name.toStdString());
         return;
     }
-    if (const auto project = Uuid::parse(m_choice.toStdString()))
-        m_importer->addSystemOpen(request, *project);
+    if (const auto project = Uuid::parse(m_choice.toStdString())) m_importer->addSystemOpen(request, *project);
 }
 
 void SystemOpenState::cancel() {
