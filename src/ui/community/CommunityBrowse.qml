@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
@@ -244,7 +245,8 @@ Item {
                 required hidden
                 width: grid.cardWidth
                 picking: browse.sheetState.picking
-                checked: browse.sheetState.picked.indexOf(itemId) >= 0
+                // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
+                checked: browse.sheetState.picked.indexOf(itemId) >= 0 // qmllint disable type
                 // The last card on screen asks for the next page.
                 Component.onCompleted: browse.sheetState.loadMoreAfter(itemId)
 
@@ -256,7 +258,10 @@ Item {
                     sections: function() { return browse.menuOf(cell.itemId); }
                 }
             }
-            footer: Column {
+            footer: gridEnd.component
+            ViewSlot { id: gridEnd; holder: grid.footerItem; content: gridEndContent }
+            Column {
+                id: gridEndContent
                 width: grid.width
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter

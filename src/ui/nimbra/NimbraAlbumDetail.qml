@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -149,7 +150,10 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
-        header: ColumnLayout {
+        header: gridTop.component
+        ViewSlot { id: gridTop; holder: grid.headerItem; content: gridTopContent }
+        ColumnLayout {
+            id: gridTopContent
             width: grid.width
             spacing: 0
             Item {
@@ -313,7 +317,8 @@ Rectangle {
                 color: Theme.secondary
             }
         }
-        footer: Item { width: grid.width; height: 18 }
+        footer: gridEnd.component
+        ViewSlot { id: gridEnd; holder: grid.footerItem; content: Item { width: grid.width; height: 18 } }
 
         delegate: AlbumPhotoCell {
             id: photoCell

@@ -89,7 +89,10 @@ Rectangle {
             bottomMargin: 12
             model: column.state.rows
             ScrollBar.vertical: ScrollBar {}
-            header: NewCloudAlbumRow {
+            header: listTop.component
+            ViewSlot { id: listTop; holder: albums.headerItem; content: newAlbumRow }
+            NewCloudAlbumRow {
+                id: newAlbumRow
                 width: albums.width - 16
                 onClicked: {
                     column.state.clearDropped();

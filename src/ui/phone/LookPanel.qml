@@ -89,7 +89,10 @@ ColumnLayout {
             onTapped: (row) => panel.looks.tap(row)
             Component.onCompleted: panel.looks.cellShown(index)
         }
-        footer: Column {
+        footer: gridEnd.component
+        ViewSlot { id: gridEnd; holder: grid.footerItem; content: gridEndContent }
+        Column {
+            id: gridEndContent
             width: grid.width - 22
             topPadding: 10
             bottomPadding: 12

@@ -153,6 +153,18 @@ TEST_F(NimbraManagerTest, TheWebButtonIsForTheSelectedAlbum) {
     EXPECT_EQ(library->navigation()->lastMessage(), "Đã chép link quản lý (đăng nhập lại khi mở)");
 }
 
+// The list's first row, above the albums, makes a new album.
+TEST_F(NimbraManagerTest, TheNewAlbumRowHeadsTheListAndOpensTheNewAlbumSheet) {
+    ASSERT_NO_FATAL_FAILURE(open(ui));
+    QQuickItem* row = ui.item("newCloudAlbumRow");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_LT(row->mapToItem(ui.root(), {0, 0}).y(), ui.item("albumRow-gl")->mapToItem(ui.root(), {0, 0}).y());
+    ui.click(row);
+    ui.settle();
+    EXPECT_TRUE(ui.root()->property("sheetOpen").toBool());
+}
+
 TEST_F(NimbraManagerTest, ScreenshotsOfTheThreeStyles) {
     ASSERT_NO_FATAL_FAILURE(open(ui));
     ui.screenshot(QStringLiteral("nimbra-manager-sheet-1040x700"));

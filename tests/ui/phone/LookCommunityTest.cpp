@@ -161,6 +161,10 @@ TEST_F(LookCommunityTest, AnEmptyLUTStoreSaysSoAndOnlyTheLastCellLoadsMore) {
     LookPanelState& empty = open(true);
     EXPECT_EQ(empty.cells()->count(), 1);
     EXPECT_EQ(empty.communityEmpty(), "Chưa có LUT nào trong kho cộng đồng.");
+    ui.settle();
+    EXPECT_TRUE(ui.item(QStringLiteral("communityLine"))->isVisible()) << "the grid's footer says so";
+    EXPECT_EQ(ui.property(QStringLiteral("communityLine"), "text").toString(),
+              QStringLiteral("Chưa có LUT nào trong kho cộng đồng."));
 
     for (int i = 0; i < 45; ++i) seed("Preset " + std::to_string(i), EditSettings::neutral());
     LookPanelState& state = open(false);
