@@ -2,8 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QStringList>
+#include <QVariantList>
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
+#include "kit/SectionRows.h"
 
 namespace velmora {
 class Library;
@@ -15,30 +17,33 @@ namespace velmora::ui {
 class CreativeState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
-    Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)
-    Q_PROPERTY(QStringList shadowStyles READ shadowStyles CONSTANT)
-    Q_PROPERTY(QStringList skyStyles READ skyStyles CONSTANT)
+    // Flash, sun and shadow pattern: roles effect (its name), effectTitle (a translation key) and
+    // styles, the effect's numbered styles with role title (a translation key).
+    Q_PROPERTY(velmora::ui::RowsModel* lightEffects READ lightEffectRows CONSTANT)
+    // The sky's numbered styles: role title (a translation key).
+    Q_PROPERTY(velmora::ui::RowsModel* skyStyles READ skyStyleRows CONSTANT)
 
 public:
     // The level a light effect takes when it is switched on from (nearly) zero.
     static constexpr double kStartAmount = 60;
 
-    using LibraryView::LibraryView;
+    explicit CreativeState(QObject* parent = nullptr);
 
-    QStringList flashStyles() const;
-    QStringList sunStyles() const;
-    QStringList shadowStyles() const;
-    QStringList skyStyles() const;
+    RowsModel* lightEffectRows() { return m_lightEffects.sections(); }
+    RowsModel* skyStyleRows() { return &m_skyStyles; }
 
     // Chooses a style of "flash", "sun" or "shadow" on the current photo, as one undo step: a
     // style other than 0 whose level is below 0.5 starts at kStartAmount; moving between styles
     // keeps the level, and 0 keeps it for later.
     Q_INVOKABLE void pickLightEffect(const QString& effect, int style);
 
-Q_SIGNALS:
-
 private:
+    SectionRows m_lightEffects{{{"effect", "name"}, {"effectTitle", "title"}, {"styles", "rows"}},
+                               QStringLiteral("name"),
+                               {"title"},
+                               QStringLiteral("place"),
+                               this};
+    RowsModel m_skyStyles{{"title"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui
