@@ -63,6 +63,14 @@ bool RowsModel::removeMissing(const QVariantList& rows) {
     return true;
 }
 
+void RowsModel::resetRows(const QVariantList& rows) {
+    const int before = count();
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    if (count() != before) Q_EMIT countChanged();
+}
+
 void RowsModel::setRows(const QVariantList& rows) {
     const int before = count();
     if (!removeMissing(rows)) {

@@ -104,7 +104,8 @@ void LocalPanelState::showRows() {
         shown.append(values);
     }
     m_masks.setSections(shown);
-    m_selectedComponents.setRows(selectedComponents);
+    m_phoneMasks.resetRows(shown);
+    m_phoneComponents.resetRows(selectedComponents);
     const QVariantList main = mainKinds();
     const QVariantList people = peopleKinds();
     m_mainKinds.setRows(main);

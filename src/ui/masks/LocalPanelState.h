@@ -29,8 +29,11 @@ class LocalPanelState : public velmora::ui::CurrentPhotoView {
     // hidden, invert, adjusted and components, the mask's own model with roles componentID,
     // kind, title, symbol, op, opTitle, opSymbol, first, selected and invert.
     Q_PROPERTY(velmora::ui::RowsModel* masks READ maskRows CONSTANT)
-    // The selected mask's components, as in masks; none without a selected mask.
-    Q_PROPERTY(velmora::ui::RowsModel* selectedComponents READ selectedComponentRows CONSTANT)
+    // The masks and the selected mask's components (none without one), as in masks, for the
+    // phone's swiped rows: made anew on every change, since a swipe row kept after its action
+    // crashes Qt 6.4 on its next press.
+    Q_PROPERTY(velmora::ui::RowsModel* phoneMasks READ phoneMaskRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* phoneComponents READ phoneComponentRows CONSTANT)
     // The new-mask tiles and the people menu: roles kind, title, symbol, available and help;
     // allKinds holds both, the main ones first.
     Q_PROPERTY(velmora::ui::RowsModel* mainKinds READ mainKindRows CONSTANT)
@@ -61,7 +64,8 @@ public:
     explicit LocalPanelState(QObject* parent = nullptr);
 
     RowsModel* maskRows() { return m_masks.sections(); }
-    RowsModel* selectedComponentRows() { return &m_selectedComponents; }
+    RowsModel* phoneMaskRows() { return &m_phoneMasks; }
+    RowsModel* phoneComponentRows() { return &m_phoneComponents; }
     RowsModel* mainKindRows() { return &m_mainKinds; }
     RowsModel* peopleKindRows() { return &m_peopleKinds; }
     RowsModel* allKindRows() { return &m_allKinds; }
@@ -132,10 +136,10 @@ private:
         this};
     RowsModel m_mainKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
     RowsModel m_peopleKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
-    RowsModel m_selectedComponents{
-        {{"componentID", "id"}, "kind", "title", "symbol", "op", "opTitle", "opSymbol", "first", "selected", "invert"},
-        QStringLiteral("id"),
-        this};
+    RowsModel m_phoneMasks{
+        {{"maskID", "id"}, "name", "subtitle", "symbol", "selected", "hidden", "invert"}, QStringLiteral("id"), this};
+    RowsModel m_phoneComponents{
+        {{"componentID", "id"}, "title", "symbol", "op", "opTitle", "first", "selected"}, QStringLiteral("id"), this};
     RowsModel m_allKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
     // Named apart from the section's and the slider's own properties, which they set.
     SectionRows m_sections{{{"sectionTitle", "title"}, {"sectionSymbol", "symbol"}, {"sliders", "rows"}},

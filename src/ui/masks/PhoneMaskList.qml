@@ -76,9 +76,9 @@ Rectangle {
             // Masks.
             Column {
                 objectName: "phoneMasksSection"
-                visible: local.masks.count > 0
+                visible: local.phoneMasks.count > 0
                 width: parent.width
-                Header { objectName: "phoneMasksHeader"; text: qsTr("Mặt nạ (%1)").arg(local.masks.count) }
+                Header { objectName: "phoneMasksHeader"; text: qsTr("Mặt nạ (%1)").arg(local.phoneMasks.count) }
                 Switch {
                     objectName: "phoneShowMask"
                     x: 16
@@ -87,7 +87,7 @@ Rectangle {
                     onToggled: local.showMask = checked
                 }
                 Repeater {
-                    model: local.masks
+                    model: local.phoneMasks
                     delegate: SwipeDelegate {
                         id: maskRow
                         required property string maskID
@@ -218,7 +218,7 @@ Rectangle {
                 width: parent.width
                 Header { text: qsTr("Vùng của %1").arg(local.selectedName) }
                 Repeater {
-                    model: local.selectedComponents
+                    model: local.phoneComponents
                     delegate: SwipeDelegate {
                         id: partRow
                         required property string componentID
