@@ -26,25 +26,28 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 9
         Repeater {
-            model: [{ icon: "qrcode", text: qsTr("In thẻ QR có tên cô dâu chú rể, đặt ở bàn tiệc") },
-                    { icon: "iphone", text: qsTr("Khách quét là xem và tải ảnh, không cần cài app") },
-                    { icon: "person.crop.square", text: qsTr("Khách chụp một tấm selfie là tìm thấy ảnh có mình") },
-                    { icon: "calendar.badge.clock", text: qsTr("Album tự xoá đúng ngày bạn chọn") }]
+            model: ListModel {
+                ListElement { icon: "qrcode"; text: qsTr("In thẻ QR có tên cô dâu chú rể, đặt ở bàn tiệc") }
+                ListElement { icon: "iphone"; text: qsTr("Khách quét là xem và tải ảnh, không cần cài app") }
+                ListElement { icon: "person.crop.square"; text: qsTr("Khách chụp một tấm selfie là tìm thấy ảnh có mình") }
+                ListElement { icon: "calendar.badge.clock"; text: qsTr("Album tự xoá đúng ngày bạn chọn") }
+            }
             delegate: RowLayout {
                 id: point
-                required property var modelData
+                required property string icon
+                required property string text
                 Layout.fillWidth: true
                 spacing: 0
                 Symbol {
                     Layout.preferredWidth: 22
                     Layout.alignment: Qt.AlignTop
-                    symbol: point.modelData.icon
+                    symbol: point.icon
                     size: 14
                     color: Theme.accent
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: point.modelData.text
+                    text: point.text
                     wrapMode: Text.WordWrap
                     color: Theme.text
                     font.family: Theme.fontFamily

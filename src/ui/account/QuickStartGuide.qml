@@ -18,6 +18,7 @@ Rectangle {
     readonly property var pages: QuickStartPages.pages
     readonly property bool lastPage: page + 1 === pages.length
     readonly property var shown: pages[Math.min(page, pages.length - 1)]
+    QuickStartPageRows { id: pageRows; page: root.page }
 
     implicitWidth: 480
     implicitHeight: 540
@@ -127,18 +128,19 @@ Rectangle {
                 }
                 RowLayout {
                     objectName: "guideFlow"
-                    visible: root.shown.flow.length > 0
+                    visible: pageRows.flow.count > 0
                     Layout.fillWidth: true
                     Layout.topMargin: 10
                     Layout.bottomMargin: 10
                     spacing: 0
                     Repeater {
-                        model: root.shown.flow
+                        model: pageRows.flow
                         delegate: RowLayout {
                             id: step
-                            required property var modelData
+                            required property string icon
+                            required property string label
                             required property int index
-                            Layout.fillWidth: index > 0
+                            Layout.fillWidth: step.index > 0
                             spacing: 0
                             Symbol {
                                 visible: step.index > 0
@@ -158,13 +160,13 @@ Rectangle {
                                     color: Theme.panelRaised
                                     GradientSymbol {
                                         anchors.centerIn: parent
-                                        symbol: step.modelData.icon
+                                        symbol: step.icon
                                         size: 24
                                     }
                                 }
                                 Text {
                                     Layout.alignment: Qt.AlignHCenter
-                                    text: step.modelData.label
+                                    text: step.label
                                     color: Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 12
@@ -175,10 +177,11 @@ Rectangle {
                     }
                 }
                 Repeater {
-                    model: root.shown.rows
+                    model: pageRows.rows
                     delegate: Rectangle {
                         id: guideRow
-                        required property var modelData
+                        required property string icon
+                        required property string text
                         objectName: "guideCard"
                         Layout.fillWidth: true
                         implicitHeight: card.implicitHeight + 24
@@ -193,13 +196,13 @@ Rectangle {
                             Symbol {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.preferredWidth: 24
-                                symbol: guideRow.modelData.icon
+                                symbol: guideRow.icon
                                 size: 15
                                 color: Theme.accent
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: guideRow.modelData.text
+                                text: guideRow.text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 color: Theme.text

@@ -231,18 +231,29 @@ Column {
                 rendering: panel.library.rendering
                 path: panel.hslMode === 0 ? "basic.hslHue" : panel.hslMode === 1 ? "basic.hslSaturation" : "basic.hslLuminance"
             }
+            // The eight bands: their hue in degrees and their name (a translation key).
+            ListModel {
+                id: hslBandRows
+                ListElement { degrees: 0; band: QT_TRANSLATE_NOOP("Velmora", "Đỏ") }
+                ListElement { degrees: 30; band: QT_TRANSLATE_NOOP("Velmora", "Cam") }
+                ListElement { degrees: 60; band: QT_TRANSLATE_NOOP("Velmora", "Vàng") }
+                ListElement { degrees: 120; band: QT_TRANSLATE_NOOP("Velmora", "Xanh lá") }
+                ListElement { degrees: 180; band: QT_TRANSLATE_NOOP("Velmora", "Xanh ngọc") }
+                ListElement { degrees: 240; band: QT_TRANSLATE_NOOP("Velmora", "Xanh dương") }
+                ListElement { degrees: 280; band: QT_TRANSLATE_NOOP("Velmora", "Tím") }
+                ListElement { degrees: 320; band: QT_TRANSLATE_NOOP("Velmora", "Hồng") }
+            }
             Repeater {
-                model: panel.mixerTab === 0 ? [[0, QT_TRANSLATE_NOOP("Velmora", "Đỏ")], [30, QT_TRANSLATE_NOOP("Velmora", "Cam")],
-                                                [60, QT_TRANSLATE_NOOP("Velmora", "Vàng")], [120, QT_TRANSLATE_NOOP("Velmora", "Xanh lá")],
-                                                [180, QT_TRANSLATE_NOOP("Velmora", "Xanh ngọc")], [240, QT_TRANSLATE_NOOP("Velmora", "Xanh dương")],
-                                                [280, QT_TRANSLATE_NOOP("Velmora", "Tím")], [320, QT_TRANSLATE_NOOP("Velmora", "Hồng")]] : []
+                model: panel.mixerTab === 0 ? hslBandRows : null
                 delegate: ProSlider {
+                    id: bandSlider
                     required property int index
-                    required property var modelData
-                    readonly property real hue: modelData[0] / 360
+                    required property real degrees
+                    required property string band
+                    readonly property real hue: bandSlider.degrees / 360
                     objectName: "hslBand" + index
                     width: parent ? parent.width : 0
-                    title: modelData[1]
+                    title: bandSlider.band
                     from: hslBands.from
                     to: hslBands.to
                     value: {

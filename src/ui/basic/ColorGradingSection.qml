@@ -87,17 +87,22 @@ PanelSection {
         objectName: "gradingModes"
         spacing: 4
         Repeater {
-            model: [QT_TRANSLATE_NOOP("Velmora", "3 vòng"), QT_TRANSLATE_NOOP("Velmora", "Vùng tối"),
-                    QT_TRANSLATE_NOOP("Velmora", "Trung tính"), QT_TRANSLATE_NOOP("Velmora", "Vùng sáng"),
-                    QT_TRANSLATE_NOOP("Velmora", "Toàn ảnh")]
+            model: ListModel {
+                ListElement { modeHelp: QT_TRANSLATE_NOOP("Velmora", "3 vòng") }
+                ListElement { modeHelp: QT_TRANSLATE_NOOP("Velmora", "Vùng tối") }
+                ListElement { modeHelp: QT_TRANSLATE_NOOP("Velmora", "Trung tính") }
+                ListElement { modeHelp: QT_TRANSLATE_NOOP("Velmora", "Vùng sáng") }
+                ListElement { modeHelp: QT_TRANSLATE_NOOP("Velmora", "Toàn ảnh") }
+            }
             delegate: GradingModeButton {
+                id: modeButton
                 required property int index
-                required property string modelData
-                objectName: "gradingMode" + index
-                mode: index
-                help: qsTranslate("Velmora", modelData)
-                selected: section.colour.gradingView === index
-                onClicked: section.colour.gradingView = index
+                required property string modeHelp
+                objectName: "gradingMode" + modeButton.index
+                mode: modeButton.index
+                help: qsTranslate("Velmora", modeButton.modeHelp)
+                selected: section.colour.gradingView === modeButton.index
+                onClicked: section.colour.gradingView = modeButton.index
             }
         }
     }

@@ -54,18 +54,19 @@ Column {
                     delegate: AbstractButton {
                         id: choice
                         required property int index
-                        required property var modelData
-                        objectName: "aspect_" + modelData.label
+                        required property string label
+                        required property bool selected
+                        objectName: "aspect_" + choice.label
                         Layout.fillWidth: true
                         Layout.minimumWidth: 10
                         Layout.preferredWidth: 10
                         implicitHeight: 28
                         background: Rectangle {
                             radius: 6
-                            color: choice.modelData.selected ? Theme.withAlpha(Theme.accent, 0.35) : Theme.panelRaised
+                            color: choice.selected ? Theme.withAlpha(Theme.accent, 0.35) : Theme.panelRaised
                         }
                         contentItem: Text {
-                            text: choice.modelData.label
+                            text: choice.label
                             color: Theme.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -73,7 +74,7 @@ Column {
                             font.pixelSize: 11
                             font.weight: Font.Medium
                         }
-                        onClicked: cropState.chooseAspect(index)
+                        onClicked: cropState.chooseAspect(choice.index)
                     }
                 }
             }

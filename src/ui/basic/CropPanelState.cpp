@@ -56,6 +56,11 @@ void CropPanelState::setLibrary(Library* library) {
     Q_EMIT changed();
 }
 
+CropPanelState::CropPanelState(QObject* parent) : LibraryView(parent) {
+    connect(this, &CropPanelState::changed, this, [this] { m_aspects.setRows(aspects()); });
+    m_aspects.setRows(aspects());
+}
+
 QVariantList CropPanelState::aspects() const {
     const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
     const CropSettings crop = shownCrop(m_library);

@@ -2,6 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -19,8 +20,8 @@ namespace velmora::ui {
 class CropPanelState : public velmora::ui::LibraryView {
     Q_OBJECT
     QML_ELEMENT
-    // Each choice: {label, selected}, in the panel's order.
-    Q_PROPERTY(QVariantList aspects READ aspects NOTIFY changed)
+    // The choices in the panel's order: roles label and selected.
+    Q_PROPERTY(velmora::ui::RowsModel* aspects READ aspectRows CONSTANT)
     Q_PROPERTY(bool flipH READ flipH NOTIFY changed)
     Q_PROPERTY(bool flipV READ flipV NOTIFY changed)
     Q_PROPERTY(bool hasTransform READ hasTransform NOTIFY changed)
@@ -33,10 +34,12 @@ class CropPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(QString levelNote READ levelNote NOTIFY levelNoteChanged)
 
 public:
-    using LibraryView::LibraryView;
+    explicit CropPanelState(QObject* parent = nullptr);
 
     void setLibrary(Library* library) override;
+    // Each choice: {label, selected}.
     QVariantList aspects() const;
+    RowsModel* aspectRows() { return &m_aspects; }
     bool flipH() const;
     bool flipV() const;
     bool hasTransform() const;
@@ -67,6 +70,7 @@ private:
     void setLevelNote(const QString& note);
 
     QString m_levelNote;
+    RowsModel m_aspects{{"label", "selected"}, QStringLiteral("label"), this};
 };
 
 }  // namespace velmora::ui

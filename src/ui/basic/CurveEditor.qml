@@ -99,12 +99,12 @@ Item {
             model: curve.handles
             delegate: Rectangle {
                 required property int index
-                required property point modelData
+                required property point point
                 readonly property bool isActive: curve.active === index
                 readonly property real r: editor.overPhoto ? (isActive ? 10 : 7) : (isActive ? 6 : 4.5)
                 objectName: "curvePoint" + index
-                x: modelData.x - r
-                y: modelData.y - r
+                x: point.x - r
+                y: point.y - r
                 width: 2 * r
                 height: 2 * r
                 radius: r

@@ -12,7 +12,10 @@ namespace velmora::ui {
 CurveEditorState::CurveEditorState(QObject* parent)
     : QObject(parent), m_clock([] {
           return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-      }) {}
+      }) {
+    connect(this, &CurveEditorState::drawingChanged, this,
+            [this] { m_handles.setRows(RowsModel::placed(handles(), QStringLiteral("point"))); });
+}
 
 Curve CurveEditorState::toCurve(const QVariantList& points) {
     Curve curve;

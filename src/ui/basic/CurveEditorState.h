@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/CurveEditing.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -25,7 +26,8 @@ class CurveEditorState : public QObject {
     // points in list order, in box coordinates.
     Q_PROPERTY(double side READ side WRITE setSide NOTIFY sideChanged)
     Q_PROPERTY(QVariantList polyline READ polyline NOTIFY drawingChanged)
-    Q_PROPERTY(QVariantList handles READ handles NOTIFY drawingChanged)
+    // Role point, a row per place.
+    Q_PROPERTY(velmora::ui::RowsModel* handles READ handleRows CONSTANT)
 
 public:
     explicit CurveEditorState(QObject* parent = nullptr);
@@ -48,6 +50,7 @@ public:
     void setSide(double side);
     QVariantList polyline() const;
     QVariantList handles() const;
+    RowsModel* handleRows() { return &m_handles; }
 
     // A change of the press at (x, y) in the box, having travelled (dx, dy) since the press.
     Q_INVOKABLE void change(double x, double y, double dx, double dy);
@@ -69,6 +72,7 @@ private:
     Curve m_points;
     double m_side = 0;
     std::function<double()> m_clock;
+    RowsModel m_handles{{"point"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

@@ -24,6 +24,29 @@ PanelSection {
     ]
     readonly property var shown: channels[channel]
 
+    // The button of one of the four channels.
+    component ChannelButton: AbstractButton {
+        id: channelButton
+        property int channelIndex
+        objectName: "curveChannel" + channelButton.channelIndex
+        implicitWidth: 34
+        implicitHeight: 22
+        background: Rectangle {
+            radius: 5
+            color: section.channel === channelButton.channelIndex ? Theme.withAlpha(Theme.accent, 0.4) : Theme.panelRaised
+        }
+        contentItem: Text {
+            text: section.channels[channelButton.channelIndex].label
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: section.channels[channelButton.channelIndex].labelColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+        }
+        onClicked: section.channel = channelButton.channelIndex
+    }
+
     title: QT_TRANSLATE_NOOP("Velmora", "Đường cong (Curves)")
     systemImage: "point.topleft.down.curvedto.point.bottomright.up"
     resetName: "curves"
@@ -33,31 +56,10 @@ PanelSection {
     RowLayout {
         width: parent ? parent.width : 0
         spacing: 6
-        Repeater {
-            model: section.channels
-            delegate: AbstractButton {
-                id: channelButton
-                required property int index
-                required property var modelData
-                objectName: "curveChannel" + index
-                implicitWidth: 34
-                implicitHeight: 22
-                background: Rectangle {
-                    radius: 5
-                    color: section.channel === channelButton.index ? Theme.withAlpha(Theme.accent, 0.4) : Theme.panelRaised
-                }
-                contentItem: Text {
-                    text: channelButton.modelData.label
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: channelButton.modelData.labelColor
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                }
-                onClicked: section.channel = index
-            }
-        }
+        ChannelButton { channelIndex: 0 }
+        ChannelButton { channelIndex: 1 }
+        ChannelButton { channelIndex: 2 }
+        ChannelButton { channelIndex: 3 }
         Item { Layout.fillWidth: true }
         AppMenuButton {
             objectName: "curvePresets"

@@ -19,14 +19,22 @@ AbstractButton {
         radius: 6
         color: button.selected ? Theme.withAlpha(Theme.accent, 0.28) : Theme.panelRaised
     }
+    // The places of the three rings, one on top of two.
+    ListModel {
+        id: ringPlaces
+        ListElement { dx: 0; dy: -4 }
+        ListElement { dx: -5; dy: 4 }
+        ListElement { dx: 5; dy: 4 }
+    }
     contentItem: Item {
         // Three rings, one on top of two.
         Repeater {
-            model: button.mode === ColorPanelState.ThreeWheels ? [Qt.point(0, -4), Qt.point(-5, 4), Qt.point(5, 4)] : []
+            model: button.mode === ColorPanelState.ThreeWheels ? ringPlaces : null
             delegate: Rectangle {
-                required property point modelData
-                x: parent.width / 2 + modelData.x - 4
-                y: parent.height / 2 + modelData.y - 4
+                required property real dx
+                required property real dy
+                x: parent.width / 2 + dx - 4
+                y: parent.height / 2 + dy - 4
                 width: 8
                 height: 8
                 radius: 4

@@ -38,15 +38,16 @@ Column {
             delegate: Rectangle {
                 id: swatch
                 required property int index
-                required property var modelData
+                required property color swatchColour
+                required property bool selected
                 objectName: "pointSwatch" + index
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
                 radius: 9
-                color: modelData.color
+                color: swatch.swatchColour
                 border.width: 2
-                border.color: modelData.selected ? Theme.accent : Theme.withAlpha("white", 0.3)
+                border.color: swatch.selected ? Theme.accent : Theme.withAlpha("white", 0.3)
                 TapHandler { onTapped: pointState.select(swatch.index) }
             }
         }
@@ -54,7 +55,7 @@ Column {
 
     Text {
         objectName: "pointHint"
-        visible: pointState.swatches.length === 0
+        visible: pointState.swatches.count === 0
         width: controls.width
         wrapMode: Text.WordWrap
         text: qsTr("Chọn một màu trên ảnh (áo, da, nền…) rồi đổi riêng màu đó, tối đa 4 màu.")

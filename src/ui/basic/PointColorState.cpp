@@ -73,13 +73,18 @@ void PointColorState::wire(Library* library) {
     connect(&operations, &EditOperations::selectedPointIDChanged, this, &PointColorState::changed);
 }
 
+PointColorState::PointColorState(QObject* parent) : CurrentPhotoView(parent) {
+    connect(this, &PointColorState::changed, this, [this] { m_swatches.setRows(swatches()); });
+}
+
 QVariantList PointColorState::swatches() const {
     QVariantList list;
     if (!m_library) return list;
     const auto selected = selectedID(m_library);
     for (const PointColor& p : pointsOf(m_library->selectionState()->current()))
-        list.append(
-            QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
+        list.append(QVariantMap{{QStringLiteral("place"), list.size()},
+                                {QStringLiteral("color"), swatchColor(p)},
+                                {QStringLiteral("selected"), selected == p.id}});
     return list;
 }
 

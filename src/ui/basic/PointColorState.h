@@ -2,6 +2,7 @@
 
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -22,7 +23,8 @@ class PointColorState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
     // Each swatch: {color, selected}, in list order.
-    Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
+    // Roles swatchColour and selected.
+    Q_PROPERTY(velmora::ui::RowsModel* swatches READ swatchRows CONSTANT)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
     Q_PROPERTY(bool eyedropperEnabled READ eyedropperEnabled NOTIFY changed)
     // The selected point is one of the photo's: its editor shows.
@@ -34,12 +36,14 @@ class PointColorState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(QVariantList hueTrack READ hueTrack NOTIFY changed)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    explicit PointColorState(QObject* parent = nullptr);
 
     // The picked hue in the middle, the hues 0.08 of a turn away on either side at the ends.
     static QVariantList hueTrack(double hue);
 
+    // Each: {place, color, selected}.
     QVariantList swatches() const;
+    RowsModel* swatchRows() { return &m_swatches; }
     bool picking() const;
     bool eyedropperEnabled() const;
     bool hasSelection() const;
@@ -64,6 +68,8 @@ Q_SIGNALS:
 private:
     void currentPhotoChanged() override;
     void wire(Library* library) override;
+
+    RowsModel m_swatches{{{"swatchColour", "color"}, "selected"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

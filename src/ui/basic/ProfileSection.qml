@@ -67,11 +67,24 @@ PanelSection {
         font.family: Theme.fontFamily
         font.pixelSize: 11
     }
+    // The eight bands' hues in degrees.
+    ListModel {
+        id: bandHues
+        ListElement { hue: 0 }
+        ListElement { hue: 30 }
+        ListElement { hue: 60 }
+        ListElement { hue: 120 }
+        ListElement { hue: 180 }
+        ListElement { hue: 240 }
+        ListElement { hue: 280 }
+        ListElement { hue: 320 }
+    }
     Repeater {
-        model: section.monochrome ? [0, 30, 60, 120, 180, 240, 280, 320] : []
+        model: section.monochrome ? bandHues : null
         delegate: ProSlider {
+            id: mixSlider
             required property int index
-            required property real modelData
+            required property real hue
             objectName: "grayMix" + index
             width: parent ? parent.width : 0
             title: section.colour.bandNames[index]
@@ -81,7 +94,7 @@ PanelSection {
                 const mix = grayMix.value
                 return mix && index < mix.length ? mix[index] : 0
             }
-            track: [Qt.rgba(0.15, 0.15, 0.15, 1), Qt.hsva(modelData / 360, 0.8, 0.9, 1), Qt.rgba(0.95, 0.95, 0.95, 1)]
+            track: [Qt.rgba(0.15, 0.15, 0.15, 1), Qt.hsva(mixSlider.hue / 360, 0.8, 0.9, 1), Qt.rgba(0.95, 0.95, 0.95, 1)]
             // A stored mix shorter than eight bands reads and writes the missing ones as 0.
             onEdited: (v) => {
                 const mix = (grayMix.value || []).slice()

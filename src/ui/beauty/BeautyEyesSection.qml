@@ -51,7 +51,10 @@ PanelSection {
         SubTitle { key: QT_TRANSLATE_NOOP("Velmora", "Điểm sáng trong mắt") }
         FlowChips {
             objectName: "catchlightSets"
-            titles: [QT_TRANSLATE_NOOP("Velmora", "Thông dụng"), QT_TRANSLATE_NOOP("Velmora", "Studio")]
+            titles: ListModel {
+                ListElement { title: QT_TRANSLATE_NOOP("Velmora", "Thông dụng") }
+                ListElement { title: QT_TRANSLATE_NOOP("Velmora", "Studio") }
+            }
             selected: section.beauty.studioLights ? 1 : 0
             onPicked: (index) => section.beauty.studioLights = index === 1
         }

@@ -155,20 +155,22 @@ Rectangle {
                 topPadding: 6
                 spacing: 8
                 Repeater {
-                    model: [
-                        {field: "skin", title: QT_TRANSLATE_NOOP("Velmora", "Da (mịn, mụn, tông da)")},
-                        {field: "wrinkles", title: QT_TRANSLATE_NOOP("Velmora", "Xóa nếp nhăn")},
-                        {field: "makeup", title: QT_TRANSLATE_NOOP("Velmora", "Trang điểm")},
-                        {field: "shape", title: QT_TRANSLATE_NOOP("Velmora", "Chỉnh dáng (mặt & cơ thể)")}
-                    ]
+                    model: ListModel {
+                        ListElement { field: "skin"; detailTitle: QT_TRANSLATE_NOOP("Velmora", "Da (mịn, mụn, tông da)") }
+                        ListElement { field: "wrinkles"; detailTitle: QT_TRANSLATE_NOOP("Velmora", "Xóa nếp nhăn") }
+                        ListElement { field: "makeup"; detailTitle: QT_TRANSLATE_NOOP("Velmora", "Trang điểm") }
+                        ListElement { field: "shape"; detailTitle: QT_TRANSLATE_NOOP("Velmora", "Chỉnh dáng (mặt & cơ thể)") }
+                    }
                     delegate: Strength {
-                        required property var modelData
-                        objectName: "groupDetail_" + modelData.field
-                        title: modelData.title
-                        value: (groups.revision, groups.group >= 0 ? groups.groupValue(groups.group, modelData.field) : 100)
-                        defaultValue: groups.group >= 0 ? groups.groupDefault(groups.group, modelData.field) : 100
+                        id: detail
+                        required property string field
+                        required property string detailTitle
+                        objectName: "groupDetail_" + detail.field
+                        title: detail.detailTitle
+                        value: (groups.revision, groups.group >= 0 ? groups.groupValue(groups.group, detail.field) : 100)
+                        defaultValue: groups.group >= 0 ? groups.groupDefault(groups.group, detail.field) : 100
                         format: (v) => Math.trunc(v) + "%"
-                        onEdited: (v) => groups.setGroupValue(groups.group, modelData.field, v)
+                        onEdited: (v) => groups.setGroupValue(groups.group, detail.field, v)
                     }
                 }
                 RowLayout {

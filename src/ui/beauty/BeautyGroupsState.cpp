@@ -41,7 +41,11 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 
 }  // namespace
 
-BeautyGroupsState::BeautyGroupsState(QObject* parent) : CurrentPhotoView(parent), m_faces(this) {}
+BeautyGroupsState::BeautyGroupsState(QObject* parent) : CurrentPhotoView(parent), m_faces(this) {
+    m_groupEntries.setRows(RowsModel::placed(groupTitles(), QStringLiteral("title")));
+    connect(this, &BeautyGroupsState::changed, this,
+            [this] { m_chips.setRows(RowsModel::placed(chips(), QStringLiteral("title"))); });
+}
 
 void BeautyGroupsState::currentPhotoChanged() { refresh(); }
 

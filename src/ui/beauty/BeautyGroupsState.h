@@ -3,6 +3,7 @@
 #include "beauty/FaceRowModel.h"
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -27,12 +28,15 @@ class BeautyGroupsState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)
     Q_PROPERTY(velmora::ui::FaceRowModel* faces READ faces CONSTANT)
     Q_PROPERTY(QStringList groupTitles READ groupTitles CONSTANT)
+    // The same titles: role title.
+    Q_PROPERTY(velmora::ui::RowsModel* groupEntries READ groupEntryRows CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY changed)  // for bindings on the invokables below
     Q_PROPERTY(bool hasAnalysis READ hasAnalysis NOTIFY changed)
     Q_PROPERTY(int faceCount READ faceCount NOTIFY changed)
     Q_PROPERTY(bool fullBody READ fullBody NOTIFY changed)
     Q_PROPERTY(bool personFound READ personFound NOTIFY changed)
-    Q_PROPERTY(QStringList chips READ chips NOTIFY changed)
+    // Role title.
+    Q_PROPERTY(velmora::ui::RowsModel* chips READ chipRows CONSTANT)
     Q_PROPERTY(int selectedChip READ selectedChip NOTIFY changed)
     Q_PROPERTY(int person READ person NOTIFY changed)  // a valid chosen face, else -1
     Q_PROPERTY(QString mode READ mode NOTIFY changed)  // "person", "group" or "all"
@@ -48,12 +52,14 @@ public:
     void setGroup(int group);
     FaceRowModel* faces() { return &m_faces; }
     QStringList groupTitles() const;
+    RowsModel* groupEntryRows() { return &m_groupEntries; }
     int revision() const { return m_revision; }
     bool hasAnalysis() const;
     int faceCount() const;
     bool fullBody() const;
     bool personFound() const;
     QStringList chips() const;
+    RowsModel* chipRows() { return &m_chips; }
     int selectedChip() const;
     int person() const;
     QString mode() const;
@@ -96,6 +102,8 @@ private:
     void store(const BeautySettings& beauty);
 
     FaceRowModel m_faces;
+    RowsModel m_chips{{"title"}, QStringLiteral("place"), this};
+    RowsModel m_groupEntries{{"title"}, QStringLiteral("place"), this};
     int m_group = -1;
     int m_revision = 0;
 };

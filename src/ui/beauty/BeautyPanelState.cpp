@@ -69,9 +69,20 @@ std::optional<SwatchFields> swatchFields(const QString& row, BeautySettings& b) 
     return std::nullopt;
 }
 
-SwatchRow swatchRow(const SwatchSet& set, const std::vector<double>& colour, double amount) {
+// Colours as rows {place, red, green, blue}.
+QVariantList colourRows(const auto& colours) {
+    QVariantList rows;
+    for (const Rgb& c : colours)
+        rows.append(QVariantMap{{QStringLiteral("place"), rows.size()},
+                                {QStringLiteral("red"), c[0]},
+                                {QStringLiteral("green"), c[1]},
+                                {QStringLiteral("blue"), c[2]}});
+    return rows;
+}
+
+SwatchRow swatchRow(RowsModel& colours, const std::vector<double>& colour, double amount) {
     SwatchRow row;
-    for (const Rgb& c : set.colours) row.colours.append(colourVariant(c));
+    row.colours = &colours;
     row.selected = amount >= kSwatchOn ? colourVariant(colour) : QVariant::fromValue(nullptr);
     return row;
 }
@@ -89,6 +100,32 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 }
 
 }  // namespace
+
+BeautyPanelState::BeautyPanelState(QObject* parent) : CurrentPhotoView(parent) {
+    m_faceTabs.setRows(RowsModel::placed(faceTabs(), QStringLiteral("title")));
+    m_skinTones.setRows(colourRows(SkinTone::all()));
+    m_lipstickColours.setRows(colourRows(SwatchSet::lipstick().colours));
+    m_blushColours.setRows(colourRows(SwatchSet::blush().colours));
+    m_shadowColours.setRows(colourRows(SwatchSet::eyeShadow().colours));
+    connect(this, &BeautyPanelState::changed, this, &BeautyPanelState::showTiles);
+    showTiles();
+}
+
+QList<RowsModel::Role> BeautyPanelState::tileRoles() {
+    return {{"tileID", "id"}, "label", "on", "none", "artKey", "art"};
+}
+
+void BeautyPanelState::showTiles() {
+    m_finishTiles.setRows(finishTiles());
+    m_catchlightTiles.setRows(catchlightTiles());
+    m_lensTiles.setRows(lensTiles());
+    m_lookTiles.setRows(lookTiles());
+    m_blushStyleTiles.setRows(blushStyleTiles());
+    m_browStyleTiles.setRows(browStyleTiles());
+    m_linerStyleTiles.setRows(linerStyleTiles());
+    m_contourTiles.setRows(contourTiles());
+    m_hairTiles.setRows(hairTiles());
+}
 
 void BeautyPanelState::currentPhotoChanged() { Q_EMIT changed(); }
 
@@ -208,17 +245,17 @@ QVariantList BeautyPanelState::lookTiles() const {
 
 SwatchRow BeautyPanelState::lipstickSwatches() const {
     const BeautySettings b = shown().beauty;
-    return swatchRow(SwatchSet::lipstick(), b.lipTint, b.lipColor);
+    return swatchRow(m_lipstickColours, b.lipTint, b.lipColor);
 }
 
 SwatchRow BeautyPanelState::blushSwatches() const {
     const BeautySettings b = shown().beauty;
-    return swatchRow(SwatchSet::blush(), b.blushTint, b.blush);
+    return swatchRow(m_blushColours, b.blushTint, b.blush);
 }
 
 SwatchRow BeautyPanelState::shadowSwatches() const {
     const BeautySettings b = shown().beauty;
-    return swatchRow(SwatchSet::eyeShadow(), b.extra.eyeShadowTint, b.extra.eyeShadow);
+    return swatchRow(m_shadowColours, b.extra.eyeShadowTint, b.extra.eyeShadow);
 }
 
 QVariantList BeautyPanelState::blushStyleTiles() const { return styleTiles(StyleList::blush(), shown().beauty); }

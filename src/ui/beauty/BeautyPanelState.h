@@ -3,6 +3,7 @@
 #include "beauty/SwatchRow.h"
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -20,7 +21,8 @@ namespace velmora::ui {
 
 // What the beauty panel shows beyond its bound sliders: the tiles, dots and swatches with the one
 // that is on, the conditional rows and hints, and the picks that write more than one field or go
-// to every target. Tiles are maps {id, label, on, none, artKey, art}. Also the panel's own view
+// to every target. Tiles are list models with roles tileID, label, on, none, artKey and art (their
+// rows maps {id, label, on, none, artKey, art}). Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
 class BeautyPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
@@ -29,29 +31,31 @@ class BeautyPanelState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)
     Q_PROPERTY(int faceTab READ faceTab WRITE setFaceTab NOTIFY viewStateChanged)
     Q_PROPERTY(bool studioLights READ studioLights WRITE setStudioLights NOTIFY viewStateChanged)
-    Q_PROPERTY(QStringList faceTabs READ faceTabs CONSTANT)
+    // Role title.
+    Q_PROPERTY(velmora::ui::RowsModel* faceTabs READ faceTabRows CONSTANT)
 
     Q_PROPERTY(bool aiBlemishOffered READ aiBlemishOffered NOTIFY changed)
-    Q_PROPERTY(QVariantList finishTiles READ finishTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList skinTones READ skinTones CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* finishTiles READ finishTileRows CONSTANT)
+    // Roles red, green and blue.
+    Q_PROPERTY(velmora::ui::RowsModel* skinTones READ skinToneRows CONSTANT)
     Q_PROPERTY(QVariant toneTarget READ toneTarget NOTIFY changed)
     Q_PROPERTY(bool toneAmountShown READ toneAmountShown NOTIFY changed)
     Q_PROPERTY(bool handHint READ handHint NOTIFY changed)
-    Q_PROPERTY(QVariantList catchlightTiles READ catchlightTiles NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* catchlightTiles READ catchlightTileRows CONSTANT)
     Q_PROPERTY(bool catchlightAmountShown READ catchlightAmountShown NOTIFY changed)
-    Q_PROPERTY(QVariantList lensTiles READ lensTiles NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* lensTiles READ lensTileRows CONSTANT)
     Q_PROPERTY(bool lensAmountShown READ lensAmountShown NOTIFY changed)
-    Q_PROPERTY(QVariantList lookTiles READ lookTiles NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* lookTiles READ lookTileRows CONSTANT)
     // Each {colours, selected}: selected is the stored colour while the row's amount is on, else null.
     Q_PROPERTY(velmora::ui::SwatchRow lipstickSwatches READ lipstickSwatches NOTIFY changed)
     Q_PROPERTY(velmora::ui::SwatchRow blushSwatches READ blushSwatches NOTIFY changed)
     Q_PROPERTY(velmora::ui::SwatchRow shadowSwatches READ shadowSwatches NOTIFY changed)
-    Q_PROPERTY(QVariantList blushStyleTiles READ blushStyleTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList browStyleTiles READ browStyleTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList linerStyleTiles READ linerStyleTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList contourTiles READ contourTiles NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* blushStyleTiles READ blushStyleTileRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* browStyleTiles READ browStyleTileRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* linerStyleTiles READ linerStyleTileRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* contourTiles READ contourTileRows CONSTANT)
     Q_PROPERTY(bool contourAmountShown READ contourAmountShown NOTIFY changed)
-    Q_PROPERTY(QVariantList hairTiles READ hairTiles NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* hairTiles READ hairTileRows CONSTANT)
     Q_PROPERTY(bool hairAmountShown READ hairAmountShown NOTIFY changed)
     Q_PROPERTY(bool hairHint READ hairHint NOTIFY changed)
 
@@ -60,7 +64,7 @@ public:
     enum FaceTab { FaceOutline, Eyes, Nose, Mouth };
     Q_ENUM(FaceTab)
 
-    using CurrentPhotoView::CurrentPhotoView;
+    explicit BeautyPanelState(QObject* parent = nullptr);
 
     int group() const { return m_group; }
     void setGroup(int group);
@@ -69,27 +73,38 @@ public:
     bool studioLights() const { return m_studioLights; }
     void setStudioLights(bool studio);
     QStringList faceTabs() const;
+    RowsModel* faceTabRows() { return &m_faceTabs; }
 
     bool aiBlemishOffered() const;
     QVariantList finishTiles() const;
+    RowsModel* finishTileRows() { return &m_finishTiles; }
     QVariantList skinTones() const;
+    RowsModel* skinToneRows() { return &m_skinTones; }
     QVariant toneTarget() const;
     bool toneAmountShown() const;
     bool handHint() const;
     QVariantList catchlightTiles() const;
+    RowsModel* catchlightTileRows() { return &m_catchlightTiles; }
     bool catchlightAmountShown() const;
     QVariantList lensTiles() const;
+    RowsModel* lensTileRows() { return &m_lensTiles; }
     bool lensAmountShown() const;
     QVariantList lookTiles() const;
+    RowsModel* lookTileRows() { return &m_lookTiles; }
     SwatchRow lipstickSwatches() const;
     SwatchRow blushSwatches() const;
     SwatchRow shadowSwatches() const;
     QVariantList blushStyleTiles() const;
+    RowsModel* blushStyleTileRows() { return &m_blushStyleTiles; }
     QVariantList browStyleTiles() const;
+    RowsModel* browStyleTileRows() { return &m_browStyleTiles; }
     QVariantList linerStyleTiles() const;
+    RowsModel* linerStyleTileRows() { return &m_linerStyleTiles; }
     QVariantList contourTiles() const;
+    RowsModel* contourTileRows() { return &m_contourTiles; }
     bool contourAmountShown() const;
     QVariantList hairTiles() const;
+    RowsModel* hairTileRows() { return &m_hairTiles; }
     bool hairAmountShown() const;
     bool hairHint() const;
 
@@ -112,7 +127,9 @@ Q_SIGNALS:
     void viewStateChanged();
 
 private:
+    static QList<RowsModel::Role> tileRoles();
     void currentPhotoChanged() override;
+    void showTiles();
     EditSettings shown() const;
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
@@ -120,6 +137,21 @@ private:
     int m_group = -1;
     int m_faceTab = 0;
     bool m_studioLights = false;
+    RowsModel m_faceTabs{{"title"}, QStringLiteral("place"), this};
+    RowsModel m_skinTones{{"red", "green", "blue"}, QStringLiteral("place"), this};
+    // The swatch rows' colours, which never change; SwatchRow points at them.
+    mutable RowsModel m_lipstickColours{{"red", "green", "blue"}, QStringLiteral("place"), this};
+    mutable RowsModel m_blushColours{{"red", "green", "blue"}, QStringLiteral("place"), this};
+    mutable RowsModel m_shadowColours{{"red", "green", "blue"}, QStringLiteral("place"), this};
+    RowsModel m_finishTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_catchlightTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_lensTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_lookTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_blushStyleTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_browStyleTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_linerStyleTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_contourTiles{tileRoles(), QStringLiteral("id"), this};
+    RowsModel m_hairTiles{tileRoles(), QStringLiteral("id"), this};
 };
 
 }  // namespace velmora::ui

@@ -157,12 +157,13 @@ Flickable {
                         }
                         MenuSeparator { visible: face.hasAuto; height: visible ? implicitHeight : 0 }
                         Repeater {
-                            model: row.groups.groupTitles
+                            model: row.groups.groupEntries
                             delegate: MenuItem {
+                                id: groupEntry
                                 required property int index
-                                required property string modelData
+                                required property string title
                                 objectName: "groupEntry" + index
-                                text: modelData
+                                text: groupEntry.title
                                 checkable: true
                                 checked: face.taggedGroup === index
                                 onTriggered: row.groups.assignGroup(face.index, index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/RowsModel.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariant>
@@ -7,15 +9,16 @@
 
 namespace velmora::ui {
 
-// One row of make-up swatches: its colours ([r, g, b] each) and the chosen one, null for none.
+// One row of make-up swatches: its colours (roles red, green and blue; the state's own model) and
+// the chosen one ([r, g, b]), null for none.
 struct SwatchRow {
     Q_GADGET
     QML_VALUE_TYPE(swatchRow)
-    Q_PROPERTY(QVariantList colours MEMBER colours)
+    Q_PROPERTY(velmora::ui::RowsModel* colours MEMBER colours)
     Q_PROPERTY(QVariant selected MEMBER selected)
 
 public:
-    QVariantList colours;
+    RowsModel* colours = nullptr;
     QVariant selected;
 
     friend bool operator==(const SwatchRow&, const SwatchRow&) = default;

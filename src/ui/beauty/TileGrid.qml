@@ -4,12 +4,13 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Beauty
 
-// Picture tiles with a caption in four columns. Each tile is a map {id, label, on, none, artKey,
-// art}: a ready-made picture by artKey where there is one, else the drawn illustration `art`; a
-// tile of no effect shows the "nosign" symbol instead. A press calls picked with the tile's index.
+// Picture tiles with a caption in four columns. Each tile has the roles tileID, label, on, none,
+// artKey and art: a ready-made picture by artKey where there is one, else the drawn illustration
+// `art`; a tile of no effect shows the "nosign" symbol instead. A press calls picked with the
+// tile's index.
 Grid {
     id: grid
-    property var tiles: []
+    property RowsModel tiles: null
     signal picked(int index)
 
     width: parent ? parent.width : 0
@@ -23,22 +24,28 @@ Grid {
         delegate: AbstractButton {
             id: tile
             required property int index
-            required property var modelData
-            objectName: modelData.id
+            required property string tileID
+            required property string label
+            required property bool on
+            required property bool none
+            required property string artKey
+            // The drawn illustration's map; undefined for none.
+            required property var art
+            objectName: tile.tileID
             width: grid.tileWidth
             height: grid.tileWidth / 0.82
             hoverEnabled: true
-            onClicked: grid.picked(index)
+            onClicked: grid.picked(tile.index)
             ToolTip.visible: hovered
-            ToolTip.text: modelData.label
+            ToolTip.text: tile.label
             ToolTip.delay: 700
 
             background: TileFace {
-                label: tile.modelData.label
-                on: tile.modelData.on
-                none: tile.modelData.none
-                artKey: tile.modelData.artKey ?? ""
-                art: tile.modelData.art
+                label: tile.label
+                on: tile.on
+                none: tile.none
+                artKey: tile.artKey
+                art: tile.art
             }
             contentItem: Item {}
         }

@@ -6,7 +6,8 @@ import Velmora.Camera
 // highlighted, and none when no value does.
 Flickable {
     id: chips
-    required property var choices  // [{ label, value }], values of one comparable kind
+    // A ListModel with roles chipLabel and chipValue, values of one comparable kind.
+    required property ListModel choices
     required property var selected
     signal picked(var value)
 
@@ -23,10 +24,12 @@ Flickable {
         Repeater {
             model: chips.choices
             delegate: MonitorChip {
-                required property var modelData
-                label: modelData.label
-                current: chips.selected === modelData.value
-                onPicked: chips.picked(modelData.value)
+                id: chip
+                required property string chipLabel
+                required property var chipValue
+                label: chip.chipLabel
+                current: chips.selected === chip.chipValue
+                onPicked: chips.picked(chip.chipValue)
             }
         }
     }

@@ -134,7 +134,10 @@ Rectangle {
                     visible: panel.engine.tools.waveform
                     x: 40
                     width: column.width - 40
-                    choices: [{ label: qsTr("Luma"), value: false }, { label: qsTr("RGB parade"), value: true }]
+                    choices: ListModel {
+                        ListElement { chipLabel: qsTr("Luma"); chipValue: false }
+                        ListElement { chipLabel: qsTr("RGB parade"); chipValue: true }
+                    }
                     selected: panel.engine.tools.parade
                     onPicked: function(value) { panel.write("parade", value) }
                 }
@@ -226,8 +229,13 @@ Rectangle {
                 }
                 MonitorChips {
                     width: column.width
-                    choices: [{ label: "1×", value: 1.0 }, { label: "1.33×", value: 1.33 }, { label: "1.5×", value: 1.5 },
-                              { label: "1.8×", value: 1.8 }, { label: "2×", value: 2.0 }]
+                    choices: ListModel {
+                        ListElement { chipLabel: "1×"; chipValue: 1.0 }
+                        ListElement { chipLabel: "1.33×"; chipValue: 1.33 }
+                        ListElement { chipLabel: "1.5×"; chipValue: 1.5 }
+                        ListElement { chipLabel: "1.8×"; chipValue: 1.8 }
+                        ListElement { chipLabel: "2×"; chipValue: 2.0 }
+                    }
                     selected: panel.engine.tools.desqueeze
                     onPicked: function(value) { panel.write("desqueeze", value) }
                 }
@@ -239,9 +247,14 @@ Rectangle {
                 }
                 MonitorChips {
                     width: column.width
-                    choices: [{ label: qsTr("Không"), value: "" }, { label: "16:9", value: "16:9" },
-                              { label: "2.39:1", value: "2.39:1" }, { label: "9:16", value: "9:16" },
-                              { label: "4:5", value: "4:5" }, { label: "1:1", value: "1:1" }]
+                    choices: ListModel {
+                        ListElement { chipLabel: qsTr("Không"); chipValue: "" }
+                        ListElement { chipLabel: "16:9"; chipValue: "16:9" }
+                        ListElement { chipLabel: "2.39:1"; chipValue: "2.39:1" }
+                        ListElement { chipLabel: "9:16"; chipValue: "9:16" }
+                        ListElement { chipLabel: "4:5"; chipValue: "4:5" }
+                        ListElement { chipLabel: "1:1"; chipValue: "1:1" }
+                    }
                     selected: panel.engine.tools.guide
                     onPicked: function(value) { panel.write("guide", value) }
                 }

@@ -132,15 +132,16 @@ Item {
         Repeater {
             model: geo.faceBoxes
             delegate: MouseArea {
-                required property rect modelData
+                id: faceBox
+                required property rect box
                 required property int index
-                objectName: "faceBox" + index
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
+                objectName: "faceBox" + faceBox.index
+                x: faceBox.box.x
+                y: faceBox.box.y
+                width: faceBox.box.width
+                height: faceBox.box.height
                 hoverEnabled: true
-                onClicked: pane.canvas.clickFace(index)
+                onClicked: pane.canvas.clickFace(faceBox.index)
                 ToolTip.visible: containsMouse
                 ToolTip.text: qsTr("Bấm để chỉnh làm đẹp riêng người này")
                 ToolTip.delay: 700

@@ -21,7 +21,10 @@ constexpr double kWheelNotchZoom = 1.2;
 
 }  // namespace
 
-CanvasPaneState::CanvasPaneState(QObject* parent) : QObject(parent) {}
+CanvasPaneState::CanvasPaneState(QObject* parent) : QObject(parent) {
+    connect(this, &CanvasPaneState::layoutChanged, this,
+            [this] { m_faceBoxes.setRows(RowsModel::placed(faceBoxes(), QStringLiteral("box"))); });
+}
 
 Library* CanvasPaneState::library() const { return m_canvas ? m_canvas->model() : nullptr; }
 

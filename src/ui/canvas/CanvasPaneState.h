@@ -4,6 +4,7 @@
 #include "canvas/CanvasState.h"
 #include "canvas/PaneLayout.h"
 #include "canvas/ZoomPan.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -55,7 +56,7 @@ class CanvasPaneState : public QObject {
     Q_PROPERTY(velmora::ui::PictureRef detailPicture READ detailPicture NOTIFY layoutChanged)
     Q_PROPERTY(QRectF detailFrame READ detailFrame NOTIFY layoutChanged)
     // The faces' click areas over the drawn photo, in the analysis's order.
-    Q_PROPERTY(QVariantList faceBoxes READ faceBoxes NOTIFY layoutChanged)
+    Q_PROPERTY(velmora::ui::RowsModel* faceBoxes READ faceBoxRows CONSTANT)
     // The part of the pane the transformed photo covers (its bounding box), for the checkerboard.
     Q_PROPERTY(QRectF coveredRect READ coveredRect NOTIFY layoutChanged)
     // The brush circle's diameter in points; 0 hides it.
@@ -103,6 +104,7 @@ public:
     PictureRef detailPicture() const;
     QRectF detailFrame() const;
     QVariantList faceBoxes() const;
+    RowsModel* faceBoxRows() { return &m_faceBoxes; }
     QRectF coveredRect() const;
     double brushDiameter() const;
     canvas::ZoomSettle ease() const;
@@ -146,6 +148,7 @@ private:
     double m_displayScale = 1;
     std::optional<PointD> m_dragStart;
     std::optional<canvas::ZoomPan> m_pinchStart;
+    RowsModel m_faceBoxes{{"box"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

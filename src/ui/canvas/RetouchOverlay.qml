@@ -77,20 +77,22 @@ Item {
         model: tool.marks
         delegate: Shape {
             id: stroke
-            required property var modelData
-            objectName: "spotMark" + modelData.index
+            required property int spot
+            required property string path
+            required property bool selected
+            objectName: "spotMark" + stroke.spot
             anchors.fill: parent
             ShapePath {
                 strokeColor: Qt.rgba(0, 0, 0, 0.35)
                 strokeWidth: 3
                 fillColor: "transparent"
-                PathSvg { path: stroke.modelData.path }
+                PathSvg { path: stroke.path }
             }
             ShapePath {
-                strokeColor: Qt.rgba(1, 1, 1, stroke.modelData.selected ? 1.0 : 0.75)
-                strokeWidth: stroke.modelData.selected ? 1.6 : 1.2
+                strokeColor: Qt.rgba(1, 1, 1, stroke.selected ? 1.0 : 0.75)
+                strokeWidth: stroke.selected ? 1.6 : 1.2
                 fillColor: "transparent"
-                PathSvg { path: stroke.modelData.path }
+                PathSvg { path: stroke.path }
             }
         }
     }

@@ -45,7 +45,9 @@ QString svgData(const QPainterPath& path) {
 
 }  // namespace
 
-RetouchOverlayState::RetouchOverlayState(QObject* parent) : OverlayState(parent) {}
+RetouchOverlayState::RetouchOverlayState(QObject* parent) : OverlayState(parent) {
+    connect(this, &RetouchOverlayState::changed, this, [this] { m_marks.setRows(marks()); });
+}
 
 RetouchOverlayState::~RetouchOverlayState() = default;
 

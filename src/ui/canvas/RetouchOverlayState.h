@@ -2,6 +2,7 @@
 
 #include "canvas/OverlayState.h"
 #include "canvas/ToolTimer.h"
+#include "kit/RowsModel.h"
 
 #include <QVariantList>
 
@@ -28,8 +29,8 @@ class RetouchOverlayState : public velmora::ui::OverlayState {
     // The heal path being brushed, in points, and its preview's width (the brush diameter).
     Q_PROPERTY(QVariantList healPath READ healPath NOTIFY changed)
     Q_PROPERTY(double healPathWidth READ healPathWidth NOTIFY changed)
-    // The marked spots: {index, path (SVG path data in points), selected}.
-    Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
+    // The marked spots: roles spot (its index), path (SVG path data in points) and selected.
+    Q_PROPERTY(velmora::ui::RowsModel* marks READ markRows CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kRepeat{60};
@@ -47,7 +48,9 @@ public:
     double cursorRadius() const;
     QVariantList healPath() const;
     double healPathWidth() const;
+    // Each: {index, path, selected}.
     QVariantList marks() const;
+    RowsModel* markRows() { return &m_marks; }
 
     // The pointer over the overlay, and leaving it.
     Q_INVOKABLE void pointerAt(double x, double y);
@@ -87,6 +90,7 @@ private:
     std::optional<Uuid> m_lastSelected;
     bool m_ignored = false;  // a two-finger gesture took this drag
     bool m_twoFingers = false;
+    RowsModel m_marks{{{"spot", "index"}, "path", "selected"}, QStringLiteral("index"), this};
 };
 
 }  // namespace velmora::ui

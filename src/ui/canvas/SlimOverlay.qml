@@ -46,20 +46,25 @@ Item {
         onCanceled: finished()
     }
 
-    // Counted, not listed: a moved band keeps its view and the drag under way.
+    // A row per place: a moved band keeps its view and the drag under way.
     Repeater {
-        model: tool.bands.length
+        model: tool.bands
         delegate: Item {
             id: band
             required property int index
-            readonly property var modelData: tool.bands[index] ?? { cx: 0, cy: 0, width: 0, height: 0, angle: 0, selected: false }
-            readonly property bool chosen: modelData.selected
-            objectName: "slimBand" + index
-            x: modelData.cx - width / 2
-            y: modelData.cy - height / 2
-            width: modelData.width
-            height: modelData.height
-            rotation: modelData.angle
+            required property real cx
+            required property real cy
+            required property real bandWidth
+            required property real bandHeight
+            required property real angle
+            required property bool selected
+            readonly property bool chosen: band.selected
+            objectName: "slimBand" + band.index
+            x: band.cx - width / 2
+            y: band.cy - height / 2
+            width: band.bandWidth
+            height: band.bandHeight
+            rotation: band.angle
 
             Rectangle {
                 anchors.fill: parent

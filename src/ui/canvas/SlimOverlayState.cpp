@@ -36,13 +36,18 @@ int SlimOverlayState::selected() const {
     return -1;
 }
 
+SlimOverlayState::SlimOverlayState(QObject* parent) : OverlayState(parent) {
+    connect(this, &SlimOverlayState::changed, this, [this] { m_bands.setRows(bands()); });
+}
+
 QVariantList SlimOverlayState::bands() const {
     QVariantList out;
     const int chosen = selected();
     const auto& slim = manual().slim;
     for (std::size_t i = 0; i < slim.size(); ++i) {
         const SlimArea& a = slim[i];
-        out.append(QVariantMap{{QStringLiteral("cx"), a.x * w()},
+        out.append(QVariantMap{{QStringLiteral("place"), int(i)},
+                               {QStringLiteral("cx"), a.x * w()},
                                {QStringLiteral("cy"), a.y * h()},
                                {QStringLiteral("width"), 2 * a.halfWidth * w()},
                                {QStringLiteral("height"), 2 * a.halfLength * w()},

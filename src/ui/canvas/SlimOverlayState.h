@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/OverlayState.h"
+#include "kit/RowsModel.h"
 
 #include <QVariantList>
 
@@ -16,8 +17,9 @@ namespace velmora::ui {
 class SlimOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
-    // Each band: {cx, cy, width, height (points, unturned), angle (degrees), selected}.
-    Q_PROPERTY(QVariantList bands READ bands NOTIFY changed)
+    // Roles cx, cy, bandWidth, bandHeight (points, unturned), angle (degrees) and selected, a row
+    // per place: a moved band keeps its row.
+    Q_PROPERTY(velmora::ui::RowsModel* bands READ bandRows CONSTANT)
     Q_PROPERTY(int selected READ selected NOTIFY changed)  // index of the selected band, or −1
     // The selected band's handles in points: two width handles, two length handles, the knob.
     Q_PROPERTY(QVariantList widthHandles READ widthHandles NOTIFY changed)
@@ -30,9 +32,11 @@ public:
     static constexpr double kMinHalfWidth = 0.012, kMaxHalfWidth = 0.5;
     static constexpr double kMinHalfLength = 0.015, kMaxHalfLength = 0.6;
 
-    using OverlayState::OverlayState;
+    explicit SlimOverlayState(QObject* parent = nullptr);
 
+    // Each band: {place, cx, cy, width, height, angle, selected}.
     QVariantList bands() const;
+    RowsModel* bandRows() { return &m_bands; }
     int selected() const;
     QVariantList widthHandles() const;
     QVariantList lengthHandles() const;
@@ -56,6 +60,9 @@ private:
     bool ignoring() const;
 
     std::optional<SlimArea> m_start;
+    RowsModel m_bands{{"cx", "cy", {"bandWidth", "width"}, {"bandHeight", "height"}, "angle", "selected"},
+                      QStringLiteral("place"),
+                      this};
 };
 
 }  // namespace velmora::ui

@@ -35,22 +35,25 @@ Item {
         PathAngleArc { centerX: ring.c.x; centerY: ring.c.y; radiusX: ring.r; radiusY: ring.r; startAngle: 0; sweepAngle: 360 }
     }
 
-    // Counted, not listed: a moved circle keeps its view and the drag under way.
+    // A row per place: a moved circle keeps its view and the drag under way.
     Repeater {
-        model: tool.circles.length
+        model: tool.circles
         delegate: Item {
             id: circle
             required property int index
-            readonly property var modelData: tool.circles[index] ?? { cx: 0, cy: 0, radius: 0, selected: false }
-            readonly property bool chosen: modelData.selected
-            readonly property point c: Qt.point(modelData.cx, modelData.cy)
-            objectName: "zoomCircle" + index
+            required property real cx
+            required property real cy
+            required property real radius
+            required property bool selected
+            readonly property bool chosen: circle.selected
+            readonly property point c: Qt.point(circle.cx, circle.cy)
+            objectName: "zoomCircle" + circle.index
             anchors.fill: parent
             Shape {
                 anchors.fill: parent
-                Ring { r: circle.modelData.radius; c: circle.c; strokeColor: Qt.rgba(0, 0, 0, 0.35); strokeWidth: 3.5 }
+                Ring { r: circle.radius; c: circle.c; strokeColor: Qt.rgba(0, 0, 0, 0.35); strokeWidth: 3.5 }
                 Ring {
-                    r: circle.modelData.radius
+                    r: circle.radius
                     c: circle.c
                     strokeColor: Qt.rgba(1, 1, 1, circle.chosen ? 1 : 0.6)
                     strokeWidth: circle.chosen ? 1.8 : 1.2
@@ -62,7 +65,7 @@ Item {
                 visible: circle.chosen
                 anchors.fill: parent
                 Ring {
-                    r: circle.modelData.radius * 1.25
+                    r: circle.radius * 1.25
                     c: circle.c
                     strokeColor: Qt.rgba(1, 1, 1, 0.7)
                     strokeWidth: 1
@@ -73,9 +76,9 @@ Item {
             MouseArea {
                 objectName: "zoomCircleDrag" + circle.index
                 property point origin
-                x: circle.c.x - circle.modelData.radius
-                y: circle.c.y - circle.modelData.radius
-                width: circle.modelData.radius * 2
+                x: circle.c.x - circle.radius
+                y: circle.c.y - circle.radius
+                width: circle.radius * 2
                 height: width
                 preventStealing: true
                 onPressed: (mouse) => {

@@ -31,12 +31,17 @@ int ZoomOverlayState::selected() const {
     return -1;
 }
 
+ZoomOverlayState::ZoomOverlayState(QObject* parent) : OverlayState(parent) {
+    connect(this, &ZoomOverlayState::changed, this, [this] { m_circles.setRows(circles()); });
+}
+
 QVariantList ZoomOverlayState::circles() const {
     QVariantList out;
     const int chosen = selected();
     const auto& zoom = manual().zoom;
     for (std::size_t i = 0; i < zoom.size(); ++i)
-        out.append(QVariantMap{{QStringLiteral("cx"), zoom[i].x * w()},
+        out.append(QVariantMap{{QStringLiteral("place"), int(i)},
+                               {QStringLiteral("cx"), zoom[i].x * w()},
                                {QStringLiteral("cy"), zoom[i].y * h()},
                                {QStringLiteral("radius"), zoom[i].radius * w()},
                                {QStringLiteral("selected"), int(i) == chosen}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/OverlayState.h"
+#include "kit/RowsModel.h"
 
 #include <QVariantList>
 
@@ -14,8 +15,8 @@ namespace velmora::ui {
 class ZoomOverlayState : public velmora::ui::OverlayState {
     Q_OBJECT
     QML_ELEMENT
-    // Each circle: {cx, cy, radius (points), selected}.
-    Q_PROPERTY(QVariantList circles READ circles NOTIFY changed)
+    // Roles cx, cy, radius (points) and selected, a row per place: a moved circle keeps its row.
+    Q_PROPERTY(velmora::ui::RowsModel* circles READ circleRows CONSTANT)
     Q_PROPERTY(int selected READ selected NOTIFY changed)
     Q_PROPERTY(QPointF handle READ handle NOTIFY changed)  // the selected circle's resize handle
     Q_PROPERTY(bool showHint READ showHint NOTIFY changed)
@@ -23,9 +24,11 @@ class ZoomOverlayState : public velmora::ui::OverlayState {
 public:
     static constexpr double kMinRadius = 0.02, kMaxRadius = 0.5;
 
-    using OverlayState::OverlayState;
+    explicit ZoomOverlayState(QObject* parent = nullptr);
 
+    // Each circle: {place, cx, cy, radius, selected}.
     QVariantList circles() const;
+    RowsModel* circleRows() { return &m_circles; }
     int selected() const;
     QPointF handle() const;
     bool showHint() const { return manual().zoom.empty(); }
@@ -43,6 +46,7 @@ private:
     bool ignoring() const;
 
     std::optional<ZoomArea> m_start;
+    RowsModel m_circles{{"cx", "cy", "radius", "selected"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

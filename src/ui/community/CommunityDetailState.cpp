@@ -32,6 +32,9 @@ bool parses(const std::string& address) { return !address.empty() && QUrl(QStrin
 CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailContext context, QObject* parent)
     : QObject(parent), m_item(std::move(item)), m_context(std::move(context)) {
     m_item.payload.reset();
+    m_tags.setRows(RowsModel::placed(tags(), QStringLiteral("tag")));
+    connect(this, &CommunityDetailState::itemChanged, this,
+            [this] { m_tags.setRows(RowsModel::placed(tags(), QStringLiteral("tag"))); });
     if (Library* library = m_context.library) {
         for (auto signal : {&Navigation::screenChanged, &Navigation::viewModeChanged})
             connect(library->navigation(), signal, this, &CommunityDetailState::targetsChanged);

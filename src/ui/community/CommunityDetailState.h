@@ -2,6 +2,7 @@
 
 #include "community/CommunityHooks.h"
 #include "edit/Preset.h"
+#include "kit/RowsModel.h"
 #include "presets/CommunityItem.h"
 #include "presets/SharedPayloads.h"
 
@@ -24,7 +25,8 @@ class CommunityDetailState : public QObject {
     Q_PROPERTY(QString itemId READ itemId CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY itemChanged)
     Q_PROPERTY(QString description READ description NOTIFY itemChanged)
-    Q_PROPERTY(QStringList tags READ tags NOTIFY itemChanged)
+    // The first six: role tag.
+    Q_PROPERTY(velmora::ui::RowsModel* tags READ tagRows CONSTANT)
     Q_PROPERTY(QString thumbnailURL READ thumbnailURL NOTIFY itemChanged)
     Q_PROPERTY(QString compareBefore READ compareBefore NOTIFY itemChanged)
     Q_PROPERTY(QString compareAfter READ compareAfter NOTIFY itemChanged)
@@ -58,6 +60,7 @@ public:
     QString title() const { return QString::fromStdString(m_item.title); }
     QString description() const { return QString::fromStdString(m_item.description); }
     QStringList tags() const;  // the first six
+    RowsModel* tagRows() { return &m_tags; }
     QString thumbnailURL() const { return QString::fromStdString(m_item.thumbnailURL.value_or("")); }
     QString compareBefore() const;  // both empty unless the pair is usable
     QString compareAfter() const;
@@ -122,6 +125,7 @@ private:
     QString m_loadError;
     QString m_message;
     bool m_busy = false;
+    RowsModel m_tags{{"tag"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

@@ -139,12 +139,13 @@ Item {
                 Flow {
                     width: parent.width
                     spacing: 6
-                    visible: view.detail.tags.length > 0
+                    visible: view.detail.tags.count > 0
                     Repeater {
                         objectName: "detailTags"
                         model: view.detail.tags
                         Rectangle {
-                            required property string modelData
+                            id: tagChip
+                            required property string tag
                             width: tagText.implicitWidth + 16
                             height: tagText.implicitHeight + 6
                             radius: height / 2
@@ -152,7 +153,7 @@ Item {
                             Text {
                                 id: tagText
                                 anchors.centerIn: parent
-                                text: "#" + parent.modelData
+                                text: "#" + tagChip.tag
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(0.79, 0.76, 1.0, 1)
                                 font.family: Theme.fontFamily

@@ -21,6 +21,42 @@ Flickable {
     readonly property int columns: Math.max(1, Math.floor((innerWidth + 14) / (200 + 14)))
     readonly property real cardWidth: (innerWidth - (columns - 1) * 14) / columns
 
+    // The projects or the other albums under their title.
+    component AlbumGroup: Column {
+        id: group
+        property string title
+        property bool projects: false
+        objectName: group.projects ? "projectsGroup" : "albumsGroup"
+        visible: cards.count > 0
+        width: column.width
+        spacing: 20
+
+        AlbumCardModel {
+            id: cards
+            library: overview.library
+            projects: group.projects
+        }
+        Text {
+            text: group.title
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        Flow {
+            width: parent.width
+            spacing: 14
+            Repeater {
+                model: cards
+                delegate: AlbumCard {
+                    width: overview.cardWidth
+                    library: overview.library
+                    onBrowse: (albumId) => cards.browse(albumId)
+                }
+            }
+        }
+    }
+
     Column {
         id: column
         x: 16
@@ -28,45 +64,8 @@ Flickable {
         width: overview.innerWidth
         spacing: 20
 
-        Repeater {
-            model: [
-                { title: qsTr("Phiên chụp"), projects: true },
-                { title: qsTr("Album"), projects: false }
-            ]
-            Column {
-                id: group
-                required property var modelData
-                objectName: modelData.projects ? "projectsGroup" : "albumsGroup"
-                visible: cards.count > 0
-                width: column.width
-                spacing: 20
-
-                AlbumCardModel {
-                    id: cards
-                    library: overview.library
-                    projects: group.modelData.projects
-                }
-                Text {
-                    text: group.modelData.title
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                }
-                Flow {
-                    width: parent.width
-                    spacing: 14
-                    Repeater {
-                        model: cards
-                        delegate: AlbumCard {
-                            width: overview.cardWidth
-                            library: overview.library
-                            onBrowse: (albumId) => cards.browse(albumId)
-                        }
-                    }
-                }
-            }
-        }
+        AlbumGroup { title: qsTr("Phiên chụp"); projects: true }
+        AlbumGroup { title: qsTr("Album"); projects: false }
     }
 
     component AlbumCard: Rectangle {

@@ -181,11 +181,14 @@ Item {
                         model: info.albums
                         CheckBox {
                             id: box
-                            required property var modelData
-                            objectName: "albumBox_" + modelData.name
+                            required property string albumId
+                            required property string name
+                            required property bool project
+                            required property bool member
+                            objectName: "albumBox_" + box.name
                             Layout.fillWidth: true
-                            checked: modelData.member
-                            text: modelData.name
+                            checked: box.member
+                            text: box.name
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             contentItem: Row {
@@ -193,7 +196,7 @@ Item {
                                 spacing: 4
                                 Symbol {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    symbol: box.modelData.project ? "camera.on.rectangle" : "rectangle.stack"
+                                    symbol: box.project ? "camera.on.rectangle" : "rectangle.stack"
                                     size: 12
                                     color: Theme.secondary
                                 }
@@ -205,11 +208,11 @@ Item {
                                     font: box.font
                                 }
                             }
-                            onToggled: info.setInAlbum(modelData.albumId, checked)
+                            onToggled: info.setInAlbum(box.albumId, checked)
                         }
                     }
                     Text {
-                        visible: info.albums.length === 0
+                        visible: info.albums.count === 0
                         text: qsTr("Chưa có album.")
                         color: Theme.secondary
                         font.family: Theme.fontFamily

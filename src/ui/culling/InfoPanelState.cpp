@@ -87,7 +87,10 @@ QString InfoPanelState::keywordText() const {
 }
 
 InfoPanelState::InfoPanelState(QObject* parent) : LibraryView(parent) {
-    connect(this, &InfoPanelState::changed, this, [this] { m_facts.setRows(facts()); });
+    connect(this, &InfoPanelState::changed, this, [this] {
+        m_facts.setRows(facts());
+        m_albums.setRows(albums());
+    });
 }
 
 QVariantList InfoPanelState::facts() const {

@@ -31,7 +31,7 @@ class InfoPanelState : public velmora::ui::LibraryView {
     // The facts the photo has, in order: roles caption and value.
     Q_PROPERTY(velmora::ui::RowsModel* facts READ factRows CONSTANT)
     // {albumId, name, project, member} of each project and manual album.
-    Q_PROPERTY(QVariantList albums READ albums NOTIFY changed)
+    Q_PROPERTY(velmora::ui::RowsModel* albums READ albumRows CONSTANT)
     Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
     // "Xuất N ảnh" over the targets.
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY changed)
@@ -51,6 +51,7 @@ public:
     QVariantList facts() const;
     RowsModel* factRows() { return &m_facts; }
     QVariantList albums() const;
+    RowsModel* albumRows() { return &m_albums; }
     int targetCount() const;
     QString exportTitle() const;
 
@@ -77,6 +78,7 @@ private:
 
     QMetaObject::Connection m_photoConnection;
     RowsModel m_facts{{"caption", "value"}, QStringLiteral("caption"), this};
+    RowsModel m_albums{{"albumId", "name", "project", "member"}, QStringLiteral("albumId"), this};
 };
 
 }  // namespace velmora::ui

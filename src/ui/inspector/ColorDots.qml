@@ -3,11 +3,12 @@ import QtQuick
 import Velmora.Kit
 import Velmora.Inspector
 
-// Round colour swatches led by one for no colour. `selected` is a colour ([r, g, b]) or null for
-// no colour; a colour that is not offered marks nothing. Picks report the index, −1 for none.
+// Round colour swatches led by one for no colour: `colors` has the roles red, green and blue.
+// `selected` is a colour ([r, g, b]) or null for no colour; a colour that is not offered marks
+// nothing. Picks report the index, −1 for none.
 Row {
     id: dots
-    property var colors: []
+    property RowsModel colors: null
     property var selected: null
     signal picked(int index)
 
@@ -32,15 +33,17 @@ Row {
         delegate: Rectangle {
             id: dot
             required property int index
-            required property var modelData
-            objectName: "dot" + index
+            required property real red
+            required property real green
+            required property real blue
+            objectName: "dot" + dot.index
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 22
             radius: 11
-            color: modelData.length >= 3 ? Qt.rgba(modelData[0], modelData[1], modelData[2], 1) : Theme.panelRaised
+            color: Qt.rgba(dot.red, dot.green, dot.blue, 1)
             border.width: 2
-            border.color: dots.same(dots.selected, modelData) ? "white" : Theme.stroke
+            border.color: dots.same(dots.selected, [dot.red, dot.green, dot.blue]) ? "white" : Theme.stroke
             TapHandler { onTapped: dots.picked(dot.index) }
         }
     }

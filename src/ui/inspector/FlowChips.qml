@@ -4,11 +4,13 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Inspector
 
-// Text chips that wrap over as many lines as they need, one of them selected. `titles` holds
-// each chip's text (a translation key); a press calls picked with the chip's index.
+// Text chips that wrap over as many lines as they need, one of them selected. `titles` is a list
+// model whose role title holds each chip's text (a translation key); a press calls picked with
+// the chip's index.
 WrapLayout {
     id: chips
-    property var titles: []
+    // A RowsModel or a ListModel.
+    property var titles: null
     property int selected: -1
     signal picked(int index)
 
@@ -20,12 +22,12 @@ WrapLayout {
         delegate: AbstractButton {
             id: chip
             required property int index
-            required property string modelData
-            readonly property bool on: index === chips.selected
-            objectName: "chip" + index
+            required property string title
+            readonly property bool on: chip.index === chips.selected
+            objectName: "chip" + chip.index
             implicitWidth: contentItem.implicitWidth + 20
             implicitHeight: contentItem.implicitHeight + 10
-            onClicked: chips.picked(index)
+            onClicked: chips.picked(chip.index)
             background: Rectangle {
                 radius: 7
                 color: chip.on ? Theme.panelRaised : Theme.withAlpha(Theme.panelRaised, 0.5)
@@ -33,7 +35,7 @@ WrapLayout {
                 border.color: chip.on ? Qt.rgba(1, 1, 1, 0.85) : "transparent"
             }
             contentItem: Text {
-                text: qsTranslate("Velmora", chip.modelData)
+                text: qsTranslate("Velmora", chip.title)
                 color: chip.on ? Theme.text : Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 11

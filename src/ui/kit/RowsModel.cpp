@@ -25,6 +25,17 @@ QHash<int, QByteArray> RowsModel::roleNames() const {
     return names;
 }
 
+QVariantList RowsModel::placed(const QVariantList& values, const QString& name) {
+    QVariantList rows;
+    rows.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i) rows.append(QVariantMap{{QStringLiteral("place"), i}, {name, values[i]}});
+    return rows;
+}
+
+QVariantList RowsModel::placed(const QStringList& values, const QString& name) {
+    return placed(QVariantList(values.begin(), values.end()), name);
+}
+
 QVariant RowsModel::keyOf(const QVariant& row) const { return row.toMap().value(m_key); }
 
 bool RowsModel::removeMissing(const QVariantList& rows) {
@@ -50,6 +61,14 @@ bool RowsModel::removeMissing(const QVariantList& rows) {
         last = place;
     }
     return true;
+}
+
+void RowsModel::resetRows(const QVariantList& rows) {
+    const int before = count();
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    if (count() != before) Q_EMIT countChanged();
 }
 
 void RowsModel::setRows(const QVariantList& rows) {

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 
 namespace velmora::ui {
@@ -31,6 +32,11 @@ public:
     RowsModel(QList<Role> roles, QString key, QObject* parent = nullptr);
 
     void setRows(const QVariantList& rows);
+    // A new list with new delegates: every row is shown anew, changed or not.
+    void resetRows(const QVariantList& rows);
+    // Plain values as rows keyed by their place: {"place": i, `name`: value}.
+    static QVariantList placed(const QVariantList& values, const QString& name);
+    static QVariantList placed(const QStringList& values, const QString& name);
     const QVariantList& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
 

@@ -15,6 +15,17 @@ Rectangle {
     readonly property bool roomy: Environment.roomy
     signal picked(var value)
 
+    // The options as the rows of a list model (roles value, title and icon), made again whenever
+    // the options change.
+    ListModel { id: pills }
+    function showOptions() {
+        pills.clear()
+        for (const option of root.options)
+            pills.append({ value: option.value, title: option.title, icon: option.icon ?? "" })
+    }
+    onOptionsChanged: root.showOptions()
+    Component.onCompleted: root.showOptions()
+
     implicitWidth: row.implicitWidth + 4
     implicitHeight: row.implicitHeight + 4
     Layout.fillWidth: fill
@@ -29,18 +40,20 @@ Rectangle {
         x: 2
         y: 2
         spacing: 2
-        readonly property real fillWidth: root.options.length > 0
-            ? (root.width - 4 - spacing * (root.options.length - 1)) / root.options.length : 0
+        readonly property real fillWidth: pills.count > 0
+            ? (root.width - 4 - spacing * (pills.count - 1)) / pills.count : 0
 
         Repeater {
-            model: root.options
+            model: pills
             delegate: Item {
                 id: pill
-                required property var modelData
+                required property var value
+                required property string title
+                required property string icon
                 required property int index
-                readonly property bool selected: modelData.value === root.selection
+                readonly property bool selected: pill.value === root.selection
 
-                objectName: "pill" + index
+                objectName: "pill" + pill.index
                 implicitWidth: content.implicitWidth + 20
                 implicitHeight: root.roomy ? 34 : 26
                 width: root.fill ? row.fillWidth : implicitWidth
@@ -58,10 +71,10 @@ Rectangle {
                     anchors.leftMargin: 10
                     anchors.rightMargin: 10
                     spacing: 4
-                    symbol: pill.modelData.icon ?? ""
+                    symbol: pill.icon
                     symbolSize: root.roomy ? 13 : 11
                     symbolWeight: Font.Medium
-                    text: pill.modelData.title
+                    text: pill.title
                     color: pill.selected ? "white" : Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: root.roomy ? 14 : 12
@@ -70,7 +83,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.picked(pill.modelData.value)
+                    onClicked: root.picked(pill.value)
                 }
             }
         }

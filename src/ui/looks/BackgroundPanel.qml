@@ -116,15 +116,17 @@ Column {
                         delegate: Rectangle {
                             id: colorTile
                             required property int index
-                            required property var modelData
-                            objectName: "backgroundSwatch" + index
+                            required property real red
+                            required property real green
+                            required property real blue
+                            objectName: "backgroundSwatch" + colorTile.index
                             width: 22
                             height: 22
                             radius: 11
-                            color: Qt.rgba(modelData[0], modelData[1], modelData[2], 1)
+                            color: Qt.rgba(colorTile.red, colorTile.green, colorTile.blue, 1)
                             border.width: 2
-                            border.color: bgState.sameColour(colour.value, modelData) ? Theme.accent : Theme.stroke
-                            TapHandler { onTapped: colour.value = colorTile.modelData }
+                            border.color: bgState.sameColour(colour.value, [colorTile.red, colorTile.green, colorTile.blue]) ? Theme.accent : Theme.stroke
+                            TapHandler { onTapped: colour.value = [colorTile.red, colorTile.green, colorTile.blue] }
                         }
                     }
                     Rectangle {

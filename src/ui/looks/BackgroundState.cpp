@@ -48,7 +48,18 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
 
 void BackgroundState::currentPhotoChanged() { Q_EMIT changed(); }
 
-BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) { m_modes.setRows(modes()); }
+BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) {
+    m_modes.setRows(modes());
+    QVariantList swatchList;
+    for (const QVariant& swatch : swatches()) {
+        const QVariantList rgb = swatch.toList();
+        swatchList.append(QVariantMap{{QStringLiteral("place"), swatchList.size()},
+                                      {QStringLiteral("red"), rgb[0]},
+                                      {QStringLiteral("green"), rgb[1]},
+                                      {QStringLiteral("blue"), rgb[2]}});
+    }
+    m_swatches.setRows(swatchList);
+}
 
 QVariantList BackgroundState::modes() const {
     QVariantList list;

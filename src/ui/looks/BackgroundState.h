@@ -22,8 +22,8 @@ class BackgroundState : public velmora::ui::CurrentPhotoView {
     QML_ELEMENT
     // The modes in the stored order: roles modeName (the stored text), title and symbol.
     Q_PROPERTY(velmora::ui::RowsModel* modes READ modeRows CONSTANT)
-    // Each an array of red, green, blue (sRGB 0…1).
-    Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
+    // Roles red, green and blue (sRGB 0…1).
+    Q_PROPERTY(velmora::ui::RowsModel* swatches READ swatchRows CONSTANT)
     // "Chưa chọn ảnh" without a picture.
     Q_PROPERTY(QString imageName READ imageName NOTIFY changed)
     Q_PROPERTY(bool noPerson READ noPerson NOTIFY changed)
@@ -39,7 +39,9 @@ public:
     QVariantList modes() const;
 
     RowsModel* modeRows() { return &m_modes; }
+    // Each an array of red, green, blue.
     QVariantList swatches() const;
+    RowsModel* swatchRows() { return &m_swatches; }
     QString imageName() const;
     bool noPerson() const;
 
@@ -52,6 +54,7 @@ private:
     void currentPhotoChanged() override;
 
     RowsModel m_modes{{{"modeName", "mode"}, "title", "symbol"}, QStringLiteral("mode"), this};
+    RowsModel m_swatches{{"red", "green", "blue"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

@@ -9,28 +9,38 @@
 namespace velmora::ui {
 namespace {
 
-QStringList list(const std::vector<std::string>& titles) {
-    QStringList out;
-    for (const std::string& title : titles) out.append(QString::fromStdString(title));
-    return out;
+// The numbered styles as rows {place, title}.
+QVariantList styleRows(const std::vector<std::string>& titles) {
+    QVariantList values;
+    for (const std::string& title : titles) values.append(QString::fromStdString(title));
+    return RowsModel::placed(values, QStringLiteral("title"));
 }
 
 struct Effect {
     const char* name;
+    const char* title;
     std::int64_t BasicExtras::*style;
     double BasicExtras::*level;
     const std::vector<std::string>& (*titles)();
 };
-const Effect kEffects[] = {{"flash", &BasicExtras::flashStyle, &BasicExtras::flash, &LightEffect::flashStyles},
-                           {"sun", &BasicExtras::sunStyle, &BasicExtras::sun, &LightEffect::sunStyles},
-                           {"shadow", &BasicExtras::shadowStyle, &BasicExtras::shadow, &LightEffect::shadowStyles}};
+const Effect kEffects[] = {
+    {"flash", QT_TRANSLATE_NOOP("Velmora", "Đèn flash"), &BasicExtras::flashStyle, &BasicExtras::flash,
+     &LightEffect::flashStyles},
+    {"sun", QT_TRANSLATE_NOOP("Velmora", "Nắng"), &BasicExtras::sunStyle, &BasicExtras::sun, &LightEffect::sunStyles},
+    {"shadow", QT_TRANSLATE_NOOP("Velmora", "Bóng đổ"), &BasicExtras::shadowStyle, &BasicExtras::shadow,
+     &LightEffect::shadowStyles}};
 
 }  // namespace
 
-QStringList CreativeState::flashStyles() const { return list(LightEffect::flashStyles()); }
-QStringList CreativeState::sunStyles() const { return list(LightEffect::sunStyles()); }
-QStringList CreativeState::shadowStyles() const { return list(LightEffect::shadowStyles()); }
-QStringList CreativeState::skyStyles() const { return list(SkyStyle::titles()); }
+CreativeState::CreativeState(QObject* parent) : QObject(parent) {
+    QVariantList effects;
+    for (const Effect& effect : kEffects)
+        effects.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(effect.name)},
+                                   {QStringLiteral("title"), QString::fromUtf8(effect.title)},
+                                   {QStringLiteral("rows"), styleRows(effect.titles())}});
+    m_lightEffects.setSections(effects);
+    m_skyStyles.setRows(styleRows(SkyStyle::titles()));
+}
 
 void CreativeState::pickLightEffect(const QString& name, int style) {
     const PhotoRef photo = m_selection ? m_selection->current() : nullptr;

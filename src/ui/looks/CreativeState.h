@@ -6,7 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
+#include <QVariantList>
+#include "kit/RowsModel.h"
+#include "kit/SectionRows.h"
 
 namespace velmora::ui {
 
@@ -17,21 +19,20 @@ class CreativeState : public QObject {
     // The current photo a style is picked on, and the undoable write.
     Q_PROPERTY(velmora::SelectionState* selectionState MEMBER m_selection NOTIFY partsChanged)
     Q_PROPERTY(velmora::Editing* editing MEMBER m_editing NOTIFY partsChanged)
-    Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
-    Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)
-    Q_PROPERTY(QStringList shadowStyles READ shadowStyles CONSTANT)
-    Q_PROPERTY(QStringList skyStyles READ skyStyles CONSTANT)
+    // Flash, sun and shadow pattern: roles effect (its name), effectTitle (a translation key) and
+    // styles, the effect's numbered styles with role title (a translation key).
+    Q_PROPERTY(velmora::ui::RowsModel* lightEffects READ lightEffectRows CONSTANT)
+    // The sky's numbered styles: role title (a translation key).
+    Q_PROPERTY(velmora::ui::RowsModel* skyStyles READ skyStyleRows CONSTANT)
 
 public:
     // The level a light effect takes when it is switched on from (nearly) zero.
     static constexpr double kStartAmount = 60;
 
-    using QObject::QObject;
+    explicit CreativeState(QObject* parent = nullptr);
 
-    QStringList flashStyles() const;
-    QStringList sunStyles() const;
-    QStringList shadowStyles() const;
-    QStringList skyStyles() const;
+    RowsModel* lightEffectRows() { return m_lightEffects.sections(); }
+    RowsModel* skyStyleRows() { return &m_skyStyles; }
 
     // Chooses a style of "flash", "sun" or "shadow" on the current photo, as one undo step: a
     // style other than 0 whose level is below 0.5 starts at kStartAmount; moving between styles
@@ -44,6 +45,12 @@ Q_SIGNALS:
 private:
     QPointer<SelectionState> m_selection;
     QPointer<Editing> m_editing;
+    SectionRows m_lightEffects{{{"effect", "name"}, {"effectTitle", "title"}, {"styles", "rows"}},
+                               QStringLiteral("name"),
+                               {"title"},
+                               QStringLiteral("place"),
+                               this};
+    RowsModel m_skyStyles{{"title"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

@@ -17,14 +17,18 @@ Column {
 
     LookActionBar {
         width: panel.width
-        actions: [
-            { name: "import", title: qsTr("Nhập"), icon: "square.and.arrow.down", prominent: true, disabled: false,
-              help: qsTr("Nhập LUT (.cube)…"), action: () => luts.importFiles() },
-            { name: "community", title: qsTr("Cộng đồng"), icon: "person.3", prominent: false, disabled: false,
-              help: qsTr("Tìm LUT do thợ chụp ảnh khác chia sẻ"), action: () => luts.browseCommunity() },
-            { name: "share", title: qsTr("Chia sẻ"), icon: "square.and.arrow.up", prominent: false, disabled: !luts.canShare,
-              help: luts.shareHelp, action: () => luts.shareOwn() }
-        ]
+        LookAction {
+            name: "import"; title: qsTr("Nhập"); icon: "square.and.arrow.down"; prominent: true
+            help: qsTr("Nhập LUT (.cube)…"); onTriggered: luts.importFiles()
+        }
+        LookAction {
+            name: "community"; title: qsTr("Cộng đồng"); icon: "person.3"
+            help: qsTr("Tìm LUT do thợ chụp ảnh khác chia sẻ"); onTriggered: luts.browseCommunity()
+        }
+        LookAction {
+            name: "share"; title: qsTr("Chia sẻ"); icon: "square.and.arrow.up"; enabled: luts.canShare
+            help: luts.shareHelp; onTriggered: luts.shareOwn()
+        }
     }
 
     LookRow {

@@ -16,37 +16,35 @@ Column {
     CreativeState { id: creative; selectionState: controls.selectionState; editing: controls.editing }
 
     Repeater {
-        model: [
-            { name: "flash", title: QT_TRANSLATE_NOOP("Velmora", "Đèn flash"), titles: creative.flashStyles },
-            { name: "sun", title: QT_TRANSLATE_NOOP("Velmora", "Nắng"), titles: creative.sunStyles },
-            { name: "shadow", title: QT_TRANSLATE_NOOP("Velmora", "Bóng đổ"), titles: creative.shadowStyles }
-        ]
+        model: creative.lightEffects
         delegate: Column {
             id: group
-            required property var modelData
+            required property string effect
+            required property string effectTitle
+            required property RowsModel styles
             width: controls.width
             spacing: 6
-            SettingsBinding { id: style; selectionState: controls.selectionState; editing: controls.editing; rendering: controls.rendering; path: "basic.extra." + group.modelData.name + "Style" }
+            SettingsBinding { id: style; selectionState: controls.selectionState; editing: controls.editing; rendering: controls.rendering; path: "basic.extra." + group.effect + "Style" }
             Text {
-                text: qsTranslate("Velmora", group.modelData.title)
+                text: qsTranslate("Velmora", group.effectTitle)
                 color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
             }
             LookChips {
-                objectName: group.modelData.name + "Chips"
-                titles: group.modelData.titles
+                objectName: group.effect + "Chips"
+                titles: group.styles
                 selection: Number(style.value ?? 0)
-                onPicked: (value) => creative.pickLightEffect(group.modelData.name, value)
+                onPicked: (value) => creative.pickLightEffect(group.effect, value)
             }
             BoundSlider {
-                objectName: group.modelData.name + "Level"
+                objectName: group.effect + "Level"
                 visible: Number(style.value ?? 0) !== 0
                 selectionState: controls.selectionState
                 editing: controls.editing
                 rendering: controls.rendering
-                path: "basic.extra." + group.modelData.name
+                path: "basic.extra." + group.effect
                 title: QT_TRANSLATE_NOOP("Velmora", "Mức")
             }
         }

@@ -6,7 +6,8 @@ import Velmora.Kit
 // `picked` comes with every click, also on the selected chip.
 Grid {
     id: chips
-    property var titles: []
+    // Role title: a translation key.
+    property RowsModel titles: null
     property int selection: 0
     signal picked(int style)
 
@@ -22,7 +23,7 @@ Grid {
         delegate: Rectangle {
             id: chip
             required property int index
-            required property string modelData
+            required property string title
             readonly property bool selected: index === chips.selection
             objectName: "chip" + index
             width: chips.chipWidth
@@ -38,7 +39,7 @@ Grid {
                 anchors.rightMargin: 4
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: qsTranslate("Velmora", chip.modelData)
+                text: qsTranslate("Velmora", chip.title)
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 11

@@ -24,17 +24,23 @@ Column {
 
     LookActionBar {
         width: panel.width
-        actions: [
-            { name: "save", title: qsTr("Lưu"), icon: "plus.square.on.square", prominent: true, disabled: !presets.hasCurrent,
-              help: qsTr("Lưu toàn bộ chỉnh sửa của ảnh hiện tại thành preset"),
-              action: () => { nameField.text = ""; panel.saving = true; nameField.forceActiveFocus() } },
-            { name: "import", title: qsTr("Nhập"), icon: "square.and.arrow.down", prominent: false, disabled: false,
-              help: qsTr("Nhập preset (.xmp)…"), action: () => presets.importFiles() },
-            { name: "community", title: qsTr("Cộng đồng"), icon: "person.3", prominent: false, disabled: false,
-              help: qsTr("Tìm preset do thợ chụp ảnh khác chia sẻ"), action: () => presets.browseCommunity() },
-            { name: "share", title: qsTr("Chia sẻ"), icon: "square.and.arrow.up", prominent: false, disabled: !presets.hasCurrent,
-              help: qsTr("Chia sẻ preset: chỉnh sửa của ảnh này lên cộng đồng"), action: () => presets.share("") }
-        ]
+        LookAction {
+            name: "save"; title: qsTr("Lưu"); icon: "plus.square.on.square"; prominent: true; enabled: presets.hasCurrent
+            help: qsTr("Lưu toàn bộ chỉnh sửa của ảnh hiện tại thành preset")
+            onTriggered: { nameField.text = ""; panel.saving = true; nameField.forceActiveFocus() }
+        }
+        LookAction {
+            name: "import"; title: qsTr("Nhập"); icon: "square.and.arrow.down"
+            help: qsTr("Nhập preset (.xmp)…"); onTriggered: presets.importFiles()
+        }
+        LookAction {
+            name: "community"; title: qsTr("Cộng đồng"); icon: "person.3"
+            help: qsTr("Tìm preset do thợ chụp ảnh khác chia sẻ"); onTriggered: presets.browseCommunity()
+        }
+        LookAction {
+            name: "share"; title: qsTr("Chia sẻ"); icon: "square.and.arrow.up"; enabled: presets.hasCurrent
+            help: qsTr("Chia sẻ preset: chỉnh sửa của ảnh này lên cộng đồng"); onTriggered: presets.share("")
+        }
     }
 
     Row {

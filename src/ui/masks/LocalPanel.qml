@@ -35,12 +35,16 @@ Column {
         property Menu menu
         property string op: ""
         delegate: MenuItem {
-            required property var modelData
-            objectName: "kindItem_" + modelData.kind
-            text: modelData.title
-            icon.name: modelData.symbol
-            enabled: modelData.available
-            onTriggered: items.op === "" ? panelActions.run(local.addMask, modelData.kind) : panelActions.run(local.addComponent, modelData.kind, items.op)
+            id: kindItem
+            required property string kind
+            required property string title
+            required property string symbol
+            required property bool available
+            objectName: "kindItem_" + kindItem.kind
+            text: kindItem.title
+            icon.name: kindItem.symbol
+            enabled: kindItem.available
+            onTriggered: items.op === "" ? panelActions.run(local.addMask, kindItem.kind) : panelActions.run(local.addComponent, kindItem.kind, items.op)
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object)
         onObjectRemoved: (index, object) => menu.removeItem(object)
@@ -65,10 +69,12 @@ Column {
                     model: local.mainKinds
                     delegate: Rectangle {
                         id: tile
-                        required property var modelData
-                        objectName: "maskTile_" + modelData.kind
-                        readonly property bool available: modelData.available
-                        readonly property string help: modelData.help
+                        required property string kind
+                        required property string title
+                        required property string symbol
+                        required property bool available
+                        required property string help
+                        objectName: "maskTile_" + tile.kind
                         width: tiles.tileWidth
                         height: 30
                         radius: 7
@@ -79,14 +85,14 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 16
                             spacing: 6
-                            Symbol { symbol: tile.modelData.symbol; size: 12 }
-                            Caption { width: parent.width - 20; text: tile.modelData.title }
+                            Symbol { symbol: tile.symbol; size: 12 }
+                            Caption { width: parent.width - 20; text: tile.title }
                         }
                         HoverHandler { id: tileHover }
                         ToolTip.visible: tileHover.hovered
                         ToolTip.text: help
                         ToolTip.delay: 500
-                        TapHandler { enabled: tile.available; onTapped: panelActions.run(local.addMask, tile.modelData.kind) }
+                        TapHandler { enabled: tile.available; onTapped: panelActions.run(local.addMask, tile.kind) }
                     }
                 }
             }
@@ -120,9 +126,9 @@ Column {
 
     InspectorSection {
         objectName: "maskListSection"
-        visible: local.masks.length > 0
+        visible: local.masks.count > 0
         width: panel.width
-        title: qsTr("Mặt nạ (%1)").arg(local.masks.length)
+        title: qsTr("Mặt nạ (%1)").arg(local.masks.count)
         systemImage: "square.3.layers.3d"
         Column {
             width: parent ? parent.width : 0
@@ -139,7 +145,14 @@ Column {
                 model: local.masks
                 delegate: Column {
                     id: maskEntry
-                    required property var modelData
+                    required property string maskID
+                    required property string name
+                    required property string symbol
+                    required property bool selected
+                    required property bool hidden
+                    required property bool invert
+                    required property bool adjusted
+                    required property RowsModel components
                     required property int index
                     width: parent.width
                     spacing: 4
@@ -148,8 +161,8 @@ Column {
                         width: parent.width
                         height: maskRowContent.implicitHeight + 14
                         radius: 6
-                        color: maskEntry.modelData.selected ? Theme.withAlpha(Theme.accent, 0.25) : Theme.panelRaised
-                        TapHandler { onTapped: panelActions.run(local.selectMask, maskEntry.modelData.id) }
+                        color: maskEntry.selected ? Theme.withAlpha(Theme.accent, 0.25) : Theme.panelRaised
+                        TapHandler { onTapped: panelActions.run(local.selectMask, maskEntry.maskID) }
                         RowLayout {
                             id: maskRowContent
                             anchors.fill: parent
@@ -158,23 +171,23 @@ Column {
                             spacing: 8
                             Symbol {
                                 objectName: "maskEye"
-                                symbol: maskEntry.modelData.hidden ? "eye.slash" : "eye"
-                                color: maskEntry.modelData.hidden ? Theme.secondary : Theme.text
+                                symbol: maskEntry.hidden ? "eye.slash" : "eye"
+                                color: maskEntry.hidden ? Theme.secondary : Theme.text
                                 ToolTip.visible: eyeHover.hovered
-                                ToolTip.text: maskEntry.modelData.hidden ? qsTr("Hiện mặt nạ") : qsTr("Ẩn mặt nạ")
+                                ToolTip.text: maskEntry.hidden ? qsTr("Hiện mặt nạ") : qsTr("Ẩn mặt nạ")
                                 HoverHandler { id: eyeHover }
-                                TapHandler { onTapped: panelActions.run(local.flipHidden, maskEntry.modelData.id) }
+                                TapHandler { onTapped: panelActions.run(local.flipHidden, maskEntry.maskID) }
                             }
-                            Symbol { Layout.preferredWidth: 16; symbol: maskEntry.modelData.symbol }
+                            Symbol { Layout.preferredWidth: 16; symbol: maskEntry.symbol }
                             Caption {
                                 objectName: "maskName"
                                 Layout.fillWidth: true
-                                text: maskEntry.modelData.name
+                                text: maskEntry.name
                                 font.pixelSize: 12
                             }
                             Text {
                                 objectName: "maskUnadjusted"
-                                visible: !maskEntry.modelData.adjusted
+                                visible: !maskEntry.adjusted
                                 text: qsTr("chưa chỉnh")
                                 color: Theme.secondary
                                 font.family: Theme.fontFamily
@@ -191,39 +204,46 @@ Column {
                                     MenuItem {
                                         objectName: "duplicateMask"
                                         text: qsTr("Nhân đôi")
-                                        onTriggered: panelActions.run(local.duplicateMask, maskEntry.modelData.id)
+                                        onTriggered: panelActions.run(local.duplicateMask, maskEntry.maskID)
                                     }
                                     MenuItem {
                                         objectName: "invertMask"
-                                        text: maskEntry.modelData.invert ? qsTr("Bỏ đảo mặt nạ") : qsTr("Đảo mặt nạ")
-                                        onTriggered: panelActions.run(local.flipInvert, maskEntry.modelData.id)
+                                        text: maskEntry.invert ? qsTr("Bỏ đảo mặt nạ") : qsTr("Đảo mặt nạ")
+                                        onTriggered: panelActions.run(local.flipInvert, maskEntry.maskID)
                                     }
                                     MenuSeparator {}
                                     MenuItem {
                                         objectName: "deleteMask"
                                         text: qsTr("Xoá mặt nạ")
                                         palette.windowText: Theme.danger
-                                        onTriggered: panelActions.run(local.removeMask, maskEntry.modelData.id)
+                                        onTriggered: panelActions.run(local.removeMask, maskEntry.maskID)
                                     }
                                 }
                             }
                         }
                     }
                     Repeater {
-                        model: maskEntry.modelData.selected ? maskEntry.modelData.components : []
+                        model: maskEntry.selected ? maskEntry.components : null
                         delegate: Rectangle {
                             id: componentRow
-                            required property var modelData
+                            required property string componentID
+                            required property string title
+                            required property string symbol
+                            required property string op
+                            required property string opTitle
+                            required property string opSymbol
+                            required property bool first
+                            required property bool selected
                             required property int index
-                            objectName: "componentRow" + index
+                            objectName: "componentRow" + componentRow.index
                             x: 18
                             width: maskEntry.width - 18
                             height: componentContent.implicitHeight + 10
                             radius: 5
-                            color: modelData.selected ? Theme.withAlpha(Theme.accent, 0.18) : "transparent"
+                            color: componentRow.selected ? Theme.withAlpha(Theme.accent, 0.18) : "transparent"
                             border.width: 1
-                            border.color: Theme.withAlpha(Theme.secondary, modelData.selected ? 0 : 0.2)
-                            TapHandler { onTapped: panelActions.run(local.selectComponent, componentRow.modelData.id) }
+                            border.color: Theme.withAlpha(Theme.secondary, componentRow.selected ? 0 : 0.2)
+                            TapHandler { onTapped: panelActions.run(local.selectComponent, componentRow.componentID) }
                             RowLayout {
                                 id: componentContent
                                 anchors.fill: parent
@@ -233,15 +253,15 @@ Column {
                                 Symbol {
                                     objectName: "componentOp"
                                     Layout.preferredWidth: 14
-                                    symbol: componentRow.modelData.opSymbol
-                                    size: componentRow.modelData.first ? 6 : 11
-                                    color: componentRow.modelData.op === "subtract" ? Theme.warning : Theme.secondary
-                                    ToolTip.visible: opHover.hovered && componentRow.modelData.opTitle !== ""
-                                    ToolTip.text: componentRow.modelData.opTitle
+                                    symbol: componentRow.opSymbol
+                                    size: componentRow.first ? 6 : 11
+                                    color: componentRow.op === "subtract" ? Theme.warning : Theme.secondary
+                                    ToolTip.visible: opHover.hovered && componentRow.opTitle !== ""
+                                    ToolTip.text: componentRow.opTitle
                                     HoverHandler { id: opHover }
                                 }
-                                Symbol { Layout.preferredWidth: 15; symbol: componentRow.modelData.symbol; size: 11 }
-                                Caption { Layout.fillWidth: true; text: componentRow.modelData.title }
+                                Symbol { Layout.preferredWidth: 15; symbol: componentRow.symbol; size: 11 }
+                                Caption { Layout.fillWidth: true; text: componentRow.title }
                                 Symbol {
                                     objectName: "removeComponent"
                                     symbol: "xmark"
@@ -250,45 +270,48 @@ Column {
                                     ToolTip.visible: removeHover.hovered
                                     ToolTip.text: qsTr("Bỏ thành phần này")
                                     HoverHandler { id: removeHover }
-                                    TapHandler { onTapped: panelActions.run(local.removeComponent, componentRow.modelData.id) }
+                                    TapHandler { onTapped: panelActions.run(local.removeComponent, componentRow.componentID) }
                                 }
                             }
                         }
                     }
                     Row {
-                        visible: maskEntry.modelData.selected
+                        visible: maskEntry.selected
                         x: 18
                         spacing: 6
                         Repeater {
                             model: local.operations
                             delegate: Rectangle {
                                 id: opButton
-                                required property var modelData
-                                objectName: "opMenu_" + opButton.modelData.op
+                                required property string op
+                                required property string operationTitle
+                                required property string symbol
+                                required property string help
+                                objectName: "opMenu_" + opButton.op
                                 width: opLabel.implicitWidth + 12
                                 height: 24
                                 radius: 5
                                 color: opButtonHover.hovered ? Theme.hover : "transparent"
                                 HoverHandler { id: opButtonHover }
                                 ToolTip.visible: opButtonHover.hovered
-                                ToolTip.text: opButton.modelData.help
+                                ToolTip.text: opButton.help
                                 ToolTip.delay: 500
                                 Row {
                                     id: opLabel
                                     anchors.centerIn: parent
                                     spacing: 4
-                                    Symbol { symbol: opButton.modelData.symbol; size: 11 }
-                                    Caption { text: opButton.modelData.title }
+                                    Symbol { symbol: opButton.symbol; size: 11 }
+                                    Caption { text: opButton.operationTitle }
                                 }
                                 TapHandler { onTapped: opMenu.popup(opButton, 0, opButton.height) }
                                 Menu {
                                     id: opMenu
                                     objectName: "opMenuItems"
-                                    KindItems { menu: opMenu; model: local.mainKinds; op: opButton.modelData.op }
+                                    KindItems { menu: opMenu; model: local.mainKinds; op: opButton.op }
                                     Menu {
                                         id: opPeople
                                         title: qsTr("Người")
-                                        KindItems { menu: opPeople; model: local.peopleKinds; op: opButton.modelData.op }
+                                        KindItems { menu: opPeople; model: local.peopleKinds; op: opButton.op }
                                     }
                                 }
                             }
@@ -301,7 +324,7 @@ Column {
 
     Text {
         objectName: "noMasksText"
-        visible: local.masks.length === 0
+        visible: local.masks.count === 0
         x: 4
         width: panel.width - 8
         wrapMode: Text.WordWrap
@@ -367,32 +390,41 @@ Column {
         model: local.sections
         delegate: InspectorSection {
             id: valueSection
-            required property var modelData
+            required property string sectionTitle
+            required property string sectionSymbol
+            required property RowsModel sliders
             required property int index
-            objectName: "valueSection" + index
+            objectName: "valueSection" + valueSection.index
             visible: local.hasSelection
             width: panel.width
-            title: modelData.title
-            systemImage: modelData.symbol
+            title: valueSection.sectionTitle
+            systemImage: valueSection.sectionSymbol
             Column {
                 width: parent ? parent.width : 0
                 spacing: 6
                 Repeater {
-                    model: valueSection.modelData.sliders
+                    model: valueSection.sliders
                     delegate: ProSlider {
-                        required property var modelData
-                        objectName: "maskSlider_" + modelData.key
+                        id: maskSlider
+                        required property string key
+                        required property string sliderTitle
+                        required property real sliderFrom
+                        required property real sliderTo
+                        required property real sliderStep
+                        required property string sliderFormat
+                        required property string sliderTrack
+                        objectName: "maskSlider_" + maskSlider.key
                         width: parent.width
-                        title: modelData.title
-                        from: modelData.from
-                        to: modelData.to
-                        step: modelData.step
+                        title: maskSlider.sliderTitle
+                        from: maskSlider.sliderFrom
+                        to: maskSlider.sliderTo
+                        step: maskSlider.sliderStep
                         defaultValue: 0
-                        value: local.values[modelData.key] ?? 0
-                        format: modelData.format === "%+.2f" ? (v => (v >= 0 ? "+" : "") + v.toFixed(2)) : null
-                        track: modelData.track === "temperature" ? Theme.temperatureTrack
-                             : modelData.track === "tint" ? Theme.tintTrack : null
-                        onEdited: (v) => local.setValue(modelData.key, v)
+                        value: local.values[maskSlider.key] ?? 0
+                        format: maskSlider.sliderFormat === "%+.2f" ? (v => (v >= 0 ? "+" : "") + v.toFixed(2)) : null
+                        track: maskSlider.sliderTrack === "temperature" ? Theme.temperatureTrack
+                             : maskSlider.sliderTrack === "tint" ? Theme.tintTrack : null
+                        onEdited: (v) => local.setValue(maskSlider.key, v)
                     }
                 }
             }

@@ -86,6 +86,33 @@ const std::vector<SliderSection>& sliderSections() {
 
 }  // namespace
 
+LocalPanelState::LocalPanelState(QObject* parent) : CurrentPhotoView(parent) {
+    m_sections.setSections(sections());
+    m_operations.setRows(operations());
+    connect(this, &LocalPanelState::changed, this, &LocalPanelState::showRows);
+    showRows();
+}
+
+void LocalPanelState::showRows() {
+    QVariantList shown;
+    QVariantList selectedComponents;
+    for (const QVariant& mask : masks()) {
+        QVariantMap values = mask.toMap();
+        const QVariant components = values.take(QStringLiteral("components"));
+        if (values.value(QStringLiteral("selected")).toBool()) selectedComponents = components.toList();
+        values.insert(QStringLiteral("rows"), components);
+        shown.append(values);
+    }
+    m_masks.setSections(shown);
+    m_phoneMasks.resetRows(shown);
+    m_phoneComponents.resetRows(selectedComponents);
+    const QVariantList main = mainKinds();
+    const QVariantList people = peopleKinds();
+    m_mainKinds.setRows(main);
+    m_peopleKinds.setRows(people);
+    m_allKinds.setRows(main + people);
+}
+
 void LocalPanelState::currentPhotoChanged() { Q_EMIT changed(); }
 
 void LocalPanelState::wire(Library* library) {
@@ -249,7 +276,7 @@ QVariantList LocalPanelState::sections() {
                                        {QStringLiteral("track"), QString::fromLatin1(row.track)}});
         list.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(section.title)},
                                 {QStringLiteral("symbol"), QString::fromLatin1(section.symbol)},
-                                {QStringLiteral("sliders"), sliders}});
+                                {QStringLiteral("rows"), sliders}});
     }
     return list;
 }

@@ -2,6 +2,8 @@
 
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
+#include "kit/SectionRows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -23,13 +25,20 @@ namespace velmora::ui {
 class LocalPanelState : public velmora::ui::CurrentPhotoView {
     Q_OBJECT
     QML_ELEMENT
-    // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
-    // hidden, invert, adjusted, components}; a component: {id, kind, title, symbol, op, opTitle,
-    // opSymbol, first, selected, invert}.
-    Q_PROPERTY(QVariantList masks READ masks NOTIFY changed)
-    // The new-mask tiles and the people menu: {kind, title, symbol, available, help}.
-    Q_PROPERTY(QVariantList mainKinds READ mainKinds NOTIFY changed)
-    Q_PROPERTY(QVariantList peopleKinds READ peopleKinds NOTIFY changed)
+    // Roles maskID, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
+    // hidden, invert, adjusted and components, the mask's own model with roles componentID,
+    // kind, title, symbol, op, opTitle, opSymbol, first, selected and invert.
+    Q_PROPERTY(velmora::ui::RowsModel* masks READ maskRows CONSTANT)
+    // The masks and the selected mask's components (none without one), as in masks, for the
+    // phone's swiped rows: made anew on every change, since a swipe row kept after its action
+    // crashes Qt 6.4 on its next press.
+    Q_PROPERTY(velmora::ui::RowsModel* phoneMasks READ phoneMaskRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* phoneComponents READ phoneComponentRows CONSTANT)
+    // The new-mask tiles and the people menu: roles kind, title, symbol, available and help;
+    // allKinds holds both, the main ones first.
+    Q_PROPERTY(velmora::ui::RowsModel* mainKinds READ mainKindRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* peopleKinds READ peopleKindRows CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* allKinds READ allKindRows CONSTANT)
     // The people menu needs a person found in the photo.
     Q_PROPERTY(bool peopleEnabled READ peopleEnabled NOTIFY changed)
     // A selected mask with a shown component: its sections show.
@@ -48,15 +57,29 @@ class LocalPanelState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(double amount READ amount NOTIFY changed)
     Q_PROPERTY(bool adjusted READ adjusted NOTIFY changed)
     Q_PROPERTY(bool showMask READ showMask WRITE setShowMask NOTIFY changed)
-    // The value sections: {title, symbol, sliders: [{key, title, from, to, step, format, track}]}.
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
-    // The three operations of the add-area menus: {op, title, symbol, help}.
-    Q_PROPERTY(QVariantList operations READ operations CONSTANT)
+    // The value sections: roles sectionTitle, sectionSymbol and sliders, the section's model with
+    // roles key, sliderTitle, sliderFrom, sliderTo, sliderStep, sliderFormat and sliderTrack.
+    Q_PROPERTY(velmora::ui::RowsModel* sections READ sectionRows CONSTANT)
+    // The three operations of the add-area menus: roles op, operationTitle, symbol and help.
+    Q_PROPERTY(velmora::ui::RowsModel* operations READ operationRows CONSTANT)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    explicit LocalPanelState(QObject* parent = nullptr);
 
+    RowsModel* maskRows() { return m_masks.sections(); }
+    RowsModel* phoneMaskRows() { return &m_phoneMasks; }
+    RowsModel* phoneComponentRows() { return &m_phoneComponents; }
+    RowsModel* mainKindRows() { return &m_mainKinds; }
+    RowsModel* peopleKindRows() { return &m_peopleKinds; }
+    RowsModel* allKindRows() { return &m_allKinds; }
+    RowsModel* sectionRows() { return m_sections.sections(); }
+    RowsModel* operationRows() { return &m_operations; }
+
+    // Each: {id, name, plainName, subtitle, symbol, selected, hidden, invert, adjusted,
+    // components}; a component: {id, kind, title, symbol, op, opTitle, opSymbol, first,
+    // selected, invert}.
     QVariantList masks() const;
+    // Each: {kind, title, symbol, available, help}.
     QVariantList mainKinds() const;
     QVariantList peopleKinds() const;
     bool peopleEnabled() const;
@@ -73,7 +96,9 @@ public:
     bool adjusted() const;
     bool showMask() const;
     void setShowMask(bool show);
+    // Each: {title, symbol, rows: [{key, title, from, to, step, format, track}]}.
     static QVariantList sections();
+    // Each: {op, title, symbol, help}.
     static QVariantList operations();
 
     Q_INVOKABLE void addMask(const QString& kind);
@@ -97,6 +122,43 @@ private:
     void currentPhotoChanged() override;
     void wire(Library* library) override;
     const LocalAdjustment* selected() const;
+    void showRows();
+
+    SectionRows m_masks{
+        {{"maskID", "id"},
+         "name",
+         "plainName",
+         "subtitle",
+         "symbol",
+         "selected",
+         "hidden",
+         "invert",
+         "adjusted",
+         {"components", "rows"}},
+        QStringLiteral("id"),
+        {{"componentID", "id"}, "kind", "title", "symbol", "op", "opTitle", "opSymbol", "first", "selected", "invert"},
+        QStringLiteral("id"),
+        this};
+    RowsModel m_mainKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
+    RowsModel m_peopleKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
+    RowsModel m_phoneMasks{
+        {{"maskID", "id"}, "name", "subtitle", "symbol", "selected", "hidden", "invert"}, QStringLiteral("id"), this};
+    RowsModel m_phoneComponents{
+        {{"componentID", "id"}, "title", "symbol", "op", "opTitle", "first", "selected"}, QStringLiteral("id"), this};
+    RowsModel m_allKinds{{"kind", "title", "symbol", "available", "help"}, QStringLiteral("kind"), this};
+    // Named apart from the section's and the slider's own properties, which they set.
+    SectionRows m_sections{{{"sectionTitle", "title"}, {"sectionSymbol", "symbol"}, {"sliders", "rows"}},
+                           QStringLiteral("title"),
+                           {"key",
+                            {"sliderTitle", "title"},
+                            {"sliderFrom", "from"},
+                            {"sliderTo", "to"},
+                            {"sliderStep", "step"},
+                            {"sliderFormat", "format"},
+                            {"sliderTrack", "track"}},
+                           QStringLiteral("key"),
+                           this};
+    RowsModel m_operations{{"op", {"operationTitle", "title"}, "symbol", "help"}, QStringLiteral("op"), this};
 };
 
 }  // namespace velmora::ui

@@ -175,14 +175,14 @@ Item {
 
     // Colour samples, each with its own removal.
     Repeater {
-        model: overlay.kind === "color" ? maskState.samples : []
+        model: overlay.kind === "color" ? maskState.samples : null
         delegate: Rectangle {
             id: mark
-            required property point modelData
+            required property point point
             required property int index
-            objectName: "sampleMark" + index
-            x: modelData.x - width / 2
-            y: modelData.y - height / 2
+            objectName: "sampleMark" + mark.index
+            x: mark.point.x - width / 2
+            y: mark.point.y - height / 2
             width: markSymbol.implicitWidth + 8
             height: width
             radius: width / 2

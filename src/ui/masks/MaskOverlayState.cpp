@@ -33,6 +33,11 @@ double atLeastMinRadius(double radius) {
 
 }  // namespace
 
+MaskOverlayState::MaskOverlayState(QObject* parent) : CurrentPhotoView(parent) {
+    connect(this, &MaskOverlayState::changed, this,
+            [this] { m_samples.setRows(RowsModel::placed(samples(), QStringLiteral("point"))); });
+}
+
 void MaskOverlayState::currentPhotoChanged() { Q_EMIT changed(); }
 
 void MaskOverlayState::wire(Library* library) {

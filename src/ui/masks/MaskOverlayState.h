@@ -3,6 +3,7 @@
 #include "edit/MaskComponent.h"
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 #include "util/Geometry.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -47,11 +48,11 @@ class MaskOverlayState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(QPointF radialCenter READ radialCenter NOTIFY changed)
     Q_PROPERTY(QPointF radialRadii READ radialRadii NOTIFY changed)
     Q_PROPERTY(double radialInner READ radialInner NOTIFY changed)
-    // The colour samples in points.
-    Q_PROPERTY(QVariantList samples READ samples NOTIFY changed)
+    // The colour samples in points: roles place and point.
+    Q_PROPERTY(velmora::ui::RowsModel* samples READ sampleRows CONSTANT)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    explicit MaskOverlayState(QObject* parent = nullptr);
 
     // Handles of the gradients, as the view names them.
     enum class Handle {
@@ -89,6 +90,7 @@ public:
     QPointF radialRadii() const;
     double radialInner() const;
     QVariantList samples() const;
+    RowsModel* sampleRows() { return &m_samples; }
 
     Q_INVOKABLE void hoverAt(QPointF point);
     Q_INVOKABLE void leave();
@@ -134,6 +136,7 @@ private:
     std::optional<MaskComponent> m_dragBase;  // the component as a handle drag found it
     std::vector<PointD> m_live;               // normalised points of the stroke being painted
     double m_liveRadius = 0;
+    RowsModel m_samples{{"place", "point"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

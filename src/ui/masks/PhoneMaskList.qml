@@ -50,12 +50,16 @@ Rectangle {
         elide: Text.ElideRight
     }
     component KindButton: ItemDelegate {
-        required property var modelData
-        objectName: "phoneKind_" + modelData.kind
+        id: kindButton
+        required property string kind
+        required property string title
+        required property string symbol
+        required property bool available
+        objectName: "phoneKind_" + kindButton.kind
         width: parent ? parent.width : 0
-        enabled: modelData.available
-        text: modelData.title
-        icon.name: modelData.symbol
+        enabled: kindButton.available
+        text: kindButton.title
+        icon.name: kindButton.symbol
         font.family: Theme.fontFamily
         font.pixelSize: 17
     }
@@ -72,9 +76,9 @@ Rectangle {
             // Masks.
             Column {
                 objectName: "phoneMasksSection"
-                visible: local.masks.length > 0
+                visible: local.phoneMasks.count > 0
                 width: parent.width
-                Header { objectName: "phoneMasksHeader"; text: qsTr("Mặt nạ (%1)").arg(local.masks.length) }
+                Header { objectName: "phoneMasksHeader"; text: qsTr("Mặt nạ (%1)").arg(local.phoneMasks.count) }
                 Switch {
                     objectName: "phoneShowMask"
                     x: 16
@@ -83,31 +87,37 @@ Rectangle {
                     onToggled: local.showMask = checked
                 }
                 Repeater {
-                    model: local.masks
+                    model: local.phoneMasks
                     delegate: SwipeDelegate {
                         id: maskRow
-                        required property var modelData
+                        required property string maskID
+                        required property string name
+                        required property string subtitle
+                        required property string symbol
+                        required property bool selected
+                        required property bool hidden
+                        required property bool invert
                         required property int index
-                        objectName: "phoneMaskRow" + index
+                        objectName: "phoneMaskRow" + maskRow.index
                         width: content.width
                         height: 60
-                        onClicked: panelActions.run(local.selectMask, modelData.id)
+                        onClicked: panelActions.run(local.selectMask, maskRow.maskID)
                         contentItem: RowLayout {
                             spacing: 12
                             Symbol {
                                 Layout.preferredWidth: 28
-                                symbol: maskRow.modelData.symbol
+                                symbol: maskRow.symbol
                                 size: 17
-                                color: maskRow.modelData.selected ? Theme.accent : Theme.secondary
+                                color: maskRow.selected ? Theme.accent : Theme.secondary
                             }
                             Column {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                RowText { width: parent.width; text: maskRow.modelData.name }
+                                RowText { width: parent.width; text: maskRow.name }
                                 Text {
                                     objectName: "phoneMaskSubtitle"
                                     width: parent.width
-                                    text: maskRow.modelData.subtitle
+                                    text: maskRow.subtitle
                                     color: Theme.secondary
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 13
@@ -115,7 +125,7 @@ Rectangle {
                                 }
                             }
                             Symbol {
-                                visible: maskRow.modelData.selected
+                                visible: maskRow.selected
                                 symbol: "checkmark"
                                 size: 15
                                 weight: Font.DemiBold
@@ -124,13 +134,13 @@ Rectangle {
                             Item {
                                 Layout.preferredWidth: 36
                                 Layout.preferredHeight: 36
-                                Accessible.name: maskRow.modelData.hidden ? qsTr("Hiện mặt nạ") : qsTr("Ẩn mặt nạ")
+                                Accessible.name: maskRow.hidden ? qsTr("Hiện mặt nạ") : qsTr("Ẩn mặt nạ")
                                 Symbol {
                                     anchors.centerIn: parent
-                                    symbol: maskRow.modelData.hidden ? "eye.slash" : "eye"
-                                    color: maskRow.modelData.hidden ? Theme.secondary : Theme.text
+                                    symbol: maskRow.hidden ? "eye.slash" : "eye"
+                                    color: maskRow.hidden ? Theme.secondary : Theme.text
                                 }
-                                TapHandler { onTapped: panelActions.run(local.flipHidden, maskRow.modelData.id) }
+                                TapHandler { onTapped: panelActions.run(local.flipHidden, maskRow.maskID) }
                             }
                         }
                         // Swiped right: invert. A full swipe runs it.
@@ -143,7 +153,7 @@ Rectangle {
                                 objectName: "phoneInvertLabel"
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: maskRow.modelData.invert ? qsTr("Bỏ đảo") : qsTr("Đảo")
+                                text: maskRow.invert ? qsTr("Bỏ đảo") : qsTr("Đảo")
                                 color: "white"
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 15
@@ -163,7 +173,7 @@ Rectangle {
                                     height: parent.height
                                     color: Theme.accent
                                     Text { anchors.centerIn: parent; text: qsTr("Nhân đôi"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15 }
-                                    TapHandler { onTapped: { maskRow.swipe.close(); panelActions.run(local.duplicateMask, maskRow.modelData.id) } }
+                                    TapHandler { onTapped: { maskRow.swipe.close(); panelActions.run(local.duplicateMask, maskRow.maskID) } }
                                 }
                                 Rectangle {
                                     objectName: "phoneDeleteAction"
@@ -171,14 +181,14 @@ Rectangle {
                                     height: parent.height
                                     color: Theme.danger
                                     Text { anchors.centerIn: parent; text: qsTr("Xoá"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15 }
-                                    TapHandler { onTapped: panelActions.run(local.removeMask, maskRow.modelData.id) }
+                                    TapHandler { onTapped: panelActions.run(local.removeMask, maskRow.maskID) }
                                 }
                             }
                         }
                         // Let go past half way is a full swipe: it runs the first action.
                         onPressedChanged: {
                             if (pressed) return
-                            const id = modelData.id
+                            const id = maskRow.maskID
                             if (swipe.position > 0.5) {
                                 swipe.close()
                                 panelActions.run(local.flipInvert, id)
@@ -189,12 +199,12 @@ Rectangle {
                         TapHandler { acceptedButtons: Qt.RightButton; onTapped: rowMenu.popup() }
                         Menu {
                             id: rowMenu
-                            MenuItem { text: qsTr("Nhân đôi"); onTriggered: panelActions.run(local.duplicateMask, maskRow.modelData.id) }
+                            MenuItem { text: qsTr("Nhân đôi"); onTriggered: panelActions.run(local.duplicateMask, maskRow.maskID) }
                             MenuItem {
-                                text: maskRow.modelData.invert ? qsTr("Bỏ đảo mặt nạ") : qsTr("Đảo mặt nạ")
-                                onTriggered: panelActions.run(local.flipInvert, maskRow.modelData.id)
+                                text: maskRow.invert ? qsTr("Bỏ đảo mặt nạ") : qsTr("Đảo mặt nạ")
+                                onTriggered: panelActions.run(local.flipInvert, maskRow.maskID)
                             }
-                            MenuItem { text: qsTr("Xoá mặt nạ"); onTriggered: panelActions.run(local.removeMask, maskRow.modelData.id) }
+                            MenuItem { text: qsTr("Xoá mặt nạ"); onTriggered: panelActions.run(local.removeMask, maskRow.maskID) }
                         }
                     }
                 }
@@ -208,35 +218,38 @@ Rectangle {
                 width: parent.width
                 Header { text: qsTr("Vùng của %1").arg(local.selectedName) }
                 Repeater {
-                    model: {
-                        for (const m of local.masks) if (m.selected) return m.components
-                        return []
-                    }
+                    model: local.phoneComponents
                     delegate: SwipeDelegate {
                         id: partRow
-                        required property var modelData
+                        required property string componentID
+                        required property string title
+                        required property string symbol
+                        required property string op
+                        required property string opTitle
+                        required property bool first
+                        required property bool selected
                         required property int index
-                        objectName: "phoneComponentRow" + index
+                        objectName: "phoneComponentRow" + partRow.index
                         width: content.width
                         height: 48
-                        onClicked: panelActions.run(local.selectComponent, modelData.id)
+                        onClicked: panelActions.run(local.selectComponent, partRow.componentID)
                         contentItem: RowLayout {
                             spacing: 12
                             Symbol {
                                 Layout.preferredWidth: 28
-                                symbol: partRow.modelData.symbol
-                                color: partRow.modelData.selected ? Theme.accent : Theme.secondary
+                                symbol: partRow.symbol
+                                color: partRow.selected ? Theme.accent : Theme.secondary
                             }
-                            RowText { Layout.fillWidth: true; text: partRow.modelData.title }
+                            RowText { Layout.fillWidth: true; text: partRow.title }
                             Text {
-                                visible: !partRow.modelData.first
-                                text: partRow.modelData.opTitle
-                                color: partRow.modelData.op === "subtract" ? Theme.warning : Theme.secondary
+                                visible: !partRow.first
+                                text: partRow.opTitle
+                                color: partRow.op === "subtract" ? Theme.warning : Theme.secondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
                             }
                             Symbol {
-                                visible: partRow.modelData.selected
+                                visible: partRow.selected
                                 symbol: "checkmark"
                                 size: 15
                                 weight: Font.DemiBold
@@ -249,7 +262,7 @@ Rectangle {
                             color: Theme.danger
                             Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Bỏ"); color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15 }
                         }
-                        onPressedChanged: if (!pressed && swipe.position < -0.5) panelActions.run(local.removeComponent, modelData.id)
+                        onPressedChanged: if (!pressed && swipe.position < -0.5) panelActions.run(local.removeComponent, partRow.componentID)
                     }
                 }
                 ItemDelegate {
@@ -267,16 +280,19 @@ Rectangle {
                             onObjectRemoved: (index, object) => addMenu.removeMenu(object)
                             delegate: Menu {
                                 id: opMenu
-                                required property var modelData
-                                title: modelData.title
+                                required property string op
+                                required property string operationTitle
+                                title: opMenu.operationTitle
                                 Instantiator {
-                                    // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
-                                    model: local.mainKinds.concat(local.peopleKinds) // qmllint disable type
+                                    model: local.allKinds
                                     delegate: MenuItem {
-                                        required property var modelData
-                                        text: modelData.title
-                                        enabled: modelData.available
-                                        onTriggered: panelActions.run(local.addComponent, modelData.kind, opMenu.modelData.op)
+                                        id: opKindItem
+                                        required property string kind
+                                        required property string title
+                                        required property bool available
+                                        text: opKindItem.title
+                                        enabled: opKindItem.available
+                                        onTriggered: panelActions.run(local.addComponent, opKindItem.kind, opMenu.op)
                                     }
                                     onObjectAdded: (index, object) => opMenu.insertItem(index, object)
                                     onObjectRemoved: (index, object) => opMenu.removeItem(object)
@@ -332,7 +348,10 @@ Rectangle {
                 Header { text: qsTr("Mặt nạ mới") }
                 Repeater {
                     model: local.mainKinds
-                    delegate: KindButton { onClicked: panelActions.run(local.addMask, modelData.kind) }
+                    delegate: KindButton {
+                        id: mainKindButton
+                        onClicked: panelActions.run(local.addMask, mainKindButton.kind)
+                    }
                 }
                 ItemDelegate {
                     id: peopleButton
@@ -347,10 +366,13 @@ Rectangle {
                         Instantiator {
                             model: local.peopleKinds
                             delegate: MenuItem {
-                                required property var modelData
-                                text: modelData.title
-                                enabled: modelData.available
-                                onTriggered: panelActions.run(local.addMask, modelData.kind)
+                                id: peopleItem
+                                required property string kind
+                                required property string title
+                                required property bool available
+                                text: peopleItem.title
+                                enabled: peopleItem.available
+                                onTriggered: panelActions.run(local.addMask, peopleItem.kind)
                             }
                             onObjectAdded: (index, object) => peopleMenu.insertItem(index, object)
                             onObjectRemoved: (index, object) => peopleMenu.removeItem(object)

@@ -24,6 +24,10 @@ std::string intakeStemKey(const std::string& name) {
 
 NewCloudAlbumState::NewCloudAlbumState(QObject* parent) : LibraryView(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &NewCloudAlbumState::changed);
+    connect(this, &NewCloudAlbumState::changed, this, [this] {
+        const QList<QUrl> files = stripFiles();
+        m_stripFiles.setRows(RowsModel::placed(QVariantList(files.begin(), files.end()), QStringLiteral("file")));
+    });
 }
 
 NewCloudAlbumState::~NewCloudAlbumState() { close(); }

@@ -2,6 +2,7 @@
 
 #include "albumoptions/LiveAlbumOptionsModel.h"
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 #include "library/CloudFiles.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -31,7 +32,8 @@ class NewCloudAlbumState : public velmora::ui::LibraryView {
     Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY changed)
     Q_PROPERTY(QString stepText READ stepText NOTIFY changed)
     Q_PROPERTY(int fileCount READ fileCount NOTIFY changed)
-    Q_PROPERTY(QList<QUrl> stripFiles READ stripFiles NOTIFY changed)
+    // Role file.
+    Q_PROPERTY(velmora::ui::RowsModel* stripFiles READ stripFileRows CONSTANT)
     Q_PROPERTY(int extraCount READ extraCount NOTIFY changed)
     Q_PROPERTY(int reading READ reading NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -66,6 +68,7 @@ public:
     int fileCount() const { return int(m_files.size()); }
     const std::vector<CloudFile>& files() const { return m_files; }
     QList<QUrl> stripFiles() const;
+    RowsModel* stripFileRows() { return &m_stripFiles; }
     int extraCount() const { return m_files.size() > std::size_t(kStrip) ? int(m_files.size()) - kStrip : 0; }
     int reading() const { return m_reading; }
     QString name() const { return m_name; }
@@ -120,6 +123,7 @@ private:
     bool m_creating = false;
     bool m_created = false;
     bool m_closed = false;
+    RowsModel m_stripFiles{{"file"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

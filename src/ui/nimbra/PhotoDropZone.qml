@@ -59,11 +59,11 @@ Rectangle {
                 model: zone.wizard.stripFiles
                 delegate: LocalPickThumb {
                     id: stripThumb
-                    required property url modelData
+                    required property url file
                     width: 50
                     height: 50
                     radius: 7
-                    url: modelData
+                    url: stripThumb.file
                     fill: Theme.panelRaised
                     Symbol {
                         anchors.centerIn: parent

@@ -124,34 +124,36 @@ Rectangle {
             Row {
                 anchors.fill: parent
                 Repeater {
-                    model: [
-                        { tab: PhoneTabs.Home, title: qsTr("Trang chủ"), symbol: "house" },
-                        { tab: PhoneTabs.Community, title: qsTr("Cộng đồng"), symbol: "person.3" },
-                        { tab: PhoneTabs.Projects, title: qsTr("Dự án"), symbol: "rectangle.stack" },
-                        { tab: PhoneTabs.Cloud, title: qsTr("Nimbra"), symbol: "icloud" },
-                        { tab: PhoneTabs.Me, title: qsTr("Tôi"), symbol: "person.crop.circle" }
-                    ]
+                    model: ListModel {
+                        ListElement { tab: PhoneTabs.Home; title: qsTr("Trang chủ"); symbol: "house" }
+                        ListElement { tab: PhoneTabs.Community; title: qsTr("Cộng đồng"); symbol: "person.3" }
+                        ListElement { tab: PhoneTabs.Projects; title: qsTr("Dự án"); symbol: "rectangle.stack" }
+                        ListElement { tab: PhoneTabs.Cloud; title: qsTr("Nimbra"); symbol: "icloud" }
+                        ListElement { tab: PhoneTabs.Me; title: qsTr("Tôi"); symbol: "person.crop.circle" }
+                    }
                     delegate: Item {
                         id: tabButton
-                        required property var modelData
-                        readonly property bool selected: homeTabs.tab === modelData.tab
+                        required property int tab
+                        required property string title
+                        required property string symbol
+                        readonly property bool selected: homeTabs.tab === tabButton.tab
                         objectName: "phoneTabButton"
                         width: parent.width / 5
                         height: parent.height
                         Accessible.role: Accessible.PageTab
-                        Accessible.name: modelData.title
+                        Accessible.name: tabButton.title
                         Column {
                             anchors.centerIn: parent
                             spacing: 3
                             Symbol {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                symbol: tabButton.modelData.symbol
+                                symbol: tabButton.symbol
                                 size: 20
                                 color: tabButton.selected ? Theme.accent : Theme.secondary
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: tabButton.modelData.title
+                                text: tabButton.title
                                 color: tabButton.selected ? Theme.accent : Theme.secondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Math.round(10.5)
@@ -160,7 +162,7 @@ Rectangle {
                         }
                         Rectangle {
                             objectName: "nimbraTabBadge"
-                            visible: tabButton.modelData.tab === PhoneTabs.Cloud && homeTabs.newPicks > 0
+                            visible: tabButton.tab === PhoneTabs.Cloud && homeTabs.newPicks > 0
                             x: parent.width / 2 + 6
                             y: 5
                             width: Math.max(height, badgeText.implicitWidth + 8)
@@ -177,7 +179,7 @@ Rectangle {
                                 font.bold: true
                             }
                         }
-                        TapHandler { onTapped: homeTabs.tab = tabButton.modelData.tab }
+                        TapHandler { onTapped: homeTabs.tab = tabButton.tab }
                     }
                 }
             }

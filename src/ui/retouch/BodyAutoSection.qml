@@ -25,7 +25,7 @@ InspectorSection {
         objectName: "body_" + field
         width: parent ? parent.width : 0
         defaultValue: 0
-        value: { auto.faces; return auto.value(field) / 100 }
+        value: { auto.faceCount; return auto.value(field) / 100 }
         onEdited: (v) => auto.setValue(field, v * 100)
     }
 
@@ -43,12 +43,14 @@ InspectorSection {
             model: auto.faces
             delegate: AbstractButton {
                 id: cell
-                required property var modelData
+                required property string caption
+                required property bool highlighted
+                required property bool own
                 required property int index
-                objectName: "bodyFace" + index
+                objectName: "bodyFace" + cell.index
                 implicitWidth: Math.max(56, contentItem.implicitWidth)
                 implicitHeight: 76
-                onClicked: auto.tapFace(index)
+                onClicked: auto.tapFace(cell.index)
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Bấm để chỉnh riêng người này")
                 ToolTip.delay: 700
@@ -60,12 +62,12 @@ InspectorSection {
                         height: 52
                         radius: 26
                         color: Theme.panelRaised
-                        opacity: cell.modelData.highlighted ? 1 : 0.55
-                        border.width: cell.modelData.highlighted ? 2.5 : 0
+                        opacity: cell.highlighted ? 1 : 0.55
+                        border.width: cell.highlighted ? 2.5 : 0
                         border.color: Theme.accent
                         Symbol { anchors.centerIn: parent; symbol: "person.fill"; size: 20 }
                         Rectangle {
-                            visible: cell.modelData.own
+                            visible: cell.own
                             x: 0
                             y: parent.height - height
                             width: 16
@@ -77,8 +79,8 @@ InspectorSection {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: cell.modelData.caption
-                        color: cell.modelData.highlighted ? Theme.text : Theme.secondary
+                        text: cell.caption
+                        color: cell.highlighted ? Theme.text : Theme.secondary
                         font.family: Theme.fontFamily
                         font.pointSize: 10.5 * 0.75
                     }
@@ -87,14 +89,14 @@ InspectorSection {
         }
         FlowChips {
             objectName: "bodyChips"
-            visible: auto.faces.length > 0
+            visible: auto.faceCount > 0
             width: parent.width
             titles: auto.chips
             selected: auto.selectedChip
             onPicked: (index) => auto.pickChip(index)
         }
         Row {
-            visible: auto.faces.length > 0
+            visible: auto.faceCount > 0
             width: parent.width
             spacing: 6
             Hint {

@@ -66,6 +66,13 @@ BodyAutoState::Target BodyAutoState::effective() const {
     return m_target;
 }
 
+BodyAutoState::BodyAutoState(QObject* parent) : RetouchToolState(parent) {
+    connect(this, &BodyAutoState::changed, this, [this] {
+        m_faces.setRows(faces());
+        m_chips.setRows(RowsModel::placed(chips(), QStringLiteral("title")));
+    });
+}
+
 QVariantList BodyAutoState::faces() const {
     QVariantList out;
     const BeautySettings b = beauty();
@@ -76,7 +83,8 @@ QVariantList BodyAutoState::faces() const {
         const bool highlighted = (t.face < 0 && t.group < 0) || int(i) == t.face ||
                                  (t.group >= 0 && kPersonGroups[std::size_t(t.group)] == group);
         out.append(
-            QVariantMap{{QStringLiteral("caption"),
+            QVariantMap{{QStringLiteral("place"), int(i)},
+                        {QStringLiteral("caption"),
                          numberedText(QT_TRANSLATE_NOOP("Velmora", "Người %1 · %2")).arg(i + 1).arg(groupTitle(group))},
                         {QStringLiteral("highlighted"), highlighted},
                         {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});

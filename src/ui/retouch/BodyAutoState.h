@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/RowsModel.h"
 #include "retouch/RetouchToolState.h"
 
 #include <QString>
@@ -16,19 +17,25 @@ namespace velmora::ui {
 class BodyAutoState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
-    // Each face: {caption, highlighted, own}.
-    Q_PROPERTY(QVariantList faces READ faces NOTIFY changed)
-    Q_PROPERTY(QStringList chips READ chips NOTIFY changed)
+    // Roles caption, highlighted and own.
+    Q_PROPERTY(velmora::ui::RowsModel* faces READ faceRows CONSTANT)
+    Q_PROPERTY(int faceCount READ faceCount NOTIFY changed)
+    // Role title.
+    Q_PROPERTY(velmora::ui::RowsModel* chips READ chipRows CONSTANT)
     Q_PROPERTY(int selectedChip READ selectedChip NOTIFY changed)  // −1 while a face is targeted
     Q_PROPERTY(QString note READ note NOTIFY changed)
     Q_PROPERTY(QString noteButton READ noteButton NOTIFY changed)  // "" for none
     Q_PROPERTY(bool legWarning READ legWarning NOTIFY changed)
 
 public:
-    using RetouchToolState::RetouchToolState;
+    explicit BodyAutoState(QObject* parent = nullptr);
 
+    // Each face: {caption, highlighted, own}.
     QVariantList faces() const;
+    RowsModel* faceRows() { return &m_faces; }
+    int faceCount() const { return int(faceList().size()); }
     QStringList chips() const;
+    RowsModel* chipRows() { return &m_chips; }
     int selectedChip() const;
     QString note() const;
     QString noteButton() const;
@@ -55,6 +62,8 @@ private:
     void store(const BeautySettings& beauty);
 
     Target m_target;
+    RowsModel m_faces{{"caption", "highlighted", "own"}, QStringLiteral("place"), this};
+    RowsModel m_chips{{"title"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

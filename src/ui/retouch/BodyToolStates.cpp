@@ -17,6 +17,11 @@ QString toolText(const char* text) { return QCoreApplication::translate("Velmora
 
 // Liquify ----------------------------------------------------------------------------------------
 
+LiquifyControlsState::LiquifyControlsState(QObject* parent) : RetouchToolState(parent) {
+    connect(this, &LiquifyControlsState::changed, this, [this] { m_tools.setRows(tools()); });
+    m_tools.setRows(tools());
+}
+
 QVariantList LiquifyControlsState::tools() const {
     QVariantList out;
     const auto chosen = lib() ? toolState().liquifyMode() : LiquifyStroke::Mode::Push;

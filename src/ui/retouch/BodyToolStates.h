@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/Creative.h"
+#include "kit/RowsModel.h"
 #include "retouch/RetouchToolState.h"
 
 #include <QString>
@@ -15,17 +16,19 @@ namespace velmora::ui {
 class LiquifyControlsState : public velmora::ui::RetouchToolState {
     Q_OBJECT
     QML_ELEMENT
-    // Each tool: {title, icon, selected}, in the order of the liquify modes.
-    Q_PROPERTY(QVariantList tools READ tools NOTIFY changed)
+    // The tools in the order of the liquify modes: roles toolTitle, toolIcon and selected.
+    Q_PROPERTY(velmora::ui::RowsModel* tools READ toolRows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(double size READ size NOTIFY changed)
     Q_PROPERTY(double pressure READ pressure NOTIFY changed)
     Q_PROPERTY(double density READ density NOTIFY changed)
 
 public:
-    using RetouchToolState::RetouchToolState;
+    explicit LiquifyControlsState(QObject* parent = nullptr);
 
+    // Each tool: {title, icon, selected}.
     QVariantList tools() const;
+    RowsModel* toolRows() { return &m_tools; }
     int count() const { return int(manual().liquify.size()); }
     double size() const;
     double pressure() const;
@@ -37,6 +40,9 @@ public:
     Q_INVOKABLE void setDensity(double shown);
     Q_INVOKABLE void removeLast();
     Q_INVOKABLE void removeAll();
+
+private:
+    RowsModel m_tools{{{"toolTitle", "title"}, {"toolIcon", "icon"}, "selected"}, QStringLiteral("title"), this};
 };
 
 // The slim or zoom tool's panel: the strength of the selected area (stored −1…1, shown ×100),

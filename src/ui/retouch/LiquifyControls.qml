@@ -59,21 +59,23 @@ InspectorSection {
                 model: liquify.tools
                 delegate: AbstractButton {
                     id: toolButton
-                    required property var modelData
+                    required property string toolTitle
+                    required property string toolIcon
+                    required property bool selected
                     required property int index
-                    objectName: "liquifyTool" + index
+                    objectName: "liquifyTool" + toolButton.index
                     Layout.fillWidth: true
                     Layout.minimumWidth: 10
                     implicitHeight: contentItem.implicitHeight + 14
                     background: Rectangle {
                         radius: 7
-                        color: toolButton.modelData.selected ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
+                        color: toolButton.selected ? Theme.withAlpha(Theme.accent, 0.3) : Theme.panelRaised
                     }
                     contentItem: ToolFace {
-                        icon: toolButton.modelData.icon
-                        title: toolButton.modelData.title
+                        icon: toolButton.toolIcon
+                        title: toolButton.toolTitle
                     }
-                    onClicked: liquify.pickTool(index)
+                    onClicked: liquify.pickTool(toolButton.index)
                 }
             }
         }

@@ -244,13 +244,15 @@ InspectorSection {
                         Repeater {
                             model: info.timerChoices
                             delegate: MenuItem {
+                                id: timerChoice
                                 required property int index
-                                required property var modelData
-                                objectName: "cameraTimerChoice" + modelData.seconds
-                                text: modelData.label
+                                required property int seconds
+                                required property string label
+                                objectName: "cameraTimerChoice" + timerChoice.seconds
+                                text: timerChoice.label
                                 checkable: true
-                                checked: info.timer === modelData.seconds
-                                onTriggered: info.timer = modelData.seconds
+                                checked: info.timer === timerChoice.seconds
+                                onTriggered: info.timer = timerChoice.seconds
                             }
                         }
                     }

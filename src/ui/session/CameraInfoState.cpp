@@ -14,7 +14,7 @@ const QString kLongDash = QStringLiteral("—");  // U+2014: the quality
 
 }  // namespace
 
-CameraInfoState::CameraInfoState(QObject* parent) : QObject(parent) {}
+CameraInfoState::CameraInfoState(QObject* parent) : QObject(parent) { m_timerChoices.setRows(timerChoices()); }
 
 void CameraInfoState::setCamera(CameraController* camera) {
     if (!m_camera.show(camera)) return;

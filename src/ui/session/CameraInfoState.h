@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/CameraFollow.h"
+#include "kit/RowsModel.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -46,7 +47,7 @@ class CameraInfoState : public QObject {
     Q_PROPERTY(int shotsThisSession READ shotsThisSession NOTIFY changed)
     Q_PROPERTY(int timer READ timer WRITE setTimer NOTIFY changed)
     Q_PROPERTY(QString timerLabel READ timerLabel NOTIFY changed)
-    Q_PROPERTY(QVariantList timerChoices READ timerChoices CONSTANT)  // {seconds, label}
+    Q_PROPERTY(velmora::ui::RowsModel* timerChoices READ timerChoiceRows CONSTANT)  // roles seconds, label
 
 public:
     // Nothing connected, a camera found without a session, a session getting ready, ready.
@@ -86,7 +87,9 @@ public:
     int timer() const { return m_camera ? m_camera->selfTimer() : 0; }
     void setTimer(int seconds);
     QString timerLabel() const;
+    // Each: {seconds, label}.
     static QVariantList timerChoices();
+    RowsModel* timerChoiceRows() { return &m_timerChoices; }
 
     // The capture button: cancels a running countdown, else captures after the self-timer.
     Q_INVOKABLE void pressCapture();
@@ -103,6 +106,7 @@ private:
     std::optional<QString> standard(PTP::Prop prop) const;
 
     CameraFollow m_camera;
+    RowsModel m_timerChoices{{"seconds", "label"}, QStringLiteral("seconds"), this};
 };
 
 }  // namespace velmora::ui

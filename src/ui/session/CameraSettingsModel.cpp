@@ -70,8 +70,23 @@ std::vector<CameraSettingRow> CameraSettingsModel::build(const CameraController&
     return rows.empty() ? standardRows(camera) : rows;
 }
 
+RowsModel& CameraSettingsModel::choicesOf(bool maker, std::uint32_t code) {
+    auto& model = m_choices[{maker, code}];
+    if (!model)
+        model = std::make_unique<RowsModel>(QList<RowsModel::Role>{"label", "current"}, QStringLiteral("place"), this);
+    return *model;
+}
+
 void CameraSettingsModel::rebuild() {
     auto rows = m_camera ? build(*m_camera) : std::vector<CameraSettingRow>{};
+    for (const CameraSettingRow& row : rows) {
+        QVariantList choices;
+        for (const auto& choice : row.choices)
+            choices.append(QVariantMap{{QStringLiteral("place"), choices.size()},
+                                       {QStringLiteral("label"), choice.label},
+                                       {QStringLiteral("current"), choice.current}});
+        choicesOf(row.maker, row.code).setRows(choices);
+    }
     const bool sameCodes = std::ranges::equal(
         rows, m_rows, [](const auto& a, const auto& b) { return a.code == b.code && a.maker == b.maker; });
     if (!sameCodes) {
@@ -155,11 +170,8 @@ QVariant CameraSettingsModel::data(const QModelIndex& index, int role) const {
     case CanStepRole: return row.canStep;
     case HasMenuRole: return !row.choices.empty();
     case ChoicesRole: {
-        QVariantList choices;
-        for (const auto& choice : row.choices)
-            choices.append(
-                QVariantMap{{QStringLiteral("label"), choice.label}, {QStringLiteral("current"), choice.current}});
-        return choices;
+        const auto found = m_choices.find({row.maker, row.code});
+        return found == m_choices.end() ? QVariant() : QVariant::fromValue(found->second.get());
     }
     default: return {};
     }

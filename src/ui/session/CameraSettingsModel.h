@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/CameraFollow.h"
+#include "kit/RowsModel.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +11,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora::ui {
@@ -60,7 +64,7 @@ public:
         ReadOnlyRole,
         CanStepRole,
         HasMenuRole,
-        ChoicesRole,  // {label, current}, in the camera's order
+        ChoicesRole,  // a RowsModel with roles label and current, in the camera's order
     };
     Q_ENUM(DataRole)
 
@@ -98,9 +102,12 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    // The choices of the row with this maker flag and code; kept while a menu may still show them.
+    RowsModel& choicesOf(bool maker, std::uint32_t code);
 
     CameraFollow m_camera;
     std::vector<CameraSettingRow> m_rows;
+    std::map<std::pair<bool, std::uint32_t>, std::unique_ptr<RowsModel>> m_choices;
 };
 
 }  // namespace velmora::ui

@@ -75,7 +75,7 @@ InspectorSection {
                 required property bool readOnly
                 required property bool canStep
                 required property bool hasMenu
-                required property var choices
+                required property RowsModel choices
                 objectName: "cameraSettingRow_" + code
                 Layout.fillWidth: true
                 spacing: 6
@@ -143,18 +143,19 @@ InspectorSection {
                             delegate: MenuItem {
                                 id: choice
                                 required property int index
-                                required property var modelData
-                                objectName: "cameraSettingChoice_" + row.code + "_" + index
-                                text: modelData.label
+                                required property string label
+                                required property bool current
+                                objectName: "cameraSettingChoice_" + row.code + "_" + choice.index
+                                text: choice.label
                                 indicator: Symbol {
                                     x: 8
                                     anchors.verticalCenter: parent.verticalCenter
-                                    visible: choice.modelData.current
+                                    visible: choice.current
                                     symbol: "checkmark"
                                     color: Theme.text
                                 }
                                 leftPadding: 28
-                                onTriggered: settings.choose(row.index, index)
+                                onTriggered: settings.choose(row.index, choice.index)
                             }
                         }
                     }

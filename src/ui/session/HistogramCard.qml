@@ -40,7 +40,7 @@ InspectorSection {
                 spacing: 8
                 Text {
                     objectName: "histogramSummaryNote"
-                    visible: histogram.live || histogram.facts.length === 0
+                    visible: histogram.live || histogram.facts.count === 0
                     text: histogram.live ? "Live view" : qsTr("Chưa có ảnh")
                     textFormat: Text.PlainText
                     color: Theme.secondary
@@ -50,10 +50,11 @@ InspectorSection {
                 Repeater {
                     model: histogram.facts
                     delegate: Text {
+                        id: factText
                         required property int index
-                        required property string modelData
-                        objectName: "histogramFact" + index
-                        text: modelData
+                        required property string fact
+                        objectName: "histogramFact" + factText.index
+                        text: factText.fact
                         textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.monoFontFamily

@@ -8,7 +8,10 @@
 
 namespace velmora::ui {
 
-HistogramCardState::HistogramCardState(QObject* parent) : CurrentPhotoView(parent) {}
+HistogramCardState::HistogramCardState(QObject* parent) : CurrentPhotoView(parent) {
+    connect(this, &HistogramCardState::changed, this,
+            [this] { m_facts.setRows(RowsModel::placed(facts(), QStringLiteral("fact"))); });
+}
 
 void HistogramCardState::currentPhotoChanged() { Q_EMIT changed(); }
 

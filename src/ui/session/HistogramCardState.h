@@ -3,6 +3,7 @@
 #include "kit/CameraFollow.h"
 #include "kit/CurrentPhotoView.h"
 #include "kit/LibraryBinding.h"
+#include "kit/RowsModel.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -25,7 +26,8 @@ class HistogramCardState : public velmora::ui::CurrentPhotoView {
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(bool live READ live NOTIFY changed)
-    Q_PROPERTY(QStringList facts READ facts NOTIFY changed)
+    // Role fact.
+    Q_PROPERTY(velmora::ui::RowsModel* facts READ factRows CONSTANT)
     Q_PROPERTY(bool raw READ raw NOTIFY changed)
     Q_PROPERTY(velmora::LiveViewFeed* liveFeed READ liveFeed NOTIFY changed)
 
@@ -37,6 +39,7 @@ public:
 
     bool live() const;
     QStringList facts() const;
+    RowsModel* factRows() { return &m_facts; }
     bool raw() const;
     LiveViewFeed* liveFeed() const { return live() ? &m_camera->liveView() : nullptr; }
 
@@ -48,6 +51,7 @@ private:
     void currentPhotoChanged() override;
 
     CameraFollow m_camera;
+    RowsModel m_facts{{"fact"}, QStringLiteral("place"), this};
 };
 
 }  // namespace velmora::ui

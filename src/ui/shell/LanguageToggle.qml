@@ -31,12 +31,15 @@ Rectangle {
         spacing: 0
 
         Repeater {
-            model: ["vi", "en"]
+            model: ListModel {
+                ListElement { code: "vi" }
+                ListElement { code: "en" }
+            }
             delegate: Rectangle {
                 id: choice
-                required property string modelData
-                readonly property bool shown: toggle.language.shown === modelData
-                objectName: "languageToggle-" + modelData
+                required property string code
+                readonly property bool shown: toggle.language.shown === choice.code
+                objectName: "languageToggle-" + choice.code
                 width: 26
                 height: 20
                 radius: height / 2
@@ -44,14 +47,14 @@ Rectangle {
 
                 Text {
                     anchors.centerIn: parent
-                    text: choice.modelData.toUpperCase()
+                    text: choice.code.toUpperCase()
                     font.pointSize: 10.5
                     font.bold: true
                     color: choice.shown ? Theme.text : Theme.secondary
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (!choice.shown) toggle.language.choose(choice.modelData)
+                    onClicked: if (!choice.shown) toggle.language.choose(choice.code)
                 }
             }
         }

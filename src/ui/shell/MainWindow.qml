@@ -467,60 +467,40 @@ ApplicationWindow {
         preferredHeight: consentColumn.implicitHeight + 90
         onDismissed: requests.refuseCloudAI()
 
-        readonly property var sections: [
-            [MenuActions.info(qsTr("Một bản nhỏ của ảnh (vùng mặt hoặc cả ảnh, tối đa 1536 px) được gửi qua máy chủ Velmora tới AI Gemini của Google để xử lý, rồi trả về app. Velmora không lưu ảnh; Google xử lý theo điều khoản Gemini API."), "lock.shield")],
-            [MenuActions.entry({ title: qsTr("Đồng ý, tiếp tục"), icon: "checkmark", action: function() { requests.acceptCloudAI() } }),
-             MenuActions.entry({ title: qsTr("Không dùng"), icon: "xmark", action: function() { requests.refuseCloudAI() } })]
-        ]
+        component ConsentButton: PillButton {
+            id: consentButton
+            objectName: "consent-" + consentButton.symbol
+            width: consentColumn.width
+            fill: true
+        }
 
+        // The note, then a divider and the two answers, as the app's menus lay them out.
         Column {
             id: consentColumn
             width: parent.width
             spacing: 10
-            Repeater {
-                model: MenuActions.layout(consent.sections)
-                delegate: ComponentLoader {
-                    id: entryLoader
-                    required property var modelData
-                    width: consentColumn.width
-                    sourceComponent: entryLoader.modelData.kind === "info" ? infoLine
-                                   : entryLoader.modelData.kind === "divider" ? divider : actionButton
-                    Component {
-                        id: infoLine
-                        Row {
-                            spacing: 8
-                            Symbol {
-                                symbol: entryLoader.modelData.symbol
-                                size: 14
-                                color: Theme.secondary
-                            }
-                            Text {
-                                width: consentColumn.width - 22
-                                text: entryLoader.modelData.title
-                                color: Theme.secondary
-                                wrapMode: Text.WordWrap
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 12
-                            }
-                        }
-                    }
-                    Component {
-                        id: divider
-                        Rectangle { height: 1; color: Theme.stroke }
-                    }
-                    Component {
-                        id: actionButton
-                        PillButton {
-                            objectName: "consent-" + entryLoader.modelData.symbol
-                            fill: true
-                            symbol: entryLoader.modelData.symbol
-                            text: entryLoader.modelData.title
-                            // The action runs while the request still holds its task; then the sheet closes.
-                            onClicked: entryLoader.modelData.entry.action()
-                        }
-                    }
+            Row {
+                width: consentColumn.width
+                spacing: 8
+                // A menu's information line keeps no symbol.
+                Symbol {
+                    symbol: ""
+                    size: 14
+                    color: Theme.secondary
+                }
+                Text {
+                    width: consentColumn.width - 22
+                    text: qsTr("Một bản nhỏ của ảnh (vùng mặt hoặc cả ảnh, tối đa 1536 px) được gửi qua máy chủ Velmora tới AI Gemini của Google để xử lý, rồi trả về app. Velmora không lưu ảnh; Google xử lý theo điều khoản Gemini API.")
+                    color: Theme.secondary
+                    wrapMode: Text.WordWrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
                 }
             }
+            Rectangle { width: consentColumn.width; height: 1; color: Theme.stroke }
+            // Each answer runs while the request still holds its task; then the sheet closes.
+            ConsentButton { symbol: "checkmark"; text: qsTr("Đồng ý, tiếp tục"); onClicked: requests.acceptCloudAI() }
+            ConsentButton { symbol: "xmark"; text: qsTr("Không dùng"); onClicked: requests.refuseCloudAI() }
         }
     }
 

@@ -118,13 +118,15 @@ Row {
                     Repeater {
                         model: marks.swatches
                         delegate: LabelSwatch {
-                            required property var modelData
-                            objectName: "labelSwatch" + modelData.label
-                            swatchColor: modelData.color
-                            chosen: modelData.label === marks.label
-                            help: modelData.help
+                            required property int label
+                            required property color labelColour
+                            required property string labelHelp
+                            objectName: "labelSwatch" + label
+                            swatchColor: labelColour
+                            chosen: label === marks.label
+                            help: labelHelp
                             onClicked: {
-                                marks.chooseLabel(modelData.label)
+                                marks.chooseLabel(label)
                                 labelPopup.close()
                             }
                         }

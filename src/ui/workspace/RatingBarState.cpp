@@ -58,6 +58,8 @@ QString RatingBarState::labelTitle() const {
     return known ? QString::fromStdString(title(*known)) : QString();
 }
 
+RatingBarState::RatingBarState(QObject* parent) : LibraryView(parent) { m_swatches.setRows(swatches()); }
+
 QVariantList RatingBarState::swatches() const {
     QVariantList swatches;
     for (ColorLabel label : kAllColorLabels) {

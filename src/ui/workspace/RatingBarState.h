@@ -2,6 +2,7 @@
 
 #include "kit/LibraryBinding.h"
 #include "kit/LibraryView.h"
+#include "kit/RowsModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -27,11 +28,11 @@ class RatingBarState : public velmora::ui::LibraryView {
     Q_PROPERTY(int label READ label NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
     Q_PROPERTY(QString labelTitle READ labelTitle NOTIFY changed)
-    // The five labels of the picker: {label, color, title, help}.
-    Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
+    // The five labels of the picker: roles label, labelColour, title and labelHelp.
+    Q_PROPERTY(velmora::ui::RowsModel* swatches READ swatchRows CONSTANT)
 
 public:
-    using LibraryView::LibraryView;
+    explicit RatingBarState(QObject* parent = nullptr);
 
     static QColor color(int label);
 
@@ -43,7 +44,9 @@ public:
     int label() const;
     QColor labelColor() const { return color(label()); }
     QString labelTitle() const;
+    // Each: {label, color, title, help}.
     QVariantList swatches() const;
+    RowsModel* swatchRows() { return &m_swatches; }
 
     // Toggle the flag on every target; the current photo stays current.
     Q_INVOKABLE void pick();
@@ -59,6 +62,8 @@ private:
     void refresh();
 
     CurrentPhotoWatch m_photo;
+    RowsModel m_swatches{
+        {"label", {"labelColour", "color"}, "title", {"labelHelp", "help"}}, QStringLiteral("label"), this};
 };
 
 }  // namespace velmora::ui

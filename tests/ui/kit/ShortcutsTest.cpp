@@ -46,7 +46,10 @@ TEST(ShortcutsList, FourGroupsOfAlignedRowsWithUpperCaseTitles) {
 
     EXPECT_EQ(descriptions.front()->property("text").toString(), QString::fromUtf8("Trang ảnh của dự án"));
     EXPECT_EQ(descriptions.back()->property("text").toString(), QString::fromUtf8("Bảng chụp có dây"));
-    const QString zoomKeys = ui.evaluate("children[0].standardGroups[2].keys[6][0]").toString();
+    const auto keyColumns = named(list, "shortcutKeyColumn");
+    ASSERT_EQ(keyColumns.size(), 21u);
+    // The seventh row of the third group.
+    const QString zoomKeys = keyColumns[6 + 4 + 6]->childItems().front()->property("key").toString();
     EXPECT_EQ(zoomKeys, QStringLiteral("Ctrl+0 / Ctrl+= / Ctrl+-")) << "Linux key names";
     ui.screenshot("shortcuts-list");
 }

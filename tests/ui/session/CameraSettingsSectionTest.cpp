@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 namespace velmora {
 namespace {
 
@@ -55,6 +57,17 @@ TEST_F(CameraSettingsSectionTest, AStandardCameraGetsItsRowsInOrderWithoutTheBat
         ui.settle();
         return text(ui, "cameraSettingValue_0x5007") == "f/4.0";
     }));
+    // The menu opened again marks the camera's new value alone.
+    ui.click(ui.item(QStringLiteral("cameraSettingValue_0x5007")));
+    ui.settle();
+    const int choices = int(model->rows()[1].choices.size());
+    ASSERT_GT(choices, 2);
+    for (int choice = 0; choice < choices; ++choice) {
+        QQuickItem* item = ui.item(QStringLiteral("cameraSettingChoice_0x5007_%1").arg(choice));
+        EXPECT_EQ(item->property("indicator").value<QQuickItem*>()->isVisible(), choice == 2) << choice;
+    }
+    ui.key(Qt::Key_Escape);
+    ui.settle();
     model->choose(1, 99);  // no such choice
     model->choose(42, 0);  // no such row
     model->step(1, 1);     // standard rows do not step

@@ -3,6 +3,7 @@
 #include "WorkspaceFixture.h"
 #include "beauty/BeautyGroupsState.h"
 #include "beauty/BeautyPanelState.h"
+#include "kit/RowsModel.h"
 
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
@@ -83,6 +84,10 @@ protected:
         for (const QVariant& t : tiles)
             if (t.toMap()[QStringLiteral("id")] == id) return t.toMap();
         return {};
+    }
+    // The rows a state's list model shows.
+    static QVariantList shownRows(const QObject& state, const char* name) {
+        return state.property(name).value<ui::RowsModel*>()->rows();
     }
     QStringList onTiles(const QVariantList& tiles) {
         QStringList on;
@@ -257,7 +262,7 @@ TEST_F(BeautyPanelTest, LooksFinishesAndContoursGoToEveryTargetAndKeepOtherField
     EXPECT_EQ(settings().beauty.extra.blushStyle, 3) << "a blush style chosen earlier stays";
     EXPECT_EQ(settings().beauty.extra.lashes, 0.3);
     auto& state = *ui.object("beautyState");
-    EXPECT_EQ(onTiles(state.property("lookTiles").toList()), QStringList{QStringLiteral("look2")});
+    EXPECT_EQ(onTiles(shownRows(state, "lookTiles")), QStringList{QStringLiteral("look2")});
 
     tap(ui, ui.item("look0"));  // "Trống"
     ui.settle();
@@ -270,7 +275,7 @@ TEST_F(BeautyPanelTest, LooksFinishesAndContoursGoToEveryTargetAndKeepOtherField
     tap(ui, ui.item("finish2"));  // "Satin"
     ui.settle();
     for (std::size_t p : {2u, 3u, 4u, 5u}) EXPECT_EQ(settings(p).beauty.extra.skinFinish, 2) << p;
-    EXPECT_EQ(onTiles(state.property("finishTiles").toList()), QStringList{QStringLiteral("finish2")});
+    EXPECT_EQ(onTiles(shownRows(state, "finishTiles")), QStringList{QStringLiteral("finish2")});
 
     const struct {
         double before;
@@ -311,13 +316,13 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
         });
         ui.settle();
         if (s.blush == 0) {
-            EXPECT_TRUE(onTiles(state.property("blushStyleTiles").toList()).isEmpty()) << "blush off: no style marked";
+            EXPECT_TRUE(onTiles(shownRows(state, "blushStyleTiles")).isEmpty()) << "blush off: no style marked";
         }
         tap(ui, ui.item("blushStyle1"));  // "Táo má"
         ui.settle();
         EXPECT_EQ(settings().beauty.extra.blushStyle, 1);
         EXPECT_EQ(settings().beauty.blush, s.after);
-        EXPECT_EQ(onTiles(state.property("blushStyleTiles").toList()), QStringList{QStringLiteral("blushStyle1")});
+        EXPECT_EQ(onTiles(shownRows(state, "blushStyleTiles")), QStringList{QStringLiteral("blushStyle1")});
     }
     tap(ui, ui.item("linerStyle2"));
     EXPECT_EQ(settings().beauty.extra.linerStyle, 2);
@@ -340,7 +345,7 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     tap(ui, ui.item(ui.item("catchlightSets"), "chip1"));  // "Studio"
     ui.settle();
     QStringList labels;
-    for (const QVariant& t : state.property("catchlightTiles").toList())
+    for (const QVariant& t : shownRows(state, "catchlightTiles"))
         labels.append(t.toMap()[QStringLiteral("label")].toString());
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Trống"), "01", "02", "03"}));
     for (int shape : {11, 12, 13, 0}) {
@@ -351,7 +356,7 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     EXPECT_FALSE(shown(ui, "catchlightAmount"));
     store([](EditSettings& e) { e.beauty.extra.catchlight = 12; });
     tap(ui, ui.item(ui.item("catchlightSets"), "chip0"));
-    EXPECT_TRUE(onTiles(state.property("catchlightTiles").toList()).isEmpty()) << "12 is not an everyday shape";
+    EXPECT_TRUE(onTiles(shownRows(state, "catchlightTiles")).isEmpty()) << "12 is not an everyday shape";
     EXPECT_TRUE(shown(ui, "catchlightAmount"));
     tap(ui, ui.item("cl3"));
     EXPECT_EQ(percent(ui, "catchlightAmount"), 80);
@@ -359,9 +364,8 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     tap(ui, ui.item(QStringLiteral("lensXám khói")));
     EXPECT_EQ(settings().beauty.extra.lensColor, (std::vector<double>{0.5, 0.5, 0.51}));
     EXPECT_TRUE(shown(ui, "lensAmount"));
-    EXPECT_EQ(
-        tileOf(state.property("lensTiles").toList(), QStringLiteral("lensĐen tự nhiên"))[QStringLiteral("artKey")],
-        QStringLiteral("lens-den-tu-nhien"));
+    EXPECT_EQ(tileOf(shownRows(state, "lensTiles"), QStringLiteral("lensĐen tự nhiên"))[QStringLiteral("artKey")],
+              QStringLiteral("lens-den-tu-nhien"));
     tap(ui, ui.item("lensnone"));
     EXPECT_FALSE(settings().beauty.extra.lensColor);
     EXPECT_FALSE(shown(ui, "lensAmount"));
