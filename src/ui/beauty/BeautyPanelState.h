@@ -1,8 +1,8 @@
 #pragma once
 
 #include "beauty/SwatchRow.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -12,7 +12,6 @@
 #include <functional>
 
 namespace velmora {
-class Library;
 struct EditSettings;
 }  // namespace velmora
 
@@ -22,9 +21,11 @@ namespace velmora::ui {
 // that is on, the conditional rows and hints, and the picks that write more than one field or go
 // to every target. Tiles are maps {id, label, on, none, artKey, art}. Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
-class BeautyPanelState : public velmora::ui::CurrentPhotoView {
+class BeautyPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the current photo's and the targets' portrait settings.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY editingChanged)
     // -1: everybody; else the index of the group in the card's group order.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)
     Q_PROPERTY(int faceTab READ faceTab WRITE setFaceTab NOTIFY viewStateChanged)
@@ -60,7 +61,14 @@ public:
     enum FaceTab { FaceOutline, Eyes, Nose, Mouth };
     Q_ENUM(FaceTab)
 
-    using CurrentPhotoView::CurrentPhotoView;
+    using SelectedPhotoView::SelectedPhotoView;
+
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing) {
+        if (editing == m_editing) return;
+        m_editing = editing;
+        Q_EMIT editingChanged();
+    }
 
     int group() const { return m_group; }
     void setGroup(int group);
@@ -108,6 +116,7 @@ public:
     Q_INVOKABLE void pickStyle(const QString& list, int index);
 
 Q_SIGNALS:
+    void editingChanged();
     void changed();
     void viewStateChanged();
 
@@ -117,6 +126,7 @@ private:
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
 
+    QPointer<Editing> m_editing;
     int m_group = -1;
     int m_faceTab = 0;
     bool m_studioLights = false;
