@@ -15,9 +15,8 @@ void SelectedPhotoView::setSelectionState(SelectionState* selection) {
 void SelectedPhotoView::followCurrent() {
     disconnect(m_photo);
     m_photo = {};
-    if (const PhotoRef photo = current()) m_photo = connect(photo.get(), &PhotoItem::changed, this, [this] {
-        currentPhotoChanged();
-    });
+    if (const PhotoRef photo = current())
+        m_photo = connect(photo.get(), &PhotoItem::changed, this, [this] { currentPhotoChanged(); });
     currentPhotoMoved();
 }
 
