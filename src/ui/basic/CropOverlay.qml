@@ -8,13 +8,15 @@ import Velmora.Basic
 // reach the canvas below.
 Item {
     id: overlay
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
     readonly property rect frame: cropState.frame
 
     CropOverlayState {
         id: cropState
         objectName: "cropOverlayState"
-        library: overlay.library
+        selectionState: overlay.selectionState
+        editing: overlay.editing
         width: overlay.width
         height: overlay.height
     }

@@ -2,8 +2,6 @@
 
 #include "library/CropGeometry.h"
 #include "library/Editing.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 namespace velmora::ui {
@@ -14,18 +12,13 @@ QRectF toQRect(const RectD& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
 
-void CropOverlayState::setLibrary(Library* library) {
-    const auto refresh = [this] {
-        m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
-        Q_EMIT changed();
-    };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     refresh))
-        return;
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
-    Q_EMIT libraryChanged();
-    refresh();
+void CropOverlayState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    disconnect(m_edits);
+    m_editing = editing;
+    if (m_editing) m_edits = connect(m_editing, &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
+    Q_EMIT editingChanged();
+    Q_EMIT changed();
 }
 
 void CropOverlayState::setWidth(double width) {
@@ -41,7 +34,7 @@ void CropOverlayState::setHeight(double height) {
 }
 
 QRectF CropOverlayState::stored() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const CropSettings crop = photo ? photo->settings().crop : CropSettings{};
     return {crop.x * m_width, crop.y * m_height, crop.width * m_width, crop.height * m_height};
 }
@@ -49,7 +42,7 @@ QRectF CropOverlayState::stored() const {
 QRectF CropOverlayState::frame() const { return m_draft ? *m_draft : stored(); }
 
 void CropOverlayState::drag(int corner, double dx, double dy) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo || !(m_width > 0) || !(m_height > 0) || corner < -1 || corner > 3) return;
     if (!m_start) m_start = stored();
     const crop::FrameBounds bounds{m_width, m_height};
@@ -61,13 +54,13 @@ void CropOverlayState::drag(int corner, double dx, double dy) {
 }
 
 void CropOverlayState::finish() {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (photo && m_draft) {
+    const PhotoRef photo = current();
+    if (photo && m_draft && m_editing) {
         // Written into the settings as they are now, whatever changed during the drag.
         if (const auto crop = crop::committed(photo->settings().crop, toRect(*m_draft), {m_width, m_height})) {
             EditSettings settings = photo->settings();
             settings.crop = *crop;
-            m_library->setSettings(settings, photo, true);
+            m_editing->setSettings(settings, photo, true);
         }
     }
     m_start.reset();

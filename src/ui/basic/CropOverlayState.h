@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -9,17 +9,15 @@
 
 #include <optional>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The crop frame over the drawn photo of `width` × `height` points: a drag moves the frame or
 // resizes it by a corner as a draft; only the end of the drag writes the photo's crop, once.
-class CropOverlayState : public velmora::ui::LibraryView {
+class CropOverlayState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the crop, and the edits the frame follows.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY editingChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
     // The shown frame in points: the draft while a drag runs, else the stored crop.
@@ -27,9 +25,10 @@ class CropOverlayState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using SelectedPhotoView::SelectedPhotoView;
 
-    void setLibrary(Library* library) override;
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }
@@ -43,12 +42,15 @@ public:
     Q_INVOKABLE void finish();
 
 Q_SIGNALS:
+    void editingChanged();
     void changed();
 
 private:
+    void currentPhotoChanged() override { Q_EMIT changed(); }
     QRectF stored() const;
 
-    CurrentPhotoWatch m_photo;
+    QPointer<Editing> m_editing;
+    QMetaObject::Connection m_edits;
     double m_width = 0;
     double m_height = 0;
     std::optional<QRectF> m_start;

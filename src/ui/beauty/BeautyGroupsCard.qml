@@ -10,7 +10,9 @@ import Velmora.Inspector
 // for one chosen face, which group each face belongs to, and the group of faces nobody tagged.
 Rectangle {
     id: card
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property EditToolState editTools
     required property InspectorState inspector
     property int group: -1          // the panel's chosen group; −1 is everybody
     property bool details: false    // view state: the group details are open
@@ -25,7 +27,9 @@ Rectangle {
     BeautyGroupsState {
         id: groups
         objectName: "groupsState"
-        library: card.library
+        selectionState: card.selectionState
+        editTools: card.editTools
+        editing: card.editing
         group: card.group
         onGroupPicked: (group) => card.groupPicked(group)
     }
@@ -97,7 +101,7 @@ Rectangle {
             objectName: "faceRow"
             visible: groups.faceCount > 0
             width: parent.width
-            library: card.library
+            selectionState: card.selectionState
             groups: groups
         }
 

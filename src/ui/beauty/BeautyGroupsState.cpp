@@ -3,8 +3,6 @@
 #include "edit/EditSettings.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QCoreApplication>
@@ -41,7 +39,7 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 
 }  // namespace
 
-BeautyGroupsState::BeautyGroupsState(QObject* parent) : CurrentPhotoView(parent), m_faces(this) {
+BeautyGroupsState::BeautyGroupsState(QObject* parent) : SelectedPhotoView(parent), m_faces(this) {
     m_groupEntries.setRows(RowsModel::placed(groupTitles(), QStringLiteral("title")));
     connect(this, &BeautyGroupsState::changed, this,
             [this] { m_chips.setRows(RowsModel::placed(chips(), QStringLiteral("title"))); });
@@ -49,8 +47,14 @@ BeautyGroupsState::BeautyGroupsState(QObject* parent) : CurrentPhotoView(parent)
 
 void BeautyGroupsState::currentPhotoChanged() { refresh(); }
 
-void BeautyGroupsState::wire(Library* library) {
-    if (library) connect(library->editTools(), &EditToolState::beautyPersonChanged, this, [this] { followCurrent(); });
+void BeautyGroupsState::setEditTools(EditToolState* editTools) {
+    if (editTools == m_editTools) return;
+    disconnect(m_personChanges);
+    m_editTools = editTools;
+    if (m_editTools)
+        m_personChanges = connect(m_editTools, &EditToolState::beautyPersonChanged, this, [this] { followCurrent(); });
+    Q_EMIT partsChanged();
+    followCurrent();
 }
 
 void BeautyGroupsState::setGroup(int group) {
@@ -74,21 +78,21 @@ void BeautyGroupsState::refresh() {
 }
 
 const std::vector<PhotoAnalysis::Face>& BeautyGroupsState::faceList() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis ? photo->analysis->faces : PhotoAnalysis::empty().faces;
 }
 
 BeautySettings BeautyGroupsState::beauty() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? photo->settings().beauty : BeautySettings{};
 }
 
 void BeautyGroupsState::store(const BeautySettings& beauty) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing) return;
     EditSettings settings = photo->settings();
     settings.beauty = beauty;
-    m_library->setSettings(settings, photo, true);
+    m_editing->setSettings(settings, photo, true);
 }
 
 QStringList BeautyGroupsState::groupTitles() const {
@@ -98,19 +102,19 @@ QStringList BeautyGroupsState::groupTitles() const {
 }
 
 bool BeautyGroupsState::hasAnalysis() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis;
 }
 
 int BeautyGroupsState::faceCount() const { return int(faceList().size()); }
 
 bool BeautyGroupsState::fullBody() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis && photo->analysis->legSpan().has_value();
 }
 
 bool BeautyGroupsState::personFound() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis && photo->analysis->personMask;
 }
 
@@ -131,7 +135,7 @@ int BeautyGroupsState::selectedChip() const {
 }
 
 int BeautyGroupsState::person() const {
-    const auto& chosen = m_library ? m_library->editTools()->beautyPerson() : std::nullopt;
+    const auto& chosen = m_editTools ? m_editTools->beautyPerson() : std::nullopt;
     return chosen && *chosen >= 0 && *chosen < faceCount() ? *chosen : -1;
 }
 
@@ -158,32 +162,32 @@ void BeautyGroupsState::pickChip(int chip) {
     if (chip < 0 || chip > int(kPersonGroups.size())) return;
     setGroup(chip - 1);
     Q_EMIT groupPicked(chip - 1);
-    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
+    if (m_editTools) m_editTools->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::tapFace(int face) {
-    if (!m_library || face < 0 || face >= faceCount()) return;
-    m_library->editTools()->setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
+    if (!m_editTools || face < 0 || face >= faceCount()) return;
+    m_editTools->setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
 }
 
 void BeautyGroupsState::assignGroup(int face, int group) {
     const auto chosen = groupAt(group);
-    if (!m_library || !chosen) return;
-    m_library->editing()->setGroup(*chosen, face);
+    if (!m_editing || !m_editTools || !chosen) return;
+    m_editing->setGroup(*chosen, face);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    m_library->editTools()->setBeautyPerson(std::nullopt);
+    m_editTools->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::assignAutomatic(int face) {
-    if (!m_library || face < 0 || face >= faceCount()) return;
+    if (!m_editing || !m_editTools || face < 0 || face >= faceCount()) return;
     const auto automatic = faceList()[std::size_t(face)].autoGroup;
     if (!automatic) return;
-    m_library->editing()->clearGroup(face);
+    m_editing->clearGroup(face);
     const int group = indexOf(*automatic);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    m_library->editTools()->setBeautyPerson(std::nullopt);
+    m_editTools->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::setAmount(double shown) {
@@ -237,7 +241,7 @@ void BeautyGroupsState::resetGroup(int group) {
 double BeautyGroupsState::personValue(const QString& field) const {
     const int chosen = person();
     const auto member = fieldOf(field);
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (chosen < 0 || !member || !photo) return 100;
     return beauty().profile(faceList()[std::size_t(chosen)]).*member * 100;
 }
@@ -245,19 +249,19 @@ double BeautyGroupsState::personValue(const QString& field) const {
 void BeautyGroupsState::setPersonValue(const QString& field, double shown) {
     const int chosen = person();
     const auto member = fieldOf(field);
-    if (chosen < 0 || !member || !m_library) return;
+    if (chosen < 0 || !member || !m_editing) return;
     GroupProfile profile = beauty().profile(faceList()[std::size_t(chosen)]);
     profile.*member = shown / 100;
-    m_library->editing()->setPersonProfile(profile, chosen);
+    m_editing->setPersonProfile(profile, chosen);
 }
 
 void BeautyGroupsState::followGroup() {
     const int chosen = person();
-    if (chosen >= 0 && m_library) m_library->editing()->setPersonProfile(std::nullopt, chosen);
+    if (chosen >= 0 && m_editing) m_editing->setPersonProfile(std::nullopt, chosen);
 }
 
 void BeautyGroupsState::done() {
-    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
+    if (m_editTools) m_editTools->setBeautyPerson(std::nullopt);
 }
 
 }  // namespace velmora::ui

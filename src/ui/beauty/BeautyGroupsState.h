@@ -1,18 +1,15 @@
 #pragma once
 
 #include "beauty/FaceRowModel.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
@@ -21,9 +18,12 @@ namespace velmora::ui {
 // chosen face. Groups are indices into the group order (woman, man, child, elder woman, elder
 // man); -1 is everybody. Strengths are shown ×100. Every write is one undo step on the current
 // photo; without one, reads give a new document's values and writes do nothing.
-class BeautyGroupsState : public velmora::ui::CurrentPhotoView {
+class BeautyGroupsState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The person chosen on the canvas, and the undoable writes of the groups and profiles.
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing MEMBER m_editing NOTIFY partsChanged)
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)
     Q_PROPERTY(velmora::ui::FaceRowModel* faces READ faces CONSTANT)
@@ -48,6 +48,8 @@ class BeautyGroupsState : public velmora::ui::CurrentPhotoView {
 public:
     explicit BeautyGroupsState(QObject* parent = nullptr);
 
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
     int group() const { return m_group; }
     void setGroup(int group);
     FaceRowModel* faces() { return &m_faces; }
@@ -89,18 +91,21 @@ public:
     Q_INVOKABLE void done();
 
 Q_SIGNALS:
+    void partsChanged();
     void groupChanged();
     void changed();
     void groupPicked(int group);
 
 private:
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
     void refresh();
     const std::vector<PhotoAnalysis::Face>& faceList() const;
     BeautySettings beauty() const;
     void store(const BeautySettings& beauty);
 
+    QPointer<EditToolState> m_editTools;
+    QPointer<Editing> m_editing;
+    QMetaObject::Connection m_personChanges;
     FaceRowModel m_faces;
     RowsModel m_chips{{"title"}, QStringLiteral("place"), this};
     RowsModel m_groupEntries{{"title"}, QStringLiteral("place"), this};

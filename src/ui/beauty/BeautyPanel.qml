@@ -9,22 +9,27 @@ import Velmora.Inspector
 // apply a finish, a look or a contour go to every target.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditToolState editTools
     required property InspectorState inspector
     readonly property alias beautyState: beauty
 
     spacing: 10
 
-    BeautyPanelState { id: beauty; objectName: "beautyState"; library: panel.library }
+    BeautyPanelState { id: beauty; objectName: "beautyState"; selectionState: panel.selectionState; editing: panel.editing }
 
-    component Strength: BeautyStrength { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering }
-    component Bipolar: BeautyBipolar { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering }
+    component Strength: BeautyStrength { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering }
+    component Bipolar: BeautyBipolar { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
     BeautyGroupsCard {
         objectName: "beautyGroupsCard"
         width: panel.width
-        library: panel.library
+        selectionState: panel.selectionState
+        editing: panel.editing
+        editTools: panel.editTools
         inspector: panel.inspector
         group: beauty.group
         onGroupPicked: (group) => beauty.group = group
@@ -56,9 +61,9 @@ Column {
             Strength { objectName: "quickCheekbone"; path: "beauty.extra.cheekbone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương gò má") }
             LRSlider {
                 objectName: "quickEyeEnlarge"
-                selectionState: panel.library.selectionState
-                editing: panel.library.editing
-                rendering: panel.library.rendering
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Mắt to")
                 leftPath: "beauty.eyeEnlarge"
                 rightPath: "beauty.extra.eyeEnlargeR"
@@ -66,9 +71,9 @@ Column {
             Strength { objectName: "quickNoseSlim"; path: "beauty.noseSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ mũi") }
             LRSlider {
                 objectName: "quickEyeBrighten"
-                selectionState: panel.library.selectionState
-                editing: panel.library.editing
-                rendering: panel.library.rendering
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng mắt")
                 leftPath: "beauty.eyeBrighten"
                 rightPath: "beauty.extra.eyeBrightenR"
@@ -89,8 +94,8 @@ Column {
         font.weight: Font.DemiBold
     }
 
-    BeautySkinSections { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
-    BeautyFaceSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautySkinSections { width: panel.width; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyFaceSection { width: panel.width; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; inspector: panel.inspector; beauty: beauty }
 
     PanelSection {
         objectName: "beautyTeeth"
@@ -108,7 +113,7 @@ Column {
         }
     }
 
-    BeautyMakeupSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
-    BeautyEyesSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
-    BeautyHairSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyMakeupSection { width: panel.width; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyEyesSection { width: panel.width; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyHairSection { width: panel.width; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; inspector: panel.inspector; beauty: beauty }
 }

@@ -5,7 +5,6 @@
 
 #include "analysis/AIRetouch.h"
 #include "edit/EditSettings.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
@@ -101,7 +100,7 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 
 }  // namespace
 
-BeautyPanelState::BeautyPanelState(QObject* parent) : CurrentPhotoView(parent) {
+BeautyPanelState::BeautyPanelState(QObject* parent) : SelectedPhotoView(parent) {
     m_faceTabs.setRows(RowsModel::placed(faceTabs(), QStringLiteral("title")));
     m_skinTones.setRows(colourRows(SkinTone::all()));
     m_lipstickColours.setRows(colourRows(SwatchSet::lipstick().colours));
@@ -157,24 +156,24 @@ QStringList BeautyPanelState::faceTabs() const {
 }
 
 EditSettings BeautyPanelState::shown() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? photo->settings() : EditSettings{};
 }
 
 void BeautyPanelState::writeCurrent(const std::function<void(EditSettings&)>& change) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing) return;
     EditSettings settings = photo->settings();
     change(settings);
-    m_library->setSettings(settings, photo, true);
+    m_editing->setSettings(settings, photo, true);
 }
 
 void BeautyPanelState::writeTargets(const std::function<void(EditSettings&)>& change) {
-    if (!m_library) return;
-    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
+    if (!m_selection || !m_editing) return;
+    for (const PhotoRef& photo : m_selection->targets()) {
         EditSettings settings = photo->settings();
         change(settings);
-        m_library->setSettings(settings, photo, true);
+        m_editing->setSettings(settings, photo, true);
     }
 }
 
@@ -203,7 +202,7 @@ QVariant BeautyPanelState::toneTarget() const {
 bool BeautyPanelState::toneAmountShown() const { return shown().beauty.extra.toneTarget.has_value(); }
 
 bool BeautyPanelState::handHint() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis && photo->analysis->hands.empty() &&
            photo->settings().beauty.extra.handSmooth > 0.005;
 }
@@ -292,7 +291,7 @@ QVariantList BeautyPanelState::hairTiles() const {
 bool BeautyPanelState::hairAmountShown() const { return shown().beauty.extra.hairColor.has_value(); }
 
 bool BeautyPanelState::hairHint() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis && !photo->analysis->skinParse;
 }
 

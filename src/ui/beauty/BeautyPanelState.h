@@ -1,9 +1,9 @@
 #pragma once
 
 #include "beauty/SwatchRow.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -13,7 +13,6 @@
 #include <functional>
 
 namespace velmora {
-class Library;
 struct EditSettings;
 }  // namespace velmora
 
@@ -24,9 +23,11 @@ namespace velmora::ui {
 // to every target. Tiles are list models with roles tileID, label, on, none, artKey and art (their
 // rows maps {id, label, on, none, artKey, art}). Also the panel's own view
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
-class BeautyPanelState : public velmora::ui::CurrentPhotoView {
+class BeautyPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the current photo's and the targets' portrait settings.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY editingChanged)
     // -1: everybody; else the index of the group in the card's group order.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)
     Q_PROPERTY(int faceTab READ faceTab WRITE setFaceTab NOTIFY viewStateChanged)
@@ -65,6 +66,13 @@ public:
     Q_ENUM(FaceTab)
 
     explicit BeautyPanelState(QObject* parent = nullptr);
+
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing) {
+        if (editing == m_editing) return;
+        m_editing = editing;
+        Q_EMIT editingChanged();
+    }
 
     int group() const { return m_group; }
     void setGroup(int group);
@@ -123,6 +131,7 @@ public:
     Q_INVOKABLE void pickStyle(const QString& list, int index);
 
 Q_SIGNALS:
+    void editingChanged();
     void changed();
     void viewStateChanged();
 
@@ -134,6 +143,7 @@ private:
     void writeCurrent(const std::function<void(EditSettings&)>& change);
     void writeTargets(const std::function<void(EditSettings&)>& change);
 
+    QPointer<Editing> m_editing;
     int m_group = -1;
     int m_faceTab = 0;
     bool m_studioLights = false;

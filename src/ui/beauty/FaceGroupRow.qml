@@ -9,7 +9,7 @@ import Velmora.Beauty
 // the face for editing on its own, a second tap lets it go.
 Flickable {
     id: row
-    required property Library library
+    required property SelectionState selectionState
     required property BeautyGroupsState groups
 
     implicitHeight: strip.implicitHeight + 4
@@ -70,7 +70,7 @@ Flickable {
                         FaceThumb {
                             objectName: "faceThumb"
                             anchors.fill: parent
-                            library: row.library
+                            selectionState: row.selectionState
                             bounds: face.bounds
                         }
                         Rectangle {

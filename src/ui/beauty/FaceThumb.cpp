@@ -1,7 +1,5 @@
 #include "beauty/FaceThumb.h"
 
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "render/RendererContext.h"
 #include "util/Dispatch.h"
@@ -50,15 +48,14 @@ FaceThumb::FaceThumb(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntial
 
 FaceThumb::~FaceThumb() = default;
 
-Library* FaceThumb::library() const { return m_library; }
-
-void FaceThumb::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { followCurrent(); }))
-        return;
+void FaceThumb::setSelectionState(SelectionState* selection) {
+    if (selection == m_selection) return;
+    disconnect(m_moved);
+    m_selection = selection;
+    if (m_selection)
+        m_moved = connect(m_selection, &SelectionState::currentPhotoChanged, this, &FaceThumb::followCurrent);
     followCurrent();
-    Q_EMIT libraryChanged();
+    Q_EMIT selectionStateChanged();
 }
 
 void FaceThumb::setBounds(const QRectF& bounds) {
@@ -70,12 +67,15 @@ void FaceThumb::setBounds(const QRectF& bounds) {
 }
 
 void FaceThumb::followCurrent() {
-    m_watch.follow(m_library, this, [this] { reload(); });
+    disconnect(m_photo);
+    m_photo = {};
+    if (const PhotoRef photo = m_selection ? m_selection->current() : nullptr)
+        m_photo = connect(photo.get(), &PhotoItem::changed, this, &FaceThumb::reload);
     reload();
 }
 
 void FaceThumb::reload() {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     std::shared_ptr<const Bitmap> source = photo ? photo->before : nullptr;
     if (source && source == m_source) return;
     m_source = source;
@@ -114,7 +114,3 @@ void FaceThumb::paint(QPainter* painter) {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_FaceThumb.cpp"

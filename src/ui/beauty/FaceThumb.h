@@ -1,9 +1,10 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 
@@ -11,7 +12,6 @@
 #include <optional>
 
 namespace velmora {
-class Library;
 struct Bitmap;
 }  // namespace velmora
 
@@ -21,9 +21,10 @@ namespace velmora::ui {
 // GUI thread. Until the crop arrives, or without a picture, it shows a grey disc.
 class FaceThumb : public QQuickPaintedItem {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The current photo whose face is cropped.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY
+                   selectionStateChanged)
     Q_PROPERTY(QRectF bounds READ bounds WRITE setBounds NOTIFY boundsChanged)  // normalised, origin bottom left
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
@@ -35,15 +36,15 @@ public:
     explicit FaceThumb(QQuickItem* parent = nullptr);
     ~FaceThumb() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
     QRectF bounds() const { return m_bounds; }
     void setBounds(const QRectF& bounds);
     bool loaded() const { return !m_crop.isNull(); }
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void selectionStateChanged();
     void boundsChanged();
     void loadedChanged();
 
@@ -51,8 +52,8 @@ private:
     void followCurrent();
     void reload();
 
-    HeldLibrary m_library;
-    CurrentPhotoWatch m_watch;
+    QPointer<SelectionState> m_selection;
+    QMetaObject::Connection m_moved, m_photo;
     QRectF m_bounds;
     std::shared_ptr<const Bitmap> m_source;  // the picture the crop came from
     QImage m_crop;

@@ -42,7 +42,7 @@ Item {
                 anchors.centerIn: parent
                 width: 26
                 height: 26
-                library: tile.hasFace ? tile.library : null
+                selectionState: tile.hasFace && tile.library ? tile.library.selectionState : null
                 bounds: tile.face
             }
             Rectangle {

@@ -360,7 +360,10 @@ Rectangle {
         id: beautyContent
         BeautyPanel {
             objectName: "beautyPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editTools: panel.library.editTools
             inspector: panel.inspectorState
         }
     }

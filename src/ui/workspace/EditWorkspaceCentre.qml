@@ -138,7 +138,8 @@ Item {
                     height: wide ? roomHeight : roomWidth / ratio
                     rotation: photoShape.quarterTurns * 90
                     sourceComponent: CropOverlay {
-                        library: centre.library
+                        selectionState: centre.library.selectionState
+                        editing: centre.library.editing
                     }
                 }
                 ToolPanel {

@@ -133,6 +133,24 @@ TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
     EXPECT_FALSE(library->selectionState()->currentID());
 }
 
+// Views that show the current photo follow this one signal; they read it after the library's own
+// parts took the change (the grid's list already marked stale).
+TEST_F(SelectionTest, TheCurrentPhotoIsAnnouncedAfterAnotherIdOrACatalogChange) {
+    SelectionState& selection = *library->selectionState();
+    std::vector<std::pair<PhotoRef, bool>> heard;  // the current photo, and whether the list was stale
+    QObject::connect(&selection, &SelectionState::currentPhotoChanged, &selection,
+                     [&] { heard.emplace_back(selection.current(), library->browsing()->visibleStale()); });
+
+    selection.setCurrentID(p[2]->id);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, p[2]);
+
+    add({"p10.jpg", 100.0});
+    ASSERT_GE(heard.size(), 2u) << "the same id, but the catalog's photos changed";
+    EXPECT_EQ(heard.back().first, p[2]);
+    EXPECT_TRUE(heard.back().second);
+}
+
 TEST_F(SelectionTest, TargetsAndSyncSource) {
     library->selectionState()->setCurrentID(p[2]->id);
     library->selectionState()->setSelection(ids({5}));

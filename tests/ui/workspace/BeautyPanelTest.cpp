@@ -54,7 +54,11 @@ protected:
                     Column {
                         id: column
                         x: 10; y: 10; width: 376
-                        BeautyPanel { objectName: "beauty"; width: 376; inspector: inspector; library: testLibrary }
+                        BeautyPanel {
+                            objectName: "beauty"; width: 376; inspector: inspector
+                            selectionState: testLibrary.selectionState; editing: testLibrary.editing
+                            rendering: testLibrary.rendering; editTools: testLibrary.editTools
+                        }
                     }
                 }
             })"));
@@ -381,7 +385,8 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
 
 TEST_F(BeautyPanelTest, HairAndHandHintsNeedAnAnalysisThatMissesThem) {
     ui::BeautyPanelState state;
-    state.setLibrary(library.get());
+    state.setSelectionState(library->selectionState());
+    state.setEditing(library->editing());
     store([](EditSettings& s) {
         s.beauty.extra.handSmooth = 0.01;
         s.beauty.extra.hairColor = std::vector<double>{0.7, 0.12, 0.1};
