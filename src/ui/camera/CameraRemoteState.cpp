@@ -5,11 +5,14 @@
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
+#include "library/Rendering.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-CameraRemoteState::CameraRemoteState(QObject* parent) : LibraryView(parent) {}
+CameraRemoteState::CameraRemoteState(QObject* parent) : LibraryView(parent) {
+    connect(this, &CameraRemoteState::lastShotChanged, this, &CameraRemoteState::followLastShot);
+}
 
 CameraRemoteState::~CameraRemoteState() { disappear(); }
 
@@ -23,7 +26,10 @@ void CameraRemoteState::setLibrary(Library* library) {
             connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
         m_connections.push_back(
             connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
-        for (const auto signal : {&PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged})
+        // The newest shot is the last of the project's photos: an arrival joins the project after it
+        // joins the catalog.
+        for (const auto signal :
+             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
             m_connections.push_back(connect(&library->catalog(), signal, this, &CameraRemoteState::lastShotChanged));
         if (CameraController* hub = library->cameraUse()->camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
@@ -45,6 +51,23 @@ QString CameraRemoteState::lastShotId() const {
     if (!session || session->photoIDs.empty()) return {};
     const Uuid& last = session->photoIDs.back();
     return m_library->catalog().photo(last) ? QString::fromStdString(last.string()) : QString();
+}
+
+void CameraRemoteState::followLastShot() {
+    PhotoRef shot = photo(lastShotId());
+    if (shot == m_lastShot) return;
+    disconnect(m_lastShotChanges);
+    m_lastShot = std::move(shot);
+    if (m_lastShot) {
+        m_lastShotChanges =
+            connect(m_lastShot.get(), &PhotoItem::changed, this, &CameraRemoteState::lastShotPictureChanged);
+        m_library->rendering()->requestThumbnail(m_lastShot);
+    }
+    Q_EMIT lastShotPictureChanged();
+}
+
+PictureRef CameraRemoteState::lastShotPicture() const {
+    return m_lastShot ? PictureRef(m_lastShot->thumbnail()) : PictureRef();
 }
 
 void CameraRemoteState::setPicked(const QString& id) {

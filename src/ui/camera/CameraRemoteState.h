@@ -2,6 +2,7 @@
 
 #include "camera/MonitorEngine.h"
 #include "camera/RecordProblemToast.h"
+#include "canvas/CanvasPicture.h"
 #include "kit/LibraryView.h"
 #include "library/CameraUse.h"
 #include "library/PhotoItem.h"
@@ -27,7 +28,9 @@ class CameraRemoteState : public velmora::ui::LibraryView {
     Q_PROPERTY(velmora::ui::RecordProblemToast* toast READ toast CONSTANT)
     Q_PROPERTY(bool trial READ trial NOTIFY useChanged)  // test shots before any session
     Q_PROPERTY(int trialCount READ trialCount NOTIFY useChanged)
-    Q_PROPERTY(QString lastShotId READ lastShotId NOTIFY lastShotChanged)        // empty: none
+    Q_PROPERTY(QString lastShotId READ lastShotId NOTIFY lastShotChanged)  // empty: none
+    // The newest shot's thumbnail, asked for when that shot becomes the newest; empty until it arrives.
+    Q_PROPERTY(velmora::ui::PictureRef lastShotPicture READ lastShotPicture NOTIFY lastShotPictureChanged)
     Q_PROPERTY(QString picked READ picked WRITE setPicked NOTIFY pickedChanged)  // empty: no strip open
     Q_PROPERTY(bool showTools READ showTools WRITE setShowTools NOTIFY showToolsChanged)
     Q_PROPERTY(bool askLeave READ askLeave WRITE setAskLeave NOTIFY askLeaveChanged)
@@ -55,6 +58,7 @@ public:
     bool trial() const;
     int trialCount() const;
     QString lastShotId() const;
+    PictureRef lastShotPicture() const;
 
     const QString& picked() const { return m_picked; }
     void setPicked(const QString& id);
@@ -105,6 +109,7 @@ public:
 Q_SIGNALS:
     void useChanged();
     void lastShotChanged();
+    void lastShotPictureChanged();
     void pickedChanged();
     void showToolsChanged();
     void askLeaveChanged();
@@ -116,8 +121,11 @@ Q_SIGNALS:
 private:
     void startLiveViewIfOff();
     PhotoRef photo(const QString& id) const;
+    void followLastShot();
 
     std::vector<QMetaObject::Connection> m_connections;
+    PhotoRef m_lastShot;
+    QMetaObject::Connection m_lastShotChanges;
     MonitorEngine m_monitor;
     RecordProblemToast m_toast;
     QString m_picked;

@@ -69,7 +69,7 @@ Item {
                 "status": cameraStatus,
                 "settings": remoteSettings,
                 "feed": Qt.binding(() => liveControl.feed),
-                "library": Qt.binding(() => root.library)
+                "cameraUse": Qt.binding(() => root.library.cameraUse)
             };
             if (shown === "wide")
                 parts.sideWidth = Qt.binding(() => root.sideWidth);

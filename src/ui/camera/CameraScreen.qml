@@ -14,7 +14,7 @@ Item {
     required property CameraStatus status
     required property RemoteSettingsModel settings
     required property LiveViewFeed feed
-    required property Library library
+    required property CameraUse cameraUse
 
     readonly property bool bands: remote.bands
     // Where the open strip goes: under the top row for its settings, above the bottom row else.
@@ -207,6 +207,6 @@ Item {
         vertical: true
         remote: screen.remote
         status: screen.status
-        library: screen.library
+        cameraUse: screen.cameraUse
     }
 }

@@ -8,8 +8,7 @@ import Velmora.Camera
 Item {
     id: button
     objectName: "lastShotButton"
-    required property Library library
-    required property string photoId
+    required property CameraRemoteState remote
     signal open
 
     width: 52
@@ -19,12 +18,6 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Xem ảnh vừa chụp")
 
-    PhotoThumbnail {
-        id: thumbnail
-        library: button.library
-        photoId: button.photoId
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: 8
@@ -32,7 +25,7 @@ Item {
         clip: true
         FittedPicture {
             anchors.fill: parent
-            picture: thumbnail.picture
+            picture: button.remote.lastShotPicture
             fill: true
         }
     }
@@ -40,7 +33,7 @@ Item {
         anchors.centerIn: parent
         width: 20
         height: 20
-        visible: !thumbnail.hasPicture
+        visible: button.remote.lastShotPicture.empty
         running: visible
     }
     Rectangle {

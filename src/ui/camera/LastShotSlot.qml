@@ -9,7 +9,7 @@ import Velmora.Camera
 Loader {
     id: slot
     required property CameraRemoteState remote
-    required property Library library
+    required property CameraUse cameraUse
     readonly property string shown: remote.trial ? "trial" : remote.lastShotId !== "" ? "last" : "empty"
     objectName: "lastShotSlot"
     onShownChanged: show()
@@ -17,12 +17,9 @@ Loader {
 
     function show(): void {
         if (shown === "trial")
-            setSource(Qt.resolvedUrl("TrialLastShot.qml"), { "trial": Qt.binding(() => slot.library.cameraUse.trial) });
+            setSource(Qt.resolvedUrl("TrialLastShot.qml"), { "trial": Qt.binding(() => slot.cameraUse.trial) });
         else if (shown === "last")
-            setSource(Qt.resolvedUrl("LastShotButton.qml"), {
-                "library": Qt.binding(() => slot.library),
-                "photoId": Qt.binding(() => slot.remote.lastShotId)
-            });
+            setSource(Qt.resolvedUrl("LastShotButton.qml"), { "remote": Qt.binding(() => slot.remote) });
         else
             setSource(Qt.resolvedUrl("LastShotSpace.qml"));
     }

@@ -13,7 +13,7 @@ RowLayout {
     required property CameraStatus status
     required property RemoteSettingsModel settings
     required property LiveViewFeed feed
-    required property Library library
+    required property CameraUse cameraUse
     required property real sideWidth
     objectName: "sideBySideLayout"
     spacing: 0
@@ -79,7 +79,7 @@ RowLayout {
             anchors.bottomMargin: 12
             remote: layout.remote
             status: layout.status
-            library: layout.library
+            cameraUse: layout.cameraUse
         }
     }
 }

@@ -13,7 +13,7 @@ ColumnLayout {
     required property CameraStatus status
     required property RemoteSettingsModel settings
     required property LiveViewFeed feed
-    required property Library library
+    required property CameraUse cameraUse
     objectName: "stackedLayout"
     spacing: 0
     RemoteTopBar {
@@ -65,6 +65,6 @@ ColumnLayout {
         Layout.bottomMargin: 8
         remote: layout.remote
         status: layout.status
-        library: layout.library
+        cameraUse: layout.cameraUse
     }
 }

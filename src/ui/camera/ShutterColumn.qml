@@ -9,7 +9,7 @@ ColumnLayout {
     id: controls
     required property CameraRemoteState remote
     required property CameraStatus status
-    required property Library library
+    required property CameraUse cameraUse
     spacing: 22
     VideoButton {
         visible: controls.status.supportsAutofocus
@@ -30,6 +30,6 @@ ColumnLayout {
     LastShotSlot {
         Layout.alignment: Qt.AlignHCenter
         remote: controls.remote
-        library: controls.library
+        cameraUse: controls.cameraUse
     }
 }

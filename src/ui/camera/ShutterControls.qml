@@ -13,7 +13,7 @@ Loader {
     objectName: "shutterControls"
     required property CameraRemoteState remote
     required property CameraStatus status
-    required property Library library
+    required property CameraUse cameraUse
     property bool vertical: false
 
     onVerticalChanged: show()
@@ -23,7 +23,7 @@ Loader {
         setSource(Qt.resolvedUrl(vertical ? "ShutterColumn.qml" : "ShutterRow.qml"), {
             "remote": Qt.binding(() => controls.remote),
             "status": Qt.binding(() => controls.status),
-            "library": Qt.binding(() => controls.library)
+            "cameraUse": Qt.binding(() => controls.cameraUse)
         });
     }
 }

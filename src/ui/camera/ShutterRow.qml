@@ -9,11 +9,11 @@ RowLayout {
     id: controls
     required property CameraRemoteState remote
     required property CameraStatus status
-    required property Library library
+    required property CameraUse cameraUse
     spacing: 8
     LastShotSlot {
         remote: controls.remote
-        library: controls.library
+        cameraUse: controls.cameraUse
     }
     Item { Layout.fillWidth: true }
     ShutterButton {

@@ -1,3 +1,4 @@
+#include "camera/CameraRemoteState.h"
 #include "camera/ShotDecoder.h"
 #include "camera/ShotPicture.h"
 #include "camera/ShotViewerState.h"
@@ -233,6 +234,26 @@ TEST_F(ShotViewerTest, WithoutAnActiveProjectOnlyTheStartPhotoShows) {
     EXPECT_EQ(viewer.count(), 1);
     viewer.go(1);
     EXPECT_EQ(viewer.currentIdText(), idOf(4));
+}
+
+// The remote's newest-shot button: the newest shot of the project is asked for its thumbnail as soon
+// as it is the newest, a new shot takes its place, and without a library there is none.
+TEST_F(ShotViewerTest, TheRemoteShowsTheNewestShotsThumbnailAndFollowsNewShots) {
+    CameraRemoteState remote;
+    remote.setLibrary(library.get());
+    EXPECT_EQ(remote.lastShotId(), idOf(album(wedding)->photoIDs.size() - 1));
+    ASSERT_TRUE(waitFor([&] { return !remote.lastShotPicture().empty(); }));
+    const PictureRef newest = remote.lastShotPicture();
+
+    QSignalSpy pictures(&remote, &CameraRemoteState::lastShotPictureChanged);
+    arrive(3);  // joins the catalog, then the project, as the camera's arrivals do
+    EXPECT_EQ(remote.lastShotId(), QString::fromStdString(album(wedding)->photoIDs.back().string()));
+    EXPECT_GE(pictures.count(), 1);
+    ASSERT_TRUE(waitFor([&] { return !remote.lastShotPicture().empty() && !(remote.lastShotPicture() == newest); }))
+        << "the new shot's own thumbnail, not the one before";
+
+    remote.setLibrary(nullptr);
+    EXPECT_TRUE(remote.lastShotPicture().empty());
 }
 
 class TrialViewerTest : public testing::Test {
