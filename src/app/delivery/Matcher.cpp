@@ -1,14 +1,11 @@
 #include "delivery/Matcher.h"
 
+#include "delivery/VideoLibraries.h"
 #include "io/ExifFacts.h"
 #include "io/RawFile.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 #include <algorithm>
 #include <cmath>
@@ -196,11 +193,13 @@ std::optional<double> Matcher::exifDate(const fs::path& file) {
 }
 
 std::optional<double> Matcher::duration(const fs::path& file) {
+    const VideoLibraries* ff = videoLibraries();
+    if (!ff) return std::nullopt;
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, file.c_str(), nullptr, nullptr) != 0) return std::nullopt;
-    const auto close = [](AVFormatContext* context) { avformat_close_input(&context); };
+    if (ff->avformat_open_input(&opened, file.c_str(), nullptr, nullptr) != 0) return std::nullopt;
+    const auto close = [ff](AVFormatContext* context) { ff->avformat_close_input(&context); };
     std::unique_ptr<AVFormatContext, decltype(close)> context(opened, close);
-    if (context->duration <= 0 && avformat_find_stream_info(context.get(), nullptr) < 0) return std::nullopt;
+    if (context->duration <= 0 && ff->avformat_find_stream_info(context.get(), nullptr) < 0) return std::nullopt;
     if (context->duration == AV_NOPTS_VALUE || context->duration <= 0) return std::nullopt;
     return double(context->duration) / AV_TIME_BASE;
 }

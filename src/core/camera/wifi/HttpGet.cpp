@@ -1,8 +1,7 @@
 #include "camera/wifi/HttpGet.h"
 
+#include "camera/wifi/CurlFunctions.h"
 #include "util/Localized.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,26 +40,22 @@ TransferError malformed() {
 TransferError tooLarge() { return {EMSGSIZE, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh trả lời quá dài"))}; }
 TransferError cutShort() { return {ECONNRESET, localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh ngắt giữa chừng"))}; }
 
+// Made only once curlFunctions() has opened the library.
 struct EasyDelete {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curlFunctions()->easyCleanup(easy); }
 };
 struct MultiDelete {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { curlFunctions()->multiCleanup(multi); }
 };
 struct ListDelete {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlFunctions()->slistFreeAll(list); }
 };
 using Easy = std::unique_ptr<CURL, EasyDelete>;
 using Multi = std::unique_ptr<CURLM, MultiDelete>;
 using HeaderList = std::unique_ptr<curl_slist, ListDelete>;
 
-bool curlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
 void append(HeaderList& list, const std::string& line) {
-    curl_slist* longer = curl_slist_append(list.get(), line.c_str());
+    curl_slist* longer = curlFunctions()->slistAppend(list.get(), line.c_str());
     if (longer) {
         (void)list.release();
         list.reset(longer);
@@ -159,7 +154,7 @@ std::string urlOf(const HttpUrl& url) {
 // Why the library ended the exchange, as the callers have always been told.
 TransferError failure(CURL* easy, CURLcode code, const char* detail) {
     long osError = 0;
-    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+    curlFunctions()->easyGetinfo(easy, CURLINFO_OS_ERRNO, &osError);
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return errorFrom(ETIMEDOUT);
     case CURLE_COULDNT_CONNECT: return osError ? errorFrom(int(osError)) : TransferError{0, detail};
@@ -235,8 +230,9 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
                 TransferError{EINVAL, localized(QT_TRANSLATE_NOOP("Velmora", "Header không hợp lệ: %@"), {name})});
     const auto cancelled = [&] { return request.cancelled && request.cancelled->load(); };
     if (cancelled()) return tl::unexpected(errorFrom(ECANCELED));
-    Easy easy(curlReady() ? curl_easy_init() : nullptr);
-    Multi multi(curl_multi_init());
+    const CurlFunctions* curl = curlFunctions();
+    Easy easy(curl ? curl->easyInit() : nullptr);
+    Multi multi(curl ? curl->multiInit() : nullptr);
     if (!easy || !multi)
         return tl::unexpected(
             TransferError{ENOMEM, localized(QT_TRANSLATE_NOOP("Velmora", "Không khởi tạo được HTTP"))});
@@ -246,35 +242,35 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     const std::string address = urlOf(*url);
     char detail[CURL_ERROR_SIZE] = "";
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);  // a reply that points elsewhere is handed back
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");           // cameras are asked directly, whatever the environment
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+    curl->easySetopt(handle, CURLOPT_URL, address.c_str());
+    curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+    curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);  // a reply that points elsewhere is handed back
+    curl->easySetopt(handle, CURLOPT_PROXY, "");           // cameras are asked directly, whatever the environment
+    curl->easySetopt(handle, CURLOPT_NOPROXY, "*");
+    curl->easySetopt(handle, CURLOPT_PATH_AS_IS, 1L);
+    curl->easySetopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
+    curl->easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      long(std::min(request.connectTimeout, request.timeout).count()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+    curl->easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE,
                      curl_off_t(std::min<std::uint64_t>(request.maxBody, INT64_MAX)));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+    curl->easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl->easySetopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+    curl->easySetopt(handle, CURLOPT_HEADERDATA, &exchange);
+    curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+    curl->easySetopt(handle, CURLOPT_WRITEDATA, &exchange);
+    curl->easySetopt(handle, CURLOPT_ERRORBUFFER, detail);
     if (request.method == "POST") {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl->easySetopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     } else {
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        curl->easySetopt(handle, CURLOPT_HTTPGET, 1L);
     }
 
     // Driven step by step so that the cancel flag is seen even while the camera says nothing.
-    curl_multi_add_handle(multi.get(), handle);
+    curl->multiAddHandle(multi.get(), handle);
     int running = 1;
     bool gaveUp = false;
     while (running) {
@@ -282,14 +278,14 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
             gaveUp = true;
             break;
         }
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-        if (running) curl_multi_poll(multi.get(), nullptr, 0, int(kCancelLook.count()), nullptr);
+        if (curl->multiPerform(multi.get(), &running) != CURLM_OK) break;
+        if (running) curl->multiPoll(multi.get(), nullptr, 0, int(kCancelLook.count()), nullptr);
     }
     CURLcode result = CURLE_OK;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+    while (CURLMsg* message = curl->multiInfoRead(multi.get(), &left))
         if (message->msg == CURLMSG_DONE) result = message->data.result;
-    curl_multi_remove_handle(multi.get(), handle);
+    curl->multiRemoveHandle(multi.get(), handle);
 
     if (gaveUp) return tl::unexpected(errorFrom(ECANCELED));
     if (exchange.stopped) return tl::unexpected(*exchange.stopped);
@@ -298,7 +294,7 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     if (result != CURLE_OK) return tl::unexpected(failure(handle, result, detail));
     if (!exchange.headEnded) return tl::unexpected(malformed());  // closed before its head was whole
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return HttpReply{int(status), std::move(exchange.body)};
 }
 
