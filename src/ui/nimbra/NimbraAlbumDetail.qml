@@ -332,7 +332,7 @@ Rectangle {
 
     ConflictCompareSheet {
         id: compareSheet
-        library: screen.detail.library
+        uploads: screen.detail.library.uploads
     }
     function compareConflicts() {
         screen.detail.compareConflicts(compareSheet.compare);
