@@ -40,8 +40,10 @@ void ComponentLoader::setSourceComponent(QQmlComponent* component) {
 void ComponentLoader::setActive(bool active) {
     if (m_active == active) return;
     m_active = active;
-    Q_EMIT activeChanged();
+    // Announced once the item is made or gone, as a Loader does: `visible: active` must not show
+    // the loader to its layout before its item exists (a layout then looped in polish).
     reload();
+    Q_EMIT activeChanged();
 }
 
 void ComponentLoader::componentComplete() {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
@@ -24,7 +25,7 @@ ColumnLayout {
         Layout.fillWidth: true
         panel: content.panel
     }
-    Loader {
+    ComponentLoader {
         objectName: "sessionCameraTabLoader"
         Layout.fillWidth: true
         active: content.panel.tab === CameraUse.Camera
@@ -36,7 +37,7 @@ ColumnLayout {
             finders: content.finders
         }
     }
-    Loader {
+    ComponentLoader {
         objectName: "sessionSessionTabLoader"
         Layout.fillWidth: true
         active: content.panel.tab === CameraUse.Session
@@ -46,7 +47,7 @@ ColumnLayout {
             google: content.google
         }
     }
-    Loader {
+    ComponentLoader {
         objectName: "sessionDeliverTabLoader"
         Layout.fillWidth: true
         active: content.panel.tab === CameraUse.Deliver

@@ -129,3 +129,27 @@ TEST(ComponentLoader, PlacesAndSizesItsItemAsQtsLoaderDoes) {
         EXPECT_EQ(itemGeometry[1], itemGeometry[0]) << scene;
     }
 }
+
+// As with Qt's Loader, a change of `active` is announced once the item is made or gone, so a
+// binding such as `visible: active` never shows the loader to its layout without its item.
+TEST(ComponentLoader, AnnouncesActiveOnceItsItemIsMadeOrGoneAsQtsLoaderDoes) {
+    for (const char* type : {"Loader", "ComponentLoader"}) {
+        QmlHarness ui(QSize(200, 100));
+        QString qml = QStringLiteral(R"(Item {
+            id: root
+            property bool on: false
+            property list<bool> seen
+            LOADER {
+                active: root.on
+                sourceComponent: Rectangle {}
+                onActiveChanged: root.seen.push(item !== null)
+            }
+        })");
+        QQuickItem* root = ui.load(qml.replace("LOADER", QString::fromLatin1(type)));
+        ASSERT_TRUE(root);
+        root->setProperty("seen", QVariant::fromValue(QList<bool>()));  // the binding's first value
+        root->setProperty("on", true);
+        root->setProperty("on", false);
+        EXPECT_EQ(root->property("seen").value<QList<bool>>(), (QList<bool>{true, false})) << type;
+    }
+}
