@@ -29,7 +29,9 @@ Column {
         inspector: panel.inspector
     }
     component Slider: BoundSlider {
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
     }
 
     Rectangle {
@@ -56,7 +58,9 @@ Column {
                 onToggled: autoTone.value = checked
                 SettingsBinding {
                     id: autoTone
-                    library: panel.library
+                    selectionState: panel.library.selectionState
+                    editing: panel.library.editing
+                    rendering: panel.library.rendering
                     path: "basic.autoTone"
                 }
             }
@@ -114,7 +118,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
 
@@ -220,7 +226,9 @@ Column {
             }
             SettingsBinding {
                 id: hslBands
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 path: panel.hslMode === 0 ? "basic.hslHue" : panel.hslMode === 1 ? "basic.hslSaturation" : "basic.hslLuminance"
             }
             // The eight bands: their hue in degrees and their name (a translation key).
@@ -279,7 +287,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
     ColorGradingSection {
@@ -287,7 +297,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
 
@@ -299,8 +311,8 @@ Column {
         Column {
             width: parent ? parent.width : 0
             spacing: 8
-            SettingsBinding { id: sharpness; library: panel.library; path: "basic.sharpness" }
-            SettingsBinding { id: noise; library: panel.library; path: "basic.noiseReduction" }
+            SettingsBinding { id: sharpness; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.sharpness" }
+            SettingsBinding { id: noise; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.noiseReduction" }
             Slider { path: "basic.sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét") }
             Slider {
                 objectName: "sharpenRadius"
@@ -334,7 +346,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
     CalibrationSection {
@@ -342,6 +356,8 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
     }
 }

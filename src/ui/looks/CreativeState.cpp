@@ -1,7 +1,7 @@
 #include "looks/CreativeState.h"
 
 #include "edit/Creative.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ const Effect kEffects[] = {
 
 }  // namespace
 
-CreativeState::CreativeState(QObject* parent) : LibraryView(parent) {
+CreativeState::CreativeState(QObject* parent) : QObject(parent) {
     QVariantList effects;
     for (const Effect& effect : kEffects)
         effects.append(QVariantMap{{QStringLiteral("name"), QString::fromLatin1(effect.name)},
@@ -43,15 +43,17 @@ CreativeState::CreativeState(QObject* parent) : LibraryView(parent) {
 }
 
 void CreativeState::pickLightEffect(const QString& name, int style) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     const auto effect = std::find_if(std::begin(kEffects), std::end(kEffects),
                                      [&](const Effect& e) { return name == QLatin1String(e.name); });
-    if (!photo || effect == std::end(kEffects) || style < 0 || std::size_t(style) >= effect->titles().size()) return;
+    if (!photo || !m_editing || effect == std::end(kEffects) || style < 0 ||
+        std::size_t(style) >= effect->titles().size())
+        return;
     EditSettings settings = photo->settings();
     BasicExtras& extra = settings.basic.extra;
     extra.*(effect->style) = style;
     if (style != 0 && extra.*(effect->level) < 0.5) extra.*(effect->level) = kStartAmount;
-    m_library->setSettings(settings, photo);
+    m_editing->setSettings(settings, photo);
 }
 
 }  // namespace velmora::ui

@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-#include <QObject>
-#include <QVariantList>
-#include "kit/LibraryView.h"
 #include "kit/RowsModel.h"
 #include "kit/SectionRows.h"
+#include "library/Editing.h"
+#include "library/SelectionState.h"
 
-namespace velmora {
-class Library;
-}
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
 
 namespace velmora::ui {
 
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
-class CreativeState : public velmora::ui::LibraryView {
+class CreativeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The current photo a style is picked on, and the undoable write.
+    Q_PROPERTY(velmora::SelectionState* selectionState MEMBER m_selection NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing MEMBER m_editing NOTIFY partsChanged)
     // Flash, sun and shadow pattern: roles effect (its name), effectTitle (a translation key) and
     // styles, the effect's numbered styles with role title (a translation key).
     Q_PROPERTY(velmora::ui::RowsModel* lightEffects READ lightEffectRows CONSTANT)
@@ -37,7 +39,12 @@ public:
     // keeps the level, and 0 keeps it for later.
     Q_INVOKABLE void pickLightEffect(const QString& effect, int style);
 
+Q_SIGNALS:
+    void partsChanged();
+
 private:
+    QPointer<SelectionState> m_selection;
+    QPointer<Editing> m_editing;
     SectionRows m_lightEffects{{{"effect", "name"}, {"effectTitle", "title"}, {"styles", "rows"}},
                                QStringLiteral("name"),
                                {"title"},

@@ -7,11 +7,13 @@ import Velmora.Looks
 // Flash, sun and shadow-pattern light effects: a style chip grid each, and its level while on.
 Column {
     id: controls
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     width: parent ? parent.width : 0
     spacing: 8
 
-    CreativeState { id: creative; library: controls.library }
+    CreativeState { id: creative; selectionState: controls.selectionState; editing: controls.editing }
 
     Repeater {
         model: creative.lightEffects
@@ -22,7 +24,7 @@ Column {
             required property RowsModel styles
             width: controls.width
             spacing: 6
-            SettingsBinding { id: style; library: controls.library; path: "basic.extra." + group.effect + "Style" }
+            SettingsBinding { id: style; selectionState: controls.selectionState; editing: controls.editing; rendering: controls.rendering; path: "basic.extra." + group.effect + "Style" }
             Text {
                 text: qsTranslate("Velmora", group.effectTitle)
                 color: Theme.secondary
@@ -39,7 +41,9 @@ Column {
             BoundSlider {
                 objectName: group.effect + "Level"
                 visible: Number(style.value ?? 0) !== 0
-                library: controls.library
+                selectionState: controls.selectionState
+                editing: controls.editing
+                rendering: controls.rendering
                 path: "basic.extra." + group.effect
                 title: QT_TRANSLATE_NOOP("Velmora", "Mức")
             }
