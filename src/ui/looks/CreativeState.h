@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/RowsModel.h"
+#include "kit/SectionRows.h"
 #include "library/Editing.h"
 #include "library/SelectionState.h"
 
@@ -7,8 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include "kit/RowsModel.h"
-#include "kit/SectionRows.h"
 
 namespace velmora::ui {
 
