@@ -11,7 +11,7 @@ import Velmora.Nimbra
 Popup {
     id: sheet
     objectName: "conflictCompareSheet"
-    required property Library library
+    required property Uploads uploads
     readonly property ConflictCompareState compare: compareState
 
     modal: true
@@ -26,7 +26,7 @@ Popup {
     ConflictCompareState {
         id: compareState
         objectName: "conflictCompareState"
-        library: sheet.library
+        uploads: sheet.uploads
         onCloseRequested: sheet.close()
     }
 

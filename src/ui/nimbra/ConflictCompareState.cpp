@@ -3,7 +3,6 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/CloudAlbumUploads.h"
-#include "library/Library.h"
 #include "library/Uploads.h"
 
 #include <QCoreApplication>
@@ -48,21 +47,19 @@ void ConflictRows::choose(const std::set<QString>& useNew) {
     }
 }
 
-ConflictCompareState::ConflictCompareState(QObject* parent) : LibraryView(parent) {}
+ConflictCompareState::ConflictCompareState(QObject* parent) : QObject(parent) {}
 
 ClientSelection& ConflictCompareState::selection() const {
     return m_selection ? *m_selection : ClientSelection::shared();
 }
 
-void ConflictCompareState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.uploads = {&Uploads::cloudConflictsChanged}},
-                     [this] { refresh(); }))
-        return;
-    QObject::disconnect(m_queue);
-    if (m_library)
-        m_queue =
-            connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed);
-    Q_EMIT libraryChanged();
+void ConflictCompareState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    if (uploads) {
+        m_uploads.follow({&Uploads::cloudConflictsChanged}, this, &ConflictCompareState::refresh);
+        m_uploads.keep(connect(&uploads->liveShare(), &LiveShare::queueChanged, this, &ConflictCompareState::changed));
+    }
+    Q_EMIT uploadsChanged();
     refresh();
 }
 
@@ -83,8 +80,8 @@ bool ConflictCompareState::beginFor(const QString& albumId) {
 }
 
 std::vector<CloudConflict> ConflictCompareState::items() const {
-    if (!m_library || m_album.id.empty()) return {};
-    const auto& all = m_library->uploads()->cloudUploads().conflicts().conflicts();
+    if (!m_uploads || m_album.id.empty()) return {};
+    const auto& all = m_uploads->cloudUploads().conflicts().conflicts();
     const auto found = all.find(m_album.id);
     return found == all.end() ? std::vector<CloudConflict>{} : found->second;
 }
@@ -121,7 +118,7 @@ bool ConflictCompareState::replaceAllProminent() const {
 }
 
 int ConflictCompareState::pending() const {
-    return m_library && !m_album.id.empty() ? m_library->uploads()->liveShare().pending(m_album.id) : 0;
+    return m_uploads && !m_album.id.empty() ? m_uploads->liveShare().pending(m_album.id) : 0;
 }
 
 QString ConflictCompareState::pendingText() const {
@@ -148,19 +145,19 @@ void ConflictCompareState::choose(const QString& path, bool useNew) {
 }
 
 void ConflictCompareState::confirm() {
-    if (!m_library || m_album.id.empty()) return;
+    if (!m_uploads || m_album.id.empty()) return;
     std::set<std::filesystem::path> chosen;
     for (const QString& path : m_useNew) chosen.insert(path.toStdString());
     // The sheet goes first; the settling outlives it.
     m_rows.show({});
     Q_EMIT closeRequested();
-    resolveTask(this, m_library.get(), m_album.id, m_album.full.value_or(false), std::move(chosen));
+    resolveTask(this, m_uploads.get(), m_album.id, m_album.full.value_or(false), std::move(chosen));
 }
 
-QCoro::Task<> ConflictCompareState::resolveTask(QPointer<ConflictCompareState> self, QPointer<Library> library,
+QCoro::Task<> ConflictCompareState::resolveTask(QPointer<ConflictCompareState> self, QPointer<Uploads> uploads,
                                                 std::string album, bool full, std::set<std::filesystem::path> chosen) {
-    if (!library) co_return;
-    co_await library->uploads()->cloudUploads().resolve(std::move(album), full, std::move(chosen));
+    if (!uploads) co_return;
+    co_await uploads->cloudUploads().resolve(std::move(album), full, std::move(chosen));
     if (self) Q_EMIT self->resolved();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "delivery/GalleryRecords.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "library/CloudFiles.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -59,9 +60,10 @@ private:
 // The comparison of an album's same-name clashes: per pair, the album's photo or the new file;
 // confirming gives the chosen files the old photos' places (their hearts stay) and the rest up.
 // Closes by itself when the clashes go from some to none.
-class ConflictCompareState : public velmora::ui::LibraryView {
+class ConflictCompareState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY uploadsChanged)
     Q_PROPERTY(velmora::ui::ConflictRows* rows READ rows CONSTANT)
     Q_PROPERTY(int chosenCount READ chosenCount NOTIFY changed)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
@@ -73,7 +75,8 @@ class ConflictCompareState : public velmora::ui::LibraryView {
 public:
     explicit ConflictCompareState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
     void setSelection(ClientSelection* selection) { m_selection = selection; }
     // The album and its photos as the album view last loaded them (for the old thumbnails).
     void begin(gallery::Remote album, std::vector<gallery::AlbumPhoto> photos);
@@ -95,6 +98,7 @@ public:
     Q_INVOKABLE void confirm();
 
 Q_SIGNALS:
+    void uploadsChanged();
     void changed();
     void closeRequested();
     void resolved();
@@ -103,15 +107,15 @@ private:
     ClientSelection& selection() const;
     std::vector<CloudConflict> items() const;
     void refresh();
-    static QCoro::Task<> resolveTask(QPointer<ConflictCompareState> self, QPointer<Library> library, std::string album,
+    static QCoro::Task<> resolveTask(QPointer<ConflictCompareState> self, QPointer<Uploads> uploads, std::string album,
                                      bool full, std::set<std::filesystem::path> chosen);
 
+    HeldPart<Uploads> m_uploads;
     QPointer<ClientSelection> m_selection;
     gallery::Remote m_album;
     std::vector<gallery::AlbumPhoto> m_photos;
     ConflictRows m_rows;
     std::set<QString> m_useNew;
-    QMetaObject::Connection m_queue;
 };
 
 }  // namespace velmora::ui

@@ -8,7 +8,7 @@ import Velmora.Nimbra
 // button. The new album lands in the project; the panel then shows it instead of this form.
 ColumnLayout {
     id: form
-    required property Library library
+    required property Uploads uploads
     required property string projectId
     readonly property CreateLiveAlbumState state: formState
 
@@ -20,7 +20,7 @@ ColumnLayout {
     CreateLiveAlbumState {
         id: formState
         objectName: "createLiveAlbumState"
-        library: form.library
+        uploads: form.uploads
         projectId: form.projectId
     }
     Component.onCompleted: formState.start()

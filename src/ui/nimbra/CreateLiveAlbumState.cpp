@@ -1,7 +1,6 @@
 #include "nimbra/CreateLiveAlbumState.h"
 
 #include "delivery/LiveAlbumOptions.h"
-#include "library/Library.h"
 #include "library/Uploads.h"
 
 #include <qcoro/qcorotask.h>
@@ -10,11 +9,17 @@
 
 namespace velmora::ui {
 
-CreateLiveAlbumState::CreateLiveAlbumState(QObject* parent) : LibraryView(parent) {
+CreateLiveAlbumState::CreateLiveAlbumState(QObject* parent) : QObject(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &CreateLiveAlbumState::canCreateChanged);
 }
 
 CreateLiveAlbumState::~CreateLiveAlbumState() { *m_alive = false; }
+
+void CreateLiveAlbumState::setUploads(Uploads* uploads) {
+    if (uploads == m_uploads) return;
+    m_uploads = uploads;
+    Q_EMIT uploadsChanged();
+}
 
 void CreateLiveAlbumState::setProjectId(const QString& id) {
     if (id == m_projectId) return;
@@ -22,7 +27,9 @@ void CreateLiveAlbumState::setProjectId(const QString& id) {
     Q_EMIT projectIdChanged();
 }
 
-void CreateLiveAlbumState::start() { m_options.loadRemembered(m_library); }
+void CreateLiveAlbumState::start() {
+    if (m_uploads) m_options.loadRemembered(m_uploads->liveShare());
+}
 
 void CreateLiveAlbumState::setCreating(bool creating) {
     if (creating == m_creating) return;
@@ -33,25 +40,21 @@ void CreateLiveAlbumState::setCreating(bool creating) {
 
 void CreateLiveAlbumState::create() {
     const auto project = Uuid::parse(m_projectId.toStdString());
-    if (!m_library || !project || !canCreate()) return;
+    if (!m_uploads || !project || !canCreate()) return;
     setCreating(true);
     // Shared, not by value: GCC 12 destroys an aggregate with a non-trivial member twice when a
     // coroutine takes it by value.
-    [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, HeldLibrary library, Uuid project,
+    [[maybe_unused]] auto task = [](CreateLiveAlbumState* self, QPointer<Uploads> uploads, Uuid project,
                                     std::shared_ptr<const LiveAlbumRequest> request) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        if (library) {
-            auto creation = library->uploads()->createLive(project, *request);
+        if (uploads) {
+            auto creation = uploads->createLive(project, *request);
             co_await creation;
         }
         if (!*alive) co_return;
         self->setCreating(false);
         Q_EMIT self->finished();
-    }(this, m_library, *project, std::make_shared<const LiveAlbumRequest>(m_options.options().request()));
+    }(this, m_uploads, *project, std::make_shared<const LiveAlbumRequest>(m_options.options().request()));
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_CreateLiveAlbumState.cpp"

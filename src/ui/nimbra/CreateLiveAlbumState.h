@@ -1,31 +1,27 @@
 #pragma once
 
 #include "albumoptions/LiveAlbumOptionsModel.h"
-#include "kit/LibraryView.h"
+#include "library/Uploads.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The live album creation form of a project: its options, started from the account's remembered
-// ones, and the one create call. The library records the new album in the project and tells a
+// ones, and the one create call. The uploads record the new album in the project and tell a
 // failure in the status line.
-class CreateLiveAlbumState : public velmora::ui::LibraryView {
+class CreateLiveAlbumState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY uploadsChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectIdChanged REQUIRED)
     Q_PROPERTY(velmora::ui::LiveAlbumOptionsModel* options READ options CONSTANT)
     Q_PROPERTY(bool creating READ creating NOTIFY creatingChanged)
@@ -35,6 +31,8 @@ public:
     explicit CreateLiveAlbumState(QObject* parent = nullptr);
     ~CreateLiveAlbumState() override;
 
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
     LiveAlbumOptionsModel* options() { return &m_options; }
@@ -46,6 +44,7 @@ public:
     Q_INVOKABLE void create();
 
 Q_SIGNALS:
+    void uploadsChanged();
     void projectIdChanged();
     void creatingChanged();
     void canCreateChanged();
@@ -55,6 +54,7 @@ Q_SIGNALS:
 private:
     void setCreating(bool creating);
 
+    QPointer<Uploads> m_uploads;
     QString m_projectId;
     LiveAlbumOptionsModel m_options;
     bool m_creating = false;

@@ -71,7 +71,7 @@ InspectorSection {
             active: panelState.stage === LiveShareSectionState.NoAlbum
             visible: active
             sourceComponent: CreateLiveAlbumForm {
-                library: section.library
+                uploads: section.library.uploads
                 projectId: section.projectId
             }
         }

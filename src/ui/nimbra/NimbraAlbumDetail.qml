@@ -327,7 +327,7 @@ Rectangle {
 
     ConflictCompareSheet {
         id: compareSheet
-        library: screen.detail.library
+        uploads: screen.detail.library.uploads
     }
     function compareConflicts() {
         screen.detail.compareConflicts(compareSheet.compare);

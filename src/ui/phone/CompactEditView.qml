@@ -34,7 +34,8 @@ Rectangle {
     CurveBarState {
         id: curves
         objectName: "curveBarState"
-        library: screen.library
+        selectionState: screen.library.selectionState
+        editing: screen.library.editing
     }
     SettingsBinding { id: chosenCurve; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; path: curves.path }
     LookPanelState {

@@ -37,7 +37,8 @@ Rectangle {
     PhoneHomeState {
         id: homeTabs
         objectName: "phoneHomeState"
-        library: home.library
+        navigation: home.library.navigation
+        cameraUse: home.library.cameraUse
         arguments: home.arguments
     }
     PhoneSessionsState {
@@ -75,7 +76,6 @@ Rectangle {
                 objectName: "feedTab"
                 tab: PhoneTabs.Home
                 sourceComponent: PhoneFeed {
-                    library: home.library
                     homeState: homeTabs
                     sessions: homeSessions
                     auth: home.auth
@@ -242,7 +242,10 @@ Rectangle {
                     Layout.fillHeight: true
                     active: homeTabs.tetherOpen
                     sourceComponent: TetherWizard {
-                        library: home.library
+                        cameraUse: home.library.cameraUse
+                        uploads: home.library.uploads
+                        importer: home.library.importer
+                        presetUse: home.library.presetUse
                         google: home.google
                         finders: home.finders
                         recent: homeSessions.hasSessions ? recentSessions : null

@@ -4,7 +4,6 @@
 #include "edit/ToneCurve.h"
 #include "inspector/SettingsBinding.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/SelectionState.h"
 
@@ -18,6 +17,18 @@ constexpr std::array<const char*, CurveBarState::kChannels> kCurvePaths{"basic.c
                                                                         "basic.curveGreen", "basic.curveBlue"};
 
 }  // namespace
+
+void CurveBarState::setSelectionState(SelectionState* selectionState) {
+    if (selectionState == m_selectionState) return;
+    m_selectionState = selectionState;
+    Q_EMIT partsChanged();
+}
+
+void CurveBarState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
+}
 
 void CurveBarState::setChannel(int channel) {
     if (channel < 0 || channel >= kChannels || channel == m_channel) return;
@@ -54,11 +65,11 @@ void CurveBarState::applyPreset(int index) {
 void CurveBarState::reset() { writeCurve(CurveEditorState::toList(ToneCurve::identity())); }
 
 void CurveBarState::writeCurve(const QVariantList& points) {
-    if (!m_library) return;
-    const PhotoRef photo = m_library->selectionState()->current();
+    if (!m_selectionState || !m_editing) return;
+    const PhotoRef photo = m_selectionState->current();
     if (!photo) return;
     if (const std::optional<EditSettings> next = SettingsBinding::written(photo->settings(), path(), points))
-        m_library->editing()->setSettings(*next, photo);
+        m_editing->setSettings(*next, photo);
 }
 
 }  // namespace velmora::ui

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "library/Editing.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,12 @@ namespace velmora::ui {
 // The phone's curve bar: which of the four tone curves (all, red, green, blue) the overlay edits,
 // the histogram series the editor draws behind it, and the presets and reset that write the chosen
 // curve alone, each one settings change with undo.
-class CurveBarState : public velmora::ui::LibraryView {
+class CurveBarState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The current photo whose curve is written, and the undoable write.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)
     Q_PROPERTY(QString path READ path NOTIFY channelChanged)
     Q_PROPERTY(int histogramChannel READ histogramChannel NOTIFY channelChanged)
@@ -26,7 +31,12 @@ class CurveBarState : public velmora::ui::LibraryView {
 public:
     static constexpr int kChannels = 4;
 
-    using LibraryView::LibraryView;
+    using QObject::QObject;
+
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
 
     int channel() const { return m_channel; }
     // Out of range is ignored.
@@ -48,11 +58,14 @@ public:
     Q_INVOKABLE void reset();
 
 Q_SIGNALS:
+    void partsChanged();
     void channelChanged();
 
 private:
     void writeCurve(const QVariantList& points);
 
+    QPointer<SelectionState> m_selectionState;
+    QPointer<Editing> m_editing;
     int m_channel = 0;
 };
 

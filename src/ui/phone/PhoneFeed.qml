@@ -14,7 +14,6 @@ import Velmora.Phone
 Flickable {
     id: feed
     objectName: "phoneFeed"
-    required property Library library
     required property PhoneHomeState homeState
     required property PhoneSessionsState sessions
     property AuthManager auth: null

@@ -1,7 +1,6 @@
 #include "phone/PhoneHomeState.h"
 
 #include "delivery/ClientSelection.h"
-#include "kit/LibraryBinding.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -10,18 +9,22 @@
 
 namespace velmora::ui {
 
-void PhoneHomeState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, [] {})) return;
-    if (m_library) {
-        // The routes react to new values only; what is there already is for `appear`.
-        connect(m_library->navigation(), &Navigation::screenChanged, this, &PhoneHomeState::screenMoved);
-        connect(m_library->cameraUse(), &CameraUse::wizardStepRequestChanged, this, &PhoneHomeState::wizardRequested);
-    }
+// The routes react to new values only; what is there already is for `appear`.
+void PhoneHomeState::setNavigation(Navigation* navigation) {
+    if (!m_navigation.hold(navigation)) return;
+    m_navigation.follow({&Navigation::screenChanged}, this, &PhoneHomeState::screenMoved);
     readStoredTab();
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
 }
 
-PhoneHomeState::PhoneHomeState(QObject* parent) : LibraryView(parent) {
+void PhoneHomeState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    m_cameraUse.follow({&CameraUse::wizardStepRequestChanged}, this, &PhoneHomeState::wizardRequested);
+    readStoredTab();
+    Q_EMIT partsChanged();
+}
+
+PhoneHomeState::PhoneHomeState(QObject* parent) : QObject(parent) {
     ClientSelection& selection = ClientSelection::shared();
     connect(&selection, &ClientSelection::galleriesChanged, this, &PhoneHomeState::countNewPicks);
     connect(&selection, &ClientSelection::seenSubmitsChanged, this, &PhoneHomeState::countNewPicks);
@@ -84,9 +87,9 @@ void PhoneHomeState::setArguments(const QStringList& arguments) {
 
 void PhoneHomeState::appear() {
     readStoredTab();
-    if (m_library && m_library->navigation()->screen() == Screen::Nimbra) {
+    if (m_navigation && m_navigation->screen() == Screen::Nimbra) {
         store(PhoneTab::Cloud);
-        m_library->navigation()->setScreen(Screen::Home);
+        m_navigation->setScreen(Screen::Home);
     }
     if (m_tab == PhoneTab::Tether) setTab(PhoneTab::Tether);
     if (const std::optional<PhoneTab> asked = phoneTabArgument(m_arguments)) setTab(*asked);
@@ -98,13 +101,13 @@ void PhoneHomeState::openProjects() {
 }
 
 void PhoneHomeState::screenMoved() {
-    if (!m_library || m_library->navigation()->screen() != Screen::Nimbra) return;
+    if (!m_navigation || m_navigation->screen() != Screen::Nimbra) return;
     store(PhoneTab::Cloud);
-    m_library->navigation()->setScreen(Screen::Home);
+    m_navigation->setScreen(Screen::Home);
 }
 
 void PhoneHomeState::wizardRequested() {
-    if (!m_library || !m_library->cameraUse()->wizardStepRequest()) return;
+    if (!m_cameraUse || !m_cameraUse->wizardStepRequest()) return;
     setTetherOpen(true);
     store(PhoneTab::Projects);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "community/CommunityStart.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/CameraUse.h"
+#include "library/Navigation.h"
 #include "phone/PhoneTab.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -14,9 +16,11 @@ namespace velmora::ui {
 // survives relaunches; the receive-shots page (`tetherOpen`) is view state. Opening the Nimbra
 // screen lands on the Nimbra tab with the library kept home, and a request for the session
 // wizard opens the projects tab with the page pushed.
-class PhoneHomeState : public velmora::ui::LibraryView {
+class PhoneHomeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged)
     Q_PROPERTY(velmora::ui::PhoneTabs::Tab tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(bool tetherOpen READ tetherOpen WRITE setTetherOpen NOTIFY tetherOpenChanged)
     Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY argumentsChanged)
@@ -28,7 +32,10 @@ class PhoneHomeState : public velmora::ui::LibraryView {
 public:
     explicit PhoneHomeState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
 
     PhoneTab tab() const { return m_tab; }
     // "tether" becomes the projects tab with the page pushed; every other tab is stored as given.
@@ -51,6 +58,7 @@ public:
     Q_INVOKABLE void closeCommunity() { setCommunity({}); }
 
 Q_SIGNALS:
+    void partsChanged();
     void tabChanged();
     void tetherOpenChanged();
     void argumentsChanged();
@@ -64,6 +72,8 @@ private:
     void wizardRequested();
     void countNewPicks();
 
+    HeldPart<Navigation> m_navigation;
+    HeldPart<CameraUse> m_cameraUse;
     PhoneTab m_tab = PhoneTab::Home;
     bool m_tetherOpen = false;
     QStringList m_arguments;

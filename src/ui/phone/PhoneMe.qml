@@ -31,7 +31,9 @@ Item {
     PhoneMeState {
         id: rules
         objectName: "phoneMeState"
-        library: me.library
+        exports: me.library.exports
+        navigation: me.library.navigation
+        questions: me.library.questions
         hasAccount: me.hasAccount
         accountId: me.account.accountId
         inSheet: me.inSheet

@@ -3,7 +3,6 @@
 #include "account/AccountState.h"
 #include "delivery/ClientSelection.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "phone/PhoneHomeState.h"
@@ -15,8 +14,26 @@
 namespace velmora::ui {
 
 PhoneMeState::PhoneMeState(QObject* parent)
-    : LibraryView(parent), m_places({"command", "symbol", "title", "subtitle", "last"}, QStringLiteral("command")) {
+    : QObject(parent), m_places({"command", "symbol", "title", "subtitle", "last"}, QStringLiteral("command")) {
     fillPlaces();
+}
+
+void PhoneMeState::setExports(Exports* exports) {
+    if (exports == m_exports) return;
+    m_exports = exports;
+    Q_EMIT partsChanged();
+}
+
+void PhoneMeState::setNavigation(Navigation* navigation) {
+    if (navigation == m_navigation) return;
+    m_navigation = navigation;
+    Q_EMIT partsChanged();
+}
+
+void PhoneMeState::setQuestions(Questions* questions) {
+    if (questions == m_questions) return;
+    m_questions = questions;
+    Q_EMIT partsChanged();
 }
 
 void PhoneMeState::setHasAccount(bool has) {
@@ -73,21 +90,21 @@ QString PhoneMeState::versionLine() {
 }
 
 void PhoneMeState::askSignOut(AccountState* account) {
-    if (!m_library || !account) return;
-    m_library->questions()->ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất khỏi Velmora?")),
-                                 .message = {},
-                                 .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất")),
-                                 .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                                 .textField = std::nullopt,
-                                 .warning = true,
-                                 .confirmed = [held = QPointer<AccountState>(account)](const std::string&) {
-                                     if (held) held->signOut();
-                                 }});
+    if (!m_questions || !account) return;
+    m_questions->ask({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất khỏi Velmora?")),
+                      .message = {},
+                      .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Đăng xuất")),
+                      .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                      .textField = std::nullopt,
+                      .warning = true,
+                      .confirmed = [held = QPointer<AccountState>(account)](const std::string&) {
+                          if (held) held->signOut();
+                      }});
 }
 
 void PhoneMeState::showExportQueueLater(int delayMs) {
-    QTimer::singleShot(delayMs, this, [library = QPointer<Library>(m_library.get())] {
-        if (library) library->exports()->setShowExportJobs(true);
+    QTimer::singleShot(delayMs, this, [exports = m_exports] {
+        if (exports) exports->setShowExportJobs(true);
     });
 }
 
@@ -96,18 +113,18 @@ void PhoneMeState::run(const QString& command) {
         setPage(*page);
         return;
     }
-    if (!m_library) return;
+    if (!m_exports || !m_navigation) return;
     if (command == QStringLiteral("nimbra")) {
         if (!m_inSheet) {
             if (m_tabs) m_tabs->setTab(PhoneTab::Cloud);
             return;
         }
         Q_EMIT closeRequested();
-        m_library->exports()->setShowExportJobs(false);
-        m_library->navigation()->setScreen(Screen::Nimbra);
+        m_exports->setShowExportJobs(false);
+        m_navigation->setScreen(Screen::Nimbra);
     } else if (command == QStringLiteral("export")) {
         if (m_inSheet) Q_EMIT closeRequested();
-        m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Nimbra);
+        m_exports->setExportSheetTab(Exports::ExportSheetTab::Nimbra);
         // The sheet that closes first gets out of the way of the export queue.
         showExportQueueLater(m_inSheet ? 400 : 0);
     } else if (command == QStringLiteral("library")) {
@@ -116,7 +133,7 @@ void PhoneMeState::run(const QString& command) {
             return;
         }
         Q_EMIT closeRequested();
-        m_library->navigation()->goHome();
+        m_navigation->goHome();
     }
 }
 

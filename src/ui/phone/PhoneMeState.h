@@ -1,7 +1,10 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "library/Exports.h"
+#include "library/Navigation.h"
+#include "library/Questions.h"
 #include "phone/PhoneMeRules.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -17,9 +20,12 @@ class PhoneHomeState;
 // The account tab's rows and what they do. In the phone home (`tabs` set) rows that lead
 // elsewhere switch the home's tab; in the desktop's account sheet (`inSheet`) they ask for the
 // sheet to close first and then change the window's screen. Pages are view state here.
-class PhoneMeState : public velmora::ui::LibraryView {
+class PhoneMeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Questions* questions READ questions WRITE setQuestions NOTIFY partsChanged)
     Q_MOC_INCLUDE("phone/PhoneHomeState.h")
     Q_MOC_INCLUDE("account/AccountState.h")
     Q_PROPERTY(bool hasAccount READ hasAccount WRITE setHasAccount NOTIFY hasAccountChanged)
@@ -35,6 +41,12 @@ class PhoneMeState : public velmora::ui::LibraryView {
 public:
     explicit PhoneMeState(QObject* parent = nullptr);
 
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Questions* questions() const { return m_questions; }
+    void setQuestions(Questions* questions);
     bool hasAccount() const { return m_hasAccount; }
     void setHasAccount(bool has);
     const QString& accountId() const { return m_accountId; }
@@ -58,6 +70,7 @@ public:
     Q_INVOKABLE void askSignOut(velmora::ui::AccountState* account);
 
 Q_SIGNALS:
+    void partsChanged();
     void hasAccountChanged();
     void accountIdChanged();
     void inSheetChanged();
@@ -70,6 +83,9 @@ private:
     void fillPlaces();
     void showExportQueueLater(int delayMs);
 
+    QPointer<Exports> m_exports;
+    QPointer<Navigation> m_navigation;
+    QPointer<Questions> m_questions;
     bool m_hasAccount = false;
     QString m_accountId;
     bool m_inSheet = false;

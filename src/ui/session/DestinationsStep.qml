@@ -12,7 +12,7 @@ ColumnLayout {
     id: step
     objectName: "destinationsStep"
     required property SessionWizardState wizard
-    required property Library library
+    required property Importer importer
     Layout.fillWidth: true
     spacing: 14
 
@@ -108,7 +108,7 @@ ColumnLayout {
 
             SendTimingNote {
                 visible: step.wizard.toCloud
-                importer: step.library.importer
+                importer: step.importer
                 large: true
             }
 
@@ -176,7 +176,7 @@ ColumnLayout {
             visible: step.wizard.autoUpload
             Layout.leftMargin: 38
             Layout.bottomMargin: 12
-            importer: step.library.importer
+            importer: step.importer
             large: true
         }
         Text {

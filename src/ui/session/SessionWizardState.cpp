@@ -1,7 +1,6 @@
 #include "session/SessionWizardState.h"
 
 #include "delivery/LiveAlbumOptions.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/CameraUse.h"
 #include "library/Library.h"
@@ -25,7 +24,7 @@ constexpr const char* kWiFi = "connectOverWiFi";
 
 }  // namespace
 
-SessionWizardState::SessionWizardState(QObject* parent) : LibraryView(parent) {
+SessionWizardState::SessionWizardState(QObject* parent) : QObject(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &SessionWizardState::optionsChanged);
     connect(this, &SessionWizardState::destinationsChanged, this, &SessionWizardState::askRemembered);
     for (const auto signal : {&SessionWizardState::destinationsChanged, &SessionWizardState::optionsChanged,
@@ -33,23 +32,27 @@ SessionWizardState::SessionWizardState(QObject* parent) : LibraryView(parent) {
         connect(this, signal, this, &SessionWizardState::canStartChanged);
 }
 
-void SessionWizardState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.cameraUse = {&CameraUse::wizardStepRequestChanged}},
-                     [this] { takeStepRequest(); }))
-        return;
-    for (const auto& connection : {m_trialKept, m_trialShots, m_tokenChanges}) disconnect(connection);
-    if (library) {
-        m_trialKept =
-            connect(&library->cameraUse()->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
-        m_trialShots =
-            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
-        m_tokenChanges = connect(&library->uploads()->liveShare(), &LiveShare::tokenChanged, this,
-                                 &SessionWizardState::destinationsChanged);
+void SessionWizardState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    if (cameraUse) {
+        m_cameraUse.follow({&CameraUse::wizardStepRequestChanged}, this, &SessionWizardState::takeStepRequest);
+        m_cameraUse.keep(
+            connect(&cameraUse->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged));
+        m_cameraUse.keep(
+            connect(&cameraUse->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged));
     }
-    Q_EMIT libraryChanged();
+    Q_EMIT cameraUseChanged();
     Q_EMIT trialChanged();
-    Q_EMIT destinationsChanged();
     takeStepRequest();
+}
+
+void SessionWizardState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    if (uploads)
+        m_uploads.keep(
+            connect(&uploads->liveShare(), &LiveShare::tokenChanged, this, &SessionWizardState::destinationsChanged));
+    Q_EMIT uploadsChanged();
+    Q_EMIT destinationsChanged();
 }
 
 void SessionWizardState::setGoogle(GoogleDrive* google) {
@@ -71,20 +74,20 @@ void SessionWizardState::setShowing(bool showing) {
 }
 
 void SessionWizardState::askRemembered() {
-    if (!m_showing || !m_library) return;
-    const std::optional<std::string> token = m_library->uploads()->liveShare().token();
+    if (!m_showing || !m_uploads) return;
+    const std::optional<std::string> token = m_uploads->liveShare().token();
     if (!token || token == m_rememberedFor) return;
     m_rememberedFor = token;
-    m_options.loadRemembered(m_library->uploads()->liveShare());
+    m_options.loadRemembered(m_uploads->liveShare());
 }
 
 void SessionWizardState::takeStepRequest() {
-    if (!m_showing || !m_library || !m_library->cameraUse()->wizardStepRequest()) return;
-    const int requested = *m_library->cameraUse()->wizardStepRequest();
+    if (!m_showing || !m_cameraUse || !m_cameraUse->wizardStepRequest()) return;
+    const int requested = *m_cameraUse->wizardStepRequest();
     // The name typed before the wizard is the session's, unless the wizard's own field says another.
-    m_typedName = QString::fromStdString(m_library->cameraUse()->wizardName());
+    m_typedName = QString::fromStdString(m_cameraUse->wizardName());
     if (!m_typedName.isEmpty()) setName(m_typedName);
-    m_library->cameraUse()->setWizardStepRequest(std::nullopt);
+    m_cameraUse->setWizardStepRequest(std::nullopt);
     go(requested);
 }
 
@@ -101,9 +104,9 @@ QString SessionWizardState::progress() const {
 }
 
 QString SessionWizardState::trialNote() const {
-    if (!m_library || !m_library->cameraUse()->trial().kept()) return {};
+    if (!m_cameraUse || !m_cameraUse->trial().kept()) return {};
     return say(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
-        .arg(m_library->cameraUse()->trial().count());
+        .arg(m_cameraUse->trial().count());
 }
 
 bool SessionWizardState::link() const { return Library::defaults().boolean(kWiFi, false); }
@@ -120,9 +123,9 @@ void SessionWizardState::setCloudDefault(bool on) {
     Q_EMIT destinationsChanged();
 }
 
-bool SessionWizardState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
+bool SessionWizardState::signedIn() const { return m_uploads && m_uploads->liveShare().token().has_value(); }
 
-AuthManager* SessionWizardState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
+AuthManager* SessionWizardState::auth() const { return m_uploads ? m_uploads->liveShare().auth() : nullptr; }
 
 bool SessionWizardState::autoUpload() const {
     return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);
@@ -158,9 +161,9 @@ void SessionWizardState::go(int step) {
 }
 
 void SessionWizardState::start() {
-    if (!m_library || !canStart()) return;
+    if (!m_cameraUse || !canStart()) return;
     setStarting(true);
-    if (CameraController* camera = m_library->cameraUse()->camera();
+    if (CameraController* camera = m_cameraUse->camera();
         camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
         camera->connect();
     const bool cloud = toCloud();
@@ -170,18 +173,18 @@ void SessionWizardState::start() {
     if (m_hasClose) {
         Q_EMIT closeRequested();
         // The library runs it: the sheet and this state are gone by then.
-        m_library->cameraUse()->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
+        m_cameraUse->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
         return;
     }
-    [](QPointer<SessionWizardState> self, HeldLibrary library, std::string name,
+    [](QPointer<SessionWizardState> self, QPointer<CameraUse> cameraUse, std::string name,
        std::optional<LiveAlbumOptions> options) -> QCoro::Task<> {
-        co_await library->cameraUse()->startPhoneSession(std::move(name), std::move(options));
+        co_await cameraUse->startPhoneSession(std::move(name), std::move(options));
         if (!self) co_return;
         self->setStarting(false);
         self->setName({});
         self->m_typedName.clear();
         self->go(0);
-    }(this, m_library, std::move(name), std::move(options));
+    }(this, m_cameraUse.get(), std::move(name), std::move(options));
 }
 
 void SessionWizardState::setAutoUpload(bool on) {

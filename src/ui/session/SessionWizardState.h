@@ -3,7 +3,9 @@
 #include "albumoptions/LiveAlbumOptionsModel.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/CameraUse.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -15,10 +17,12 @@ namespace velmora::ui {
 // The session wizard's own state: the step shown, the stored choices of where photos go and how
 // the camera connects, the session name and album options, and the start. Steps ask the library,
 // the Google connection and the library's upload engine through it; it keeps nothing they publish.
-class SessionWizardState : public velmora::ui::LibraryView {
+class SessionWizardState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY cameraUseChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY uploadsChanged)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY googleChanged)
     // Hosted as a sheet with a close action (the main window), else as a page.
     Q_PROPERTY(bool hasClose MEMBER m_hasClose NOTIFY hasCloseChanged)
@@ -31,8 +35,8 @@ class SessionWizardState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool link READ link WRITE setLink NOTIFY linkChanged)  // connect over Wi-Fi
     Q_PROPERTY(bool cloudDefault READ cloudDefault WRITE setCloudDefault NOTIFY destinationsChanged)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY destinationsChanged)
-    // The account session the cloud album needs, for the step's sign-in; null without a library.
-    Q_PROPERTY(velmora::AuthManager* auth READ auth NOTIFY libraryChanged)
+    // The account session the cloud album needs, for the step's sign-in; null without the uploads.
+    Q_PROPERTY(velmora::AuthManager* auth READ auth NOTIFY uploadsChanged)
     Q_PROPERTY(bool toCloud READ toCloud NOTIFY destinationsChanged)
     Q_PROPERTY(bool autoUpload READ autoUpload NOTIFY destinationsChanged)
     Q_PROPERTY(bool driveConnecting READ driveConnecting NOTIFY destinationsChanged)
@@ -52,7 +56,10 @@ public:
 
     explicit SessionWizardState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
     GoogleDrive* google() const { return m_google; }
     void setGoogle(GoogleDrive* google);
     bool showing() const { return m_showing; }
@@ -89,6 +96,8 @@ public:
     Q_INVOKABLE void setAutoUpload(bool on);
 
 Q_SIGNALS:
+    void cameraUseChanged();
+    void uploadsChanged();
     void googleChanged();
     void hasCloseChanged();
     void showingChanged();
@@ -109,7 +118,9 @@ private:
     void setStarting(bool starting);
 
     QPointer<GoogleDrive> m_google;
-    QMetaObject::Connection m_googleChanges, m_tokenChanges, m_trialKept, m_trialShots;
+    HeldPart<CameraUse> m_cameraUse;
+    HeldPart<Uploads> m_uploads;
+    QMetaObject::Connection m_googleChanges;
     bool m_hasClose = false;
     bool m_showing = false;
     int m_step = 0;

@@ -9,7 +9,6 @@ import Velmora.Session
 // new photo, the client screen, file names, and the re-upload row while no edited photo waits.
 ColumnLayout {
     id: rows
-    required property Library library
     required property TetherImportState rules
     required property SessionDeliveryState delivery
     required property DefaultsFlag clientWindow

@@ -20,7 +20,8 @@ ColumnLayout {
 
     ImportChoicesState {
         id: importChoices
-        library: section.library
+        importer: section.library.importer
+        presetUse: section.library.presetUse
     }
     TetherImportState {
         id: rules
@@ -98,7 +99,6 @@ ColumnLayout {
 
         TetherImportAdvanced {
             width: parent ? parent.width : 0
-            library: section.library
             rules: rules
             delivery: delivery
             clientWindow: clientWindow

@@ -13,7 +13,10 @@ import Velmora.Session
 Rectangle {
     id: frame
     objectName: "tetherWizard"
-    required property Library library
+    required property CameraUse cameraUse
+    required property Uploads uploads
+    required property Importer importer
+    required property PresetUse presetUse
     property GoogleDrive google: null
     property CameraFinderFactory finders: null
     property bool hasClose: false
@@ -23,13 +26,14 @@ Rectangle {
 
     readonly property SessionWizardState state: SessionWizardState {
         objectName: "sessionWizardState"
-        library: frame.library
+        cameraUse: frame.cameraUse
+        uploads: frame.uploads
         google: frame.google
         hasClose: frame.hasClose
         showing: frame.visible
         onCloseRequested: frame.closeRequested()
     }
-    readonly property CameraController camera: library.cameraUse.camera
+    readonly property CameraController camera: cameraUse.camera
 
     color: Theme.canvas
 
@@ -216,17 +220,20 @@ Rectangle {
                         if (step === SessionWizardState.PlugInStep) {
                             setSource(Qt.resolvedUrl("PlugInStep.qml"), {
                                 "wizard": Qt.binding(() => frame.state),
-                                "cameraUse": Qt.binding(() => frame.library.cameraUse),
+                                "cameraUse": Qt.binding(() => frame.cameraUse),
                                 "camera": Qt.binding(() => frame.camera),
                                 "finders": Qt.binding(() => frame.finders),
                                 "recent": Qt.binding(() => frame.recent)
                             });
                         } else if (step === SessionWizardState.TimingStep) {
-                            setSource(Qt.resolvedUrl("TimingStep.qml"), { "library": Qt.binding(() => frame.library) });
+                            setSource(Qt.resolvedUrl("TimingStep.qml"), {
+                                "importer": Qt.binding(() => frame.importer),
+                                "presetUse": Qt.binding(() => frame.presetUse)
+                            });
                         } else {
                             setSource(Qt.resolvedUrl("DestinationsStep.qml"), {
                                 "wizard": Qt.binding(() => frame.state),
-                                "library": Qt.binding(() => frame.library)
+                                "importer": Qt.binding(() => frame.importer)
                             });
                         }
                     }

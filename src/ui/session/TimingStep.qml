@@ -8,18 +8,20 @@ import Velmora.Session
 ColumnLayout {
     id: step
     objectName: "timingStep"
-    required property Library library
+    required property Importer importer
+    required property PresetUse presetUse
     Layout.fillWidth: true
     spacing: 14
 
     ImportChoicesState {
         id: importChoices
         objectName: "importChoices"
-        library: step.library
+        importer: step.importer
+        presetUse: step.presetUse
     }
 
     ExportTimingPicker {
-        importer: step.library.importer
+        importer: step.importer
         large: true
     }
 

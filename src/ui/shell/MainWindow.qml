@@ -312,7 +312,10 @@ ApplicationWindow {
             sourceComponent: TetherWizard {
                 Environment.roomy: true
                 radius: 12
-                library: window.library
+                cameraUse: window.library.cameraUse
+                uploads: window.library.uploads
+                importer: window.library.importer
+                presetUse: window.library.presetUse
                 google: window.app.google
                 finders: window.app.cameraFinders
                 hasClose: true
@@ -408,7 +411,8 @@ ApplicationWindow {
     SystemOpenState {
         id: systemOpenState
         objectName: "systemOpenState"
-        library: window.library
+        browsing: window.library.browsing
+        importer: window.library.importer
     }
     WindowSheet {
         objectName: "systemOpenSheet"

@@ -3,7 +3,6 @@
 #include "library/Album.h"
 #include "library/BrowsingState.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "util/Localized.h"
 
 #include <QDate>
@@ -11,11 +10,14 @@
 
 namespace velmora::ui {
 
-Library* SystemOpenState::library() const { return m_library; }
+void SystemOpenState::setBrowsing(BrowsingState* browsing) {
+    m_browsing = browsing;
+    Q_EMIT partsChanged();
+}
 
-void SystemOpenState::setLibrary(Library* library) {
-    m_library = library;
-    Q_EMIT libraryChanged();
+void SystemOpenState::setImporter(Importer* importer) {
+    m_importer = importer;
+    Q_EMIT partsChanged();
 }
 
 QString SystemOpenState::title() const {
@@ -34,13 +36,13 @@ void SystemOpenState::setName(const QString& name) {
 }
 
 void SystemOpenState::appear() {
-    if (!m_library || !m_library->importer()->systemOpen()) return;
-    const Importer::SystemOpen& request = *m_library->importer()->systemOpen();
+    if (!m_browsing || !m_importer || !m_importer->systemOpen()) return;
+    const Importer::SystemOpen& request = *m_importer->systemOpen();
     const auto folder = request.folder();
     beginResetModel();
     m_rows.clear();
     std::optional<Uuid> folderProject;
-    for (const Album& project : m_library->browsing()->sessions()) {
+    for (const Album& project : m_browsing->sessions()) {
         m_rows.push_back({project.id, QString::fromStdString(project.name), int(project.photoIDs.size())});
         const std::string* path = project.kind.sessionPath();
         if (!folderProject && folder && path &&
@@ -59,8 +61,7 @@ void SystemOpenState::countImages() {
     m_imageCount.reset();
     Q_EMIT countChanged();
     std::vector<std::filesystem::path> items;
-    for (const QUrl& url : m_library->importer()->systemOpen()->urls)
-        items.emplace_back(url.toLocalFile().toStdString());
+    for (const QUrl& url : m_importer->systemOpen()->urls) items.emplace_back(url.toLocalFile().toStdString());
     const int run = ++m_counting;
     m_counter.cancelPending();
     m_counter.async([this, items = std::move(items), run] {
@@ -77,18 +78,17 @@ void SystemOpenState::countImages() {
 }
 
 void SystemOpenState::add() {
-    if (!m_library || !m_library->importer()->systemOpen() || !canAdd()) return;
-    const Importer::SystemOpen request = *m_library->importer()->systemOpen();
+    if (!m_importer || !m_importer->systemOpen() || !canAdd()) return;
+    const Importer::SystemOpen request = *m_importer->systemOpen();
     if (m_choice.isEmpty()) {
-        m_library->importer()->addSystemOpen(request, m_name.toStdString());
+        m_importer->addSystemOpen(request, m_name.toStdString());
         return;
     }
-    if (const auto project = Uuid::parse(m_choice.toStdString()))
-        m_library->importer()->addSystemOpen(request, *project);
+    if (const auto project = Uuid::parse(m_choice.toStdString())) m_importer->addSystemOpen(request, *project);
 }
 
 void SystemOpenState::cancel() {
-    if (m_library) m_library->importer()->setSystemOpen(std::nullopt);
+    if (m_importer) m_importer->setSystemOpen(std::nullopt);
 }
 
 int SystemOpenState::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -110,7 +110,3 @@ QHash<int, QByteArray> SystemOpenState::roleNames() const {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SystemOpenState.cpp"

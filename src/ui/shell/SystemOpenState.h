@@ -1,19 +1,17 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
+#include "library/BrowsingState.h"
+#include "library/Importer.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 #include <vector>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
@@ -23,9 +21,10 @@ namespace velmora::ui {
 // waits for the count. The sheet holds this state only while the library's request stands.
 class SystemOpenState : public QAbstractListModel {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The projects offered, and the request with its import.
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
     Q_PROPERTY(QString title READ title NOTIFY countChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY countChanged)
     Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)  // a project id; "" for a new one
@@ -37,8 +36,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
     QString title() const;
     bool canAdd() const { return m_imageCount && *m_imageCount > 0; }
     int imageCount() const { return m_imageCount.value_or(0); }
@@ -60,7 +61,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void partsChanged();
     void countChanged();
     void choiceChanged();
     void nameChanged();
@@ -73,7 +74,8 @@ private:
     };
     void countImages();
 
-    HeldLibrary m_library;
+    QPointer<BrowsingState> m_browsing;
+    QPointer<Importer> m_importer;
     std::vector<Row> m_rows;
     std::optional<int> m_imageCount;  // none while counting
     int m_counting = 0;               // the newest count; an older one that ends later is dropped

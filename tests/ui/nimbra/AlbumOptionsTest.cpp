@@ -105,7 +105,7 @@ protected:
                 CreateLiveAlbumForm {
                     objectName: "form"
                     x: 16; y: 16; width: 480
-                    library: testLibrary
+                    uploads: testLibrary.uploads
                     projectId: testProject
                 }
             })");

@@ -173,7 +173,7 @@ protected:
         expose(ui);
         ui.load(R"(
             import Velmora.Nimbra
-            Item { ConflictCompareSheet { id: sheet; objectName: "sheet"; library: testLibrary } })");
+            Item { ConflictCompareSheet { id: sheet; objectName: "sheet"; uploads: testLibrary.uploads } })");
         compare = qobject_cast<ConflictCompareState*>(ui.object("conflictCompareState"));
         ASSERT_TRUE(compare);
         gallery::Remote album;

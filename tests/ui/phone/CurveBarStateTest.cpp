@@ -23,7 +23,8 @@ protected:
         ASSERT_FALSE(photos.empty());
         photo = photos[0];
         library->selectionState()->setCurrentID(photo->id);
-        bar.setLibrary(library.get());
+        bar.setSelectionState(library->selectionState());
+        bar.setEditing(library->editing());
     }
 
     PhotoRef photo;

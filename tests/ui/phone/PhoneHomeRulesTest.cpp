@@ -175,9 +175,12 @@ protected:
 
 TEST_F(PhoneMeStateTest, RowsSwitchTheHomeTabOrCloseTheAccountSheetFirst) {
     ui::PhoneHomeState home;
-    home.setLibrary(library.get());
+    home.setNavigation(library->navigation());
+    home.setCameraUse(library->cameraUse());
     ui::PhoneMeState tab;
-    tab.setLibrary(library.get());
+    tab.setExports(library->exports());
+    tab.setNavigation(library->navigation());
+    tab.setQuestions(library->questions());
     tab.setTabs(&home);
     EXPECT_EQ(tab.places()->count(), 1);
     tab.setHasAccount(true);
@@ -200,7 +203,9 @@ TEST_F(PhoneMeStateTest, RowsSwitchTheHomeTabOrCloseTheAccountSheetFirst) {
     library->exports()->setShowExportJobs(false);
 
     ui::PhoneMeState sheet;
-    sheet.setLibrary(library.get());
+    sheet.setExports(library->exports());
+    sheet.setNavigation(library->navigation());
+    sheet.setQuestions(library->questions());
     sheet.setInSheet(true);
     sheet.setHasAccount(true);
     QSignalSpy closed(&sheet, &ui::PhoneMeState::closeRequested);

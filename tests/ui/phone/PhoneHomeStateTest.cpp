@@ -55,7 +55,8 @@ protected:
 TEST_F(PhoneHomeStateTest, AStoredTetherOpensTheReceivePageAndIsStoredAsProjects) {
     Library::defaults().setString(ui::kPhoneTabKey, "tether");
     PhoneHomeState home;
-    home.setLibrary(library.get());
+    home.setNavigation(library->navigation());
+    home.setCameraUse(library->cameraUse());
     home.appear();
     EXPECT_EQ(home.tab(), PhoneTab::Projects);
     EXPECT_TRUE(home.tetherOpen());
@@ -68,7 +69,8 @@ TEST_F(PhoneHomeStateTest, AStoredTetherOpensTheReceivePageAndIsStoredAsProjects
 
 TEST_F(PhoneHomeStateTest, TheLaunchArgumentAppliesEachTimeTheHomeAppears) {
     PhoneHomeState home;
-    home.setLibrary(library.get());
+    home.setNavigation(library->navigation());
+    home.setCameraUse(library->cameraUse());
     home.setArguments({"velmora", "--phone", "--phone-tab", "cloud"});
     home.appear();
     EXPECT_EQ(home.tab(), PhoneTab::Cloud);
@@ -94,13 +96,15 @@ TEST_F(PhoneHomeStateTest, TheLaunchArgumentAppliesEachTimeTheHomeAppears) {
 TEST_F(PhoneHomeStateTest, TheChosenTabIsTheTabOfTheNextRun) {
     {
         PhoneHomeState first;
-        first.setLibrary(library.get());
+        first.setNavigation(library->navigation());
+        first.setCameraUse(library->cameraUse());
         EXPECT_EQ(first.tab(), PhoneTab::Home) << "nothing stored: home";
         first.setTab(PhoneTab::Community);
     }
     EXPECT_EQ(stored(), "community");
     PhoneHomeState next;
-    next.setLibrary(library.get());
+    next.setNavigation(library->navigation());
+    next.setCameraUse(library->cameraUse());
     next.appear();
     EXPECT_EQ(next.tab(), PhoneTab::Community);
 }
@@ -108,7 +112,8 @@ TEST_F(PhoneHomeStateTest, TheChosenTabIsTheTabOfTheNextRun) {
 TEST_F(PhoneHomeStateTest, NimbraScreenAndWizardRequestsBecomeTabs) {
     library->navigation()->setScreen(Screen::Nimbra);
     PhoneHomeState home;
-    home.setLibrary(library.get());
+    home.setNavigation(library->navigation());
+    home.setCameraUse(library->cameraUse());
     EXPECT_EQ(home.tab(), PhoneTab::Home) << "the screen present at start is for appear";
     home.appear();
     EXPECT_EQ(home.tab(), PhoneTab::Cloud);

@@ -108,7 +108,7 @@ TEST_F(PhoneMeViewTest, InTheHomeTheStudioSheetHasDoneAndEscapeClosesIt) {
         import Velmora.Phone
         Item {
             AccountState { id: signedIn; auth: testAuth; configured: true }
-            PhoneHomeState { id: homeTabs; library: testLibrary }
+            PhoneHomeState { id: homeTabs; navigation: testLibrary.navigation; cameraUse: testLibrary.cameraUse }
             PhoneMe { anchors.fill: parent; library: testLibrary; account: signedIn; auth: testAuth; tabs: homeTabs }
         })"));
     QObject* state = ui.object("phoneMeState");

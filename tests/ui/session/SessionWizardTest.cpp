@@ -71,7 +71,10 @@ protected:
         TetherWizard {
             property int closes: 0
             Environment.roomy: true
-            library: testLibrary
+            cameraUse: testLibrary.cameraUse
+            uploads: testLibrary.uploads
+            importer: testLibrary.importer
+            presetUse: testLibrary.presetUse
             google: testGoogle
             finders: testFinders
             hasClose: true
