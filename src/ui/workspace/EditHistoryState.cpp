@@ -1,12 +1,8 @@
 #include "workspace/EditHistoryState.h"
 
-#include "kit/LibraryBinding.h"
-
 #include "library/EditModule.h"
 #include "library/EditModuleRules.h"
 #include "library/Editing.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QStringList>
@@ -21,30 +17,38 @@ QString EditHistoryState::label(const EditSettings& before, const EditSettings& 
     return titles.isEmpty() ? tr("Chỉnh sửa") : titles.join(QStringLiteral(", "));
 }
 
-EditHistoryState::EditHistoryState(QObject* parent) : LibraryView(parent) {
+EditHistoryState::EditHistoryState(QObject* parent) : QObject(parent) {
     connect(this, &EditHistoryState::changed, this, [this] { m_rows.setRows(rows()); });
 }
 
-void EditHistoryState::setLibrary(Library* library) {
-    const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     refresh))
-        return;
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
-    Q_EMIT libraryChanged();
+void EditHistoryState::setSelectionState(SelectionState* selection) {
+    if (selection == m_selection) return;
+    disconnect(m_moved);
+    m_selection = selection;
+    if (m_selection)
+        m_moved = connect(m_selection, &SelectionState::currentPhotoChanged, this, &EditHistoryState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
-bool EditHistoryState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+void EditHistoryState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    disconnect(m_edited);
+    m_editing = editing;
+    if (m_editing) m_edited = connect(m_editing, &Editing::photoEdited, this, [this] { Q_EMIT changed(); });
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+bool EditHistoryState::hasCurrent() const { return current() != nullptr; }
 
 int EditHistoryState::presentIndex() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? int(photo->undoStack.size()) : 0;
 }
 
 QVariantList EditHistoryState::rows() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo) return {};
     std::vector<const EditSettings*> states;
     states.reserve(photo->undoStack.size() + 1 + photo->redoStack.size());
@@ -68,19 +72,19 @@ QVariantList EditHistoryState::rows() const {
 }
 
 void EditHistoryState::activate(int index) {
-    if (!m_library || !m_library->selectionState()->current()) return;
+    if (!m_editing || !current()) return;
     const int present = presentIndex();
     if (index < present) {
-        m_library->editing()->revertHistory(index);
+        m_editing->revertHistory(index);
     } else {
         // Each step is one redo; a step that finds nothing left to redo does nothing.
-        for (int step = present; step < index; ++step) m_library->editing()->redo();
+        for (int step = present; step < index; ++step) m_editing->redo();
     }
     Q_EMIT changed();
 }
 
 void EditHistoryState::resetToOriginal() {
-    if (m_library) m_library->editing()->resetCurrent();
+    if (m_editing) m_editing->resetCurrent();
 }
 
 }  // namespace velmora::ui

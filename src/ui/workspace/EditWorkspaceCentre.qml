@@ -188,7 +188,8 @@ Item {
 
     ViewControlsState {
         id: cropWatch
-        library: centre.library
+        editTools: centre.library.editTools
+        selectionState: centre.library.selectionState
     }
     CropPanelState {
         id: photoShape

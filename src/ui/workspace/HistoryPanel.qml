@@ -15,7 +15,8 @@ Column {
 
     EditHistoryState {
         id: history
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
     }
 
     Text {

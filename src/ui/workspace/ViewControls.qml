@@ -18,7 +18,10 @@ Rectangle {
 
     ViewControlsState {
         id: view
-        library: controls.library
+        editTools: controls.library.editTools
+        rendering: controls.library.rendering
+        selectionState: controls.library.selectionState
+        navigation: controls.library.navigation
     }
 
     Flickable {

@@ -303,7 +303,8 @@ TEST_F(EditWorkspaceTest, HistoryLabelsNameTheModulesAStepTouched) {
 
 TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
     EditHistoryState history;
-    history.setLibrary(library.get());
+    history.setSelectionState(library->selectionState());
+    history.setEditing(library->editing());
     ASSERT_EQ(history.rows().size(), 1);
     EXPECT_EQ(history.rows()[0].toMap()[QStringLiteral("label")].toString(), QStringLiteral("Lúc mở ảnh"));
 
@@ -337,7 +338,9 @@ TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
 
 TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
     ui::ViewControlsState view;
-    view.setLibrary(library.get());
+    view.setEditTools(library->editTools());
+    view.setRendering(library->rendering());
+    view.setSelectionState(library->selectionState());
     EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
     QStringList texts;
     for (int i = 0; i < 8; ++i) {
