@@ -86,6 +86,8 @@ class Library : public QObject {
     Q_PROPERTY(velmora::Upkeep* upkeep READ upkeep CONSTANT)
     Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse CONSTANT)
     Q_PROPERTY(velmora::Questions* questions READ questions CONSTANT)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ photoCatalog CONSTANT)
+    Q_PROPERTY(velmora::Projects* projects READ projects CONSTANT)
     Q_MOC_INCLUDE("library/BrowsingState.h")
     Q_MOC_INCLUDE("library/CameraUse.h")
     Q_MOC_INCLUDE("library/CatalogKeeper.h")
@@ -96,6 +98,7 @@ class Library : public QObject {
     Q_MOC_INCLUDE("library/MainWindowRequests.h")
     Q_MOC_INCLUDE("library/Navigation.h")
     Q_MOC_INCLUDE("library/PresetUse.h")
+    Q_MOC_INCLUDE("library/Projects.h")
     Q_MOC_INCLUDE("library/Questions.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/SelectionState.h")
@@ -137,6 +140,8 @@ public:
     // The photos, albums and trash of the open catalog; the accessors below forward to it.
     PhotoCatalog& catalog() { return m_catalog; }
     const PhotoCatalog& catalog() const { return m_catalog; }
+    // The same, for the views that show it.
+    PhotoCatalog* photoCatalog() { return &m_catalog; }
 
     // Photos -----------------------------------------------------------------------------------
     const std::vector<PhotoRef>& items() const { return m_catalog.items(); }

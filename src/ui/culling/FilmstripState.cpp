@@ -4,6 +4,7 @@
 #include "culling/PhotoFilters.h"
 #include "culling/PhotoMenu.h"
 #include "kit/LibraryBinding.h"
+#include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
@@ -44,19 +45,20 @@ void FilmstripState::selectAll() {
 }
 
 QVariantList FilmstripState::allFiltersMenu() {
-    return m_library ? m_menu.build(PhotoFilters::all(*m_library)) : QVariantList();
+    return m_library ? m_menu.build(PhotoFilters::all(*m_library->browsing(), *m_library->selectionState()))
+                     : QVariantList();
 }
 
 QVariantList FilmstripState::ratingMenu() {
-    return m_library ? m_menu.build({PhotoFilters::rating(*m_library)}) : QVariantList();
+    return m_library ? m_menu.build({PhotoFilters::rating(*m_library->browsing())}) : QVariantList();
 }
 
 QVariantList FilmstripState::flagMenu() {
-    return m_library ? m_menu.build({PhotoFilters::flag(*m_library)}) : QVariantList();
+    return m_library ? m_menu.build({PhotoFilters::flag(*m_library->browsing())}) : QVariantList();
 }
 
 QVariantList FilmstripState::stateMenu() {
-    return m_library ? m_menu.build({PhotoFilters::state(*m_library)}) : QVariantList();
+    return m_library ? m_menu.build({PhotoFilters::state(*m_library->browsing())}) : QVariantList();
 }
 
 QVariantList FilmstripState::photoMenu(const QString& photoId) {

@@ -26,7 +26,9 @@ Item {
     }
     FilterBarState {
         id: labels
-        library: strip.library
+        browsing: strip.library.browsing
+        selectionState: strip.library.selectionState
+        catalog: strip.library.catalog
     }
     VisiblePhotoModel {
         id: photos

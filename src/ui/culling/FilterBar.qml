@@ -9,7 +9,10 @@ import Velmora.Culling
 Rectangle {
     id: bar
     objectName: "filterBar"
-    required property Library library
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property PhotoCatalog catalog
     readonly property alias filterState: barState
     readonly property bool wide: titleBlock.implicitWidth + 21 + filters.implicitWidth + 18 + sorting.implicitWidth + 24 <= width
 
@@ -18,7 +21,10 @@ Rectangle {
 
     FilterBarState {
         id: barState
-        library: bar.library
+        browsing: bar.browsing
+        selectionState: bar.selectionState
+        navigation: bar.navigation
+        catalog: bar.catalog
     }
 
     ColumnLayout {

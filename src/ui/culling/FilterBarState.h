@@ -1,25 +1,31 @@
 #pragma once
 
 #include "culling/CullingMenu.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The bar above the grid: the source's title and counts, the controls that decide which photos
 // show and how (search, stars, flag, colour label, edit state, burst stacking, sort, cell size)
 // and the one-click rejection of blurry photos. Every value lives in the library.
-class FilterBarState : public velmora::ui::LibraryView {
+class FilterBarState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // What is browsed and how; what is selected; where the rejection's message goes; the catalog
+    // whose albums give the source's title and that the rejection saves.
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
@@ -40,9 +46,17 @@ public:
     static constexpr double kMinThumbSize = 100;
     static constexpr double kMaxThumbSize = 340;
 
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
-    void setLibrary(Library* library) override;
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+
     QString title() const;
     int visibleCount() const;
     int selectedCount() const;
@@ -78,9 +92,14 @@ public:
     MenuSections sortSections();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<SelectionState> m_selectionState;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<PhotoCatalog> m_catalog;
     BuiltMenu m_menu;
 };
 

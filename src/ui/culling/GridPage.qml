@@ -46,7 +46,10 @@ Rectangle {
 
         FilterBar {
             Layout.fillWidth: true
-            library: page.library
+            browsing: page.library.browsing
+            selectionState: page.library.selectionState
+            navigation: page.library.navigation
+            catalog: page.library.catalog
         }
         Rectangle {
             Layout.fillWidth: true
@@ -55,7 +58,10 @@ Rectangle {
         }
         StaleUploadsBar {
             Layout.fillWidth: true
-            library: page.library
+            uploads: page.library.uploads
+            exports: page.library.exports
+            browsing: page.library.browsing
+            catalog: page.library.catalog
         }
 
         // A table of rows `columns` wide rather than a grid view: the table recycles the cells

@@ -1,7 +1,6 @@
 #include "culling/PhotoFilters.h"
 
 #include "library/BrowsingState.h"
-#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -18,63 +17,63 @@ std::string stars(long long count) {
 }
 
 // Sets one field of the filter, the others as they are.
-std::function<void()> changing(Library& library, std::function<void(LibraryFilter&)> change) {
-    return [&library, change = std::move(change)] {
-        LibraryFilter filter = library.browsing()->filter();
+std::function<void()> changing(BrowsingState& browsing, std::function<void(LibraryFilter&)> change) {
+    return [&browsing, change = std::move(change)] {
+        LibraryFilter filter = browsing.filter();
         change(filter);
-        library.browsing()->setFilter(std::move(filter));
+        browsing.setFilter(std::move(filter));
     };
 }
 
 }  // namespace
 
-std::vector<MenuItem> rating(Library& library) {
-    const long long present = library.browsing()->filter().minRating;
+std::vector<MenuItem> rating(BrowsingState& browsing) {
+    const long long present = browsing.filter().minRating;
     std::vector<MenuItem> items;
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mọi đánh giá")),
                      .checked = present == 0,
-                     .action = changing(library, [](LibraryFilter& f) { f.minRating = 0; })});
+                     .action = changing(browsing, [](LibraryFilter& f) { f.minRating = 0; })});
     for (long long n = 1; n <= 5; ++n)
         items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "%@ trở lên"), {stars(n)}),
                          .checked = present == n,
-                         .action = changing(library, [n](LibraryFilter& f) { f.minRating = n; })});
+                         .action = changing(browsing, [n](LibraryFilter& f) { f.minRating = n; })});
     return items;
 }
 
-std::vector<MenuItem> flag(Library& library) {
+std::vector<MenuItem> flag(BrowsingState& browsing) {
     std::vector<MenuItem> items;
     for (const auto& [value, raw] : kFlagFilterTexts)
         items.push_back({.title = title(value),
-                         .checked = library.browsing()->filter().flag == value,
-                         .action = changing(library, [value = value](LibraryFilter& f) { f.flag = value; })});
+                         .checked = browsing.filter().flag == value,
+                         .action = changing(browsing, [value = value](LibraryFilter& f) { f.flag = value; })});
     return items;
 }
 
-std::vector<MenuItem> state(Library& library) {
+std::vector<MenuItem> state(BrowsingState& browsing) {
     std::vector<MenuItem> items;
     for (const auto& [value, raw] : kStateFilterTexts)
         items.push_back({.title = title(value),
-                         .checked = library.browsing()->filter().state == value,
-                         .action = changing(library, [value = value](LibraryFilter& f) { f.state = value; })});
+                         .checked = browsing.filter().state == value,
+                         .action = changing(browsing, [value = value](LibraryFilter& f) { f.state = value; })});
     return items;
 }
 
-MenuSections all(Library& library) {
+MenuSections all(BrowsingState& browsing, SelectionState& selection) {
     MenuSections sections;
     sections.push_back({
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đánh giá")), .icon = "star", .children = rating(library)},
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Cờ")), .icon = "flag", .children = flag(library)},
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đánh giá")), .icon = "star", .children = rating(browsing)},
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Cờ")), .icon = "flag", .children = flag(browsing)},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Trạng thái")),
          .icon = "wand.and.stars",
-         .children = state(library)},
+         .children = state(browsing)},
     });
-    if (!(library.browsing()->filter() == LibraryFilter{}))
+    if (!(browsing.filter() == LibraryFilter{}))
         sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ lọc")),
                              .icon = "xmark.circle",
-                             .action = [&library] { library.browsing()->setFilter(LibraryFilter{}); }}});
+                             .action = [&browsing] { browsing.setFilter(LibraryFilter{}); }}});
     sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")),
                          .icon = "checkmark.circle",
-                         .action = [&library] { library.selectionState()->selectAll(); }}});
+                         .action = [&selection] { selection.selectAll(); }}});
     return sections;
 }
 

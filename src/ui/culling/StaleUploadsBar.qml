@@ -8,7 +8,10 @@ import Velmora.Culling
 ColumnLayout {
     id: bars
     objectName: "staleUploadsBar"
-    required property Library library
+    required property Uploads uploads
+    required property Exports exports
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
     readonly property alias barsState: barsState
 
     spacing: 0
@@ -16,7 +19,10 @@ ColumnLayout {
 
     UploadBarsState {
         id: barsState
-        library: bars.library
+        uploads: bars.uploads
+        exports: bars.exports
+        browsing: bars.browsing
+        catalog: bars.catalog
     }
 
     UploadRunBar {

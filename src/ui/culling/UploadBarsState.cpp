@@ -1,31 +1,19 @@
 #include "culling/UploadBarsState.h"
 
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
-#include "library/Library.h"
-#include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
 #include "util/Localized.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <set>
 
 namespace velmora::ui {
-
-namespace {
-
-// The album the grid browses; none for any other source.
-const Album* browsedAlbum(const Library& library) {
-    const LibrarySource& source = library.browsing()->source();
-    return source.kind == LibrarySource::Kind::Album ? library.catalog().album(source.albumID) : nullptr;
-}
-
-}  // namespace
 
 UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& stages) {
     Counts counts;
@@ -45,40 +33,63 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
     return counts;
 }
 
-void UploadBarsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
-                      .exports = {&Exports::exportJobsChanged},
-                      .uploads = {&Uploads::uploadsChanged}},
-                     [this] { refresh(); }))
-        return;
+void UploadBarsState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::uploadsChanged}, this, &UploadBarsState::refresh);
+    partMoved();
+}
+
+void UploadBarsState::setExports(Exports* exports) {
+    if (!m_exports.hold(exports)) return;
+    m_exports.follow({&Exports::exportJobsChanged}, this, &UploadBarsState::refresh);
+    partMoved();
+}
+
+void UploadBarsState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged}, this, &UploadBarsState::refresh);
+    partMoved();
+}
+
+void UploadBarsState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}, this, &UploadBarsState::refresh);
+    partMoved();
+}
+
+void UploadBarsState::partMoved() {
     m_wasFinished.reset();
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
     refresh();
 }
 
-bool UploadBarsState::runShown() const { return m_library && m_library->uploads()->uploadRun().has_value(); }
+// The album the grid browses; none for any other source.
+const Album* UploadBarsState::browsedAlbum() const {
+    if (!m_browsing || !m_catalog) return nullptr;
+    const LibrarySource& source = m_browsing->source();
+    return source.kind == LibrarySource::Kind::Album ? m_catalog->album(source.albumID) : nullptr;
+}
+
+bool UploadBarsState::runShown() const { return m_uploads && m_uploads->uploadRun().has_value(); }
 
 void UploadBarsState::refresh() {
-    m_counts = m_library ? count(m_library->uploads()->refreshStages()) : Counts{};
+    m_counts = m_uploads ? count(m_uploads->refreshStages()) : Counts{};
     m_look = describe(m_counts);
     m_staleCount = 0;
-    if (m_library) {
-        const std::vector<Uuid> candidates = m_library->uploads()->staleUploads(browsedAlbum(*m_library));
+    if (m_uploads) {
+        const std::vector<Uuid> candidates = m_uploads->staleUploads(browsedAlbum());
         std::set<Uuid> running;
-        if (const auto& run = m_library->uploads()->uploadRun(); run && !finished())
+        if (const auto& run = m_uploads->uploadRun(); run && !finished())
             running.insert(run->ids.begin(), run->ids.end());
         m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
-            return !m_library->uploads()->refreshingUploads().contains(id) && !running.contains(id);
+            return !m_uploads->refreshingUploads().contains(id) && !running.contains(id);
         }));
     }
     if (!runShown()) {
         m_wasFinished.reset();
     } else {
         const bool now = finished();
-        if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0)
-            closeLater(m_library->uploads()->uploadRun()->ids);
+        if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0) closeLater(m_uploads->uploadRun()->ids);
         m_wasFinished = now;
     }
     Q_EMIT changed();
@@ -87,13 +98,14 @@ void UploadBarsState::refresh() {
 // A clean finish goes by itself, unless the export queue is being looked at or another run
 // has taken the place of this one meanwhile.
 void UploadBarsState::closeLater(std::vector<Uuid> ids) {
-    HeldLibrary library = m_library;
-    QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
-        if (!library || library->exports()->showExportJobs()) return;
-        const auto& run = library->uploads()->uploadRun();
-        if (!run || run->ids != ids) return;
-        library->uploads()->setUploadRun(std::nullopt);
-    });
+    QTimer::singleShot(m_closeDelay, this,
+                       [uploads = QPointer<Uploads>(m_uploads.get()), exports = QPointer<Exports>(m_exports.get()),
+                        ids = std::move(ids)] {
+                           if (!uploads || (exports && exports->showExportJobs())) return;
+                           const auto& run = uploads->uploadRun();
+                           if (!run || run->ids != ids) return;
+                           uploads->setUploadRun(std::nullopt);
+                       });
 }
 
 UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
@@ -128,21 +140,21 @@ QString UploadBarsState::staleTitle() const {
 }
 
 void UploadBarsState::showDetails() {
-    if (!m_library) return;
-    m_library->exports()->setExportSheetTab(Exports::ExportSheetTab::Running);
-    m_library->exports()->setShowExportJobs(true);
+    if (!m_exports) return;
+    m_exports->setExportSheetTab(Exports::ExportSheetTab::Running);
+    m_exports->setShowExportJobs(true);
 }
 
 void UploadBarsState::stop() {
-    if (m_library) m_library->uploads()->stopUploadRun();
+    if (m_uploads) m_uploads->stopUploadRun();
 }
 
 void UploadBarsState::close() {
-    if (m_library) m_library->uploads()->setUploadRun(std::nullopt);
+    if (m_uploads) m_uploads->setUploadRun(std::nullopt);
 }
 
 void UploadBarsState::updateStale() {
-    if (m_library) m_library->uploads()->updateStaleUploads(browsedAlbum(*m_library));
+    if (m_uploads) m_uploads->updateStaleUploads(browsedAlbum());
 }
 
 }  // namespace velmora::ui

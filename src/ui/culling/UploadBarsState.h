@@ -1,7 +1,11 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Exports.h"
+#include "library/PhotoCatalog.h"
 #include "library/UploadRun.h"
+#include "library/Uploads.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,19 +16,21 @@
 #include <optional>
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The two bars above the grid: the progress of the current re-upload run, and the browsed
 // album's photos edited after their upload with the action that sends them again. Everything is
 // derived from the library on each change; the only thing kept is whether the run had finished,
 // so that a clean finish closes the bar after `closeDelay`.
-class UploadBarsState : public velmora::ui::LibraryView {
+class UploadBarsState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The run and the stale photos; the export queue the details open; the browsed album and the
+    // catalog that holds it.
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
     Q_PROPERTY(bool runShown READ runShown NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
@@ -66,9 +72,16 @@ public:
     };
     static Look describe(const Counts& counts);
 
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
-    void setLibrary(Library* library) override;
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
     // How long a cleanly finished run stays; tests shorten it.
     void setCloseDelay(std::chrono::milliseconds delay) { m_closeDelay = delay; }
 
@@ -95,11 +108,20 @@ public:
     Q_INVOKABLE void updateStale();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
+    // Another part is held: the run is seen afresh.
+    void partMoved();
     void refresh();
     void closeLater(std::vector<Uuid> ids);
+    const Album* browsedAlbum() const;
+
+    HeldPart<Uploads> m_uploads;
+    HeldPart<Exports> m_exports;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<PhotoCatalog> m_catalog;
 
     Counts m_counts;
     Look m_look;

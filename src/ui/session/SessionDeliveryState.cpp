@@ -5,12 +5,10 @@
 #include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "library/Uploads.h"
@@ -26,30 +24,55 @@
 namespace velmora::ui {
 namespace {
 
-// Runs on after the row that started it is gone: it holds only the library and the project id.
-QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, HeldLibrary library, Uuid project) {
+// Runs on after the row that started it is gone: it holds only the exports and the project id.
+QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, QPointer<Exports> exports, Uuid project) {
     if (!google) co_return;
     const bool connected = co_await google->connectAccount(false);
-    if (connected && library) library->exports()->setGoogleDriveAuto(true, project);
+    if (connected && exports) exports->setGoogleDriveAuto(true, project);
 }
 
 }  // namespace
 
-SessionDeliveryState::SessionDeliveryState(QObject* parent) : LibraryView(parent) {}
+SessionDeliveryState::SessionDeliveryState(QObject* parent) : QObject(parent) {}
 
 SessionDeliveryState::~SessionDeliveryState() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
 }
 
-void SessionDeliveryState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
-                      .uploads = {&Uploads::uploadsChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
+void SessionDeliveryState::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) partMoved();
+}
+
+void SessionDeliveryState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}, this,
+                     &SessionDeliveryState::changed);
+    partMoved();
+}
+
+void SessionDeliveryState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged}, this, &SessionDeliveryState::changed);
+    partMoved();
+}
+
+void SessionDeliveryState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::uploadsChanged}, this, &SessionDeliveryState::changed);
     watch();
-    Q_EMIT libraryChanged();
+    partMoved();
+}
+
+void SessionDeliveryState::setExports(Exports* exports) {
+    if (m_exports.hold(exports)) partMoved();
+}
+
+void SessionDeliveryState::setCameraUse(CameraUse* cameraUse) {
+    if (m_cameraUse.hold(cameraUse)) partMoved();
+}
+
+void SessionDeliveryState::partMoved() {
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
@@ -57,8 +80,7 @@ void SessionDeliveryState::setGoogle(GoogleDrive* google) {
     if (google == m_google) return;
     m_google = google;
     watch();
-    Q_EMIT libraryChanged();
-    Q_EMIT changed();
+    partMoved();
 }
 
 void SessionDeliveryState::setSelection(ClientSelection* selection) {
@@ -78,15 +100,12 @@ void SessionDeliveryState::watch() {
     const auto refresh = [this] { Q_EMIT changed(); };
     m_connections.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, refresh));
     if (m_google) m_connections.push_back(connect(m_google, &GoogleDrive::changed, this, refresh));
-    if (m_library)
-        m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::sentChanged, this, refresh));
+    if (m_uploads) m_connections.push_back(connect(&m_uploads->liveShare(), &LiveShare::sentChanged, this, refresh));
 }
 
 // Nimbra -------------------------------------------------------------------------------------------
 
-const Album* SessionDeliveryState::project() const {
-    return m_library ? m_library->projects()->panelSession() : nullptr;
-}
+const Album* SessionDeliveryState::project() const { return m_projects ? m_projects->panelSession() : nullptr; }
 
 bool SessionDeliveryState::hasLive() const {
     const Album* shown = project();
@@ -114,7 +133,8 @@ QString SessionDeliveryState::summary(const LiveGallery& album, long long sent,
 QString SessionDeliveryState::nimbraSubtitle() const {
     if (!hasLive()) return say(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
     const LiveGallery& album = *project()->live;
-    const auto& sent = m_library->uploads()->liveShare().sent();
+    if (!m_uploads) return summary(album, 0, selection().galleries());
+    const auto& sent = m_uploads->liveShare().sent();
     const auto found = sent.find(album.id);
     return summary(album, found == sent.end() ? 0 : found->second, selection().galleries());
 }
@@ -124,14 +144,17 @@ QString SessionDeliveryState::manageTitle() const {
 }
 
 void SessionDeliveryState::openDeliver() {
-    if (m_library) m_library->cameraUse()->setSessionTab(CameraUse::SessionTab::Deliver);
+    if (m_cameraUse) m_cameraUse->setSessionTab(CameraUse::SessionTab::Deliver);
 }
 
 void SessionDeliveryState::setLiveOn(bool on) {
     const Album* shown = project();
     if (!shown) return;
-    if (shown->live) m_library->uploads()->setLive(on, shown->id);
-    else if (on) openDeliver();
+    if (shown->live) {
+        if (m_uploads) m_uploads->setLive(on, shown->id);
+    } else if (on) {
+        openDeliver();
+    }
 }
 
 // Google Drive -------------------------------------------------------------------------------------
@@ -162,16 +185,16 @@ QString SessionDeliveryState::driveTip() const {
 
 void SessionDeliveryState::setAutoUpload(bool on) {
     const Album* shown = project();
-    if (!shown) return;
+    if (!shown || !m_exports) return;
     if (!on) {
-        m_library->exports()->setGoogleDriveAuto(false, shown->id);
+        m_exports->setGoogleDriveAuto(false, shown->id);
         return;
     }
     if (m_google && m_google->tokens()) {
-        m_library->exports()->setGoogleDriveAuto(true, shown->id);
+        m_exports->setGoogleDriveAuto(true, shown->id);
         return;
     }
-    signInThenUpload(m_google, m_library, shown->id);
+    signInThenUpload(m_google, m_exports.get(), shown->id);
 }
 
 // Re-upload ----------------------------------------------------------------------------------------
@@ -183,12 +206,12 @@ bool SessionDeliveryState::refreshApplies() const {
 
 int SessionDeliveryState::staleCount() const {
     const Album* shown = project();
-    return shown ? int(m_library->uploads()->staleUploads(shown).size()) : 0;
+    return shown && m_uploads ? int(m_uploads->staleUploads(shown).size()) : 0;
 }
 
 QString SessionDeliveryState::refreshSubtitle() const {
-    if (!m_library) return {};
-    if (const auto run = m_library->uploads()->uploadRunSummary()) return QString::fromStdString(*run);
+    if (!m_uploads) return {};
+    if (const auto run = m_uploads->uploadRunSummary()) return QString::fromStdString(*run);
     if (const int waiting = staleCount(); waiting > 0)
         return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chờ cập nhật"), waiting));
     if (autoRefresh()) return say(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
@@ -201,15 +224,11 @@ bool SessionDeliveryState::autoRefresh() const {
 }
 
 void SessionDeliveryState::setAutoRefresh(bool on) {
-    if (const Album* shown = project()) m_library->uploads()->setAutoRefreshUploads(on, shown->id);
+    if (const Album* shown = project(); shown && m_uploads) m_uploads->setAutoRefreshUploads(on, shown->id);
 }
 
 void SessionDeliveryState::updateStale() {
-    if (const Album* shown = project()) m_library->uploads()->updateStaleUploads(shown);
+    if (const Album* shown = project(); shown && m_uploads) m_uploads->updateStaleUploads(shown);
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SessionDeliveryState.cpp"

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "delivery/GoogleDrive.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/Exports.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -25,12 +31,18 @@ namespace velmora::ui {
 
 // The delivery rows of the session panel for its project: the live Nimbra album, Google Drive and
 // the re-upload of photos edited again after they went up.
-class SessionDeliveryState : public velmora::ui::LibraryView {
+class SessionDeliveryState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
-    Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY libraryChanged)
+    // The panel's project and the catalog and browsing that decide it; the live album and the
+    // re-upload; the Drive flag; the delivery tab that "Quản lý" opens.
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY partsChanged)
     Q_PROPERTY(bool hasProject READ hasProject NOTIFY changed)
     // Nimbra: the album's status line, "Quản lý" or "Tạo…", and its switch.
     Q_PROPERTY(bool hasLive READ hasLive NOTIFY changed)
@@ -53,7 +65,18 @@ public:
     explicit SessionDeliveryState(QObject* parent = nullptr);
     ~SessionDeliveryState() override;
 
-    void setLibrary(Library* library) override;
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
     GoogleDrive* google() const { return m_google; }
     void setGoogle(GoogleDrive* google);
 
@@ -91,15 +114,24 @@ public:
     static QString summary(const LiveGallery& album, long long sent, const std::vector<gallery::Remote>& listed);
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
+    // Another part is held: the rows are drawn afresh.
+    void partMoved();
     const Album* project() const;
     bool refreshApplies() const;
     void watch();
 
     ClientSelection& selection() const;
 
+    HeldPart<Projects> m_projects;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<Exports> m_exports;
+    HeldPart<CameraUse> m_cameraUse;
     QPointer<GoogleDrive> m_google;
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_connections;

@@ -43,7 +43,14 @@ ColumnLayout {
         active: content.panel.tab === CameraUse.Session
         visible: active
         sourceComponent: SessionSessionTab {
-            library: content.library
+            importer: content.library.importer
+            presetUse: content.library.presetUse
+            catalog: content.library.catalog
+            browsing: content.library.browsing
+            cameraUse: content.library.cameraUse
+            projects: content.library.projects
+            uploads: content.library.uploads
+            exports: content.library.exports
             google: content.google
         }
     }

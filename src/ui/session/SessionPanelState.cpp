@@ -1,27 +1,39 @@
 #include "session/SessionPanelState.h"
 
-#include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-SessionPanelState::SessionPanelState(QObject* parent) : LibraryView(parent) {}
+SessionPanelState::SessionPanelState(QObject* parent) : QObject(parent) {}
 
-void SessionPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
-                      .browsing = {&BrowsingState::sourceChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    QObject::disconnect(m_tab);
-    if (m_library)
-        m_tab = connect(m_library->cameraUse(), &CameraUse::sessionTabChanged, this, &SessionPanelState::tabChanged);
-    Q_EMIT libraryChanged();
+void SessionPanelState::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    Q_EMIT partsChanged();
     Q_EMIT changed();
+}
+
+void SessionPanelState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}, this,
+                     &SessionPanelState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void SessionPanelState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged}, this, &SessionPanelState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void SessionPanelState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    m_cameraUse.follow({&CameraUse::sessionTabChanged}, this, &SessionPanelState::tabChanged);
+    Q_EMIT partsChanged();
     Q_EMIT tabChanged();
 }
 
@@ -48,21 +60,21 @@ bool SessionPanelState::liveOn() const {
 
 bool SessionPanelState::noticeShown() const {
     const Album* shown = project();
-    return shown && m_library->catalog().activeSessionID() != shown->id;
+    return shown && m_catalog && m_catalog->activeSessionID() != shown->id;
 }
 
 QString SessionPanelState::noticeText() const {
-    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
+    const Album* active = m_browsing ? m_browsing->activeSession() : nullptr;
     const std::string name = active ? active->name : "—";
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây đang vào “%@”"), {name}));
 }
 
 CameraUse::SessionTab SessionPanelState::tab() const {
-    return m_library ? m_library->cameraUse()->sessionTab() : CameraUse::SessionTab::Camera;
+    return m_cameraUse ? m_cameraUse->sessionTab() : CameraUse::SessionTab::Camera;
 }
 
 void SessionPanelState::setTab(CameraUse::SessionTab tab) {
-    if (m_library) m_library->cameraUse()->setSessionTab(tab);
+    if (m_cameraUse) m_cameraUse->setSessionTab(tab);
 }
 
 QStringList SessionPanelState::tabTitles() const {
@@ -75,13 +87,9 @@ QStringList SessionPanelState::tabTitles() const {
 
 void SessionPanelState::receiveShots() {
     const Album* shown = project();
-    if (shown) m_library->setActiveSessionID(shown->id);
+    if (shown) m_projects->setActiveSession(shown->id);
 }
 
-const Album* SessionPanelState::project() const { return m_library ? m_library->projects()->panelSession() : nullptr; }
+const Album* SessionPanelState::project() const { return m_projects ? m_projects->panelSession() : nullptr; }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SessionPanelState.cpp"

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -14,11 +16,14 @@ namespace velmora::ui {
 // What the session panel's frame shows of the library: the project it is about (the browsed
 // project, else the active one) with its live album, the selected tab, and the notice shown while
 // camera shots go into another project.
-class SessionPanelState : public velmora::ui::LibraryView {
+class SessionPanelState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The panel's project, chosen by the projects from the browsed and the active one; the tab.
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged REQUIRED)
     Q_PROPERTY(bool hasProject READ hasProject NOTIFY changed)
     // The panel project's id, empty without one.
     Q_PROPERTY(QString projectId READ projectId NOTIFY changed)
@@ -36,7 +41,14 @@ class SessionPanelState : public velmora::ui::LibraryView {
 public:
     explicit SessionPanelState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
 
     bool hasProject() const { return project() != nullptr; }
     QString projectId() const;
@@ -53,13 +65,17 @@ public:
     Q_INVOKABLE void receiveShots();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void tabChanged();
 
 private:
     const Album* project() const;
 
-    QMetaObject::Connection m_tab;
+    HeldPart<Projects> m_projects;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<CameraUse> m_cameraUse;
 };
 
 }  // namespace velmora::ui

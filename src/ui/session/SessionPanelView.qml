@@ -27,7 +27,10 @@ Rectangle {
     SessionPanelState {
         id: panelState
         objectName: "sessionPanelState"
-        library: view.library
+        projects: view.library.projects
+        catalog: view.library.catalog
+        browsing: view.library.browsing
+        cameraUse: view.library.cameraUse
     }
     CameraStatus {
         id: cameraStatus

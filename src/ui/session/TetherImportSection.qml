@@ -12,7 +12,14 @@ import Velmora.Session
 ColumnLayout {
     id: section
     objectName: "tetherImportSection"
-    required property Library library
+    required property Importer importer
+    required property PresetUse presetUse
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property CameraUse cameraUse
+    required property Projects projects
+    required property Uploads uploads
+    required property Exports exports
     property GoogleDrive google: null
     readonly property bool roomy: Environment.roomy
 
@@ -20,18 +27,27 @@ ColumnLayout {
 
     ImportChoicesState {
         id: importChoices
-        importer: section.library.importer
-        presetUse: section.library.presetUse
+        importer: section.importer
+        presetUse: section.presetUse
     }
     TetherImportState {
         id: rules
         objectName: "tetherImportState"
-        library: section.library
+        catalog: section.catalog
+        browsing: section.browsing
+        cameraUse: section.cameraUse
+        importer: section.importer
+        projects: section.projects
     }
     SessionDeliveryState {
         id: delivery
         objectName: "sessionDeliveryState"
-        library: section.library
+        projects: section.projects
+        catalog: section.catalog
+        browsing: section.browsing
+        uploads: section.uploads
+        exports: section.exports
+        cameraUse: section.cameraUse
         google: section.google
     }
     DefaultsFlag {
@@ -74,7 +90,7 @@ ColumnLayout {
         systemImage: "square.and.arrow.up"
         ExportTimingPicker {
             width: parent ? parent.width : 0
-            importer: section.library.importer
+            importer: section.importer
             large: section.roomy
         }
     }
@@ -86,7 +102,7 @@ ColumnLayout {
         systemImage: "paperplane"
         SessionDeliveryRows {
             width: parent ? parent.width : 0
-            importer: section.library.importer
+            importer: section.importer
             delivery: delivery
         }
     }

@@ -1,12 +1,10 @@
 #include "session/TetherImportState.h"
 
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/ImportSettings.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/Projects.h"
@@ -36,28 +34,50 @@ void countInBackground(std::vector<std::filesystem::path> files, std::function<v
 
 }  // namespace
 
-TetherImportState::TetherImportState(QObject* parent) : LibraryView(parent), m_pairCounter(countInBackground) {}
+TetherImportState::TetherImportState(QObject* parent) : QObject(parent), m_pairCounter(countInBackground) {}
 
 TetherImportState::~TetherImportState() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);
 }
 
-void TetherImportState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
-                      .cameraUse = {&CameraUse::cameraChanged},
-                      .importer = {&Importer::importSettingsChanged}},
-                     [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
+void TetherImportState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}, this,
+                     &TetherImportState::refresh);
+    partMoved();
+}
+
+void TetherImportState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged}, this, &TetherImportState::refresh);
+    partMoved();
+}
+
+void TetherImportState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    m_cameraUse.follow({&CameraUse::cameraChanged}, this, &TetherImportState::refresh);
+    partMoved();
+}
+
+void TetherImportState::setImporter(Importer* importer) {
+    if (!m_importer.hold(importer)) return;
+    m_importer.follow({&Importer::importSettingsChanged}, this, &TetherImportState::refresh);
+    partMoved();
+}
+
+void TetherImportState::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) partMoved();
+}
+
+void TetherImportState::partMoved() {
+    Q_EMIT partsChanged();
     refresh();
 }
 
 void TetherImportState::watchCamera() {
     for (const auto& connection : m_cameraConnections) QObject::disconnect(connection);
     m_cameraConnections.clear();
-    CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr;
     if (!camera) return;
     const auto refresh = [this] { this->refresh(); };
     for (const auto change :
@@ -70,17 +90,16 @@ void TetherImportState::refresh() {
     watchCamera();
     std::vector<ChoiceList::Row> sessions;
     m_sessionIds.clear();
-    if (m_library)
-        for (const Album& project : m_library->browsing()->sessions()) {
-            sessions.push_back(
-                {QString::fromStdString(project.name), {}, m_library->catalog().activeSessionID() == project.id});
+    if (m_browsing && m_catalog)
+        for (const Album& project : m_browsing->sessions()) {
+            sessions.push_back({QString::fromStdString(project.name), {}, m_catalog->activeSessionID() == project.id});
             m_sessionIds.push_back(project.id);
         }
     sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp mới…")), {}, false});
     sessions.push_back({say(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trong trình quản lý tệp")), {}, false});
     m_sessions.setRows(std::move(sessions));
 
-    const bool showsNewest = !m_library || m_library->importer()->importSettings().autoSelect;
+    const bool showsNewest = !m_importer || m_importer->importSettings().autoSelect;
     m_newPhoto.setRows({{say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới nhất")), {}, showsNewest},
                         {say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem")), {}, !showsNewest}});
 
@@ -92,22 +111,22 @@ void TetherImportState::refresh() {
     m_formats.setRows(std::move(formats));
 
     followCamera();
-    const Album* project = panelProject();
+    const Album* project = pairsProject();
     if ((project ? std::optional(project->id) : std::nullopt) != m_pairsFor) countPairs();
     Q_EMIT changed();
 }
 
 void TetherImportState::write(const std::function<void(ImportSettings&)>& change) {
-    if (!m_library) return;
-    ImportSettings settings = m_library->importer()->importSettings();
+    if (!m_importer) return;
+    ImportSettings settings = m_importer->importSettings();
     change(settings);
-    m_library->importer()->setImportSettings(std::move(settings));
+    m_importer->setImportSettings(std::move(settings));
 }
 
 // Save folder -------------------------------------------------------------------------------------
 
 QString TetherImportState::folderSubtitle() const {
-    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
+    const Album* active = m_browsing ? m_browsing->activeSession() : nullptr;
     if (!active) return {};
     const std::string* folder = active->kind.sessionPath();
     const std::string name = folder ? std::filesystem::path(*folder).filename().string() : std::string();
@@ -115,35 +134,39 @@ QString TetherImportState::folderSubtitle() const {
 }
 
 QString TetherImportState::folderTip() const {
-    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
+    const Album* active = m_browsing ? m_browsing->activeSession() : nullptr;
     const std::string* folder = active ? active->kind.sessionPath() : nullptr;
     return folder ? QString::fromStdString((std::filesystem::path(*folder) / "Goc").string()) : QString();
 }
 
 QString TetherImportState::sessionTitle() const {
-    const Album* active = m_library ? m_library->browsing()->activeSession() : nullptr;
+    const Album* active = m_browsing ? m_browsing->activeSession() : nullptr;
     return active ? QString::fromStdString(active->name) : say(QT_TRANSLATE_NOOP("Velmora", "Chọn phiên"));
 }
 
 void TetherImportState::chooseSession(int row) {
-    if (!m_library || row < 0) return;
+    if (row < 0) return;
     const auto projects = int(m_sessionIds.size());
-    if (row < projects) m_library->setActiveSessionID(m_sessionIds[std::size_t(row)]);
-    else if (row == projects) m_library->cameraUse()->openSessionWizard(0);
-    else if (row == projects + 1) m_library->projects()->revealSession();
+    if (row < projects) {
+        if (m_projects) m_projects->setActiveSession(m_sessionIds[std::size_t(row)]);
+    } else if (row == projects) {
+        if (m_cameraUse) m_cameraUse->openSessionWizard(0);
+    } else if (row == projects + 1) {
+        if (m_projects) m_projects->revealSession();
+    }
 }
 
 // File type ----------------------------------------------------------------------------------------
 
 std::optional<ImportFileTypes> TetherImportState::shootsTypes() const {
-    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    const CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr;
     return camera ? camera->shootsFileTypes() : std::nullopt;
 }
 
 ImportFileTypes TetherImportState::effectiveType() const {
     const auto shoots = shootsTypes();
     if (shoots && *shoots != ImportFileTypes::Both) return *shoots;
-    return m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    return m_importer ? m_importer->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
 }
 
 int TetherImportState::cameraType() const {
@@ -164,7 +187,7 @@ QString TetherImportState::fixedFileType() const {
 }
 
 int TetherImportState::storedFileType() const {
-    return int(m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
+    return int(m_importer ? m_importer->importSettings().cameraFileTypes : ImportFileTypes::Jpeg);
 }
 
 void TetherImportState::chooseFileType(int type) {
@@ -181,7 +204,7 @@ QString TetherImportState::fileTypeHint() const {
             "Velmora",
             "Máy chỉ chụp RAW: ảnh gốc nặng (~25–50 MB/ảnh), tốn dung lượng. Muốn JPEG: đặt RAW+FINE trên máy."));
     if (effectiveType() == ImportFileTypes::Jpeg) {
-        const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+        const CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr;
         return camera && camera->typeFallback() ? QString::fromStdString(*camera->typeFallback()) : QString();
     }
     return say(QT_TRANSLATE_NOOP("Velmora", "RAW gốc nặng (~25–50 MB/ảnh): cần nhiều dung lượng."));
@@ -196,8 +219,8 @@ bool TetherImportState::fileTypeHintWarns() const { return shootsTypes() == Impo
 
 void TetherImportState::followCamera() {
     const auto shoots = shootsTypes();
-    if (!m_library || !shoots || *shoots == ImportFileTypes::Both) return;
-    if (m_library->importer()->importSettings().cameraFileTypes == *shoots) return;
+    if (!m_importer || !shoots || *shoots == ImportFileTypes::Both) return;
+    if (m_importer->importSettings().cameraFileTypes == *shoots) return;
     write([kind = *shoots](ImportSettings& settings) { settings.cameraFileTypes = kind; });
 }
 
@@ -216,11 +239,11 @@ QString TetherImportState::pairsText() const {
 }
 
 void TetherImportState::setPreferJPEG(bool on) {
-    if (const Album* project = panelProject()) m_library->importer()->setPreferJPEG(on, project->id);
+    if (const Album* project = panelProject(); project && m_importer) m_importer->setPreferJPEG(on, project->id);
 }
 
 void TetherImportState::countPairs() {
-    const Album* project = panelProject();
+    const Album* project = pairsProject();
     m_pairsFor = project ? std::optional(project->id) : std::nullopt;
     if (!project) {
         m_pairs = 0;
@@ -228,7 +251,7 @@ void TetherImportState::countPairs() {
         return;
     }
     std::vector<std::filesystem::path> files;
-    for (const PhotoRef& photo : m_library->browsing()->photos(LibrarySource::album(project->id)))
+    for (const PhotoRef& photo : m_browsing->photos(LibrarySource::album(project->id)))
         if (!photo->copyOf) files.push_back(photo->url);
     // A count for a project the panel has left since is dropped.
     m_pairCounter(std::move(files), [this, alive = std::weak_ptr<bool>(m_alive), key = project->id](int count) {
@@ -243,7 +266,7 @@ void TetherImportState::countPairs() {
 // New photo ----------------------------------------------------------------------------------------
 
 QString TetherImportState::newPhotoTitle() const {
-    return m_library && !m_library->importer()->importSettings().autoSelect
+    return m_importer && !m_importer->importSettings().autoSelect
                ? say(QT_TRANSLATE_NOOP("Velmora", "Giữ ảnh đang xem"))
                : say(QT_TRANSLATE_NOOP("Velmora", "Hiện ảnh mới"));
 }
@@ -255,12 +278,10 @@ void TetherImportState::chooseNewPhoto(int row) {
 
 // Naming -------------------------------------------------------------------------------------------
 
-bool TetherImportState::renameEnabled() const {
-    return m_library && m_library->importer()->importSettings().renameEnabled;
-}
+bool TetherImportState::renameEnabled() const { return m_importer && m_importer->importSettings().renameEnabled; }
 
 QString TetherImportState::renameTemplate() const {
-    return m_library ? QString::fromStdString(m_library->importer()->importSettings().renameTemplate) : QString();
+    return m_importer ? QString::fromStdString(m_importer->importSettings().renameTemplate) : QString();
 }
 
 void TetherImportState::setRenameTemplate(const QString& text) {
@@ -268,9 +289,7 @@ void TetherImportState::setRenameTemplate(const QString& text) {
     write([value = text.toStdString()](ImportSettings& settings) { settings.renameTemplate = value; });
 }
 
-int TetherImportState::nextNumber() const {
-    return m_library ? int(m_library->importer()->importSettings().nextNumber) : 1;
-}
+int TetherImportState::nextNumber() const { return m_importer ? int(m_importer->importSettings().nextNumber) : 1; }
 
 void TetherImportState::setNextNumber(int number) {
     if (number < 0 || number == nextNumber()) return;
@@ -288,9 +307,9 @@ QString TetherImportState::formatTitle() const {
 
 QString TetherImportState::exampleName() const {
     if (!renameEnabled()) return QString::fromLatin1(kExampleFile);
-    const Album* active = m_library->browsing()->activeSession();
+    const Album* active = m_browsing ? m_browsing->activeSession() : nullptr;
     return QString::fromStdString(
-        m_library->importer()->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
+        m_importer->importSettings().newName(kExampleFile, active ? active->name : kNoProjectName));
 }
 
 // Renaming on and its template go in one write, so no shot is named between the two.
@@ -305,18 +324,14 @@ void TetherImportState::chooseFormat(int row) {
 }
 
 QString TetherImportState::advancedSummary() const {
-    const ImportFileTypes stored =
-        m_library ? m_library->importer()->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    const ImportFileTypes stored = m_importer ? m_importer->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Loại tệp: %@ · Tên tệp: %@"),
                                             {title(stored), formatTitle().toStdString()}));
 }
 
-const Album* TetherImportState::panelProject() const {
-    return m_library ? m_library->projects()->panelSession() : nullptr;
-}
+// The project whose pairs are counted: none until its photos can be listed.
+const Album* TetherImportState::pairsProject() const { return m_browsing ? panelProject() : nullptr; }
+
+const Album* TetherImportState::panelProject() const { return m_projects ? m_projects->panelSession() : nullptr; }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_TetherImportState.cpp"

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/CameraUse.h"
 #include "library/ImportSettings.h"
+#include "library/Importer.h"
+#include "library/PhotoCatalog.h"
 #include "library/Projects.h"
 #include "session/ChoiceList.h"
 
@@ -21,11 +25,16 @@ namespace velmora::ui {
 // RAW+JPEG camera come in, the project's JPEG-instead-of-RAW switch with its pair count, what the
 // photo view does when a shot arrives, and how files are named. Every control reads the import
 // settings, changes one field and writes the whole value back through the library.
-class TetherImportState : public velmora::ui::LibraryView {
+class TetherImportState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The projects listed and the active one, the camera and its wizard, the import settings
+    // written here, and the panel's project chosen by the projects.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged REQUIRED)
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged REQUIRED)
     // Save folder: "…/<project folder>/Goc", its full path, and the active project or "Chọn phiên".
     Q_PROPERTY(QString folderSubtitle READ folderSubtitle NOTIFY changed)
     Q_PROPERTY(QString folderTip READ folderTip NOTIFY changed)
@@ -68,7 +77,16 @@ public:
     explicit TetherImportState(QObject* parent = nullptr);
     ~TetherImportState() override;
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
     // Tests hold a count back to change the project meanwhile.
     void setPairCounter(PairCounter counter) { m_pairCounter = std::move(counter); }
 
@@ -116,16 +134,25 @@ public:
     QString advancedSummary() const;
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
+    // Another part is held: everything is read afresh.
+    void partMoved();
     void refresh();
     void watchCamera();
     const Album* panelProject() const;
+    const Album* pairsProject() const;
     std::optional<ImportFileTypes> shootsTypes() const;
     ImportFileTypes effectiveType() const;
     void write(const std::function<void(ImportSettings&)>& change);
 
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<CameraUse> m_cameraUse;
+    HeldPart<Importer> m_importer;
+    HeldPart<Projects> m_projects;
     std::vector<QMetaObject::Connection> m_cameraConnections;
     ChoiceList m_sessions;
     std::vector<Uuid> m_sessionIds;

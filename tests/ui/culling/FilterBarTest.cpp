@@ -113,14 +113,14 @@ TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {
     loadPage(ui);
     FilterBarState* bar = barState(ui);
 
-    choose({ui::PhotoFilters::flag(*library)}, "Tất cả");
+    choose({ui::PhotoFilters::flag(*library->browsing())}, "Tất cả");
     EXPECT_EQ(library->browsing()->visible().size(), 4u);
     EXPECT_TRUE(bar->filtered());
-    choose({ui::PhotoFilters::rating(*library)}, "★★★ trở lên");
+    choose({ui::PhotoFilters::rating(*library->browsing())}, "★★★ trở lên");
     EXPECT_EQ(library->browsing()->filter().minRating, 3);
     EXPECT_EQ(library->browsing()->filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★★★+"));
-    choose({ui::PhotoFilters::rating(*library)}, "Mọi đánh giá");
+    choose({ui::PhotoFilters::rating(*library->browsing())}, "Mọi đánh giá");
     EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★ Tất cả"));
 
     ui.click(ui.item(QStringLiteral("labelDot1")));

@@ -65,7 +65,10 @@ protected:
     void SetUp() override {
         CullingFixture::SetUp();
         makeProject(4);
-        bars.setLibrary(library.get());
+        bars.setUploads(library->uploads());
+        bars.setExports(library->exports());
+        bars.setBrowsing(library->browsing());
+        bars.setCatalog(library->photoCatalog());
         bars.setCloseDelay(std::chrono::milliseconds(0));
     }
 
@@ -220,7 +223,9 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
     ui.load(
         QStringLiteral("import QtQuick\nimport QtQuick.Layouts\nimport Velmora.Culling\n"
                        "ColumnLayout { width: 700; spacing: 0\n"
-                       "StaleUploadsBar { Layout.fillWidth: true; library: testLibrary } }"));
+                       "StaleUploadsBar { Layout.fillWidth: true; uploads: testLibrary.uploads\n"
+                       "exports: testLibrary.exports; browsing: testLibrary.browsing\n"
+                       "catalog: testLibrary.catalog } }"));
     ui.settle();
     QQuickItem* bar = ui.item(QStringLiteral("staleUploadsBar"));
     EXPECT_FALSE(bar->isVisible());

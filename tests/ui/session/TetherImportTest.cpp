@@ -179,8 +179,12 @@ TEST_F(TetherImportTest, ACountForAProjectThePanelLeftIsDropped) {
     std::vector<std::function<void(int)>> held;
     state.setPairCounter(
         [&](std::vector<std::filesystem::path>, std::function<void(int)> done) { held.push_back(std::move(done)); });
-    state.setLibrary(library.get());
-    ASSERT_EQ(held.size(), 1u);
+    state.setProjects(library->projects());
+    state.setCatalog(library->photoCatalog());
+    state.setBrowsing(library->browsing());
+    state.setCameraUse(library->cameraUse());
+    state.setImporter(library->importer());
+    ASSERT_EQ(held.size(), 1u) << "counted once its photos can be listed";
     browse(party);
     ASSERT_EQ(held.size(), 2u) << "counted again for the new project";
     held[0](7);

@@ -69,6 +69,8 @@ public:
     Album newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos);
     // The active project; without one (and without a catalog override) a new one named by today.
     const Album* ensureActiveSession();
+    // The project that receives the camera's shots from now on (none: no project).
+    void setActiveSession(std::optional<Uuid> id);
     // The project the session panel shows: the browsed project, else the active one.
     const Album* panelSession() const;
     // One new project per folder holding photos of no project (also offered by the home screen).
@@ -86,8 +88,6 @@ Q_SIGNALS:
     void importWanted(const QList<QUrl>& urls, const velmora::ImportRequest& request);
 
 private:
-    void setActiveSession(std::optional<Uuid> id);
-
     Parts m_parts;
 };
 
