@@ -45,6 +45,12 @@ elseif(VELMORA_SANITIZE_THREAD)
     add_link_options(-fsanitize=thread)
 endif()
 
+# GCC collects its garbage from 128 MB of heap on, every time the heap grows by its own size: a
+# unity batch of this project allocates 0.5 to 2.5 GB, and collecting took 8 to 12 % of its CPU.
+# From 512 MB on, most units never collect and the largest a few times, for about a tenth more peak
+# memory per compiler. What the compiler writes is the same.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-heapsize=524288>)
+
 # oneTBB's headers use the word `emit`, which Qt's keyword macro would break.
 add_compile_definitions(QT_NO_KEYWORDS)
 
