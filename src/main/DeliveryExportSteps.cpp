@@ -97,7 +97,7 @@ QCoro::Task<std::optional<std::pair<std::string, std::string>>> deliveredStep(Ru
         co_return std::nullopt;
     }
     const std::string id = album->delivery->id, code = scenario::lastLinkPart(album->delivery->guestLink);
-    auto shown = scenario::sleep(5s);
+    auto shown = scenario::sleep(scenario::pauseLimit(5s));
     co_await shown;
     auto feed = feedReply(scenario::delivery::albumFeed(code));
     const std::optional<DV> reply = co_await feed;

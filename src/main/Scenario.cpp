@@ -63,13 +63,21 @@ double shortenedSeconds(const char* variable, double bound) {
     return parsed && seconds > 0 && seconds < bound ? seconds : bound;
 }
 
+std::chrono::milliseconds shortenedDuration(const char* variable, std::chrono::milliseconds bound) {
+    const double seconds = shortenedSeconds(variable, double(bound.count()) / 1000);
+    return seconds * 1000 >= double(bound.count()) ? bound : std::chrono::milliseconds(std::int64_t(seconds * 1000));
+}
+
 }  // namespace
 
 double requestSeconds() { return shortenedSeconds("VELMORA_SCENARIO_REQUEST_LIMIT", kRequestSeconds); }
 
 std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound) {
-    const double seconds = shortenedSeconds("VELMORA_SCENARIO_WAIT_LIMIT", double(bound.count()) / 1000);
-    return seconds * 1000 >= double(bound.count()) ? bound : std::chrono::milliseconds(std::int64_t(seconds * 1000));
+    return shortenedDuration("VELMORA_SCENARIO_WAIT_LIMIT", bound);
+}
+
+std::chrono::milliseconds pauseLimit(std::chrono::milliseconds length) {
+    return shortenedDuration("VELMORA_SCENARIO_PAUSE_LIMIT", length);
 }
 
 fs::path makeRunFolder(const std::string& prefix) {

@@ -52,6 +52,11 @@ QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::millis
 // of seconds. Tests shorten the waits with it to see one run out without sitting through it; it
 // never lengthens a wait.
 std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound);
+// A fixed pause's length: `length`, or less when VELMORA_SCENARIO_PAUSE_LIMIT holds a smaller
+// positive number of seconds. Tests that read only a run's verdict lines shorten with it the pauses
+// that let views and feeds settle (before a picture is taken, before a feed is read); it never
+// lengthens one.
+std::chrono::milliseconds pauseLimit(std::chrono::milliseconds length);
 
 // A new folder in the system's temporary folder: `prefix` and a fresh upper-case UUID. A folder
 // that cannot be made is left to the steps that need it.

@@ -1,5 +1,7 @@
 #include "Shoot.h"
 
+#include "Scenario.h"
+
 #include "kit/Theme.h"
 #include "kit/ThemePalette.h"
 #include "library/CameraUse.h"
@@ -114,7 +116,7 @@ QCoro::Task<bool> Shooter::shoot(Shot shot, std::filesystem::path file) {
     if (!co_await exposed) co_return false;
 
     // The views lay out, load their data and run their own work while the loop turns.
-    auto settle = QCoro::sleepFor(shot.wait);
+    auto settle = QCoro::sleepFor(pauseLimit(shot.wait));
     co_await settle;
     // A view without a frame is taken at the size it came to need once its content arrived.
     for (int round = 0; !shot.frame.isValid() && round < kShotResizeRounds; ++round) {

@@ -113,6 +113,14 @@ protected:
         return environment;
     }
 
+    // For a run whose verdict lines alone are read: its pictures are not looked at, so the views
+    // need not settle before each is taken (half a minute of each run), nor the feed before it is read.
+    QProcessEnvironment linesEnvironment() const {
+        QProcessEnvironment env = environment();
+        env.insert("VELMORA_SCENARIO_PAUSE_LIMIT", "0.05");
+        return env;
+    }
+
     DeliveryRun run(const QProcessEnvironment& env, bool pro = true) {
         QProcess process;
         process.setProcessEnvironment(env);
@@ -213,7 +221,7 @@ TEST_F(DeliveryScenario, AProRunPassesEveryStepAgainstTheService) {
 
 TEST_F(DeliveryScenario, AReplacementThatKeepsItsOldVersionFailsItsLines) {
     service.call("POST", "/test/uploads/config", {{"keepStamps", true}});
-    const DeliveryRun outcome = run(environment());
+    const DeliveryRun outcome = run(linesEnvironment());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.out, HasSubstr("FAIL chỉnh ảnh đã lên live → thay bằng bản đã chỉnh (4 ảnh, phiên bản "));
     EXPECT_THAT(outcome.out, HasSubstr("FAIL xuất lại ảnh đã chỉnh → thay ảnh cũ: 2 ảnh, 0 bản mới ("));
@@ -227,7 +235,7 @@ TEST_F(DeliveryScenario, ARemovalInTheAppThatNeverReachesTheServiceFailsItsLines
     // The service's first album is the live one; its first removal is the one made on the service.
     service.call("POST", "/test/script",
                  {{"method", "POST"}, {"path", "/v1/gallery/u1/remove"}, {"status", 500}, {"body", "{}"}, {"skip", 1}});
-    const DeliveryRun outcome = run(environment());
+    const DeliveryRun outcome = run(linesEnvironment());
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.out, HasSubstr("PASS xoá 1 ảnh khỏi album: còn 3 ảnh"));
     EXPECT_THAT(outcome.out, HasSubstr("FAIL trang khách đang mở biết có ảnh bị xoá (seq "));
@@ -238,7 +246,7 @@ TEST_F(DeliveryScenario, ARemovalInTheAppThatNeverReachesTheServiceFailsItsLines
 // The copy of the picks' RAW files has its bound from its own start: with every wait cut to 5 s,
 // far less than the steps before it take, the copy still gets its time.
 TEST_F(DeliveryScenario, TheRawCopyWaitsFromItsOwnStart) {
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = linesEnvironment();
     env.insert("VELMORA_SCENARIO_WAIT_LIMIT", "5");
     const DeliveryRun outcome = run(env);
     EXPECT_THAT(outcome.out, HasSubstr("PASS Chép RAW: [\"DSC_000"));
@@ -255,7 +263,7 @@ TEST_F(DeliveryScenario, TheOldFolderGivesEachOfItsWaitsItsOwnBound) {
                   {"status", 503},
                   {"headers", {{"Retry-After", "25"}}},
                   {"body", "{}"}});
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = linesEnvironment();
     env.insert("VELMORA_SCENARIO_WAIT_LIMIT", "20");
     const DeliveryRun outcome = run(env);
     const json refused = service.requests("POST", "/v1/gallery/u3/add");
@@ -282,7 +290,7 @@ TEST_F(DeliveryScenario, AHeldDownloadAndAListWithoutStorageFailTheirLines) {
                   {"body", "{}"},
                   {"hold", "never"},
                   {"skip", 1}});
-    QProcessEnvironment env = environment();
+    QProcessEnvironment env = linesEnvironment();
     env.insert("VELMORA_SCENARIO_REQUEST_LIMIT", "5");
     const DeliveryRun outcome = run(env);
     EXPECT_EQ(outcome.exitCode, 1);
