@@ -23,6 +23,7 @@
 #include "render/Exporter.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -158,7 +159,9 @@ EditSettings settings(bool beauty) {
 
 // Where a render's time goes: the times between the renderer's stage labels, each stage ending at
 // its label (the beauty pass's stages, then the rest of the graph), and the final render of the
-// frame after them, summed over the steps. A stage a step skips adds its time to the next.
+// frame after them, summed over the steps. A stage a step skips adds its time to the next. Each
+// stage's wall time and the process's CPU time over it (every thread's): on a loaded machine the
+// wall time swings with the other processes' share of the cores, the CPU time far less.
 class StageClock {
 public:
     static constexpr const char* kStages[] = {"beauty spot area", "beauty spots",    "beauty retouch",
@@ -174,15 +177,29 @@ public:
     StageClock(const StageClock&) = delete;
     StageClock& operator=(const StageClock&) = delete;
 
-    void start() { m_last = std::chrono::steady_clock::now(); }
+    void start() {
+        m_last = std::chrono::steady_clock::now();
+        m_lastCpu = cpuMs();
+    }
     void lap(const std::string& stage) {
         const auto now = std::chrono::steady_clock::now();
+        const double cpu = cpuMs();
         m_totals[stage] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        m_cpuTotals[stage] += cpu - m_lastCpu;
         m_last = now;
+        m_lastCpu = cpu;
     }
     void step() { ++m_steps; }
 
-    // One line: each stage's milliseconds a step.
+    // The process's CPU time so far, user and system, in milliseconds.
+    static double cpuMs() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
+    // One line: each stage's milliseconds a step, wall and (in brackets) CPU.
     std::string line() const {
         static const char* const names[] = {"pipeline and spot area",
                                             "spot passes, flakes and redness",
@@ -195,18 +212,22 @@ public:
                                             "final render"};
         std::string text;
         for (std::size_t i = 0; i < std::size(kStages); ++i) {
-            const auto found = m_totals.find(kStages[i]);
-            const double ms = found == m_totals.end() || m_steps == 0 ? 0 : found->second / m_steps;
+            const auto perStep = [&](const std::map<std::string, double>& totals) {
+                const auto found = totals.find(kStages[i]);
+                return found == totals.end() || m_steps == 0 ? 0 : found->second / m_steps;
+            };
             char part[128];
-            std::snprintf(part, sizeof part, "%s%s %.1f", i ? ", " : "", names[i], ms);
+            std::snprintf(part, sizeof part, "%s%s %.1f (%.1f)", i ? ", " : "", names[i], perStep(m_totals),
+                          perStep(m_cpuTotals));
             text += part;
         }
-        return text + " ms";
+        return text + " ms (CPU ms)";
     }
 
 private:
     std::chrono::steady_clock::time_point m_last;
-    std::map<std::string, double> m_totals;
+    double m_lastCpu = 0;
+    std::map<std::string, double> m_totals, m_cpuTotals;
     int m_steps = 0;
 };
 
@@ -284,24 +305,35 @@ std::vector<double>& pairRatios() {
     return ratios;
 }
 
+// The same pairs' ratios of the process's CPU time.
+std::vector<double>& pairCpuRatios() {
+    static std::vector<double> ratios;
+    return ratios;
+}
+
 void exportPortraitFilePairs(benchmark::State& state) {
     Exporter::Request request;
     request.source = portraitFile();
     request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
     request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
+    // The export's wall and CPU seconds.
     const auto exportTime = [&](bool beauty) {
         request.edits = settings(beauty);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = StageClock::cpuMs();
         if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return std::pair(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                         StageClock::cpuMs() - cpuStart);
     };
     static bool warmed = false;
     if (!std::exchange(warmed, true))
         for (int warm = 0; warm < 2; ++warm) (void)exportTime(warm == 0);
     for (auto _ : state) {
         const bool beautyFirst = pairRatios().size() % 2 == 1;
-        const double first = exportTime(beautyFirst), second = exportTime(!beautyFirst);
-        pairRatios().push_back(beautyFirst ? first / second : second / first);
+        const auto first = exportTime(beautyFirst), second = exportTime(!beautyFirst);
+        const auto& [on, off] = beautyFirst ? std::pair(first, second) : std::pair(second, first);
+        pairRatios().push_back(on.first / off.first);
+        pairCpuRatios().push_back(on.second / off.second);
     }
 }
 BENCHMARK(exportPortraitFilePairs)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(9);
@@ -547,6 +579,9 @@ void printRatios(const TimingReporter& reporter) {
             "other: %.2fx the time, the median of %zu pairs (%.2f to %.2f; goal at most 2.0x)\n",
             median(ratios), ratios.size(), *std::min_element(ratios.begin(), ratios.end()),
             *std::max_element(ratios.begin(), ratios.end()));
+    if (const auto& ratios = pairCpuRatios(); !ratios.empty())
+        std::printf("  the same pairs' CPU time: %.2fx, the median (%.2f to %.2f)\n", median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
     if (firstOff > 0 && firstOn > 0)
         std::printf(

@@ -290,6 +290,10 @@ Library::Library(Options options, QObject* parent)
         .uploads = *m_uploads,
         .upkeep = *m_upkeep,
     });
+    // Last, so that a view following the current photo reads it after every part has taken the change.
+    connect(&m_catalog, &PhotoCatalog::itemsChanged, m_selectionState.get(), &SelectionState::currentPhotoChanged);
+    connect(m_selectionState.get(), &SelectionState::currentIDChanged, m_selectionState.get(),
+            &SelectionState::currentPhotoChanged);
     startUp(StartUpParts{
         .presets = *m_presetUse,
         .loading = *m_loading,

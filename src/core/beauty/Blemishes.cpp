@@ -10,7 +10,8 @@
 #include "render/stages/StageHost.h"
 #include "render/stages/StageTools.h"
 
-#include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 #include <algorithm>
 #include <cmath>
 
@@ -197,6 +198,45 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // (rounded to half floats, held in full float), a smaller one in full float.
     const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
 
+    // The working masks M scales up, held where they can be lit: they say which tiles to blend.
+    const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
+        const bool inPlace = mask.node() && mask.node()->view(heldR);
+        HeldLit held{inPlace ? mask : Image::fromPixels(render(mask, heldR)), {}, std::nullopt};
+        held.mask = {*held.pixels.node()->view(heldR), scale};
+        held.lit = litWhenScaledUp(held.mask.pixels, scale, extent);
+        return held;
+    };
+    // Finer raised spots at twice the working resolution, with the same pixel radius. They read
+    // the input and the skin alone: unkeyed, on a pool of cores, they are found beside everything
+    // else the pass works out before its masks (the working copies, the envelope, the spots), whose
+    // small renders leave most cores idle; on one core, where they are needed.
+    const double s2 = std::min(2 * s, 1.0);
+    const bool finerSpots = s2 > 1.2 * s && pass.scale <= 1 && !pass.moles;
+    Image b;
+    std::optional<HeldLit> fineLit;
+    const auto fineMask = [&] {
+        const Image img2 = scaledBy(image, s2).clampedToExtent();
+        const Rect R2 = workingRect(s2, fineReach);
+        const Image lo2 = blur(img2, sigma);
+        // Black off the skin, as the working size's raised spots: only the skin's part is computed.
+        const Rect skinR2 = workingRect(s2, 2).intersected(R2);
+        b = Image(std::make_shared<InsetNode>(
+                      black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
+                .clampedToExtent();
+        b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
+        b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
+        if (!key) {
+            const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
+            b = renderedOnce(b, bR);
+            fineLit = litAtFullSize(b, bR, s2);
+        }
+    };
+    // In the arena the pass runs in, as all of its bands: the background work's own, say. Declared
+    // after all it reads, so that it is waited for before they go, however the pass ends.
+    tbb::task_group fineApart;
+    const bool fineBeside = finerSpots && !key && tbb::this_task_arena::max_concurrency() > 1;
+    if (fineBeside) fineApart.run(fineMask);
+
     // 1–2. Working copies and the healthy-skin envelope. On a large photo the working copy is
     // read by several renders: scaled down once, in full float, over all that they read of it
     // (the envelope's two passes above and below the mask, the spots' taps around the blurred
@@ -292,19 +332,11 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     // 12–13. The full-resolution mask M, and where it is lit: everywhere else the blend gives the
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
-    // The working masks M scales up, held where they can be lit: they say which tiles to blend.
-    const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
-        const bool inPlace = mask.node() && mask.node()->view(heldR);
-        HeldLit held{inPlace ? mask : Image::fromPixels(render(mask, heldR)), {}, std::nullopt};
-        held.mask = {*held.pixels.node()->view(heldR), scale};
-        held.lit = litWhenScaledUp(held.mask.pixels, scale, extent);
-        return held;
-    };
     const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
         return !a ? b : !b ? a : std::optional(a->united(*b));
     };
     Image m;
-    std::optional<HeldLit> workingLit, fineLit;
+    std::optional<HeldLit> workingLit;
     // The working size's mask: D feeds the fill, the mask and every later render of this pass's
     // result (a cached one is flat).
     const auto workingMask = [&] {
@@ -313,31 +345,13 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         if (large) m = flat(m, maskR);
         if (!key && !cachedMask) workingLit = litAtFullSize(m, maskR, s);
     };
-    // Finer raised spots at twice the working resolution, with the same pixel radius.
-    const double s2 = std::min(2 * s, 1.0);
-    const bool finer = !cachedMask && s2 > 1.2 * s && pass.scale <= 1 && !pass.moles;
-    Image b;
-    const auto fineMask = [&] {
-        const Image img2 = scaledBy(image, s2).clampedToExtent();
-        const Rect R2 = workingRect(s2, fineReach);
-        const Image lo2 = blur(img2, sigma);
-        // Black off the skin, as the working size's raised spots: only the skin's part is computed.
-        const Rect skinR2 = workingRect(s2, 2).intersected(R2);
-        b = Image(std::make_shared<InsetNode>(
-                      black(R2), bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2), skinR2))
-                .clampedToExtent();
-        b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
-        b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
-        if (!key) {
-            const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
-            b = renderedOnce(b, bR);
-            fineLit = litAtFullSize(b, bR, s2);
-        }
-    };
-    // Unkeyed, both masks are rendered now, and neither reads the other: side by side, the cores
-    // a small working rectangle's renders leave idle take the finer one.
-    if (finer && !key) tbb::parallel_invoke(workingMask, fineMask);
-    else {
+    const bool finer = !cachedMask && finerSpots;
+    // Unkeyed, both masks are rendered now, and neither reads the other: the finer one has been
+    // under way since the pass began.
+    if (fineBeside) {
+        workingMask();
+        fineApart.wait();
+    } else {
         workingMask();
         if (finer) fineMask();
     }

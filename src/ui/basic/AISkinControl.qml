@@ -13,7 +13,7 @@ Item {
     implicitHeight: ai.showsStrength ? strength.implicitHeight : button.implicitHeight
 
     AIControlsState { id: ai; objectName: "aiSkinState"; library: control.library }
-    SettingsBinding { id: smooth; library: control.library; path: "beauty.extra.aiSmooth" }
+    SettingsBinding { id: smooth; selectionState: control.library.selectionState; editing: control.library.editing; rendering: control.library.rendering; path: "beauty.extra.aiSmooth" }
 
     Button {
         id: button

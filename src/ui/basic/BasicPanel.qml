@@ -29,7 +29,9 @@ Column {
         inspector: panel.inspector
     }
     component Slider: BoundSlider {
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
     }
 
     Rectangle {
@@ -56,7 +58,9 @@ Column {
                 onToggled: autoTone.value = checked
                 SettingsBinding {
                     id: autoTone
-                    library: panel.library
+                    selectionState: panel.library.selectionState
+                    editing: panel.library.editing
+                    rendering: panel.library.rendering
                     path: "basic.autoTone"
                 }
             }
@@ -114,7 +118,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
 
@@ -220,7 +226,9 @@ Column {
             }
             SettingsBinding {
                 id: hslBands
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 path: panel.hslMode === 0 ? "basic.hslHue" : panel.hslMode === 1 ? "basic.hslSaturation" : "basic.hslLuminance"
             }
             Repeater {
@@ -268,7 +276,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
     ColorGradingSection {
@@ -276,7 +286,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
 
@@ -288,8 +300,8 @@ Column {
         Column {
             width: parent ? parent.width : 0
             spacing: 8
-            SettingsBinding { id: sharpness; library: panel.library; path: "basic.sharpness" }
-            SettingsBinding { id: noise; library: panel.library; path: "basic.noiseReduction" }
+            SettingsBinding { id: sharpness; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.sharpness" }
+            SettingsBinding { id: noise; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.noiseReduction" }
             Slider { path: "basic.sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét") }
             Slider {
                 objectName: "sharpenRadius"
@@ -323,7 +335,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         colour: panel.colour
     }
     CalibrationSection {
@@ -331,6 +345,8 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
     }
 }

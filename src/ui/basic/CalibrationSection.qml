@@ -7,7 +7,9 @@ import Velmora.Inspector
 // Camera colour calibration: a shadow tint, then hue and saturation of the three primaries.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu chuẩn màu")
     systemImage: "dial.medium"
@@ -16,7 +18,9 @@ PanelSection {
 
     BoundSlider {
         objectName: "shadowTint"
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.shadowTint"
         title: QT_TRANSLATE_NOOP("Velmora", "Sắc thái vùng tối")
         track: [Qt.rgba(0.3, 0.85, 0.3, 1), Qt.rgba(1, 1, 1, 0.6), Qt.rgba(0.95, 0.3, 0.85, 1)]
@@ -45,14 +49,18 @@ PanelSection {
             }
             BoundSlider {
                 objectName: primary.modelData.field + "Hue"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 path: "basic.extra." + primary.modelData.field + "Hue"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc độ")
                 track: primary.modelData.track
             }
             BoundSlider {
                 objectName: primary.modelData.field + "Sat"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 path: "basic.extra." + primary.modelData.field + "Sat"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bão hòa")
             }

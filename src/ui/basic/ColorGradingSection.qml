@@ -9,7 +9,9 @@ import Velmora.Inspector
 // highlights and the whole image, with the blend and balance of the three ranges.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property ColorPanelState colour
     readonly property var ranges: [
         { title: QT_TRANSLATE_NOOP("Velmora", "Vùng tối"), key: "shadows" },
@@ -37,16 +39,16 @@ PanelSection {
         onEdited: (h, s) => { hueBinding.value = h; satBinding.value = s }
         onDragStarted: hueBinding.beginDrag()
         onDragEnded: hueBinding.endDrag()
-        SettingsBinding { id: hueBinding; library: section.library; path: "basic.extra." + rangeWheel.key + "Hue" }
-        SettingsBinding { id: satBinding; library: section.library; path: "basic.extra." + rangeWheel.key + "Sat" }
+        SettingsBinding { id: hueBinding; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra." + rangeWheel.key + "Hue" }
+        SettingsBinding { id: satBinding; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra." + rangeWheel.key + "Sat" }
     }
     component WheelGroup: Column {
         id: group
         required property var range
         property real size: 92
         spacing: 4
-        SettingsBinding { id: groupHue; library: section.library; path: "basic.extra." + group.range.key + "Hue" }
-        SettingsBinding { id: groupSat; library: section.library; path: "basic.extra." + group.range.key + "Sat" }
+        SettingsBinding { id: groupHue; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra." + group.range.key + "Hue" }
+        SettingsBinding { id: groupSat; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra." + group.range.key + "Sat" }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTranslate("Velmora", group.range.title)
@@ -73,7 +75,9 @@ PanelSection {
         BoundSlider {
             objectName: "lum_" + group.range.key
             width: group.width
-            library: section.library
+            selectionState: section.selectionState
+            editing: section.editing
+            rendering: section.rendering
             path: "basic.extra." + group.range.key + "Lum"
             title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng")
         }
@@ -152,7 +156,9 @@ PanelSection {
             }
             BoundSlider {
                 objectName: "singleHue"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 path: "basic.extra." + single.range.key + "Hue"
                 title: QT_TRANSLATE_NOOP("Velmora", "Sắc độ")
                 track: section.hueTrack
@@ -160,13 +166,17 @@ PanelSection {
             }
             BoundSlider {
                 objectName: "singleSat"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 path: "basic.extra." + single.range.key + "Sat"
                 title: QT_TRANSLATE_NOOP("Velmora", "Bão hòa")
             }
             BoundSlider {
                 objectName: "singleLum"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 path: "basic.extra." + single.range.key + "Lum"
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng")
             }
@@ -180,13 +190,17 @@ PanelSection {
     }
     BoundSlider {
         objectName: "gradeBlend"
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.gradeBlend"
         title: QT_TRANSLATE_NOOP("Velmora", "Hoà trộn")
     }
     BoundSlider {
         objectName: "gradeBalance"
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.gradeBalance"
         title: QT_TRANSLATE_NOOP("Velmora", "Cân bằng")
     }

@@ -112,7 +112,9 @@ Column {
             }
             BoundSlider {
                 objectName: "angleSlider"
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 path: "crop.angle"
                 title: QT_TRANSLATE_NOOP("Velmora", "Góc xoay")
                 format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(1) + "°" }
@@ -172,17 +174,19 @@ Column {
                 visible: text !== ""
                 text: cropState.levelNote
             }
-            BoundSlider { library: panel.library; path: "crop.vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc") }
-            BoundSlider { library: panel.library; path: "crop.horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang") }
-            BoundSlider { library: panel.library; path: "crop.stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)") }
+            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc") }
+            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang") }
+            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)") }
             BoundSlider {
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 path: "crop.scale"
                 title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
                 format: function(v) { return v.toFixed(0) + "%" }
             }
-            BoundSlider { library: panel.library; path: "crop.offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X") }
-            BoundSlider { library: panel.library; path: "crop.offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y") }
+            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X") }
+            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y") }
             CheckBox {
                 id: constrainBox
                 objectName: "constrainCheck"
@@ -193,7 +197,9 @@ Column {
                 onToggled: constrain.value = checked
                 SettingsBinding {
                     id: constrain
-                    library: panel.library
+                    selectionState: panel.library.selectionState
+                    editing: panel.library.editing
+                    rendering: panel.library.rendering
                     path: "crop.constrain"
                 }
             }

@@ -12,7 +12,7 @@ Item {
     id: editor
     property var points: []   // {x, y} maps
     property color color: "white"
-    property Library library: null
+    property Rendering rendering: null
     property int histogramChannel: -1
     property bool overPhoto: false
     property real touchMargin: 0
@@ -49,7 +49,7 @@ Item {
             objectName: "curveHistogram"
             anchors.fill: parent
             opacity: editor.overPhoto ? 0.35 : 0.6
-            rendering: editor.library ? editor.library.rendering : null
+            rendering: editor.rendering
             channel: editor.histogramChannel
         }
         Shape {

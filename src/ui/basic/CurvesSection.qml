@@ -10,7 +10,9 @@ import Velmora.Inspector
 // curve editor with the preview's histogram behind it.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property ColorPanelState colour
     property int channel: 0
     readonly property var channels: [
@@ -26,7 +28,7 @@ PanelSection {
     systemImage: "point.topleft.down.curvedto.point.bottomright.up"
     resetName: "curves"
 
-    SettingsBinding { id: shownCurve; library: section.library; path: section.shown.path }
+    SettingsBinding { id: shownCurve; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: section.shown.path }
 
     RowLayout {
         width: parent ? parent.width : 0
@@ -86,7 +88,7 @@ PanelSection {
         height: width
         points: shownCurve.value
         color: section.shown.curveColor
-        library: section.library
+        rendering: section.rendering
         histogramChannel: section.shown.series
         onEdited: (list) => shownCurve.value = list
     }

@@ -6,7 +6,9 @@ import Velmora.Inspector
 // Lens corrections: distortion, colour fringes and lens vignetting with its midpoint.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property ColorPanelState colour
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu chỉnh ống kính")
@@ -14,20 +16,26 @@ PanelSection {
     expanded: false
     resetName: "lens"
 
-    SettingsBinding { id: lensVignette; library: section.library; path: "basic.extra.lensVignette" }
+    SettingsBinding { id: lensVignette; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra.lensVignette" }
 
     BoundSlider {
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.distortion"
         title: QT_TRANSLATE_NOOP("Velmora", "Méo hình (gối ↔ thùng)")
     }
     BoundSlider {
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.defringe"
         title: QT_TRANSLATE_NOOP("Velmora", "Xoá viền màu tím / xanh")
     }
     BoundSlider {
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.lensVignette"
         title: QT_TRANSLATE_NOOP("Velmora", "Bù tối góc ống kính")
     }
@@ -35,7 +43,9 @@ PanelSection {
         objectName: "lensMidpoint"
         // Without a photo the binding reads a new document, whose vignette is 0.
         visible: Math.abs(lensVignette.value ?? 0) > 0.5
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.lensVignetteMidpoint"
         title: QT_TRANSLATE_NOOP("Velmora", "Điểm giữa")
     }

@@ -9,7 +9,9 @@ import Velmora.Inspector
 // black-and-white profiles. Hidden sliders keep their stored values.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property ColorPanelState colour
     readonly property int shown: colour.shownProfile(profile.value)
     readonly property bool monochrome: colour.isMonochromeProfile(shown)
@@ -18,8 +20,8 @@ PanelSection {
     systemImage: "camera.filters"
     resetName: "profile"
 
-    SettingsBinding { id: profile; library: section.library; path: "basic.extra.profile" }
-    SettingsBinding { id: grayMix; library: section.library; path: "basic.extra.grayMix" }
+    SettingsBinding { id: profile; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra.profile" }
+    SettingsBinding { id: grayMix; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra.grayMix" }
 
     RowLayout {
         width: parent ? parent.width : 0
@@ -49,7 +51,9 @@ PanelSection {
     BoundSlider {
         objectName: "profileAmount"
         visible: section.shown !== 0
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
         path: "basic.extra.profileAmount"
         title: section.monochrome ? QT_TRANSLATE_NOOP("Velmora", "Độ tương phản") : QT_TRANSLATE_NOOP("Velmora", "Mức áp dụng")
     }

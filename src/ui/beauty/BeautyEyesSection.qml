@@ -8,7 +8,9 @@ import Velmora.Inspector
 // The eyes: brightness and whites, red eye and glare, catchlights and coloured lenses.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property BeautyPanelState beauty
 
     objectName: "beautyEyes"
@@ -16,17 +18,19 @@ PanelSection {
     systemImage: "eye"
     resetName: "eyes"
 
-    component Strength: BeautyStrength { library: section.library }
+    component Strength: BeautyStrength { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
-    SettingsBinding { id: redEye; library: section.library; path: "beauty.extra.redEye" }
+    SettingsBinding { id: redEye; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "beauty.extra.redEye" }
 
     Column {
         width: parent ? parent.width : 0
         spacing: 8
         LRSlider {
             objectName: "eyesEyeBrighten"
-            library: section.library
+            selectionState: section.selectionState
+            editing: section.editing
+            rendering: section.rendering
             title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng mắt")
             leftPath: "beauty.eyeBrighten"
             rightPath: "beauty.extra.eyeBrightenR"

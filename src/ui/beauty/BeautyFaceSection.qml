@@ -7,7 +7,9 @@ import Velmora.Inspector
 // Face shape by tab: the face's outline, the eyes, the nose and the mouth.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property BeautyPanelState beauty
     readonly property int tab: beauty.faceTab >= BeautyPanelState.FaceOutline && beauty.faceTab <= BeautyPanelState.Nose ? beauty.faceTab : BeautyPanelState.Mouth
 
@@ -17,8 +19,8 @@ PanelSection {
     resetName: "faceShape"
     expanded: false
 
-    component Strength: BeautyStrength { library: section.library }
-    component Bipolar: BeautyBipolar { library: section.library }
+    component Strength: BeautyStrength { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
+    component Bipolar: BeautyBipolar { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
 
     Column {
         width: parent ? parent.width : 0
@@ -51,7 +53,9 @@ PanelSection {
             spacing: 8
             LRSlider {
                 objectName: "shapeEyeEnlarge"
-                library: section.library
+                selectionState: section.selectionState
+                editing: section.editing
+                rendering: section.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Mắt to")
                 leftPath: "beauty.eyeEnlarge"
                 rightPath: "beauty.extra.eyeEnlargeR"

@@ -7,7 +7,9 @@ import Velmora.Inspector
 // Hair: finish, colour and covering thin or grey hair.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property BeautyPanelState beauty
 
     objectName: "beautyHair"
@@ -16,7 +18,7 @@ PanelSection {
     resetName: "hair"
     expanded: false
 
-    component Strength: BeautyStrength { library: section.library }
+    component Strength: BeautyStrength { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
     Column {

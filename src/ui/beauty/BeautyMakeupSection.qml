@@ -8,7 +8,9 @@ import Velmora.Inspector
 // eyeliner and lashes one by one on the current photo.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property BeautyPanelState beauty
 
     objectName: "beautyMakeup"
@@ -16,7 +18,7 @@ PanelSection {
     systemImage: "paintbrush.pointed"
     resetName: "makeupAll"
 
-    component Strength: BeautyStrength { library: section.library }
+    component Strength: BeautyStrength { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
     Column {

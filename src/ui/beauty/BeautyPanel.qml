@@ -17,8 +17,8 @@ Column {
 
     BeautyPanelState { id: beauty; objectName: "beautyState"; library: panel.library }
 
-    component Strength: BeautyStrength { library: panel.library }
-    component Bipolar: BeautyBipolar { library: panel.library }
+    component Strength: BeautyStrength { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering }
+    component Bipolar: BeautyBipolar { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
     BeautyGroupsCard {
@@ -56,7 +56,9 @@ Column {
             Strength { objectName: "quickCheekbone"; path: "beauty.extra.cheekbone"; title: QT_TRANSLATE_NOOP("Velmora", "Gọn xương gò má") }
             LRSlider {
                 objectName: "quickEyeEnlarge"
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Mắt to")
                 leftPath: "beauty.eyeEnlarge"
                 rightPath: "beauty.extra.eyeEnlargeR"
@@ -64,7 +66,9 @@ Column {
             Strength { objectName: "quickNoseSlim"; path: "beauty.noseSlim"; title: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ mũi") }
             LRSlider {
                 objectName: "quickEyeBrighten"
-                library: panel.library
+                selectionState: panel.library.selectionState
+                editing: panel.library.editing
+                rendering: panel.library.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Độ sáng mắt")
                 leftPath: "beauty.eyeBrighten"
                 rightPath: "beauty.extra.eyeBrightenR"
@@ -85,8 +89,8 @@ Column {
         font.weight: Font.DemiBold
     }
 
-    BeautySkinSections { width: panel.width; library: panel.library; inspector: panel.inspector; beauty: beauty }
-    BeautyFaceSection { width: panel.width; library: panel.library; inspector: panel.inspector; beauty: beauty }
+    BeautySkinSections { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyFaceSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
 
     PanelSection {
         objectName: "beautyTeeth"
@@ -104,7 +108,7 @@ Column {
         }
     }
 
-    BeautyMakeupSection { width: panel.width; library: panel.library; inspector: panel.inspector; beauty: beauty }
-    BeautyEyesSection { width: panel.width; library: panel.library; inspector: panel.inspector; beauty: beauty }
-    BeautyHairSection { width: panel.width; library: panel.library; inspector: panel.inspector; beauty: beauty }
+    BeautyMakeupSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyEyesSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
+    BeautyHairSection { width: panel.width; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; inspector: panel.inspector; beauty: beauty }
 }

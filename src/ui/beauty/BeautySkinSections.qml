@@ -7,14 +7,16 @@ import Velmora.Inspector
 // The blemish and wrinkle section, then the skin section (finish, texture, smoothing, colour).
 Column {
     id: sections
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property InspectorState inspector
     required property BeautyPanelState beauty
 
     spacing: 10
 
-    component Strength: BeautyStrength { library: sections.library }
-    component Bipolar: BeautyBipolar { library: sections.library }
+    component Strength: BeautyStrength { selectionState: sections.selectionState; editing: sections.editing; rendering: sections.rendering }
+    component Bipolar: BeautyBipolar { selectionState: sections.selectionState; editing: sections.editing; rendering: sections.rendering }
     component Divider: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.stroke }
 
     PanelSection {
@@ -48,7 +50,9 @@ Column {
             Strength { objectName: "crowsFeet"; path: "beauty.crowsFeet"; title: QT_TRANSLATE_NOOP("Velmora", "Xoá nếp nhăn vùng mắt") }
             LRSlider {
                 objectName: "smileLines"
-                library: sections.library
+                selectionState: sections.selectionState
+                editing: sections.editing
+                rendering: sections.rendering
                 title: QT_TRANSLATE_NOOP("Velmora", "Xoá rãnh cười")
                 leftPath: "beauty.smileLines"
                 rightPath: "beauty.extra.smileLinesR"

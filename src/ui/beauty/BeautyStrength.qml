@@ -7,7 +7,9 @@ import Velmora.Inspector
 // settings, named by its path ("beauty.skinSmooth").
 StrengthSlider {
     id: slider
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     property string path
 
     width: parent ? parent.width : 0
@@ -16,5 +18,5 @@ StrengthSlider {
     onDragStarted: binding.beginDrag()
     onDragEnded: binding.endDrag()
 
-    SettingsBinding { id: binding; library: slider.library; path: slider.path }
+    SettingsBinding { id: binding; selectionState: slider.selectionState; editing: slider.editing; rendering: slider.rendering; path: slider.path }
 }

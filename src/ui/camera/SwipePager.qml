@@ -30,7 +30,7 @@ Item {
     }
 
     // The offset as drawn: the drag's, or the spring's on its way back to 0.
-    property real drawnOffset: 0
+    property real drawnOffset
     Binding on drawnOffset {
         when: drag.active
         value: rules.offset

@@ -6,7 +6,9 @@ import Velmora.Inspector
 // the scale the edit ranges give that number.
 ProSlider {
     id: slider
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     property string path
 
     width: parent ? parent.width : 0
@@ -21,7 +23,9 @@ ProSlider {
 
     SettingsBinding {
         id: binding
-        library: slider.library
+        selectionState: slider.selectionState
+        editing: slider.editing
+        rendering: slider.rendering
         path: slider.path
     }
 }

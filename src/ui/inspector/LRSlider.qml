@@ -8,7 +8,9 @@ import Velmora.Inspector
 // at the left value, linking drops the right value.
 Column {
     id: root
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     property string title
     property string leftPath
     property string rightPath
@@ -19,8 +21,8 @@ Column {
     width: parent ? parent.width : 0
     spacing: 2
 
-    SettingsBinding { id: left; library: root.library; path: root.leftPath }
-    SettingsBinding { id: right; library: root.library; path: root.rightPath }
+    SettingsBinding { id: left; selectionState: root.selectionState; editing: root.editing; rendering: root.rendering; path: root.leftPath }
+    SettingsBinding { id: right; selectionState: root.selectionState; editing: root.editing; rendering: root.rendering; path: root.rightPath }
 
     Text {
         text: qsTranslate("Velmora", root.title)

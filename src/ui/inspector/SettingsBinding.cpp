@@ -3,7 +3,6 @@
 #include "inspector/SettingsFieldWatch.h"
 
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "util/Json.h"
@@ -155,18 +154,37 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
     return result;
 }
 
-void SettingsBinding::setLibrary(Library* library) {
-    if (library == m_library.get()) return;
-    if (m_library) disconnect(&SettingsFieldWatch::of(*m_library), nullptr, this, nullptr);
-    m_library = library;
-    if (m_library) {
-        const SettingsFieldWatch& watch = SettingsFieldWatch::of(*m_library);
-        connect(&watch, &SettingsFieldWatch::edited, this, &SettingsBinding::wakeIfChanged);
-        connect(&watch, &SettingsFieldWatch::replaced, this, &SettingsBinding::valueChanged);
+void SettingsBinding::setSelectionState(SelectionState* selection) {
+    if (selection == m_selection) return;
+    m_selection = selection;
+    watch();
+}
+
+void SettingsBinding::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    watch();
+}
+
+void SettingsBinding::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    m_rendering = rendering;
+    Q_EMIT partsChanged();
+}
+
+void SettingsBinding::watch() {
+    disconnect(m_edited);
+    disconnect(m_replaced);
+    if (m_selection && m_editing) {
+        const SettingsFieldWatch& fields = SettingsFieldWatch::of(*m_selection, *m_editing);
+        m_edited = connect(&fields, &SettingsFieldWatch::edited, this, &SettingsBinding::wakeIfChanged);
+        m_replaced = connect(&fields, &SettingsFieldWatch::replaced, this, &SettingsBinding::valueChanged);
     }
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
     Q_EMIT valueChanged();
 }
+
+PhotoRef SettingsBinding::current() const { return m_selection ? m_selection->current() : nullptr; }
 
 void SettingsBinding::setPath(const QString& path) {
     if (path == m_path) return;
@@ -181,7 +199,7 @@ void SettingsBinding::setPath(const QString& path) {
 }
 
 QVariant SettingsBinding::value() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const EditSettings& settings = photo ? photo->settings() : documentWithoutPhoto();
     if (m_number) return m_number->of(settings);
     if (m_field) return toVariant(m_field->read(settings));
@@ -189,8 +207,8 @@ QVariant SettingsBinding::value() const {
 }
 
 void SettingsBinding::write(const QVariant& value) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing) return;
     EditSettings settings = photo->settings();
     bool taken = false;
     if (m_number) {
@@ -204,15 +222,15 @@ void SettingsBinding::write(const QVariant& value) {
         Log::warning("ui", "edit binding: no such field or value at " + m_path.toStdString());
         return;
     }
-    m_library->setSettings(settings, photo, true);
+    m_editing->setSettings(settings, photo, true);
 }
 
 void SettingsBinding::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_rendering) m_rendering->sliderBegan();
 }
 
 void SettingsBinding::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_rendering) m_rendering->sliderEnded();
 }
 
 void SettingsBinding::wakeIfChanged(const EditSettings& before, const EditSettings& after) {

@@ -4,30 +4,33 @@
 #include "edit/SettingsField.h"
 #include "edit/SettingsRanges.h"
 #include "edit/SettingsValue.h"
-#include "kit/LibraryView.h"
+#include "library/Editing.h"
+#include "library/Rendering.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // A two-way binding from an edit control to one field of the current photo's edit document,
-// named by its stored keys ("basic.exposure", "basic.autoTone", "crop"). Reads follow the current
-// photo as it changes; with no current photo they give the field of a new document and writes are
-// dropped. Every write is one `Library::setSettings` with undo, so grouping, render and save
-// follow from there. A number is read and written in place, with no pass over the document, and
-// its slider's scale comes with it (`from`, `to`, `step`, `defaultValue`).
-class SettingsBinding : public velmora::ui::LibraryView {
+// named by its stored keys ("basic.exposure", "basic.autoTone", "crop"). Reads follow the
+// selection's current photo as it changes; with no current photo, or without the parts, they give
+// the field of a new document and writes are dropped. Every write is one `Editing::setSettings`
+// with undo, so grouping, render and save follow from there; a drag tells the rendering. A number
+// is read and written in place, with no pass over the document, and its slider's scale comes with
+// it (`from`, `to`, `step`, `defaultValue`).
+class SettingsBinding : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value WRITE write NOTIFY valueChanged)
     Q_PROPERTY(double from READ from NOTIFY pathChanged)
@@ -36,7 +39,7 @@ class SettingsBinding : public velmora::ui::LibraryView {
     Q_PROPERTY(double defaultValue READ defaultValue NOTIFY pathChanged)
 
 public:
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
     // The field at `path` of the document; none when the path names nothing there.
     static std::optional<QVariant> read(const EditSettings& settings, const QString& path);
@@ -45,7 +48,12 @@ public:
     static std::optional<EditSettings> written(const EditSettings& settings, const QString& path,
                                                const QVariant& value);
 
-    void setLibrary(Library* library) override;
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     QString path() const { return m_path; }
     void setPath(const QString& path);
     QVariant value() const;
@@ -60,12 +68,20 @@ public:
     double defaultValue() const { return m_defaultValue; }
 
 Q_SIGNALS:
+    void partsChanged();
     void pathChanged();
     void valueChanged();
 
 private:
+    // Hears the shared watch of the selection and editing shown, once both are given.
+    void watch();
+    PhotoRef current() const;
     void wakeIfChanged(const EditSettings& before, const EditSettings& after);
 
+    QPointer<SelectionState> m_selection;
+    QPointer<Editing> m_editing;
+    QPointer<Rendering> m_rendering;
+    QMetaObject::Connection m_edited, m_replaced;
     QString m_path;
     std::optional<SettingsField> m_number;  // the fast way, when the path names a number
     std::optional<SettingsValue> m_field;

@@ -3,15 +3,15 @@
 #include "edit/EditSettings.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace velmora {
-class Library;
-}
+class Editing;
+class SelectionState;
+}  // namespace velmora
 
 namespace velmora::ui {
 
-// The current photo's edit document as the edit bindings last saw it, one per library and shared
+// The current photo's edit document as the edit bindings last saw it, one per selection and shared
 // by its bindings: after an edit of the current photo each binding compares its own field of the
 // document before and after (`edited`), so a slider tick wakes only the bindings on that field;
 // a new current photo, or a new catalog, wakes them all (`replaced`).
@@ -19,8 +19,9 @@ class SettingsFieldWatch : public QObject {
     Q_OBJECT
 
 public:
-    // The library's watch, made as its child on first use.
-    static SettingsFieldWatch& of(Library& library);
+    // The watch of the selection's current photo and its edits, made as the selection's child on
+    // first use; a library has one selection and one editing.
+    static SettingsFieldWatch& of(SelectionState& selection, Editing& editing);
 
     // The current photo's document; the default one when there is none.
     const EditSettings& current() const { return m_current; }
@@ -30,10 +31,10 @@ Q_SIGNALS:
     void replaced();
 
 private:
-    explicit SettingsFieldWatch(Library& library);
+    SettingsFieldWatch(SelectionState& selection, Editing& editing);
     void followCurrent();
 
-    Library& m_library;
+    SelectionState& m_selection;
     EditSettings m_current;
 };
 

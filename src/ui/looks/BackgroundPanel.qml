@@ -14,8 +14,8 @@ Column {
     spacing: 10
 
     BackgroundState { id: bgState; objectName: "backgroundState"; library: panel.library }
-    SettingsBinding { id: mode; library: panel.library; path: "background.mode" }
-    SettingsBinding { id: colour; library: panel.library; path: "background.color" }
+    SettingsBinding { id: mode; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "background.mode" }
+    SettingsBinding { id: colour; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "background.color" }
 
     component Strength: StrengthSlider {
         id: strength
@@ -25,7 +25,7 @@ Column {
         onEdited: (v) => binding.value = v
         onDragStarted: binding.beginDrag()
         onDragEnded: binding.endDrag()
-        SettingsBinding { id: binding; library: panel.library; path: strength.path }
+        SettingsBinding { id: binding; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: strength.path }
     }
     component Note: Text {
         width: parent ? parent.width : 0
@@ -233,6 +233,8 @@ Column {
         objectName: "skySection"
         width: panel.width
         inspector: panel.inspector
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
     }
 }

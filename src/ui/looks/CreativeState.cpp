@@ -1,7 +1,7 @@
 #include "looks/CreativeState.h"
 
 #include "edit/Creative.h"
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "library/SelectionState.h"
 
 #include <algorithm>
@@ -33,15 +33,17 @@ QStringList CreativeState::shadowStyles() const { return list(LightEffect::shado
 QStringList CreativeState::skyStyles() const { return list(SkyStyle::titles()); }
 
 void CreativeState::pickLightEffect(const QString& name, int style) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     const auto effect = std::find_if(std::begin(kEffects), std::end(kEffects),
                                      [&](const Effect& e) { return name == QLatin1String(e.name); });
-    if (!photo || effect == std::end(kEffects) || style < 0 || std::size_t(style) >= effect->titles().size()) return;
+    if (!photo || !m_editing || effect == std::end(kEffects) || style < 0 ||
+        std::size_t(style) >= effect->titles().size())
+        return;
     EditSettings settings = photo->settings();
     BasicExtras& extra = settings.basic.extra;
     extra.*(effect->style) = style;
     if (style != 0 && extra.*(effect->level) < 0.5) extra.*(effect->level) = kStartAmount;
-    m_library->setSettings(settings, photo);
+    m_editing->setSettings(settings, photo);
 }
 
 }  // namespace velmora::ui

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "library/Editing.h"
+#include "library/SelectionState.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include "kit/LibraryView.h"
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
-class CreativeState : public velmora::ui::LibraryView {
+class CreativeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The current photo a style is picked on, and the undoable write.
+    Q_PROPERTY(velmora::SelectionState* selectionState MEMBER m_selection NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing MEMBER m_editing NOTIFY partsChanged)
     Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
     Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)
     Q_PROPERTY(QStringList shadowStyles READ shadowStyles CONSTANT)
@@ -24,7 +26,7 @@ public:
     // The level a light effect takes when it is switched on from (nearly) zero.
     static constexpr double kStartAmount = 60;
 
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
     QStringList flashStyles() const;
     QStringList sunStyles() const;
@@ -37,8 +39,11 @@ public:
     Q_INVOKABLE void pickLightEffect(const QString& effect, int style);
 
 Q_SIGNALS:
+    void partsChanged();
 
 private:
+    QPointer<SelectionState> m_selection;
+    QPointer<Editing> m_editing;
 };
 
 }  // namespace velmora::ui

@@ -7,18 +7,22 @@ import Velmora.Looks
 // The effects module: post-crop vignette, glow and halation, film grain and the light effects.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu ứng")
     systemImage: "sparkles"
     resetName: "effects"
 
     component Slider: BoundSlider {
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
+        rendering: section.rendering
     }
 
-    SettingsBinding { id: vignette; library: section.library; path: "basic.vignette" }
-    SettingsBinding { id: grain; library: section.library; path: "basic.extra.grain" }
+    SettingsBinding { id: vignette; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.vignette" }
+    SettingsBinding { id: grain; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "basic.extra.grain" }
 
     Column {
         width: parent ? parent.width : 0
@@ -55,6 +59,6 @@ PanelSection {
             objectName: "grainRoughness"; visible: parent.grainShown
             path: "basic.extra.grainRoughness"; title: QT_TRANSLATE_NOOP("Velmora", "Độ thô")
         }
-        LightEffectControls { library: section.library }
+        LightEffectControls { selectionState: section.selectionState; editing: section.editing; rendering: section.rendering }
     }
 }

@@ -7,11 +7,13 @@ import Velmora.Looks
 // Flash, sun and shadow-pattern light effects: a style chip grid each, and its level while on.
 Column {
     id: controls
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     width: parent ? parent.width : 0
     spacing: 8
 
-    CreativeState { id: creative; library: controls.library }
+    CreativeState { id: creative; selectionState: controls.selectionState; editing: controls.editing }
 
     Repeater {
         model: [
@@ -24,7 +26,7 @@ Column {
             required property var modelData
             width: controls.width
             spacing: 6
-            SettingsBinding { id: style; library: controls.library; path: "basic.extra." + group.modelData.name + "Style" }
+            SettingsBinding { id: style; selectionState: controls.selectionState; editing: controls.editing; rendering: controls.rendering; path: "basic.extra." + group.modelData.name + "Style" }
             Text {
                 text: qsTranslate("Velmora", group.modelData.title)
                 color: Theme.secondary
@@ -41,7 +43,9 @@ Column {
             BoundSlider {
                 objectName: group.modelData.name + "Level"
                 visible: Number(style.value ?? 0) !== 0
-                library: controls.library
+                selectionState: controls.selectionState
+                editing: controls.editing
+                rendering: controls.rendering
                 path: "basic.extra." + group.modelData.name
                 title: QT_TRANSLATE_NOOP("Velmora", "Mức")
             }

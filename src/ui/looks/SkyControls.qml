@@ -6,15 +6,17 @@ import Velmora.Looks
 // The sky section: a sky style and the strength of its replacement.
 PanelSection {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
 
     title: QT_TRANSLATE_NOOP("Velmora", "Bầu trời")
     systemImage: "cloud.sun"
     resetName: "sky"
 
-    CreativeState { id: creative; library: section.library }
-    SettingsBinding { id: skyStyle; library: section.library; path: "background.skyStyle" }
-    SettingsBinding { id: sky; library: section.library; path: "background.sky" }
+    CreativeState { id: creative; selectionState: section.selectionState; editing: section.editing }
+    SettingsBinding { id: skyStyle; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "background.skyStyle" }
+    SettingsBinding { id: sky; selectionState: section.selectionState; editing: section.editing; rendering: section.rendering; path: "background.sky" }
 
     Column {
         width: parent ? parent.width : 0

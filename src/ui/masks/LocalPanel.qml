@@ -340,14 +340,14 @@ Column {
                 text: qsTr("Đảo mặt nạ (chỉnh phần còn lại)")
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                checked: local.values.invert
+                checked: local.invert
                 onToggled: local.setValue("invert", checked)
             }
             StrengthSlider {
                 objectName: "maskAmount"
                 width: parent.width
                 title: QT_TRANSLATE_NOOP("Velmora", "Cường độ")
-                value: local.values.amount
+                value: local.amount
                 defaultValue: 1.0
                 onEdited: (v) => local.setValue("amount", v)
             }

@@ -214,6 +214,16 @@ QVariantMap LocalPanelState::values() const {
     return map;
 }
 
+bool LocalPanelState::invert() const {
+    const LocalAdjustment* sel = selected();
+    return sel ? sel->invert : LocalAdjustment(MaskComponent::Kind::Subject).invert;
+}
+
+double LocalPanelState::amount() const {
+    const LocalAdjustment* sel = selected();
+    return sel ? sel->amount : LocalAdjustment(MaskComponent::Kind::Subject).amount;
+}
+
 bool LocalPanelState::adjusted() const {
     const LocalAdjustment* sel = selected();
     return sel && sel->hasAdjustments();

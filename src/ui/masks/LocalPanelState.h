@@ -43,6 +43,9 @@ class LocalPanelState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(QString componentSymbol READ componentSymbol NOTIFY changed)
     // The selected mask's amount, invert and fifteen values by key; a new mask's without one.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
+    // The two of them the views read by name, typed.
+    Q_PROPERTY(bool invert READ invert NOTIFY changed)
+    Q_PROPERTY(double amount READ amount NOTIFY changed)
     Q_PROPERTY(bool adjusted READ adjusted NOTIFY changed)
     Q_PROPERTY(bool showMask READ showMask WRITE setShowMask NOTIFY changed)
     // The value sections: {title, symbol, sliders: [{key, title, from, to, step, format, track}]}.
@@ -65,6 +68,8 @@ public:
     QString componentTitle() const;
     QString componentSymbol() const;
     QVariantMap values() const;
+    bool invert() const;
+    double amount() const;
     bool adjusted() const;
     bool showMask() const;
     void setShowMask(bool show);

@@ -188,8 +188,8 @@ Column {
         }
         Rectangle {
             objectName: "luminanceMarker"
-            readonly property real low: comp.values.lumLow ?? 0.6
-            readonly property real high: comp.values.lumHigh ?? 1
+            readonly property real low: comp.lumLow
+            readonly property real high: comp.lumHigh
             x: parent.width * low
             width: Math.max(4, parent.width * (high - low))
             height: parent.height
@@ -221,7 +221,7 @@ Column {
         text: qsTr("Đảo thành phần này")
         font.family: Theme.fontFamily
         font.pixelSize: settings.boxFont
-        checked: comp.values.invert ?? false
+        checked: comp.invert
         onToggled: comp.setValue("invert", checked)
     }
 }

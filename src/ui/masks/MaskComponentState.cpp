@@ -85,6 +85,12 @@ QVariantMap MaskComponentState::values() const {
     return map;
 }
 
+double MaskComponentState::lumLow() const { return bound().value_or(MaskComponent()).lumLow; }
+
+double MaskComponentState::lumHigh() const { return bound().value_or(MaskComponent()).lumHigh; }
+
+bool MaskComponentState::invert() const { return bound().value_or(MaskComponent()).invert; }
+
 int MaskComponentState::strokeCount() const {
     const std::optional<MaskComponent> component = bound();
     return component ? int(component->strokes.size()) : 0;

@@ -30,6 +30,11 @@ class MaskComponentState : public velmora::ui::CurrentPhotoView {
     // The bound fields by name: feather, radiusX, radiusY, range, lumLow, lumHigh, lumFeather
     // (0…1) and invert.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
+    // The luminance range and invert, typed for the views that read them by name; a component's
+    // defaults while none is bound.
+    Q_PROPERTY(double lumLow READ lumLow NOTIFY changed)
+    Q_PROPERTY(double lumHigh READ lumHigh NOTIFY changed)
+    Q_PROPERTY(bool invert READ invert NOTIFY changed)
     Q_PROPERTY(int strokeCount READ strokeCount NOTIFY changed)
     Q_PROPERTY(int sampleCount READ sampleCount NOTIFY changed)
     // Whether the analysis holds the region of an AI kind; true for drawn kinds.
@@ -49,6 +54,9 @@ public:
     QString kind() const { return m_kind; }
     void setKind(const QString& kind);
     QVariantMap values() const;
+    double lumLow() const;
+    double lumHigh() const;
+    bool invert() const;
     int strokeCount() const;
     int sampleCount() const;
     bool available() const;

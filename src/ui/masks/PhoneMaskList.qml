@@ -312,7 +312,7 @@ Rectangle {
                     objectName: "phoneMaskInvert"
                     x: 16
                     text: qsTr("Đảo mặt nạ (chỉnh phần còn lại)")
-                    checked: local.values.invert
+                    checked: local.invert
                     onToggled: local.setValue("invert", checked)
                 }
                 ItemDelegate {

@@ -37,7 +37,7 @@ Rectangle {
         selectionState: screen.library.selectionState
         editing: screen.library.editing
     }
-    SettingsBinding { id: chosenCurve; library: screen.library; path: curves.path }
+    SettingsBinding { id: chosenCurve; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; path: curves.path }
     LookPanelState {
         id: looks
         objectName: "lookPanelState"
@@ -113,7 +113,7 @@ Rectangle {
                 anchors.margins: 10
                 points: chosenCurve.value
                 color: curves.color
-                library: screen.library
+                rendering: screen.library.rendering
                 histogramChannel: curves.histogramChannel
                 overPhoto: true
                 touchMargin: 18
@@ -493,10 +493,10 @@ Rectangle {
     InspectorState { id: inspectorState; library: screen.library }
     Component { id: maskList; PhoneMaskList { library: screen.library } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
-    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; library: screen.library; colour: colourState; inspector: inspectorState } } }
+    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; colour: colourState; inspector: inspectorState } } }
     Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
     Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; library: screen.library } } }
-    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; library: screen.library; inspector: inspectorState } } }
+    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; inspector: inspectorState } } }
 
     ComponentLoader {
         active: screen.auth !== null

@@ -375,7 +375,9 @@ Rectangle {
         id: effectsContent
         EffectsPanel {
             objectName: "effectsPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
             inspector: panel.inspectorState
         }
     }
@@ -417,7 +419,9 @@ Rectangle {
                 spacing: 8
                 SettingsBinding {
                     id: clothesSmooth
-                    library: panel.library
+                    selectionState: panel.library.selectionState
+                    editing: panel.library.editing
+                    rendering: panel.library.rendering
                     path: "beauty.clothesSmooth"
                 }
                 StrengthSlider {

@@ -78,8 +78,10 @@ bool EditBarState::isProject() const {
 }
 
 void EditBarState::toggleAutoTone() {
+    if (!m_library) return;
     SettingsBinding binding;
-    binding.setLibrary(m_library);
+    binding.setSelectionState(m_library->selectionState());
+    binding.setEditing(m_library->editing());
     binding.setPath(QStringLiteral("basic.autoTone"));
     binding.write(!binding.value().toBool());
 }

@@ -6,7 +6,8 @@ import Velmora.Workspace
 // The switch between the photo grid (G) and the editor (E) in the middle of the toolbar.
 Rectangle {
     id: tabs
-    required property Library library
+    required property Navigation navigation
+    required property SelectionState selectionState
 
     implicitWidth: row.implicitWidth + 6
     implicitHeight: row.implicitHeight + 6
@@ -15,7 +16,8 @@ Rectangle {
 
     ProjectTabsState {
         id: tabsState
-        library: tabs.library
+        navigation: tabs.navigation
+        selectionState: tabs.selectionState
     }
 
     // A tab's symbol, title and key, centred.

@@ -1,36 +1,39 @@
 #include "workspace/ProjectTabsState.h"
 
-#include "kit/LibraryBinding.h"
-
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
-#include "library/SelectionState.h"
 
 namespace velmora::ui {
 
-void ProjectTabsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.navigation = {&Navigation::viewModeChanged},
-                      .catalog = {&PhotoCatalog::itemsChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    Q_EMIT libraryChanged();
+void ProjectTabsState::setNavigation(Navigation* navigation) {
+    if (navigation == m_navigation) return;
+    disconnect(m_viewMode);
+    m_navigation = navigation;
+    if (m_navigation)
+        m_viewMode = connect(m_navigation, &Navigation::viewModeChanged, this, &ProjectTabsState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
-bool ProjectTabsState::editing() const { return m_library && m_library->navigation()->viewMode() == ViewMode::Edit; }
+void ProjectTabsState::setSelectionState(SelectionState* selection) {
+    if (selection == m_selection) return;
+    disconnect(m_current);
+    m_selection = selection;
+    if (m_selection)
+        m_current = connect(m_selection, &SelectionState::currentPhotoChanged, this, &ProjectTabsState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
 
-bool ProjectTabsState::canEdit() const { return m_library && m_library->selectionState()->current(); }
+bool ProjectTabsState::editing() const { return m_navigation && m_navigation->viewMode() == ViewMode::Edit; }
+
+bool ProjectTabsState::canEdit() const { return m_selection && m_selection->current(); }
 
 void ProjectTabsState::showGrid() {
-    if (m_library) m_library->navigation()->setViewMode(ViewMode::Grid);
+    if (m_navigation) m_navigation->setViewMode(ViewMode::Grid);
 }
 
 void ProjectTabsState::showEditor() {
-    if (canEdit()) m_library->navigation()->enterEdit();
+    if (canEdit() && m_navigation) m_navigation->enterEdit();
 }
 
 }  // namespace velmora::ui

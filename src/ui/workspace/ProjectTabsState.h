@@ -1,26 +1,30 @@
 #pragma once
 
+#include "library/Navigation.h"
+#include "library/SelectionState.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include "kit/LibraryView.h"
-
-namespace velmora {
-class Library;
-}
+#include <QPointer>
 
 namespace velmora::ui {
 
 // The switch between the photo grid and the editor; the editor needs a current photo.
-class ProjectTabsState : public velmora::ui::LibraryView {
+class ProjectTabsState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
-    void setLibrary(Library* library) override;
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
     bool editing() const;
     bool canEdit() const;
 
@@ -28,9 +32,13 @@ public:
     Q_INVOKABLE void showEditor();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
+    QPointer<Navigation> m_navigation;
+    QPointer<SelectionState> m_selection;
+    QMetaObject::Connection m_viewMode, m_current;
 };
 
 }  // namespace velmora::ui

@@ -56,7 +56,8 @@ Rectangle {
 
         ProjectTabs {
             objectName: "projectTabs"
-            library: bar.library
+            navigation: bar.library.navigation
+            selectionState: bar.library.selectionState
         }
 
         TrailingRow {

@@ -161,7 +161,7 @@ TEST_F(ColourPanelsTest, WheelPressesSetHueAndSaturationAndDoubleClickCentres) {
     QmlHarness ui(QSize(400, 640));
     loadSections(ui, QStringLiteral(R"(ColorGradingSection {
         objectName: "grading"; width: parent.width; expanded: true
-        inspector: inspector; library: testLibrary; colour: colour })"));
+        inspector: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; colour: colour })"));
     QQuickItem* wheel = ui.item("wheel_mid");
     const double r = std::min(wheel->width(), wheel->height()) / 2;
     ui.click(wheel, {wheel->width() / 2 + r / 2, wheel->height() / 2});
@@ -201,7 +201,7 @@ TEST_F(ColourPanelsTest, CurvePressAddsAPointAndDraggingItOutRemovesIt) {
     QmlHarness ui(QSize(400, 560));
     loadSections(ui, QStringLiteral(R"(CurvesSection {
         objectName: "curves"; width: parent.width
-        inspector: inspector; library: testLibrary; colour: colour })"));
+        inspector: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; colour: colour })"));
     QQuickItem* box = ui.item("curveBox");
     const double side = box->width();
     ui.press(box, {side / 2, side * 0.1});
@@ -237,7 +237,7 @@ TEST_F(ColourPanelsTest, ProfileShowsItsStrengthAndTheGreyMixOfMonochrome) {
     QmlHarness ui(QSize(400, 760));
     loadSections(ui, QStringLiteral(R"(ProfileSection {
         objectName: "profile"; width: parent.width
-        inspector: inspector; library: testLibrary; colour: colour })"));
+        inspector: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; colour: colour })"));
     EXPECT_FALSE(ui.property("profileAmount", "visible").toBool()) << "the standard profile shows its row only";
     EXPECT_EQ(ui.property("profileName", "text").toString(), QStringLiteral("Màu chuẩn"));
 
@@ -282,9 +282,9 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
     QmlHarness ui(QSize(400, 900));
     loadSections(ui, QStringLiteral(R"(
         LensSection { objectName: "lens"; width: parent.width; expanded: true
-                      inspector: inspector; library: testLibrary; colour: colour }
+                      inspector: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; colour: colour }
         CalibrationSection { objectName: "calibration"; width: parent.width; expanded: true
-                             inspector: inspector; library: testLibrary })"));
+                             inspector: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering })"));
     EXPECT_FALSE(ui.property("rawLensNote", "visible").toBool()) << "a JPEG";
     for (const char* name : {"DSC_1.NEF", "DSC_2.nef"}) {
         library->selectionState()->setCurrentID(rawPhoto(name, std::nullopt)->id);

@@ -88,9 +88,9 @@ protected:
 
 TEST_F(CreativePanelsTest, EffectsGroupsFollowTheStoredValuesAndKeepTheirHiddenValues) {
     QmlHarness ui(QSize(400, 1500));
-    loadPanel(ui,
-              QStringLiteral(
-                  "EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui, QStringLiteral("EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; "
+                                 "selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: "
+                                 "testLibrary.rendering }"));
     const struct {
         double vignette, grain;
         bool vignetteGroup, grainGroup;
@@ -120,9 +120,9 @@ TEST_F(CreativePanelsTest, EffectsGroupsFollowTheStoredValuesAndKeepTheirHiddenV
 
 TEST_F(CreativePanelsTest, LightEffectChipsStartAtSixtyAndKeepTheLevelBetweenStyles) {
     QmlHarness ui(QSize(400, 1500));
-    loadPanel(ui,
-              QStringLiteral(
-                  "EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui, QStringLiteral("EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; "
+                                 "selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: "
+                                 "testLibrary.rendering }"));
     QQuickItem* sun = ui.item("sunChips");
     EXPECT_FALSE(shown(ui, "sunLevel"));
 

@@ -63,6 +63,13 @@ protected:
         WorkspaceFixture::TearDown();
     }
 
+    // A binding on the library's current photo, as the inspector's views give it the parts.
+    void show(SettingsBinding& binding) const {
+        binding.setSelectionState(library->selectionState());
+        binding.setEditing(library->editing());
+        binding.setRendering(library->rendering());
+    }
+
     void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
 
     EditSettings exposed(double exposure) const {
@@ -78,7 +85,7 @@ protected:
 TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     SettingsBinding binding;
     binding.setPath(QStringLiteral("basic.exposure"));
-    binding.setLibrary(library.get());
+    show(binding);
     EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->selectionState()->current()->settings().basic.exposure);
 
     // Made while photo 2 was current, used after photo 5 became current: it writes photo 5.
@@ -97,7 +104,7 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
 
     // A whole group replaces that group and keeps the rest of the document.
     SettingsBinding crop;
-    crop.setLibrary(library.get());
+    show(crop);
     crop.setPath(QStringLiteral("crop"));
     QVariantMap frame = crop.value().toMap();
     frame[QStringLiteral("x")] = 0.25;
@@ -109,7 +116,7 @@ TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
     const EditSettings kept = photos[5]->settings();
     for (const char* path : {"", "basic", "no.such.field", "basic.exposure.deeper", "/basic/exposure"}) {
         SettingsBinding bad;
-        bad.setLibrary(library.get());
+        show(bad);
         bad.setPath(QString::fromLatin1(path));
         bad.write(3.0);
     }
@@ -124,7 +131,7 @@ TEST_F(EditWorkspaceTest, ASliderTickCodesNoDocumentAndWakesOnlyItsOwnBindings) 
                              "basic.hslHue", "beauty.extra.eyeEnlargeR", "basic.extra.profile"}) {
         auto binding = std::make_unique<SettingsBinding>();
         binding->setPath(QString::fromLatin1(path));
-        binding->setLibrary(library.get());
+        show(*binding);
         bindings.push_back(std::move(binding));
     }
     std::vector<std::unique_ptr<QSignalSpy>> woken;
@@ -230,7 +237,7 @@ TEST_F(EditWorkspaceTest, BindingsGiveTheirSlidersTheScaleOfTheirNumber) {
 TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
     library->selectionState()->setCurrentID(std::nullopt);
     SettingsBinding binding;
-    binding.setLibrary(library.get());
+    show(binding);
     binding.setPath(QStringLiteral("basic.autoTone"));
     EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
     QSignalSpy saved(library->editing(), &Editing::photoEdited);

@@ -457,6 +457,33 @@ TEST_F(LocalPanelTest, ABrushTileMakesMaskOneShownAndAnExposureChangeHidesIt) {
     }
 }
 
+TEST_F(LocalPanelTest, TheInvertBoxesAmountAndLuminanceRangeShowTheStoredValues) {
+    QmlHarness ui(QSize(400, 1800));
+    loadPanel(ui);
+    ops().addMask(Kind::Luminance);
+    ui.settle();
+    QQuickItem* marker = ui.item(QStringLiteral("luminanceMarker"));
+    EXPECT_EQ(marker->property("low").toDouble(), 0.6);
+    EXPECT_EQ(marker->property("high").toDouble(), 1.0);
+    EXPECT_FALSE(ui.property(QStringLiteral("maskInvertCheck"), "checked").toBool());
+    EXPECT_FALSE(ui.property(QStringLiteral("componentInvert"), "checked").toBool());
+    EXPECT_EQ(ui.property(QStringLiteral("maskAmount"), "value").toDouble(), 1.0);
+
+    ops().setMaskInvert(true);
+    ops().setMaskValue("amount", 0.4);
+    ops().updateComponent(photo->settings().local[0].components[0].id, [](MaskComponent& c) {
+        c.lumLow = 0.25;
+        c.lumHigh = 0.75;
+        c.invert = true;
+    });
+    ui.settle();
+    EXPECT_EQ(marker->property("low").toDouble(), 0.25);
+    EXPECT_EQ(marker->property("high").toDouble(), 0.75);
+    EXPECT_TRUE(ui.property(QStringLiteral("maskInvertCheck"), "checked").toBool());
+    EXPECT_TRUE(ui.property(QStringLiteral("componentInvert"), "checked").toBool());
+    EXPECT_EQ(ui.property(QStringLiteral("maskAmount"), "value").toDouble(), 0.4);
+}
+
 TEST_F(LocalPanelTest, RowsShowNamesOperationsAndTheShownComponent) {
     ops().addMask(Kind::Sky);
     ops().addComponent(Kind::Brush, MaskComponent::Op::Subtract);

@@ -61,6 +61,9 @@ public:
 
 Q_SIGNALS:
     void currentIDChanged();
+    // What `current` returns may be another photo: its id changed or the catalog's photos did
+    // (the library wires both in, after its own parts have heard them).
+    void currentPhotoChanged();
     void selectionChanged();
     void pickingChanged();
     void selectionAnchorChanged();
