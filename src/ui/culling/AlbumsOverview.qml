@@ -50,7 +50,7 @@ Flickable {
                 model: cards
                 delegate: AlbumCard {
                     width: overview.cardWidth
-                    library: overview.library
+                    catalog: overview.library.catalog
                     onBrowse: (albumId) => cards.browse(albumId)
                 }
             }
@@ -76,7 +76,7 @@ Flickable {
         required property string counts
         required property bool active
         required property string coverId
-        property Library library
+        property PhotoCatalog catalog
         signal browse(string albumId)
 
         objectName: "albumCard_" + name
@@ -99,7 +99,7 @@ Flickable {
                     id: cover
                     objectName: "albumCover"
                     anchors.fill: parent
-                    library: card.library
+                    catalog: card.catalog
                     photoId: card.coverId
                     fill: true
                     cornerRadius: 8

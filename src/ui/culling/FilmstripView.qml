@@ -103,7 +103,7 @@ Item {
                     width: strip.thumbSize.width
                     height: strip.thumbSize.height
                     anchors.centerIn: parent
-                    library: strip.library
+                    catalog: strip.library.catalog
                     index: slot.index
                     photoId: slot.photoId
                     name: slot.name

@@ -120,7 +120,7 @@ Rectangle {
 
             delegate: PhotoCell {
                 id: cell
-                library: page.library
+                catalog: page.library.catalog
                 actions: gridState
                 size: grid.cellSize
 

@@ -87,7 +87,7 @@ Item {
                     PhotoPicture {
                         objectName: "previewPicture"
                         anchors.fill: parent
-                        library: panel.library
+                        catalog: panel.library.catalog
                         photoId: info.photoId
                         cornerRadius: 8
                     }

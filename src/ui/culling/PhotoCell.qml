@@ -8,7 +8,7 @@ import Velmora.Culling
 // caption with the name, the colour label and clickable stars.
 Item {
     id: cell
-    required property Library library
+    required property PhotoCatalog catalog
     required property PhotoGridState actions
     // The photo's place in the list; -1 for a blank after the last row.
     required property int position
@@ -74,7 +74,7 @@ Item {
                 id: picture
                 objectName: "cellPicture"
                 anchors.fill: parent
-                library: cell.library
+                catalog: cell.catalog
                 photoId: cell.photoId
                 inset: 8
                 shadow: true

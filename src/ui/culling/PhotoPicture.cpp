@@ -1,7 +1,6 @@
 #include "culling/PhotoPicture.h"
 
 #include "kit/RgbQImage.h"
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 
 #include <QPainter>
@@ -15,13 +14,10 @@ PhotoPicture::PhotoPicture(QQuickItem* parent) : QQuickPaintedItem(parent) { set
 
 PhotoPicture::~PhotoPicture() { cancelRequest(); }
 
-Library* PhotoPicture::library() const { return m_library; }
-
-void PhotoPicture::setLibrary(Library* library) {
-    Library* typed = library;
-    if (typed == m_library) return;
-    m_library.hold(typed);
-    Q_EMIT libraryChanged();
+void PhotoPicture::setCatalog(PhotoCatalog* catalog) {
+    if (catalog == m_catalog) return;
+    m_catalog = catalog;
+    Q_EMIT catalogChanged();
     rebind();
 }
 
@@ -77,7 +73,7 @@ void PhotoPicture::rebind() {
     cancelRequest();
     QObject::disconnect(m_photoConnection);
     const auto id = Uuid::parse(m_photoId.toStdString());
-    m_photo = m_library && id ? m_library->catalog().photo(*id) : nullptr;
+    m_photo = m_catalog && id ? m_catalog->photo(*id) : nullptr;
     m_shownEdited.reset();
     m_source.reset();
     m_image = QImage();

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "culling/ThumbnailRequests.h"
-#include "kit/HeldLibrary.h"
 #include "library/PhotoCatalog.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
 #include <memory>
 #include <optional>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
@@ -23,9 +19,9 @@ namespace velmora::ui {
 // item, or filling it with the overflow cut off, within rounded corners.
 class PhotoPicture : public QQuickPaintedItem {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The catalog that holds the photo.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY catalogChanged)
     Q_PROPERTY(QString photoId READ photoId WRITE setPhotoId NOTIFY photoIdChanged)
     Q_PROPERTY(bool fill READ fill WRITE setFill NOTIFY lookChanged)
     Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY lookChanged)
@@ -40,8 +36,8 @@ public:
     explicit PhotoPicture(QQuickItem* parent = nullptr);
     ~PhotoPicture() override;
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
     QString photoId() const { return m_photoId; }
     void setPhotoId(const QString& id);
     bool fill() const { return m_fill; }
@@ -58,7 +54,7 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void catalogChanged();
     void photoIdChanged();
     void lookChanged();
     void stateChanged();
@@ -73,7 +69,7 @@ private:
     void cancelRequest();
     void show(const Thumbnail& picture);
 
-    HeldLibrary m_library;
+    QPointer<PhotoCatalog> m_catalog;
     QString m_photoId;
     PhotoRef m_photo;
     QMetaObject::Connection m_photoConnection;

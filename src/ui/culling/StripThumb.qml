@@ -7,7 +7,7 @@ import Velmora.Culling
 // marks along the bottom, the colour label as a bar and the current or selected outline.
 Item {
     id: thumb
-    required property Library library
+    required property PhotoCatalog catalog
     required property int index
     required property string photoId
     required property string name
@@ -38,7 +38,7 @@ Item {
             id: picture
             objectName: "thumbPicture"
             anchors.fill: parent
-            library: thumb.library
+            catalog: thumb.catalog
             photoId: thumb.photoId
             fill: true
             cornerRadius: 5

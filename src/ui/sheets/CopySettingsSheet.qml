@@ -293,7 +293,7 @@ Column {
                     PhotoPicture {
                         objectName: "pickPicture"
                         anchors.fill: parent
-                        library: sheet.library
+                        catalog: sheet.library.catalog
                         photoId: cell.photoId
                         fill: true
                         cornerRadius: 4
