@@ -4,6 +4,7 @@
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
 #include "library/EditToolState.h"
+#include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
@@ -60,6 +61,13 @@ struct EditToolStateType {
     QML_FOREIGN(velmora::EditToolState)
     QML_NAMED_ELEMENT(EditToolState)
     QML_UNCREATABLE("The library holds the edit-tool state")
+};
+
+struct EditOperationsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::EditOperations)
+    QML_NAMED_ELEMENT(EditOperations)
+    QML_UNCREATABLE("The library holds the edit operations")
 };
 
 struct ImporterType {
