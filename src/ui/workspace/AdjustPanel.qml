@@ -371,7 +371,9 @@ Rectangle {
         id: localContent
         LocalPanel {
             objectName: "localPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editTools: panel.library.editTools
+            editOperations: panel.library.editOperations
         }
     }
     Component {
@@ -387,7 +389,10 @@ Rectangle {
     Component {
         id: colorContent
         BasicPanel {
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
             inspector: panel.inspectorState
             colour: colourState
         }
@@ -403,7 +408,10 @@ Rectangle {
     Component {
         id: cropContent
         CropPanel {
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
         }
     }
     Component {
