@@ -126,7 +126,7 @@ RowLayout {
             BasicPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector; colour: colour }
             BeautyPanel { library: benchLibrary; inspector: inspector }
             EffectsPanel { library: benchLibrary; inspector: inspector }
-            BackgroundPanel { library: benchLibrary; inspector: inspector }
+            BackgroundPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector }
             LocalPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations }
             RetouchPanel { library: benchLibrary }
             BodyPanel { library: benchLibrary }

@@ -352,7 +352,10 @@ Rectangle {
         id: backgroundContent
         BackgroundPanel {
             objectName: "backgroundPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
             inspector: panel.inspectorState
         }
     }
