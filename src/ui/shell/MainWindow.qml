@@ -291,7 +291,12 @@ ApplicationWindow {
             width: parent.width - 8
             active: copySheet.request
             sourceComponent: CopySettingsSheet {
-                library: window.library
+                catalog: window.library.catalog
+                selectionState: window.library.selectionState
+                browsing: window.library.browsing
+                editing: window.library.editing
+                presetUse: window.library.presetUse
+                windowRequests: window.library.windowRequests
                 syncMode: requests.copySheet === 1
             }
         }

@@ -149,7 +149,10 @@ Rectangle {
                         maskOverlay: Component {
                             MaskCanvasOverlay {
                                 objectName: "maskCanvasOverlay"
-                                library: workspace.library
+                                selectionState: workspace.library.selectionState
+                                editTools: workspace.library.editTools
+                                editOperations: workspace.library.editOperations
+                                rendering: workspace.library.rendering
                             }
                         }
                     }
