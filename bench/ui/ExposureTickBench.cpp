@@ -128,8 +128,8 @@ RowLayout {
             EffectsPanel { library: benchLibrary; inspector: inspector }
             BackgroundPanel { library: benchLibrary; inspector: inspector }
             LocalPanel { library: benchLibrary }
-            RetouchPanel { library: benchLibrary }
-            BodyPanel { library: benchLibrary }
+            RetouchPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
+            BodyPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
             CropPanel { library: benchLibrary }
             HistoryPanel { library: benchLibrary }
         }

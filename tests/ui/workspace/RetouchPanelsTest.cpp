@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <type_traits>
+
 namespace velmora::test {
 namespace {
 
@@ -33,7 +35,12 @@ protected:
     template <class State>
     std::unique_ptr<State> panel() {
         auto state = std::make_unique<State>();
-        state->setLibrary(library.get());
+        state->setSelectionState(library->selectionState());
+        state->setEditing(library->editing());
+        if constexpr (std::is_base_of_v<ui::RetouchToolState, State>) {
+            state->setEditTools(library->editTools());
+            state->setEditOperations(library->editOperations());
+        }
         return state;
     }
     void change(const std::function<void(EditSettings&)>& edit) {
@@ -195,7 +202,16 @@ TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
         import Velmora.Retouch
         Rectangle {
             color: Theme.panel
-            BodyPanel { objectName: "body"; x: 10; y: 10; width: 376; library: testLibrary }
+            BodyPanel {
+                objectName: "body"
+                x: 10
+                y: 10
+                width: 376
+                selectionState: testLibrary.selectionState
+                editTools: testLibrary.editTools
+                editOperations: testLibrary.editOperations
+                editing: testLibrary.editing
+            }
         })"));
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("bodyAutoSection"))->isVisible());
