@@ -124,8 +124,8 @@ RowLayout {
             PresetPanel { library: benchLibrary }
             LUTPanel { library: benchLibrary }
             BasicPanel { library: benchLibrary; inspector: inspector; colour: colour }
-            BeautyPanel { library: benchLibrary; inspector: inspector }
-            EffectsPanel { library: benchLibrary; inspector: inspector }
+            BeautyPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editTools: benchLibrary.editTools; inspector: inspector }
+            EffectsPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; inspector: inspector }
             BackgroundPanel { library: benchLibrary; inspector: inspector }
             LocalPanel { library: benchLibrary }
             RetouchPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
