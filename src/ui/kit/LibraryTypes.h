@@ -3,6 +3,7 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
@@ -54,6 +55,13 @@ struct CameraUseType {
     QML_FOREIGN(velmora::CameraUse)
     QML_NAMED_ELEMENT(CameraUse)
     QML_UNCREATABLE("The library holds the camera use")
+};
+
+struct CullingType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Culling)
+    QML_NAMED_ELEMENT(Culling)
+    QML_UNCREATABLE("The library holds the culling")
 };
 
 struct EditToolStateType {

@@ -40,7 +40,8 @@ ColumnLayout {
     }
     HistogramCard {
         Layout.fillWidth: true
-        library: tab.library
+        selectionState: tab.library.selectionState
+        rendering: tab.library.rendering
         camera: tab.camera
     }
     CameraInfoCard {
