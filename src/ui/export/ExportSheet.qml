@@ -244,7 +244,9 @@ Item {
                     GridLayout {
                         visible: sheetState.uploadAfter
                         Layout.fillWidth: true
-                        columns: width >= 480 ? 3 : 1
+                        // From the column, which the sheet sizes: the grid's own width is set while the column lays
+                        // out, and a column count changed then lays it out again in a loop.
+                        columns: delivery.width >= 480 ? 3 : 1
                         columnSpacing: 18
                         rowSpacing: 10
                         Destination {
