@@ -131,7 +131,7 @@ RowLayout {
             RetouchPanel { library: benchLibrary }
             BodyPanel { library: benchLibrary }
             CropPanel { library: benchLibrary }
-            HistoryPanel { library: benchLibrary }
+            HistoryPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; snapshots: benchLibrary.snapshots }
         }
     }
 })";

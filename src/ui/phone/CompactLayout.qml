@@ -80,7 +80,11 @@ Rectangle {
                     Item { Layout.fillWidth: true }
                     SessionPill {
                         visible: rootState.sessionPillShown
-                        library: root.library
+                        catalog: root.library.catalog
+                        browsing: root.library.browsing
+                        cameraUse: root.library.cameraUse
+                        projects: root.library.projects
+                        uploads: root.library.uploads
                         compact: true
                     }
                     Rectangle {

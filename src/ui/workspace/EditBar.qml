@@ -60,7 +60,11 @@ WorkspaceBar {
     SessionPill {
         objectName: "editSessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        library: bar.library
+        catalog: bar.library.catalog
+        browsing: bar.library.browsing
+        cameraUse: bar.library.cameraUse
+        projects: bar.library.projects
+        uploads: bar.library.uploads
     }
     BarGroup {
         anchors.verticalCenter: parent.verticalCenter

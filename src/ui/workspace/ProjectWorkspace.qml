@@ -88,7 +88,9 @@ Rectangle {
                 PickPromo {
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    library: workspace.library
+                    browsing: workspace.library.browsing
+                    catalog: workspace.library.catalog
+                    cameraUse: workspace.library.cameraUse
                 }
                 GridPage {
                     objectName: "gridView"

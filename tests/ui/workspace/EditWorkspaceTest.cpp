@@ -442,7 +442,9 @@ TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
 
 TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
     ui::SnapshotListState snapshots;
-    snapshots.setLibrary(library.get());
+    snapshots.setSelectionState(library->selectionState());
+    snapshots.setSnapshots(library->snapshots());
+    snapshots.setEditing(library->editing());
     snapshots.save(QStringLiteral("   "));
     ASSERT_EQ(snapshots.rows().size(), 1);
     QVariantMap row = snapshots.rows()[0].toMap();
@@ -465,7 +467,8 @@ TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
 
 TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     ui::RatingBarState marks;
-    marks.setLibrary(library.get());
+    marks.setSelectionState(library->selectionState());
+    marks.setCulling(library->culling());
     photos[2]->setRating(3);
     photos[3]->setRating(5);
     library->selectionState()->setSelection({photos[2]->id, photos[3]->id});
