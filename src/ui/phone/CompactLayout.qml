@@ -26,7 +26,11 @@ Rectangle {
     PhoneRootState {
         id: rootState
         objectName: "phoneRoot"
-        library: root.library
+        browsing: root.library.browsing
+        catalog: root.library.catalog
+        cameraUse: root.library.cameraUse
+        selectionState: root.library.selectionState
+        navigation: root.library.navigation
     }
 
     ComponentLoader {
