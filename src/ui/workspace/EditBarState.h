@@ -25,8 +25,8 @@ class EditBarState : public velmora::ui::SelectedPhotoView {
     Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
     Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
     Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
-    Q_PROPERTY(velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY
-                   partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString positionLine READ positionLine NOTIFY changed)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)

@@ -8,8 +8,7 @@ namespace velmora::ui {
 
 void ProjectBarState::setBrowsing(BrowsingState* browsing) {
     if (!m_browsing.hold(browsing)) return;
-    m_browsing.follow({&BrowsingState::sourceChanged, &BrowsingState::visibleChanged}, this,
-                      &ProjectBarState::refresh);
+    m_browsing.follow({&BrowsingState::sourceChanged, &BrowsingState::visibleChanged}, this, &ProjectBarState::refresh);
     partMoved();
 }
 
@@ -47,8 +46,8 @@ void ProjectBarState::refresh() {
     m_editedCount = int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); }));
     m_exportedCount = int(
         std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
-    const Album* album = source.kind == LibrarySource::Kind::Album && m_catalog ? m_catalog->album(source.albumID)
-                                                                                  : nullptr;
+    const Album* album =
+        source.kind == LibrarySource::Kind::Album && m_catalog ? m_catalog->album(source.albumID) : nullptr;
     m_isProject = album && album->kind.isSession();
     Q_EMIT changed();
 }

@@ -248,7 +248,8 @@ TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites)
 
 TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
     EditBarState bar;
-    bar.setLibrary(library.get());
+    bar.setSelectionState(library->selectionState());
+    bar.setEditing(library->editing());
     const bool initial = bar.autoToneOn();
 
     bar.toggleAutoTone();
@@ -269,9 +270,11 @@ TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
 }
 
 TEST_F(EditWorkspaceTest, EditBarPositionLine) {
-    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()), QStringLiteral("3 / 12 · IMG_2.JPG"));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("3 / 12 · IMG_2.JPG"));
     library->selectionState()->setCurrentID(std::nullopt);
-    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()), QStringLiteral("0 / 12 · "));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("0 / 12 · "));
 
     // A current photo the filter hides keeps its name at position 0.
     library->selectionState()->setCurrentID(photos[2]->id);
@@ -280,7 +283,8 @@ TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     photos[0]->setFlag(PhotoFlag::Pick);
     library->browsing()->setFilter(picked);
     library->selectionState()->setCurrentID(photos[2]->id);
-    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()), QStringLiteral("0 / 1 · IMG_2.JPG"));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("0 / 1 · IMG_2.JPG"));
 }
 
 TEST_F(EditWorkspaceTest, HistoryLabelsNameTheModulesAStepTouched) {
