@@ -131,7 +131,7 @@ RowLayout {
             RetouchPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
             BodyPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
             CropPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations }
-            HistoryPanel { library: benchLibrary }
+            HistoryPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; snapshots: benchLibrary.snapshots }
         }
     }
 })";

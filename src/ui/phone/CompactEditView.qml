@@ -392,7 +392,11 @@ Rectangle {
 
     PhoneRootState {
         id: rootState
-        library: screen.library
+        browsing: screen.library.browsing
+        catalog: screen.library.catalog
+        cameraUse: screen.library.cameraUse
+        selectionState: screen.library.selectionState
+        navigation: screen.library.navigation
     }
 
     function moreMenu() {
