@@ -162,6 +162,8 @@ Library::Library(Options options, QObject* parent)
     connect(m_catalogKeeper.get(), &CatalogKeeper::activeSessionRead, this, [this] { sessionChanged(); });
     connect(m_projects.get(), &Projects::activeSessionChosen, this, [this] { sessionChanged(); });
     connect(m_upkeep.get(), &Upkeep::activeSessionChosen, this, [this] { sessionChanged(); });
+    connect(m_projects.get(), &Projects::leavingProject, m_uploads.get(),
+            [this](const std::set<Uuid>& ids, const Uuid& project) { m_uploads->unpublish(ids, {project}); });
     connect(m_projects.get(), &Projects::importWanted, m_importer.get(),
             [this](const QList<QUrl>& urls, const ImportRequest& request) { m_importer->importInto(urls, request); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogAbsent, m_upkeep.get(),

@@ -3,8 +3,9 @@
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/CatalogKeeper.h"
-#include "library/EditToolState.h"
+#include "library/Culling.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
@@ -12,6 +13,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoListModel.h"
+#include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
 #include "library/Rendering.h"
@@ -56,6 +58,13 @@ struct CameraUseType {
     QML_UNCREATABLE("The library holds the camera use")
 };
 
+struct CullingType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Culling)
+    QML_NAMED_ELEMENT(Culling)
+    QML_UNCREATABLE("The library holds the culling")
+};
+
 struct EditToolStateType {
     Q_GADGET
     QML_FOREIGN(velmora::EditToolState)
@@ -96,6 +105,13 @@ struct PhotoListModelType {
     QML_FOREIGN(velmora::PhotoListModel)
     QML_NAMED_ELEMENT(PhotoListModel)
     QML_UNCREATABLE("The library makes its photo list")
+};
+
+struct PhotoSnapshotsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::PhotoSnapshots)
+    QML_NAMED_ELEMENT(PhotoSnapshots)
+    QML_UNCREATABLE("The library holds the snapshots")
 };
 
 struct TrashBinType {

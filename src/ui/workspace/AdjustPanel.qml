@@ -403,11 +403,11 @@ Rectangle {
     }
     Component {
         id: retouchContent
-        RetouchPanel { library: panel.library }
+        RetouchPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
     }
     Component {
         id: bodyContent
-        BodyPanel { library: panel.library }
+        BodyPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
     }
     Component {
         id: cropContent

@@ -1,5 +1,6 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
+#include "WaitFor.h"
 #include "analysis/PhotoAnalysis.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -540,9 +542,13 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
     ui.load(
         "import Velmora.Masks\nPhoneMaskList { selectionState: testLibrary.selectionState; editTools: "
         "testLibrary.editTools; editOperations: testLibrary.editOperations }");
+    // Every change makes the rows anew, the photo's load arriving too: gestures start once it has.
+    using Status = PhotoItem::Status::Kind;
+    ASSERT_TRUE(
+        test::waitFor([&] { return photo->status().kind == Status::Ready || photo->status().kind == Status::Failed; }));
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("phoneMasksHeader"), "text").toString(), QStringLiteral("Mặt nạ (2)"));
-    QQuickItem* row = ui.item(QStringLiteral("phoneMaskRow0"));
+    QPointer<QQuickItem> row = ui.item(QStringLiteral("phoneMaskRow0"));
     const double w = row->width(), h = row->height();
 
     ui.drag(row, {8, h / 2}, {w - 8, h / 2}, 10);
@@ -555,6 +561,7 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
     ui.moveTo(row, {w * 0.3, h / 2});
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("phoneInvertLabel"), "text").toString(), QStringLiteral("Bỏ đảo"));
+    ASSERT_TRUE(row) << "the row went while it was swiped";
     ui.release(row, {w * 0.3, h / 2});
     ui.settle();
     EXPECT_TRUE(photo->settings().local[0].invert);
