@@ -116,14 +116,31 @@ void openFirstProject(Library& library) {
 
 const char* kProjectBar = R"(
 ProjectBar {
-    library: snapshotLibrary
+    navigation: snapshotLibrary.navigation
+    selectionState: snapshotLibrary.selectionState
+    browsing: snapshotLibrary.browsing
+    catalog: snapshotLibrary.catalog
+    editing: snapshotLibrary.editing
+    exports: snapshotLibrary.exports
+    cameraUse: snapshotLibrary.cameraUse
+    projects: snapshotLibrary.projects
+    uploads: snapshotLibrary.uploads
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
     showInfo: DefaultsFlag {}
 })";
 const char* kEditBar = R"(
 EditBar {
-    library: snapshotLibrary
+    navigation: snapshotLibrary.navigation
+    selectionState: snapshotLibrary.selectionState
+    browsing: snapshotLibrary.browsing
+    catalog: snapshotLibrary.catalog
+    editing: snapshotLibrary.editing
+    presetUse: snapshotLibrary.presetUse
+    windowRequests: snapshotLibrary.windowRequests
+    cameraUse: snapshotLibrary.cameraUse
+    projects: snapshotLibrary.projects
+    uploads: snapshotLibrary.uploads
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
 })";

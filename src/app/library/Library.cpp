@@ -100,6 +100,7 @@ Library::Library(Options options, QObject* parent)
         .questions = *m_questions,
         .store = settingsStore(),
         .clock = m_options.clock,
+        .desktop = m_desktop,
     });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());

@@ -13,6 +13,7 @@
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoListModel.h"
+#include "library/PhotoSnapshots.h"
 #include "library/PresetUse.h"
 #include "library/Questions.h"
 #include "library/Rendering.h"
@@ -104,6 +105,13 @@ struct PhotoListModelType {
     QML_FOREIGN(velmora::PhotoListModel)
     QML_NAMED_ELEMENT(PhotoListModel)
     QML_UNCREATABLE("The library makes its photo list")
+};
+
+struct PhotoSnapshotsType {
+    Q_GADGET
+    QML_FOREIGN(velmora::PhotoSnapshots)
+    QML_NAMED_ELEMENT(PhotoSnapshots)
+    QML_UNCREATABLE("The library holds the snapshots")
 };
 
 struct TrashBinType {

@@ -26,7 +26,11 @@ Rectangle {
     PhoneRootState {
         id: rootState
         objectName: "phoneRoot"
-        library: root.library
+        browsing: root.library.browsing
+        catalog: root.library.catalog
+        cameraUse: root.library.cameraUse
+        selectionState: root.library.selectionState
+        navigation: root.library.navigation
     }
 
     ComponentLoader {
@@ -80,7 +84,11 @@ Rectangle {
                     Item { Layout.fillWidth: true }
                     SessionPill {
                         visible: rootState.sessionPillShown
-                        library: root.library
+                        catalog: root.library.catalog
+                        browsing: root.library.browsing
+                        cameraUse: root.library.cameraUse
+                        projects: root.library.projects
+                        uploads: root.library.uploads
                         compact: true
                     }
                     Rectangle {

@@ -12,10 +12,24 @@ WorkspaceBar {
     required property ActivityState activity
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
     required property WindowNotifications notifications
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property Editing editing
+    required property PresetUse presetUse
+    required property MainWindowRequests windowRequests
+    // The session pill's.
+    required property CameraUse cameraUse
+    required property Projects projects
+    required property Uploads uploads
 
     EditBarState {
         id: barState
-        library: bar.library
+        selectionState: bar.selectionState
+        browsing: bar.browsing
+        catalog: bar.catalog
+        editing: bar.editing
+        presetUse: bar.presetUse
+        windowRequests: bar.windowRequests
     }
 
     leading: Item {
@@ -60,7 +74,11 @@ WorkspaceBar {
     SessionPill {
         objectName: "editSessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        library: bar.library
+        catalog: bar.catalog
+        browsing: bar.browsing
+        cameraUse: bar.cameraUse
+        projects: bar.projects
+        uploads: bar.uploads
     }
     BarGroup {
         anchors.verticalCenter: parent.verticalCenter

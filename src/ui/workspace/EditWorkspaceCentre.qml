@@ -151,7 +151,9 @@ Item {
                     height: Math.min(implicitHeight, parent.height - 20)
                     opacity: centreState.historyOpen ? 1 : 0
                     visible: opacity > 0
-                    library: centre.library
+                    selectionState: centre.library.selectionState
+                    editing: centre.library.editing
+                    snapshots: centre.library.snapshots
                     onCloseRequested: centreState.closeTool()
                     Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
                     Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
@@ -167,7 +169,11 @@ Item {
                 Layout.fillWidth: true
                 visible: !viewControls.cropEditing
                 readonly property bool cropEditing: cropWatch.cropEditing
-                library: centre.library
+                editTools: centre.library.editTools
+                rendering: centre.library.rendering
+                selectionState: centre.library.selectionState
+                navigation: centre.library.navigation
+                culling: centre.library.culling
                 centre: centreState
             }
             Divider {
@@ -193,7 +199,7 @@ Item {
     }
     CropPanelState {
         id: photoShape
-        library: centre.library
+        selectionState: centre.library.selectionState
     }
 
     Component {

@@ -8,15 +8,17 @@ import Velmora.Workspace
 // goes back or forward to it; then the reset to the original and the photo's snapshots.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property PhotoSnapshots snapshots
 
     spacing: 2
     bottomPadding: 10
 
     EditHistoryState {
         id: history
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
+        selectionState: panel.selectionState
+        editing: panel.editing
     }
 
     Text {
@@ -85,6 +87,8 @@ Column {
     SnapshotsSection {
         visible: history.hasCurrent
         width: panel.width
-        library: panel.library
+        selectionState: panel.selectionState
+        snapshots: panel.snapshots
+        editing: panel.editing
     }
 }

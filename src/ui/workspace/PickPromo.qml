@@ -10,11 +10,15 @@ import Velmora.Workspace
 Item {
     id: root
     objectName: "pickPromo"
-    required property Library library
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property CameraUse cameraUse
 
     PickPromoState {
         id: promoState
-        library: root.library
+        browsing: root.browsing
+        catalog: root.catalog
+        cameraUse: root.cameraUse
     }
 
     visible: promoState.shown

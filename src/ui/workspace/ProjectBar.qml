@@ -15,10 +15,21 @@ WorkspaceBar {
     required property DefaultsFlag showInfo
     property Component languageToggle
     property Component accountButton: null
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property Editing editing
+    required property Exports exports
+    // The session pill's.
+    required property CameraUse cameraUse
+    required property Projects projects
+    required property Uploads uploads
 
     ProjectBarState {
         id: barState
-        library: bar.library
+        browsing: bar.browsing
+        catalog: bar.catalog
+        editing: bar.editing
+        exports: bar.exports
     }
 
     leading: Item {
@@ -64,7 +75,11 @@ WorkspaceBar {
     SessionPill {
         objectName: "sessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        library: bar.library
+        catalog: bar.catalog
+        browsing: bar.browsing
+        cameraUse: bar.cameraUse
+        projects: bar.projects
+        uploads: bar.uploads
     }
     BarGroup {
         anchors.verticalCenter: parent.verticalCenter

@@ -56,7 +56,15 @@ Rectangle {
     Component {
         id: projectBar
         ProjectBar {
-            library: workspace.library
+            navigation: workspace.library.navigation
+            selectionState: workspace.library.selectionState
+            browsing: workspace.library.browsing
+            catalog: workspace.library.catalog
+            editing: workspace.library.editing
+            exports: workspace.library.exports
+            cameraUse: workspace.library.cameraUse
+            projects: workspace.library.projects
+            uploads: workspace.library.uploads
             activity: workspace.activity
             notifications: workspace.notifications
             showInfo: showInfoFlag
@@ -68,7 +76,16 @@ Rectangle {
     Component {
         id: editBar
         EditBar {
-            library: workspace.library
+            navigation: workspace.library.navigation
+            selectionState: workspace.library.selectionState
+            browsing: workspace.library.browsing
+            catalog: workspace.library.catalog
+            editing: workspace.library.editing
+            presetUse: workspace.library.presetUse
+            windowRequests: workspace.library.windowRequests
+            cameraUse: workspace.library.cameraUse
+            projects: workspace.library.projects
+            uploads: workspace.library.uploads
             activity: workspace.activity
             notifications: workspace.notifications
         }
@@ -88,7 +105,9 @@ Rectangle {
                 PickPromo {
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    library: workspace.library
+                    browsing: workspace.library.browsing
+                    catalog: workspace.library.catalog
+                    cameraUse: workspace.library.cameraUse
                 }
                 GridPage {
                     objectName: "gridView"
@@ -155,7 +174,10 @@ Rectangle {
                         maskOverlay: Component {
                             MaskCanvasOverlay {
                                 objectName: "maskCanvasOverlay"
-                                library: workspace.library
+                                selectionState: workspace.library.selectionState
+                                editTools: workspace.library.editTools
+                                editOperations: workspace.library.editOperations
+                                rendering: workspace.library.rendering
                             }
                         }
                     }

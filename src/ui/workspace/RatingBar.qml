@@ -6,16 +6,18 @@ import Velmora.Inspector
 import Velmora.Workspace
 
 // Pick, reject, five stars and the colour label of the current photo; each click goes to the
-// library, which applies it to every target photo.
+// culling, which applies it to every target photo.
 Row {
     id: bar
-    required property Library library
+    required property SelectionState selectionState
+    required property Culling culling
 
     spacing: 8
 
     RatingBarState {
         id: marks
-        library: bar.library
+        selectionState: bar.selectionState
+        culling: bar.culling
     }
 
     BarGroup {

@@ -1,10 +1,6 @@
 #include "workspace/RatingBarState.h"
 
-#include "library/Culling.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/PhotoMarks.h"
-#include "library/SelectionState.h"
 
 #include <QVariantMap>
 
@@ -17,39 +13,31 @@ QColor RatingBarState::color(int label) {
     return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.opacity));
 }
 
-void RatingBarState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
-    refresh();
+void RatingBarState::setCulling(Culling* culling) {
+    if (culling == m_culling) return;
+    m_culling = culling;
+    Q_EMIT cullingChanged();
 }
 
-void RatingBarState::refresh() {
-    m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
-}
-
-bool RatingBarState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+bool RatingBarState::hasCurrent() const { return current() != nullptr; }
 
 bool RatingBarState::picked() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->flag() == PhotoFlag::Pick;
 }
 
 bool RatingBarState::rejected() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->flag() == PhotoFlag::Reject;
 }
 
 int RatingBarState::rating() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? int(photo->rating()) : 0;
 }
 
 int RatingBarState::label() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? int(photo->label()) : 0;
 }
 
@@ -58,7 +46,7 @@ QString RatingBarState::labelTitle() const {
     return known ? QString::fromStdString(title(*known)) : QString();
 }
 
-RatingBarState::RatingBarState(QObject* parent) : LibraryView(parent) { m_swatches.setRows(swatches()); }
+RatingBarState::RatingBarState(QObject* parent) : SelectedPhotoView(parent) { m_swatches.setRows(swatches()); }
 
 QVariantList RatingBarState::swatches() const {
     QVariantList swatches;
@@ -78,21 +66,21 @@ QVariantList RatingBarState::swatches() const {
 }
 
 void RatingBarState::pick() {
-    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, false);
+    if (m_culling) m_culling->setFlag(PhotoFlag::Pick, false);
 }
 
 void RatingBarState::reject() {
-    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, false);
+    if (m_culling) m_culling->setFlag(PhotoFlag::Reject, false);
 }
 
 void RatingBarState::star(int stars) {
-    if (!m_library || stars < 1 || stars > 5) return;
-    m_library->culling()->setRating(stars == rating() ? 0 : stars);
+    if (!m_culling || stars < 1 || stars > 5) return;
+    m_culling->setRating(stars == rating() ? 0 : stars);
 }
 
 void RatingBarState::chooseLabel(int label) {
     const auto known = colorLabel(label);
-    if (m_library && known) m_library->culling()->setLabel(*known);
+    if (m_culling && known) m_culling->setLabel(*known);
 }
 
 }  // namespace velmora::ui

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Culling.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The culling controls under the canvas: pick, reject, five stars and the colour label. They
-// show the current photo and apply to the library's targets.
-class RatingBarState : public velmora::ui::LibraryView {
+// show the current photo and apply to the selection's targets.
+class RatingBarState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // Marks the targets.
+    Q_PROPERTY(velmora::Culling* culling READ culling WRITE setCulling NOTIFY cullingChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(bool picked READ picked NOTIFY changed)
     Q_PROPERTY(bool rejected READ rejected NOTIFY changed)
@@ -36,7 +35,8 @@ public:
 
     static QColor color(int label);
 
-    void setLibrary(Library* library) override;
+    Culling* culling() const { return m_culling; }
+    void setCulling(Culling* culling);
     bool hasCurrent() const;
     bool picked() const;
     bool rejected() const;
@@ -56,12 +56,13 @@ public:
     Q_INVOKABLE void chooseLabel(int label);
 
 Q_SIGNALS:
+    void cullingChanged();
     void changed();
 
 private:
-    void refresh();
+    void currentPhotoChanged() override { Q_EMIT changed(); }
 
-    CurrentPhotoWatch m_photo;
+    QPointer<Culling> m_culling;
     RowsModel m_swatches{
         {"label", {"labelColour", "color"}, "title", {"labelHelp", "help"}}, QStringLiteral("label"), this};
 };

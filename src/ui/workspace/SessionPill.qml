@@ -9,11 +9,19 @@ import Velmora.Workspace
 // Compact, only the symbol and the dot on a capsule whose fill shows the panel state.
 PillButton {
     id: pill
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property CameraUse cameraUse
+    required property Projects projects
+    required property Uploads uploads
     property bool compact: false
     readonly property SessionPillState pillState: SessionPillState {
         objectName: "sessionPillState"
-        library: pill.library
+        catalog: pill.catalog
+        browsing: pill.browsing
+        cameraUse: pill.cameraUse
+        projects: pill.projects
+        uploads: pill.uploads
     }
 
     visible: pillState.placed

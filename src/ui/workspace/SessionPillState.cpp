@@ -3,19 +3,12 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/CameraUse.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
-#include "library/Uploads.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-SessionPillState::SessionPillState(QObject* parent) : LibraryView(parent), m_selection(&ClientSelection::shared()) {}
+SessionPillState::SessionPillState(QObject* parent) : QObject(parent), m_selection(&ClientSelection::shared()) {}
 
 void SessionPillState::setSelection(ClientSelection* selection) {
     m_selection = selection;
@@ -23,18 +16,42 @@ void SessionPillState::setSelection(ClientSelection* selection) {
     Q_EMIT changed();
 }
 
-void SessionPillState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
-                      .browsing = {&BrowsingState::sourceChanged},
-                      .cameraUse = {&CameraUse::showTetherChanged, &CameraUse::cameraChanged}},
-                     [this] {
-                         watchCamera();
-                         Q_EMIT changed();
-                     }))
-        return;
+void SessionPillState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}, this,
+                     &SessionPillState::refresh);
+    partMoved();
+}
+
+void SessionPillState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged}, this, &SessionPillState::refresh);
+    partMoved();
+}
+
+void SessionPillState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    m_cameraUse.follow({&CameraUse::showTetherChanged, &CameraUse::cameraChanged}, this, &SessionPillState::refresh);
+    partMoved();
+}
+
+void SessionPillState::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    partMoved();
+}
+
+void SessionPillState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    partMoved();
+}
+
+void SessionPillState::partMoved() {
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void SessionPillState::refresh() {
     watchCamera();
-    Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
@@ -42,30 +59,29 @@ void SessionPillState::setLibrary(Library* library) {
 void SessionPillState::watchCamera() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
     m_connections.clear();
-    if (!m_library) return;
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (CameraController* camera = m_library->cameraUse()->camera()) {
+    if (CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr) {
         m_connections.push_back(connect(camera, &CameraController::sessionOpenChanged, this, refresh));
         m_connections.push_back(connect(camera, &CameraController::cameraChanged, this, refresh));
     }
-    m_connections.push_back(connect(&m_library->uploads()->liveShare(), &LiveShare::queueChanged, this, refresh));
+    if (m_uploads) m_connections.push_back(connect(&m_uploads->liveShare(), &LiveShare::queueChanged, this, refresh));
     if (m_selection) m_connections.push_back(connect(m_selection, &ClientSelection::detailsChanged, this, refresh));
 }
 
-bool SessionPillState::panelShown() const { return m_library && m_library->cameraUse()->showTether(); }
+bool SessionPillState::panelShown() const { return m_cameraUse && m_cameraUse->showTether(); }
 
 bool SessionPillState::placed() const {
-    const Album* browsed = m_library ? m_library->browsing()->currentProject() : nullptr;
+    const Album* browsed = m_browsing ? m_browsing->currentProject() : nullptr;
     return browsed && browsed->kind.isSession();
 }
 
 bool SessionPillState::cameraOpen() const {
-    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    const CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr;
     return camera && camera->sessionOpen();
 }
 
 const LiveGallery* SessionPillState::live() const {
-    const Album* project = m_library ? m_library->projects()->panelSession() : nullptr;
+    const Album* project = m_projects ? m_projects->panelSession() : nullptr;
     return project && project->live ? &*project->live : nullptr;
 }
 
@@ -75,7 +91,7 @@ bool SessionPillState::liveOn() const { return live() && live()->on; }
 
 QString SessionPillState::pendingText() const {
     const LiveGallery* album = live();
-    const int waiting = album ? m_library->uploads()->liveShare().pending(album->id) : 0;
+    const int waiting = album && m_uploads ? m_uploads->liveShare().pending(album->id) : 0;
     if (waiting < 1) return {};
     return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "↑%lld"), {std::to_string(waiting)}));
 }
@@ -93,7 +109,7 @@ QString SessionPillState::heartText() const {
 QString SessionPillState::toolTip() const {
     std::string camera;
     if (cameraOpen()) {
-        const std::optional<std::string> name = m_library->cameraUse()->camera()->deviceName();
+        const std::optional<std::string> name = m_cameraUse->camera()->deviceName();
         camera = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nối %@"),
                            {name && !name->empty() ? *name : localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))});
     } else {
@@ -106,16 +122,12 @@ QString SessionPillState::toolTip() const {
 }
 
 void SessionPillState::toggle() {
-    if (!m_library) return;
-    if (m_library->cameraUse()->showTether()) {
-        m_library->cameraUse()->setShowTether(false);
+    if (!m_cameraUse) return;
+    if (m_cameraUse->showTether()) {
+        m_cameraUse->setShowTether(false);
         return;
     }
-    m_library->cameraUse()->openSessionPanel(std::nullopt, std::nullopt);
+    m_cameraUse->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SessionPillState.cpp"

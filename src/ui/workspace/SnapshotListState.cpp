@@ -1,9 +1,6 @@
 #include "workspace/SnapshotListState.h"
 
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/PhotoSnapshots.h"
-#include "library/SelectionState.h"
+#include "library/PhotoItem.h"
 
 #include <QVariantMap>
 
@@ -11,28 +8,26 @@
 
 namespace velmora::ui {
 
-SnapshotListState::SnapshotListState(QObject* parent) : LibraryView(parent) {
+SnapshotListState::SnapshotListState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &SnapshotListState::changed, this, [this] { m_rows.setRows(rows()); });
 }
 
-void SnapshotListState::setLibrary(Library* library) {
-    const auto refresh = [this] { this->refresh(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::trashChanged},
-                      .selectionState = {&SelectionState::currentIDChanged}},
-                     refresh))
-        return;
-    Q_EMIT libraryChanged();
-    this->refresh();
+void SnapshotListState::setSnapshots(PhotoSnapshots* snapshots) {
+    if (snapshots == m_snapshots) return;
+    m_snapshots = snapshots;
+    Q_EMIT partsChanged();
 }
 
-void SnapshotListState::refresh() {
-    m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
-    Q_EMIT changed();
+void SnapshotListState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
 }
+
+void SnapshotListState::currentPhotoChanged() { Q_EMIT changed(); }
 
 QVariantList SnapshotListState::rows() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo) return {};
     QVariantList rows;
     for (const Snapshot& snapshot : photo->snapshots()) {
@@ -44,29 +39,27 @@ QVariantList SnapshotListState::rows() const {
 }
 
 void SnapshotListState::save(const QString& name) {
-    if (m_library) m_library->snapshots()->addSnapshot(name.toStdString());
+    if (m_snapshots) m_snapshots->addSnapshot(name.toStdString());
 }
 
 void SnapshotListState::apply(const QString& id) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const auto uuid = Uuid::parse(id.toStdString());
-    if (!photo || !uuid) return;
+    if (!photo || !uuid || !m_editing) return;
     const auto& snapshots = photo->snapshots();
     const auto found =
         std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
     if (found == snapshots.end()) return;
     const EditSettings settings = found->settings.get();  // setSettings may change the list it points into
-    m_library->setSettings(settings, photo, true);
+    m_editing->setSettings(settings, photo, true);
 }
 
 void SnapshotListState::overwrite(const QString& id) {
-    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        m_library->snapshots()->updateSnapshot(*uuid);
+    if (const auto uuid = Uuid::parse(id.toStdString()); m_snapshots && uuid) m_snapshots->updateSnapshot(*uuid);
 }
 
 void SnapshotListState::remove(const QString& id) {
-    if (const auto uuid = Uuid::parse(id.toStdString()); m_library && uuid)
-        m_library->snapshots()->deleteSnapshotAsking(*uuid);
+    if (const auto uuid = Uuid::parse(id.toStdString()); m_snapshots && uuid) m_snapshots->deleteSnapshotAsking(*uuid);
 }
 
 }  // namespace velmora::ui

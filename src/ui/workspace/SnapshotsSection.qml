@@ -8,17 +8,21 @@ import Velmora.Workspace
 // overwrite or delete one from its context menu.
 Column {
     id: section
-    required property Library library
+    required property SelectionState selectionState
+    required property PhotoSnapshots snapshots
+    required property Editing editing
 
     spacing: 2
 
     SnapshotListState {
-        id: snapshots
-        library: section.library
+        id: snapshotList
+        selectionState: section.selectionState
+        snapshots: section.snapshots
+        editing: section.editing
     }
 
     function save() {
-        snapshots.save(nameField.text)
+        snapshotList.save(nameField.text)
         nameField.text = ""
     }
 
@@ -64,7 +68,7 @@ Column {
     }
     Text {
         objectName: "snapshotHint"
-        visible: snapshots.rows.count === 0
+        visible: snapshotList.rows.count === 0
         width: section.width
         wrapMode: Text.WordWrap
         text: qsTr("Lưu lại các phiên bản chỉnh sửa (ví dụ: màu ấm, đen trắng) để so sánh và quay lại.")
@@ -73,7 +77,7 @@ Column {
         font.pixelSize: 11
     }
     Repeater {
-        model: snapshots.rows
+        model: snapshotList.rows
         delegate: AbstractButton {
             id: row
             required property int index
@@ -89,7 +93,7 @@ Column {
                 name: row.name
                 inUse: row.inUse
             }
-            onClicked: snapshots.apply(row.rowId)
+            onClicked: snapshotList.apply(row.rowId)
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Bấm để áp dụng lại snapshot này")
             ToolTip.delay: 700
@@ -101,9 +105,9 @@ Column {
                     return [
                         [MenuActions.entry({ title: qsTr("Lưu chỉnh sửa hiện tại vào snapshot này"),
                                              icon: "square.and.arrow.down",
-                                             action: function() { snapshots.overwrite(id) } })],
+                                             action: function() { snapshotList.overwrite(id) } })],
                         [MenuActions.entry({ title: qsTr("Xoá snapshot…"), icon: "trash", role: "destructive",
-                                             action: function() { snapshots.remove(id) } })]
+                                             action: function() { snapshotList.remove(id) } })]
                     ]
                 }
             }

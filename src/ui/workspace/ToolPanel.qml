@@ -8,7 +8,9 @@ import Velmora.Workspace
 // then the tool's content in a scroll area. At most 620 high.
 Rectangle {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property PhotoSnapshots snapshots
     signal closeRequested()
 
     implicitHeight: Math.min(620, header.height + 1 + content.implicitHeight + 20)
@@ -98,7 +100,9 @@ Rectangle {
             x: 10
             y: 10
             width: scroll.availableWidth - 20
-            library: panel.library
+            selectionState: panel.selectionState
+            editing: panel.editing
+            snapshots: panel.snapshots
         }
     }
 }

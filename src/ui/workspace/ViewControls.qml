@@ -9,7 +9,12 @@ import Velmora.Workspace
 // filmstrip placement switch. It scrolls sideways when the row is wider than the space offered.
 Rectangle {
     id: controls
-    required property Library library
+    required property EditToolState editTools
+    required property Rendering rendering
+    required property SelectionState selectionState
+    required property Navigation navigation
+    // The rating bar's marks.
+    required property Culling culling
     // The edit centre's placement in force; the switch asks it to change.
     required property EditCentreState centre
 
@@ -18,10 +23,10 @@ Rectangle {
 
     ViewControlsState {
         id: view
-        editTools: controls.library.editTools
-        rendering: controls.library.rendering
-        selectionState: controls.library.selectionState
-        navigation: controls.library.navigation
+        editTools: controls.editTools
+        rendering: controls.rendering
+        selectionState: controls.selectionState
+        navigation: controls.navigation
     }
 
     Flickable {
@@ -54,7 +59,8 @@ Rectangle {
                     active: view.hasCurrent
                     visible: active
                     sourceComponent: RatingBar {
-                        library: controls.library
+                        selectionState: controls.selectionState
+                        culling: controls.culling
                     }
                 }
                 Item {

@@ -7,7 +7,9 @@ import Velmora.Workspace
 // the project tabs in the middle, and the caller's trailing content.
 Rectangle {
     id: bar
-    required property Library library
+    // The back button goes home; the tabs switch and close the open projects.
+    required property Navigation navigation
+    required property SelectionState selectionState
     // The caller's contents: one item on the left, the trailing items on the right.
     property alias leading: leadingFrame.data
     default property alias trailing: trailingRow.data
@@ -37,7 +39,7 @@ Rectangle {
                 x: 62
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "chevron.left"
-                onClicked: bar.library.navigation.goHome()
+                onClicked: bar.navigation.goHome()
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Về danh sách dự án (%1)").arg(KeyNames.shortcut("Ctrl+Shift+0"))
                 ToolTip.delay: 700
@@ -56,8 +58,8 @@ Rectangle {
 
         ProjectTabs {
             objectName: "projectTabs"
-            navigation: bar.library.navigation
-            selectionState: bar.library.selectionState
+            navigation: bar.navigation
+            selectionState: bar.selectionState
         }
 
         TrailingRow {

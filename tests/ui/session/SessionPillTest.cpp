@@ -44,7 +44,9 @@ protected:
             import Velmora.Workspace
             Rectangle {
                 color: Theme.panel
-                SessionPill { objectName: "pill"; x: 10; y: 10; compact: %1; library: testLibrary }
+                SessionPill { objectName: "pill"; x: 10; y: 10; compact: %1
+                              catalog: testLibrary.catalog; browsing: testLibrary.browsing; cameraUse: testLibrary.cameraUse
+                              projects: testLibrary.projects; uploads: testLibrary.uploads }
             })")
                                        .arg(compact ? "true" : "false"));
         state()->setSelection(&selection);

@@ -248,7 +248,8 @@ TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites)
 
 TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
     EditBarState bar;
-    bar.setLibrary(library.get());
+    bar.setSelectionState(library->selectionState());
+    bar.setEditing(library->editing());
     const bool initial = bar.autoToneOn();
 
     bar.toggleAutoTone();
@@ -269,9 +270,11 @@ TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
 }
 
 TEST_F(EditWorkspaceTest, EditBarPositionLine) {
-    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("3 / 12 · IMG_2.JPG"));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("3 / 12 · IMG_2.JPG"));
     library->selectionState()->setCurrentID(std::nullopt);
-    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 12 · "));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("0 / 12 · "));
 
     // A current photo the filter hides keeps its name at position 0.
     library->selectionState()->setCurrentID(photos[2]->id);
@@ -280,7 +283,8 @@ TEST_F(EditWorkspaceTest, EditBarPositionLine) {
     photos[0]->setFlag(PhotoFlag::Pick);
     library->browsing()->setFilter(picked);
     library->selectionState()->setCurrentID(photos[2]->id);
-    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
+    EXPECT_EQ(EditBarState::positionLine(*library->selectionState(), *library->browsing()),
+              QStringLiteral("0 / 1 · IMG_2.JPG"));
 }
 
 TEST_F(EditWorkspaceTest, HistoryLabelsNameTheModulesAStepTouched) {
@@ -442,7 +446,9 @@ TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
 
 TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
     ui::SnapshotListState snapshots;
-    snapshots.setLibrary(library.get());
+    snapshots.setSelectionState(library->selectionState());
+    snapshots.setSnapshots(library->snapshots());
+    snapshots.setEditing(library->editing());
     snapshots.save(QStringLiteral("   "));
     ASSERT_EQ(snapshots.rows().size(), 1);
     QVariantMap row = snapshots.rows()[0].toMap();
@@ -465,7 +471,8 @@ TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
 
 TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
     ui::RatingBarState marks;
-    marks.setLibrary(library.get());
+    marks.setSelectionState(library->selectionState());
+    marks.setCulling(library->culling());
     photos[2]->setRating(3);
     photos[3]->setRating(5);
     library->selectionState()->setSelection({photos[2]->id, photos[3]->id});

@@ -407,10 +407,13 @@ TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
 }
 
 TEST_F(CatalogViewFixture, PickPromoRules) {
-    const auto shows = [&] { return ui::PickPromoState::shows(*library, false); };
+    const auto shows = [&] {
+        return ui::PickPromoState::shows(*library->browsing(), library->catalog(), *library->cameraUse(), false);
+    };
     browse(wedding);
     EXPECT_TRUE(shows()) << "a project of 12 photos without a cloud album";
-    EXPECT_FALSE(ui::PickPromoState::shows(*library, true)) << "dismissed";
+    EXPECT_FALSE(ui::PickPromoState::shows(*library->browsing(), library->catalog(), *library->cameraUse(), true))
+        << "dismissed";
 
     library->browsing()->setFilter({.text = "IMG_11"});
     EXPECT_TRUE(shows()) << "the grid filter does not count";
@@ -470,7 +473,8 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     EXPECT_FALSE(promo->isVisible());
     EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
     EXPECT_DOUBLE_EQ(ui.item("gridView")->y(), 0) << "the grid takes the card's place";
-    EXPECT_FALSE(ui::PickPromoState::shows(*library, Library::defaults().boolean("pickPromoDismissed")));
+    EXPECT_FALSE(ui::PickPromoState::shows(*library->browsing(), library->catalog(), *library->cameraUse(),
+                                           Library::defaults().boolean("pickPromoDismissed")));
 }
 
 }  // namespace
