@@ -153,7 +153,17 @@ Rectangle {
         x: 10; y: 10
         width: parent.width - 20
         height: implicitHeight > 0 ? implicitHeight : 900
-        library: snapshotLibrary
+        catalog: snapshotLibrary.catalog
+        browsing: snapshotLibrary.browsing
+        selectionState: snapshotLibrary.selectionState
+        navigation: snapshotLibrary.navigation
+        cameraUse: snapshotLibrary.cameraUse
+        rendering: snapshotLibrary.rendering
+        uploads: snapshotLibrary.uploads
+        exports: snapshotLibrary.exports
+        importer: snapshotLibrary.importer
+        presetUse: snapshotLibrary.presetUse
+        projects: snapshotLibrary.projects
     }
 })";
 const char* kWorkspace = R"(
@@ -161,7 +171,21 @@ ProjectWorkspace {
     library: snapshotLibrary
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
-    sessionPanel: Component { SessionPanelView { library: snapshotLibrary } }
+    sessionPanel: Component {
+        SessionPanelView {
+            catalog: snapshotLibrary.catalog
+            browsing: snapshotLibrary.browsing
+            selectionState: snapshotLibrary.selectionState
+            navigation: snapshotLibrary.navigation
+            cameraUse: snapshotLibrary.cameraUse
+            rendering: snapshotLibrary.rendering
+            uploads: snapshotLibrary.uploads
+            exports: snapshotLibrary.exports
+            importer: snapshotLibrary.importer
+            presetUse: snapshotLibrary.presetUse
+            projects: snapshotLibrary.projects
+        }
+    }
 })";
 
 }  // namespace

@@ -64,7 +64,13 @@ Shot framed(const char* qml, QSize frame, std::chrono::milliseconds wait) {
     return Shot{QString::fromUtf8(qml), frame, 1, wait, {}};
 }
 
-const char* kSessionPanel = "SessionPanelView { library: shotLibrary }";
+const char* kSessionPanel =
+    "SessionPanelView { catalog: shotLibrary.catalog; "
+    "browsing: shotLibrary.browsing; selectionState: shotLibrary.selectionState; "
+    "navigation: shotLibrary.navigation; cameraUse: shotLibrary.cameraUse; "
+    "rendering: shotLibrary.rendering; uploads: shotLibrary.uploads; "
+    "exports: shotLibrary.exports; importer: shotLibrary.importer; "
+    "presetUse: shotLibrary.presetUse; projects: shotLibrary.projects }";
 const char* kExportSheet =
     "ExportSheet { selectionState: shotLibrary.selectionState; browsing: shotLibrary.browsing; "
     "catalog: shotLibrary.catalog; exports: shotLibrary.exports; auth: shotAuth }";

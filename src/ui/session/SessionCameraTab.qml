@@ -12,7 +12,13 @@ import Velmora.Session
 ColumnLayout {
     id: tab
     objectName: "sessionCameraTab"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Uploads uploads
+    required property CameraUse cameraUse
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property Rendering rendering
     required property CameraController camera
     required property CameraStatus cameraStatus
     required property CameraFinderFactory finders
@@ -25,11 +31,11 @@ ColumnLayout {
         active: !tab.roomy
         visible: active
         sourceComponent: SessionGuide {
-            catalog: tab.library.catalog
-            browsing: tab.library.browsing
-            uploads: tab.library.uploads
-            cameraUse: tab.library.cameraUse
-            navigation: tab.library.navigation
+            catalog: tab.catalog
+            browsing: tab.browsing
+            uploads: tab.uploads
+            cameraUse: tab.cameraUse
+            navigation: tab.navigation
             cameraOpen: tab.cameraStatus.sessionOpen
         }
     }
@@ -38,14 +44,14 @@ ColumnLayout {
         active: tab.cameraStatus.liveViewSupported
         visible: active
         sourceComponent: LiveViewCard {
-            cameraUse: tab.library.cameraUse
+            cameraUse: tab.cameraUse
             camera: tab.camera
         }
     }
     HistogramCard {
         Layout.fillWidth: true
-        selectionState: tab.library.selectionState
-        rendering: tab.library.rendering
+        selectionState: tab.selectionState
+        rendering: tab.rendering
         camera: tab.camera
     }
     CameraInfoCard {

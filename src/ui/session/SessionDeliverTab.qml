@@ -10,7 +10,13 @@ import Velmora.Session
 ColumnLayout {
     id: tab
     objectName: "sessionDeliverTab"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Uploads uploads
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property Importer importer
+    required property Exports exports
     required property SessionPanelState panel
     readonly property bool roomy: Environment.roomy
 
@@ -34,26 +40,26 @@ ColumnLayout {
             spacing: tab.spacing
             LiveShareSection {
                 Layout.fillWidth: true
-                catalog: tab.library.catalog
-                uploads: tab.library.uploads
-                navigation: tab.library.navigation
+                catalog: tab.catalog
+                uploads: tab.uploads
+                navigation: tab.navigation
                 projectId: tab.panel.projectId
             }
             SelectionSection {
                 Layout.fillWidth: true
-                catalog: tab.library.catalog
-                browsing: tab.library.browsing
-                selectionState: tab.library.selectionState
-                navigation: tab.library.navigation
-                importer: tab.library.importer
-                exports: tab.library.exports
+                catalog: tab.catalog
+                browsing: tab.browsing
+                selectionState: tab.selectionState
+                navigation: tab.navigation
+                importer: tab.importer
+                exports: tab.exports
                 projectId: tab.panel.projectId
             }
             DeliveredSection {
                 Layout.fillWidth: true
-                catalog: tab.library.catalog
-                uploads: tab.library.uploads
-                navigation: tab.library.navigation
+                catalog: tab.catalog
+                uploads: tab.uploads
+                navigation: tab.navigation
                 projectId: tab.panel.projectId
             }
         }

@@ -11,7 +11,17 @@ import Velmora.Session
 // to the library's session tab, above the scrolling column of the selected tab.
 ColumnLayout {
     id: body
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property CameraUse cameraUse
+    required property Rendering rendering
+    required property Uploads uploads
+    required property Exports exports
+    required property Importer importer
+    required property PresetUse presetUse
+    required property Projects projects
     required property CameraController camera
     required property SessionPanelState panel
     required property CameraStatus cameraStatus
@@ -117,7 +127,17 @@ ColumnLayout {
             x: scroller.inset
             y: scroller.inset
             width: scroller.availableWidth - 2 * scroller.inset
-            library: body.library
+            catalog: body.catalog
+            browsing: body.browsing
+            selectionState: body.selectionState
+            navigation: body.navigation
+            cameraUse: body.cameraUse
+            rendering: body.rendering
+            uploads: body.uploads
+            exports: body.exports
+            importer: body.importer
+            presetUse: body.presetUse
+            projects: body.projects
             camera: body.camera
             panel: body.panel
             cameraStatus: body.cameraStatus

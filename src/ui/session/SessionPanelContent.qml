@@ -11,7 +11,17 @@ import Velmora.Session
 ColumnLayout {
     id: content
     objectName: "sessionPanelContent"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property CameraUse cameraUse
+    required property Rendering rendering
+    required property Uploads uploads
+    required property Exports exports
+    required property Importer importer
+    required property PresetUse presetUse
+    required property Projects projects
     required property CameraController camera
     required property SessionPanelState panel
     required property CameraStatus cameraStatus
@@ -31,7 +41,13 @@ ColumnLayout {
         active: content.panel.tab === CameraUse.Camera
         visible: active
         sourceComponent: SessionCameraTab {
-            library: content.library
+            catalog: content.catalog
+            browsing: content.browsing
+            uploads: content.uploads
+            cameraUse: content.cameraUse
+            navigation: content.navigation
+            selectionState: content.selectionState
+            rendering: content.rendering
             camera: content.camera
             cameraStatus: content.cameraStatus
             finders: content.finders
@@ -43,14 +59,14 @@ ColumnLayout {
         active: content.panel.tab === CameraUse.Session
         visible: active
         sourceComponent: SessionSessionTab {
-            importer: content.library.importer
-            presetUse: content.library.presetUse
-            catalog: content.library.catalog
-            browsing: content.library.browsing
-            cameraUse: content.library.cameraUse
-            projects: content.library.projects
-            uploads: content.library.uploads
-            exports: content.library.exports
+            importer: content.importer
+            presetUse: content.presetUse
+            catalog: content.catalog
+            browsing: content.browsing
+            cameraUse: content.cameraUse
+            projects: content.projects
+            uploads: content.uploads
+            exports: content.exports
             google: content.google
         }
     }
@@ -60,7 +76,13 @@ ColumnLayout {
         active: content.panel.tab === CameraUse.Deliver
         visible: active
         sourceComponent: SessionDeliverTab {
-            library: content.library
+            catalog: content.catalog
+            browsing: content.browsing
+            uploads: content.uploads
+            navigation: content.navigation
+            selectionState: content.selectionState
+            importer: content.importer
+            exports: content.exports
             panel: content.panel
         }
     }

@@ -13,12 +13,22 @@ import Velmora.Session
 Rectangle {
     id: view
     objectName: "sessionPanelView"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property CameraUse cameraUse
+    required property Rendering rendering
+    required property Uploads uploads
+    required property Exports exports
+    required property Importer importer
+    required property PresetUse presetUse
+    required property Projects projects
     // The Google Drive client of the delivery rows; none: they read as disconnected.
     property GoogleDrive google: null
     // The network camera finder of the camera card's Wi-Fi box.
     property CameraFinderFactory finders: null
-    readonly property CameraController camera: library.cameraUse.camera
+    readonly property CameraController camera: view.cameraUse.camera
     readonly property bool roomy: Environment.roomy
     signal closeRequested
 
@@ -27,10 +37,10 @@ Rectangle {
     SessionPanelState {
         id: panelState
         objectName: "sessionPanelState"
-        projects: view.library.projects
-        catalog: view.library.catalog
-        browsing: view.library.browsing
-        cameraUse: view.library.cameraUse
+        projects: view.projects
+        catalog: view.catalog
+        browsing: view.browsing
+        cameraUse: view.cameraUse
     }
     CameraStatus {
         id: cameraStatus
@@ -52,7 +62,17 @@ Rectangle {
         SessionPanelBody {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            library: view.library
+            catalog: view.catalog
+            browsing: view.browsing
+            selectionState: view.selectionState
+            navigation: view.navigation
+            cameraUse: view.cameraUse
+            rendering: view.rendering
+            uploads: view.uploads
+            exports: view.exports
+            importer: view.importer
+            presetUse: view.presetUse
+            projects: view.projects
             camera: view.camera
             panel: panelState
             cameraStatus: cameraStatus

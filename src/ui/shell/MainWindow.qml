@@ -107,7 +107,17 @@ ApplicationWindow {
             }
             sessionPanel: Component {
                 SessionPanelView {
-                    library: window.library
+                    catalog: window.library.catalog
+                    browsing: window.library.browsing
+                    selectionState: window.library.selectionState
+                    navigation: window.library.navigation
+                    cameraUse: window.library.cameraUse
+                    rendering: window.library.rendering
+                    uploads: window.library.uploads
+                    exports: window.library.exports
+                    importer: window.library.importer
+                    presetUse: window.library.presetUse
+                    projects: window.library.projects
                     google: window.app.google
                     finders: window.app.cameraFinders
                 }
@@ -207,7 +217,17 @@ ApplicationWindow {
             accountButton: accountButtonComponent
             sessionPanel: Component {
                 SessionPanelView {
-                    library: window.library
+                    catalog: window.library.catalog
+                    browsing: window.library.browsing
+                    selectionState: window.library.selectionState
+                    navigation: window.library.navigation
+                    cameraUse: window.library.cameraUse
+                    rendering: window.library.rendering
+                    uploads: window.library.uploads
+                    exports: window.library.exports
+                    importer: window.library.importer
+                    presetUse: window.library.presetUse
+                    projects: window.library.projects
                     google: window.app.google
                     finders: window.app.cameraFinders
                 }

@@ -103,7 +103,17 @@ protected:
             SessionPanelView {
                 property int closes: 0
                 Environment.roomy: %1
-                library: testLibrary
+                catalog: testLibrary.catalog
+                browsing: testLibrary.browsing
+                selectionState: testLibrary.selectionState
+                navigation: testLibrary.navigation
+                cameraUse: testLibrary.cameraUse
+                rendering: testLibrary.rendering
+                uploads: testLibrary.uploads
+                exports: testLibrary.exports
+                importer: testLibrary.importer
+                presetUse: testLibrary.presetUse
+                projects: testLibrary.projects
                 onCloseRequested: closes += 1
             })")
                                        .arg(roomy ? "true" : "false"));

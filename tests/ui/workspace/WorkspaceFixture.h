@@ -41,7 +41,19 @@ protected:
                     onPosted: (name) => { root.lastPosted = name; ++root.postCount }
                 }
                 sessionPanel: Component {
-                    SessionPanelView { library: testLibrary }
+                    SessionPanelView {
+                        catalog: testLibrary.catalog
+                        browsing: testLibrary.browsing
+                        selectionState: testLibrary.selectionState
+                        navigation: testLibrary.navigation
+                        cameraUse: testLibrary.cameraUse
+                        rendering: testLibrary.rendering
+                        uploads: testLibrary.uploads
+                        exports: testLibrary.exports
+                        importer: testLibrary.importer
+                        presetUse: testLibrary.presetUse
+                        projects: testLibrary.projects
+                    }
                 }
             })");
         ui.settle();
