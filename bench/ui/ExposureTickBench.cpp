@@ -123,14 +123,14 @@ RowLayout {
             width: 380
             PresetPanel { library: benchLibrary }
             LUTPanel { library: benchLibrary }
-            BasicPanel { library: benchLibrary; inspector: inspector; colour: colour }
-            BeautyPanel { library: benchLibrary; inspector: inspector }
-            EffectsPanel { library: benchLibrary; inspector: inspector }
-            BackgroundPanel { library: benchLibrary; inspector: inspector }
-            LocalPanel { library: benchLibrary }
-            RetouchPanel { library: benchLibrary }
-            BodyPanel { library: benchLibrary }
-            CropPanel { library: benchLibrary }
+            BasicPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector; colour: colour }
+            BeautyPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editTools: benchLibrary.editTools; inspector: inspector }
+            EffectsPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; inspector: inspector }
+            BackgroundPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector }
+            LocalPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations }
+            RetouchPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
+            BodyPanel { selectionState: benchLibrary.selectionState; editTools: benchLibrary.editTools; editOperations: benchLibrary.editOperations; editing: benchLibrary.editing }
+            CropPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations }
             HistoryPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; snapshots: benchLibrary.snapshots }
         }
     }

@@ -43,9 +43,9 @@ Rectangle {
         x: 10; y: 10
         width: parent.width - 20
         spacing: 10
-        SessionGuide { Layout.fillWidth: true; library: shotLibrary }
-        LiveShareSection { Layout.fillWidth: true; library: shotLibrary; projectId: "%1" }
-        SelectionSection { Layout.fillWidth: true; library: shotLibrary; projectId: "%1" }
+        SessionGuide { Layout.fillWidth: true; catalog: shotLibrary.catalog; browsing: shotLibrary.browsing; uploads: shotLibrary.uploads; cameraUse: shotLibrary.cameraUse; navigation: shotLibrary.navigation }
+        LiveShareSection { Layout.fillWidth: true; catalog: shotLibrary.catalog; uploads: shotLibrary.uploads; navigation: shotLibrary.navigation; projectId: "%1" }
+        SelectionSection { Layout.fillWidth: true; catalog: shotLibrary.catalog; browsing: shotLibrary.browsing; selectionState: shotLibrary.selectionState; navigation: shotLibrary.navigation; importer: shotLibrary.importer; exports: shotLibrary.exports; projectId: "%1" }
     }
 })")
         .arg(QString::fromStdString(session.string()));
@@ -65,7 +65,9 @@ Shot framed(const char* qml, QSize frame, std::chrono::milliseconds wait) {
 }
 
 const char* kSessionPanel = "SessionPanelView { library: shotLibrary }";
-const char* kExportSheet = "ExportSheet { library: shotLibrary; auth: shotAuth }";
+const char* kExportSheet =
+    "ExportSheet { selectionState: shotLibrary.selectionState; browsing: shotLibrary.browsing; "
+    "catalog: shotLibrary.catalog; exports: shotLibrary.exports; auth: shotAuth }";
 const char* kAlbumsSheet =
     "NimbraManager { library: shotLibrary; style: NimbraManagerState.Sheet; "
     "implicitWidth: 900; implicitHeight: 620 }";
@@ -96,9 +98,12 @@ AccountServicesView {
 })";
 const char* kJobs = R"(
 ExportJobsSheet {
-    library: shotLibrary
+    exports: shotLibrary.exports
+    catalog: shotLibrary.catalog
+    projects: shotLibrary.projects
+    uploads: shotLibrary.uploads
     nimbra: shotUploads
-    nimbraPanel: Component { NimbraStatusPanel { library: shotLibrary } }
+    nimbraPanel: Component { NimbraStatusPanel { catalog: shotLibrary.catalog; projects: shotLibrary.projects; uploads: shotLibrary.uploads; exports: shotLibrary.exports; navigation: shotLibrary.navigation } }
 })";
 // The sheet opens over a stand of its own size; its fields come from the album (see prepare).
 const char* kAlbumEdit = R"(

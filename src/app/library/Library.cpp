@@ -100,6 +100,7 @@ Library::Library(Options options, QObject* parent)
         .questions = *m_questions,
         .store = settingsStore(),
         .clock = m_options.clock,
+        .desktop = m_desktop,
     });
     m_culling = std::make_unique<Culling>(m_catalog, *m_browsing, *m_selectionState, *m_navigation,
                                           m_loading->backgroundQueue(), m_stopWork.get_token());
@@ -161,6 +162,8 @@ Library::Library(Options options, QObject* parent)
     connect(m_catalogKeeper.get(), &CatalogKeeper::activeSessionRead, this, [this] { sessionChanged(); });
     connect(m_projects.get(), &Projects::activeSessionChosen, this, [this] { sessionChanged(); });
     connect(m_upkeep.get(), &Upkeep::activeSessionChosen, this, [this] { sessionChanged(); });
+    connect(m_projects.get(), &Projects::leavingProject, m_uploads.get(),
+            [this](const std::set<Uuid>& ids, const Uuid& project) { m_uploads->unpublish(ids, {project}); });
     connect(m_projects.get(), &Projects::importWanted, m_importer.get(),
             [this](const QList<QUrl>& urls, const ImportRequest& request) { m_importer->importInto(urls, request); });
     connect(m_catalogKeeper.get(), &CatalogKeeper::catalogAbsent, m_upkeep.get(),

@@ -15,15 +15,7 @@ namespace velmora {
 
 void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) { m_projects->add(ids, albumID); }
 
-void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
-    Album* it = m_catalog.albumToChange(fromAlbum);
-    if (!it || it->kind.isSmart()) return;
-    if (it->kind.isSession()) m_uploads->unpublish(ids, {fromAlbum});
-    std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
-    m_catalog.announce(PhotoCatalog::Change::Albums);
-    m_browsing->refreshVisible(true);
-    scheduleSave();
-}
+void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) { m_projects->remove(ids, fromAlbum); }
 
 void Library::removeOffering(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     const Album* album = m_catalog.album(fromAlbum);

@@ -2,6 +2,7 @@
 
 #include "edit/LUTStore.h"
 #include "edit/Preset.h"
+#include "library/Editing.h"
 #include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
@@ -74,10 +75,14 @@ EditSettings withLUT(EditSettings settings, const std::optional<LUTRef>& lut) {
     return settings;
 }
 
-void applyLUT(Library& library, const std::optional<LUTRef>& lut) {
-    const PhotoRef photo = library.selectionState()->current();
+void applyLUT(const SelectionState& selection, Editing& editing, const std::optional<LUTRef>& lut) {
+    const PhotoRef photo = selection.current();
     if (!photo) return;
-    library.setSettings(withLUT(photo->settings(), lut), photo);
+    editing.setSettings(withLUT(photo->settings(), lut), photo);
+}
+
+void applyLUT(Library& library, const std::optional<LUTRef>& lut) {
+    applyLUT(*library.selectionState(), *library.editing(), lut);
 }
 
 }  // namespace velmora

@@ -10,8 +10,10 @@
 
 namespace velmora {
 
+class Editing;
 class Library;
 class LUTStore;
+class SelectionState;
 
 // One LUT on offer: shipped with the application, carried by a LUT-only user preset (`imported`),
 // or found inside some other preset.
@@ -42,6 +44,7 @@ EditSettings withLUT(EditSettings settings, const std::optional<LUTRef>& lut);
 
 // The current photo's LUT, at the strength of the one it had (100 without), as one undo step;
 // none removes it. Nothing without a current photo.
+void applyLUT(const SelectionState& selection, Editing& editing, const std::optional<LUTRef>& lut);
 void applyLUT(Library& library, const std::optional<LUTRef>& lut);
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "beauty/SkinTone.h"
 #include "edit/AIResultRef.h"
 #include "image/AreaReduce.h"
+#include "image/BesideWork.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace velmora {
 
@@ -176,7 +176,7 @@ public:
         if (m_work) m_skinWork = skinStageRect();
         if (m_work) holdMasks();
         // An uncached render's wrinkle zones read the analysis alone: held beside the spot stage.
-        if (m_work && !m_key) m_preparedZones = std::async(std::launch::async, [this] { return heldZones(); });
+        if (m_work && !m_key) m_preparedZones = BesideWork<Zones>([this] { return heldZones(); });
 
         Image current;
         if (stage1Hit) {
@@ -285,13 +285,13 @@ private:
         return current;
     }
 
-    // The averages tone evening reads of the stage's input, summed on one core: on a thread of
-    // their own, beside the wrinkle steps, instead of after them with the other cores waiting.
+    // The averages tone evening reads of the stage's input, summed on one core: beside the
+    // wrinkle steps, instead of after them with the other cores waiting.
     void measureToneMeans() {
-        m_toneMeans = std::async(std::launch::async, [reference = m_stage2Input, skin = v.skinS, bounds = v.skinBounds,
-                                                      &analysis = v.analysis] {
-            return beauty::toneMeans(reference, analysis, skin, bounds);
-        });
+        m_toneMeans = BesideWork<beauty::ToneMeans>(
+            [reference = m_stage2Input, skin = v.skinS, bounds = v.skinBounds, &analysis = v.analysis] {
+                return beauty::toneMeans(reference, analysis, skin, bounds);
+            });
     }
 
     Image evenTone(Image current) {
@@ -833,8 +833,8 @@ private:
     std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
     std::optional<Halves> m_pinnedHalves, m_checkpointHalves;  // the last checkpoints of each stage
-    std::future<beauty::ToneMeans> m_toneMeans;
-    std::future<Zones> m_preparedZones;
+    BesideWork<beauty::ToneMeans> m_toneMeans;
+    BesideWork<Zones> m_preparedZones;
 };
 
 }  // namespace

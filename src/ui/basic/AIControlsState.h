@@ -1,22 +1,22 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The switches of the retouching that runs on the service: AI skin smoothing and its strength,
 // and the AI sky of the chosen style. Both lock while either task runs.
-class AIControlsState : public velmora::ui::CurrentPhotoView {
+class AIControlsState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The operations that run the tasks and tell which one runs.
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY
+                   editOperationsChanged)
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
     Q_PROPERTY(bool skyBusy READ skyBusy NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -26,8 +26,10 @@ class AIControlsState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(bool skyOn READ skyOn NOTIFY changed)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    using SelectedPhotoView::SelectedPhotoView;
 
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
     bool skinBusy() const;
     bool skyBusy() const;
     bool locked() const;
@@ -38,11 +40,14 @@ public:
     Q_INVOKABLE void setSkyOn(bool on);
 
 Q_SIGNALS:
+    void editOperationsChanged();
     void changed();
 
 private:
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
+    std::optional<CloudAITask> busy() const;
+
+    HeldPart<EditOperations> m_operations;
 };
 
 }  // namespace velmora::ui

@@ -7,13 +7,16 @@ import Velmora.Inspector
 // AI skin smoothing on the service: the button that starts it, then the strength of its results.
 Item {
     id: control
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditOperations editOperations
 
     width: parent ? parent.width : 0
     implicitHeight: ai.showsStrength ? strength.implicitHeight : button.implicitHeight
 
-    AIControlsState { id: ai; objectName: "aiSkinState"; library: control.library }
-    SettingsBinding { id: smooth; selectionState: control.library.selectionState; editing: control.library.editing; rendering: control.library.rendering; path: "beauty.extra.aiSmooth" }
+    AIControlsState { id: ai; objectName: "aiSkinState"; selectionState: control.selectionState; editOperations: control.editOperations }
+    SettingsBinding { id: smooth; selectionState: control.selectionState; editing: control.editing; rendering: control.rendering; path: "beauty.extra.aiSmooth" }
 
     Button {
         id: button

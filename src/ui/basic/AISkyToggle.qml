@@ -6,10 +6,11 @@ import Velmora.Basic
 // The AI sky of the chosen sky style on the service, as a switch: on makes it, off removes it.
 Row {
     id: toggle
-    required property Library library
+    required property SelectionState selectionState
+    required property EditOperations editOperations
     spacing: 6
 
-    AIControlsState { id: ai; objectName: "aiSkyState"; library: toggle.library }
+    AIControlsState { id: ai; objectName: "aiSkyState"; selectionState: toggle.selectionState; editOperations: toggle.editOperations }
     HoverHandler { id: hover }
     ToolTip.visible: hover.hovered
     ToolTip.delay: 700

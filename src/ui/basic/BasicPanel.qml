@@ -11,7 +11,10 @@ import Velmora.Inspector
 // At the simple interface level ("uiLevel" "basic") the advanced sections stay hidden.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditOperations editOperations
     required property InspectorState inspector
     required property ColorPanelState colour
     property int hslMode: 0
@@ -19,7 +22,7 @@ Column {
 
     readonly property bool advanced: inspector.uiLevel !== "basic"
 
-    BasicPanelState { id: basicState; objectName: "basicPanelState"; library: panel.library }
+    BasicPanelState { id: basicState; objectName: "basicPanelState"; selectionState: panel.selectionState; editOperations: panel.editOperations }
 
     spacing: 10
 
@@ -29,9 +32,9 @@ Column {
         inspector: panel.inspector
     }
     component Slider: BoundSlider {
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
     }
 
     Rectangle {
@@ -58,9 +61,9 @@ Column {
                 onToggled: autoTone.value = checked
                 SettingsBinding {
                     id: autoTone
-                    selectionState: panel.library.selectionState
-                    editing: panel.library.editing
-                    rendering: panel.library.rendering
+                    selectionState: panel.selectionState
+                    editing: panel.editing
+                    rendering: panel.rendering
                     path: "basic.autoTone"
                 }
             }
@@ -118,9 +121,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         colour: panel.colour
     }
 
@@ -226,9 +229,9 @@ Column {
             }
             SettingsBinding {
                 id: hslBands
-                selectionState: panel.library.selectionState
-                editing: panel.library.editing
-                rendering: panel.library.rendering
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
                 path: panel.hslMode === 0 ? "basic.hslHue" : panel.hslMode === 1 ? "basic.hslSaturation" : "basic.hslLuminance"
             }
             // The eight bands: their hue in degrees and their name (a translation key).
@@ -277,7 +280,10 @@ Column {
                 objectName: "pointColorControls"
                 visible: panel.mixerTab === 1
                 width: parent.width
-                library: panel.library
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
+                editOperations: panel.editOperations
             }
         }
     }
@@ -287,9 +293,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         colour: panel.colour
     }
     ColorGradingSection {
@@ -297,9 +303,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         colour: panel.colour
     }
 
@@ -311,8 +317,8 @@ Column {
         Column {
             width: parent ? parent.width : 0
             spacing: 8
-            SettingsBinding { id: sharpness; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.sharpness" }
-            SettingsBinding { id: noise; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "basic.noiseReduction" }
+            SettingsBinding { id: sharpness; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "basic.sharpness" }
+            SettingsBinding { id: noise; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "basic.noiseReduction" }
             Slider { path: "basic.sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét") }
             Slider {
                 objectName: "sharpenRadius"
@@ -346,9 +352,9 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         colour: panel.colour
     }
     CalibrationSection {
@@ -356,8 +362,8 @@ Column {
         visible: panel.advanced
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
     }
 }

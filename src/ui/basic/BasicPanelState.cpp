@@ -1,49 +1,32 @@
 #include "basic/BasicPanelState.h"
 
-#include "kit/LibraryBinding.h"
-
 #include "library/EditOperations.h"
-#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <algorithm>
 
 namespace velmora::ui {
-namespace {
 
-// The operations hold the match and the armed pick; none made yet means neither.
-const EditOperations* operationsOf(Library* library) { return library ? library->editOperations() : nullptr; }
-
-}  // namespace
-
-BasicPanelState::~BasicPanelState() {
-    QObject::disconnect(m_progressWatch);
-    QObject::disconnect(m_pickWatch);
-}
-
-void BasicPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.selectionState = {&SelectionState::selectionChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    QObject::disconnect(m_progressWatch);
-    QObject::disconnect(m_pickWatch);
-    if (m_library) {
-        EditOperations& operations = *m_library->editOperations();
-        m_progressWatch =
-            connect(&operations, &EditOperations::colorMatchProgressChanged, this, &BasicPanelState::changed);
-        m_pickWatch = connect(&operations, &EditOperations::colorPickChanged, this, &BasicPanelState::changed);
-    }
-    Q_EMIT libraryChanged();
+void BasicPanelState::setSelectionState(SelectionState* selection) {
+    if (!m_selection.hold(selection)) return;
+    m_selection.follow({&SelectionState::selectionChanged}, this, &BasicPanelState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
-bool BasicPanelState::syncShown() const {
-    return m_library && (m_library->selectionState()->selection().size() >= 2 || matching());
+void BasicPanelState::setEditOperations(EditOperations* operations) {
+    if (!m_operations.hold(operations)) return;
+    m_operations.follow({&EditOperations::colorMatchProgressChanged, &EditOperations::colorPickChanged}, this,
+                        &BasicPanelState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
 }
 
+bool BasicPanelState::syncShown() const { return (m_selection && m_selection->selection().size() >= 2) || matching(); }
+
 int BasicPanelState::syncCount() const {
-    return m_library ? int(std::max<std::size_t>(m_library->selectionState()->selection().size(), 1) - 1) : 0;
+    return m_selection ? int(std::max<std::size_t>(m_selection->selection().size(), 1) - 1) : 0;
 }
 
 QString BasicPanelState::syncTitle() const {
@@ -51,34 +34,28 @@ QString BasicPanelState::syncTitle() const {
         localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ màu %n ảnh theo ảnh này"), syncCount()));
 }
 
-bool BasicPanelState::matching() const {
-    const EditOperations* operations = operationsOf(m_library);
-    return operations && operations->colorMatchProgress();
-}
+bool BasicPanelState::matching() const { return m_operations && m_operations->colorMatchProgress(); }
 
 QString BasicPanelState::matchProgress() const {
-    const EditOperations* operations = operationsOf(m_library);
-    return operations && operations->colorMatchProgress() ? QString::fromStdString(*operations->colorMatchProgress())
-                                                          : QString();
+    return matching() ? QString::fromStdString(*m_operations->colorMatchProgress()) : QString();
 }
 
 bool BasicPanelState::whiteBalancePicking() const {
-    const EditOperations* operations = operationsOf(m_library);
-    return operations && operations->colorPick() == EditOperations::ColorPick::WhiteBalance;
+    return m_operations && m_operations->colorPick() == EditOperations::ColorPick::WhiteBalance;
 }
 
 void BasicPanelState::matchColors() {
-    if (m_library && !matching()) m_library->editOperations()->matchColorsToCurrent();
+    if (m_operations && !matching()) m_operations->matchColorsToCurrent();
 }
 
 void BasicPanelState::cancelMatch() {
-    if (m_library) m_library->editOperations()->cancelColorMatch();
+    if (m_operations) m_operations->cancelColorMatch();
 }
 
 void BasicPanelState::toggleWhiteBalancePick() {
-    if (!m_library) return;
-    m_library->editOperations()->setColorPick(
-        whiteBalancePicking() ? std::nullopt : std::optional(EditOperations::ColorPick::WhiteBalance));
+    if (!m_operations) return;
+    m_operations->setColorPick(whiteBalancePicking() ? std::nullopt
+                                                     : std::optional(EditOperations::ColorPick::WhiteBalance));
 }
 
 }  // namespace velmora::ui

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "kit/HeldPart.h"
+#include "library/EditOperations.h"
+#include "library/SelectionState.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QMetaObject>
 #include <QObject>
 #include <QString>
-#include "kit/LibraryView.h"
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The basic panel's ties to the editing operations: the colour sync block, which brings the
 // other selected photos in line with the current one, and the white-balance eyedropper.
-class BasicPanelState : public velmora::ui::LibraryView {
+class BasicPanelState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The selection the sync counts, and the operations that hold the match and the armed pick.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
     // From the second selected photo on, and while a match runs even if the selection shrank.
     Q_PROPERTY(bool syncShown READ syncShown NOTIFY changed)
     // The selected photos other than the current one, never below 0.
@@ -28,10 +29,12 @@ class BasicPanelState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool whiteBalancePicking READ whiteBalancePicking NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
-    ~BasicPanelState() override;
+    using QObject::QObject;
 
-    void setLibrary(Library* library) override;
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
     bool syncShown() const;
     int syncCount() const;
     QString syncTitle() const;
@@ -47,11 +50,12 @@ public:
     Q_INVOKABLE void toggleWhiteBalancePick();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
-    QMetaObject::Connection m_progressWatch;
-    QMetaObject::Connection m_pickWatch;
+    HeldPart<SelectionState> m_selection;
+    HeldPart<EditOperations> m_operations;
 };
 
 }  // namespace velmora::ui

@@ -10,13 +10,18 @@ import Velmora.Inspector
 // transform sliders, and the reset of everything geometric.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditOperations editOperations
 
     spacing: 10
 
     CropPanelState {
         id: cropState
-        library: panel.library
+        selectionState: panel.selectionState
+        editing: panel.editing
+        editOperations: panel.editOperations
     }
     // Quarter turns from the keyboard while the panel is on screen.
     Shortcut {
@@ -113,9 +118,9 @@ Column {
             }
             BoundSlider {
                 objectName: "angleSlider"
-                selectionState: panel.library.selectionState
-                editing: panel.library.editing
-                rendering: panel.library.rendering
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
                 path: "crop.angle"
                 title: QT_TRANSLATE_NOOP("Velmora", "Góc xoay")
                 format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(1) + "°" }
@@ -175,19 +180,19 @@ Column {
                 visible: text !== ""
                 text: cropState.levelNote
             }
-            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc") }
-            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang") }
-            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)") }
+            BoundSlider { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "crop.vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc") }
+            BoundSlider { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "crop.horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang") }
+            BoundSlider { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "crop.stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)") }
             BoundSlider {
-                selectionState: panel.library.selectionState
-                editing: panel.library.editing
-                rendering: panel.library.rendering
+                selectionState: panel.selectionState
+                editing: panel.editing
+                rendering: panel.rendering
                 path: "crop.scale"
                 title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
                 format: function(v) { return v.toFixed(0) + "%" }
             }
-            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X") }
-            BoundSlider { selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "crop.offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y") }
+            BoundSlider { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "crop.offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X") }
+            BoundSlider { selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "crop.offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y") }
             CheckBox {
                 id: constrainBox
                 objectName: "constrainCheck"
@@ -198,9 +203,9 @@ Column {
                 onToggled: constrain.value = checked
                 SettingsBinding {
                     id: constrain
-                    selectionState: panel.library.selectionState
-                    editing: panel.library.editing
-                    rendering: panel.library.rendering
+                    selectionState: panel.selectionState
+                    editing: panel.editing
+                    rendering: panel.rendering
                     path: "crop.constrain"
                 }
             }

@@ -3,8 +3,6 @@
 #include "library/CropGeometry.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 
 #include <QCoreApplication>
@@ -38,32 +36,30 @@ const std::array<AspectChoice, 10>& aspectChoices() {
     return choices;
 }
 
-CropSettings shownCrop(const Library* library) {
-    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
-    return photo ? photo->settings().crop : CropSettings{};
-}
+CropSettings shownCrop(const PhotoRef& photo) { return photo ? photo->settings().crop : CropSettings{}; }
 
 }  // namespace
 
-void CropPanelState::setLibrary(Library* library) {
-    const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     refresh))
-        return;
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
-    Q_EMIT libraryChanged();
-    Q_EMIT changed();
-}
-
-CropPanelState::CropPanelState(QObject* parent) : LibraryView(parent) {
+CropPanelState::CropPanelState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &CropPanelState::changed, this, [this] { m_aspects.setRows(aspects()); });
     m_aspects.setRows(aspects());
 }
 
+void CropPanelState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
+}
+
+void CropPanelState::setEditOperations(EditOperations* operations) {
+    if (operations == m_operations) return;
+    m_operations = operations;
+    Q_EMIT partsChanged();
+}
+
 QVariantList CropPanelState::aspects() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    const CropSettings crop = shownCrop(m_library);
+    const PhotoRef photo = current();
+    const CropSettings crop = shownCrop(photo);
     const double width = photo ? photo->fullSize.width : 0, height = photo ? photo->fullSize.height : 0;
     QVariantList rows;
     for (const AspectChoice& choice : aspectChoices()) {
@@ -74,25 +70,25 @@ QVariantList CropPanelState::aspects() const {
     return rows;
 }
 
-bool CropPanelState::flipH() const { return shownCrop(m_library).flipH; }
-bool CropPanelState::flipV() const { return shownCrop(m_library).flipV; }
-bool CropPanelState::hasTransform() const { return shownCrop(m_library).hasTransform(); }
-bool CropPanelState::isIdentity() const { return shownCrop(m_library).isIdentity(); }
+bool CropPanelState::flipH() const { return shownCrop(current()).flipH; }
+bool CropPanelState::flipV() const { return shownCrop(current()).flipV; }
+bool CropPanelState::hasTransform() const { return shownCrop(current()).hasTransform(); }
+bool CropPanelState::isIdentity() const { return shownCrop(current()).isIdentity(); }
 
-int CropPanelState::quarterTurns() const { return ((shownCrop(m_library).quarterTurns % 4) + 4) % 4; }
+int CropPanelState::quarterTurns() const { return ((shownCrop(current()).quarterTurns % 4) + 4) % 4; }
 
 double CropPanelState::photoRatio() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? crop::photoRatio(photo->fullSize.width, photo->fullSize.height) : crop::photoRatio(0, 0);
 }
 
 template <class Change>
 void CropPanelState::change(Change&& edit) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing) return;
     EditSettings settings = photo->settings();
     edit(settings.crop, *photo);
-    m_library->setSettings(settings, photo, true);
+    m_editing->setSettings(settings, photo, true);
 }
 
 void CropPanelState::chooseAspect(int index) {
@@ -132,9 +128,9 @@ void CropPanelState::clear() {
 }
 
 void CropPanelState::autoLevel() {
-    if (!m_library) return;
+    if (!m_operations) return;
     setLevelNote(QCoreApplication::translate("CropPanel", "Đang tìm đường chân trời…"));
-    m_library->editOperations()->autoLevel([self = QPointer<CropPanelState>(this)](std::optional<double> angle) {
+    m_operations->autoLevel([self = QPointer<CropPanelState>(this)](std::optional<double> angle) {
         if (!self) return;
         if (!angle) {
             self->setLevelNote(QCoreApplication::translate("CropPanel", "Không tìm thấy đường chân trời trong ảnh."));

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The crop module's panel: the ten aspect choices, quarter turns, flips, the transform reset and
 // the full reset of the current photo's crop. Sliders bind their own fields (SettingsBinding).
-class CropPanelState : public velmora::ui::LibraryView {
+class CropPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the current photo's crop, and the operations that level it.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
     // The choices in the panel's order: roles label and selected.
     Q_PROPERTY(velmora::ui::RowsModel* aspects READ aspectRows CONSTANT)
     Q_PROPERTY(bool flipH READ flipH NOTIFY changed)
@@ -36,7 +37,10 @@ class CropPanelState : public velmora::ui::LibraryView {
 public:
     explicit CropPanelState(QObject* parent = nullptr);
 
-    void setLibrary(Library* library) override;
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
     // Each choice: {label, selected}.
     QVariantList aspects() const;
     RowsModel* aspectRows() { return &m_aspects; }
@@ -56,19 +60,23 @@ public:
     Q_INVOKABLE void resetTransform();
     // "Bỏ cắt, xoay & biến đổi": the whole crop group back to its default, and no level note.
     Q_INVOKABLE void clear();
-    // "Tự cân bằng": the library levels the current photo off the main thread; the note follows.
+    // "Tự cân bằng": the operations level the current photo off the main thread; the note follows.
     Q_INVOKABLE void autoLevel();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void levelNoteChanged();
 
 private:
+    void currentPhotoChanged() override { Q_EMIT changed(); }
     template <class Change>
     void change(Change&& edit);
 
     void setLevelNote(const QString& note);
 
+    QPointer<Editing> m_editing;
+    QPointer<EditOperations> m_operations;
     QString m_levelNote;
     RowsModel m_aspects{{"label", "selected"}, QStringLiteral("label"), this};
 };

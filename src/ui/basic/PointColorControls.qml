@@ -8,11 +8,21 @@ import Velmora.Basic
 // colour and the sliders of the selected one.
 Column {
     id: controls
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditOperations editOperations
     width: parent ? parent.width : 0
     spacing: 8
 
-    PointColorState { id: pointState; objectName: "pointColorState"; library: controls.library }
+    PointColorState {
+        id: pointState
+        objectName: "pointColorState"
+        selectionState: controls.selectionState
+        editing: controls.editing
+        rendering: controls.rendering
+        editOperations: controls.editOperations
+    }
 
     component PointSlider: ProSlider {
         property string field

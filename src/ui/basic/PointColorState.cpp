@@ -1,8 +1,7 @@
 #include "basic/PointColorState.h"
 
 #include "library/EditOperations.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
+#include "library/Editing.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -18,23 +17,6 @@ constexpr std::size_t kMostPoints = 4;
 const std::vector<PointColor>& pointsOf(const PhotoRef& photo) {
     static const std::vector<PointColor> none;
     return photo ? photo->settings().basic.extra.points : none;
-}
-
-// The library's operations hold the selection and the armed eyedropper; none were made yet
-// means nothing is selected or armed.
-const EditOperations* pointColorOperations(Library* library) { return library ? library->editOperations() : nullptr; }
-
-std::optional<Uuid> selectedID(Library* library) {
-    const EditOperations* operations = pointColorOperations(library);
-    return operations ? operations->selectedPointID() : std::nullopt;
-}
-
-const PointColor* selectedOf(Library* library) {
-    const auto id = selectedID(library);
-    if (!id) return nullptr;
-    const auto& points = pointsOf(library->selectionState()->current());
-    const auto it = std::find_if(points.begin(), points.end(), [&](const PointColor& p) { return p.id == *id; });
-    return it == points.end() ? nullptr : &*it;
 }
 
 double hueFraction(double value) { return value - std::floor(value); }
@@ -66,22 +48,47 @@ QVariantList PointColorState::hueTrack(double hue) {
 
 void PointColorState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void PointColorState::wire(Library* library) {
-    if (!library) return;
-    EditOperations& operations = *library->editOperations();
-    connect(&operations, &EditOperations::colorPickChanged, this, &PointColorState::changed);
-    connect(&operations, &EditOperations::selectedPointIDChanged, this, &PointColorState::changed);
+PointColorState::PointColorState(QObject* parent) : SelectedPhotoView(parent) {
+    connect(this, &PointColorState::changed, this, [this] { m_swatches.setRows(swatches()); });
 }
 
-PointColorState::PointColorState(QObject* parent) : CurrentPhotoView(parent) {
-    connect(this, &PointColorState::changed, this, [this] { m_swatches.setRows(swatches()); });
+void PointColorState::setEditOperations(EditOperations* operations) {
+    if (!m_operations.hold(operations)) return;
+    m_operations.follow({&EditOperations::colorPickChanged, &EditOperations::selectedPointIDChanged}, this,
+                        &PointColorState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void PointColorState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
+}
+
+void PointColorState::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    m_rendering = rendering;
+    Q_EMIT partsChanged();
+}
+
+// The operations hold the selection; none given means nothing is selected.
+std::optional<Uuid> PointColorState::selectedID() const {
+    return m_operations ? m_operations->selectedPointID() : std::nullopt;
+}
+
+const PointColor* PointColorState::selectedPoint() const {
+    const auto id = selectedID();
+    if (!id) return nullptr;
+    const auto& points = pointsOf(current());
+    const auto it = std::find_if(points.begin(), points.end(), [&](const PointColor& p) { return p.id == *id; });
+    return it == points.end() ? nullptr : &*it;
 }
 
 QVariantList PointColorState::swatches() const {
     QVariantList list;
-    if (!m_library) return list;
-    const auto selected = selectedID(m_library);
-    for (const PointColor& p : pointsOf(m_library->selectionState()->current()))
+    const auto selected = selectedID();
+    for (const PointColor& p : pointsOf(current()))
         list.append(QVariantMap{{QStringLiteral("place"), list.size()},
                                 {QStringLiteral("color"), swatchColor(p)},
                                 {QStringLiteral("selected"), selected == p.id}});
@@ -89,87 +96,84 @@ QVariantList PointColorState::swatches() const {
 }
 
 bool PointColorState::picking() const {
-    const EditOperations* operations = pointColorOperations(m_library);
-    return operations && operations->colorPick() == EditOperations::ColorPick::Point;
+    return m_operations && m_operations->colorPick() == EditOperations::ColorPick::Point;
 }
 
 bool PointColorState::eyedropperEnabled() const {
-    if (!m_library) return true;
-    return pointsOf(m_library->selectionState()->current()).size() < kMostPoints || selectedID(m_library).has_value();
+    return pointsOf(current()).size() < kMostPoints || selectedID().has_value();
 }
 
-bool PointColorState::hasSelection() const { return selectedOf(m_library) != nullptr; }
+bool PointColorState::hasSelection() const { return selectedPoint() != nullptr; }
 
 double PointColorState::hueShift() const {
-    const PointColor* p = selectedOf(m_library);
+    const PointColor* p = selectedPoint();
     return p ? p->hueShift : 0;
 }
 
 double PointColorState::satShift() const {
-    const PointColor* p = selectedOf(m_library);
+    const PointColor* p = selectedPoint();
     return p ? p->satShift : 0;
 }
 
 double PointColorState::lumShift() const {
-    const PointColor* p = selectedOf(m_library);
+    const PointColor* p = selectedPoint();
     return p ? p->lumShift : 0;
 }
 
 double PointColorState::range() const {
-    const PointColor* p = selectedOf(m_library);
+    const PointColor* p = selectedPoint();
     return p ? p->range : 0;
 }
 
 QVariantList PointColorState::hueTrack() const {
-    const PointColor* p = selectedOf(m_library);
+    const PointColor* p = selectedPoint();
     return p ? hueTrack(p->hue) : QVariantList();
 }
 
 void PointColorState::toggleEyedropper() {
-    if (!m_library) return;
-    m_library->editOperations()->setColorPick(picking() ? std::nullopt
-                                                        : std::optional(EditOperations::ColorPick::Point));
+    if (!m_operations) return;
+    m_operations->setColorPick(picking() ? std::nullopt : std::optional(EditOperations::ColorPick::Point));
 }
 
 void PointColorState::select(int index) {
-    if (!m_library) return;
-    const auto& points = pointsOf(m_library->selectionState()->current());
+    if (!m_operations) return;
+    const auto& points = pointsOf(current());
     if (index < 0 || std::size_t(index) >= points.size()) return;
-    m_library->editOperations()->setSelectedPointID(points[std::size_t(index)].id);
+    m_operations->setSelectedPointID(points[std::size_t(index)].id);
 }
 
 void PointColorState::setField(const QString& name, double value) {
-    const PointColor* selected = selectedOf(m_library);
+    const PointColor* selected = selectedPoint();
     const auto field = std::find_if(std::begin(kPointColorFields), std::end(kPointColorFields),
                                     [&](const Field& f) { return name == QLatin1String(f.name); });
-    if (!selected || field == std::end(kPointColorFields) || !std::isfinite(value)) return;
-    const PhotoRef photo = m_library->selectionState()->current();
+    if (!selected || !m_editing || field == std::end(kPointColorFields) || !std::isfinite(value)) return;
+    const PhotoRef photo = current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {
         if (p.id != selected->id) continue;
         p.*(field->member) = std::clamp(value, field->low, 100.0);
         break;  // the first point of that id, as the editor shows it
     }
-    m_library->setSettings(settings, photo);
+    m_editing->setSettings(settings, photo);
 }
 
 void PointColorState::removeSelected() {
-    const PointColor* selected = selectedOf(m_library);
-    if (!selected) return;
+    const PointColor* selected = selectedPoint();
+    if (!selected || !m_editing) return;
     const Uuid id = selected->id;
-    const PhotoRef photo = m_library->selectionState()->current();
+    const PhotoRef photo = current();
     EditSettings settings = photo->settings();
     std::erase_if(settings.basic.extra.points, [&](const PointColor& p) { return p.id == id; });
-    m_library->setSettings(settings, photo);
-    m_library->editOperations()->setSelectedPointID(std::nullopt);
+    m_editing->setSettings(settings, photo);
+    m_operations->setSelectedPointID(std::nullopt);
 }
 
 void PointColorState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_rendering) m_rendering->sliderBegan();
 }
 
 void PointColorState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_rendering) m_rendering->sliderEnded();
 }
 
 }  // namespace velmora::ui

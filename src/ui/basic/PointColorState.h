@@ -1,8 +1,11 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/Editing.h"
+#include "library/Rendering.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -10,18 +13,19 @@
 #include <QString>
 #include <QVariantList>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The colour mixer's point colours: the eyedropper, one swatch per picked colour of the current
 // photo, and the shifts and range of the selected one. Writes replace the photo's list with undo;
-// the selection and the armed eyedropper live in the library.
-class PointColorState : public velmora::ui::CurrentPhotoView {
+// the selection and the armed eyedropper live in the edit operations.
+class PointColorState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The selected point and the armed eyedropper; the undoable write of the photo's points; the
+    // preview's drag mode.
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     // Each swatch: {color, selected}, in list order.
     // Roles swatchColour and selected.
     Q_PROPERTY(velmora::ui::RowsModel* swatches READ swatchRows CONSTANT)
@@ -40,6 +44,13 @@ public:
 
     // The picked hue in the middle, the hues 0.08 of a turn away on either side at the ends.
     static QVariantList hueTrack(double hue);
+
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
 
     // Each: {place, color, selected}.
     QVariantList swatches() const;
@@ -63,11 +74,17 @@ public:
     Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
+    std::optional<Uuid> selectedID() const;
+    const PointColor* selectedPoint() const;
+
+    HeldPart<EditOperations> m_operations;
+    QPointer<Editing> m_editing;
+    QPointer<Rendering> m_rendering;
 
     RowsModel m_swatches{{{"swatchColour", "color"}, "selected"}, QStringLiteral("place"), this};
 };

@@ -155,7 +155,9 @@ Item {
         anchors.fill: parent
         active: root.remote.viewing !== ""
         Component.onCompleted: setSource(Qt.resolvedUrl("ShotViewer.qml"), {
-            "library": Qt.binding(() => root.library),
+            "catalog": Qt.binding(() => root.library.catalog),
+            "browsing": Qt.binding(() => root.library.browsing),
+            "rendering": Qt.binding(() => root.library.rendering),
             "startId": Qt.binding(() => root.remote.viewing)
         })
         Connections {

@@ -10,14 +10,18 @@ import Velmora.Camera
 Item {
     id: viewer
     objectName: "shotViewer"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Rendering rendering
     required property string startId
     signal back
     signal showInLibrary(string photoId)
     signal edit(string photoId)
 
     readonly property ShotViewerState state: ShotViewerState {
-        library: viewer.library
+        catalog: viewer.catalog
+        browsing: viewer.browsing
+        rendering: viewer.rendering
         startId: viewer.startId
         zoom: pageZoom.zoom
         onCurrentChanged: pageZoom.reset()

@@ -1,10 +1,6 @@
 #include "camera/ShotViewerState.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/Rendering.h"
 
 #include "camera/ShotDecoder.h"
-#include "library/BrowsingState.h"
 
 #include <algorithm>
 
@@ -21,17 +17,22 @@ ShotViewerState::ShotViewerState(QObject* parent) : QAbstractListModel(parent) {
 
 ShotDecoder& ShotViewerState::decoder() const { return m_decoder ? *m_decoder : ShotDecoder::shared(); }
 
-void ShotViewerState::setLibrary(Library* library) {
-    if (library == m_library) return;
-    for (const auto& connection : m_libraryConnections) disconnect(connection);
-    m_libraryConnections.clear();
-    m_library = library;
-    if (library)
-        for (const auto signal :
-             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
-            m_libraryConnections.push_back(connect(&library->catalog(), signal, this, &ShotViewerState::rebuild));
+void ShotViewerState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                     this, &ShotViewerState::rebuild);
     rebuild();
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
+}
+
+void ShotViewerState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    rebuild();
+    Q_EMIT partsChanged();
+}
+
+void ShotViewerState::setRendering(Rendering* rendering) {
+    if (m_rendering.hold(rendering)) Q_EMIT partsChanged();
 }
 
 void ShotViewerState::setStartId(const QString& id) {
@@ -44,13 +45,16 @@ void ShotViewerState::setStartId(const QString& id) {
 
 void ShotViewerState::rebuild() {
     std::vector<PhotoRef> items;
-    if (m_library)
-        if (const Album* project = m_library->browsing()->activeSession())
+    // Both parts or no photos: the start photo alone before the project is known would count as
+    // the newest, and the project's arrival would then move the viewer on to its last shot.
+    const bool parts = m_catalog && m_browsing;
+    if (parts)
+        if (const Album* project = m_browsing->activeSession())
             for (const Uuid& id : project->photoIDs)
-                if (PhotoRef photo = m_library->catalog().photo(id)) items.push_back(std::move(photo));
+                if (PhotoRef photo = m_catalog->photo(id)) items.push_back(std::move(photo));
     const auto start = Uuid::parse(m_startId.toStdString());
-    if (items.empty() && m_library && start)
-        if (PhotoRef photo = m_library->catalog().photo(*start)) items.push_back(std::move(photo));
+    if (items.empty() && parts && start)
+        if (PhotoRef photo = m_catalog->photo(*start)) items.push_back(std::move(photo));
 
     const std::optional<Uuid> shownBefore = m_items.empty() ? std::nullopt : currentId();
     const std::optional<Uuid> newest = items.empty() ? std::nullopt : std::optional(items.back()->id);
@@ -127,7 +131,7 @@ void ShotViewerState::currentMoved() {
     for (const int position : {pass->current, pass->current - 1, pass->current + 1})
         if (position >= 0 && position < count()) {
             pass->order.push_back(position);
-            if (m_library) m_library->rendering()->requestThumbnail(m_items[std::size_t(position)]);
+            if (m_rendering) m_rendering->requestThumbnail(m_items[std::size_t(position)]);
         }
     loadNext(std::move(pass));
 }
@@ -224,7 +228,3 @@ QHash<int, QByteArray> ShotViewerState::roleNames() const {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_ShotViewerState.cpp"

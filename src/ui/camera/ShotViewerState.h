@@ -1,8 +1,11 @@
 #pragma once
 
 #include "canvas/CanvasPicture.h"
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "library/Rendering.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -27,8 +30,11 @@ class ShotDecoder;
 class ShotViewerState : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("library/Library.h")
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The catalog that holds the photos; the browsing that names the active project; the rendering
+    // that makes the pager's thumbnails.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     Q_PROPERTY(QString startId READ startId WRITE setStartId NOTIFY startIdChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
@@ -46,8 +52,12 @@ public:
 
     explicit ShotViewerState(QObject* parent = nullptr);
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     QString startId() const { return m_startId; }
     void setStartId(const QString& id);
     // Decodes the pictures; none: the shared decoder.
@@ -72,7 +82,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void partsChanged();
     void startIdChanged();
     void itemsChanged();
     void currentChanged();
@@ -91,8 +101,9 @@ private:
     int rowOf(const Uuid& id) const;
     ShotDecoder& decoder() const;
 
-    HeldLibrary m_library;
-    std::vector<QMetaObject::Connection> m_libraryConnections;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Rendering> m_rendering;
     std::vector<QMetaObject::Connection> m_itemConnections;
     QString m_startId;
     std::vector<PhotoRef> m_items;

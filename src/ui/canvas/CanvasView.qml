@@ -18,7 +18,10 @@ Item {
     property Component maskOverlay: null
     property Component retouchOverlay: Component {
         RetouchTools {
-            library: view.library
+            selectionState: view.library.selectionState
+            editTools: view.library.editTools
+            editOperations: view.library.editOperations
+            editing: view.library.editing
             tool: canvasState.toolOverlay
         }
     }

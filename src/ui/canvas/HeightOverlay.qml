@@ -8,13 +8,19 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "heightOverlay"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     readonly property HeightOverlayState toolState: tool
 
     HeightOverlayState {
         id: tool
         objectName: "heightOverlayState"
-        library: overlay.library
+        selectionState: overlay.selectionState
+        editTools: overlay.editTools
+        editOperations: overlay.editOperations
+        editing: overlay.editing
         width: overlay.width
         height: overlay.height
     }

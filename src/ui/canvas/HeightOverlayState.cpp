@@ -6,7 +6,9 @@
 
 namespace velmora::ui {
 
-HeightStretch HeightOverlayState::band() const { return operations() ? operations()->heightBand() : HeightStretch{}; }
+HeightStretch HeightOverlayState::band() const {
+    return editOperations() ? editOperations()->heightBand() : HeightStretch{};
+}
 
 double HeightOverlayState::top() const {
     const HeightStretch b = band();
@@ -19,7 +21,7 @@ double HeightOverlayState::bottom() const {
 }
 
 void HeightOverlayState::store(const std::function<void(HeightStretch&, double)>& change, double y) {
-    if (!lib() || toolState().twoFingers()) return;
+    if (!editTools() || editTools()->twoFingers()) return;
     const double f = std::clamp(y / h(), 0.0, 1.0);
     HeightStretch b = band();
     change(b, f);

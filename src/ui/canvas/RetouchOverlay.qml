@@ -10,13 +10,19 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "retouchOverlay"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     readonly property RetouchOverlayState toolState: tool
 
     RetouchOverlayState {
         id: tool
         objectName: "retouchOverlayState"
-        library: overlay.library
+        selectionState: overlay.selectionState
+        editTools: overlay.editTools
+        editOperations: overlay.editOperations
+        editing: overlay.editing
         width: overlay.width
         height: overlay.height
     }

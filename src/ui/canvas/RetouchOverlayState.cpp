@@ -2,7 +2,6 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -58,12 +57,12 @@ void RetouchOverlayState::setTimers(ToolTimerFactory timers) {
 }
 
 bool RetouchOverlayState::healing() const {
-    return lib() && lib()->editTools()->retouchTool() == EditToolState::RetouchTool::Heal;
+    return editTools() && editTools()->retouchTool() == EditToolState::RetouchTool::Heal;
 }
 
 double RetouchOverlayState::cursorRadius() const {
-    if (!lib()) return 0;
-    return (healing() ? lib()->editTools()->healSize() : lib()->editTools()->liquifySize()) * w();
+    if (!editTools()) return 0;
+    return (healing() ? editTools()->healSize() : editTools()->liquifySize()) * w();
 }
 
 QVariantList RetouchOverlayState::healPath() const {
@@ -72,7 +71,7 @@ QVariantList RetouchOverlayState::healPath() const {
     return points;
 }
 
-double RetouchOverlayState::healPathWidth() const { return lib() ? lib()->editTools()->healSize() * w() * 2 : 0; }
+double RetouchOverlayState::healPathWidth() const { return editTools() ? editTools()->healSize() * w() * 2 : 0; }
 
 // The area a spot covers: its brushed path stroked with the brush's width, or its circle.
 static QPainterPath spotArea(const HealSpot& spot, double width, double height) {
@@ -98,7 +97,7 @@ static QPainterPath spotArea(const HealSpot& spot, double width, double height) 
 }
 
 bool RetouchOverlayState::marked(const HealSpot& spot) const {
-    if (lib() && toolState().healOverlay()) return true;
+    if (editTools() && editTools()->healOverlay()) return true;
     if (m_recent == spot.id) return true;
     if (!m_hover) return false;
     return std::ranges::any_of(spot.points(), [&](const LiquifyStroke::Point& p) {
@@ -110,7 +109,7 @@ QVariantList RetouchOverlayState::marks() const {
     QVariantList out;
     if (!healing()) return out;
     const auto& heal = manual().heal;
-    const auto selected = operations() ? operations()->healSelectedID() : std::nullopt;
+    const auto selected = editOperations() ? editOperations()->healSelectedID() : std::nullopt;
     for (std::size_t i = 0; i < heal.size(); ++i) {
         if (!marked(heal[i])) continue;
         out.append(QVariantMap{{QStringLiteral("index"), int(i)},
@@ -121,7 +120,7 @@ QVariantList RetouchOverlayState::marks() const {
 }
 
 int RetouchOverlayState::markAt(double x, double y) const {
-    if (!healing() || !toolState().healOverlay()) return -1;
+    if (!healing() || !editTools()->healOverlay()) return -1;
     const auto& heal = manual().heal;
     for (std::size_t i = heal.size(); i-- > 0;)
         if (spotArea(heal[i], w(), h()).contains(QPointF(x, y))) return int(i);
@@ -130,15 +129,15 @@ int RetouchOverlayState::markAt(double x, double y) const {
 
 void RetouchOverlayState::selectSpot(int index) {
     const auto& heal = manual().heal;
-    if (index < 0 || std::size_t(index) >= heal.size() || !operations()) return;
-    operations()->setHealSelectedID(heal[std::size_t(index)].id);
+    if (index < 0 || std::size_t(index) >= heal.size() || !editOperations()) return;
+    editOperations()->setHealSelectedID(heal[std::size_t(index)].id);
 }
 
 void RetouchOverlayState::deleteSpot(int index) {
     const auto& heal = manual().heal;
-    if (index < 0 || std::size_t(index) >= heal.size() || !operations()) return;
-    operations()->setHealSelectedID(heal[std::size_t(index)].id);
-    operations()->deleteSelectedHealSpot();
+    if (index < 0 || std::size_t(index) >= heal.size() || !editOperations()) return;
+    editOperations()->setHealSelectedID(heal[std::size_t(index)].id);
+    editOperations()->deleteSelectedHealSpot();
 }
 
 void RetouchOverlayState::pointerAt(double x, double y) {
@@ -158,21 +157,21 @@ void RetouchOverlayState::press(double x, double y, bool option) {
 }
 
 void RetouchOverlayState::drag(double x, double y, bool option) {
-    if (!lib()) return;
+    if (!editTools()) return;
     if (!m_start) m_start = QPointF(x, y);
     m_hover = QPointF(x, y);
-    if (toolState().twoFingers()) m_ignored = true;
+    if (editTools()->twoFingers()) m_ignored = true;
     if (m_ignored) return refresh();
     const double tx = x - m_start->x(), ty = y - m_start->y();
     if (m_panStart || (!m_strokeID && option)) {
-        if (!m_panStart) m_panStart = lib()->editTools()->pan();
-        lib()->editTools()->setPan({m_panStart->x + tx, m_panStart->y + ty});
+        if (!m_panStart) m_panStart = editTools()->pan();
+        editTools()->setPan({m_panStart->x + tx, m_panStart->y + ty});
         return refresh();
     }
     const PointD p = fraction(x, y);
     if (healing()) {
         if (!m_healPath.empty()) {
-            if (distance(m_healPath.back(), p) > lib()->editTools()->healSize() * kHealSpacing)
+            if (distance(m_healPath.back(), p) > editTools()->healSize() * kHealSpacing)
                 m_healPath.push_back({p.x, p.y});
         } else if (std::hypot(tx, ty) > kClickSlop) {
             m_healPath = {{m_start->x() / w(), m_start->y() / h()}, {p.x, p.y}};
@@ -184,9 +183,9 @@ void RetouchOverlayState::drag(double x, double y, bool option) {
 }
 
 void RetouchOverlayState::liquifyChange(const PointD& p) {
-    const double spacing = lib()->editTools()->liquifySize() * kLiquifySpacing;
+    const double spacing = editTools()->liquifySize() * kLiquifySpacing;
     if (!m_strokeID) {
-        const EditToolState& tools = toolState();
+        const EditToolState& tools = *editTools();
         LiquifyStroke stroke{.mode = tools.liquifyMode(),
                              .radius = tools.liquifySize(),
                              .pressure = tools.liquifyPressure() * LiquifyStroke::pressureScale,
@@ -216,15 +215,15 @@ void RetouchOverlayState::liquifyChange(const PointD& p) {
 }
 
 void RetouchOverlayState::ended(double x, double y) {
-    if (lib() && !m_ignored && !m_panStart && healing() && operations()) {
+    if (!m_ignored && !m_panStart && healing() && editOperations()) {
         if (m_healPath.size() < 2) {
             const QPointF start = m_start.value_or(QPointF(x, y));
             if (std::hypot(x - start.x(), y - start.y()) < kClickSlop) {
                 const PointD p = fraction(x, y);
-                operations()->addHealSpot(p.x, p.y);
+                editOperations()->addHealSpot(p.x, p.y);
             }
         } else {
-            operations()->addHealPath(m_healPath);
+            editOperations()->addHealPath(m_healPath);
         }
     }
     if (m_ignored) m_hover.reset();
@@ -268,7 +267,7 @@ void RetouchOverlayState::abandon() {
 }
 
 void RetouchOverlayState::selectionMoved() {
-    const auto selected = operations() ? operations()->healSelectedID() : std::nullopt;
+    const auto selected = editOperations() ? editOperations()->healSelectedID() : std::nullopt;
     if (selected == m_lastSelected) return;
     m_lastSelected = selected;
     m_recent = selected;
@@ -283,7 +282,7 @@ void RetouchOverlayState::selectionMoved() {
 }
 
 void RetouchOverlayState::refresh() {
-    const bool twoFingers = lib() && toolState().twoFingers();
+    const bool twoFingers = editTools() && editTools()->twoFingers();
     if (twoFingers && !m_twoFingers) {
         m_twoFingers = true;
         abandon();

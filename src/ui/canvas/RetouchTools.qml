@@ -7,14 +7,49 @@ import Velmora.Kit
 ComponentLoader {
     id: host
     objectName: "retouchTools"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     // "heal" or "liquify" (the brush), "slim", "height", "zoom", or "" for none.
     property string tool: ""
     sourceComponent: tool === "heal" || tool === "liquify" ? brush
                    : tool === "slim" ? slim : tool === "height" ? height_ : tool === "zoom" ? zoom : null
 
-    Component { id: brush; RetouchOverlay { library: host.library } }
-    Component { id: slim; SlimOverlay { library: host.library } }
-    Component { id: height_; HeightOverlay { library: host.library } }
-    Component { id: zoom; ZoomOverlay { library: host.library } }
+    Component {
+        id: brush
+        RetouchOverlay {
+            selectionState: host.selectionState
+            editTools: host.editTools
+            editOperations: host.editOperations
+            editing: host.editing
+        }
+    }
+    Component {
+        id: slim
+        SlimOverlay {
+            selectionState: host.selectionState
+            editTools: host.editTools
+            editOperations: host.editOperations
+            editing: host.editing
+        }
+    }
+    Component {
+        id: height_
+        HeightOverlay {
+            selectionState: host.selectionState
+            editTools: host.editTools
+            editOperations: host.editOperations
+            editing: host.editing
+        }
+    }
+    Component {
+        id: zoom
+        ZoomOverlay {
+            selectionState: host.selectionState
+            editTools: host.editTools
+            editOperations: host.editOperations
+            editing: host.editing
+        }
+    }
 }

@@ -18,10 +18,10 @@ double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 }  // namespace
 
-bool SlimOverlayState::ignoring() const { return !lib() || toolState().twoFingers(); }
+bool SlimOverlayState::ignoring() const { return !editTools() || editTools()->twoFingers(); }
 
 std::optional<SlimArea> SlimOverlayState::selectedArea() const {
-    const auto id = operations() ? operations()->slimSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->slimSelectedID() : std::nullopt;
     if (!id) return std::nullopt;
     for (const auto& area : manual().slim)
         if (area.id == *id) return area;
@@ -29,7 +29,7 @@ std::optional<SlimArea> SlimOverlayState::selectedArea() const {
 }
 
 int SlimOverlayState::selected() const {
-    const auto id = operations() ? operations()->slimSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->slimSelectedID() : std::nullopt;
     const auto& slim = manual().slim;
     for (std::size_t i = 0; i < slim.size(); ++i)
         if (slim[i].id == id) return int(i);
@@ -98,20 +98,20 @@ void SlimOverlayState::changeArea(const Uuid& id, const std::function<void(SlimA
 }
 
 void SlimOverlayState::tap(double x, double y) {
-    if (!operations()) return;
+    if (!editOperations()) return;
     const PointD p = fraction(x, y);
     if (const auto area = selectedArea()) {
         changeArea(area->id, [&](SlimArea& a) { a.x = p.x, a.y = p.y; });
         return;
     }
-    operations()->addSlimArea(p.x, p.y);
+    editOperations()->addSlimArea(p.x, p.y);
 }
 
 void SlimOverlayState::moveBand(int index, double tx, double ty) {
     const auto& slim = manual().slim;
     if (ignoring() || index < 0 || std::size_t(index) >= slim.size()) return;
     const SlimArea area = slim[std::size_t(index)];
-    operations()->setSlimSelectedID(area.id);
+    editOperations()->setSlimSelectedID(area.id);
     if (!m_start) m_start = area;
     if (std::hypot(tx, ty) <= kMoveSlop) return;
     const SlimArea start = *m_start;

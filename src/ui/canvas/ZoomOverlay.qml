@@ -9,13 +9,19 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "zoomOverlay"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     readonly property ZoomOverlayState toolState: tool
 
     ZoomOverlayState {
         id: tool
         objectName: "zoomOverlayState"
-        library: overlay.library
+        selectionState: overlay.selectionState
+        editTools: overlay.editTools
+        editOperations: overlay.editOperations
+        editing: overlay.editing
         width: overlay.width
         height: overlay.height
     }

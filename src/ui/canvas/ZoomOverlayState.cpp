@@ -13,10 +13,10 @@ constexpr double kZoomMoveSlop = 2;  // a press alone only selects
 
 }  // namespace
 
-bool ZoomOverlayState::ignoring() const { return !lib() || toolState().twoFingers(); }
+bool ZoomOverlayState::ignoring() const { return !editTools() || editTools()->twoFingers(); }
 
 std::optional<ZoomArea> ZoomOverlayState::selectedCircle() const {
-    const auto id = operations() ? operations()->zoomSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->zoomSelectedID() : std::nullopt;
     if (!id) return std::nullopt;
     for (const auto& circle : manual().zoom)
         if (circle.id == *id) return circle;
@@ -24,7 +24,7 @@ std::optional<ZoomArea> ZoomOverlayState::selectedCircle() const {
 }
 
 int ZoomOverlayState::selected() const {
-    const auto id = operations() ? operations()->zoomSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->zoomSelectedID() : std::nullopt;
     const auto& zoom = manual().zoom;
     for (std::size_t i = 0; i < zoom.size(); ++i)
         if (zoom[i].id == id) return int(i);
@@ -63,20 +63,20 @@ void ZoomOverlayState::changeCircle(const Uuid& id, const std::function<void(Zoo
 }
 
 void ZoomOverlayState::tap(double x, double y) {
-    if (!operations()) return;
+    if (!editOperations()) return;
     const PointD p = fraction(x, y);
     if (const auto circle = selectedCircle()) {
         changeCircle(circle->id, [&](ZoomArea& z) { z.x = p.x, z.y = p.y; });
         return;
     }
-    operations()->addZoomArea(p.x, p.y);
+    editOperations()->addZoomArea(p.x, p.y);
 }
 
 void ZoomOverlayState::moveCircle(int index, double tx, double ty) {
     const auto& zoom = manual().zoom;
     if (ignoring() || index < 0 || std::size_t(index) >= zoom.size()) return;
     const ZoomArea circle = zoom[std::size_t(index)];
-    operations()->setZoomSelectedID(circle.id);
+    editOperations()->setZoomSelectedID(circle.id);
     if (!m_start) m_start = circle;
     if (std::hypot(tx, ty) <= kZoomMoveSlop) return;
     const ZoomArea start = *m_start;

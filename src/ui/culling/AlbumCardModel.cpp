@@ -1,10 +1,5 @@
 #include "culling/AlbumCardModel.h"
 
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -12,34 +7,44 @@
 
 namespace velmora::ui {
 
-Library* AlbumCardModel::library() const { return m_library; }
-
-void AlbumCardModel::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged,
-                                  &PhotoCatalog::activeSessionIDChanged}},
-                     [this] { reload(); }))
-        return;
-    Q_EMIT libraryChanged();
+void AlbumCardModel::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged},
+                     this, &AlbumCardModel::reload);
+    Q_EMIT partsChanged();
     reload();
 }
 
-void AlbumCardModel::setProjects(bool projects) {
-    if (projects == m_projects) return;
-    m_projects = projects;
-    Q_EMIT libraryChanged();
+void AlbumCardModel::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    Q_EMIT partsChanged();
     reload();
 }
+
+void AlbumCardModel::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    Q_EMIT partsChanged();
+    reload();
+}
+
+void AlbumCardModel::setProjectGroup(bool projectGroup) {
+    if (projectGroup == m_projectGroup) return;
+    m_projectGroup = projectGroup;
+    Q_EMIT partsChanged();
+    reload();
+}
+
+bool AlbumCardModel::ready() const { return m_catalog && m_browsing && m_projects; }
 
 void AlbumCardModel::reload() {
     const int before = count();
     beginResetModel();
     m_albums.clear();
-    if (m_library) {
-        if (m_projects) {
-            for (const Album& album : m_library->browsing()->sessions()) m_albums.push_back(album.id);
+    if (ready()) {
+        if (m_projectGroup) {
+            for (const Album& album : m_browsing->sessions()) m_albums.push_back(album.id);
         } else {
-            for (const Album& album : m_library->catalog().albums())
+            for (const Album& album : m_catalog->albums())
                 if (!album.kind.isSession()) m_albums.push_back(album.id);
         }
     }
@@ -49,7 +54,7 @@ void AlbumCardModel::reload() {
 
 void AlbumCardModel::browse(const QString& albumId) {
     const auto id = Uuid::parse(albumId.toStdString());
-    if (m_library && id && m_library->catalog().album(*id)) m_library->browsing()->setSource(LibrarySource::album(*id));
+    if (ready() && id && m_catalog->album(*id)) m_browsing->setSource(LibrarySource::album(*id));
 }
 
 int AlbumCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -65,15 +70,15 @@ QString symbolOf(const Album& album) {
 }  // namespace
 
 QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count() || !m_library) return {};
-    const Album* album = m_library->catalog().album(m_albums[std::size_t(index.row())]);
+    if (!index.isValid() || index.row() >= count() || !ready()) return {};
+    const Album* album = m_catalog->album(m_albums[std::size_t(index.row())]);
     if (!album) return {};
     switch (Role(role)) {
     case AlbumIdRole: return QString::fromStdString(album->id.string());
     case NameRole: return QString::fromStdString(album->name);
     case SymbolRole: return symbolOf(*album);
     case CountsRole: {
-        const auto photos = m_library->browsing()->photos(LibrarySource::album(album->id));
+        const auto photos = m_browsing->photos(LibrarySource::album(album->id));
         const auto edited =
             std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
         const QDate created = QDateTime::fromMSecsSinceEpoch(qint64(album->created.unixSeconds() * 1000)).date();
@@ -81,9 +86,9 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · %lld đã chỉnh · %@"), photos.size(),
                            {std::to_string(edited), QLocale().toString(created, QLocale::ShortFormat).toStdString()}));
     }
-    case ActiveRole: return m_library->catalog().activeSessionID() == album->id;
+    case ActiveRole: return m_catalog->activeSessionID() == album->id;
     case CoverIdRole: {
-        const PhotoRef cover = m_library->projects()->cover(*album);
+        const PhotoRef cover = m_projects->cover(*album);
         return cover ? QString::fromStdString(cover->id.string()) : QString();
     }
     }
@@ -96,7 +101,3 @@ QHash<int, QByteArray> AlbumCardModel::roleNames() const {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_AlbumCardModel.cpp"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -8,20 +11,20 @@
 
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The cards of one group of the albums overview: the projects (newest first) or the smart and
 // manual albums (in the library's order), each with its cover photo, kind symbol and counts.
 class AlbumCardModel : public QAbstractListModel {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    Q_PROPERTY(bool projects READ projects WRITE setProjects NOTIFY libraryChanged)
+    // The catalog that holds the albums; the browsing that lists the projects, counts an album's
+    // photos and browses the clicked one; the projects that pick each cover.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged)
+    // The projects' group, else the other albums'.
+    Q_PROPERTY(bool projectGroup READ projectGroup WRITE setProjectGroup NOTIFY partsChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -30,10 +33,14 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    Library* library() const;
-    void setLibrary(Library* library);
-    bool projects() const { return m_projects; }
-    void setProjects(bool projects);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
+    bool projectGroup() const { return m_projectGroup; }
+    void setProjectGroup(bool projectGroup);
     int count() const { return int(m_albums.size()); }
 
     // A click on a card: the grid browses that album.
@@ -44,14 +51,18 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void partsChanged();
     void countChanged();
 
 private:
     void reload();
+    // Every part is given.
+    bool ready() const;
 
-    HeldLibrary m_library;
-    bool m_projects = true;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Projects> m_projects;
+    bool m_projectGroup = true;
     std::vector<Uuid> m_albums;
 };
 

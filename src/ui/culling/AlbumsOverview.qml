@@ -9,7 +9,9 @@ import Velmora.Culling
 Flickable {
     id: overview
     objectName: "albumsOverview"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Projects projects
 
     contentWidth: width
     contentHeight: column.implicitHeight + 32
@@ -33,8 +35,10 @@ Flickable {
 
         AlbumCardModel {
             id: cards
-            library: overview.library
-            projects: group.projects
+            catalog: overview.catalog
+            browsing: overview.browsing
+            projects: overview.projects
+            projectGroup: group.projects
         }
         Text {
             text: group.title
@@ -50,7 +54,7 @@ Flickable {
                 model: cards
                 delegate: AlbumCard {
                     width: overview.cardWidth
-                    catalog: overview.library.catalog
+                    catalog: overview.catalog
                     onBrowse: (albumId) => cards.browse(albumId)
                 }
             }

@@ -35,7 +35,9 @@ Rectangle {
         anchors.fill: parent
         active: gridState.overview
         sourceComponent: AlbumsOverview {
-            library: page.library
+            catalog: page.library.catalog
+            browsing: page.library.browsing
+            projects: page.library.projects
         }
     }
 
@@ -189,7 +191,11 @@ Rectangle {
         PhotoPickBar {
             visible: gridState.picking
             Layout.fillWidth: true
-            library: page.library
+            selectionState: page.library.selectionState
+            browsing: page.library.browsing
+            catalog: page.library.catalog
+            projects: page.library.projects
+            trashBin: page.library.trashBin
             notifications: page.notifications
         }
     }

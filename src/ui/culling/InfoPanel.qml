@@ -11,14 +11,26 @@ import Velmora.Culling
 Item {
     id: panel
     objectName: "infoPanel"
-    required property Library library
+    required property SelectionState selectionState
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Culling culling
+    required property Projects projects
+    required property Navigation navigation
+    required property Exports exports
     readonly property alias infoState: info
     // The keyword field's text as typed; rewritten when it appears and when the current photo changes.
     property string keywordText: ""
 
     InfoPanelState {
         id: info
-        library: panel.library
+        selectionState: panel.selectionState
+        catalog: panel.catalog
+        browsing: panel.browsing
+        culling: panel.culling
+        projects: panel.projects
+        navigation: panel.navigation
+        exports: panel.exports
         onCurrentSwitched: panel.keywordText = info.keywordText
     }
 
@@ -87,7 +99,7 @@ Item {
                     PhotoPicture {
                         objectName: "previewPicture"
                         anchors.fill: parent
-                        catalog: panel.library.catalog
+                        catalog: panel.catalog
                         photoId: info.photoId
                         cornerRadius: 8
                     }

@@ -1,19 +1,13 @@
 #include "culling/InfoPanelState.h"
 
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
-#include "library/BrowsingState.h"
-#include "library/Culling.h"
-#include "library/Exports.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/SelectionState.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace velmora::ui {
 
@@ -28,65 +22,90 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 
 }  // namespace
 
-void InfoPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
-                      .browsing = {&BrowsingState::visibleChanged},
-                      .selectionState = {&SelectionState::selectionChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    if (m_library)
-        connect(m_library->selectionState(), &SelectionState::currentIDChanged, this, &InfoPanelState::follow);
-    Q_EMIT libraryChanged();
+void InfoPanelState::setSelectionState(SelectionState* selectionState) {
+    if (!m_selectionState.hold(selectionState)) return;
+    m_selectionState.follow({&SelectionState::selectionChanged}, this, &InfoPanelState::changed);
+    m_selectionState.follow({&SelectionState::currentIDChanged}, this, &InfoPanelState::follow);
+    Q_EMIT partsChanged();
     follow();
+}
+
+void InfoPanelState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}, this, &InfoPanelState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void InfoPanelState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::visibleChanged}, this, &InfoPanelState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void InfoPanelState::setCulling(Culling* culling) {
+    if (m_culling.hold(culling)) Q_EMIT partsChanged();
+}
+
+void InfoPanelState::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) Q_EMIT partsChanged();
+}
+
+void InfoPanelState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void InfoPanelState::setExports(Exports* exports) {
+    if (m_exports.hold(exports)) Q_EMIT partsChanged();
 }
 
 // The panel watches the current photo itself, so a mark set from anywhere shows at once.
 void InfoPanelState::follow() {
     QObject::disconnect(m_photoConnection);
-    if (const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr)
-        m_photoConnection = connect(current.get(), &PhotoItem::changed, this, &InfoPanelState::changed);
+    if (const PhotoRef photo = current())
+        m_photoConnection = connect(photo.get(), &PhotoItem::changed, this, &InfoPanelState::changed);
     Q_EMIT changed();
     Q_EMIT currentSwitched();
 }
 
-bool InfoPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+bool InfoPanelState::hasCurrent() const { return bool(current()); }
 
 QString InfoPanelState::headerTitle() const {
-    const std::size_t selected = m_library ? m_library->selectionState()->selection().size() : 0;
+    const std::size_t selected = m_selectionState ? m_selectionState->selection().size() : 0;
     if (selected < 2) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thông tin ảnh")));
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đang chọn"), selected));
 }
 
 QString InfoPanelState::photoId() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     return current ? text(current->id.string()) : QString();
 }
 
 int InfoPanelState::rating() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     return current ? int(current->rating()) : 0;
 }
 
 int InfoPanelState::flag() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     return current ? int(current->flag()) : 0;
 }
 
 int InfoPanelState::label() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     return current ? int(current->label()) : 0;
 }
 
 QString InfoPanelState::keywordText() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     if (!current) return {};
     QStringList words;
     for (const std::string& word : current->keywords()) words.append(text(word));
     return words.join(QStringLiteral(", "));
 }
 
-InfoPanelState::InfoPanelState(QObject* parent) : LibraryView(parent) {
+InfoPanelState::InfoPanelState(QObject* parent) : QObject(parent) {
     connect(this, &InfoPanelState::changed, this, [this] {
         m_facts.setRows(facts());
         m_albums.setRows(albums());
@@ -94,7 +113,7 @@ InfoPanelState::InfoPanelState(QObject* parent) : LibraryView(parent) {
 }
 
 QVariantList InfoPanelState::facts() const {
-    const PhotoRef current = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef current = this->current();
     if (!current) return {};
     QVariantList rows;
     const auto add = [&rows](const char* caption, const QString& value) {
@@ -121,65 +140,63 @@ QVariantList InfoPanelState::facts() const {
 }
 
 QVariantList InfoPanelState::albums() const {
-    if (!m_library) return {};
-    const PhotoRef current = m_library->selectionState()->current();
-    std::set<Uuid> members;
-    if (current)
-        for (const Album& album : m_library->albumsContaining(*current)) members.insert(album.id);
+    if (!m_catalog) return {};
+    const PhotoRef current = this->current();
     QVariantList rows;
-    for (const Album& album : m_library->albums()) {
+    for (const Album& album : m_catalog->albums()) {
         if (album.kind.isSmart()) continue;
+        const bool member = current && std::ranges::find(album.photoIDs, current->id) != album.photoIDs.end();
         rows.append(QVariantMap{{"albumId", text(album.id.string())},
                                 {"name", text(album.name)},
                                 {"project", album.kind.isSession()},
-                                {"member", members.contains(album.id)}});
+                                {"member", member}});
     }
     return rows;
 }
 
-int InfoPanelState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
+int InfoPanelState::targetCount() const { return m_selectionState ? int(m_selectionState->targets().size()) : 0; }
 
 QString InfoPanelState::exportTitle() const {
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), targetCount()));
 }
 
 void InfoPanelState::rate(int star) {
-    if (!m_library || star < 1 || star > 5) return;
-    m_library->culling()->setRating(star == rating() ? 0 : star);
+    if (!m_culling || star < 1 || star > 5) return;
+    m_culling->setRating(star == rating() ? 0 : star);
 }
 
 void InfoPanelState::pick() {
-    if (m_library) m_library->culling()->setFlag(PhotoFlag::Pick, true);
+    if (m_culling) m_culling->setFlag(PhotoFlag::Pick, true);
 }
 
 void InfoPanelState::reject() {
-    if (m_library) m_library->culling()->setFlag(PhotoFlag::Reject, true);
+    if (m_culling) m_culling->setFlag(PhotoFlag::Reject, true);
 }
 
 void InfoPanelState::toggleLabel(int value) {
     const auto label = colorLabel(value);
-    if (m_library && label && *label != ColorLabel::None) m_library->culling()->setLabel(*label);
+    if (m_culling && label && *label != ColorLabel::None) m_culling->setLabel(*label);
 }
 
 void InfoPanelState::submitKeywords(const QString& keywords) {
-    if (m_library) m_library->setKeywords(keywords.toStdString(), m_library->selectionState()->targets());
+    if (m_culling && m_selectionState) m_culling->setKeywords(keywords.toStdString(), m_selectionState->targets());
 }
 
 void InfoPanelState::setInAlbum(const QString& albumId, bool member) {
     const auto id = Uuid::parse(albumId.toStdString());
-    if (!m_library || !id) return;
+    if (!m_selectionState || !m_projects || !id) return;
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : m_library->selectionState()->targets()) ids.push_back(photo->id);
-    if (member) m_library->add(ids, *id);
-    else m_library->remove({ids.begin(), ids.end()}, *id);
+    for (const PhotoRef& photo : m_selectionState->targets()) ids.push_back(photo->id);
+    if (member) m_projects->add(ids, *id);
+    else m_projects->remove({ids.begin(), ids.end()}, *id);
 }
 
 void InfoPanelState::edit() {
-    if (m_library) m_library->navigation()->enterEdit();
+    if (m_navigation) m_navigation->enterEdit();
 }
 
 void InfoPanelState::exportTargets() {
-    if (m_library) m_library->exports()->exportPhotos(m_library->selectionState()->targets(), {});
+    if (m_exports && m_selectionState) m_exports->exportPhotos(m_selectionState->targets(), {});
 }
 
 QString InfoPanelState::labelHelp(int value) {

@@ -8,7 +8,11 @@ import Velmora.Culling
 Rectangle {
     id: bar
     objectName: "pickBar"
-    required property Library library
+    required property SelectionState selectionState
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property Projects projects
+    required property TrashBin trashBin
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
     property WindowNotifications notifications: null
     readonly property alias pickState: pickState
@@ -18,7 +22,11 @@ Rectangle {
 
     PickBarState {
         id: pickState
-        library: bar.library
+        selectionState: bar.selectionState
+        browsing: bar.browsing
+        catalog: bar.catalog
+        projects: bar.projects
+        trashBin: bar.trashBin
     }
 
     Rectangle {

@@ -9,7 +9,10 @@ import Velmora.Export
 // Closing it stops nothing.
 Rectangle {
     id: root
-    required property Library library
+    required property Exports exports
+    required property PhotoCatalog catalog
+    required property Projects projects
+    required property Uploads uploads
     property GoogleDrive google: null
     property UploadStatus nimbra: null   // the Nimbra upload status
     // The Nimbra tab's content; its host supplies it.
@@ -24,7 +27,7 @@ Rectangle {
     ExportJobsState {
         id: jobsState
         objectName: "exportJobsState"
-        library: root.library
+        exports: root.exports
         nimbra: root.nimbra
         width: root.width
         Component.onCompleted: appear()
@@ -76,7 +79,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: ExportUploadSheet {
-                library: root.library
+                exports: root.exports
+                catalog: root.catalog
+                uploads: root.uploads
                 files: jobsState.uploadFiles
                 name: jobsState.uploadName
                 // Later: the sheet goes with the Loader, and it is still in its handler.
@@ -164,7 +169,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             google: root.google
-            library: root.library
+            catalog: root.catalog
+            projects: root.projects
             covers: true
         }
 

@@ -2,25 +2,21 @@
 
 #include "delivery/ExportJob.h"
 #include "delivery/UploadStatus.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
-#include "library/Desktop.h"
 #include "library/Exports.h"
-#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 namespace {}  // namespace
 
-ExportJobsState::ExportJobsState(QObject* parent) : LibraryView(parent) {}
+ExportJobsState::ExportJobsState(QObject* parent) : QObject(parent) {}
 ExportJobsState::~ExportJobsState() = default;
 
-void ExportJobsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.exports = {&Exports::exportJobsChanged, &Exports::exportHistoryChanged}}, [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
+void ExportJobsState::setExports(Exports* exports) {
+    if (!m_exports.hold(exports)) return;
+    m_exports.follow({&Exports::exportJobsChanged, &Exports::exportHistoryChanged}, this, &ExportJobsState::refresh);
+    Q_EMIT exportsChanged();
     refresh();
 }
 
@@ -34,8 +30,8 @@ void ExportJobsState::setNimbra(UploadStatus* status) {
 }
 
 void ExportJobsState::refresh() {
-    m_jobs.setJobs(m_library ? m_library->exports()->exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
-    m_records.setRecords(m_library ? m_library->exports()->exportHistory() : std::vector<ExportRecord>{});
+    m_jobs.setJobs(m_exports ? m_exports->exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
+    m_records.setRecords(m_exports ? m_exports->exportHistory() : std::vector<ExportRecord>{});
     // The last job left while its tab was shown: its record heads the finished tab.
     const bool running = !nothingRunning();
     if (m_wasRunning && !running && m_tab == Running) m_tab = Finished;
@@ -57,8 +53,8 @@ void ExportJobsState::setWidth(double width) {
 
 QStringList ExportJobsState::tabTitles() const {
     QString running = say(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
-    if (m_library && !m_library->exports()->exportJobs().empty())
-        running += " (" + QString::number(m_library->exports()->exportJobs().size()) + ")";
+    if (m_exports && !m_exports->exportJobs().empty())
+        running += " (" + QString::number(m_exports->exportJobs().size()) + ")";
     return {
         running, say(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
         compact() ? say(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
@@ -71,54 +67,54 @@ QString ExportJobsState::resultTitle() const {
                             : say(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
 }
 
-bool ExportJobsState::nothingRunning() const { return !m_library || m_library->exports()->exportJobs().empty(); }
+bool ExportJobsState::nothingRunning() const { return !m_exports || m_exports->exportJobs().empty(); }
 
 QString ExportJobsState::emptyText() const {
     if (m_tab == Running && nothingRunning()) return say(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
-    if (m_tab == Finished && (!m_library || m_library->exports()->exportHistory().empty()))
+    if (m_tab == Finished && (!m_exports || m_exports->exportHistory().empty()))
         return say(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
     return {};
 }
 
 bool ExportJobsState::canStartAll() const {
-    if (!m_library) return false;
-    for (const auto& job : m_library->exports()->exportJobs())
+    if (!m_exports) return false;
+    for (const auto& job : m_exports->exportJobs())
         if (job->paused()) return true;
     return false;
 }
 
 bool ExportJobsState::canPauseAll() const {
-    if (!m_library) return false;
-    for (const auto& job : m_library->exports()->exportJobs())
+    if (!m_exports) return false;
+    for (const auto& job : m_exports->exportJobs())
         if (!job->paused()) return true;
     return false;
 }
 
 void ExportJobsState::appear() {
-    if (m_library && m_library->exports()->exportSheetTab()) {
-        m_tab = int(*m_library->exports()->exportSheetTab());
+    if (m_exports && m_exports->exportSheetTab()) {
+        m_tab = int(*m_exports->exportSheetTab());
     } else {
         m_tab = nothingRunning() ? Finished : Running;
     }
-    if (m_library) m_library->exports()->setExportSheetTab(std::nullopt);  // a request applies to one opening
+    if (m_exports) m_exports->setExportSheetTab(std::nullopt);  // a request applies to one opening
     m_wasRunning = !nothingRunning();
     Q_EMIT changed();
 }
 
 void ExportJobsState::toggleJob(int row) {
-    if (!m_library || row < 0 || row >= m_jobs.rowCount()) return;
+    if (!m_exports || row < 0 || row >= m_jobs.rowCount()) return;
     ExportJob& job = *m_jobs.job(row);
-    if (job.paused()) m_library->exports()->resumeExport(job);
+    if (job.paused()) m_exports->resumeExport(job);
     else job.setPaused(true);
 }
 
 void ExportJobsState::cancelJob(int row) {
-    if (m_library && row >= 0 && row < m_jobs.rowCount()) m_library->exports()->cancelExport(*m_jobs.job(row));
+    if (m_exports && row >= 0 && row < m_jobs.rowCount()) m_exports->cancelExport(*m_jobs.job(row));
 }
 
 void ExportJobsState::stopPhoto(int row, int index) {
-    if (!m_library || row < 0 || row >= m_jobs.rowCount() || index < 0) return;
-    m_library->exports()->stopExport(*m_jobs.job(row), std::size_t(index));
+    if (!m_exports || row < 0 || row >= m_jobs.rowCount() || index < 0) return;
+    m_exports->stopExport(*m_jobs.job(row), std::size_t(index));
 }
 
 std::vector<ExportFileLine> ExportJobsState::jobLines(int row) const {
@@ -132,27 +128,25 @@ std::vector<ExportFileLine> ExportJobsState::recordLines(int row) const {
 }
 
 void ExportJobsState::deleteRecord(int row) {
-    if (m_library && row >= 0 && row < m_records.rowCount())
-        m_library->exports()->deleteExportRecord(m_records.record(row).id);
+    if (m_exports && row >= 0 && row < m_records.rowCount()) m_exports->deleteExportRecord(m_records.record(row).id);
 }
 
 void ExportJobsState::revealRecord(int row) {
-    if (!m_library || row < 0 || row >= m_records.rowCount()) return;
-    for (const auto& folder : m_records.record(row).folders()) m_library->desktop().reveal(folder);
+    if (!m_exports || row < 0 || row >= m_records.rowCount()) return;
+    for (const auto& folder : m_records.record(row).folders()) m_exports->revealFolder(folder);
 }
 
 void ExportJobsState::revealFile(const QString& path) {
-    if (m_library && !path.isEmpty())
-        m_library->desktop().reveal(std::filesystem::path(path.toStdString()).parent_path());
+    if (m_exports && !path.isEmpty()) m_exports->revealFolder(std::filesystem::path(path.toStdString()).parent_path());
 }
 
 void ExportJobsState::startAll() {
-    if (m_library) m_library->exports()->pauseAllExports(false);
+    if (m_exports) m_exports->pauseAllExports(false);
 }
 
 void ExportJobsState::pauseAll() {
-    if (!m_library) return;
-    for (const auto& job : m_library->exports()->exportJobs()) job->setPaused(true);
+    if (!m_exports) return;
+    for (const auto& job : m_exports->exportJobs()) job->setPaused(true);
 }
 
 void ExportJobsState::chooseUpload(int row) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "export/ExportRows.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/Exports.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 namespace velmora {
-class Library;
 class UploadStatus;
 }  // namespace velmora
 
@@ -17,11 +17,12 @@ namespace velmora::ui {
 
 // The export queue sheet's state: the tab it shows (chosen when it opens, moved to the finished
 // tab when the last job leaves it), the compact layout under 640 points, the tab titles, the
-// running jobs and the history as rows, and the row actions, each one call on the library.
-class ExportJobsState : public velmora::ui::LibraryView {
+// running jobs and the history as rows, and the row actions, each one call on the exports.
+class ExportJobsState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/UploadStatus.h")
     QML_ELEMENT
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY exportsChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
@@ -49,7 +50,8 @@ public:
     explicit ExportJobsState(QObject* parent = nullptr);
     ~ExportJobsState() override;
 
-    void setLibrary(Library* library) override;
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
 
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -94,11 +96,13 @@ public:
     QString uploadName() const { return m_uploadName; }
 
 Q_SIGNALS:
+    void exportsChanged();
     void changed();
 
 private:
     void refresh();
 
+    HeldPart<Exports> m_exports;
     QPointer<UploadStatus> m_nimbra;
     int m_tab = Running;
     double m_width = 760;

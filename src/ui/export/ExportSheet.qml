@@ -6,10 +6,13 @@ import Velmora.Account
 import Velmora.Export
 
 // "Xuất ảnh": which photos, how they are written, where they go afterwards; starts one export
-// job and closes. The settings are the library's and change as they are edited.
+// job and closes. The settings are the exports' and change as they are edited.
 Item {
     id: root
-    required property Library library
+    required property SelectionState selectionState
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property Exports exports
     property AuthManager auth: null
     property GoogleDrive google: null
     signal closeRequested
@@ -21,7 +24,10 @@ Item {
     ExportSheetState {
         id: sheetState
         objectName: "exportSheetState"
-        library: root.library
+        selectionState: root.selectionState
+        browsing: root.browsing
+        catalog: root.catalog
+        exports: root.exports
         auth: root.auth
         google: root.google
         Component.onCompleted: appear()
@@ -238,7 +244,9 @@ Item {
                     GridLayout {
                         visible: sheetState.uploadAfter
                         Layout.fillWidth: true
-                        columns: width >= 480 ? 3 : 1
+                        // From the column, which the sheet sizes: the grid's own width is set while the column lays
+                        // out, and a column count changed then lays it out again in a loop.
+                        columns: delivery.width >= 480 ? 3 : 1
                         columnSpacing: 18
                         rowSpacing: 10
                         Destination {

@@ -2,7 +2,6 @@
 
 #include "delivery/GoogleDrive.h"
 #include "edit/EditSettings.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
@@ -31,22 +30,39 @@ constexpr const char* kDefaultTemplate = "{name}_edit";
 
 }  // namespace
 
-ExportSheetState::ExportSheetState(QObject* parent) : LibraryView(parent) {}
+ExportSheetState::ExportSheetState(QObject* parent) : QObject(parent) {}
 ExportSheetState::~ExportSheetState() = default;
 
 AuthManager* ExportSheetState::auth() const { return m_auth; }
 GoogleDrive* ExportSheetState::google() const { return m_google; }
 
-void ExportSheetState::setLibrary(Library* library) {
-    const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.browsing = {&BrowsingState::sourceChanged, &BrowsingState::visibleChanged},
-                      .exports = {&Exports::exportSettingsChanged},
-                      .selectionState = {&SelectionState::selectionChanged, &SelectionState::currentIDChanged}},
-                     refresh))
-        return;
-    Q_EMIT libraryChanged();
-    refresh();
+void ExportSheetState::setSelectionState(SelectionState* selectionState) {
+    if (!m_selectionState.hold(selectionState)) return;
+    m_selectionState.follow({&SelectionState::selectionChanged, &SelectionState::currentIDChanged}, this,
+                            &ExportSheetState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void ExportSheetState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::sourceChanged, &BrowsingState::visibleChanged}, this,
+                      &ExportSheetState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void ExportSheetState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void ExportSheetState::setExports(Exports* exports) {
+    if (!m_exports.hold(exports)) return;
+    m_exports.follow({&Exports::exportSettingsChanged}, this, &ExportSheetState::changed);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
 }
 
 void ExportSheetState::setAuth(AuthManager* auth) {
@@ -87,24 +103,24 @@ void ExportSheetState::setScope(int scope) {
 }
 
 std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
-    if (!m_library) return {};
+    if (!hasParts()) return {};
     const auto current = [this]() -> std::vector<PhotoRef> {
-        if (PhotoRef photo = m_library->selectionState()->current()) return {photo};
+        if (PhotoRef photo = m_selectionState->current()) return {photo};
         return {};
     };
     switch (scope) {
     case Current: return current();
     case Selected: {
-        auto selected = m_library->selectionState()->selectedItems();
+        auto selected = m_selectionState->selectedItems();
         return selected.empty() ? current() : selected;
     }
     case Edited: {
         std::vector<PhotoRef> edited;
-        for (const PhotoRef& photo : m_library->browsing()->visible())
+        for (const PhotoRef& photo : m_browsing->visible())
             if (photo && photo->isEdited()) edited.push_back(photo);
         return edited;
     }
-    case All: return m_library->browsing()->visible();
+    case All: return m_browsing->visible();
     }
     return {};
 }
@@ -113,7 +129,7 @@ QVariantList ExportSheetState::scopes() const {
     static const char* const labels[] = {
         QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
         QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"), QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
-    const bool offerSelected = m_library && m_library->selectionState()->selectedItems().size() >= 2;
+    const bool offerSelected = hasParts() && m_selectionState->selectedItems().size() >= 2;
     QVariantList list;
     for (int scope = Current; scope <= All; ++scope) {
         if (scope == Selected && !offerSelected) continue;
@@ -125,7 +141,7 @@ QVariantList ExportSheetState::scopes() const {
 }
 
 void ExportSheetState::appear() {
-    m_scope = m_library && m_library->selectionState()->selection().size() >= 2 ? Selected : Current;
+    m_scope = hasParts() && m_selectionState->selection().size() >= 2 ? Selected : Current;
     Q_EMIT changed();
 }
 
@@ -138,21 +154,21 @@ QString sizeText(long long edge) {
 }  // namespace
 
 QString ExportSheetState::summary() const {
-    if (!m_library) return {};
-    const ExportSettings& s = m_library->exports()->exportSettings();
+    if (!hasParts()) return {};
+    const ExportSettings& s = m_exports->exportSettings();
     return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
            text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
            text(ExportSettings::title(s.colorSpace));
 }
 
-#define VELMORA_EDIT_SETTINGS(body)                            \
-    if (!m_library) return;                                    \
-    ExportSettings s = m_library->exports()->exportSettings(); \
-    const ExportSettings before = s;                           \
-    body;                                                      \
-    if (!(s == before)) m_library->exports()->setExportSettings(std::move(s));
+#define VELMORA_EDIT_SETTINGS(body)                 \
+    if (!hasParts()) return;                        \
+    ExportSettings s = m_exports->exportSettings(); \
+    const ExportSettings before = s;                \
+    body;                                           \
+    if (!(s == before)) m_exports->setExportSettings(std::move(s));
 
-int ExportSheetState::format() const { return m_library ? int(m_library->exports()->exportSettings().format) : 0; }
+int ExportSheetState::format() const { return hasParts() ? int(m_exports->exportSettings().format) : 0; }
 void ExportSheetState::setFormat(int format) {
     if (format < 0 || format >= int(ExportSettings::allFormats.size())) return;
     VELMORA_EDIT_SETTINGS(s.format = ExportSettings::Format(format))
@@ -166,7 +182,7 @@ bool ExportSheetState::showsQuality() const {
     const auto f = ExportSettings::Format(format());
     return f == ExportSettings::Format::Jpeg || f == ExportSettings::Format::Heic;
 }
-double ExportSheetState::quality() const { return m_library ? m_library->exports()->exportSettings().quality : 0.92; }
+double ExportSheetState::quality() const { return hasParts() ? m_exports->exportSettings().quality : 0.92; }
 void ExportSheetState::setQuality(double quality) {
     if (!std::isfinite(quality)) return;
     VELMORA_EDIT_SETTINGS(s.quality = std::clamp(quality, 0.5, 1.0))
@@ -174,7 +190,7 @@ void ExportSheetState::setQuality(double quality) {
 int ExportSheetState::qualityNumber() const { return int(std::trunc(quality() * 100)); }
 
 int ExportSheetState::sizeIndex() const {
-    const long long edge = m_library ? m_library->exports()->exportSettings().longEdge : 0;
+    const long long edge = hasParts() ? m_exports->exportSettings().longEdge : 0;
     for (int i = 0; i < int(std::size(kSizes)); ++i)
         if (kSizes[i] == edge) return i;
     return -1;
@@ -192,9 +208,7 @@ QStringList ExportSheetState::sizeTitles() {
     return titles;
 }
 
-int ExportSheetState::colorSpace() const {
-    return m_library ? int(m_library->exports()->exportSettings().colorSpace) : 0;
-}
+int ExportSheetState::colorSpace() const { return hasParts() ? int(m_exports->exportSettings().colorSpace) : 0; }
 void ExportSheetState::setColorSpace(int space) {
     if (space < 0 || space >= int(ExportSettings::allColorSpaces.size())) return;
     VELMORA_EDIT_SETTINGS(s.colorSpace = ExportSettings::ColorSpace(space))
@@ -206,17 +220,15 @@ QStringList ExportSheetState::colorSpaceTitles() {
 }
 
 QString ExportSheetState::nameTemplate() const {
-    return m_library ? text(m_library->exports()->exportSettings().nameTemplate) : QString();
+    return hasParts() ? text(m_exports->exportSettings().nameTemplate) : QString();
 }
 void ExportSheetState::setNameTemplate(const QString& value) {
     VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
 }
-bool ExportSheetState::keepMetadata() const {
-    return !m_library || m_library->exports()->exportSettings().keepMetadata;
-}
+bool ExportSheetState::keepMetadata() const { return !hasParts() || m_exports->exportSettings().keepMetadata; }
 void ExportSheetState::setKeepMetadata(bool keep) { VELMORA_EDIT_SETTINGS(s.keepMetadata = keep) }
 bool ExportSheetState::revealAfterExport() const {
-    return !m_library || m_library->exports()->exportSettings().revealAfterExport;
+    return !hasParts() || m_exports->exportSettings().revealAfterExport;
 }
 void ExportSheetState::setRevealAfterExport(bool reveal) { VELMORA_EDIT_SETTINGS(s.revealAfterExport = reveal) }
 void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.reset()) }
@@ -224,38 +236,34 @@ void ExportSheetState::useDefaultFolder() { VELMORA_EDIT_SETTINGS(s.folderPath.r
 #undef VELMORA_EDIT_SETTINGS
 
 void ExportSheetState::chooseFolder() {
-    if (m_library) m_library->exports()->chooseExportFolder();
+    if (hasParts()) m_exports->chooseExportFolder();
 }
 
 QString ExportSheetState::folder() const {
-    return m_library ? text(m_library->exports()->exportFolder(m_library->selectionState()->current()).string())
-                     : QString();
+    return hasParts() ? text(m_exports->exportFolder(m_selectionState->current()).string()) : QString();
 }
-bool ExportSheetState::folderFixed() const {
-    return m_library && m_library->exports()->exportSettings().folderPath.has_value();
-}
+bool ExportSheetState::folderFixed() const { return hasParts() && m_exports->exportSettings().folderPath.has_value(); }
 
 QString ExportSheetState::advancedSummary() const {
-    if (!m_library) return {};
-    const ExportSettings& s = m_library->exports()->exportSettings();
+    if (!hasParts()) return {};
+    const ExportSettings& s = m_exports->exportSettings();
     QStringList parts;
     if (s.colorSpace != ExportSettings::ColorSpace::SRGB) parts.append(text(ExportSettings::title(s.colorSpace)));
     if (s.nameTemplate != kDefaultTemplate)
         parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Tên file"))) + ": " + text(s.nameTemplate));
     if (!s.keepMetadata) parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Không giữ EXIF"))));
     if (s.folderPath)
-        parts.append(
-            text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
-            text(m_library->exports()->exportFolder(m_library->selectionState()->current()).filename().string()));
+        parts.append(text(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục"))) + ": " +
+                     text(m_exports->exportFolder(m_selectionState->current()).filename().string()));
     if (parts.isEmpty()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Hệ màu, tên file, EXIF, thư mục")));
     return parts.join(QStringLiteral(" · "));
 }
 
 QString ExportSheetState::example() const {
-    if (!m_library) return {};
-    const PhotoRef current = m_library->selectionState()->current();
+    if (!hasParts()) return {};
+    const PhotoRef current = m_selectionState->current();
     const std::filesystem::path source = current ? current->url : std::filesystem::path("P1000123.JPG");
-    return text(m_library->exports()->exportSettings().fileName(source, 1));
+    return text(m_exports->exportSettings().fileName(source, 1));
 }
 
 // Delivery ----------------------------------------------------------------------------------------
@@ -270,14 +278,14 @@ bool ExportSheetState::toPhotos() const { return flag(kToPhotosKey, false); }
 void ExportSheetState::setToPhotos(bool on) { setFlag(kToPhotosKey, on); }
 
 const Album* ExportSheetState::browsedProject() const {
-    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return nullptr;
-    const Album* album = m_library->catalog().album(m_library->browsing()->source().albumID);
+    if (!hasParts() || m_browsing->source().kind != LibrarySource::Kind::Album) return nullptr;
+    const Album* album = m_catalog->album(m_browsing->source().albumID);
     return album && album->kind.isSession() ? album : nullptr;
 }
 
 QString ExportSheetState::browsedAlbumName() const {
-    if (!m_library || m_library->browsing()->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
-    const Album* album = m_library->catalog().album(m_library->browsing()->source().albumID);
+    if (!hasParts() || m_browsing->source().kind != LibrarySource::Kind::Album) return QStringLiteral("…");
+    const Album* album = m_catalog->album(m_browsing->source().albumID);
     return album ? text(album->name) : QStringLiteral("…");
 }
 
@@ -333,7 +341,7 @@ void ExportSheetState::presetFromProject() {
 }
 
 void ExportSheetState::exportNow() {
-    if (!buttonEnabled() || !m_library) return;
+    if (!buttonEnabled() || !hasParts()) return;
     m_exporting = true;
     Q_EMIT changed();
     QPointer<ExportSheetState> self(this);
@@ -359,9 +367,9 @@ void ExportSheetState::exportNow() {
         }
         if (!self) co_return;
         self->m_exporting = false;
-        if (signedIn && self->m_library)
-            self->m_library->exports()->exportPhotos(self->targets(Scope(self->m_scope)),
-                                                     {.upload = drive, .toNimbra = cloud, .toPhotos = photos});
+        if (signedIn && self->hasParts())
+            self->m_exports->exportPhotos(self->targets(Scope(self->m_scope)),
+                                          {.upload = drive, .toNimbra = cloud, .toPhotos = photos});
         Q_EMIT self->changed();
         Q_EMIT self->finished(signedIn);
     }(self);

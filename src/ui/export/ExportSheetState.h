@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Exports.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +19,6 @@ namespace velmora {
 struct Album;
 class AuthManager;
 class GoogleDrive;
-class Library;
 class PhotoItem;
 class UserDefaults;
 using PhotoRef = std::shared_ptr<PhotoItem>;
@@ -26,12 +29,18 @@ namespace velmora::ui {
 // The export sheet's rules: which photos each scope exports, the header summary, the advanced
 // summary and example name, the delivery switches (user defaults shared by every sheet), their
 // subtitles, the export button, and the export itself with a Google sign-in first when a Google
-// destination needs one. The settings are the library's, edited in place; QML only draws.
-class ExportSheetState : public velmora::ui::LibraryView {
+// destination needs one. The settings are the exports', edited in place; QML only draws.
+class ExportSheetState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     QML_ELEMENT
+    // The selection and the browsed photos give the scopes, the catalog the browsed album; the
+    // exports hold the settings and run the export. Without all four the sheet offers nothing.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY changed)
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY changed)
@@ -76,7 +85,14 @@ public:
     explicit ExportSheetState(QObject* parent = nullptr);
     ~ExportSheetState() override;
 
-    void setLibrary(Library* library) override;
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
     AuthManager* auth() const;
     void setAuth(AuthManager* auth);
     GoogleDrive* google() const;
@@ -144,10 +160,12 @@ public:
     Q_INVOKABLE void exportNow();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void finished(bool exported);
 
 private:
+    bool hasParts() const { return m_selectionState && m_browsing && m_catalog && m_exports; }
     bool flag(const char* key, bool fallback) const;
     void setFlag(const char* key, bool value);
     bool googleConnected() const;
@@ -156,6 +174,10 @@ private:
     QString browsedAlbumName() const;
     QString accountLabel() const;
 
+    HeldPart<SelectionState> m_selectionState;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Exports> m_exports;
     QPointer<AuthManager> m_auth;
     QPointer<GoogleDrive> m_google;
     UserDefaults* m_defaults = nullptr;

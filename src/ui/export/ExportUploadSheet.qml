@@ -8,11 +8,13 @@ import Velmora.Export
 
 // "Gửi lên Nimbra": the written files of one finished export go to the album that exists for
 // them, else to a new album with the options chosen here (the account's remembered ones until the
-// form is touched). Start hands them to the library and closes; the status line tells how the
+// form is touched). Start hands them to the exports and closes; the status line tells how the
 // sending went.
 Rectangle {
     id: root
-    required property Library library
+    required property Exports exports
+    required property PhotoCatalog catalog
+    required property Uploads uploads
     required property list<string> files
     required property string name
     signal closeRequested
@@ -26,7 +28,9 @@ Rectangle {
     ExportUploadState {
         id: uploadState
         objectName: "exportUploadState"
-        library: root.library
+        exports: root.exports
+        catalog: root.catalog
+        uploads: root.uploads
         files: root.files
         name: root.name
         onStarted: {

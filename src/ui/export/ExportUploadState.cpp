@@ -3,11 +3,6 @@
 #include "delivery/AlbumKind.h"
 #include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
-#include "library/Exports.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "service/AuthManager.h"
 #include "util/Localized.h"
 
@@ -27,16 +22,23 @@ ExportUploadState::ExportUploadState(QObject* parent) : QObject(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &ExportUploadState::changed);
 }
 
-Library* ExportUploadState::library() const { return m_library; }
+void ExportUploadState::setExports(Exports* exports) {
+    if (!m_exports.hold(exports)) return;
+    Q_EMIT changed();
+}
 
-void ExportUploadState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    if (m_library) {
-        LiveShare& engine = m_library->uploads()->liveShare();
-        connect(&engine, &LiveShare::foldersChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
-        connect(&engine, &LiveShare::tokenChanged, this, &ExportUploadState::changed, Qt::UniqueConnection);
+void ExportUploadState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &ExportUploadState::changed);
+    Q_EMIT changed();
+}
+
+void ExportUploadState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    if (m_uploads) {
+        LiveShare& engine = m_uploads->liveShare();
+        m_uploads.keep(connect(&engine, &LiveShare::foldersChanged, this, &ExportUploadState::changed));
+        m_uploads.keep(connect(&engine, &LiveShare::tokenChanged, this, &ExportUploadState::changed));
     }
     Q_EMIT changed();
 }
@@ -54,12 +56,12 @@ void ExportUploadState::setName(QString name) {
 }
 
 bool ExportUploadState::existingAlbum() const {
-    return m_library && m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
+    return m_exports && m_exports->exportUploadAlbum(paths(m_files), m_name.toStdString()).has_value();
 }
 
 QString ExportUploadState::guestLink() const {
-    if (!m_library) return {};
-    const auto album = m_library->exports()->exportUploadAlbum(paths(m_files), m_name.toStdString());
+    if (!m_exports) return {};
+    const auto album = m_exports->exportUploadAlbum(paths(m_files), m_name.toStdString());
     return album ? QString::fromStdString(album->guestLink).remove(QStringLiteral("https://")) : QString();
 }
 
@@ -73,32 +75,27 @@ QString ExportUploadState::newAlbumTitle() const {
         localized(QT_TRANSLATE_NOOP("Velmora", "Album mới “%@”"), {editedAlbumTitle(m_name.toStdString())}));
 }
 
-bool ExportUploadState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
+bool ExportUploadState::signedIn() const { return m_uploads && m_uploads->liveShare().token().has_value(); }
 
-AuthManager* ExportUploadState::auth() const { return m_library ? m_library->uploads()->liveShare().auth() : nullptr; }
+AuthManager* ExportUploadState::auth() const { return m_uploads ? m_uploads->liveShare().auth() : nullptr; }
 
 bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 
 bool ExportUploadState::canStart() const {
-    if (!signedIn() || m_files.isEmpty()) return false;
+    if (!m_exports || !signedIn() || m_files.isEmpty()) return false;
     return existingAlbum() || !usePin() || validPin(pin());
 }
 
 void ExportUploadState::appear() {
-    if (m_library && !existingAlbum()) m_options.loadRemembered(m_library);
+    if (m_uploads && !existingAlbum()) m_options.loadRemembered(m_uploads->liveShare());
 }
 
 void ExportUploadState::start() {
     if (!canStart()) return;
     std::optional<LiveAlbumOptions> options;
     if (!existingAlbum()) options = m_options.options();
-    [[maybe_unused]] auto task =
-        m_library->exports()->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
+    [[maybe_unused]] auto task = m_exports->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
     Q_EMIT started();
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_ExportUploadState.cpp"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "albumoptions/LiveAlbumOptionsModel.h"
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
+#include "library/Exports.h"
+#include "library/PhotoCatalog.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -17,13 +20,16 @@ namespace velmora::ui {
 // The upload-to-album sheet's state: the written files of one finished export and its name, the
 // album they would go to (one that exists for them, else a new one), the new album's options (the
 // account's remembered ones while the form is untouched), and whether sending can start. Start hands the files to the
-// library and says so; the sending goes on after the sheet has closed and tells its outcome in the status line.
+// exports and says so; the sending goes on after the sheet has closed and tells its outcome in the status line.
 class ExportUploadState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
+    // The exports find the album and send the files; the catalog's albums and the uploads'
+    // engine (its folders, its account) change what they find.
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY changed)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY changed)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY changed)
     // QList<QString>, as QML's list<string> names it, so the upload sheet binds it without a cast.
     Q_PROPERTY(QList<QString> files READ files WRITE setFiles NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -35,7 +41,7 @@ class ExportUploadState : public QObject {
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(QString newAlbumTitle READ newAlbumTitle NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    // The account session a new album needs, for the sheet's sign-in; null without a library.
+    // The account session a new album needs, for the sheet's sign-in; null without the uploads.
     Q_PROPERTY(velmora::AuthManager* auth READ auth NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY changed)  // standalone: 300 or 620
@@ -43,8 +49,12 @@ class ExportUploadState : public QObject {
 public:
     explicit ExportUploadState(QObject* parent = nullptr);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
     QStringList files() const { return m_files; }
     void setFiles(QStringList files);
     QString name() const { return m_name; }
@@ -71,7 +81,7 @@ public:
     // When the sheet is shown: asks for the account's remembered options unless the files go to an
     // album that exists.
     Q_INVOKABLE void appear();
-    // Hands the files to the library (with the new album's options when no album exists for
+    // Hands the files to the exports (with the new album's options when no album exists for
     // them) and announces started(); does nothing while it cannot start.
     Q_INVOKABLE void start();
 
@@ -80,7 +90,9 @@ Q_SIGNALS:
     void started();
 
 private:
-    HeldLibrary m_library;
+    HeldPart<Exports> m_exports;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Uploads> m_uploads;
     QStringList m_files;
     QString m_name;
     LiveAlbumOptionsModel m_options;

@@ -8,7 +8,8 @@ import Velmora.Export
 InspectorSection {
     id: root
     property GoogleDrive google: null
-    property Library library: null
+    property PhotoCatalog catalog: null
+    property BrowsingState browsing: null
 
     title: "Google Drive"
     systemImage: "externaldrive.badge.icloud"
@@ -17,7 +18,8 @@ InspectorSection {
         id: driveState
         objectName: "googleDriveSectionState"
         google: root.google
-        library: root.library
+        catalog: root.catalog
+        browsing: root.browsing
     }
 
     ColumnLayout {

@@ -1,13 +1,8 @@
 #include "export/GoogleDriveState.h"
 
 #include "delivery/GoogleDrive.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
-#include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
-#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QLocale>
@@ -43,7 +38,6 @@ GoogleDriveState::GoogleDriveState(QObject* parent) : QObject(parent) {
 }
 
 GoogleDrive* GoogleDriveState::google() const { return m_google; }
-Library* GoogleDriveState::library() const { return m_library; }
 
 void GoogleDriveState::setGoogle(GoogleDrive* google) {
     if (m_google) disconnect(m_google, nullptr, this, nullptr);
@@ -55,11 +49,19 @@ void GoogleDriveState::setGoogle(GoogleDrive* google) {
     Q_EMIT changed();
 }
 
-void GoogleDriveState::setLibrary(Library* library) {
-    if (bindLibrary(m_library, library, this, {},
-                    {.catalog = {&PhotoCatalog::activeSessionIDChanged, &PhotoCatalog::albumsChanged}},
-                    [this] { Q_EMIT changed(); }))
-        Q_EMIT changed();
+void GoogleDriveState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::activeSessionIDChanged, &PhotoCatalog::albumsChanged}, this,
+                     &GoogleDriveState::changed);
+    Q_EMIT changed();
+}
+
+void GoogleDriveState::setBrowsing(BrowsingState* browsing) {
+    if (m_browsing.hold(browsing)) Q_EMIT changed();
+}
+
+void GoogleDriveState::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) Q_EMIT changed();
 }
 
 void GoogleDriveState::setTab(int tab) {
@@ -76,8 +78,8 @@ bool GoogleDriveState::running() const { return m_google && m_google->running();
 bool GoogleDriveState::paused() const { return m_google && m_google->paused(); }
 
 QString GoogleDriveState::folderURL() const {
-    if (!m_google || !m_library || !connected()) return {};
-    const Album* project = m_library->browsing()->activeSession();
+    if (!m_google || !m_browsing || !connected()) return {};
+    const Album* project = m_browsing->activeSession();
     if (!project) return {};
     const auto folder = m_google->album(project->id);
     return folder && parses(folder->url) ? text(folder->url) : QString();
@@ -241,17 +243,13 @@ void GoogleDriveState::clearHistory() {
 }
 
 QString GoogleDriveState::coverPath(const QString& title) const {
-    if (!m_library) return {};
-    for (const Album& album : m_library->catalog().albums()) {
+    if (!m_catalog || !m_projects) return {};
+    for (const Album& album : m_catalog->albums()) {
         if (!album.kind.isSession() || text(album.name) != title) continue;
-        const PhotoRef cover = m_library->projects()->cover(album);
+        const PhotoRef cover = m_projects->cover(album);
         return cover ? text(cover->url.string()) : QString();
     }
     return {};
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_GoogleDriveState.cpp"

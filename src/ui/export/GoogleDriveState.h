@@ -1,7 +1,10 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "library/BrowsingState.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
@@ -17,7 +20,6 @@ namespace velmora {
 class GoogleDrive;
 struct GoogleJob;
 struct GoogleUploadRecord;
-class Library;
 struct Date;
 }  // namespace velmora
 
@@ -30,10 +32,13 @@ namespace velmora::ui {
 class GoogleDriveState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("delivery/GoogleDrive.h")
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
+    // Each optional: the catalog's albums and active session, the browsed session whose folder
+    // links, the projects' covers of the album rows.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY changed)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY changed)
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY changed)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(bool connected READ connected NOTIFY changed)
     Q_PROPERTY(QString account READ account NOTIFY changed)
@@ -69,8 +74,12 @@ public:
 
     GoogleDrive* google() const;
     void setGoogle(GoogleDrive* google);
-    Library* library() const;
-    void setLibrary(Library* library);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
     int tab() const { return m_tab; }
     void setTab(int tab);
 
@@ -126,7 +135,9 @@ Q_SIGNALS:
 
 private:
     QPointer<GoogleDrive> m_google;
-    HeldLibrary m_library;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Projects> m_projects;
     int m_tab = History;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     // A row's "id" and "icon" are taken in QML: its delegate reads them as rowId and symbol.

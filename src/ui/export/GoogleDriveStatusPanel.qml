@@ -11,7 +11,8 @@ import Velmora.Export
 ColumnLayout {
     id: root
     property GoogleDrive google: null
-    property Library library: null
+    property PhotoCatalog catalog: null
+    property Projects projects: null
     property bool covers: false        // rows show the project's cover photo
     property real fixedWidth: 0         // 0: no fixed width
 
@@ -23,7 +24,8 @@ ColumnLayout {
         id: driveState
         objectName: "googleDriveState"
         google: root.google
-        library: root.library
+        catalog: root.catalog
+        projects: root.projects
     }
 
     RowLayout {

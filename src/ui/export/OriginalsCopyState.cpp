@@ -4,10 +4,10 @@
 #include "delivery/OriginalsFolders.h"
 #include "delivery/VolumeMonitor.h"
 #include "kit/QtText.h"
+#include "library/Browsing.h"
 #include "library/BrowsingState.h"
 #include "library/Exports.h"
 #include "library/Importer.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "service/OffMainThread.h"
 #include "util/Localized.h"
@@ -56,8 +56,11 @@ UserDefaults& OriginalsCopyState::defaults() const { return m_defaults ? *m_defa
 
 void OriginalsCopyState::setSelection(ClientSelection* selection) { m_selection = selection; }
 void OriginalsCopyState::setVolumes(VolumeMonitor* volumes) { m_volumes = volumes; }
-void OriginalsCopyState::setProject(Library* library, std::string projectId) {
-    m_library = library;
+void OriginalsCopyState::setProject(ProjectParts parts, std::string projectId) {
+    m_browsing = parts.browsing;
+    m_exports = parts.exports;
+    m_navigation = parts.navigation;
+    m_importer = parts.importer;
     m_projectId = std::move(projectId);
 }
 
@@ -282,12 +285,12 @@ QCoro::Task<> OriginalsCopyState::scan(quint64 number) {
 
 ClientSelection::LocalFiles OriginalsCopyState::localFiles(std::vector<fs::path>& skipping) const {
     ClientSelection::LocalFiles local;
-    if (!m_library || m_projectId.empty()) return local;
+    if (!m_browsing || !m_exports || m_projectId.empty()) return local;
     const auto id = Uuid::parse(m_projectId);
     if (!id) return local;
-    const auto photos = m_library->browsing()->photos(LibrarySource::album(*id));
+    const auto photos = m_browsing->photos(LibrarySource::album(*id));
     for (const PhotoRef& photo : photos) local[upperStem(photo->url.filename().string())] = photo->url;
-    if (!photos.empty()) skipping.push_back(m_library->exports()->exportFolder(photos.front()));
+    if (!photos.empty()) skipping.push_back(m_exports->exportFolder(photos.front()));
     return local;
 }
 
@@ -440,7 +443,7 @@ void OriginalsCopyState::copy() {
 }
 
 void OriginalsCopyState::reportDialogFailure() {
-    if (m_library) m_library->navigation()->reportDialogFailure();
+    if (m_navigation) m_navigation->reportDialogFailure();
 }
 
 void OriginalsCopyState::openCopiedFolder() {
@@ -454,7 +457,7 @@ void OriginalsCopyState::editCopied() {
     if (!result || result->photos.empty()) return;
     QList<QUrl> urls;
     for (const fs::path& photo : result->photos) urls << QUrl::fromLocalFile(QString::fromStdString(photo.string()));
-    if (m_library) m_library->importer()->editCopied(urls);
+    if (m_importer) m_importer->editCopied(urls);
     Q_EMIT editRequested(urls);
 }
 

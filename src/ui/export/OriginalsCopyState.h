@@ -2,7 +2,6 @@
 
 #include "export/OriginalsRows.h"
 #include "export/OriginalsSources.h"
-#include "kit/HeldLibrary.h"
 
 #include "delivery/ClientSelection.h"
 
@@ -23,7 +22,10 @@
 #include <vector>
 
 namespace velmora {
-class Library;
+class BrowsingState;
+class Exports;
+class Importer;
+class Navigation;
 class UserDefaults;
 class VolumeMonitor;
 }  // namespace velmora
@@ -78,9 +80,17 @@ public:
     void setSelection(ClientSelection* selection);
     void setVolumes(VolumeMonitor* volumes);
     void setDefaults(UserDefaults* defaults) { m_defaults = defaults; }
+    // The library's parts the copy works through: the project's photos, its export folder, the
+    // status line and the edit of the copied photos.
+    struct ProjectParts {
+        BrowsingState* browsing = nullptr;
+        Exports* exports = nullptr;
+        Navigation* navigation = nullptr;
+        Importer* importer = nullptr;
+    };
     // The project of the gallery: its photos are the last resort of the search and its export
     // folder is never searched.
-    void setProject(Library* library, std::string projectId);
+    void setProject(ProjectParts parts, std::string projectId);
 
     // What the opener gives: the gallery, the title under the heading, the folder the
     // destination ("Da chon RAW" / "Da chon JPEG") goes into and the project's own folder, if any.
@@ -172,7 +182,7 @@ Q_SIGNALS:
     void copyChanged();
     // A search has ended and its rows (if it was the newest) are applied.
     void scanFinished();
-    // The copied photos to open for editing, when no library is set.
+    // The copied photos to open for editing, when no importer is set.
     void editRequested(const QList<QUrl>& files);
 
 private:
@@ -193,7 +203,10 @@ private:
     QPointer<ClientSelection> m_selection;
     VolumeMonitor* m_volumes = nullptr;
     UserDefaults* m_defaults = nullptr;
-    HeldLibrary m_library;
+    QPointer<BrowsingState> m_browsing;
+    QPointer<Exports> m_exports;
+    QPointer<Navigation> m_navigation;
+    QPointer<Importer> m_importer;
     std::string m_projectId;
     std::vector<QMetaObject::Connection> m_connections;
 

@@ -157,7 +157,7 @@ Rectangle {
                         model: homeState.projectCards
                         delegate: ProjectCard {
                             width: home.cellWidth
-                            active: card.activeProject && home.cameraOpen
+                            active: activeProject && home.cameraOpen
                             onNimbraOpened: (gallery) => homeState.openNimbra(gallery)
                             // Qt 6.4's linter knows no JavaScript array methods on lists from C++.
                             check: homeState.picking ? homeState.picked.includes(albumId) : null // qmllint disable type
@@ -171,7 +171,7 @@ Rectangle {
                                 }
                             }
                             AppContextMenu {
-                                title: parent.card.name
+                                title: parent.name
                                 sections: () => HomeMenu.entries(homeState.menu(parent.albumId),
                                                                  e => homeState.run(e.command, e.id, e.ids))
                             }
@@ -180,7 +180,12 @@ Rectangle {
                     UnfiledCard {
                         visible: homeState.showUnfiled
                         width: home.cellWidth
-                        library: home.library
+                        catalog: home.library.catalog
+                        browsing: home.library.browsing
+                        navigation: home.library.navigation
+                        projects: home.library.projects
+                        questions: home.library.questions
+                        trashBin: home.library.trashBin
                     }
                 }
 
@@ -246,7 +251,7 @@ Rectangle {
                                 }
                             }
                             AppContextMenu {
-                                title: parent.card.name
+                                title: parent.name
                                 sections: () => HomeMenu.entries(homeState.albumMenu(parent.albumId),
                                                                  e => homeState.run(e.command, e.id, e.ids))
                             }

@@ -9,17 +9,32 @@ import Velmora.Home
 // home screen around it.
 Item {
     id: root
-    // The card's row: albumId, name, kind, photoCount, editedCount, exportedCount, dateText,
-    // missing, activeProject, tooltip, cover, hasCover.
-    required property var model
+    // The card's row, read role by role: a role keeps its value while the list drops the row,
+    // where a row object read whole is null by then.
     required property string albumId
+    required property string name
+    required property string kind  // "session", "smart" or "manual"
+    required property int photoCount
+    required property int editedCount
+    required property int exportedCount
+    required property string dateText
+    required property bool missing
+    required property bool activeProject
+    required property string tooltip
+    required property var cover  // the cover picture, handed to the cover view as it is
+    required property bool hasCover
+    required property bool nimbraShown
+    required property bool nimbraLive
+    required property bool nimbraOn
+    required property int nimbraHearts
+    required property bool nimbraNew
+    required property string nimbraTarget
     property bool active: false
     property var check: null  // null outside pick mode, else whether the album is picked
     property bool picked: false
     // The card's Nimbra badge asked for its album.
     signal nimbraOpened(string gallery)
 
-    readonly property var card: model
     readonly property bool hover: hoverHandler.hovered
 
     objectName: "projectCard"
@@ -59,21 +74,21 @@ Item {
             Item {
                 objectName: "cardPictureContent"
                 anchors.fill: parent
-                opacity: root.card.missing ? 0.45 : 1
+                opacity: root.missing ? 0.45 : 1
 
                 CoverPicture {
                     objectName: "cardCover"
                     anchors.fill: parent
-                    visible: root.card.hasCover
-                    image: root.card.cover
-                    grayscale: root.card.missing
+                    visible: root.hasCover
+                    image: root.cover
+                    grayscale: root.missing
                     cornerRadius: 10
                 }
                 Symbol {
                     objectName: "cardPlaceholder"
                     anchors.centerIn: parent
-                    visible: !root.card.hasCover
-                    symbol: root.card.kind === "smart" ? "gearshape.2" : card.kind === "manual" ? "rectangle.stack" : "photo.stack"
+                    visible: !root.hasCover
+                    symbol: root.kind === "smart" ? "gearshape.2" : root.kind === "manual" ? "rectangle.stack" : "photo.stack"
                     size: 34
                     color: Theme.secondary
                 }
@@ -86,11 +101,11 @@ Item {
                 width: childrenRect.width
                 height: childrenRect.height
                 MissingFolderBadge {
-                    visible: root.card.missing
+                    visible: root.missing
                 }
                 Rectangle {
                     objectName: "tetherBadge"
-                    visible: !root.card.missing && card.activeProject
+                    visible: !root.missing && root.activeProject
                     implicitWidth: tetherLabel.implicitWidth + 14
                     implicitHeight: tetherLabel.implicitHeight + 6
                     width: implicitWidth
@@ -137,7 +152,7 @@ Item {
                     objectName: "cardCountLabel"
                     anchors.centerIn: parent
                     symbol: "photo"
-                    text: String(root.card.photoCount)
+                    text: String(root.photoCount)
                     size: 11
                     bold: true
                     monospacedDigits: true
@@ -150,18 +165,18 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 3
-                visible: root.card.photoCount > 0 && card.editedCount >= 1
+                visible: root.photoCount > 0 && root.editedCount >= 1
                 Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.35) }
                 Rectangle {
                     objectName: "cardEditedBar"
                     height: parent.height
-                    width: parent.width * root.card.editedCount / Math.max(1, card.photoCount)
+                    width: parent.width * root.editedCount / Math.max(1, root.photoCount)
                     color: Theme.accent
                 }
                 Rectangle {
                     objectName: "cardExportedBar"
                     height: parent.height
-                    width: parent.width * root.card.exportedCount / Math.max(1, card.photoCount)
+                    width: parent.width * root.exportedCount / Math.max(1, root.photoCount)
                     color: Theme.success
                 }
             }
@@ -180,7 +195,7 @@ Item {
                 Text {
                     objectName: "cardName"
                     width: parent.width - (seal.visible ? seal.width + 6 : 0)
-                    text: root.card.name
+                    text: root.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text
@@ -192,7 +207,7 @@ Item {
                     id: seal
                     objectName: "cardExportedSeal"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.card.photoCount > 0 && card.exportedCount === card.photoCount
+                    visible: root.photoCount > 0 && root.exportedCount === root.photoCount
                     symbol: "checkmark.seal.fill"
                     size: 11
                     color: Theme.success
@@ -211,26 +226,26 @@ Item {
                     id: dateLabel
                     objectName: "cardDate"
                     symbol: "calendar"
-                    text: root.card.dateText
+                    text: root.dateText
                     color: Theme.secondary
                 }
                 CompactLabel {
                     objectName: "cardEdited"
-                    visible: root.card.editedCount >= 1
+                    visible: root.editedCount >= 1
                     symbol: "wand.and.stars"
-                    text: qsTr("%n đã chỉnh", "", root.card.editedCount)
+                    text: qsTr("%n đã chỉnh", "", root.editedCount)
                     color: Theme.accent
                 }
                 CompactLabel {
                     objectName: "cardExported"
-                    visible: root.card.exportedCount >= 1
+                    visible: root.exportedCount >= 1
                     symbol: "checkmark.circle"
-                    text: qsTr("%n đã xuất", "", root.card.exportedCount)
+                    text: qsTr("%n đã xuất", "", root.exportedCount)
                     color: Theme.success
                 }
                 Text {
                     objectName: "cardUnedited"
-                    visible: root.card.editedCount === 0 && card.exportedCount === 0 && card.photoCount > 0
+                    visible: root.editedCount === 0 && root.exportedCount === 0 && root.photoCount > 0
                     text: qsTr("Chưa chỉnh")
                     color: Theme.tertiary
                     font.family: Theme.fontFamily
@@ -250,7 +265,7 @@ Item {
     }
 
     ToolTip.visible: root.hover && !sealHover.hovered
-    ToolTip.text: card.tooltip
+    ToolTip.text: root.tooltip
     ToolTip.delay: 700
 
     // Over the picture's corner and above the home screen's click area, so its own click wins;
@@ -260,11 +275,11 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8
-        visible: root.card.nimbraShown === true && (root.check === null || root.check === undefined)
-        live: root.card.nimbraLive === true
-        on: root.card.nimbraOn === true
-        hearts: root.card.nimbraHearts ?? 0
-        isNew: root.card.nimbraNew === true
-        onClicked: root.nimbraOpened(root.card.nimbraTarget)
+        visible: root.nimbraShown && (root.check === null || root.check === undefined)
+        live: root.nimbraLive
+        on: root.nimbraOn
+        hearts: root.nimbraHearts
+        isNew: root.nimbraNew
+        onClicked: root.nimbraOpened(root.nimbraTarget)
     }
 }

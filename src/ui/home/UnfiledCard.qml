@@ -7,7 +7,12 @@ import Velmora.Home
 Item {
     id: root
     objectName: "unfiledCard"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Navigation navigation
+    required property Projects projects
+    required property Questions questions
+    required property TrashBin trashBin
     readonly property alias unfiled: unfiled
 
     implicitWidth: 260
@@ -16,7 +21,12 @@ Item {
     UnfiledState {
         id: unfiled
         objectName: "unfiledState"
-        library: root.library
+        catalog: root.catalog
+        browsing: root.browsing
+        navigation: root.navigation
+        projects: root.projects
+        questions: root.questions
+        trashBin: root.trashBin
     }
 
     Rectangle {

@@ -3,17 +3,10 @@
 #include "home/AlbumIds.h"
 #include "home/CoverPicture.h"
 #include "home/HomeMenus.h"
-#include "kit/LibraryBinding.h"
-
-#include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
-#include "library/Questions.h"
 #include "library/Screens.h"
-#include "library/TrashBin.h"
 #include "util/Localized.h"
+
+#include <QPointer>
 
 namespace velmora::ui {
 namespace {
@@ -22,18 +15,39 @@ const LibrarySource kUnfiled = LibrarySource::fixed(LibrarySource::Kind::Unfiled
 
 }  // namespace
 
-void UnfiledState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged}}, [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
+void UnfiledState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged}, this, &UnfiledState::refresh);
+    Q_EMIT partsChanged();
     refresh();
 }
 
+void UnfiledState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void UnfiledState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void UnfiledState::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) Q_EMIT partsChanged();
+}
+
+void UnfiledState::setQuestions(Questions* questions) {
+    if (m_questions.hold(questions)) Q_EMIT partsChanged();
+}
+
+void UnfiledState::setTrashBin(TrashBin* trashBin) {
+    if (m_trashBin.hold(trashBin)) Q_EMIT partsChanged();
+}
+
 void UnfiledState::refresh() {
-    if (!m_library) return;
+    if (!m_browsing) return;
     m_photos.clear();
-    const auto photos = m_library->browsing()->photos(kUnfiled);
+    const auto photos = m_browsing->photos(kUnfiled);
     for (const PhotoRef& photo : photos) m_photos.push_back(photo->id);
     Q_EMIT changed();
     const std::optional<Uuid> key = photos.empty() ? std::nullopt : std::optional(photos.front()->id);
@@ -50,10 +64,10 @@ void UnfiledState::refresh() {
 }
 
 void UnfiledState::open() {
-    if (!m_library) return;
-    m_library->browsing()->setSource(kUnfiled);
-    m_library->navigation()->setViewMode(ViewMode::Grid);
-    m_library->navigation()->setScreen(Screen::Project);
+    if (!m_browsing || !m_navigation) return;
+    m_browsing->setSource(kUnfiled);
+    m_navigation->setViewMode(ViewMode::Grid);
+    m_navigation->setScreen(Screen::Project);
 }
 
 QVariantList UnfiledState::menu() const {
@@ -75,19 +89,19 @@ QVariantList UnfiledState::menu() const {
 }
 
 void UnfiledState::run(const QString& command, const QStringList& ids) {
-    if (!m_library) return;
     if (command == QStringLiteral("open")) open();
-    else if (command == QStringLiteral("group")) m_library->projects()->groupUnfiledIntoProjects();
-    else if (command == QStringLiteral("trash")) askToTrash(ids);
+    else if (command == QStringLiteral("group")) {
+        if (m_projects) m_projects->groupUnfiledIntoProjects();
+    } else if (command == QStringLiteral("trash")) askToTrash(ids);
 }
 
 void UnfiledState::askToTrash(const QStringList& texts) {
     const std::set<Uuid> ids = parseIds(texts);
-    if (ids.empty()) return;
+    if (ids.empty() || !m_questions) return;
     const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
-    HeldLibrary library = m_library;
-    m_library->questions()->ask(trashQuestion(title, [library, ids] {
-        if (library) library->trashBin()->trashPhotos(ids, false);  // the files stay on the disk
+    QPointer<TrashBin> trashBin = m_trashBin.get();
+    m_questions->ask(trashQuestion(title, [trashBin, ids] {
+        if (trashBin) trashBin->trashPhotos(ids, false);  // the files stay on the disk
     }));
 }
 

@@ -9,13 +9,16 @@ import Velmora.Looks
 // The background module: what happens behind the person, backdrop cleaning and the sky.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property EditOperations editOperations
     required property InspectorState inspector
     spacing: 10
 
-    BackgroundState { id: bgState; objectName: "backgroundState"; library: panel.library }
-    SettingsBinding { id: mode; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "background.mode" }
-    SettingsBinding { id: colour; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: "background.color" }
+    BackgroundState { id: bgState; objectName: "backgroundState"; selectionState: panel.selectionState; editOperations: panel.editOperations }
+    SettingsBinding { id: mode; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "background.mode" }
+    SettingsBinding { id: colour; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: "background.color" }
 
     component Strength: StrengthSlider {
         id: strength
@@ -25,7 +28,7 @@ Column {
         onEdited: (v) => binding.value = v
         onDragStarted: binding.beginDrag()
         onDragEnded: binding.endDrag()
-        SettingsBinding { id: binding; selectionState: panel.library.selectionState; editing: panel.library.editing; rendering: panel.library.rendering; path: strength.path }
+        SettingsBinding { id: binding; selectionState: panel.selectionState; editing: panel.editing; rendering: panel.rendering; path: strength.path }
     }
     component Note: Text {
         width: parent ? parent.width : 0
@@ -235,8 +238,8 @@ Column {
         objectName: "skySection"
         width: panel.width
         inspector: panel.inspector
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
     }
 }

@@ -1,10 +1,8 @@
 #include "looks/BackgroundState.h"
 
 #include "edit/BackgroundSettings.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
+#include "library/EditOperations.h"
 #include "library/SelectionState.h"
-#include "library/orchestration/LibraryLooks.h"
 
 #include <QFileInfo>
 
@@ -48,7 +46,7 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
 
 void BackgroundState::currentPhotoChanged() { Q_EMIT changed(); }
 
-BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) {
+BackgroundState::BackgroundState(QObject* parent) : SelectedPhotoView(parent) {
     m_modes.setRows(modes());
     QVariantList swatchList;
     for (const QVariant& swatch : swatches()) {
@@ -59,6 +57,12 @@ BackgroundState::BackgroundState(QObject* parent) : CurrentPhotoView(parent) {
                                       {QStringLiteral("blue"), rgb[2]}});
     }
     m_swatches.setRows(swatchList);
+}
+
+void BackgroundState::setEditOperations(EditOperations* operations) {
+    if (operations == m_operations) return;
+    m_operations = operations;
+    Q_EMIT editOperationsChanged();
 }
 
 QVariantList BackgroundState::modes() const {
@@ -79,19 +83,19 @@ QVariantList BackgroundState::swatches() const {
 }
 
 QString BackgroundState::imageName() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo || !photo->settings().background.imagePath || photo->settings().background.imagePath->empty())
         return tr("Chưa chọn ảnh");
     return QFileInfo(QString::fromStdString(*photo->settings().background.imagePath)).fileName();
 }
 
 bool BackgroundState::noPerson() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->analysis && !photo->analysis->personMask;
 }
 
 void BackgroundState::chooseImage() {
-    if (m_library) looks::chooseBackgroundImage(*m_library);
+    if (m_operations) m_operations->chooseBackgroundImageOfCurrent();
 }
 
 }  // namespace velmora::ui

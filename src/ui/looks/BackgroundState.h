@@ -1,25 +1,25 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // What the background panel shows beyond its bound fields: the modes with their titles and
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
-class BackgroundState : public velmora::ui::CurrentPhotoView {
+class BackgroundState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // What asks for the background picture.
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY
+                   editOperationsChanged)
     // The modes in the stored order: roles modeName (the stored text), title and symbol.
     Q_PROPERTY(velmora::ui::RowsModel* modes READ modeRows CONSTANT)
     // Roles red, green and blue (sRGB 0…1).
@@ -30,6 +30,9 @@ class BackgroundState : public velmora::ui::CurrentPhotoView {
 
 public:
     explicit BackgroundState(QObject* parent = nullptr);
+
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
 
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
@@ -48,11 +51,13 @@ public:
     Q_INVOKABLE void chooseImage();
 
 Q_SIGNALS:
+    void editOperationsChanged();
     void changed();
 
 private:
     void currentPhotoChanged() override;
 
+    QPointer<EditOperations> m_operations;
     RowsModel m_modes{{{"modeName", "mode"}, "title", "symbol"}, QStringLiteral("mode"), this};
     RowsModel m_swatches{{"red", "green", "blue"}, QStringLiteral("place"), this};
 };

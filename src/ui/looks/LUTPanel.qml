@@ -13,7 +13,14 @@ Column {
     property AuthManager auth: null
     spacing: 10
 
-    LUTPanelState { id: luts; objectName: "lutState"; library: panel.library }
+    LUTPanelState {
+        id: luts
+        objectName: "lutState"
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
+        presetUse: panel.library.presetUse
+    }
 
     LookActionBar {
         width: panel.width

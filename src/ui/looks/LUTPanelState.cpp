@@ -4,12 +4,10 @@
 #include "edit/LUTStore.h"
 #include "edit/SettingsRanges.h"
 #include "kit/QtText.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
+#include "library/Editing.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
-#include "library/orchestration/LibraryLooks.h"
 #include "util/Dispatch.h"
 
 #include <algorithm>
@@ -34,7 +32,7 @@ constexpr LUTGroupInfo kLUTGroups[] = {
 }  // namespace
 
 LUTPanelState::LUTPanelState(QObject* parent)
-    : CurrentPhotoView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
+    : SelectedPhotoView(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
 
 // The queue goes first: it waits for a running read, whose answer then finds no receiver.
 LUTPanelState::~LUTPanelState() { m_queue.reset(); }
@@ -48,16 +46,31 @@ void LUTPanelState::currentPhotoChanged() {
 
 void LUTPanelState::currentPhotoMoved() { reload(); }
 
-void LUTPanelState::wire(Library* library) {
-    if (library) connect(library->presetUse(), &PresetUse::presetsChanged, this, [this] { reload(); });
+void LUTPanelState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
+}
+
+void LUTPanelState::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    m_rendering = rendering;
+    Q_EMIT partsChanged();
+}
+
+void LUTPanelState::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, [this] { reload(); });
+    Q_EMIT partsChanged();
+    reload();
 }
 
 void LUTPanelState::reload() {
-    if (!m_library) return;
+    if (!m_presetUse) return;
     const auto lut = currentLut();
     m_checkedLut = lut ? lut->id : std::string();
     m_queue->cancelPending();
-    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_library->presetUse()->presets(),
+    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_presetUse->presets(),
                     lutId = lut ? lut->id : std::string()] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
@@ -77,7 +90,7 @@ void LUTPanelState::reload() {
 }
 
 std::optional<LUTRef> LUTPanelState::currentLut() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo ? photo->settings().basic.extra.lut : std::nullopt;
 }
 
@@ -138,42 +151,43 @@ QString LUTPanelState::shareHelp() const {
                       : tr("Nhập một LUT (.cube) của bạn trước khi chia sẻ");
 }
 
-void LUTPanelState::chooseNone() {
-    if (m_library) applyLUT(*m_library, std::nullopt);
+void LUTPanelState::apply(const std::optional<LUTRef>& lut) {
+    if (m_selection && m_editing) applyLUT(*m_selection, *m_editing, lut);
 }
 
+void LUTPanelState::chooseNone() { apply(std::nullopt); }
+
 void LUTPanelState::choose(const QString& id) {
-    if (!m_library) return;
     const auto choice =
         std::find_if(m_choices.begin(), m_choices.end(), [&](const LUTChoice& c) { return text(c.ref.id) == id; });
-    if (choice != m_choices.end()) applyLUT(*m_library, choice->ref);
+    if (choice != m_choices.end()) apply(choice->ref);
 }
 
 void LUTPanelState::setAmount(double amount) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
     EditSettings settings = photo->settings();
     settings.basic.extra.lut->amount = std::clamp(amount, amountFrom(), amountTo());
-    m_library->setSettings(settings, photo);
+    m_editing->setSettings(settings, photo);
 }
 
 void LUTPanelState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_rendering) m_rendering->sliderBegan();
 }
 
 void LUTPanelState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_rendering) m_rendering->sliderEnded();
 }
 
 void LUTPanelState::importFiles() {
-    if (m_library) looks::chooseAndImportPresets(*m_library, {"cube"});
+    if (m_presetUse) m_presetUse->chooseAndImportPresets({"cube"});
 }
 
 void LUTPanelState::remove(const QString& presetId) {
-    if (!m_library) return;
+    if (!m_presetUse) return;
     for (const LUTChoice& choice : m_choices)
         if (choice.imported && QString::fromStdString(choice.imported->id.string()) == presetId)
-            return m_library->presetUse()->deletePresetAsking(*choice.imported);
+            return m_presetUse->deletePresetAsking(*choice.imported);
 }
 
 void LUTPanelState::showCommunity(CommunityStart start) {

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "community/CommunityStart.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
 #include "kit/SectionRows.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
+#include "library/PresetUse.h"
+#include "library/Rendering.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -18,7 +22,6 @@
 
 namespace velmora {
 class DispatchQueue;
-class Library;
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -26,9 +29,14 @@ namespace velmora::ui {
 // The LUT module: the LUTs on offer in their groups, the current photo's LUT and its strength,
 // the import of ".cube" files and the requests for the community sheet. The choices and whether
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
-class LUTPanelState : public velmora::ui::CurrentPhotoView {
+class LUTPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the current photo's LUT; the preview's drag mode; the presets the
+    // imported LUTs live in, their import and their trash.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
     // Each shown group: group, title, symbol and rows (title, lutId, preset); "mine" always. Rows
     // change in place, so choosing a LUT keeps the rows the view made.
     Q_PROPERTY(velmora::ui::RowsModel* sections READ sections CONSTANT)
@@ -50,6 +58,13 @@ class LUTPanelState : public velmora::ui::CurrentPhotoView {
 public:
     explicit LUTPanelState(QObject* parent = nullptr);
     ~LUTPanelState() override;
+
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
 
     RowsModel* sections() { return m_sections.sections(); }
     // The rows of a group as its model holds them, by the group's name ("imported" …).
@@ -81,6 +96,7 @@ public:
     Q_INVOKABLE void closeCommunity();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void communityChanged();
 
@@ -88,12 +104,15 @@ private:
     void reload();
     void currentPhotoChanged() override;
     void currentPhotoMoved() override;
-    void wire(Library* library) override;
+    void apply(const std::optional<LUTRef>& lut);
     std::optional<LUTRef> currentLut() const;
     std::vector<const LUTChoice*> own() const;
     QVariantList grouped() const;
     void showCommunity(CommunityStart start);
 
+    QPointer<Editing> m_editing;
+    QPointer<Rendering> m_rendering;
+    HeldPart<PresetUse> m_presetUse;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
     SectionRows m_sections{{"group", "title", "symbol", "rows"},

@@ -11,7 +11,9 @@ import Velmora.Masks
 // Everything shown and done goes through LocalPanelState.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
     spacing: 10
 
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.
@@ -20,7 +22,13 @@ Column {
         // Qt 6.4's linter takes Qt.callLater for a property, not a method.
         function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) } // qmllint disable type
     }
-    LocalPanelState { id: local; objectName: "localState"; library: panel.library }
+    LocalPanelState {
+        id: local
+        objectName: "localState"
+        selectionState: panel.selectionState
+        editTools: panel.editTools
+        editOperations: panel.editOperations
+    }
 
     component Caption: Text {
         color: Theme.text
@@ -343,7 +351,9 @@ Column {
         MaskComponentSettings {
             objectName: "componentSettings"
             width: parent ? parent.width : 0
-            library: panel.library
+            selectionState: panel.selectionState
+            editTools: panel.editTools
+            editOperations: panel.editOperations
             componentID: local.componentID
             kind: local.componentKind
         }

@@ -4,9 +4,7 @@
 #include "kit/QtText.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 #include "library/MaskKinds.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "masks/MaskNames.h"
 #include "util/Localized.h"
@@ -86,7 +84,7 @@ const std::vector<SliderSection>& sliderSections() {
 
 }  // namespace
 
-LocalPanelState::LocalPanelState(QObject* parent) : CurrentPhotoView(parent) {
+LocalPanelState::LocalPanelState(QObject* parent) : SelectedPhotoView(parent) {
     m_sections.setSections(sections());
     m_operations.setRows(operations());
     connect(this, &LocalPanelState::changed, this, &LocalPanelState::showRows);
@@ -115,29 +113,34 @@ void LocalPanelState::showRows() {
 
 void LocalPanelState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void LocalPanelState::wire(Library* library) {
-    if (!library) return;
-    for (const auto change : {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                              &EditToolState::showMaskChanged})
-        connect(library->editTools(), change, this, [this] { followCurrent(); });
+void LocalPanelState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    m_editTools.follow({&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                        &EditToolState::showMaskChanged},
+                       this, [this] { followCurrent(); });
+    Q_EMIT partsChanged();
+    followCurrent();
+}
+
+void LocalPanelState::setEditOperations(EditOperations* operations) {
+    if (!m_editOperations.hold(operations)) return;
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
 }
 
 const LocalAdjustment* LocalPanelState::selected() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo || !m_library->editTools()->selectedLocalID()) return nullptr;
+    const PhotoRef photo = current();
+    if (!photo || !m_editTools || !m_editTools->selectedLocalID()) return nullptr;
     const auto& local = photo->settings().local;
-    const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-        return a.id == *m_library->editTools()->selectedLocalID();
-    });
+    const auto found = std::find_if(local.begin(), local.end(),
+                                    [&](const LocalAdjustment& a) { return a.id == *m_editTools->selectedLocalID(); });
     return found == local.end() ? nullptr : &*found;
 }
 
-namespace {
-
-// The selected component of the mask, else its first; none without components.
-const MaskComponent* shownComponent(const LocalAdjustment& mask, const std::optional<Uuid>& selected) {
+// None without components.
+const MaskComponent* LocalPanelState::shownComponent(const LocalAdjustment& mask) const {
     if (mask.components.empty()) return nullptr;
-    if (selected) {
+    if (const std::optional<Uuid> selected = m_editTools ? m_editTools->selectedComponentID() : std::nullopt) {
         const auto found = std::find_if(mask.components.begin(), mask.components.end(),
                                         [&](const MaskComponent& c) { return c.id == *selected; });
         if (found != mask.components.end()) return &*found;
@@ -145,14 +148,12 @@ const MaskComponent* shownComponent(const LocalAdjustment& mask, const std::opti
     return &mask.components.front();
 }
 
-}  // namespace
-
 QVariantList LocalPanelState::masks() const {
     QVariantList list;
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo) return list;
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel) : nullptr;
     for (const LocalAdjustment& mask : photo->settings().local) {
         QVariantList parts;
         for (const MaskComponent& part : mask.components) {
@@ -188,15 +189,11 @@ QVariantList LocalPanelState::masks() const {
     return list;
 }
 
-QVariantList LocalPanelState::mainKinds() const {
-    return kindList(maskMainKinds(), m_library ? m_library->editOperations() : nullptr);
-}
+QVariantList LocalPanelState::mainKinds() const { return kindList(maskMainKinds(), m_editOperations.get()); }
 
-QVariantList LocalPanelState::peopleKinds() const {
-    return kindList(MaskComponent::people(), m_library ? m_library->editOperations() : nullptr);
-}
+QVariantList LocalPanelState::peopleKinds() const { return kindList(MaskComponent::people(), m_editOperations.get()); }
 
-bool LocalPanelState::peopleEnabled() const { return m_library && m_library->editOperations()->maskPeopleAvailable(); }
+bool LocalPanelState::peopleEnabled() const { return m_editOperations && m_editOperations->maskPeopleAvailable(); }
 
 bool LocalPanelState::hasSelection() const {
     const LocalAdjustment* sel = selected();
@@ -210,13 +207,13 @@ QString LocalPanelState::selectedName() const {
 
 QString LocalPanelState::componentID() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel) : nullptr;
     return comp ? text(comp->id.string()) : QString();
 }
 
 QString LocalPanelState::componentKind() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel) : nullptr;
     return comp ? maskKindName(comp->kind) : QString();
 }
 
@@ -256,10 +253,10 @@ bool LocalPanelState::adjusted() const {
     return sel && sel->hasAdjustments();
 }
 
-bool LocalPanelState::showMask() const { return m_library && m_library->editTools()->showMask(); }
+bool LocalPanelState::showMask() const { return m_editTools && m_editTools->showMask(); }
 
 void LocalPanelState::setShowMask(bool show) {
-    if (m_library) m_library->editTools()->setShowMask(show);
+    if (m_editTools) m_editTools->setShowMask(show);
 }
 
 QVariantList LocalPanelState::sections() {
@@ -300,71 +297,68 @@ QVariantList LocalPanelState::operations() {
 
 void LocalPanelState::addMask(const QString& kind) {
     const auto parsed = maskKindNamed(kind);
-    if (!m_library || !parsed) return;
-    EditOperations& ops = *m_library->editOperations();
+    if (!m_editOperations || !parsed) return;
+    EditOperations& ops = *m_editOperations;
     if (ops.maskKindAvailable(*parsed)) ops.addMask(*parsed);
 }
 
 void LocalPanelState::addComponent(const QString& kind, const QString& op) {
     const auto parsedKind = maskKindNamed(kind);
     const auto parsedOp = maskOpNamed(op);
-    if (!m_library || !parsedKind || !parsedOp) return;
-    EditOperations& ops = *m_library->editOperations();
+    if (!m_editOperations || !parsedKind || !parsedOp) return;
+    EditOperations& ops = *m_editOperations;
     if (ops.maskKindAvailable(*parsedKind)) ops.addComponent(*parsedKind, *parsedOp);
 }
 
 void LocalPanelState::selectMask(const QString& id) {
     const std::optional<Uuid> mask = idNamed(id);
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!mask || !photo) return;
+    const PhotoRef photo = current();
+    if (!mask || !photo || !m_editTools) return;
     const auto& local = photo->settings().local;
     const auto found =
         std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) { return a.id == *mask; });
     if (found == local.end()) return;
     const std::optional<Uuid> first =
         found->components.empty() ? std::nullopt : std::optional(found->components.front().id);
-    m_library->editTools()->setSelectedLocalID(*mask);
-    m_library->editTools()->setSelectedComponentID(first);
+    m_editTools->setSelectedLocalID(*mask);
+    m_editTools->setSelectedComponentID(first);
 }
 
 void LocalPanelState::selectComponent(const QString& id) {
-    if (const std::optional<Uuid> component = idNamed(id); component && m_library)
-        m_library->editTools()->setSelectedComponentID(*component);
+    if (const std::optional<Uuid> component = idNamed(id); component && m_editTools)
+        m_editTools->setSelectedComponentID(*component);
 }
 
 void LocalPanelState::removeMask(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library) m_library->editOperations()->removeMask(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_editOperations) m_editOperations->removeMask(*mask);
 }
 
 void LocalPanelState::duplicateMask(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        m_library->editOperations()->duplicateMask(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_editOperations) m_editOperations->duplicateMask(*mask);
 }
 
 void LocalPanelState::removeComponent(const QString& id) {
-    if (const std::optional<Uuid> component = idNamed(id); component && m_library)
-        m_library->editOperations()->removeComponent(*component);
+    if (const std::optional<Uuid> component = idNamed(id); component && m_editOperations)
+        m_editOperations->removeComponent(*component);
 }
 
 void LocalPanelState::flipHidden(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        m_library->editOperations()->flipMaskHidden(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_editOperations) m_editOperations->flipMaskHidden(*mask);
 }
 
 void LocalPanelState::flipInvert(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
-        m_library->editOperations()->flipMaskInvert(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_editOperations) m_editOperations->flipMaskInvert(*mask);
 }
 
 void LocalPanelState::setValue(const QString& key, const QVariant& value) {
-    if (!m_library) return;
-    EditOperations& ops = *m_library->editOperations();
+    if (!m_editOperations) return;
+    EditOperations& ops = *m_editOperations;
     if (key == QLatin1String("invert")) ops.setMaskInvert(value.toBool());
     else ops.setMaskValue(key.toStdString(), value.toDouble());
 }
 
 void LocalPanelState::resetAdjustments() {
-    if (m_library) m_library->editOperations()->resetMaskValues();
+    if (m_editOperations) m_editOperations->resetMaskValues();
 }
 
 }  // namespace velmora::ui

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
 #include "kit/SectionRows.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -12,7 +14,6 @@
 #include <QVariantMap>
 
 namespace velmora {
-class Library;
 struct LocalAdjustment;
 }  // namespace velmora
 
@@ -20,11 +21,15 @@ namespace velmora::ui {
 
 // What the local adjustments panels show and do: the current photo's masks with the selected one
 // and its shown component, the kinds that can be made, and the mask's values. Holds no state of
-// its own; every action is a library operation with undo. Shared by the desktop panel and the
+// its own; every action is an edit operation with undo. Shared by the desktop panel and the
 // phone list.
-class LocalPanelState : public velmora::ui::CurrentPhotoView {
+class LocalPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The selected mask and component and the overlay switch; the operations that make and change
+    // masks and know which kinds the photo's analysis allows.
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
     // Roles maskID, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
     // hidden, invert, adjusted and components, the mask's own model with roles componentID,
     // kind, title, symbol, op, opTitle, opSymbol, first, selected and invert.
@@ -65,6 +70,11 @@ class LocalPanelState : public velmora::ui::CurrentPhotoView {
 
 public:
     explicit LocalPanelState(QObject* parent = nullptr);
+
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    EditOperations* editOperations() const { return m_editOperations; }
+    void setEditOperations(EditOperations* operations);
 
     RowsModel* maskRows() { return m_masks.sections(); }
     RowsModel* phoneMaskRows() { return &m_phoneMasks; }
@@ -116,14 +126,18 @@ public:
     Q_INVOKABLE void resetAdjustments();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
+    // The shown component of the mask: the selected one, else the mask's first.
+    const MaskComponent* shownComponent(const LocalAdjustment& mask) const;
     const LocalAdjustment* selected() const;
     void showRows();
 
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<EditOperations> m_editOperations;
     SectionRows m_masks{
         {{"maskID", "id"},
          "name",

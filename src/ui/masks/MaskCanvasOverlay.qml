@@ -11,13 +11,19 @@ import Velmora.Masks
 // MaskOverlayState; with a component not drawn on the image the overlay takes no input.
 Item {
     id: overlay
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Rendering rendering
     readonly property string kind: maskState.kind
 
     MaskOverlayState {
         id: maskState
         objectName: "maskOverlayState"
-        library: overlay.library
+        selectionState: overlay.selectionState
+        editTools: overlay.editTools
+        editOperations: overlay.editOperations
+        rendering: overlay.rendering
         width: overlay.width
         height: overlay.height
     }

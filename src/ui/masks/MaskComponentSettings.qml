@@ -6,11 +6,13 @@ import Velmora.Inspector
 import Velmora.Masks
 
 // The settings of one mask component: a hint, the controls of its kind and the invert box. The
-// brush settings belong to the library and go into strokes drawn from now on. `phone` switches to
+// brush settings belong to the edit tools and operations and go into strokes drawn from now on. `phone` switches to
 // the larger phone type.
 Column {
     id: settings
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
     property string componentID
     property string kind
     property bool phone: false
@@ -19,7 +21,9 @@ Column {
     MaskComponentState {
         id: comp
         objectName: "componentState"
-        library: settings.library
+        selectionState: settings.selectionState
+        editTools: settings.editTools
+        editOperations: settings.editOperations
         componentID: settings.componentID
         kind: settings.kind
     }

@@ -3,8 +3,6 @@
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/SelectionState.h"
 #include "masks/MaskNames.h"
 
@@ -31,13 +29,21 @@ constexpr BoundField kFields[] = {
 
 void MaskComponentState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void MaskComponentState::wire(Library* library) {
-    if (library) {
-        connect(library->editTools(), &EditToolState::selectedLocalIDChanged, this, [this] { followCurrent(); });
-        connect(library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
-        connect(library->editOperations(), &EditOperations::maskBrushChanged, this, &MaskComponentState::brushChanged);
-    }
+void MaskComponentState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    m_editTools.follow({&EditToolState::selectedLocalIDChanged}, this, [this] { followCurrent(); });
+    m_editTools.follow({&EditToolState::brushSizesChanged}, this, &MaskComponentState::brushChanged);
+    Q_EMIT partsChanged();
     Q_EMIT brushChanged();
+    followCurrent();
+}
+
+void MaskComponentState::setEditOperations(EditOperations* operations) {
+    if (!m_operations.hold(operations)) return;
+    m_operations.follow({&EditOperations::maskBrushChanged}, this, &MaskComponentState::brushChanged);
+    Q_EMIT partsChanged();
+    Q_EMIT brushChanged();
+    Q_EMIT changed();
 }
 
 void MaskComponentState::setComponentID(const QString& id) {
@@ -55,11 +61,11 @@ void MaskComponentState::setKind(const QString& kind) {
 std::optional<MaskComponent> MaskComponentState::bound() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
     const std::optional<Uuid> id = idNamed(m_componentID);
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (photo && id && m_library->editTools()->selectedLocalID()) {
+    const PhotoRef photo = current();
+    if (photo && id && m_editTools && m_editTools->selectedLocalID()) {
         const auto& local = photo->settings().local;
         const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-            return a.id == *m_library->editTools()->selectedLocalID();
+            return a.id == *m_editTools->selectedLocalID();
         });
         if (mask != local.end()) {
             const auto part = std::find_if(mask->components.begin(), mask->components.end(),
@@ -73,7 +79,7 @@ std::optional<MaskComponent> MaskComponentState::bound() const {
 
 void MaskComponentState::update(const std::function<void(MaskComponent&)>& change) {
     const std::optional<Uuid> id = idNamed(m_componentID);
-    if (m_library && id) m_library->editOperations()->updateComponent(*id, change);
+    if (m_operations && id) m_operations->updateComponent(*id, change);
 }
 
 QVariantMap MaskComponentState::values() const {
@@ -103,7 +109,7 @@ int MaskComponentState::sampleCount() const {
 
 bool MaskComponentState::available() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
-    return kind && m_library && m_library->editOperations()->maskKindAvailable(*kind);
+    return kind && m_operations && m_operations->maskKindAvailable(*kind);
 }
 
 void MaskComponentState::setValue(const QString& field, const QVariant& value) {
@@ -143,40 +149,34 @@ void MaskComponentState::swapEnds() {
 
 QString MaskComponentState::brushText(double shown) { return QString::number(std::round(shown), 'f', 0); }
 
-double MaskComponentState::brushSize() const { return m_library ? m_library->editTools()->maskBrushSize() * 1000 : 40; }
+double MaskComponentState::brushSize() const { return m_editTools ? m_editTools->maskBrushSize() * 1000 : 40; }
 
 void MaskComponentState::setBrushSize(double shown) {
-    if (m_library && std::isfinite(shown))
-        m_library->editTools()->setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
+    if (m_editTools && std::isfinite(shown)) m_editTools->setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
 }
 
-double MaskComponentState::brushFeather() const {
-    return m_library ? m_library->editOperations()->maskBrushFeather() * 100 : 50;
-}
+double MaskComponentState::brushFeather() const { return m_operations ? m_operations->maskBrushFeather() * 100 : 50; }
 
 void MaskComponentState::setBrushFeather(double shown) {
-    if (m_library && std::isfinite(shown)) m_library->editOperations()->setMaskBrushFeather(shown / 100);
+    if (m_operations && std::isfinite(shown)) m_operations->setMaskBrushFeather(shown / 100);
 }
 
-double MaskComponentState::brushFlow() const {
-    return m_library ? m_library->editOperations()->maskBrushFlow() * 100 : 100;
-}
+double MaskComponentState::brushFlow() const { return m_operations ? m_operations->maskBrushFlow() * 100 : 100; }
 
 void MaskComponentState::setBrushFlow(double shown) {
-    if (m_library && std::isfinite(shown))
-        m_library->editOperations()->setMaskBrushFlow(std::clamp(shown, 5.0, 100.0) / 100);
+    if (m_operations && std::isfinite(shown)) m_operations->setMaskBrushFlow(std::clamp(shown, 5.0, 100.0) / 100);
 }
 
-bool MaskComponentState::brushAuto() const { return m_library && m_library->editOperations()->maskBrushAuto(); }
+bool MaskComponentState::brushAuto() const { return m_operations && m_operations->maskBrushAuto(); }
 
 void MaskComponentState::setBrushAuto(bool on) {
-    if (m_library) m_library->editOperations()->setMaskBrushAuto(on);
+    if (m_operations) m_operations->setMaskBrushAuto(on);
 }
 
-bool MaskComponentState::brushErase() const { return m_library && m_library->editOperations()->maskBrushErase(); }
+bool MaskComponentState::brushErase() const { return m_operations && m_operations->maskBrushErase(); }
 
 void MaskComponentState::setBrushErase(bool on) {
-    if (m_library) m_library->editOperations()->setMaskBrushErase(on);
+    if (m_operations) m_operations->setMaskBrushErase(on);
 }
 
 }  // namespace velmora::ui

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -12,7 +14,6 @@
 #include <optional>
 
 namespace velmora {
-class Library;
 struct MaskComponent;
 }  // namespace velmora
 
@@ -20,11 +21,14 @@ namespace velmora::ui {
 
 // The settings of one mask component, tied to its id: every read goes to the component with that
 // id in the selected mask of the current photo (a new component of `kind` when there is none, so
-// a vanished component shows defaults), and every write is a library component update with undo,
-// which changes nothing when the component is gone. Also the library's mask brush.
-class MaskComponentState : public velmora::ui::CurrentPhotoView {
+// a vanished component shows defaults), and every write is a component update of the edit
+// operations with undo, which changes nothing when the component is gone. Also the mask brush.
+class MaskComponentState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The selected mask and the brush size; the component updates and the rest of the brush.
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     // The bound fields by name: feather, radiusX, radiusY, range, lumLow, lumHigh, lumFeather
@@ -47,8 +51,12 @@ class MaskComponentState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(bool brushErase READ brushErase WRITE setBrushErase NOTIFY brushChanged)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    using SelectedPhotoView::SelectedPhotoView;
 
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
     QString componentID() const { return m_componentID; }
     void setComponentID(const QString& id);
     QString kind() const { return m_kind; }
@@ -82,16 +90,18 @@ public:
     Q_INVOKABLE static QString brushText(double shown);
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void brushChanged();
 
 private:
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
     // The stored component, or a new one of the kind; none only without a kind.
     std::optional<MaskComponent> bound() const;
     void update(const std::function<void(MaskComponent&)>& change);
 
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<EditOperations> m_operations;
     QString m_componentID;
     QString m_kind;
 };

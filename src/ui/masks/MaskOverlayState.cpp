@@ -3,9 +3,7 @@
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 #include "library/MaskKinds.h"
-#include "library/PhotoCatalog.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 #include "masks/MaskNames.h"
@@ -33,28 +31,40 @@ double atLeastMinRadius(double radius) {
 
 }  // namespace
 
-MaskOverlayState::MaskOverlayState(QObject* parent) : CurrentPhotoView(parent) {
+MaskOverlayState::MaskOverlayState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &MaskOverlayState::changed, this,
             [this] { m_samples.setRows(RowsModel::placed(samples(), QStringLiteral("point"))); });
 }
 
 void MaskOverlayState::currentPhotoChanged() { Q_EMIT changed(); }
 
-void MaskOverlayState::wire(Library* library) {
-    if (!library) return;
-    for (const auto change : {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
-                              &EditToolState::brushSizesChanged})
-        connect(library->editTools(), change, this, [this] { followCurrent(); });
-    EditOperations& ops = *library->editOperations();
-    connect(&ops, &EditOperations::maskBrushChanged, this, &MaskOverlayState::changed);
-    // The painted stroke stays drawn until the photo shows it.
-    const auto drawn = [this] {
-        if (m_painting || m_live.empty()) return;
-        m_live.clear();
-        Q_EMIT liveChanged();
-    };
-    connect(&ops, &EditOperations::maskOverlayChanged, this, drawn);
-    connect(library->rendering(), &Rendering::previewChanged, this, drawn);
+void MaskOverlayState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    m_editTools.follow({&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                        &EditToolState::brushSizesChanged},
+                       this, [this] { followCurrent(); });
+    Q_EMIT partsChanged();
+    followCurrent();
+}
+
+void MaskOverlayState::setEditOperations(EditOperations* operations) {
+    if (!m_operations.hold(operations)) return;
+    m_operations.follow({&EditOperations::maskBrushChanged}, this, &MaskOverlayState::changed);
+    m_operations.follow({&EditOperations::maskOverlayChanged}, this, &MaskOverlayState::strokeDrawn);
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void MaskOverlayState::setRendering(Rendering* rendering) {
+    if (!m_rendering.hold(rendering)) return;
+    m_rendering.follow({&Rendering::previewChanged}, this, &MaskOverlayState::strokeDrawn);
+    Q_EMIT partsChanged();
+}
+
+void MaskOverlayState::strokeDrawn() {
+    if (m_painting || m_live.empty()) return;
+    m_live.clear();
+    Q_EMIT liveChanged();
 }
 
 void MaskOverlayState::setWidth(double width) {
@@ -72,24 +82,22 @@ void MaskOverlayState::setHeight(double height) {
 }
 
 std::optional<MaskComponent> MaskOverlayState::shown() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo || !m_library->editTools()->selectedLocalID() || !m_library->editTools()->selectedComponentID())
+    const PhotoRef photo = current();
+    if (!photo || !m_editTools || !m_editTools->selectedLocalID() || !m_editTools->selectedComponentID())
         return std::nullopt;
     const auto& local = photo->settings().local;
-    const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
-        return a.id == *m_library->editTools()->selectedLocalID();
-    });
+    const auto mask = std::find_if(local.begin(), local.end(),
+                                   [&](const LocalAdjustment& a) { return a.id == *m_editTools->selectedLocalID(); });
     if (mask == local.end()) return std::nullopt;
-    const auto part = std::find_if(mask->components.begin(), mask->components.end(), [&](const MaskComponent& c) {
-        return c.id == *m_library->editTools()->selectedComponentID();
-    });
+    const auto part = std::find_if(mask->components.begin(), mask->components.end(),
+                                   [&](const MaskComponent& c) { return c.id == *m_editTools->selectedComponentID(); });
     if (part == mask->components.end() || !MaskComponent::usesCanvas(part->kind)) return std::nullopt;
     return *part;
 }
 
 void MaskOverlayState::write(const std::function<void(MaskComponent&)>& change) {
-    if (m_library && m_library->editTools()->selectedComponentID())
-        m_library->editOperations()->updateComponent(*m_library->editTools()->selectedComponentID(), change);
+    if (m_editTools && m_operations && m_editTools->selectedComponentID())
+        m_operations->updateComponent(*m_editTools->selectedComponentID(), change);
 }
 
 PointD MaskOverlayState::normalised(QPointF point) const {
@@ -101,15 +109,13 @@ QString MaskOverlayState::kind() const {
     return component ? maskKindName(component->kind) : QString();
 }
 
-double MaskOverlayState::brushDiameter() const {
-    return m_library ? 2 * m_library->editTools()->maskBrushSize() * m_width : 0;
-}
+double MaskOverlayState::brushDiameter() const { return m_editTools ? 2 * m_editTools->maskBrushSize() * m_width : 0; }
 
 double MaskOverlayState::innerDiameter() const {
-    return m_library ? brushDiameter() * (1 - 0.5 * m_library->editOperations()->maskBrushFeather()) : 0;
+    return m_editTools && m_operations ? brushDiameter() * (1 - 0.5 * m_operations->maskBrushFeather()) : 0;
 }
 
-bool MaskOverlayState::erase() const { return m_library && m_library->editOperations()->maskBrushErase(); }
+bool MaskOverlayState::erase() const { return m_operations && m_operations->maskBrushErase(); }
 
 QVariantList MaskOverlayState::livePath() const {
     QVariantList path;
@@ -180,10 +186,10 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
     m_drag->lastScene = scene;
     setHover(point);
     const bool panKey = (modifiers & Qt::AltModifier) || m_drag->middle;
-    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_library) m_panStart = m_library->editTools()->pan();
+    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_editTools) m_panStart = m_editTools->pan();
     if (m_panStart) {
         const QPointF t = scene - m_drag->startScene;
-        if (m_library) m_library->editTools()->setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
+        if (m_editTools) m_editTools->setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
         return;
     }
     const std::optional<MaskComponent> component = shown();
@@ -205,10 +211,11 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
 }
 
 void MaskOverlayState::paint(const MaskComponent& component, PointD p) {
-    const double size = m_library->editTools()->maskBrushSize();
+    if (!m_operations) return;  // shown() found a component, so the edit tools are given
+    const double size = m_editTools->maskBrushSize();
     if (!m_painting) {
         m_painting = true;
-        const EditOperations& ops = *m_library->editOperations();
+        const EditOperations& ops = *m_operations;
         MaskStroke stroke{.erase = ops.maskBrushErase(),
                           .radius = size,
                           .feather = ops.maskBrushFeather(),

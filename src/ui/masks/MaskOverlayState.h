@@ -1,9 +1,12 @@
 #pragma once
 
 #include "edit/MaskComponent.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/EditToolState.h"
+#include "library/Rendering.h"
 #include "util/Geometry.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -16,18 +19,20 @@
 #include <optional>
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The pointer work of the mask canvas overlay over the drawn photo of `width` × `height` points:
 // brush strokes, gradient drawing and handle drags, colour samples and the Alt or middle-button
-// pan. Every change is a component update of the library with undo, written during the drag, so
-// one continuous drag is one undo step by the library's grouping. The view draws what this says.
-class MaskOverlayState : public velmora::ui::CurrentPhotoView {
+// pan. Every change is a component update of the edit operations with undo, written during the
+// drag, so one continuous drag is one undo step by the history's grouping. The view draws what
+// this says.
+class MaskOverlayState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
+    // The selected mask and component, the brush size and the pan; the component updates and the
+    // rest of the brush; the preview whose redraw ends the drawn stroke.
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     QML_ELEMENT
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
@@ -72,6 +77,12 @@ public:
     static constexpr double kClickSlop = 4;    // points under which a colour drag is a click
     static constexpr int kMaxSamples = 5;
 
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }
@@ -107,6 +118,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void partsChanged();
     void pointerChanged();
     void liveChanged();
 
@@ -118,7 +130,8 @@ private:
     };
 
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
+    // The painted stroke stays drawn until the photo shows it.
+    void strokeDrawn();
     // The selected component of the selected mask when it is drawn on the canvas.
     std::optional<MaskComponent> shown() const;
     void write(const std::function<void(MaskComponent&)>& change);
@@ -127,6 +140,9 @@ private:
     void paint(const MaskComponent& component, PointD p);
     void setHover(std::optional<QPointF> point);
 
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<EditOperations> m_operations;
+    HeldPart<Rendering> m_rendering;
     double m_width = 0;
     double m_height = 0;
     std::optional<QPointF> m_hover;

@@ -11,7 +11,9 @@ import Velmora.Masks
 // desktop panel.
 Rectangle {
     id: list
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
     color: Theme.panel
 
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.
@@ -20,7 +22,13 @@ Rectangle {
         // Qt 6.4's linter takes Qt.callLater for a property, not a method.
         function run(action, a, b) { Qt.callLater(() => b === undefined ? action(a) : action(a, b)) } // qmllint disable type
     }
-    LocalPanelState { id: local; objectName: "phoneLocalState"; library: list.library }
+    LocalPanelState {
+        id: local
+        objectName: "phoneLocalState"
+        selectionState: list.selectionState
+        editTools: list.editTools
+        editOperations: list.editOperations
+    }
 
     component Header: Text {
         width: parent ? parent.width : 0
@@ -313,7 +321,9 @@ Rectangle {
                     x: 16
                     width: parent.width - 32
                     phone: true
-                    library: list.library
+                    selectionState: list.selectionState
+                    editTools: list.editTools
+                    editOperations: list.editOperations
                     componentID: local.componentID
                     kind: local.componentKind
                 }

@@ -288,7 +288,12 @@ void AlbumDetailState::setUpCopy(OriginalsCopyState* copy) {
     if (!copy || !m_library) return;
     const Album* found = project();
     const std::string* folder = found ? found->kind.sessionPath() : nullptr;
-    if (found) copy->setProject(m_library, found->id.string());
+    if (found)
+        copy->setProject({.browsing = m_library->browsing(),
+                          .exports = m_library->exports(),
+                          .navigation = m_library->navigation(),
+                          .importer = m_library->importer()},
+                         found->id.string());
     const QString base = folder ? QString::fromStdString(*folder)
                                 : QString::fromStdString(m_library->importer()->importSettings().rootFolder);
     copy->setUp(albumId(), cardTitle(), base, folder ? QString::fromStdString(*folder) : QString());

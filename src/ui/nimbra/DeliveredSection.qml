@@ -8,7 +8,9 @@ import Velmora.Nimbra
 // the older album whose photos move into the live one before it is deleted.
 Item {
     id: root
-    required property Library library
+    required property PhotoCatalog catalog
+    required property Uploads uploads
+    required property Navigation navigation
     property string projectId: ""
     readonly property DeliveredSectionState delivered: deliveredState
     readonly property bool roomy: Environment.roomy
@@ -20,7 +22,9 @@ Item {
     DeliveredSectionState {
         id: deliveredState
         objectName: "deliveredState"
-        library: root.library
+        catalog: root.catalog
+        uploads: root.uploads
+        navigation: root.navigation
         projectId: root.projectId
     }
 

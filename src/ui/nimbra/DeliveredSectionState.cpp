@@ -2,11 +2,6 @@
 
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "nimbra/LinkActions.h"
 #include "util/Localized.h"
 
@@ -14,23 +9,30 @@
 
 namespace velmora::ui {
 
-DeliveredSectionState::DeliveredSectionState(QObject* parent) : LibraryView(parent) {}
+DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) {}
 
 DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
 
-void DeliveredSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged}, .uploads = {&Uploads::uploadsChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    for (const auto& watch : m_watches) QObject::disconnect(watch);
-    m_watches.clear();
-    if (m_library)
-        for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
-            m_watches.push_back(
-                connect(&m_library->uploads()->liveShare(), signal, this, &DeliveredSectionState::changed));
-    Q_EMIT libraryChanged();
+void DeliveredSectionState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &DeliveredSectionState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
+}
+
+void DeliveredSectionState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::uploadsChanged}, this, &DeliveredSectionState::changed);
+    if (m_uploads)
+        for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
+            m_uploads.keep(connect(&m_uploads->liveShare(), signal, this, &DeliveredSectionState::changed));
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void DeliveredSectionState::setNavigation(Navigation* navigation) {
+    if (!m_navigation.hold(navigation)) return;
+    Q_EMIT partsChanged();
 }
 
 void DeliveredSectionState::setProjectId(const QString& id) {
@@ -41,11 +43,12 @@ void DeliveredSectionState::setProjectId(const QString& id) {
 
 const Album* DeliveredSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? m_library->catalog().album(*id) : nullptr;
+    return m_catalog && id ? m_catalog->album(*id) : nullptr;
 }
 
+// Without the uploads there is nothing to count, move or delete: the section shows nothing.
 const LiveGallery* DeliveredSectionState::delivery() const {
-    const Album* found = project();
+    const Album* found = m_uploads ? project() : nullptr;
     return found && found->delivery ? &*found->delivery : nullptr;
 }
 
@@ -56,7 +59,7 @@ DeliveredSectionState::Shown DeliveredSectionState::shown() const {
 
 QString DeliveredSectionState::counts() const {
     if (!delivery()) return {};
-    const LiveShare& engine = m_library->uploads()->liveShare();
+    const LiveShare& engine = m_uploads->liveShare();
     QString text = QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã lên"), oldCount()));
     if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
         text += QStringLiteral(" · ") +
@@ -66,7 +69,7 @@ QString DeliveredSectionState::counts() const {
 
 int DeliveredSectionState::oldCount() const {
     if (!delivery()) return 0;
-    const auto& sent = m_library->uploads()->liveShare().sent();
+    const auto& sent = m_uploads->liveShare().sent();
     const auto found = sent.find(delivery()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
@@ -77,7 +80,7 @@ QString DeliveredSectionState::guestLink() const {
 
 std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
     if (shown() != Shown::Old) return {};
-    return m_library->uploads()->photosOnlyInOldAlbum(*project());
+    return m_uploads->photosOnlyInOldAlbum(*project());
 }
 
 int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
@@ -85,41 +88,37 @@ int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size());
 bool DeliveredSectionState::moving() const {
     if (shown() != Shown::Old) return false;
     for (const Uuid& id : oldOnlyPhotos())
-        if (m_library->uploads()->refreshingUploads().contains(id)) return true;
-    if (!m_library->uploads()->uploadRunOver()) return true;
-    return m_library->uploads()->liveShare().pending(project()->live->id) > 0;
+        if (m_uploads->refreshingUploads().contains(id)) return true;
+    if (!m_uploads->uploadRunOver()) return true;
+    return m_uploads->liveShare().pending(project()->live->id) > 0;
 }
 
 void DeliveredSectionState::copyGuestLink() {
     if (!delivery()) return;
     LinkActions::copy(guestLink());
-    m_library->navigation()->setLastMessage(tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
+    if (m_navigation) m_navigation->setLastMessage(tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
 }
 
 void DeliveredSectionState::copySelectionLink() {
     if (!delivery()) return;
     LinkActions::copy(QString::fromStdString(delivery()->link));
-    m_library->navigation()->setLastMessage(
-        tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
+    if (m_navigation)
+        m_navigation->setLastMessage(tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
 }
 
 void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
 
 void DeliveredSectionState::moveToLiveAlbum() {
-    if (shown() == Shown::Old) m_library->uploads()->moveOldCloudAlbum(*project());
+    if (shown() == Shown::Old) m_uploads->moveOldCloudAlbum(*project());
 }
 
 void DeliveredSectionState::deleteOldAlbum() {
     if (shown() != Shown::Old) return;
-    [[maybe_unused]] auto task = [](DeliveredSectionState* self, Library& library, Album project) -> QCoro::Task<> {
+    [[maybe_unused]] auto task = [](DeliveredSectionState* self, Uploads& uploads, Album project) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await library.uploads()->deleteOldCloudAlbum(std::move(project));
+        co_await uploads.deleteOldCloudAlbum(std::move(project));
         if (*alive) Q_EMIT self->deleted();
-    }(this, *m_library, *project());
+    }(this, *m_uploads, *project());
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_DeliveredSectionState.cpp"

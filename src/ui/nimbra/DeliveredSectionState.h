@@ -1,7 +1,10 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "library/Album.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Uploads.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,19 +16,18 @@
 #include <memory>
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // A project's album of edited photos: on its own, its counts and links; beside a live album, the
-// older album whose photos move into the live one before it is deleted, through the library.
-class DeliveredSectionState : public velmora::ui::LibraryView {
+// older album whose photos move into the live one before it is deleted, through the uploads.
+class DeliveredSectionState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog holds the project; the uploads send, move and delete; the status line tells of
+    // a copied link.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)
     Q_PROPERTY(Shown shown READ shown NOTIFY changed)
     Q_PROPERTY(QString counts READ counts NOTIFY changed)
@@ -41,7 +43,12 @@ public:
     explicit DeliveredSectionState(QObject* parent = nullptr);
     ~DeliveredSectionState() override;
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
 
@@ -60,6 +67,7 @@ public:
     Q_INVOKABLE void deleteOldAlbum();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void deleted();
 
@@ -68,7 +76,9 @@ private:
     const LiveGallery* delivery() const;
     std::vector<Uuid> oldOnlyPhotos() const;
 
-    std::vector<QMetaObject::Connection> m_watches;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<Navigation> m_navigation;
     QString m_projectId;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -11,7 +11,9 @@ import Velmora.Nimbra
 // here and the last upload error with "Thử lại".
 InspectorSection {
     id: section
-    required property Library library
+    required property PhotoCatalog catalog
+    required property Uploads uploads
+    required property Navigation navigation
     property string projectId: ""
     readonly property LiveShareSectionState panel: panelState
     readonly property bool roomy: Environment.roomy
@@ -24,7 +26,9 @@ InspectorSection {
     LiveShareSectionState {
         id: panelState
         objectName: "liveShareState"
-        library: section.library
+        catalog: section.catalog
+        uploads: section.uploads
+        navigation: section.navigation
         projectId: section.projectId
     }
     Component.onCompleted: panelState.start()
@@ -71,7 +75,7 @@ InspectorSection {
             active: panelState.stage === LiveShareSectionState.NoAlbum
             visible: active
             sourceComponent: CreateLiveAlbumForm {
-                uploads: section.library.uploads
+                uploads: section.uploads
                 projectId: section.projectId
             }
         }

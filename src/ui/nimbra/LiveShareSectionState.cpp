@@ -4,11 +4,7 @@
 #include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
 #include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "nimbra/AlbumEditState.h"
 #include "nimbra/LinkActions.h"
 #include "nimbra/SessionGuideSteps.h"
@@ -22,7 +18,7 @@
 
 namespace velmora::ui {
 
-LiveShareSectionState::LiveShareSectionState(QObject* parent) : LibraryView(parent) {
+LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {
     connect(this, &LiveShareSectionState::changed, this, &LiveShareSectionState::redraw);
 }
 
@@ -43,23 +39,33 @@ void LiveShareSectionState::setStudio(Studio* studio) {
     watchEngine();
 }
 
-void LiveShareSectionState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged},
-                      .uploads = {&Uploads::uploadsChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
-    watchEngine();
-    Q_EMIT libraryChanged();
+void LiveShareSectionState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}, this,
+                     &LiveShareSectionState::changed);
+    Q_EMIT partsChanged();
     Q_EMIT changed();
+}
+
+void LiveShareSectionState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::uploadsChanged}, this, &LiveShareSectionState::changed);
+    watchEngine();
+    Q_EMIT partsChanged();
+    Q_EMIT changed();
+}
+
+void LiveShareSectionState::setNavigation(Navigation* navigation) {
+    if (!m_navigation.hold(navigation)) return;
+    Q_EMIT partsChanged();
 }
 
 void LiveShareSectionState::watchEngine() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
     m_watches.clear();
-    if (!m_library) return;
+    if (!m_uploads) return;
     const auto redraw = [this] { Q_EMIT changed(); };
-    LiveShare& engine = m_library->uploads()->liveShare();
+    LiveShare& engine = m_uploads->liveShare();
     for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged, &LiveShare::usageChanged,
                         &LiveShare::lastErrorChanged, &LiveShare::blockedChanged})
         m_watches.push_back(connect(&engine, signal, this, redraw));
@@ -75,9 +81,10 @@ void LiveShareSectionState::setProjectId(const QString& id) {
     Q_EMIT changed();
 }
 
+// Without the uploads the project has no live album to show: nothing of it shows.
 const Album* LiveShareSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? m_library->catalog().album(*id) : nullptr;
+    return m_catalog && m_uploads && id ? m_catalog->album(*id) : nullptr;
 }
 
 const LiveGallery* LiveShareSectionState::live() const {
@@ -94,7 +101,7 @@ const gallery::Remote* LiveShareSectionState::remote() const {
 }
 
 LiveShareSectionState::Stage LiveShareSectionState::stage() const {
-    if (!m_library || !m_library->uploads()->liveShare().token()) return Stage::SignedOut;
+    if (!m_uploads || !m_uploads->liveShare().token()) return Stage::SignedOut;
     const Album* found = project();
     if (!found || !found->kind.isSession()) return Stage::NoSession;
     return found->live ? Stage::Live : Stage::NoAlbum;
@@ -115,18 +122,14 @@ QString LiveShareSectionState::selectionLink() const {
 
 int LiveShareSectionState::sent() const {
     if (!live()) return 0;
-    const auto& sent = m_library->uploads()->liveShare().sent();
+    const auto& sent = m_uploads->liveShare().sent();
     const auto found = sent.find(live()->id);
     return found == sent.end() ? 0 : int(found->second);
 }
 
-int LiveShareSectionState::pending() const {
-    return live() ? m_library->uploads()->liveShare().pending(live()->id) : 0;
-}
+int LiveShareSectionState::pending() const { return live() ? m_uploads->liveShare().pending(live()->id) : 0; }
 
-int LiveShareSectionState::stale() const {
-    return live() ? int(m_library->uploads()->staleUploads(project()).size()) : 0;
-}
+int LiveShareSectionState::stale() const { return live() ? int(m_uploads->staleUploads(project()).size()) : 0; }
 
 QString LiveShareSectionState::sentText() const {
     return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã lên"), sent()));
@@ -146,14 +149,12 @@ QString LiveShareSectionState::updateStaleText() const {
 }
 
 QString LiveShareSectionState::runSummary() const {
-    if (!m_library) return {};
-    const auto summary = m_library->uploads()->uploadRunSummary();
+    if (!m_uploads) return {};
+    const auto summary = m_uploads->uploadRunSummary();
     return summary ? QString::fromStdString(*summary) : QString();
 }
 
-bool LiveShareSectionState::blocked() const {
-    return live() && m_library->uploads()->liveShare().blocked().contains(live()->id);
-}
+bool LiveShareSectionState::blocked() const { return live() && m_uploads->liveShare().blocked().contains(live()->id); }
 
 QString LiveShareSectionState::pin() const { return QString::fromStdString(guest().pin); }
 bool LiveShareSectionState::faces() const { return guest().faces; }
@@ -168,21 +169,21 @@ QString LiveShareSectionState::studio() const {
 }
 
 QuotaCard LiveShareSectionState::quota() const {
-    if (!m_library) return {};
-    return QuotaCard::of(m_library->uploads()->liveShare().usage(), live() != nullptr);
+    if (!m_uploads) return {};
+    return QuotaCard::of(m_uploads->liveShare().usage(), live() != nullptr);
 }
 
 QString LiveShareSectionState::quotaText() const {
-    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
-    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
+    if (!m_uploads || !m_uploads->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_uploads->liveShare().usage();
     const QLocale locale;
     return tr("Nimbra: ") + locale.toString(qlonglong(usage.used)) + QStringLiteral(" / ") +
            locale.toString(qlonglong(usage.max)) + tr(" ảnh");
 }
 
 QString LiveShareSectionState::quotaFullText() const {
-    if (!m_library || !m_library->uploads()->liveShare().usage()) return {};
-    const NimbraUsage& usage = *m_library->uploads()->liveShare().usage();
+    if (!m_uploads || !m_uploads->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_uploads->liveShare().usage();
     if (!usage.fullBytes || !usage.fullMax || *usage.fullMax < 1) return {};
     const QLocale locale;
     return tr("Full size") + QStringLiteral(": ") + locale.formattedDataSize(*usage.fullBytes) + QStringLiteral(" / ") +
@@ -190,8 +191,8 @@ QString LiveShareSectionState::quotaFullText() const {
 }
 
 QString LiveShareSectionState::lastError() const {
-    if (!m_library) return {};
-    const auto& error = m_library->uploads()->liveShare().lastError();
+    if (!m_uploads) return {};
+    const auto& error = m_uploads->liveShare().lastError();
     return error ? QString::fromStdString(*error) : QString();
 }
 
@@ -203,19 +204,19 @@ QUrl LiveShareSectionState::cardFolder() {
 }
 
 void LiveShareSectionState::start() {
-    if (!m_library) return;
+    if (!m_uploads) return;
     m_started = true;
     // Giving the engine its account again also starts what is queued.
-    m_library->uploads()->liveShare().pump();
+    m_uploads->liveShare().pump();
     m_refreshed = galleryId();
     [[maybe_unused]] auto task = selection().refreshGalleries();
 }
 
 void LiveShareSectionState::redraw() {
     const gallery::Remote* album = remote();
-    m_summary.show(album ? albumSettingsRows(*album, m_library->uploads()->liveShare().faceReading(),
-                                             QDateTime::currentDateTimeUtc())
-                         : std::vector<AlbumSettingsRow>());
+    m_summary.show(
+        album ? albumSettingsRows(*album, m_uploads->liveShare().faceReading(), QDateTime::currentDateTimeUtc())
+              : std::vector<AlbumSettingsRow>());
     refreshFor(galleryId());
 }
 
@@ -227,37 +228,37 @@ void LiveShareSectionState::refreshFor(const QString& gallery) {
 
 void LiveShareSectionState::editAlbum(AlbumEditState* sheet) {
     if (const gallery::Remote* album = remote(); album && sheet)
-        sheet->begin(*album, selection(), m_library->uploads()->liveShare());
+        sheet->begin(*album, selection(), m_uploads->liveShare());
 }
 
 void LiveShareSectionState::setLive(bool on) {
     const Album* found = project();
-    if (found && found->live) m_library->uploads()->setLive(on, found->id);
+    if (found && found->live) m_uploads->setLive(on, found->id);
 }
 
 void LiveShareSectionState::updateStale() {
-    if (const Album* found = project()) m_library->uploads()->updateStaleUploads(found);
+    if (const Album* found = project()) m_uploads->updateStaleUploads(found);
 }
 
 void LiveShareSectionState::copyGuestLink() {
     if (!live()) return;
     LinkActions::copy(guestLink());
-    m_library->navigation()->setLastMessage(tr("Đã chép link khách mời").toStdString());
+    if (m_navigation) m_navigation->setLastMessage(tr("Đã chép link khách mời").toStdString());
 }
 
 void LiveShareSectionState::reportDialogFailure() {
-    if (m_library) m_library->navigation()->reportDialogFailure();
+    if (m_navigation) m_navigation->reportDialogFailure();
 }
 
 void LiveShareSectionState::copyLink(const QString& link) {
     LinkActions::copy(link);
-    if (m_library) m_library->navigation()->setLastMessage(tr("Đã chép link").toStdString());
+    if (m_navigation) m_navigation->setLastMessage(tr("Đã chép link").toStdString());
 }
 
 void LiveShareSectionState::openLink(const QString& link) { LinkActions::open(link); }
 
 void LiveShareSectionState::retry() {
-    if (m_library) m_library->uploads()->liveShare().retry();
+    if (m_uploads) m_uploads->liveShare().retry();
 }
 
 QRCardFields LiveShareSectionState::card() const {
@@ -284,7 +285,3 @@ bool LiveShareSectionState::saveCard(const QUrl& to, bool pdf) {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_LiveShareSectionState.cpp"

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "library/Album.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Uploads.h"
 #include "nimbra/AlbumSettingsSummaryModel.h"
 #include "nimbra/QRCard.h"
 #include "nimbra/QuotaCard.h"
@@ -17,7 +20,6 @@
 
 namespace velmora {
 class ClientSelection;
-class Library;
 class Studio;
 struct GuestSettings;
 namespace gallery {
@@ -31,12 +33,15 @@ class AlbumEditState;
 
 // The live album panel of a project: which of its four states shows, the live album's counts and
 // links, the account's storage card and the last upload error. Every action is one call on the
-// library or the upload engine, or a saved QR card.
-class LiveShareSectionState : public velmora::ui::LibraryView {
+// uploads or their engine, or a saved QR card.
+class LiveShareSectionState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog holds the project; the uploads and their engine send it; the status line tells
+    // of a copied link.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)
     Q_PROPERTY(Stage stage READ stage NOTIFY changed)
     Q_PROPERTY(bool on READ on NOTIFY changed)
@@ -84,7 +89,12 @@ public:
     // Opens a saved card; by default with the desktop's application for its type.
     void setOpener(std::function<void(const QUrl&)> open) { m_open = std::move(open); }
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
 
@@ -142,6 +152,7 @@ public:
     QRCardFields card() const;
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
@@ -156,6 +167,9 @@ private:
     // The album list again when the live album is another than the one last asked for.
     void refreshFor(const QString& gallery);
 
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<Navigation> m_navigation;
     QPointer<ClientSelection> m_selection;
     QPointer<Studio> m_studio;
     std::vector<QMetaObject::Connection> m_watches;

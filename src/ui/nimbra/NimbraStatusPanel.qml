@@ -11,13 +11,21 @@ import Velmora.Nimbra
 Item {
     id: panel
     objectName: "nimbraStatusPanel"
-    required property Library library
+    required property PhotoCatalog catalog
+    required property Projects projects
+    required property Uploads uploads
+    required property Exports exports
+    required property Navigation navigation
     readonly property NimbraStatusState status: statusState
 
     NimbraStatusState {
         id: statusState
         objectName: "nimbraStatusState"
-        library: panel.library
+        catalog: panel.catalog
+        projects: panel.projects
+        uploads: panel.uploads
+        exports: panel.exports
+        navigation: panel.navigation
         Component.onCompleted: appear()
     }
 

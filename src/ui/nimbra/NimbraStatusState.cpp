@@ -2,15 +2,9 @@
 
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
-#include "library/Exports.h"
 #include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
-#include "library/Projects.h"
 #include "library/Screens.h"
-#include "library/Uploads.h"
 #include "nimbra/LinkActions.h"
 #include "nimbra/SessionGuideSteps.h"
 #include "util/Localized.h"
@@ -50,7 +44,7 @@ const char* kindSymbol(StatusCard::Source source) {
 
 }  // namespace
 
-NimbraStatusState::NimbraStatusState(QObject* parent) : LibraryView(parent) {}
+NimbraStatusState::NimbraStatusState(QObject* parent) : QObject(parent) {}
 
 NimbraStatusState::~NimbraStatusState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
@@ -66,12 +60,31 @@ void NimbraStatusState::setSelection(ClientSelection* selection) {
     Q_EMIT usageChanged();
 }
 
-void NimbraStatusState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}}, [this] { redraw(); }))
-        return;
+void NimbraStatusState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged}, this, &NimbraStatusState::redraw);
+    Q_EMIT partsChanged();
+    redraw();
+}
+
+void NimbraStatusState::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    Q_EMIT partsChanged();
+    redraw();
+}
+
+void NimbraStatusState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
     watch();
-    Q_EMIT libraryChanged();
+    Q_EMIT partsChanged();
+}
+
+void NimbraStatusState::setExports(Exports* exports) {
+    if (m_exports.hold(exports)) Q_EMIT partsChanged();
+}
+
+void NimbraStatusState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
 }
 
 void NimbraStatusState::watch() {
@@ -79,8 +92,8 @@ void NimbraStatusState::watch() {
     m_watches.clear();
     m_watches.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, &NimbraStatusState::redraw));
     m_watches.push_back(connect(&selection(), &ClientSelection::usageChanged, this, &NimbraStatusState::usageChanged));
-    if (m_library) {
-        LiveShare& engine = m_library->uploads()->liveShare();
+    if (m_uploads) {
+        LiveShare& engine = m_uploads->liveShare();
         for (auto signal : {&LiveShare::queueChanged, &LiveShare::sentChanged, &LiveShare::uploadingChanged,
                             &LiveShare::videoProgressChanged, &LiveShare::lastErrorChanged, &LiveShare::foldersChanged,
                             &LiveShare::blockedChanged})
@@ -90,16 +103,16 @@ void NimbraStatusState::watch() {
 }
 
 NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
-    const LiveShare& engine = m_library->uploads()->liveShare();
+    const LiveShare& engine = m_uploads->liveShare();
     NimbraStatusRows::Row row{.card = card};
     if (const char* key = kindKey(card.source)) row.kind = say(key);
     row.symbol = QString::fromLatin1(kindSymbol(card.source));
     const auto& listed = selection().galleries();
     const auto remote = std::find_if(listed.begin(), listed.end(),
                                      [&](const gallery::Remote& gallery) { return gallery.id == card.id; });
-    if (card.project)
-        if (const Album* project = m_library->catalog().album(*card.project))
-            if (const PhotoRef cover = m_library->projects()->cover(*project))
+    if (card.project && m_projects)
+        if (const Album* project = m_catalog->album(*card.project))
+            if (const PhotoRef cover = m_projects->cover(*project))
                 row.cover = QString::fromStdString(cover->url.string());
     if (row.cover.isEmpty() && remote != listed.end()) row.thumb = remoteThumb(remote->thumb);
 
@@ -129,10 +142,11 @@ NimbraStatusRows::Row NimbraStatusState::row(const StatusCard& card) const {
 void NimbraStatusState::redraw() {
     std::vector<NimbraStatusRows::Row> rows;
     std::vector<NimbraWaitingLines::Line> lines;
-    if (m_library) {
-        const LiveShare& engine = m_library->uploads()->liveShare();
-        for (const StatusCard& card : statusCards(m_library->catalog().albums(), engine, selection().galleries()))
-            rows.push_back(row(card));
+    if (m_uploads) {
+        const LiveShare& engine = m_uploads->liveShare();
+        if (m_catalog)
+            for (const StatusCard& card : statusCards(m_catalog->albums(), engine, selection().galleries()))
+                rows.push_back(row(card));
         lines = NimbraWaitingLines::of(engine);
     }
     m_rows.show(std::move(rows));
@@ -140,11 +154,11 @@ void NimbraStatusState::redraw() {
     Q_EMIT changed();
 }
 
-bool NimbraStatusState::sending() const { return m_library && !m_library->uploads()->liveShare().queue().empty(); }
+bool NimbraStatusState::sending() const { return m_uploads && !m_uploads->liveShare().queue().empty(); }
 
 QString NimbraStatusState::statusText() const {
-    if (!m_library) return {};
-    const LiveShare& engine = m_library->uploads()->liveShare();
+    if (!m_uploads) return {};
+    const LiveShare& engine = m_uploads->liveShare();
     if (!engine.queue().empty())
         return QString::fromStdString(
             localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra…"), engine.queueLength()));
@@ -153,21 +167,21 @@ QString NimbraStatusState::statusText() const {
 }
 
 QString NimbraStatusState::lastError() const {
-    if (!m_library) return {};
-    const auto& error = m_library->uploads()->liveShare().lastError();
+    if (!m_uploads) return {};
+    const auto& error = m_uploads->liveShare().lastError();
     return error ? QString::fromStdString(*error) : QString();
 }
 
 QString NimbraStatusState::moreText() const {
-    if (!m_library) return {};
-    const auto jobs = m_library->uploads()->liveShare().queue().size();
+    if (!m_uploads) return {};
+    const auto jobs = m_uploads->liveShare().queue().size();
     if (jobs <= NimbraWaitingLines::kShown) return {};
     return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "… và %n ảnh nữa"),
                                                  (long long)(jobs - NimbraWaitingLines::kShown)));
 }
 
 double NimbraStatusState::uploadSeconds() const {
-    return m_library ? m_library->uploads()->liveShare().uploadSeconds().value_or(-1) : -1;
+    return m_uploads ? m_uploads->liveShare().uploadSeconds().value_or(-1) : -1;
 }
 
 void NimbraStatusState::appear() {
@@ -176,32 +190,26 @@ void NimbraStatusState::appear() {
 }
 
 void NimbraStatusState::retry() {
-    if (m_library) m_library->uploads()->liveShare().retry();
+    if (m_uploads) m_uploads->liveShare().retry();
 }
 
 void NimbraStatusState::copyGuestLink(const QString& link) {
     LinkActions::copy(link);
-    if (m_library)
-        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
+    if (m_navigation) m_navigation->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
 }
 
 void NimbraStatusState::copyPickLink(const QString& gallery, const QString& link) {
     LinkActions::copy(link);
     Library::defaults().setBoolean(guideMarks::linkKey(gallery.toStdString()), true);
-    if (m_library)
-        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link chọn ảnh")));
+    if (m_navigation) m_navigation->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link chọn ảnh")));
 }
 
 void NimbraStatusState::openLink(const QString& link) { LinkActions::open(link); }
 
 void NimbraStatusState::openManager() {
-    if (!m_library) return;
-    m_library->exports()->setShowExportJobs(false);
-    m_library->navigation()->setScreen(Screen::Nimbra);
+    if (!m_exports || !m_navigation) return;
+    m_exports->setShowExportJobs(false);
+    m_navigation->setScreen(Screen::Nimbra);
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_NimbraStatusState.cpp"

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/NimbraUsageFacts.h"
+#include "library/Exports.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
+#include "library/Uploads.h"
 #include "nimbra/NimbraStatusRows.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,12 +24,17 @@ namespace velmora::ui {
 
 // The Nimbra upload tab: whether photos are being sent, the last error, one card per album the
 // app knows, the first jobs of the queue, and the way to the album manager. Worked out again from
-// the library, the upload engine and the client albums whenever one of them changes.
-class NimbraStatusState : public velmora::ui::LibraryView {
+// the catalog, the upload engine and the client albums whenever one of them changes.
+class NimbraStatusState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog's albums and the projects' covers make the cards; the uploads send them; the
+    // exports' window gives way to the manager that navigation opens, which also tells of a copy.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
     Q_PROPERTY(velmora::ui::NimbraStatusRows* rows READ rows CONSTANT)
     Q_PROPERTY(velmora::ui::NimbraWaitingLines* waiting READ waiting CONSTANT)
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
@@ -40,7 +50,16 @@ public:
 
     // The client albums; none: the shared ones.
     void setSelection(ClientSelection* selection);
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
 
     NimbraStatusRows* rows() { return &m_rows; }
     NimbraWaitingLines* waiting() { return &m_waiting; }
@@ -64,6 +83,7 @@ public:
     Q_INVOKABLE void openManager();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void usageChanged();
 
@@ -73,6 +93,11 @@ private:
     void redraw();
     NimbraStatusRows::Row row(const StatusCard& card) const;
 
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Projects> m_projects;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<Exports> m_exports;
+    HeldPart<Navigation> m_navigation;
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_watches;
     NimbraStatusRows m_rows;

@@ -9,7 +9,12 @@ import Velmora.Export
 // originals copied. While on screen the picks are loaded every 15 seconds.
 InspectorSection {
     id: section
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property Importer importer
+    required property Exports exports
     property string projectId: ""
     readonly property SelectionSectionState picks: picksState
     readonly property bool roomy: Environment.roomy
@@ -22,7 +27,12 @@ InspectorSection {
     SelectionSectionState {
         id: picksState
         objectName: "selectionState"
-        library: section.library
+        catalog: section.catalog
+        browsing: section.browsing
+        selectionState: section.selectionState
+        navigation: section.navigation
+        importer: section.importer
+        exports: section.exports
         projectId: section.projectId
         active: section.visible
     }

@@ -3,14 +3,8 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveGallery.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/Importer.h"
 #include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
 #include "library/Screens.h"
-#include "library/SelectionState.h"
 #include "nimbra/LinkActions.h"
 #include "nimbra/SessionGuideSteps.h"
 
@@ -39,22 +33,23 @@ QString stemKey(const std::string& name) {
 }
 }  // namespace
 
-int selectInGrid(Library& library, const Uuid& project, const std::vector<std::string>& names) {
+int selectInGrid(BrowsingState& browsing, SelectionState& selection, Navigation& navigation, const Uuid& project,
+                 const std::vector<std::string>& names) {
     std::set<QString> wanted;
     for (const std::string& name : names) wanted.insert(stemKey(std::filesystem::path(name).filename().string()));
     std::vector<Uuid> ids;
-    for (const PhotoRef& photo : library.browsing()->photos(LibrarySource::album(project)))
+    for (const PhotoRef& photo : browsing.photos(LibrarySource::album(project)))
         if (photo && wanted.contains(stemKey(photo->name()))) ids.push_back(photo->id);
-    library.navigation()->setViewMode(ViewMode::Grid);
-    library.selectionState()->setSelection(std::set<Uuid>(ids.begin(), ids.end()));
-    library.selectionState()->setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
-    library.navigation()->setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
-                                          SelectionSectionState::tr(" ảnh khách thích"))
-                                             .toStdString());
+    navigation.setViewMode(ViewMode::Grid);
+    selection.setSelection(std::set<Uuid>(ids.begin(), ids.end()));
+    selection.setCurrentID(ids.empty() ? std::nullopt : std::optional(ids.front()));
+    navigation.setLastMessage((SelectionSectionState::tr("Đã chọn ") + QString::number(ids.size()) +
+                               SelectionSectionState::tr(" ảnh khách thích"))
+                                  .toStdString());
     return int(ids.size());
 }
 
-SelectionSectionState::SelectionSectionState(QObject* parent) : LibraryView(parent) {}
+SelectionSectionState::SelectionSectionState(QObject* parent) : QObject(parent) {}
 
 SelectionSectionState::~SelectionSectionState() { *m_alive = false; }
 
@@ -74,16 +69,36 @@ void SelectionSectionState::setSelection(ClientSelection* selection) {
 
 void SelectionSectionState::setTimer(PicksTimer* timer) { m_timer = timer; }
 
-void SelectionSectionState::setLibrary(Library* library) {
+void SelectionSectionState::setCatalog(PhotoCatalog* catalog) {
     if (!m_details) setSelection(m_selection);
-    if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}}, [this] {
-            Q_EMIT changed();
-            restartLoop();
-        }))
-        return;
-    Q_EMIT libraryChanged();
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, [this] {
+        Q_EMIT changed();
+        restartLoop();
+    });
+    Q_EMIT partsChanged();
     Q_EMIT changed();
     restartLoop();
+}
+
+void SelectionSectionState::setBrowsing(BrowsingState* browsing) {
+    if (m_browsing.hold(browsing)) Q_EMIT partsChanged();
+}
+
+void SelectionSectionState::setSelectionState(SelectionState* selectionState) {
+    if (m_selectionState.hold(selectionState)) Q_EMIT partsChanged();
+}
+
+void SelectionSectionState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void SelectionSectionState::setImporter(Importer* importer) {
+    if (m_importer.hold(importer)) Q_EMIT partsChanged();
+}
+
+void SelectionSectionState::setExports(Exports* exports) {
+    if (m_exports.hold(exports)) Q_EMIT partsChanged();
 }
 
 void SelectionSectionState::setProjectId(const QString& id) {
@@ -103,7 +118,7 @@ void SelectionSectionState::setActive(bool active) {
 
 const Album* SelectionSectionState::project() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    return m_library && id ? m_library->catalog().album(*id) : nullptr;
+    return m_catalog && id ? m_catalog->album(*id) : nullptr;
 }
 
 const LiveGallery* SelectionSectionState::live() const {
@@ -143,15 +158,16 @@ QString SelectionSectionState::copyTitle() const {
 
 QString SelectionSectionState::copyBaseFolder() const {
     const Album* found = project();
-    if (!found || !m_library) return {};
+    if (!found || !m_importer) return {};
     const std::string* folder = found->kind.sessionPath();
-    return QString::fromStdString(folder ? *folder : m_library->importer()->importSettings().rootFolder);
+    return QString::fromStdString(folder ? *folder : m_importer->importSettings().rootFolder);
 }
 
 void SelectionSectionState::setUpCopy(OriginalsCopyState* copy) {
     const Album* found = project();
     if (!copy || !found || !live()) return;
-    copy->setProject(m_library, found->id.string());
+    copy->setProject({.browsing = m_browsing, .exports = m_exports, .navigation = m_navigation, .importer = m_importer},
+                     found->id.string());
     const std::string* folder = found->kind.sessionPath();
     copy->setUp(galleryId(), copyTitle(), copyBaseFolder(), folder ? QString::fromStdString(*folder) : QString());
 }
@@ -167,16 +183,16 @@ QString SelectionSectionState::submittedLine(const std::optional<std::string>& s
 
 void SelectionSectionState::copySelectionLink() {
     const LiveGallery* gallery = live();
-    if (!gallery || !m_library) return;
+    if (!gallery || !m_navigation) return;
     LinkActions::copy(QString::fromStdString(gallery->link));
     Library::defaults().setBoolean(guideMarks::linkKey(gallery->id), true);
-    m_library->navigation()->setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
+    m_navigation->setLastMessage(tr("Đã chép link chọn ảnh — gửi cho cô dâu chú rể").toStdString());
 }
 
 void SelectionSectionState::selectHearted() {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    if (!m_library || !id || !hasDetail()) return;
-    selectInGrid(*m_library, *id, selection().details().at(live()->id).hearted);
+    if (!m_browsing || !m_selectionState || !m_navigation || !id || !hasDetail()) return;
+    selectInGrid(*m_browsing, *m_selectionState, *m_navigation, *id, selection().details().at(live()->id).hearted);
 }
 
 void SelectionSectionState::restartLoop() {
@@ -203,7 +219,3 @@ void SelectionSectionState::load(std::uint64_t generation) {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SelectionSectionState.cpp"

@@ -2,8 +2,14 @@
 
 #include "delivery/LiveGallery.h"
 #include "export/OriginalsCopyState.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "library/Album.h"
+#include "library/BrowsingState.h"
+#include "library/Exports.h"
+#include "library/Importer.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -31,16 +37,23 @@ public:
 
 // Selects in the grid the project's photos whose names match the album's file names, without
 // extension and letter case (a virtual copy by its own name); shows the grid. The number selected.
-int selectInGrid(Library& library, const Uuid& project, const std::vector<std::string>& names);
+int selectInGrid(BrowsingState& browsing, SelectionState& selection, Navigation& navigation, const Uuid& project,
+                 const std::vector<std::string>& names);
 
 // The couple's picks of a project's live album: how many they hearted, when they sent them, their
 // note; copies the selection link and selects the picks in the grid. While `active` (on screen)
 // the picks are loaded at once and again every 15 seconds.
-class SelectionSectionState : public velmora::ui::LibraryView {
+class SelectionSectionState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog holds the project; browsing, the selection and navigation select the picks in
+    // the grid; the importer's root folder, the exports and the importer again serve the copy.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectChanged REQUIRED)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool hasLive READ hasLive NOTIFY changed)
@@ -62,7 +75,18 @@ public:
     void setSelection(ClientSelection* selection);
     void setTimer(PicksTimer* timer);
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
     bool active() const { return m_active; }
@@ -89,6 +113,7 @@ public:
     static QString submittedLine(const std::optional<std::string>& submittedAt);
 
 Q_SIGNALS:
+    void partsChanged();
     void projectChanged();
     void activeChanged();
     void changed();
@@ -100,6 +125,12 @@ private:
     void restartLoop();
     void load(std::uint64_t generation);
 
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<SelectionState> m_selectionState;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<Importer> m_importer;
+    HeldPart<Exports> m_exports;
     QPointer<ClientSelection> m_selection;
     PicksTimer* m_timer = nullptr;
     std::unique_ptr<PicksTimer> m_ownTimer;

@@ -9,7 +9,11 @@ import Velmora.Nimbra
 // its explanation and the button that leads to it.
 Item {
     id: guide
-    required property Library library
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Uploads uploads
+    required property CameraUse cameraUse
+    required property Navigation navigation
     property bool cameraOpen: false
     readonly property SessionGuideState steps: guideState
 
@@ -19,7 +23,11 @@ Item {
     SessionGuideState {
         id: guideState
         objectName: "sessionGuideState"
-        library: guide.library
+        catalog: guide.catalog
+        browsing: guide.browsing
+        uploads: guide.uploads
+        cameraUse: guide.cameraUse
+        navigation: guide.navigation
         cameraOpen: guide.cameraOpen
     }
 

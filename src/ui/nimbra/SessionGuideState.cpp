@@ -1,13 +1,7 @@
 #include "nimbra/SessionGuideState.h"
 
 #include "delivery/LiveShare.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/CameraUse.h"
 #include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Uploads.h"
 #include "nimbra/LinkActions.h"
 
 #include <QCoreApplication>
@@ -39,20 +33,39 @@ QHash<int, QByteArray> SessionGuideState::roleNames() const {
             {NumberRole, "number"}};
 }
 
-void SessionGuideState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(m_library, library, this, {},
-                                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}},
-                                     [this] { refresh(); });
-    if (!changed) return;
-    QObject::disconnect(m_sent);
-    QObject::disconnect(m_queue);
-    if (m_library) {
-        LiveShare& engine = m_library->uploads()->liveShare();
-        m_sent = connect(&engine, &LiveShare::sentChanged, this, &SessionGuideState::refresh);
-        m_queue = connect(&engine, &LiveShare::queueChanged, this, &SessionGuideState::refresh);
-    }
-    Q_EMIT libraryChanged();
+void SessionGuideState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged}, this,
+                     &SessionGuideState::refresh);
+    Q_EMIT partsChanged();
     refresh();
+}
+
+void SessionGuideState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void SessionGuideState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    if (m_uploads) {
+        LiveShare& engine = m_uploads->liveShare();
+        m_uploads.keep(connect(&engine, &LiveShare::sentChanged, this, &SessionGuideState::refresh));
+        m_uploads.keep(connect(&engine, &LiveShare::queueChanged, this, &SessionGuideState::refresh));
+    }
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void SessionGuideState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    Q_EMIT partsChanged();
+}
+
+void SessionGuideState::setNavigation(Navigation* navigation) {
+    if (!m_navigation.hold(navigation)) return;
+    Q_EMIT partsChanged();
 }
 
 void SessionGuideState::setCameraOpen(bool open) {
@@ -71,11 +84,11 @@ void SessionGuideState::setHidden(bool hidden) {
 
 // Imported photos do not count: the step is about the camera's road to the guests' phones.
 bool SessionGuideState::cameraShotUp(const Album& project) const {
-    if (!project.live) return false;
-    const Uploads& uploads = *m_library->uploads();
+    if (!project.live || !m_uploads || !m_catalog) return false;
+    const Uploads& uploads = *m_uploads;
     const LiveShare& engine = uploads.liveShare();
     for (const Uuid& id : project.photoIDs) {
-        const PhotoRef photo = m_library->catalog().photo(id);
+        const PhotoRef photo = m_catalog->photo(id);
         if (!photo || !photo->fromCamera) continue;
         if (engine.holdsJob(project.live->id, id.string())) continue;  // still on its way
         if (uploads.wentUp(id, project)) return true;
@@ -84,12 +97,12 @@ bool SessionGuideState::cameraShotUp(const Album& project) const {
 }
 
 void SessionGuideState::refresh() {
-    const Album* project = m_library ? m_library->browsing()->activeSession() : nullptr;
+    const Album* project = m_browsing && m_uploads ? m_browsing->activeSession() : nullptr;
     beginResetModel();
     m_project = project ? std::optional(*project) : std::nullopt;
     m_steps.clear();
     if (m_project) {
-        const LiveShare& engine = m_library->uploads()->liveShare();
+        const LiveShare& engine = m_uploads->liveShare();
         m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen, cameraShotUp(*m_project)}, engine,
                              Library::defaults());
     }
@@ -99,7 +112,7 @@ void SessionGuideState::refresh() {
 }
 
 void SessionGuideState::openDeliverTab() {
-    if (m_library) m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
+    if (m_cameraUse) m_cameraUse->openSessionPanel(CameraUse::SessionTab::Deliver, std::nullopt);
 }
 
 void SessionGuideState::skipCard() {
@@ -109,17 +122,14 @@ void SessionGuideState::skipCard() {
 }
 
 void SessionGuideState::copySelectionLink() {
-    if (!hasLive() || !m_library) return;
+    if (!hasLive()) return;
     LinkActions::copy(QString::fromStdString(m_project->live->link));
     Library::defaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
     refresh();
-    m_library->navigation()->setLastMessage(
-        QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
-            .toStdString());
+    if (m_navigation)
+        m_navigation->setLastMessage(
+            QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
+                .toStdString());
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_SessionGuideState.cpp"

@@ -1,25 +1,31 @@
 #pragma once
 
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
 #include "library/Album.h"
+#include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Uploads.h"
 #include "nimbra/SessionGuideSteps.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
-// The session guide of the active project: six steps worked out from the library, the upload
+// The session guide of the active project: six steps worked out from the catalog, the upload
 // engine, the camera and the marks other panels leave; the first step not done is the current one.
 class SessionGuideState : public QAbstractListModel {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog and browsing give the active project and its photos; the uploads what went up;
+    // the camera's use opens the deliver tab; the status line takes the copy's message.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
     // The camera hub's session: the host binds it.
     Q_PROPERTY(bool cameraOpen READ cameraOpen WRITE setCameraOpen NOTIFY stepsChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY stepsChanged)
@@ -38,8 +44,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
     bool cameraOpen() const { return m_cameraOpen; }
     void setCameraOpen(bool open);
     bool shown() const { return m_project.has_value(); }
@@ -56,15 +70,17 @@ public:
     Q_INVOKABLE void copySelectionLink();
 
 Q_SIGNALS:
-    void libraryChanged();
+    void partsChanged();
     void stepsChanged();
     void hiddenChanged();
 
 private:
     bool cameraShotUp(const Album& project) const;
-    HeldLibrary m_library;
-    QMetaObject::Connection m_sent;
-    QMetaObject::Connection m_queue;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<CameraUse> m_cameraUse;
+    HeldPart<Navigation> m_navigation;
     bool m_cameraOpen = false;
     std::optional<Album> m_project;
     std::vector<GuideStep> m_steps;

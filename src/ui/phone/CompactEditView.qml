@@ -495,11 +495,11 @@ Rectangle {
     }
     ColorPanelState { id: colourState; library: screen.library }
     InspectorState { id: inspectorState; library: screen.library }
-    Component { id: maskList; PhoneMaskList { library: screen.library } }
-    Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; library: screen.library } } }
+    Component { id: maskList; PhoneMaskList { selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations } }
+    Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; colour: colourState; inspector: inspectorState } } }
-    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; library: screen.library; inspector: inspectorState } } }
-    Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; library: screen.library } } }
+    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations; inspector: inspectorState } } }
+    Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations; editing: screen.library.editing } } }
     Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; inspector: inspectorState } } }
 
     ComponentLoader {

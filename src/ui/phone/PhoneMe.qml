@@ -369,7 +369,8 @@ Item {
                 parent: services.googleDriveSlot
                 width: parent ? parent.width : 0
                 google: me.google
-                library: me.library
+                catalog: me.library.catalog
+                browsing: me.library.browsing
             }
         }
     }

@@ -10,14 +10,16 @@ import Velmora.Retouch
 InspectorSection {
     id: section
     objectName: "bodyAutoSection"
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
     title: QT_TRANSLATE_NOOP("Velmora", "Tự động")
     systemImage: "wand.and.stars"
 
     BodyAutoState {
         id: auto
         objectName: "bodyAutoState"
-        library: section.library
+        selectionState: section.selectionState
+        editing: section.editing
     }
 
     component BodySlider: StrengthSlider {

@@ -1,6 +1,6 @@
 #include "retouch/BodyAutoState.h"
 
-#include "library/Library.h"
+#include "library/Editing.h"
 #include "util/PersonGroups.h"
 
 #include <QCoreApplication>
@@ -44,21 +44,27 @@ void dropPerson(BeautySettings& beauty, PointD centre) {
 }  // namespace
 
 const std::vector<PhotoAnalysis::Face>& BodyAutoState::faceList() const {
-    const PhotoRef current = photo();
-    return current && current->analysis ? current->analysis->faces : PhotoAnalysis::empty().faces;
+    const PhotoRef photo = current();
+    return photo && photo->analysis ? photo->analysis->faces : PhotoAnalysis::empty().faces;
 }
 
 BeautySettings BodyAutoState::beauty() const {
-    const PhotoRef current = photo();
-    return current ? current->settings().beauty : BeautySettings{};
+    const PhotoRef photo = current();
+    return photo ? photo->settings().beauty : BeautySettings{};
 }
 
 void BodyAutoState::store(const BeautySettings& beauty) {
-    const PhotoRef current = photo();
-    if (!current) return;
-    EditSettings settings = current->settings();
+    const PhotoRef photo = current();
+    if (!photo || !m_editing) return;
+    EditSettings settings = photo->settings();
     settings.beauty = beauty;
-    lib()->setSettings(settings, current, true);
+    m_editing->setSettings(settings, photo, true);
+}
+
+void BodyAutoState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT editingChanged();
 }
 
 BodyAutoState::Target BodyAutoState::effective() const {
@@ -66,7 +72,7 @@ BodyAutoState::Target BodyAutoState::effective() const {
     return m_target;
 }
 
-BodyAutoState::BodyAutoState(QObject* parent) : RetouchToolState(parent) {
+BodyAutoState::BodyAutoState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &BodyAutoState::changed, this, [this] {
         m_faces.setRows(faces());
         m_chips.setRows(RowsModel::placed(chips(), QStringLiteral("title")));
@@ -151,8 +157,8 @@ QString BodyAutoState::noteButton() const {
 }
 
 bool BodyAutoState::legWarning() const {
-    const PhotoRef current = photo();
-    return current && current->analysis && !current->analysis->legSpan();
+    const PhotoRef photo = current();
+    return photo && photo->analysis && !photo->analysis->legSpan();
 }
 
 double BodyAutoState::value(const QString& field) const {
@@ -170,7 +176,7 @@ double BodyAutoState::value(const QString& field) const {
 }
 
 void BodyAutoState::setValue(const QString& field, double shown) {
-    if (!photo()) return;
+    if (!current()) return;
     BeautySettings b = beauty();
     const double v = shown / 100;
     if (const auto lengthen = lengthenField(field)) {
@@ -205,17 +211,17 @@ void BodyAutoState::tapFace(int face) {
     if (face < 0) return;
     const Target t = effective();
     m_target = t.face == face ? Target{} : Target{.group = -1, .face = face};
-    refresh();
+    Q_EMIT changed();
 }
 
 void BodyAutoState::pickChip(int chip) {
     if (chip < 0 || chip > int(kPersonGroups.size())) return;
     m_target = {.group = chip - 1, .face = -1};
-    refresh();
+    Q_EMIT changed();
 }
 
 void BodyAutoState::noteAction() {
-    if (!photo()) return;
+    if (!current()) return;
     BeautySettings b = beauty();
     const Target t = effective();
     if (t.face >= 0) dropPerson(b, faceList()[std::size_t(t.face)].centre());

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "kit/RowsModel.h"
-#include "retouch/RetouchToolState.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/PhotoItem.h"
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <vector>
+
+namespace velmora {
+class Editing;
+}
 
 namespace velmora::ui {
 
@@ -14,9 +24,12 @@ namespace velmora::ui {
 // and the sliders' values (stored 0…1, shown ×100). A group's or person's first own value copies
 // the shape they showed until then. The target is view state and survives a change of photo;
 // a face target beyond the photo's faces acts as everybody.
-class BodyAutoState : public velmora::ui::RetouchToolState {
+class BodyAutoState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("library/Editing.h")
+    // The undoable write of the current photo's body settings.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY editingChanged)
     // Roles caption, highlighted and own.
     Q_PROPERTY(velmora::ui::RowsModel* faces READ faceRows CONSTANT)
     Q_PROPERTY(int faceCount READ faceCount NOTIFY changed)
@@ -29,6 +42,9 @@ class BodyAutoState : public velmora::ui::RetouchToolState {
 
 public:
     explicit BodyAutoState(QObject* parent = nullptr);
+
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
 
     // Each face: {caption, highlighted, own}.
     QVariantList faces() const;
@@ -50,7 +66,13 @@ public:
     Q_INVOKABLE void pickChip(int chip);
     Q_INVOKABLE void noteAction();
 
+Q_SIGNALS:
+    void editingChanged();
+    void changed();
+
 private:
+    void currentPhotoChanged() override { Q_EMIT changed(); }
+
     // −1 everybody; a group index; or a face.
     struct Target {
         int group = -1;
@@ -61,6 +83,7 @@ private:
     BeautySettings beauty() const;
     void store(const BeautySettings& beauty);
 
+    QPointer<Editing> m_editing;
     Target m_target;
     RowsModel m_faces{{"caption", "highlighted", "own"}, QStringLiteral("place"), this};
     RowsModel m_chips{{"title"}, QStringLiteral("place"), this};

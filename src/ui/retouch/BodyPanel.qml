@@ -9,13 +9,16 @@ import Velmora.Retouch
 Column {
     id: panel
     objectName: "bodyPanel"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     spacing: 10
 
     BodyPanelState {
         id: body
         objectName: "bodyPanelState"
-        library: panel.library
+        editTools: panel.editTools
     }
 
     SegmentedPills {
@@ -48,13 +51,44 @@ Column {
         active: !body.manualMode
         visible: active
         width: panel.width
-        sourceComponent: BodyAutoSection { library: panel.library }
+        sourceComponent: BodyAutoSection {
+            selectionState: panel.selectionState
+            editing: panel.editing
+        }
     }
 
     Hint { key: qsTr("Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.").arg(KeyNames.key("Alt")) }
 
-    Component { id: heightControls; HeightControls { library: panel.library } }
-    Component { id: zoomControls; ZoomControls { library: panel.library } }
-    Component { id: liquifyControls; LiquifyControls { library: panel.library } }
-    Component { id: slimControls; SlimControls { library: panel.library } }
+    Component {
+        id: heightControls
+        HeightControls {
+            selectionState: panel.selectionState
+            editOperations: panel.editOperations
+            editing: panel.editing
+        }
+    }
+    Component {
+        id: zoomControls
+        ZoomControls {
+            selectionState: panel.selectionState
+            editOperations: panel.editOperations
+            editing: panel.editing
+        }
+    }
+    Component {
+        id: liquifyControls
+        LiquifyControls {
+            selectionState: panel.selectionState
+            editTools: panel.editTools
+            editing: panel.editing
+        }
+    }
+    Component {
+        id: slimControls
+        SlimControls {
+            selectionState: panel.selectionState
+            editOperations: panel.editOperations
+            editing: panel.editing
+        }
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +23,7 @@ LiquifyControlsState::LiquifyControlsState(QObject* parent) : RetouchToolState(p
 
 QVariantList LiquifyControlsState::tools() const {
     QVariantList out;
-    const auto chosen = lib() ? toolState().liquifyMode() : LiquifyStroke::Mode::Push;
+    const auto chosen = editTools() ? editTools()->liquifyMode() : LiquifyStroke::Mode::Push;
     for (const auto mode : LiquifyStroke::allModes())
         out.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(LiquifyStroke::title(mode))},
                                {QStringLiteral("icon"), QString::fromLatin1(LiquifyStroke::icon(mode))},
@@ -32,26 +31,26 @@ QVariantList LiquifyControlsState::tools() const {
     return out;
 }
 
-double LiquifyControlsState::size() const { return lib() ? lib()->editTools()->liquifySize() * 1000 : 80; }
-double LiquifyControlsState::pressure() const { return lib() ? toolState().liquifyPressure() * 100 : 50; }
-double LiquifyControlsState::density() const { return lib() ? toolState().liquifyDensity() * 100 : 50; }
+double LiquifyControlsState::size() const { return editTools() ? editTools()->liquifySize() * 1000 : 80; }
+double LiquifyControlsState::pressure() const { return editTools() ? editTools()->liquifyPressure() * 100 : 50; }
+double LiquifyControlsState::density() const { return editTools() ? editTools()->liquifyDensity() * 100 : 50; }
 
 void LiquifyControlsState::pickTool(int index) {
     const auto& modes = LiquifyStroke::allModes();
-    if (lib() && index >= 0 && std::size_t(index) < modes.size())
-        lib()->editTools()->setLiquifyMode(modes[std::size_t(index)]);
+    if (editTools() && index >= 0 && std::size_t(index) < modes.size())
+        editTools()->setLiquifyMode(modes[std::size_t(index)]);
 }
 
 void LiquifyControlsState::setSize(double shown) {
-    if (lib()) lib()->editTools()->setLiquifySize(shown / 1000);  // shows the brush circle when it changes
+    if (editTools()) editTools()->setLiquifySize(shown / 1000);  // shows the brush circle when it changes
 }
 
 void LiquifyControlsState::setPressure(double shown) {
-    if (lib()) lib()->editTools()->setLiquifyPressure(shown / 100);
+    if (editTools()) editTools()->setLiquifyPressure(shown / 100);
 }
 
 void LiquifyControlsState::setDensity(double shown) {
-    if (lib()) lib()->editTools()->setLiquifyDensity(shown / 100);
+    if (editTools()) editTools()->setLiquifyDensity(shown / 100);
 }
 
 void LiquifyControlsState::removeLast() {
@@ -73,8 +72,8 @@ void BodyAreaControlsState::setZoom(bool zoom) {
 }
 
 std::optional<Uuid> BodyAreaControlsState::selectedID() const {
-    if (!operations()) return std::nullopt;
-    return m_zoom ? operations()->zoomSelectedID() : operations()->slimSelectedID();
+    if (!editOperations()) return std::nullopt;
+    return m_zoom ? editOperations()->zoomSelectedID() : editOperations()->slimSelectedID();
 }
 
 int BodyAreaControlsState::count() const { return int(m_zoom ? manual().zoom.size() : manual().slim.size()); }
@@ -112,13 +111,13 @@ void BodyAreaControlsState::setAmount(double shown) {
 }
 
 void BodyAreaControlsState::add() {
-    if (operations()) operations()->addBodyArea();
+    if (editOperations()) editOperations()->addBodyArea();
 }
 
 void BodyAreaControlsState::removeSelected() {
-    if (!operations()) return;
-    if (m_zoom) operations()->deleteSelectedZoom();
-    else operations()->deleteSelectedSlim();
+    if (!editOperations()) return;
+    if (m_zoom) editOperations()->deleteSelectedZoom();
+    else editOperations()->deleteSelectedSlim();
 }
 
 void BodyAreaControlsState::removeAll() {
@@ -126,16 +125,16 @@ void BodyAreaControlsState::removeAll() {
         if (m_zoom) m.zoom.clear();
         else m.slim.clear();
     });
-    if (!operations()) return;
-    if (m_zoom) operations()->setZoomSelectedID(std::nullopt);
-    else operations()->setSlimSelectedID(std::nullopt);
+    if (!editOperations()) return;
+    if (m_zoom) editOperations()->setZoomSelectedID(std::nullopt);
+    else editOperations()->setSlimSelectedID(std::nullopt);
 }
 
 // Height stretch ---------------------------------------------------------------------------------
 
 void HeightControlsState::store(const std::function<void(HeightStretch&)>& change) {
-    if (!operations()) return;
-    HeightStretch band = operations()->heightBand();
+    if (!editOperations()) return;
+    HeightStretch band = editOperations()->heightBand();
     change(band);
     changeManual([&](ManualRetouch& m) { m.height = band; });
 }
@@ -187,9 +186,9 @@ QVariantList BodyPanelState::tools() const {
 }
 
 QString BodyPanelState::tool() const {
-    if (!lib()) return {};
+    if (!editTools()) return {};
     for (const BodyTool& t : kBodyTools)
-        if (t.tool == lib()->editTools()->retouchTool()) return QString::fromLatin1(t.value);
+        if (t.tool == editTools()->retouchTool()) return QString::fromLatin1(t.value);
     return QStringLiteral("heal");
 }
 
@@ -201,13 +200,13 @@ QString BodyPanelState::controls() const {
 }
 
 void BodyPanelState::setManualMode(bool on) {
-    if (lib()) lib()->editTools()->setBodyManual(on);
+    if (editTools()) editTools()->setBodyManual(on);
 }
 
 void BodyPanelState::pickTool(const QString& tool) {
-    if (!lib()) return;
+    if (!editTools()) return;
     for (const BodyTool& t : kBodyTools)
-        if (tool == QLatin1String(t.value)) lib()->editTools()->setRetouchTool(t.tool);
+        if (tool == QLatin1String(t.value)) editTools()->setRetouchTool(t.tool);
 }
 
 }  // namespace velmora::ui

@@ -115,7 +115,7 @@ class BodyPanelState : public velmora::ui::RetouchToolState {
 public:
     using RetouchToolState::RetouchToolState;
 
-    bool manualMode() const { return lib() && toolState().bodyManual(); }
+    bool manualMode() const { return editTools() && editTools()->bodyManual(); }
     QVariantList tools() const;
     QString tool() const;
     QString controls() const;

@@ -8,14 +8,18 @@ import Velmora.Retouch
 InspectorSection {
     id: panel
     objectName: "heightControls"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditOperations editOperations
+    required property Editing editing
     title: QT_TRANSLATE_NOOP("Velmora", "Chiều cao")
     systemImage: "arrow.up.and.down.text.horizontal"
 
     HeightControlsState {
         id: stretch
         objectName: "heightState"
-        library: panel.library
+        selectionState: panel.selectionState
+        editOperations: panel.editOperations
+        editing: panel.editing
     }
 
     Column {

@@ -11,7 +11,9 @@ import Velmora.Retouch
 InspectorSection {
     id: panel
     objectName: "liquifyControls"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property Editing editing
     title: QT_TRANSLATE_NOOP("Velmora", "Méo hình")
     systemImage: "hand.draw"
 
@@ -43,7 +45,9 @@ InspectorSection {
     LiquifyControlsState {
         id: liquify
         objectName: "liquifyState"
-        library: panel.library
+        selectionState: panel.selectionState
+        editTools: panel.editTools
+        editing: panel.editing
     }
 
     Column {

@@ -9,13 +9,19 @@ import Velmora.Retouch
 Column {
     id: panel
     objectName: "retouchPanel"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Editing editing
     spacing: 10
 
     RetouchPanelState {
         id: heal
         objectName: "retouchPanelState"
-        library: panel.library
+        selectionState: panel.selectionState
+        editTools: panel.editTools
+        editOperations: panel.editOperations
+        editing: panel.editing
     }
 
     InspectorSection {

@@ -2,24 +2,25 @@
 
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
-#include "library/Library.h"
 
 #include <algorithm>
 
 namespace velmora::ui {
 
-double RetouchPanelState::brushSize() const { return lib() ? lib()->editTools()->healSize() * 1000 : 20; }
+double RetouchPanelState::brushSize() const { return editTools() ? editTools()->healSize() * 1000 : 20; }
 
-double RetouchPanelState::brushFeather() const { return operations() ? operations()->healFeather() * 100 : 50; }
+double RetouchPanelState::brushFeather() const { return editOperations() ? editOperations()->healFeather() * 100 : 50; }
 
-bool RetouchPanelState::marks() const { return lib() && toolState().healOverlay(); }
+bool RetouchPanelState::marks() const { return editTools() && editTools()->healOverlay(); }
 
-bool RetouchPanelState::visualize() const { return operations() && operations()->healVisualize(); }
+bool RetouchPanelState::visualize() const { return editOperations() && editOperations()->healVisualize(); }
 
-double RetouchPanelState::sensitivity() const { return operations() ? operations()->healVisualizeLevel() * 100 : 50; }
+double RetouchPanelState::sensitivity() const {
+    return editOperations() ? editOperations()->healVisualizeLevel() * 100 : 50;
+}
 
 std::optional<HealSpot> RetouchPanelState::selectedSpot() const {
-    const auto id = operations() ? operations()->healSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->healSelectedID() : std::nullopt;
     if (!id) return std::nullopt;
     for (const auto& spot : manual().heal)
         if (spot.id == *id) return spot;
@@ -37,8 +38,7 @@ double RetouchPanelState::spotValue(double HealSpot::*field, double scale) const
 }
 
 void RetouchPanelState::setSpotValue(double HealSpot::*field, double scale, double shown) {
-    const auto id = operations() ? operations()->healSelectedID() : std::nullopt;
-    if (!lib()) return;
+    const auto id = editOperations() ? editOperations()->healSelectedID() : std::nullopt;
     if (id) {
         changeManual([&](ManualRetouch& m) {
             const auto spot =
@@ -46,29 +46,29 @@ void RetouchPanelState::setSpotValue(double HealSpot::*field, double scale, doub
             if (spot != m.heal.end()) (*spot).*field = shown / scale;
         });
     }
-    if (field == &HealSpot::radius) lib()->editTools()->showBrush(shown / scale);
+    if (field == &HealSpot::radius && editTools()) editTools()->showBrush(shown / scale);
 }
 
 void RetouchPanelState::setBrushSize(double shown) {
-    if (lib()) lib()->editTools()->setHealSize(shown / 1000);
+    if (editTools()) editTools()->setHealSize(shown / 1000);
 }
 
 void RetouchPanelState::setBrushFeather(double shown) {
-    if (operations()) operations()->setHealFeather(shown / 100);
+    if (editOperations()) editOperations()->setHealFeather(shown / 100);
 }
 
 void RetouchPanelState::setMarks(bool on) {
-    if (lib()) lib()->editTools()->setHealOverlay(on);
+    if (editTools()) editTools()->setHealOverlay(on);
 }
 
 void RetouchPanelState::setVisualize(bool on) {
-    if (!operations()) return;
-    operations()->setHealVisualize(on);
-    operations()->refreshVisualize();
+    if (!editOperations()) return;
+    editOperations()->setHealVisualize(on);
+    editOperations()->refreshVisualize();
 }
 
 void RetouchPanelState::setSensitivity(double shown) {
-    if (operations()) operations()->setHealVisualizeLevel(shown / 100);  // re-renders the view
+    if (editOperations()) editOperations()->setHealVisualizeLevel(shown / 100);  // re-renders the view
 }
 
 void RetouchPanelState::removeLast() {
@@ -79,11 +79,11 @@ void RetouchPanelState::removeLast() {
 
 void RetouchPanelState::removeAll() {
     changeManual([](ManualRetouch& m) { m.heal.clear(); });
-    if (operations()) operations()->setHealSelectedID(std::nullopt);
+    if (editOperations()) editOperations()->setHealSelectedID(std::nullopt);
 }
 
 void RetouchPanelState::redoWithAI() {
-    const auto id = operations() ? operations()->healSelectedID() : std::nullopt;
+    const auto id = editOperations() ? editOperations()->healSelectedID() : std::nullopt;
     if (!id) return;
     changeManual([&](ManualRetouch& m) {
         const auto spot = std::find_if(m.heal.begin(), m.heal.end(), [&](const HealSpot& s) { return s.id == *id; });
@@ -92,11 +92,11 @@ void RetouchPanelState::redoWithAI() {
 }
 
 void RetouchPanelState::findSourceAgain() {
-    if (operations()) operations()->refreshHealSource();
+    if (editOperations()) editOperations()->refreshHealSource();
 }
 
 void RetouchPanelState::deleteSelected() {
-    if (operations()) operations()->deleteSelectedHealSpot();
+    if (editOperations()) editOperations()->deleteSelectedHealSpot();
 }
 
 void RetouchPanelState::setSpotSize(double shown) { setSpotValue(&HealSpot::radius, 1000, shown); }

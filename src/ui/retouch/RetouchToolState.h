@@ -1,59 +1,66 @@
 #pragma once
 
 #include "edit/ManualRetouch.h"
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
 #include "library/EditToolState.h"
+#include "library/Editing.h"
 #include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
-#include <utility>
-#include <vector>
-
-namespace velmora {
-class EditOperations;
-}
 
 namespace velmora::ui {
 
-// What the retouch and body tools (their panels and their on-image overlays) share: the library,
-// the current photo's manual retouch layer, the tool state, and `changed` after every change of
-// any of them. Without a current photo reads give an empty layer and writes do nothing.
-class RetouchToolState : public velmora::ui::LibraryView {
+// What the retouch and body tools (their panels and their on-image overlays) share: the current
+// photo's manual retouch layer, the tool modes, the retouch selections, and `changed` after every
+// change of any of them. Without a current photo, or without the parts, reads give an empty layer
+// and writes do nothing.
+class RetouchToolState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ANONYMOUS
+    // The tool modes: the tool, the brushes, the marks and manual switches, a two-finger gesture.
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    // The selected spot or area, the height band, the heal brush's feather and visualisation.
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
+    // The undoable write of the current photo's manual retouch.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
 
 public:
-    using LibraryView::LibraryView;
+    using SelectedPhotoView::SelectedPhotoView;
 
-    void setLibrary(Library* library) override;
-    bool hasCurrent() const { return photo() != nullptr; }
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* tools);
+    EditOperations* editOperations() const { return m_operations; }
+    void setEditOperations(EditOperations* operations);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    bool hasCurrent() const { return current() != nullptr; }
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 protected:
-    Library* lib() const { return m_library; }
-    // The library's tool state; call only with a library.
-    const EditToolState& toolState() const;
-    PhotoRef photo() const;
-    EditOperations* operations() const;
     // The current photo's manual retouch; an empty one without a current photo.
     const ManualRetouch& manual() const;
-    // Stores a changed copy of the current photo's manual retouch with undo; false without one.
+    // Stores a changed copy of the current photo's manual retouch with undo; false without one or
+    // without the editing part.
     bool changeManual(const std::function<void(ManualRetouch&)>& change);
     // Runs after every change of what the tool shows; the base announces `changed`.
     virtual void refresh();
 
 private:
-    void follow();
+    void currentPhotoChanged() override { refresh(); }
 
-    CurrentPhotoWatch m_photo;
-    std::vector<QMetaObject::Connection> m_toolConnections;
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<EditOperations> m_operations;
+    QPointer<Editing> m_editing;
 };
 
 }  // namespace velmora::ui

@@ -7,14 +7,18 @@ import Velmora.Retouch
 InspectorSection {
     id: panel
     objectName: "slimControls"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditOperations editOperations
+    required property Editing editing
     title: QT_TRANSLATE_NOOP("Velmora", "Cơ thể")
     systemImage: "arrow.right.and.line.vertical.and.arrow.left"
 
     BodyAreaControlsState {
         id: bodyAreas
         objectName: "slimState"
-        library: panel.library
+        selectionState: panel.selectionState
+        editOperations: panel.editOperations
+        editing: panel.editing
     }
 
     Column {

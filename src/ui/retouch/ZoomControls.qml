@@ -7,14 +7,18 @@ import Velmora.Retouch
 InspectorSection {
     id: panel
     objectName: "zoomControls"
-    required property Library library
+    required property SelectionState selectionState
+    required property EditOperations editOperations
+    required property Editing editing
     title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
     systemImage: "plus.magnifyingglass"
 
     BodyAreaControlsState {
         id: bodyAreas
         objectName: "zoomState"
-        library: panel.library
+        selectionState: panel.selectionState
+        editOperations: panel.editOperations
+        editing: panel.editing
         zoom: true
     }
 

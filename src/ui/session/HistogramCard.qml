@@ -10,7 +10,9 @@ import Velmora.Session
 InspectorSection {
     id: card
     objectName: "histogramCard"
-    required property Library library
+    required property SelectionState selectionState
+    // Draws the current photo's histogram while live view is off.
+    required property Rendering rendering
     required property CameraController camera
 
     title: QT_TRANSLATE_NOOP("Velmora", "Biểu đồ")
@@ -18,7 +20,7 @@ InspectorSection {
 
     HistogramCardState {
         id: histogram
-        library: card.library
+        selectionState: card.selectionState
         camera: card.camera
     }
 
@@ -88,7 +90,7 @@ InspectorSection {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 86
                 feed: histogram.liveFeed
-                rendering: histogram.live ? null : card.library.rendering
+                rendering: histogram.live ? null : card.rendering
             }
         }
     }

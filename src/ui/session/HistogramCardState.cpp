@@ -1,14 +1,11 @@
 #include "session/HistogramCardState.h"
 
 #include "io/PhotoFileKinds.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/SelectionState.h"
 #include "session/CameraReadouts.h"
 
 namespace velmora::ui {
 
-HistogramCardState::HistogramCardState(QObject* parent) : CurrentPhotoView(parent) {
+HistogramCardState::HistogramCardState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &HistogramCardState::changed, this,
             [this] { m_facts.setRows(RowsModel::placed(facts(), QStringLiteral("fact"))); });
 }
@@ -25,13 +22,13 @@ void HistogramCardState::setCamera(CameraController* camera) {
 bool HistogramCardState::live() const { return m_camera && m_camera->liveView().on(); }
 
 QStringList HistogramCardState::facts() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (live() || !photo || !photo->meta) return {};
     return readouts::captureFacts(*photo->meta);
 }
 
 bool HistogramCardState::raw() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && isRAW(photo->url);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "kit/CameraFollow.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,16 +11,12 @@
 #include <QPointer>
 #include <QStringList>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // What the histogram card's summary line says: "Live view" while the camera streams, else the
 // current photo's capture facts, else nothing (the view says "Chưa có ảnh"); and whether the
 // current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
-class HistogramCardState : public velmora::ui::CurrentPhotoView {
+class HistogramCardState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)

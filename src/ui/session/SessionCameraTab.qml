@@ -25,7 +25,11 @@ ColumnLayout {
         active: !tab.roomy
         visible: active
         sourceComponent: SessionGuide {
-            library: tab.library
+            catalog: tab.library.catalog
+            browsing: tab.library.browsing
+            uploads: tab.library.uploads
+            cameraUse: tab.library.cameraUse
+            navigation: tab.library.navigation
             cameraOpen: tab.cameraStatus.sessionOpen
         }
     }
@@ -40,7 +44,8 @@ ColumnLayout {
     }
     HistogramCard {
         Layout.fillWidth: true
-        library: tab.library
+        selectionState: tab.library.selectionState
+        rendering: tab.library.rendering
         camera: tab.camera
     }
     CameraInfoCard {

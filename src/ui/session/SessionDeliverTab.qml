@@ -34,17 +34,26 @@ ColumnLayout {
             spacing: tab.spacing
             LiveShareSection {
                 Layout.fillWidth: true
-                library: tab.library
+                catalog: tab.library.catalog
+                uploads: tab.library.uploads
+                navigation: tab.library.navigation
                 projectId: tab.panel.projectId
             }
             SelectionSection {
                 Layout.fillWidth: true
-                library: tab.library
+                catalog: tab.library.catalog
+                browsing: tab.library.browsing
+                selectionState: tab.library.selectionState
+                navigation: tab.library.navigation
+                importer: tab.library.importer
+                exports: tab.library.exports
                 projectId: tab.panel.projectId
             }
             DeliveredSection {
                 Layout.fillWidth: true
-                library: tab.library
+                catalog: tab.library.catalog
+                uploads: tab.library.uploads
+                navigation: tab.library.navigation
                 projectId: tab.panel.projectId
             }
         }

@@ -10,7 +10,12 @@ import Velmora.Sheets
 // the photos to carry them to.
 Column {
     id: sheet
-    required property Library library
+    required property PhotoCatalog catalog
+    required property SelectionState selectionState
+    required property BrowsingState browsing
+    required property Editing editing
+    required property PresetUse presetUse
+    required property MainWindowRequests windowRequests
     required property bool syncMode
     readonly property bool touch: Environment.touchIcons
 
@@ -19,7 +24,11 @@ Column {
     CopySheetState {
         id: copyState
         objectName: "copySheetState"
-        library: sheet.library
+        selectionState: sheet.selectionState
+        browsing: sheet.browsing
+        editing: sheet.editing
+        presetUse: sheet.presetUse
+        windowRequests: sheet.windowRequests
     }
     Component.onCompleted: copyState.begin(syncMode)
 
@@ -293,7 +302,7 @@ Column {
                     PhotoPicture {
                         objectName: "pickPicture"
                         anchors.fill: parent
-                        catalog: sheet.library.catalog
+                        catalog: sheet.catalog
                         photoId: cell.photoId
                         fill: true
                         cornerRadius: 4

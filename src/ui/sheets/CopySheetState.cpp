@@ -1,6 +1,5 @@
 #include "sheets/CopySheetState.h"
 
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 
 #include "library/BrowsingState.h"
@@ -49,7 +48,7 @@ std::string CopySheetState::joined(const std::set<SettingsPart>& parts) {
     return text;
 }
 
-CopySheetState::CopySheetState(QObject* parent) : LibraryView(parent) {
+CopySheetState::CopySheetState(QObject* parent) : QObject(parent) {
     // The rows follow every change of the sheet, in place, so the picker keeps its scroll position;
     // only the sync sheet shows the other photos.
     connect(this, &CopySheetState::changed, this, [this] {
@@ -59,25 +58,54 @@ CopySheetState::CopySheetState(QObject* parent) : LibraryView(parent) {
     m_partRows.setRows(partRows());
 }
 
-void CopySheetState::setLibrary(Library* library) {
-    const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .browsing = {&BrowsingState::visibleChanged},
-                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged}},
-                     refresh))
-        return;
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, refresh);
-    Q_EMIT libraryChanged();
+void CopySheetState::given() {
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
+void CopySheetState::setSelectionState(SelectionState* selection) {
+    if (!m_selection.hold(selection)) return;
+    // The current photo also moves when the catalog's photos change.
+    m_selection.follow({&SelectionState::currentPhotoChanged, &SelectionState::selectionChanged}, this,
+                       &CopySheetState::changed);
+    given();
+}
+
+void CopySheetState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::visibleChanged}, this, &CopySheetState::changed);
+    given();
+}
+
+void CopySheetState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    if (editing) m_editing.keep(connect(editing, &Editing::photoEdited, this, &CopySheetState::changed));
+    given();
+}
+
+void CopySheetState::setPresetUse(PresetUse* presetUse) {
+    if (presetUse == m_presetUse) return;
+    m_presetUse = presetUse;
+    Q_EMIT partsChanged();
+}
+
+void CopySheetState::setWindowRequests(MainWindowRequests* requests) {
+    if (requests == m_windowRequests) return;
+    m_windowRequests = requests;
+    Q_EMIT partsChanged();
+}
+
+PhotoRef CopySheetState::source() const {
+    if (!m_selection) return nullptr;
+    return m_sync ? m_selection->syncSource() : m_selection->current();
+}
+
 std::vector<PhotoRef> CopySheetState::candidates() const {
-    if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
+    if (!m_selection || !m_browsing) return {};
+    const PhotoRef from = source();
     std::vector<PhotoRef> others;
-    for (const PhotoRef& photo : m_library->browsing()->visible())
-        if (!source || photo->id != source->id) others.push_back(photo);
+    for (const PhotoRef& photo : m_browsing->visible())
+        if (!from || photo->id != from->id) others.push_back(photo);
     return others;
 }
 
@@ -88,11 +116,10 @@ std::vector<PhotoRef> CopySheetState::unedited() const {
 }
 
 QString CopySheetState::sourceLine() const {
-    if (!m_library) return {};
-    const PhotoRef source = m_sync ? m_library->selectionState()->syncSource() : m_library->selectionState()->current();
-    const QString name = source ? QString::fromStdString(source->name()) : QString();
-    if (m_sync && m_library->selectionState()->selection().size() > 1)
-        return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
+    if (!m_selection) return {};
+    const PhotoRef from = source();
+    const QString name = from ? QString::fromStdString(from->name()) : QString();
+    if (m_sync && m_selection->selection().size() > 1) return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
     return tr("Từ ảnh %1").arg(name);
 }
 
@@ -149,9 +176,9 @@ void CopySheetState::begin(bool sync) {
     m_parts = storedParts();
     m_picked.clear();
     m_anchor.reset();
-    if (m_library)
+    if (m_selection)
         for (const PhotoRef& photo : candidates())
-            if (m_library->selectionState()->selection().contains(photo->id)) m_picked.insert(photo->id);
+            if (m_selection->selection().contains(photo->id)) m_picked.insert(photo->id);
     Q_EMIT changed();
 }
 
@@ -212,7 +239,7 @@ void CopySheetState::remember() const { Library::defaults().setString(kStoredKey
 void CopySheetState::copy() {
     if (m_parts.empty()) return;
     remember();
-    if (m_library) m_library->presetUse()->copySettings(m_parts);
+    if (m_presetUse) m_presetUse->copySettings(m_parts);
     close();
 }
 
@@ -221,12 +248,12 @@ void CopySheetState::start() {
     remember();
     std::vector<PhotoRef> targets = candidates();
     std::erase_if(targets, [&](const PhotoRef& photo) { return !m_picked.contains(photo->id); });
-    if (m_library) m_library->presetUse()->sync(m_parts, targets);
+    if (m_presetUse) m_presetUse->sync(m_parts, targets);
     close();
 }
 
 void CopySheetState::close() {
-    if (m_library) m_library->windowRequests()->setCopySheet(std::nullopt);
+    if (m_windowRequests) m_windowRequests->setCopySheet(std::nullopt);
 }
 
 }  // namespace velmora::ui

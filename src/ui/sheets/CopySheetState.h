@@ -1,13 +1,19 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "library/BrowsingState.h"
+#include "library/Editing.h"
+#include "library/MainWindowRequests.h"
 #include "library/PhotoCatalog.h"
+#include "library/PresetUse.h"
+#include "library/SelectionState.h"
 #include "library/SettingsPart.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -16,18 +22,22 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The copy and sync settings sheet: which parts of the edit travel (remembered as "copyParts2",
 // written only when a copy or sync starts) and, in sync mode, the photos that receive them,
 // picked by click and Shift-click ranges from an anchor.
-class CopySheetState : public velmora::ui::LibraryView {
+class CopySheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The source photo and the selection; the visible photos the candidates come from; their
+    // edits; the copy and sync that run; the window's request that shows the sheet.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)
     Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)
     // Each part: part, title, detail, symbol, chosen.
@@ -53,7 +63,16 @@ public:
     // Raw names sorted as text and joined by ",".
     static std::string joined(const std::set<SettingsPart>& parts);
 
-    void setLibrary(Library* library) override;
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
+    MainWindowRequests* windowRequests() const { return m_windowRequests; }
+    void setWindowRequests(MainWindowRequests* requests);
     bool syncMode() const { return m_sync; }
     QString sourceLine() const;
     RowsModel* parts() { return &m_partRows; }
@@ -82,6 +101,7 @@ public:
     Q_INVOKABLE void close();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
 
 private:
@@ -90,7 +110,14 @@ private:
     std::vector<PhotoRef> candidates() const;
     std::vector<PhotoRef> unedited() const;
     void remember() const;
+    PhotoRef source() const;
+    void given();
 
+    HeldPart<SelectionState> m_selection;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Editing> m_editing;
+    QPointer<PresetUse> m_presetUse;
+    QPointer<MainWindowRequests> m_windowRequests;
     bool m_sync = false;
     std::set<SettingsPart> m_parts;
     std::set<Uuid> m_picked;

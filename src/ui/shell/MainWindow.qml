@@ -270,7 +270,10 @@ ApplicationWindow {
             anchors.fill: parent
             active: exportSheet.request
             sourceComponent: ExportSheet {
-                library: window.library
+                selectionState: window.library.selectionState
+                browsing: window.library.browsing
+                catalog: window.library.catalog
+                exports: window.library.exports
                 auth: window.auth
                 google: window.app.google
                 onCloseRequested: window.showExport = false
@@ -291,7 +294,12 @@ ApplicationWindow {
             width: parent.width - 8
             active: copySheet.request
             sourceComponent: CopySettingsSheet {
-                library: window.library
+                catalog: window.library.catalog
+                selectionState: window.library.selectionState
+                browsing: window.library.browsing
+                editing: window.library.editing
+                presetUse: window.library.presetUse
+                windowRequests: window.library.windowRequests
                 syncMode: requests.copySheet === 1
             }
         }
@@ -370,12 +378,19 @@ ApplicationWindow {
             anchors.fill: parent
             active: exportJobsSheet.request
             sourceComponent: ExportJobsSheet {
-                library: window.library
+                exports: window.library.exports
+                catalog: window.library.catalog
+                projects: window.library.projects
+                uploads: window.library.uploads
                 google: window.app.google
                 nimbra: window.app.nimbraUploads
                 nimbraPanel: Component {
                     NimbraStatusPanel {
-                        library: window.library
+                        catalog: window.library.catalog
+                        projects: window.library.projects
+                        uploads: window.library.uploads
+                        exports: window.library.exports
+                        navigation: window.library.navigation
                     }
                 }
                 onCloseRequested: requests.closeExportJobs()

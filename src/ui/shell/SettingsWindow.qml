@@ -69,6 +69,7 @@ ApplicationWindow {
         parent: services.googleDriveSlot
         width: parent ? parent.width : 0
         google: window.app.google
-        library: window.library
+        catalog: window.library.catalog
+        browsing: window.library.browsing
     }
 }

@@ -352,7 +352,10 @@ Rectangle {
         id: backgroundContent
         BackgroundPanel {
             objectName: "backgroundPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
             inspector: panel.inspectorState
         }
     }
@@ -371,7 +374,9 @@ Rectangle {
         id: localContent
         LocalPanel {
             objectName: "localPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editTools: panel.library.editTools
+            editOperations: panel.library.editOperations
         }
     }
     Component {
@@ -387,23 +392,29 @@ Rectangle {
     Component {
         id: colorContent
         BasicPanel {
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
             inspector: panel.inspectorState
             colour: colourState
         }
     }
     Component {
         id: retouchContent
-        RetouchPanel { library: panel.library }
+        RetouchPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
     }
     Component {
         id: bodyContent
-        BodyPanel { library: panel.library }
+        BodyPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
     }
     Component {
         id: cropContent
         CropPanel {
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            editOperations: panel.library.editOperations
         }
     }
     Component {

@@ -199,7 +199,7 @@ Item {
     }
     CropPanelState {
         id: photoShape
-        library: centre.library
+        selectionState: centre.library.selectionState
     }
 
     Component {

@@ -127,7 +127,13 @@ Rectangle {
                 visible: showInfoFlag.value
                 Layout.fillHeight: true
                 Layout.preferredWidth: 300
-                library: workspace.library
+                selectionState: workspace.library.selectionState
+                catalog: workspace.library.catalog
+                browsing: workspace.library.browsing
+                culling: workspace.library.culling
+                projects: workspace.library.projects
+                navigation: workspace.library.navigation
+                exports: workspace.library.exports
             }
             Rectangle {
                 visible: workspace.library.cameraUse.showTether
@@ -168,7 +174,10 @@ Rectangle {
                         maskOverlay: Component {
                             MaskCanvasOverlay {
                                 objectName: "maskCanvasOverlay"
-                                library: workspace.library
+                                selectionState: workspace.library.selectionState
+                                editTools: workspace.library.editTools
+                                editOperations: workspace.library.editOperations
+                                rendering: workspace.library.rendering
                             }
                         }
                     }

@@ -100,6 +100,11 @@ protected:
         library->catalog().setAlbums(albums);
         files.push_back(item->url);
     }
+    void showLibrary(ShotViewerState& viewer) {
+        viewer.setCatalog(&library->catalog());
+        viewer.setBrowsing(library->browsing());
+        viewer.setRendering(library->rendering());
+    }
     QString idOf(std::size_t i) const { return QString::fromStdString(album(wedding)->photoIDs[i].string()); }
     std::vector<std::filesystem::path> loaded(const CountingDecoder& counting, int side) const {
         std::vector<std::filesystem::path> out;
@@ -116,7 +121,7 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
     ShotViewerState viewer;
     viewer.setDecoder(&counting.decoder);
     viewer.setStartId(idOf(6));
-    viewer.setLibrary(library.get());
+    showLibrary(viewer);
     ASSERT_EQ(viewer.currentIndex(), 6);
     ASSERT_TRUE(waitFor([&] { return viewer.cachedIds().size() == 3; }));
     EXPECT_EQ(loaded(counting, ShotViewerState::kQuickSide), (std::vector{files[6], files[5], files[7]}));
@@ -173,7 +178,7 @@ TEST_F(ShotViewerTest, ASharpPictureThatArrivesAfterThePageChangedIsDropped) {
     });
     ShotViewerState viewer;
     viewer.setDecoder(&slowSharp);
-    viewer.setLibrary(library.get());
+    showLibrary(viewer);
     viewer.setStartId(idOf(3));
     viewer.setZoom(3);
     viewer.go(1);  // the page changes while the sharp picture of 3 decodes
@@ -188,7 +193,12 @@ TEST_F(ShotViewerTest, TheViewerOpensOnTheNewestStepsWithTheArrowsAndFollowsNewS
     expose(ui);
     ui.load(QStringLiteral(R"(
         import Velmora.Camera
-        ShotViewer { library: testLibrary; startId: "%1" })")
+        ShotViewer {
+            catalog: testLibrary.catalog
+            browsing: testLibrary.browsing
+            rendering: testLibrary.rendering
+            startId: "%1"
+        })")
                 .arg(idOf(11)));
     ShotViewerState* viewer = ui.root()->property("state").value<ShotViewerState*>();
     ASSERT_NE(viewer, nullptr);
@@ -229,11 +239,26 @@ TEST_F(ShotViewerTest, TheViewerOpensOnTheNewestStepsWithTheArrowsAndFollowsNewS
 TEST_F(ShotViewerTest, WithoutAnActiveProjectOnlyTheStartPhotoShows) {
     library->setActiveSessionID(std::nullopt);
     ShotViewerState viewer;
-    viewer.setLibrary(library.get());
+    showLibrary(viewer);
     viewer.setStartId(idOf(4));
     EXPECT_EQ(viewer.count(), 1);
     viewer.go(1);
     EXPECT_EQ(viewer.currentIdText(), idOf(4));
+}
+
+// QML hands the parts in any order: a viewer opened on an older shot stays on it whichever part
+// comes first.
+TEST_F(ShotViewerTest, TheStartPhotoStaysCurrentWhateverOrderThePartsCome) {
+    for (const bool catalogFirst : {true, false}) {
+        SCOPED_TRACE(catalogFirst ? "catalog first" : "browsing first");
+        ShotViewerState viewer;
+        viewer.setStartId(idOf(4));
+        if (catalogFirst) viewer.setCatalog(&library->catalog());
+        viewer.setBrowsing(library->browsing());
+        if (!catalogFirst) viewer.setCatalog(&library->catalog());
+        EXPECT_EQ(viewer.count(), int(album(wedding)->photoIDs.size()));
+        EXPECT_EQ(viewer.currentIdText(), idOf(4));
+    }
 }
 
 // The remote's newest-shot button: the newest shot of the project is asked for its thumbnail as soon

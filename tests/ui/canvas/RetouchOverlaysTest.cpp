@@ -82,7 +82,10 @@ protected:
     template <class State>
     std::unique_ptr<State> overlay() {
         auto state = std::make_unique<State>();
-        state->setLibrary(library.get());
+        state->setSelectionState(library->selectionState());
+        state->setEditTools(library->editTools());
+        state->setEditOperations(library->editOperations());
+        state->setEditing(library->editing());
         state->setWidth(kW);
         state->setHeight(kH);
         return state;
@@ -349,7 +352,15 @@ TEST_F(RetouchOverlaysTest, DragsOnTheOverlaysEditThePhoto) {
         import Velmora.Canvas
         Rectangle {
             color: "#556070"
-            RetouchTools { objectName: "tools"; anchors.fill: parent; library: testLibrary; tool: "heal" }
+            RetouchTools {
+                objectName: "tools"
+                anchors.fill: parent
+                selectionState: testLibrary.selectionState
+                editTools: testLibrary.editTools
+                editOperations: testLibrary.editOperations
+                editing: testLibrary.editing
+                tool: "heal"
+            }
         })"));
     ui.settle();
     QQuickItem* tools = ui.item(QStringLiteral("tools"));

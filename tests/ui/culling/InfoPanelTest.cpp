@@ -16,9 +16,21 @@ class InfoPanelTest : public CullingFixture {
 protected:
     QQuickItem* loadPanel(QmlHarness& ui) {
         expose(ui);
-        QQuickItem* panel =
-            ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
-                                   "InfoPanel { anchors.fill: parent; library: testLibrary } }"));
+        QQuickItem* panel = ui.load(QStringLiteral(R"(
+                import Velmora.Culling
+                Rectangle {
+                    color: Theme.panel
+                    InfoPanel {
+                        anchors.fill: parent
+                        selectionState: testLibrary.selectionState
+                        catalog: testLibrary.catalog
+                        browsing: testLibrary.browsing
+                        culling: testLibrary.culling
+                        projects: testLibrary.projects
+                        navigation: testLibrary.navigation
+                        exports: testLibrary.exports
+                    }
+                })"));
         ui.settle();
         return panel;
     }

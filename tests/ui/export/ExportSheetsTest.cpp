@@ -76,7 +76,7 @@ protected:
         exposeAll(ui);
         ui.load(QStringLiteral(R"(
             import Velmora.Export
-            ExportJobsSheet { library: testLibrary; google: testGoogle }
+            ExportJobsSheet { exports: testLibrary.exports; catalog: testLibrary.catalog; projects: testLibrary.projects; uploads: testLibrary.uploads; google: testGoogle }
         )"));
     }
 
@@ -193,7 +193,7 @@ TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
     exposeAll(ui);
     ui.load(QStringLiteral(R"(
         import Velmora.Export
-        ExportSheet { library: testLibrary; google: testGoogle }
+        ExportSheet { selectionState: testLibrary.selectionState; browsing: testLibrary.browsing; catalog: testLibrary.catalog; exports: testLibrary.exports; google: testGoogle }
     )"));
     ui.object("exportSheetState")->setProperty("scope", 3);
     ui.settle();
@@ -207,7 +207,7 @@ TEST_F(ExportSheetsTest, TheDriveSectionOffersToConnectAndShowsTheLastError) {
     exposeAll(ui);
     ui.load(QStringLiteral(R"(
         import Velmora.Export
-        GoogleDriveSection { google: testGoogle; library: testLibrary }
+        GoogleDriveSection { google: testGoogle; catalog: testLibrary.catalog; browsing: testLibrary.browsing }
     )"));
     ui.settle();
     EXPECT_TRUE(ui.item("driveConnect")->isVisible());
@@ -238,7 +238,7 @@ TEST_F(ExportSheetsTest, TheDrivePanelListsTheHistoryAndDropsARemovedEntryAlone)
     exposeAll(ui);
     ui.load(QStringLiteral(R"(
         import Velmora.Export
-        GoogleDriveStatusPanel { width: 420; height: 520; google: testGoogle; library: testLibrary }
+        GoogleDriveStatusPanel { width: 420; height: 520; google: testGoogle; catalog: testLibrary.catalog; projects: testLibrary.projects }
     )"));
     ui.settle();
     auto* rows = qobject_cast<QQuickItem*>(ui.item("driveRows"));
@@ -284,7 +284,7 @@ TEST_F(ExportSheetsTest, SignedOutTheUploadRowOffersTheSignIn) {
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testAuth"), &auth);
     ui.load(QStringLiteral(R"(
         import Velmora.Export
-        ExportSheet { library: testLibrary; google: testGoogle; auth: testAuth }
+        ExportSheet { selectionState: testLibrary.selectionState; browsing: testLibrary.browsing; catalog: testLibrary.catalog; exports: testLibrary.exports; google: testGoogle; auth: testAuth }
     )"));
     ui.settle();
     EXPECT_FALSE(ui.item("signInButton")->isVisible()) << "not before sending is asked for";

@@ -133,7 +133,10 @@ protected:
         CatalogViewFixture::SetUp();
         switches = std::make_unique<UserDefaults>("export-sheet-" + Uuid::random().string());
         sheet.setDefaults(switches.get());
-        sheet.setLibrary(library.get());
+        sheet.setSelectionState(library->selectionState());
+        sheet.setBrowsing(library->browsing());
+        sheet.setCatalog(library->photoCatalog());
+        sheet.setExports(library->exports());
         browse(wedding);
     }
     void TearDown() override {
@@ -261,7 +264,7 @@ TEST_F(ExportJobsStateTest, OpensOnTheRunningTabWhileJobsRunAndCountsThem) {
     listJob("A");
     listJob("B");
     ExportJobsState state;
-    state.setLibrary(library.get());
+    state.setExports(library->exports());
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Running);
     EXPECT_EQ(state.tabTitles().at(0), QStringLiteral("Đang xuất (2)"));
@@ -275,7 +278,7 @@ TEST_F(ExportJobsStateTest, OpensOnTheRunningTabWhileJobsRunAndCountsThem) {
 
 TEST_F(ExportJobsStateTest, TheTabChoiceAppliesARequestOnceAndFollowsTheLastJob) {
     ExportJobsState state;
-    state.setLibrary(library.get());
+    state.setExports(library->exports());
     state.appear();
     EXPECT_EQ(state.tab(), ExportJobsState::Finished) << "nothing runs";
     EXPECT_EQ(state.emptyText(), QStringLiteral("Chưa có lần xuất nào"));
@@ -309,7 +312,7 @@ TEST_F(ExportJobsStateTest, AnOpenRowsLinesFollowItsJobInPlace) {
     auto job = std::make_shared<ExportJob>("A", std::vector<PhotoRef>{photos[0], photos[1]});
     library->exports()->addExportJob(job);
     ExportJobsState state;
-    state.setLibrary(library.get());
+    state.setExports(library->exports());
     ui::ExportFileLines lines;
     lines.setSheet(&state);
     lines.setRow(0);
@@ -336,7 +339,7 @@ TEST_F(ExportJobsStateTest, AnOpenRowsLinesFollowItsJobInPlace) {
 
 TEST_F(ExportJobsStateTest, UnderSixHundredFortyPointsTheLayoutIsCompact) {
     ExportJobsState state;
-    state.setLibrary(library.get());
+    state.setExports(library->exports());
     state.setTab(ExportJobsState::Running);
     const struct {
         double width;
@@ -366,7 +369,9 @@ protected:
         std::filesystem::create_directories(folder / "Out");
         file = folder / "Out" / "IMG_1_edit.jpg";
         std::ofstream(file) << "jpeg";
-        state.setLibrary(library.get());
+        state.setExports(library->exports());
+        state.setCatalog(library->photoCatalog());
+        state.setUploads(library->uploads());
         state.setFiles({QString::fromStdString(file.string())});
         state.setName(QStringLiteral("Khách"));
     }
@@ -469,7 +474,9 @@ TEST_F(ExportUploadServiceTest, TheRememberedOptionsFillTheUntouchedFormAndGoWit
     std::filesystem::create_directories(other.parent_path());
     std::ofstream(other) << "jpeg";
     ExportUploadState second;
-    second.setLibrary(library.get());
+    second.setExports(library->exports());
+    second.setCatalog(library->photoCatalog());
+    second.setUploads(library->uploads());
     second.setFiles({QString::fromStdString(other.string())});
     second.setName(QStringLiteral("Khách 2"));
     second.setUsePin(true);

@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QTest>
 
@@ -486,7 +488,12 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
     EXPECT_FALSE(state->showUnfiled()) << "only while the search is empty";
 
     UnfiledState unfiled;
-    unfiled.setLibrary(library.get());
+    unfiled.setCatalog(&library->catalog());
+    unfiled.setBrowsing(library->browsing());
+    unfiled.setNavigation(library->navigation());
+    unfiled.setProjects(library->projects());
+    unfiled.setQuestions(library->questions());
+    unfiled.setTrashBin(library->trashBin());
     EXPECT_EQ(unfiled.photoCount(), 1);
     const QVariantList menu = unfiled.menu();
     EXPECT_EQ(titles(menu), (QStringList{"Mở", "Gom thành dự án theo thư mục", "Bỏ 1 ảnh khỏi thư viện…"}));
@@ -640,6 +647,28 @@ TEST_F(HomeViewTest, SearchFiltersTheGridAndShowsItsNote) {
     ui.click(ui.item("clearSearchButton"));
     ui.settle();
     EXPECT_FALSE(ui.item("homeEmptyState")->isVisible());
+}
+
+// Cards that leave the grid (a search, a project gone) are dropped without a script error: a
+// card read its row as one object, which is null while the list lets go of it.
+TEST_F(HomeViewTest, CardsLeaveTheGridWithoutScriptErrors) {
+    QmlHarness ui(QSize(1440, 900));
+    QStringList errors;
+    QObject::connect(&ui.engine(), &QQmlEngine::warnings, &ui.engine(), [&](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) errors.append(warning.toString());
+    });
+    loadHome(ui);
+    ui.click(ui.item("homeSearchText"));
+    ui.type(QStringLiteral("da lat"));
+    ui.settle();
+    ui.click(ui.item("homeSearchClear"));
+    ui.settle();
+    std::vector<Album> albums = library->catalog().albums();
+    std::erase_if(albums, [&](const Album& album) { return album.id == wedding; });
+    library->catalog().setAlbums(albums);
+    ui.settle();
+    EXPECT_EQ(ui.property("projectCount", "text").toString(), QStringLiteral("4"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(HomeViewTest, EmptyLibraryInvitesTheFirstProject) {

@@ -130,10 +130,10 @@ TEST_F(NimbraEntriesTest, TheButtonWarnsAndOpensTheFirstNewPicksAndTheBadgeItsAl
                     objectName: "card"
                     width: 260
                     albumId: "p"
-                    model: ({ name: "Tiệc cưới", kind: "session", photoCount: 2, editedCount: 0, exportedCount: 0,
-                              dateText: "30 thg 12 2026", missing: false, activeProject: false, tooltip: "",
-                              hasCover: false, nimbraShown: true, nimbraLive: true, nimbraOn: true,
-                              nimbraHearts: 2, nimbraNew: true, nimbraTarget: "gb" })
+                    name: "Tiệc cưới"; kind: "session"; photoCount: 2; editedCount: 0; exportedCount: 0
+                    dateText: "30 thg 12 2026"; missing: false; activeProject: false; tooltip: ""
+                    cover: undefined; hasCover: false; nimbraShown: true; nimbraLive: true; nimbraOn: true
+                    nimbraHearts: 2; nimbraNew: true; nimbraTarget: "gb"
                 }
             }
         })");

@@ -157,7 +157,7 @@ TEST_F(LiveRoadTest, ImportedPhotosReachTheGuestsAndTheirHeartsComeBackAsPicksTo
         Rectangle {
             color: Theme.panel
             property bool shown: false
-            SelectionSection { objectName: "section"; width: 400; visible: shown; library: testLibrary; projectId: testProject }
+            SelectionSection { objectName: "section"; width: 400; visible: shown; catalog: testLibrary.catalog; browsing: testLibrary.browsing; selectionState: testLibrary.selectionState; navigation: testLibrary.navigation; importer: testLibrary.importer; exports: testLibrary.exports; projectId: testProject }
         })");
     auto* picks = qobject_cast<ui::SelectionSectionState*>(ui.object("selectionState"));
     auto* copy = qobject_cast<ui::OriginalsCopyState*>(ui.object("originalsCopyState"));

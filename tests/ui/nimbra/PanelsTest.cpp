@@ -146,15 +146,21 @@ TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
     addPhoto("IMG_0002.JPG");
     library->navigation()->setViewMode(ViewMode::Edit);
 
-    EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
+    EXPECT_EQ(ui::selectInGrid(*library->browsing(), *library->selectionState(), *library->navigation(), project,
+                               {"IMG_0001.jpg"}),
+              2);
     EXPECT_EQ(library->selectionState()->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
     EXPECT_EQ(library->selectionState()->currentID(), raw->id) << "the first match in the project's order";
     EXPECT_EQ(library->navigation()->viewMode(), ViewMode::Grid);
     EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn 2 ảnh khách thích");
 
-    EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
+    EXPECT_EQ(ui::selectInGrid(*library->browsing(), *library->selectionState(), *library->navigation(), project,
+                               {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}),
+              1);
     EXPECT_EQ(library->selectionState()->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
-    EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
+    EXPECT_EQ(ui::selectInGrid(*library->browsing(), *library->selectionState(), *library->navigation(), project,
+                               {"NOT_HERE.jpg"}),
+              0);
     EXPECT_TRUE(library->selectionState()->selection().empty());
     EXPECT_FALSE(library->selectionState()->currentID());
     EXPECT_EQ(library->navigation()->lastMessage(), "Đã chọn 0 ảnh khách thích");
@@ -168,7 +174,8 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
     const auto backToVietnamese =
         qScopeGuard([] { AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS); });
 
-    ui::selectInGrid(*library, project, {"NOT_HERE.jpg"});
+    ui::selectInGrid(*library->browsing(), *library->selectionState(), *library->navigation(), project,
+                     {"NOT_HERE.jpg"});
     EXPECT_EQ(library->navigation()->lastMessage(), "Selected 0 photos the client liked");
 
     gallery::Remote remote;
@@ -186,7 +193,9 @@ TEST_F(PanelsTest, TheStatesTextsComeOutInEnglishWithTheEnglishTable) {
 
     goLive({});
     ui::LiveShareSectionState live;
-    live.setLibrary(library.get());
+    live.setCatalog(library->photoCatalog());
+    live.setUploads(library->uploads());
+    live.setNavigation(library->navigation());
     live.setProjectId(QString::fromStdString(project.string()));
     live.copyGuestLink();
     EXPECT_EQ(library->navigation()->lastMessage(), "Guest link copied");
@@ -219,9 +228,9 @@ TEST_F(PanelsTest, TheLiveAlbumPicksAndGuideShowNoVietnameseTextInEnglish) {
             property bool shown: false
             Column {
                 width: 400
-                LiveShareSection { width: 400; library: testLibrary; projectId: shownProject }
-                SelectionSection { width: 400; visible: shown; library: testLibrary; projectId: testProject }
-                SessionGuide { width: 400; library: testLibrary; cameraOpen: false }
+                LiveShareSection { width: 400; catalog: testLibrary.catalog; uploads: testLibrary.uploads; navigation: testLibrary.navigation; projectId: shownProject }
+                SelectionSection { width: 400; visible: shown; catalog: testLibrary.catalog; browsing: testLibrary.browsing; selectionState: testLibrary.selectionState; navigation: testLibrary.navigation; importer: testLibrary.importer; exports: testLibrary.exports; projectId: testProject }
+                SessionGuide { width: 400; catalog: testLibrary.catalog; browsing: testLibrary.browsing; uploads: testLibrary.uploads; cameraUse: testLibrary.cameraUse; navigation: testLibrary.navigation; cameraOpen: false }
             }
         })");
     auto* live = qobject_cast<ui::LiveShareSectionState*>(ui.object("liveShareState"));
@@ -259,7 +268,7 @@ TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
         Rectangle {
             color: Theme.panel
             property bool shown: false
-            SelectionSection { objectName: "section"; width: 400; visible: shown; library: testLibrary; projectId: testProject }
+            SelectionSection { objectName: "section"; width: 400; visible: shown; catalog: testLibrary.catalog; browsing: testLibrary.browsing; selectionState: testLibrary.selectionState; navigation: testLibrary.navigation; importer: testLibrary.importer; exports: testLibrary.exports; projectId: testProject }
         })");
     auto* state = qobject_cast<ui::SelectionSectionState*>(ui.object("selectionState"));
     ASSERT_TRUE(state);
@@ -310,7 +319,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
         Rectangle {
             color: Theme.panel
             property bool camera: false
-            SessionGuide { objectName: "guide"; width: 400; library: testLibrary; cameraOpen: camera }
+            SessionGuide { objectName: "guide"; width: 400; catalog: testLibrary.catalog; browsing: testLibrary.browsing; uploads: testLibrary.uploads; cameraUse: testLibrary.cameraUse; navigation: testLibrary.navigation; cameraOpen: camera }
         })");
     auto* guide = qobject_cast<ui::SessionGuideState*>(ui.object("sessionGuideState"));
     ASSERT_TRUE(guide);
@@ -416,7 +425,7 @@ protected:
             import Velmora.Nimbra
             Rectangle {
                 color: Theme.panel
-                LiveShareSection { objectName: "section"; width: 400; library: testLibrary; projectId: shownProject }
+                LiveShareSection { objectName: "section"; width: 400; catalog: testLibrary.catalog; uploads: testLibrary.uploads; navigation: testLibrary.navigation; projectId: shownProject }
             })");
         auto* state = qobject_cast<ui::LiveShareSectionState*>(ui.object("liveShareState"));
         state->setSelection(&selection);
@@ -620,7 +629,7 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
         import Velmora.Nimbra
         Rectangle {
             color: Theme.panel
-            DeliveredSection { objectName: "delivered"; width: 400; library: testLibrary; projectId: testProject }
+            DeliveredSection { objectName: "delivered"; width: 400; catalog: testLibrary.catalog; uploads: testLibrary.uploads; navigation: testLibrary.navigation; projectId: testProject }
         })");
     auto* state = qobject_cast<ui::DeliveredSectionState*>(ui.object("deliveredState"));
     ASSERT_TRUE(state);
@@ -726,7 +735,7 @@ TEST_F(PanelsTest, TheCardAndTheQRImageOpenTheSaveDialog) {
         import Velmora.Nimbra
         Rectangle {
             color: Theme.panel
-            LiveShareSection { objectName: "section"; width: 400; library: testLibrary; projectId: testProject }
+            LiveShareSection { objectName: "section"; width: 400; catalog: testLibrary.catalog; uploads: testLibrary.uploads; navigation: testLibrary.navigation; projectId: testProject }
         })");
     QObject* dialog = ui.object("cardSaveDialog");
     ASSERT_TRUE(dialog);

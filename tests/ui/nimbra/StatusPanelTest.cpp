@@ -126,7 +126,7 @@ TEST_F(StatusPanelTest, ABlockedAlbumsQueueShowsThirtyLinesAndTheCount) {
     ui.load(R"(
         import QtQuick
         import Velmora.Nimbra
-        Rectangle { color: Theme.panel; NimbraStatusPanel { anchors.fill: parent; library: testLibrary } })");
+        Rectangle { color: Theme.panel; NimbraStatusPanel { anchors.fill: parent; catalog: testLibrary.catalog; projects: testLibrary.projects; uploads: testLibrary.uploads; exports: testLibrary.exports; navigation: testLibrary.navigation } })");
     auto* state = qobject_cast<ui::NimbraStatusState*>(ui.object("nimbraStatusState"));
     ASSERT_NE(state, nullptr);
     state->setSelection(&selection);

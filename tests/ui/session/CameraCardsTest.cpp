@@ -199,7 +199,12 @@ TEST_F(HistogramCardTest, TheSummaryTellsTheCurrentPhotosCaptureFactsAndItsKind)
         import Velmora.Session
         Rectangle {
             color: Theme.panel
-            HistogramCard { width: 320; library: testLibrary; camera: testCamera }
+            HistogramCard {
+                width: 320
+                selectionState: testLibrary.selectionState
+                rendering: testLibrary.rendering
+                camera: testCamera
+            }
         })");
     EXPECT_EQ(text(ui, "histogramSummaryNote"), QStringLiteral("Chưa có ảnh"));
     EXPECT_FALSE(shown(ui, "histogramRawBadge"));

@@ -329,8 +329,9 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
 
 TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsMatchRuns) {
     QmlHarness ui(QSize(400, 900));
-    loadSections(
-        ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
+    loadSections(ui, QStringLiteral("BasicPanel { width: 376; selectionState: testLibrary.selectionState; editing: "
+                                    "testLibrary.editing; rendering: testLibrary.rendering; editOperations: "
+                                    "testLibrary.editOperations; inspector: inspector; colour: colour }"));
     const auto shown = [&](const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); };
     library->selectionState()->setSelection({photos[5]->id});
     ui.settle();

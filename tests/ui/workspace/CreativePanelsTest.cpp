@@ -161,7 +161,10 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     auto desktop = std::make_shared<AnsweringDesktop>();
     library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 1300));
-    loadPanel(ui, QStringLiteral("BackgroundPanel { width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui, QStringLiteral(
+                      "BackgroundPanel { width: 376; inspector: inspector; selectionState: testLibrary.selectionState; "
+                      "editing: testLibrary.editing; rendering: testLibrary.rendering; editOperations: "
+                      "testLibrary.editOperations }"));
     for (const char* control :
          {"backgroundBlur", "backgroundColours", "backgroundFeather", "transparentNote", "noPersonWarning"})
         EXPECT_FALSE(shown(ui, control)) << control;
@@ -231,7 +234,10 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
 
 TEST_F(CreativePanelsTest, SkyStrengthShowsWithAStyleAndResetsToItsDefault) {
     QmlHarness ui(QSize(400, 1300));
-    loadPanel(ui, QStringLiteral("BackgroundPanel { width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui, QStringLiteral(
+                      "BackgroundPanel { width: 376; inspector: inspector; selectionState: testLibrary.selectionState; "
+                      "editing: testLibrary.editing; rendering: testLibrary.rendering; editOperations: "
+                      "testLibrary.editOperations }"));
     EXPECT_FALSE(shown(ui, "skyStrength"));
     ui.click(ui.item(ui.item("skyChips"), "chip1"));  // "Trời xanh"
     ui.settle();

@@ -61,6 +61,15 @@ protected:
         return {};
     }
 
+    // The library's parts the copy and sync sheet works with.
+    void giveParts(CopySheetState& sheet) const {
+        sheet.setSelectionState(library->selectionState());
+        sheet.setBrowsing(library->browsing());
+        sheet.setEditing(library->editing());
+        sheet.setPresetUse(library->presetUse());
+        sheet.setWindowRequests(library->windowRequests());
+    }
+
     std::vector<PhotoRef> photos;
 };
 
@@ -141,7 +150,8 @@ TEST_F(InspectorTest, FooterNamesAndSyncLabel) {
 
 TEST_F(InspectorTest, CropPanelTurnsFlipsAndResets) {
     ui::CropPanelState crop;
-    crop.setLibrary(library.get());
+    crop.setSelectionState(library->selectionState());
+    crop.setEditing(library->editing());
     photos[5]->fullSize = {6000, 4000};
     crop.turn(-1);
     EXPECT_EQ(photos[5]->settings().crop.quarterTurns, 3);
@@ -188,7 +198,7 @@ TEST_F(InspectorTest, StoredPartsAndTheirDefaults) {
 
 TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
     CopySheetState sheet;
-    sheet.setLibrary(library.get());
+    giveParts(sheet);
     sheet.begin(false);
     sheet.setAllParts(false);
     sheet.setPart(QStringLiteral("local"), true);
@@ -209,7 +219,7 @@ TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
 
 TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {
     CopySheetState sheet;
-    sheet.setLibrary(library.get());
+    giveParts(sheet);
     library->selectionState()->setSelection({photos[5]->id});
     library->selectionState()->setSelectionAnchor(photos[5]->id);
     sheet.begin(true);
@@ -255,7 +265,7 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
     library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 
     CopySheetState sheet;
-    sheet.setLibrary(library.get());
+    giveParts(sheet);
     sheet.begin(true);
     EXPECT_EQ(sheet.pickedCount(), 3);
     EXPECT_EQ(sheet.startLabel(), QStringLiteral("Bắt đầu đồng bộ (3)"));
@@ -277,7 +287,7 @@ TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
 
 TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
     CopySheetState sheet;
-    sheet.setLibrary(library.get());
+    giveParts(sheet);
     library->selectionState()->setSelection({});
     sheet.begin(true);
     // The fixture's first three wedding photos are edited; 11 candidates without the source.
@@ -552,7 +562,12 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
             CopySettingsSheet {
                 x: 20; y: 20
                 width: 640
-                library: testLibrary
+                catalog: testLibrary.catalog
+                selectionState: testLibrary.selectionState
+                browsing: testLibrary.browsing
+                editing: testLibrary.editing
+                presetUse: testLibrary.presetUse
+                windowRequests: testLibrary.windowRequests
                 syncMode: true
             }
         })");

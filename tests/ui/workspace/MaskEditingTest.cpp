@@ -1,5 +1,6 @@
 #include "CatalogViewFixture.h"
 #include "QmlHarness.h"
+#include "WaitFor.h"
 #include "analysis/PhotoAnalysis.h"
 #include "library/BrowsingState.h"
 #include "library/EditModule.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -48,12 +50,18 @@ protected:
         ASSERT_FALSE(library->browsing()->visible().empty());
         photo = library->browsing()->visible().front();
         library->selectionState()->setCurrentID(photo->id);
-        overlay.setLibrary(library.get());
+        overlay.setSelectionState(library->selectionState());
+        overlay.setEditTools(library->editTools());
+        overlay.setEditOperations(library->editOperations());
+        overlay.setRendering(library->rendering());
         overlay.setWidth(kWidth);
         overlay.setHeight(kHeight);
     }
     void TearDown() override {
-        overlay.setLibrary(nullptr);
+        overlay.setSelectionState(nullptr);
+        overlay.setEditTools(nullptr);
+        overlay.setEditOperations(nullptr);
+        overlay.setRendering(nullptr);
         CatalogViewFixture::TearDown();
     }
 
@@ -309,7 +317,9 @@ TEST_F(MaskEditingTest, ComponentSettingsFollowTheStoredComponentByItsId) {
     ops().addComponent(Kind::Brush, MaskComponent::Op::Subtract);
     const Uuid radial = photo->settings().local[0].components[0].id;
     MaskComponentState settings;
-    settings.setLibrary(library.get());
+    settings.setSelectionState(library->selectionState());
+    settings.setEditTools(library->editTools());
+    settings.setEditOperations(library->editOperations());
     settings.setKind(QStringLiteral("radial"));
     settings.setComponentID(QString::fromStdString(radial.string()));
     settings.setValue(QStringLiteral("feather"), 0.2);
@@ -353,7 +363,9 @@ TEST_F(MaskEditingTest, ComponentSettingsFollowTheStoredComponentByItsId) {
 TEST_F(MaskEditingTest, LinearEndsSwapTogetherAndBack) {
     ops().addMask(Kind::Linear);
     MaskComponentState settings;
-    settings.setLibrary(library.get());
+    settings.setSelectionState(library->selectionState());
+    settings.setEditTools(library->editTools());
+    settings.setEditOperations(library->editOperations());
     settings.setKind(QStringLiteral("linear"));
     settings.setComponentID(QString::fromStdString(component().id.string()));
     const MaskComponent before = component();
@@ -378,7 +390,7 @@ protected:
                 Flickable {
                     anchors.fill: parent
                     contentHeight: panel.height + 20
-                    LocalPanel { id: panel; objectName: "localPanel"; x: 10; y: 10; width: 376; library: testLibrary }
+                    LocalPanel { id: panel; objectName: "localPanel"; x: 10; y: 10; width: 376; selectionState: testLibrary.selectionState; editTools: testLibrary.editTools; editOperations: testLibrary.editOperations }
                 }
             })");
         ui.settle();
@@ -490,7 +502,9 @@ TEST_F(LocalPanelTest, RowsShowNamesOperationsAndTheShownComponent) {
     ops().addMask(Kind::Radial);
     ops().flipMaskInvert(photo->settings().local[1].id);
     LocalPanelState state;
-    state.setLibrary(library.get());
+    state.setSelectionState(library->selectionState());
+    state.setEditTools(library->editTools());
+    state.setEditOperations(library->editOperations());
     library->editTools()->setSelectedLocalID(photo->settings().local[0].id);
     library->editTools()->setSelectedComponentID(Uuid::random());  // names nothing: the first is shown
     const QVariantList masks = state.masks();
@@ -525,10 +539,16 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
     ops().addMask(Kind::Radial);
     QmlHarness ui(QSize(390, 900));
     expose(ui);
-    ui.load("import Velmora.Masks\nPhoneMaskList { library: testLibrary }");
+    ui.load(
+        "import Velmora.Masks\nPhoneMaskList { selectionState: testLibrary.selectionState; editTools: "
+        "testLibrary.editTools; editOperations: testLibrary.editOperations }");
+    // Every change makes the rows anew, the photo's load arriving too: gestures start once it has.
+    using Status = PhotoItem::Status::Kind;
+    ASSERT_TRUE(
+        test::waitFor([&] { return photo->status().kind == Status::Ready || photo->status().kind == Status::Failed; }));
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("phoneMasksHeader"), "text").toString(), QStringLiteral("Mặt nạ (2)"));
-    QQuickItem* row = ui.item(QStringLiteral("phoneMaskRow0"));
+    QPointer<QQuickItem> row = ui.item(QStringLiteral("phoneMaskRow0"));
     const double w = row->width(), h = row->height();
 
     ui.drag(row, {8, h / 2}, {w - 8, h / 2}, 10);
@@ -541,6 +561,7 @@ TEST_F(LocalPanelTest, PhoneRowsDeleteWithAFullLeftSwipeAndInvertWithARightOne) 
     ui.moveTo(row, {w * 0.3, h / 2});
     ui.settle();
     EXPECT_EQ(ui.property(QStringLiteral("phoneInvertLabel"), "text").toString(), QStringLiteral("Bỏ đảo"));
+    ASSERT_TRUE(row) << "the row went while it was swiped";
     ui.release(row, {w * 0.3, h / 2});
     ui.settle();
     EXPECT_TRUE(photo->settings().local[0].invert);
@@ -573,7 +594,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
         import Velmora.Masks
         CanvasView {
             library: testLibrary
-            maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; library: testLibrary } }
+            maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; selectionState: testLibrary.selectionState; editTools: testLibrary.editTools; editOperations: testLibrary.editOperations; rendering: testLibrary.rendering } }
         })");
     QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(),
                              kMaskLoadTimeout);

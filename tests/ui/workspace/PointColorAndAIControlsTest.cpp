@@ -82,7 +82,10 @@ using PointColorControlsTest = EditedPhotoFixture;
 TEST_F(PointColorControlsTest, APickOnARedPatchAddsASelectedSwatchWithTheStartingShifts) {
     const PhotoRef photo = openPhoto(redAndGrey());
     QmlHarness ui(QSize(400, 500));
-    loadControls(ui, QStringLiteral("PointColorControls { width: 376; library: testLibrary }"));
+    loadControls(
+        ui, QStringLiteral(
+                "PointColorControls { width: 376; selectionState: testLibrary.selectionState; editing: "
+                "testLibrary.editing; rendering: testLibrary.rendering; editOperations: testLibrary.editOperations }"));
     EXPECT_TRUE(shown(ui, "pointHint"));
     EXPECT_FALSE(shown(ui, "pointEditor"));
 
@@ -138,7 +141,7 @@ TEST_F(WhiteBalanceEyedropperTest, TakesOverFromThePointPickAndAPickNeutralisesT
     loadControls(ui, QStringLiteral(R"(
         InspectorState { id: inspector; library: testLibrary }
         ColorPanelState { id: colour; library: testLibrary }
-        BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour })"));
+        BasicPanel { width: 376; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; editOperations: testLibrary.editOperations; inspector: inspector; colour: colour })"));
     const auto label = [&] { return ui.property("whiteBalanceEyedropper", "text").toString(); };
     EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng"));
     EXPECT_FALSE(ui.property("whiteBalanceEyedropper", "prominent").toBool());
@@ -193,8 +196,12 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     settings.background.skyStyle = 1;
     const PhotoRef photo = openPhoto(redAndGrey(), settings);
     QmlHarness ui(QSize(400, 300));
-    loadControls(ui, QStringLiteral("AISkinControl { width: 376; library: testLibrary }\n"
-                                    "AISkyToggle { library: testLibrary }"));
+    loadControls(
+        ui,
+        QStringLiteral(
+            "AISkinControl { width: 376; selectionState: testLibrary.selectionState; editing: testLibrary.editing; "
+            "rendering: testLibrary.rendering; editOperations: testLibrary.editOperations }\n"
+            "AISkyToggle { selectionState: testLibrary.selectionState; editOperations: testLibrary.editOperations }"));
     EXPECT_TRUE(ui.property("aiSkinButton", "enabled").toBool());
     EXPECT_FALSE(ui.property("aiSkySwitch", "checked").toBool());
 
@@ -236,7 +243,10 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
 TEST_F(AIControlsTest, SkinResultsShowTheirStrengthInsteadOfTheButton) {
     const PhotoRef photo = openPhoto(redAndGrey());
     QmlHarness ui(QSize(400, 300));
-    loadControls(ui, QStringLiteral("AISkinControl { width: 376; library: testLibrary }"));
+    loadControls(
+        ui, QStringLiteral(
+                "AISkinControl { width: 376; selectionState: testLibrary.selectionState; editing: testLibrary.editing; "
+                "rendering: testLibrary.rendering; editOperations: testLibrary.editOperations }"));
     EXPECT_TRUE(shown(ui, "aiSkinButton"));
     EXPECT_FALSE(shown(ui, "aiSkinStrength"));
 

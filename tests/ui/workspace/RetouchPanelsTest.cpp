@@ -17,6 +17,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+#include <type_traits>
+
 namespace velmora::test {
 namespace {
 
@@ -33,7 +36,12 @@ protected:
     template <class State>
     std::unique_ptr<State> panel() {
         auto state = std::make_unique<State>();
-        state->setLibrary(library.get());
+        state->setSelectionState(library->selectionState());
+        state->setEditing(library->editing());
+        if constexpr (std::is_base_of_v<ui::RetouchToolState, State>) {
+            state->setEditTools(library->editTools());
+            state->setEditOperations(library->editOperations());
+        }
         return state;
     }
     void change(const std::function<void(EditSettings&)>& edit) {
@@ -46,6 +54,24 @@ protected:
 
     PhotoRef photo;
 };
+
+// The body panel as the inspector shows it, handed the library's parts.
+const QString kBodyPanel = QStringLiteral(R"(
+    import Velmora.Inspector
+    import Velmora.Retouch
+    Rectangle {
+        color: Theme.panel
+        BodyPanel {
+            objectName: "body"
+            x: 10
+            y: 10
+            width: 376
+            selectionState: testLibrary.selectionState
+            editTools: testLibrary.editTools
+            editOperations: testLibrary.editOperations
+            editing: testLibrary.editing
+        }
+    })");
 
 TEST_F(RetouchPanelsTest, HealPanelCountsRemovesAndEditsTheSelectedSpot) {
     auto heal = panel<ui::RetouchPanelState>();
@@ -190,13 +216,7 @@ TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
     library->editTools()->setEditTab(EditModule::Body);
     QmlHarness ui(QSize(396, 900));
     expose(ui);
-    ui.load(QStringLiteral(R"(
-        import Velmora.Inspector
-        import Velmora.Retouch
-        Rectangle {
-            color: Theme.panel
-            BodyPanel { objectName: "body"; x: 10; y: 10; width: 376; library: testLibrary }
-        })"));
+    ui.load(kBodyPanel);
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("bodyAutoSection"))->isVisible());
     QMetaObject::invokeMethod(ui.item(QStringLiteral("bodyMode")), "picked", Q_ARG(QVariant, true));
@@ -219,6 +239,50 @@ TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
         EXPECT_TRUE(ui.item(QString::fromLatin1(c.controls))->isVisible()) << c.tool;
     }
     ui.screenshot(QStringLiteral("inspector-body-liquify"));
+}
+
+// Each section of the body panel reaches the photo and the tool modes through the parts the panel
+// hands it on: a section missing one would read defaults and drop its writes.
+TEST_F(RetouchPanelsTest, BodyPanelSectionsWriteThroughTheirParts) {
+    library->editTools()->setEditTab(EditModule::Body);
+    QmlHarness ui(QSize(396, 900));
+    expose(ui);
+    ui.load(kBodyPanel);
+    ui.settle();
+    auto* automatic = qobject_cast<ui::BodyAutoState*>(ui.object(QStringLiteral("bodyAutoState")));
+    ASSERT_NE(automatic, nullptr);
+    automatic->setValue(QStringLiteral("waistSlim"), 20);
+    EXPECT_DOUBLE_EQ(photo->settings().beauty.body().waistSlim, 0.2) << "the automatic section";
+
+    library->editTools()->setBodyManual(true);
+    const struct {
+        EditToolState::RetouchTool tool;
+        const char* state;
+        std::function<void(QObject*)> write;
+        std::function<bool()> written;
+    } cases[] = {
+        {EditToolState::RetouchTool::Height, "heightState",
+         [](QObject* s) { qobject_cast<ui::HeightControlsState*>(s)->setAmount(50); },
+         [this] { return manual().height.amount == 0.5; }},
+        {EditToolState::RetouchTool::Slim, "slimState",
+         [](QObject* s) { qobject_cast<ui::BodyAreaControlsState*>(s)->setAmount(-40); },
+         [this] { return !manual().slim.empty() && manual().slim[0].amount == -0.4; }},
+        {EditToolState::RetouchTool::Zoom, "zoomState",
+         [](QObject* s) { qobject_cast<ui::BodyAreaControlsState*>(s)->setAmount(30); },
+         [this] { return !manual().zoom.empty() && manual().zoom[0].amount == 0.3; }},
+        {EditToolState::RetouchTool::Liquify, "liquifyState",
+         [](QObject* s) { qobject_cast<ui::LiquifyControlsState*>(s)->setSize(300); },
+         [this] { return library->editTools()->liquifySize() == 0.3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        library->editTools()->setRetouchTool(c.tool);
+        ui.settle();
+        QObject* state = ui.object(QString::fromLatin1(c.state));
+        ASSERT_NE(state, nullptr);
+        c.write(state);
+        EXPECT_TRUE(c.written());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <stop_token>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void setLabel(ColorLabel label);
     // Clears the flag of every target without a message or a move.
     void unflagTargets();
+    // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
+    void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
 
     // Whether two photos can be neighbours in one burst: same camera, lens and focal length,
     // captured at most a second apart, neither a virtual copy.

@@ -92,6 +92,11 @@ public:
     void setMaskBrushErase(bool on);
     // Asks for one image file and makes it the photo's replacement background.
     void chooseBackgroundImage();
+    // The same for the photo current when asked, as the inspector's background panel does: one
+    // picture chosen becomes its background with the image mode, as one undo step; a cancelled
+    // choice, anything but one file of a picture type, or another photo current by then changes
+    // nothing.
+    void chooseBackgroundImageOfCurrent();
 
     // Heal spots, slim and zoom areas and the height band (EditOperationsBodyAreas.cpp) ---------------
     // Each addition appends to the current photo's manual retouch with undo and selects it; new

@@ -19,6 +19,14 @@
 namespace velmora {
 namespace {
 
+std::string lowerExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension;
+}
+
 LocalAdjustment* findMask(std::vector<LocalAdjustment>& local, const std::optional<Uuid>& id) {
     if (!id) return nullptr;
     const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) { return a.id == *id; });
@@ -241,6 +249,24 @@ void EditOperations::chooseBackgroundImage() {
                                               settings.background.mode = BackgroundSettings::Mode::Image;
                                               self->m_parts.editing.setSettings(settings, item, true);
                                           });
+}
+
+void EditOperations::chooseBackgroundImageOfCurrent() {
+    const PhotoRef photo = m_parts.selection.current();
+    if (!photo) return;
+    m_parts.desktop->chooseFilesOrFolders(
+        {.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn")),
+         .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh nền"))},
+        [self = QPointer<EditOperations>(this), id = photo->id](Desktop::Chosen chosen) {
+            const PhotoRef target = self ? self->m_parts.selection.current() : nullptr;
+            if (!chosen || chosen->size() != 1 || !target || target->id != id) return;
+            const std::filesystem::path& file = chosen->front();
+            if (!EditRenderer::imageExtensions().contains(lowerExtension(file))) return;
+            EditSettings settings = target->settings();
+            settings.background.imagePath = file.string();
+            settings.background.mode = BackgroundSettings::Mode::Image;
+            self->m_parts.editing.setSettings(settings, target, true);
+        });
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
 #include "library/PresetUse.h"
 
+#include "library/Desktop.h"
 #include "library/Editing.h"
 #include "library/Questions.h"
 #include "library/SelectionState.h"
@@ -20,6 +21,8 @@
 #include <map>
 #include <set>
 #include <utility>
+
+#include <QPointer>
 
 namespace velmora {
 namespace {
@@ -158,6 +161,24 @@ void PresetUse::deletePresetAsking(const Preset& preset) {
          .textField = std::nullopt,
          .warning = true,
          .confirmed = [this, preset](const std::string&) { Q_EMIT trashWanted(preset); }});
+}
+
+void PresetUse::chooseAndImportPresets(std::vector<std::string> extensions) {
+    Desktop::FileChoice choice;
+    choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập"));
+    choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file preset"));
+    m_parts.desktop->chooseFilesOrFolders(
+        choice, [self = QPointer<PresetUse>(this), extensions = std::move(extensions)](Desktop::Chosen chosen) {
+            if (!self || !chosen) return;
+            std::vector<std::filesystem::path> files;
+            for (const auto& file : *chosen) {
+                std::string extension = lowercase(file.extension().string());
+                if (!extension.empty()) extension.erase(0, 1);
+                if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+                    files.push_back(file);
+            }
+            if (!files.empty()) self->importPresets(files);
+        });
 }
 
 void PresetUse::importPresets(const std::vector<std::filesystem::path>& files) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 
 namespace velmora {
 
+class Desktop;
 class Editing;
 class Navigation;
 class Questions;
@@ -31,8 +33,9 @@ class PresetUse : public QObject {
     Q_OBJECT
 
 public:
-    // The parts it edits through, asks and tells with, the store of the user presets and the
-    // clock of their change dates; all outlive it.
+    // The parts it edits through, asks and tells with, the store of the user presets, the clock
+    // of their change dates and the library's desktop slot (tests fill it with their own); all
+    // outlive it.
     struct Parts {
         const SelectionState& selection;
         Editing& editing;
@@ -40,6 +43,7 @@ public:
         Questions& questions;
         UserDefaults& store;
         std::function<Date()> clock;
+        const std::shared_ptr<Desktop>& desktop;
     };
     explicit PresetUse(Parts parts);
 
@@ -61,6 +65,9 @@ public:
     void deletePresetAsking(const Preset& preset);
     // `.cube` files become LUT presets, other files are read as XMP presets.
     void importPresets(const std::vector<std::filesystem::path>& files);
+    // Asks for preset files and imports those of the given types ("cube", "xmp"), whatever else
+    // the chooser let through. Returns at once.
+    void chooseAndImportPresets(std::vector<std::string> extensions);
     void saveUserPresets() const;
     // After every change of a user preset: its change date or tombstone, the stored list, the sync.
     void presetChanged(const Uuid& id, bool deleted);

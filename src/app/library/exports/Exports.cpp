@@ -265,6 +265,8 @@ void Exports::setExportSheetTab(std::optional<ExportSheetTab> tab) {
     Q_EMIT exportSheetTabChanged();
 }
 
+void Exports::revealFolder(const std::filesystem::path& folder) const { m_parts.desktop->reveal(folder); }
+
 void Exports::chooseExportFolder() {
     QPointer<Exports> self(this);
     m_parts.desktop->chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),

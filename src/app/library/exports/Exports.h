@@ -83,6 +83,8 @@ public:
     // Asks the desktop for a folder; a confirmed one becomes the fixed export folder (and is
     // stored), a cancel changes nothing.
     void chooseExportFolder();
+    // Shows a folder of written files in the file manager.
+    void revealFolder(const std::filesystem::path& folder) const;
     // The browsed project, else the first project holding the first photo.
     const Album* project(const std::vector<PhotoRef>& photos) const;
     // The fixed export folder, else the exports folder in the photo's project folder, else in the

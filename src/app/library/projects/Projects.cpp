@@ -246,6 +246,19 @@ PhotoRef Projects::cover(const Album& album) const {
     return members.empty() ? nullptr : members.front();
 }
 
+void Projects::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
+    const Album* album = m_parts.catalog.album(fromAlbum);
+    if (!album || album->kind.isSmart()) return;
+    if (album->kind.isSession()) Q_EMIT leavingProject(ids, fromAlbum);
+    // Asked again: whoever heard the signal may have changed the albums.
+    Album* changed = m_parts.catalog.albumToChange(fromAlbum);
+    if (!changed) return;
+    std::erase_if(changed->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
+    m_parts.catalog.announce(PhotoCatalog::Change::Albums);
+    m_parts.browsing.refreshVisible(true);
+    m_parts.catalog.scheduleSave();
+}
+
 void Projects::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     Album* target = m_parts.catalog.albumToChange(albumID);
     if (!target || target->kind.isSmart()) return;

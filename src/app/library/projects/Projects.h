@@ -59,6 +59,8 @@ public:
     void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
     // Appends the photos that are held and not yet members; smart albums have no member list.
     void add(const std::vector<Uuid>& ids, const Uuid& album);
+    // Takes photos out of one project or manual album; smart albums are left alone.
+    void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
     // Takes photos out of the library and every album; their files stay.
     void removePhotos(const std::set<Uuid>& ids);
     // Removes the album; the active project and the browsed source let go of it.
@@ -84,6 +86,8 @@ public:
 Q_SIGNALS:
     // The active project was chosen again (also the same one, or none).
     void activeSessionChosen();
+    // Photos are about to leave a project's album: their copies on its cloud albums go with them.
+    void leavingProject(const std::set<velmora::Uuid>& ids, const velmora::Uuid& project);
     // A new project receives files: they are to be imported as `request` says.
     void importWanted(const QList<QUrl>& urls, const velmora::ImportRequest& request);
 
