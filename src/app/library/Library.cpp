@@ -31,7 +31,6 @@
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
-#include "util/Localized.h"
 
 #include <QPointer>
 

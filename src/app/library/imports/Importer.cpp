@@ -155,7 +155,8 @@ void Importer::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
 
 void Importer::pickAndImport() {
     m_parts.desktop->choosePhotosOrFolders(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false, [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
+        localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+        [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
             if (!chosen || !self) return;
             QList<QUrl> urls;
             for (const auto& path : *chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
