@@ -31,7 +31,6 @@
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
-#include "util/Localized.h"
 
 #include <QPointer>
 
@@ -118,6 +117,7 @@ Library::Library(Options options, QObject* parent)
             .settings = *m_importSettings,
             .loop = m_loop,
             .options = m_options,
+            .desktop = m_desktop,
             .stop = m_stopWork.get_token(),
         },
         this);
@@ -326,11 +326,6 @@ void Library::later(std::chrono::milliseconds delay, std::function<void()> work)
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }
 
 UserDefaults& Library::standardDefaults() { return velmora::standardDefaults(); }
-
-std::string Library::importTitle() {
-    static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
-    return text;
-}
 
 void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done) {
     m_desktop->choosePhotosOrFolders(prompt, videos, std::move(done));

@@ -255,8 +255,6 @@ public:
     // Desktop services (file chooser, file manager); tests install their own.
     Desktop& desktop() const { return *m_desktop; }
     void setDesktop(std::shared_ptr<Desktop> desktop);
-    // "Nhập ảnh / thư mục…" of the import command.
-    static std::string importTitle();
 
     // Import settings, imports from disk and files opened from the system (Importer.h).
     Importer* importer() { return m_importer.get(); }

@@ -184,7 +184,7 @@ Item {
                 Layout.alignment: Qt.AlignBottom
                 sourceComponent: BeforeButton {
                     objectName: "canvasBeforeButton"
-                    editTools: chrome.canvas.library ? chrome.canvas.library.editTools : null
+                    editTools: chrome.canvas.editTools
                     iconOnly: chrome.canvas.beforeButton === 1
                 }
             }

@@ -4,7 +4,6 @@
 #include "canvas/OnPhoto.h"
 
 #include "library/EditToolState.h"
-#include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
 
@@ -26,7 +25,13 @@ CanvasPaneState::CanvasPaneState(QObject* parent) : QObject(parent) {
             [this] { m_faceBoxes.setRows(RowsModel::placed(faceBoxes(), QStringLiteral("box"))); });
 }
 
-Library* CanvasPaneState::library() const { return m_canvas ? m_canvas->model() : nullptr; }
+EditToolState* CanvasPaneState::tools() const { return m_canvas ? m_canvas->editTools() : nullptr; }
+
+Rendering* CanvasPaneState::rendering() const { return m_canvas ? m_canvas->rendering() : nullptr; }
+
+PhotoRef CanvasPaneState::currentPhoto() const {
+    return m_canvas && m_canvas->selectionState() ? m_canvas->selectionState()->current() : nullptr;
+}
 
 void CanvasPaneState::setCanvas(CanvasState* canvas) {
     if (canvas == m_canvas) return;
@@ -34,7 +39,7 @@ void CanvasPaneState::setCanvas(CanvasState* canvas) {
     m_canvas = canvas;
     if (m_canvas) {
         connect(m_canvas, &CanvasState::changed, this, &CanvasPaneState::onLayoutInputs);
-        connect(m_canvas, &CanvasState::libraryChanged, this, &CanvasPaneState::onLayoutInputs);
+        connect(m_canvas, &CanvasState::partsChanged, this, &CanvasPaneState::onLayoutInputs);
         connect(m_canvas, &CanvasState::zoomEaseChanged, this, &CanvasPaneState::easeChanged);
     }
     Q_EMIT canvasChanged();
@@ -77,16 +82,10 @@ void CanvasPaneState::setDisplayScale(double scale) {
 }
 
 void CanvasPaneState::onLayoutInputs() {
-    Library* lib = library();
-    if (lib != m_watched) {
-        if (m_watched) disconnect(m_watched->editTools(), nullptr, this, nullptr);
-        m_watched.hold(lib);
-        if (lib) {
-            for (auto change : {&EditToolState::zoomChanged, &EditToolState::panChanged,
-                                &EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged})
-                connect(lib->editTools(), change, this, &CanvasPaneState::onLayoutInputs);
-        }
-    }
+    if (m_watched.hold(tools()))
+        m_watched.follow({&EditToolState::zoomChanged, &EditToolState::panChanged,
+                          &EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged},
+                         this, &CanvasPaneState::onLayoutInputs);
     Q_EMIT layoutChanged();
     Q_EMIT easeChanged();
     reportViewport();
@@ -108,13 +107,13 @@ canvas::PaneLayout CanvasPaneState::layout() const {
     const PictureRef shown = picture();
     in.picture = {double(shown.width()), double(shown.height())};
     in.main = main();
-    if (const Library* lib = library()) {
-        in.cropEditing = lib->editTools()->cropEditing();
-        in.retouchEditing = lib->editTools()->retouchEditing();
-        in.maskEditing = lib->editTools()->maskEditing();
-        in.maskCanvasActive = lib->editTools()->maskCanvasActive();
-        in.zoom = lib->editTools()->zoom();
-        if (const PhotoRef item = lib->selectionState()->current()) {
+    if (const EditToolState* editTools = tools()) {
+        in.cropEditing = editTools->cropEditing();
+        in.retouchEditing = editTools->retouchEditing();
+        in.maskEditing = editTools->maskEditing();
+        in.maskCanvasActive = editTools->maskCanvasActive();
+        in.zoom = editTools->zoom();
+        if (const PhotoRef item = currentPhoto()) {
             in.crop = item->settings().crop;
             in.cropOnScreen = Rendering::keepsCropOnScreen(in.crop);
             in.fillScale = Rendering::cropFillScale(in.crop, in.picture);
@@ -124,8 +123,8 @@ canvas::PaneLayout CanvasPaneState::layout() const {
 }
 
 QPointF CanvasPaneState::pan() const {
-    const Library* lib = library();
-    return lib ? QPointF(lib->editTools()->pan().x, lib->editTools()->pan().y) : QPointF();
+    const EditToolState* editTools = tools();
+    return editTools ? QPointF(editTools->pan().x, editTools->pan().y) : QPointF();
 }
 
 double CanvasPaneState::offsetX() const { return layout().offset.x + pan().x(); }
@@ -196,34 +195,33 @@ canvas::ZoomSettle CanvasPaneState::ease() const {
 }
 
 canvas::ZoomPan CanvasPaneState::zoomPan() const {
-    const Library* lib = library();
-    return lib ? canvas::ZoomPan{lib->editTools()->zoom(), lib->editTools()->pan()} : canvas::ZoomPan{};
+    const EditToolState* editTools = tools();
+    return editTools ? canvas::ZoomPan{editTools->zoom(), editTools->pan()} : canvas::ZoomPan{};
 }
 
 void CanvasPaneState::apply(const canvas::ZoomPan& next) {
-    Library* lib = library();
-    if (!lib) return;
-    if (next.zoom != lib->editTools()->zoom()) lib->editTools()->setZoom(next.zoom);
-    if (next.pan != lib->editTools()->pan()) lib->editTools()->setPan(next.pan);
+    EditToolState* editTools = tools();
+    if (!editTools) return;
+    if (next.zoom != editTools->zoom()) editTools->setZoom(next.zoom);
+    if (next.pan != editTools->pan()) editTools->setPan(next.pan);
 }
 
 double CanvasPaneState::fileWidth() const {
-    const Library* lib = library();
-    const PhotoRef item = lib ? lib->selectionState()->current() : nullptr;
+    const PhotoRef item = currentPhoto();
     return item ? item->fullSize.width : 0;
 }
 
 void CanvasPaneState::dragTo(double dx, double dy) {
-    Library* lib = library();
-    if (!lib) return;
+    EditToolState* editTools = tools();
+    if (!editTools) return;
     const canvas::PaneLayout l = layout();
     if (!l.panEnabled) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_dragStart) {
-        m_dragStart = lib->editTools()->pan();
+        m_dragStart = editTools->pan();
         Q_EMIT draggingChanged();
     }
-    apply({lib->editTools()->zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
+    apply({editTools->zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
 }
 
 void CanvasPaneState::dragEnded() {
@@ -231,12 +229,12 @@ void CanvasPaneState::dragEnded() {
         m_dragStart.reset();
         Q_EMIT draggingChanged();
     }
-    if (Library* lib = library()) lib->rendering()->scheduleDetail();
+    if (Rendering* render = rendering()) render->scheduleDetail();
 }
 
 void CanvasPaneState::pinchTo(double magnification, double x, double y) {
-    Library* lib = library();
-    if (!lib || lib->editTools()->cropEditing()) return;
+    const EditToolState* editTools = tools();
+    if (!editTools || editTools->cropEditing()) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_pinchStart) m_pinchStart = zoomPan();
     const canvas::PaneLayout l = layout();
@@ -246,19 +244,19 @@ void CanvasPaneState::pinchTo(double magnification, double x, double y) {
 
 void CanvasPaneState::pinchEnded() {
     m_pinchStart.reset();
-    if (Library* lib = library()) lib->rendering()->scheduleDetail();
+    if (Rendering* render = rendering()) render->scheduleDetail();
 }
 
 void CanvasPaneState::doubleClick(double x, double y) {
-    Library* lib = library();
-    if (!lib || lib->editTools()->cropEditing()) return;
+    const EditToolState* editTools = tools();
+    if (!editTools || editTools->cropEditing()) return;
     const canvas::PaneLayout l = layout();
     const canvas::ZoomPan before = zoomPan();
     const canvas::ZoomPan after = canvas::toggleZoom(before, {x, y}, m_box, l.bounds,
                                                      canvas::oneToOneZoom(l.fit.width, fileWidth(), m_displayScale));
     apply(after);
     if (m_canvas && after != before) m_canvas->easeZoomFrom(before);
-    lib->rendering()->scheduleDetail();
+    if (Rendering* render = rendering()) render->scheduleDetail();
 }
 
 void CanvasPaneState::wheelZoom(double angle, double x, double y) {
@@ -268,11 +266,12 @@ void CanvasPaneState::wheelZoom(double angle, double x, double y) {
 }
 
 void CanvasPaneState::reportViewport() {
-    Library* lib = library();
-    if (!lib || !main() || !lib->selectionState()->current()) return;
+    const EditToolState* editTools = tools();
+    Rendering* render = rendering();
+    if (!editTools || !render || !main() || !currentPhoto()) return;
     const canvas::PaneLayout l = layout();
-    const auto part = canvas::visiblePart(m_box, l.drawn, lib->editTools()->pan(), fileWidth(), m_displayScale);
-    if (part) lib->rendering()->setViewport(Rendering::Viewport{part->rect, part->screenWidth});
+    const auto part = canvas::visiblePart(m_box, l.drawn, editTools->pan(), fileWidth(), m_displayScale);
+    if (part) render->setViewport(Rendering::Viewport{part->rect, part->screenWidth});
 }
 
 }  // namespace velmora::ui

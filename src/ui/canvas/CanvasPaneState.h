@@ -14,10 +14,6 @@
 
 #include <optional>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // One image pane of the canvas: where its photo is drawn for the library's zoom and pan, its
@@ -133,7 +129,10 @@ Q_SIGNALS:
     void easeChanged();
 
 private:
-    Library* library() const;
+    // The parts of the canvas this pane lays its photo out for.
+    EditToolState* tools() const;
+    Rendering* rendering() const;
+    PhotoRef currentPhoto() const;
     canvas::ZoomPan zoomPan() const;
     void apply(const canvas::ZoomPan& next);
     void onLayoutInputs();
@@ -141,7 +140,7 @@ private:
     double fileWidth() const;
 
     QPointer<CanvasState> m_canvas;
-    HeldLibrary m_watched;
+    HeldPart<EditToolState> m_watched;
     int m_role = 0;
     SizeD m_box;
     double m_inset = 0;

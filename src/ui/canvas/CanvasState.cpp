@@ -3,7 +3,6 @@
 #include "canvas/ChromeLayout.h"
 #include "canvas/OnPhoto.h"
 #include "canvas/ToolOverlayChoice.h"
-#include "kit/LibraryBinding.h"
 
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
@@ -11,7 +10,6 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
@@ -23,7 +21,6 @@
 #include <QEasingCurve>
 
 #include <algorithm>
-#include <utility>
 
 namespace velmora::ui {
 
@@ -43,10 +40,10 @@ QEasingCurve easeOut() {
 }  // namespace
 
 CanvasState::CanvasState(QObject* parent)
-    : LibraryView(parent), m_linger([this](const QString& text) {
-          if (m_library && m_library->navigation()->lastMessage() &&
-              QString::fromStdString(*m_library->navigation()->lastMessage()) == text)
-              m_library->navigation()->setLastMessage(std::nullopt);
+    : SelectedPhotoView(parent), m_linger([this](const QString& text) {
+          if (m_navigation && m_navigation->lastMessage() &&
+              QString::fromStdString(*m_navigation->lastMessage()) == text)
+              m_navigation->setLastMessage(std::nullopt);
       }) {
     m_ease.setStartValue(0.0);
     m_ease.setEndValue(1.0);
@@ -62,45 +59,73 @@ CanvasState::CanvasState(QObject* parent)
     });
 }
 
-CanvasState::~CanvasState() {
-    QObject::disconnect(m_cameraWatch);
-    for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
+CanvasState::~CanvasState() { QObject::disconnect(m_cameraWatch); }
+
+void CanvasState::setNavigation(Navigation* navigation) {
+    if (!m_navigation.hold(navigation)) return;
+    m_navigation.follow({&Navigation::viewModeChanged, &Navigation::lastMessageChanged}, this, [this] { refresh(); });
+    partMoved();
 }
 
-void CanvasState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this, {},
-            {.navigation = {&Navigation::viewModeChanged, &Navigation::lastMessageChanged},
-             .browsing = {&BrowsingState::visibleChanged},
-             .cameraUse = {&CameraUse::cameraChanged},
-             .editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
-                           &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
-                           &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
-             .rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged},
-             .selectionState = {&SelectionState::currentIDChanged}},
-            [this] { refresh(); }))
-        return;
-    // Undo and redo of the current photo; bindLibrary drops this with the other connections.
-    if (m_library) connect(m_library->editing(), &Editing::photoEdited, this, [this] { refresh(); });
-    for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
-    m_operationsWatch.clear();
-    if (m_library) {
-        // The pictures over the photo and the armed eyedropper live with the editing operations.
-        const EditOperations* operations = m_library->editOperations();
-        for (auto change : {&EditOperations::maskOverlayChanged, &EditOperations::visualizeImageChanged,
-                            &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
-                            &EditOperations::showClippingChanged, &EditOperations::colorPickChanged})
-            m_operationsWatch.push_back(connect(operations, change, this, &CanvasState::changed));
-        m_operationsWatch.push_back(
-            connect(m_library->editTools(), &EditToolState::bodyManualChanged, this, &CanvasState::changed));
-    }
+void CanvasState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::visibleChanged}, this, [this] { refresh(); });
+    partMoved();
+}
+
+void CanvasState::setCameraUse(CameraUse* cameraUse) {
+    if (!m_cameraUse.hold(cameraUse)) return;
+    m_cameraUse.follow({&CameraUse::cameraChanged}, this, [this] { refresh(); });
+    partMoved();
+}
+
+void CanvasState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    m_editTools.follow(
+        {&EditToolState::compareChanged, &EditToolState::showBeforeChanged, &EditToolState::editTabChanged,
+         &EditToolState::retouchToolChanged, &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
+        this, [this] { refresh(); });
+    m_editTools.follow({&EditToolState::bodyManualChanged}, this, [this] { Q_EMIT changed(); });
+    // An ease from another zoom and pan than these tools hold would jump.
     stopZoomEase();
-    Q_EMIT libraryChanged();
+    partMoved();
+}
+
+void CanvasState::setRendering(Rendering* rendering) {
+    if (!m_rendering.hold(rendering)) return;
+    m_rendering.follow({&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}, this,
+                       [this] { refresh(); });
+    partMoved();
+}
+
+void CanvasState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    // Undo and redo of the current photo.
+    if (m_editing) m_editing.keep(connect(m_editing, &Editing::photoEdited, this, [this] { refresh(); }));
+    partMoved();
+}
+
+void CanvasState::setEditOperations(EditOperations* operations) {
+    if (!m_editOperations.hold(operations)) return;
+    // The pictures over the photo and the armed eyedropper live with the editing operations.
+    m_editOperations.follow({&EditOperations::maskOverlayChanged, &EditOperations::visualizeImageChanged,
+                             &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
+                             &EditOperations::showClippingChanged, &EditOperations::colorPickChanged},
+                            this, [this] { Q_EMIT changed(); });
+    partMoved();
+}
+
+void CanvasState::setImporter(Importer* importer) {
+    if (!m_importer.hold(importer)) return;
+    partMoved();
+}
+
+void CanvasState::partMoved() {
+    Q_EMIT partsChanged();
     refresh();
 }
 
 void CanvasState::refresh() {
-    m_photoWatch.follow(m_library, this, [this] { Q_EMIT changed(); });
     followCamera();
     m_linger.show(message());
     Q_EMIT changed();
@@ -109,7 +134,7 @@ void CanvasState::refresh() {
 void CanvasState::followCamera() {
     QObject::disconnect(m_cameraWatch);
     m_cameraWatch = {};
-    if (CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr)
+    if (CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr)
         m_cameraWatch = connect(camera, &CameraController::countdownChanged, this, &CanvasState::changed);
 }
 
@@ -123,10 +148,6 @@ void CanvasState::setPhoneChrome(bool phone) {
     if (phone == m_phoneChrome) return;
     m_phoneChrome = phone;
     Q_EMIT changed();
-}
-
-std::shared_ptr<PhotoItem> CanvasState::current() const {
-    return m_library ? m_library->selectionState()->current() : nullptr;
 }
 
 bool CanvasState::hasCurrent() const { return bool(current()); }
@@ -147,19 +168,19 @@ PictureRef CanvasState::thumbnail() const {
     return item && item->thumbnail() ? PictureRef(item->thumbnail()) : PictureRef();
 }
 
-bool CanvasState::showBefore() const { return m_library && m_library->editTools()->showBefore(); }
+bool CanvasState::showBefore() const { return m_editTools && m_editTools->showBefore(); }
 
 PictureRef CanvasState::editedPicture() const {
     const auto item = current();
     if (!item) return {};
-    if (m_library->rendering()->preview()) return PictureRef(m_library->rendering()->preview());
+    if (m_rendering && m_rendering->preview()) return PictureRef(m_rendering->preview());
     return item->before ? PictureRef(item->before) : PictureRef();
 }
 
 PictureRef CanvasState::beforePicture() const {
     const auto item = current();
     if (!item) return {};
-    if (m_library->rendering()->previewBefore()) return PictureRef(m_library->rendering()->previewBefore());
+    if (m_rendering && m_rendering->previewBefore()) return PictureRef(m_rendering->previewBefore());
     return item->before ? PictureRef(item->before) : PictureRef();
 }
 
@@ -170,41 +191,37 @@ PictureRef CanvasState::singlePicture() const {
 }
 
 PictureRef CanvasState::detailEdited() const {
-    return m_library && m_library->rendering()->detail() ? PictureRef(m_library->rendering()->detail()->image)
-                                                         : PictureRef();
+    return m_rendering && m_rendering->detail() ? PictureRef(m_rendering->detail()->image) : PictureRef();
 }
 
 PictureRef CanvasState::detailBefore() const {
-    return m_library && m_library->rendering()->detail() ? PictureRef(m_library->rendering()->detail()->before)
-                                                         : PictureRef();
+    return m_rendering && m_rendering->detail() ? PictureRef(m_rendering->detail()->before) : PictureRef();
 }
 
 QRectF CanvasState::detailRect() const {
-    if (!m_library || !m_library->rendering()->detail()) return {};
-    const RectD& r = m_library->rendering()->detail()->rect;
+    if (!m_rendering || !m_rendering->detail()) return {};
+    const RectD& r = m_rendering->detail()->rect;
     return {r.x, r.y, r.width, r.height};
 }
 
 bool CanvasState::sideBySide() const {
-    return m_library && m_library->editTools()->compare() == EditToolState::CompareMode::SideBySide &&
-           !m_library->editTools()->cropEditing() && !m_library->editTools()->retouchEditing() &&
-           !beforePicture().empty();
+    return m_editTools && m_editTools->compare() == EditToolState::CompareMode::SideBySide &&
+           !m_editTools->cropEditing() && !m_editTools->retouchEditing() && !beforePicture().empty();
 }
 
-bool CanvasState::cropEditing() const { return m_library && m_library->editTools()->cropEditing(); }
+bool CanvasState::cropEditing() const { return m_editTools && m_editTools->cropEditing(); }
 
-bool CanvasState::retouchEditing() const { return m_library && m_library->editTools()->retouchEditing(); }
+bool CanvasState::retouchEditing() const { return m_editTools && m_editTools->retouchEditing(); }
 
 void CanvasState::setTwoFingers(bool on) {
-    if (m_library && std::as_const(*m_library).editTools()->twoFingers() != on)
-        m_library->editTools()->setTwoFingers(on);
+    if (m_editTools && m_editTools->twoFingers() != on) m_editTools->setTwoFingers(on);
 }
 
 QString CanvasState::toolOverlay() const {
-    return m_library ? QString::fromLatin1(retouchToolOverlay(*m_library)) : QString();
+    return m_editTools ? QString::fromLatin1(retouchToolOverlay(*m_editTools)) : QString();
 }
 
-bool CanvasState::maskEditing() const { return m_library && m_library->editTools()->maskEditing(); }
+bool CanvasState::maskEditing() const { return m_editTools && m_editTools->maskEditing(); }
 
 bool CanvasState::checkerboard() const {
     const auto item = current();
@@ -212,14 +229,13 @@ bool CanvasState::checkerboard() const {
 }
 
 bool CanvasState::splitVisible() const {
-    return m_library && m_library->editTools()->compare() == EditToolState::CompareMode::Split && !showBefore() &&
-           !m_library->editTools()->cropEditing() && !m_library->editTools()->retouchEditing() &&
-           !beforePicture().empty();
+    return m_editTools && m_editTools->compare() == EditToolState::CompareMode::Split && !showBefore() &&
+           !m_editTools->cropEditing() && !m_editTools->retouchEditing() && !beforePicture().empty();
 }
 
 bool CanvasState::facesVisible() const {
     const auto item = current();
-    return item && !showBefore() && m_library->editTools()->editTab() == EditModule::Portrait &&
+    return item && m_editTools && !showBefore() && m_editTools->editTab() == EditModule::Portrait &&
            canvas::cropKeepsGeometry(item->settings().crop) && faceCount() > 0;
 }
 
@@ -237,52 +253,51 @@ QList<QRectF> CanvasState::faces() const {
     return out;
 }
 
-int CanvasState::beautyPerson() const { return m_library ? m_library->editTools()->beautyPerson().value_or(-1) : -1; }
+int CanvasState::beautyPerson() const { return m_editTools ? m_editTools->beautyPerson().value_or(-1) : -1; }
 
-double CanvasState::brushPreview() const { return m_library ? m_library->editTools()->brushPreview().value_or(0) : 0; }
+double CanvasState::brushPreview() const { return m_editTools ? m_editTools->brushPreview().value_or(0) : 0; }
 
 namespace {
-
-const EditOperations* operationsOf(Library* library) { return library ? library->editOperations() : nullptr; }
 
 PictureRef shownPicture(const Rendering::Picture& picture) { return picture ? PictureRef(picture) : PictureRef(); }
 
 }  // namespace
 
 PictureRef CanvasState::maskPicture() const {
-    const EditOperations* operations = operationsOf(m_library);
-    if (!operations || !current() || showBefore() || m_library->editTools()->editTab() != EditModule::Local) return {};
+    const EditOperations* operations = m_editOperations.get();
+    if (!operations || !m_editTools || !current() || showBefore() || m_editTools->editTab() != EditModule::Local)
+        return {};
     return shownPicture(operations->maskOverlay());
 }
 
 PictureRef CanvasState::visualizePicture() const {
-    const EditOperations* operations = operationsOf(m_library);
-    if (!operations || !current() || showBefore() || !m_library->editTools()->retouchEditing() ||
-        m_library->editTools()->retouchTool() != EditToolState::RetouchTool::Heal || !operations->healVisualize())
+    const EditOperations* operations = m_editOperations.get();
+    if (!operations || !m_editTools || !current() || showBefore() || !m_editTools->retouchEditing() ||
+        m_editTools->retouchTool() != EditToolState::RetouchTool::Heal || !operations->healVisualize())
         return {};
     return shownPicture(operations->visualizeImage());
 }
 
 PictureRef CanvasState::clippingPicture() const {
-    const EditOperations* operations = operationsOf(m_library);
+    const EditOperations* operations = m_editOperations.get();
     if (!operations || !current() || showBefore() || !operations->showClipping()) return {};
     return shownPicture(operations->clippingImage());
 }
 
 bool CanvasState::colorPicking() const {
-    const EditOperations* operations = operationsOf(m_library);
+    const EditOperations* operations = m_editOperations.get();
     return operations && current() && !showBefore() && operations->colorPick().has_value();
 }
 
 QVariant CanvasState::sampleColor(double x, double y) const {
-    const EditOperations* operations = operationsOf(m_library);
+    const EditOperations* operations = m_editOperations.get();
     const auto sample = operations ? operations->sampleShown(x, y) : std::nullopt;
     if (!sample) return {};
     return QColor::fromRgbF(float(sample->r), float(sample->g), float(sample->b));
 }
 
 void CanvasState::pickColor(double x, double y) {
-    if (m_library) m_library->editOperations()->pickColor(x, y);
+    if (m_editOperations) m_editOperations->pickColor(x, y);
 }
 
 void CanvasState::easeZoomFrom(const canvas::ZoomPan& from) {
@@ -302,17 +317,20 @@ void CanvasState::stopZoomEase() {
 
 namespace {
 
-canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow) {
+canvas::ChromeLayout chromeOf(const SelectionState* selection, const EditToolState* editTools,
+                              const BrowsingState* browsing, bool phone, bool barBelow) {
     canvas::ChromeInput in;
     in.phoneChrome = phone;
     in.barBelow = barBelow;
-    if (library) {
-        const PhotoRef item = library->selectionState()->current();
-        in.hasCurrent = bool(item);
-        in.sideBySide = library->editTools()->compare() == EditToolState::CompareMode::SideBySide;
-        in.compareOff = library->editTools()->compare() == EditToolState::CompareMode::Off;
-        in.toolOpen = library->editTools()->cropEditing() || library->editTools()->retouchEditing();
-        const auto& visible = library->browsing()->visible();
+    const PhotoRef item = selection ? selection->current() : nullptr;
+    in.hasCurrent = bool(item);
+    if (editTools) {
+        in.sideBySide = editTools->compare() == EditToolState::CompareMode::SideBySide;
+        in.compareOff = editTools->compare() == EditToolState::CompareMode::Off;
+        in.toolOpen = editTools->cropEditing() || editTools->retouchEditing();
+    }
+    if (browsing) {
+        const auto& visible = browsing->visible();
         in.visibleCount = int(visible.size());
         if (item) {
             const auto found = std::find_if(visible.begin(), visible.end(),
@@ -325,13 +343,17 @@ canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow)
 
 }  // namespace
 
-QString CanvasState::counter() const { return chromeOf(m_library, m_phoneChrome, m_barBelow).counter; }
+canvas::ChromeLayout CanvasState::chrome() const {
+    return chromeOf(m_selection, m_editTools, m_browsing, m_phoneChrome, m_barBelow);
+}
 
-int CanvasState::nameBoxPlace() const { return int(chromeOf(m_library, m_phoneChrome, m_barBelow).nameBox); }
+QString CanvasState::counter() const { return chrome().counter; }
 
-int CanvasState::beforeButton() const { return int(chromeOf(m_library, m_phoneChrome, m_barBelow).before); }
+int CanvasState::nameBoxPlace() const { return int(chrome().nameBox); }
 
-bool CanvasState::undoRedo() const { return chromeOf(m_library, m_phoneChrome, m_barBelow).undoRedo; }
+int CanvasState::beforeButton() const { return int(chrome().before); }
+
+bool CanvasState::undoRedo() const { return chrome().undoRedo; }
 
 QString CanvasState::name() const {
     const auto item = current();
@@ -340,9 +362,9 @@ QString CanvasState::name() const {
 
 QString CanvasState::notes() const {
     const auto item = current();
-    if (!item || !item->analysis) return {};
+    if (!item || !item->analysis || !m_rendering) return {};
     QStringList parts;
-    for (const std::string& note : m_library->rendering()->renderer().notes(*item->analysis, item->settings()))
+    for (const std::string& note : m_rendering->renderer().notes(*item->analysis, item->settings()))
         parts.append(QString::fromStdString(note));
     return parts.join(QStringLiteral(" · "));
 }
@@ -358,30 +380,29 @@ bool CanvasState::canRedo() const {
 }
 
 QString CanvasState::workStatus() const {
-    if (!m_library) return {};
+    if (!m_rendering) return {};
     canvas::WorkInput in;
     if (const auto item = current()) {
         in.status = item->status().kind;
         in.hasBefore = bool(item->before);
     }
-    in.rendering = m_library->rendering()->rendering();
-    in.quietRender = m_library->rendering()->quietRender();
-    in.renderingWhat = m_library->rendering()->renderingWhat();
+    in.rendering = m_rendering->rendering();
+    in.quietRender = m_rendering->quietRender();
+    in.renderingWhat = m_rendering->renderingWhat();
     return canvas::workStatus(in).value_or(QString());
 }
 
 QString CanvasState::message() const {
-    return m_library && m_library->navigation()->lastMessage()
-               ? QString::fromStdString(*m_library->navigation()->lastMessage())
-               : QString();
+    return m_navigation && m_navigation->lastMessage() ? QString::fromStdString(*m_navigation->lastMessage())
+                                                       : QString();
 }
 
 int CanvasState::countdown() const {
-    const CameraController* camera = m_library ? m_library->cameraUse()->camera() : nullptr;
+    const CameraController* camera = m_cameraUse ? m_cameraUse->camera() : nullptr;
     return camera ? camera->countdown() : 0;
 }
 
-QString CanvasState::importTitle() { return QString::fromStdString(Library::importTitle()); }
+QString CanvasState::importTitle() { return QString::fromStdString(Importer::importTitle()); }
 
 void CanvasState::dragSplit(double x, double width) {
     const auto fraction = canvas::splitFraction(x, width);
@@ -391,19 +412,21 @@ void CanvasState::dragSplit(double x, double width) {
 }
 
 void CanvasState::clickFace(int index) {
-    if (!m_library || index < 0 || index >= faceCount()) return;
-    if (m_library->editTools()->beautyPerson() == index) m_library->editTools()->setBeautyPerson(std::nullopt);
-    else m_library->editTools()->setBeautyPerson(index);
+    if (!m_editTools || index < 0 || index >= faceCount()) return;
+    if (m_editTools->beautyPerson() == index) m_editTools->setBeautyPerson(std::nullopt);
+    else m_editTools->setBeautyPerson(index);
 }
 
 void CanvasState::undo() {
-    if (canUndo()) m_library->editing()->undo();
+    if (m_editing && canUndo()) m_editing->undo();
 }
 
 void CanvasState::redo() {
-    if (canRedo()) m_library->editing()->redo();
+    if (m_editing && canRedo()) m_editing->redo();
 }
 
-void CanvasState::importPhotos() { importPickedFiles(m_library); }
+void CanvasState::importPhotos() {
+    if (m_importer) m_importer->pickAndImport();
+}
 
 }  // namespace velmora::ui

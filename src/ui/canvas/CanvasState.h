@@ -1,10 +1,19 @@
 #pragma once
 
 #include "canvas/CanvasPicture.h"
+#include "canvas/ChromeLayout.h"
 #include "canvas/MessageLinger.h"
 #include "canvas/ZoomPan.h"
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/EditOperations.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/Importer.h"
+#include "library/Navigation.h"
+#include "library/Rendering.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -14,22 +23,25 @@
 #include <QVariantAnimation>
 #include <QVariantList>
 
-#include <memory>
-#include <vector>
-
-namespace velmora {
-class Library;
-class PhotoItem;
-}  // namespace velmora
-
 namespace velmora::ui {
 
-// What the editor canvas shows, read from the library and the current photo: which pictures,
-// the before/after modes, the layers over the photo, the chrome and its texts. The panes
+// What the editor canvas shows, read from the library's parts and the current photo: which
+// pictures, the before/after modes, the layers over the photo, the chrome and its texts. The panes
 // (CanvasPaneState) lay the pictures out; QML only draws what this says.
-class CanvasState : public velmora::ui::LibraryView {
+class CanvasState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The view mode and the message; the visible photos of the counter; the camera's countdown;
+    // the open tab, tool, compare mode, zoom and pan; the preview and detail pictures; undo and
+    // redo; the pictures over the photo and the eyedropper; the empty state's import.
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
     // the before button stays in that bar.
     Q_PROPERTY(bool barBelow READ barBelow WRITE setBarBelow NOTIFY changed)
@@ -94,8 +106,23 @@ public:
     explicit CanvasState(QObject* parent = nullptr);
     ~CanvasState() override;
 
-    void setLibrary(Library* library) override;
-    Library* model() const { return m_library; }
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    EditOperations* editOperations() const { return m_editOperations; }
+    void setEditOperations(EditOperations* operations);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+
     bool barBelow() const { return m_barBelow; }
     void setBarBelow(bool below);
     bool phoneChrome() const { return m_phoneChrome; }
@@ -177,18 +204,28 @@ public:
     MessageLinger& messageLinger() { return m_linger; }
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void splitChanged();
     void zoomEaseChanged();
 
 private:
+    void currentPhotoChanged() override { Q_EMIT changed(); }
+    void currentPhotoMoved() override { refresh(); }
+    void partMoved();
     void refresh();
     void followCamera();
-    std::shared_ptr<PhotoItem> current() const;
+    canvas::ChromeLayout chrome() const;
 
-    CurrentPhotoWatch m_photoWatch;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<CameraUse> m_cameraUse;
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<Rendering> m_rendering;
+    HeldPart<Editing> m_editing;
+    HeldPart<EditOperations> m_editOperations;
+    HeldPart<Importer> m_importer;
     QMetaObject::Connection m_cameraWatch;
-    std::vector<QMetaObject::Connection> m_operationsWatch;
     MessageLinger m_linger;
     bool m_barBelow = false;
     bool m_phoneChrome = false;

@@ -9,7 +9,15 @@ import Velmora.Canvas
 Item {
     id: view
     objectName: "canvasView"
-    required property Library library
+    required property SelectionState selectionState
+    required property Navigation navigation
+    required property BrowsingState browsing
+    required property CameraUse cameraUse
+    required property EditToolState editTools
+    required property Rendering rendering
+    required property Editing editing
+    required property EditOperations editOperations
+    required property Importer importer
     // The photo's control bar lies below the canvas (the desktop workspace).
     property bool barBelow: true
     property bool phoneChrome: false
@@ -18,10 +26,10 @@ Item {
     property Component maskOverlay: null
     property Component retouchOverlay: Component {
         RetouchTools {
-            selectionState: view.library.selectionState
-            editTools: view.library.editTools
-            editOperations: view.library.editOperations
-            editing: view.library.editing
+            selectionState: view.selectionState
+            editTools: view.editTools
+            editOperations: view.editOperations
+            editing: view.editing
             tool: canvasState.toolOverlay
         }
     }
@@ -32,7 +40,15 @@ Item {
     CanvasState {
         id: canvasState
         objectName: "canvasState"
-        library: view.library
+        selectionState: view.selectionState
+        navigation: view.navigation
+        browsing: view.browsing
+        cameraUse: view.cameraUse
+        editTools: view.editTools
+        rendering: view.rendering
+        editing: view.editing
+        editOperations: view.editOperations
+        importer: view.importer
         barBelow: view.barBelow
         phoneChrome: view.phoneChrome
     }

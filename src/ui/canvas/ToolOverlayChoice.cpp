@@ -1,16 +1,15 @@
 #include "canvas/ToolOverlayChoice.h"
 
 #include "library/EditToolState.h"
-#include "library/Library.h"
 
 namespace velmora::ui {
 
-const char* retouchToolOverlay(const Library& library) {
+const char* retouchToolOverlay(const EditToolState& tools) {
     using Tool = EditToolState::RetouchTool;
-    if (!library.editTools()->retouchEditing() || library.editTools()->showBefore()) return "";
-    const bool body = library.editTools()->editTab() == EditModule::Body;
-    if (body && !library.editTools()->bodyManual()) return "";
-    switch (library.editTools()->retouchTool()) {
+    if (!tools.retouchEditing() || tools.showBefore()) return "";
+    const bool body = tools.editTab() == EditModule::Body;
+    if (body && !tools.bodyManual()) return "";
+    switch (tools.retouchTool()) {
     case Tool::Heal: return body ? "" : "heal";
     case Tool::Liquify: return "liquify";
     case Tool::Slim: return "slim";

@@ -6,6 +6,7 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -87,7 +88,9 @@ void PhotoGridState::clearFilter() {
     if (m_library) m_library->browsing()->setFilter(LibraryFilter{});
 }
 
-void PhotoGridState::importPhotos() { importPickedFiles(m_library); }
+void PhotoGridState::importPhotos() {
+    if (m_library) m_library->importer()->pickAndImport();
+}
 
 QVariantList PhotoGridState::menu(const QString& photoId) {
     const PhotoRef photo = photoOf(m_library, photoId);

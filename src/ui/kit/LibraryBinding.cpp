@@ -17,9 +17,6 @@
 #include "library/TrashBin.h"
 #include "library/Upkeep.h"
 #include "library/Uploads.h"
-#include "util/Localized.h"
-
-#include <QUrl>
 
 namespace velmora::ui {
 
@@ -81,18 +78,6 @@ void CurrentPhotoWatch::follow(const Library* library, QObject* receiver, const 
     if (!library) return;
     if (const PhotoRef photo = library->selectionState()->current())
         m_connection = QObject::connect(photo.get(), &PhotoItem::changed, receiver, refresh);
-}
-
-void importPickedFiles(Library* library) {
-    if (!library) return;
-    library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
-                                 [held = QPointer<Library>(library)](Desktop::Chosen chosen) {
-                                     if (!chosen || !held) return;
-                                     QList<QUrl> urls;
-                                     for (const auto& path : *chosen)
-                                         urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-                                     held->importer()->importFiles(urls, std::nullopt);
-                                 });
 }
 
 }  // namespace velmora::ui

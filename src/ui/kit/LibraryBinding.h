@@ -85,8 +85,4 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-// The import command of the menus, the grid and the canvas: asks for photos or folders (videos not
-// offered) and imports what was chosen with the import settings deciding on copies.
-void importPickedFiles(Library* library);
-
 }  // namespace velmora::ui

@@ -101,7 +101,15 @@ Rectangle {
             clip: true
             CanvasView {
                 anchors.fill: parent
-                library: screen.library
+                selectionState: screen.library.selectionState
+                navigation: screen.library.navigation
+                browsing: screen.library.browsing
+                cameraUse: screen.library.cameraUse
+                editTools: screen.library.editTools
+                rendering: screen.library.rendering
+                editing: screen.library.editing
+                editOperations: screen.library.editOperations
+                importer: screen.library.importer
                 barBelow: false
                 phoneChrome: true
             }

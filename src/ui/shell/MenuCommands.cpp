@@ -7,6 +7,7 @@
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/Exports.h"
+#include "library/Importer.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
@@ -180,7 +181,9 @@ void MenuCommands::resetPhoto() {
     if (m_library) m_library->editing()->resetCurrent();
 }
 
-void MenuCommands::importPhotos() { ui::importPickedFiles(m_library); }
+void MenuCommands::importPhotos() {
+    if (m_library) m_library->importer()->pickAndImport();
+}
 
 void MenuCommands::showExportJobs() {
     if (m_library) m_library->exports()->setShowExportJobs(true);

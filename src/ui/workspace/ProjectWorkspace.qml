@@ -170,7 +170,15 @@ Rectangle {
                 library: workspace.library
                 canvas: Component {
                     CanvasView {
-                        library: workspace.library
+                        selectionState: workspace.library.selectionState
+                        navigation: workspace.library.navigation
+                        browsing: workspace.library.browsing
+                        cameraUse: workspace.library.cameraUse
+                        editTools: workspace.library.editTools
+                        rendering: workspace.library.rendering
+                        editing: workspace.library.editing
+                        editOperations: workspace.library.editOperations
+                        importer: workspace.library.importer
                         maskOverlay: Component {
                             MaskCanvasOverlay {
                                 objectName: "maskCanvasOverlay"

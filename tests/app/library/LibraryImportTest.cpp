@@ -170,6 +170,25 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
     EXPECT_EQ(library->navigation()->lastMessage(), "Không có ảnh mới");
 }
 
+TEST_F(LibraryImportTest, TheImportCommandImportsWhatTheChooserGives) {
+    writePhoto("set/IMG_1.JPG");
+    writePhoto("set/IMG_2.JPG");
+    library->importer()->pickAndImport();
+    desktop->chosen = std::vector<fs::path>{};
+    library->importer()->pickAndImport();
+    settleImport();
+    EXPECT_TRUE(library->catalog().items().empty()) << "cancelled, then confirmed with nothing chosen";
+
+    desktop->chosen = std::vector<fs::path>{folder / "set"};
+    library->importer()->pickAndImport();
+    settleImport();
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}));
+    ASSERT_EQ(desktop->asked.size(), 3u);
+    EXPECT_EQ(desktop->asked[2].prompt, "Nhập");
+    EXPECT_EQ(desktop->asked[2].message, "Chọn ảnh, thư mục, hoặc cả hai (giữ Ctrl để chọn nhiều)");
+    EXPECT_FALSE(desktop->asked[2].videos);
+}
+
 TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) writePhoto(std::string("card/") + name);
     library->projects()->newSession("A");

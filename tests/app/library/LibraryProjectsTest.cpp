@@ -398,7 +398,7 @@ TEST_F(LibraryProjectsTest, SessionTextsAreTheVietnameseOnes) {
     EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Camera), "Máy ảnh");
     EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Session), "Phiên");
     EXPECT_EQ(CameraUse::title(CameraUse::SessionTab::Deliver), "Giao khách");
-    EXPECT_EQ(Library::importTitle(), "Nhập ảnh / thư mục…");
+    EXPECT_EQ(Importer::importTitle(), "Nhập ảnh / thư mục…");
 }
 
 }  // namespace

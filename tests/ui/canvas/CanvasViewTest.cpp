@@ -107,7 +107,11 @@ protected:
 
     void loadCanvas(QmlHarness& ui, bool barBelow = true) {
         expose(ui);
-        ui.load(QStringLiteral("import Velmora.Canvas\nCanvasView { library: testLibrary; barBelow: %1 }")
+        ui.load(QStringLiteral(
+                    "import Velmora.Canvas\nCanvasView { selectionState: testLibrary.selectionState; navigation: "
+                    "testLibrary.navigation; browsing: testLibrary.browsing; cameraUse: testLibrary.cameraUse; "
+                    "editTools: testLibrary.editTools; rendering: testLibrary.rendering; editing: testLibrary.editing; "
+                    "editOperations: testLibrary.editOperations; importer: testLibrary.importer; barBelow: %1 }")
                     .arg(barBelow ? QStringLiteral("true") : QStringLiteral("false")));
         ui.settle();
     }
@@ -216,7 +220,15 @@ TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
         [&] { return library->rendering()->preview() != nullptr && !library->rendering()->rendering(); },
         kCanvasLoadTimeout));
     CanvasState state;
-    state.setLibrary(library.get());
+    state.setSelectionState(library->selectionState());
+    state.setNavigation(library->navigation());
+    state.setBrowsing(library->browsing());
+    state.setCameraUse(library->cameraUse());
+    state.setEditTools(library->editTools());
+    state.setRendering(library->rendering());
+    state.setEditing(library->editing());
+    state.setEditOperations(library->editOperations());
+    state.setImporter(library->importer());
     CanvasPaneState lone;
     lone.setCanvas(&state);
     lone.setRole(1);
@@ -332,7 +344,15 @@ TEST_F(CanvasViewTest, SplitHandleHoldsTheDividerBetweenTheEdges) {
 
 TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) {
     CanvasState state;
-    state.setLibrary(library.get());
+    state.setSelectionState(library->selectionState());
+    state.setNavigation(library->navigation());
+    state.setBrowsing(library->browsing());
+    state.setCameraUse(library->cameraUse());
+    state.setEditTools(library->editTools());
+    state.setRendering(library->rendering());
+    state.setEditing(library->editing());
+    state.setEditOperations(library->editOperations());
+    state.setImporter(library->importer());
     auto& linger = state.messageLinger();
 
     library->navigation()->setLastMessage("Đã sao chép");

@@ -340,7 +340,7 @@ TEST_F(RetouchOverlaysTest, TheCanvasChoosesTheToolOfTheTabAndMode) {
         library->editTools()->setEditTab(c.tab);
         library->editTools()->setBodyManual(c.manual);
         library->editTools()->setRetouchTool(c.tool);
-        EXPECT_STREQ(ui::retouchToolOverlay(*library), c.want);
+        EXPECT_STREQ(ui::retouchToolOverlay(*library->editTools()), c.want);
     }
 }
 
@@ -407,7 +407,11 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     library->editTools()->setHealOverlay(true);
     QmlHarness ui(QSize(900, 640));
     expose(ui);
-    ui.load(QStringLiteral("import Velmora.Canvas\nCanvasView { library: testLibrary }"));
+    ui.load(QStringLiteral(
+        "import Velmora.Canvas\nCanvasView { selectionState: testLibrary.selectionState; navigation: "
+        "testLibrary.navigation; browsing: testLibrary.browsing; cameraUse: testLibrary.cameraUse; editTools: "
+        "testLibrary.editTools; rendering: testLibrary.rendering; editing: testLibrary.editing; editOperations: "
+        "testLibrary.editOperations; importer: testLibrary.importer }"));
     QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(), 60000);
     ui.settle();
     QQuickItem* surface = ui.item(QStringLiteral("retouchSurface"));

@@ -593,7 +593,15 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
         import Velmora.Canvas
         import Velmora.Masks
         CanvasView {
-            library: testLibrary
+            selectionState: testLibrary.selectionState
+            navigation: testLibrary.navigation
+            browsing: testLibrary.browsing
+            cameraUse: testLibrary.cameraUse
+            editTools: testLibrary.editTools
+            rendering: testLibrary.rendering
+            editing: testLibrary.editing
+            editOperations: testLibrary.editOperations
+            importer: testLibrary.importer
             maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; selectionState: testLibrary.selectionState; editTools: testLibrary.editTools; editOperations: testLibrary.editOperations; rendering: testLibrary.rendering } }
         })");
     QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(),

@@ -5,6 +5,7 @@
 #include "io/PictureProblem.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Desktop.h"
 #include "library/ImportPlacement.h"
 #include "library/ImportSettings.h"
 #include "library/ImportSettingsStore.h"
@@ -27,6 +28,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +151,22 @@ std::optional<Preset> Importer::tetherPreset() const {
 // Local files only: the system hands the library file URLs; anything else names no file here.
 void Importer::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
     importInto(urls, ImportRequest{.copy = copy, .project = std::nullopt});
+}
+
+void Importer::pickAndImport() {
+    m_parts.desktop->choosePhotosOrFolders(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+        [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
+            if (!chosen || !self) return;
+            QList<QUrl> urls;
+            for (const auto& path : *chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+            self->importFiles(urls, std::nullopt);
+        });
+}
+
+std::string Importer::importTitle() {
+    static const std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập ảnh / thư mục…"));
+    return text;
 }
 
 void Importer::importInto(const QList<QUrl>& urls, ImportRequest request) {

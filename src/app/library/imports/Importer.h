@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -28,6 +29,7 @@ namespace velmora {
 
 class BrowsingState;
 class Culling;
+class Desktop;
 class ImportSettingsStore;
 class MainLoop;
 class Navigation;
@@ -64,6 +66,8 @@ public:
         MainLoop& loop;
         // The file operations of the copies, the hand-over of copied files and the step hook.
         const LibraryOptions& options;
+        // The library's slot of the file chooser, which tests may fill with their own.
+        const std::shared_ptr<Desktop>& desktop;
         // Asked at quit: the import worker stops at its next file.
         std::stop_token stop;
     };
@@ -80,6 +84,11 @@ public:
     // Import from disk -------------------------------------------------------------------------------
     // Imports files and folders (searched for photos); copy: none when the caller made no choice.
     void importFiles(const QList<QUrl>& urls, std::optional<bool> copy);
+    // The import command of the menus, the grid and the canvas: asks for photos or folders (no
+    // videos) and imports what was chosen, the import settings deciding on copies. Returns at once.
+    void pickAndImport();
+    // "Nhập ảnh / thư mục…" of the import command.
+    static std::string importTitle();
     using ImportRequest = velmora::ImportRequest;
     // Local files only; the folder walk runs on the import worker, the RAW+JPEG question follows here.
     void importInto(const QList<QUrl>& urls, ImportRequest request);
