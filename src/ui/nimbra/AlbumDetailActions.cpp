@@ -41,17 +41,17 @@ void AlbumDetailState::coverFromPicked() {
 QCoro::Task<bool> AlbumDetailState::coverTask(QPointer<AlbumDetailState> self, std::int64_t photo) {
     QPointer<ClientSelection> albums = &self->selection();
     const bool ok = co_await albums->setCover(photo, self->m_id);
-    if (!self || !self->m_library) co_return ok;
+    if (!self || !self->m_navigation) co_return ok;
     if (ok) {
         self->m_cover = photo;
         self->showRows();
         Q_EMIT self->changed();
-        self->m_library->navigation()->setLastMessage(
+        self->m_navigation->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt ảnh bìa — hiện khi chia sẻ link")));
         co_return true;
     }
     const auto& error = albums ? albums->error() : std::nullopt;
-    self->m_library->navigation()->setLastMessage(
+    self->m_navigation->setLastMessage(
         error ? *error : localized(QT_TRANSLATE_NOOP("Velmora", "Chưa đặt được ảnh bìa — kiểm tra mạng")));
     co_return false;
 }
@@ -82,28 +82,27 @@ void AlbumDetailState::removePicked() {
 void AlbumDetailState::askRemove(const QList<int>& photos) { askRemoveThen(photos, {}); }
 
 void AlbumDetailState::askRemoveThen(const QList<int>& photos, std::function<void()> first) {
-    if (photos.isEmpty() || !m_library || !live()) return;
+    if (photos.isEmpty() || !m_questions || !live()) return;
     std::vector<std::int64_t> list(photos.begin(), photos.end());
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
     const auto hearted = std::count_if(list.begin(), list.end(), [&](auto i) { return m_hearts.contains(i); });
     auto [title, message] = removeQuestion(list.size(), std::size_t(hearted));
     QPointer<AlbumDetailState> self(this);
-    m_library->questions()->ask(
-        LibraryAlert{.title = std::move(title),
-                     .message = std::move(message),
-                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                     .textField = std::nullopt,
-                     .warning = true,
-                     .confirmed =
-                         [self, list, first](const std::string&) {
-                             if (!self) return;
-                             if (first) first();
-                             self->remove(list);
-                         },
-                     .alternativeButton = std::nullopt,
-                     .alternative = {}});
+    m_questions->ask(LibraryAlert{.title = std::move(title),
+                                  .message = std::move(message),
+                                  .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+                                  .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+                                  .textField = std::nullopt,
+                                  .warning = true,
+                                  .confirmed =
+                                      [self, list, first](const std::string&) {
+                                          if (!self) return;
+                                          if (first) first();
+                                          self->remove(list);
+                                      },
+                                  .alternativeButton = std::nullopt,
+                                  .alternative = {}});
 }
 
 void AlbumDetailState::remove(std::vector<std::int64_t> photos) {
@@ -121,11 +120,11 @@ QCoro::Task<> AlbumDetailState::removeTask(QPointer<AlbumDetailState> self, std:
         const std::set<std::int64_t> gone(photos.begin(), photos.end());
         std::erase_if(self->m_photos, [&](const auto& photo) { return gone.contains(photo.i); });
         for (const auto i : gone) self->m_hearts.erase(i);
-        if (self->m_library) {
+        if (self->m_trashBin) {
             const std::string message =
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n ảnh vào Thùng rác Nimbra"),
                                static_cast<long long>(photos.size()));
-            self->m_library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
+            self->m_trashBin->setUndoOffer(TrashBin::UndoOffer{
                 Uuid::random(), message,
                 [self, albums, photos, gallery] { undoRemoveTask(self, albums, photos, gallery); }});
         }
@@ -166,54 +165,56 @@ std::pair<std::string, std::string> AlbumDetailState::deleteQuestion() const {
 }
 
 void AlbumDetailState::askDelete() {
-    if (!m_library || !m_album) return;
+    if (!m_questions || !m_album) return;
     auto [title, message] = deleteQuestion();
     QPointer<AlbumDetailState> self(this);
-    QPointer<Library> library = m_library;
+    QPointer<Uploads> uploads = m_uploads.get();
+    QPointer<TrashBin> trash = m_trashBin.get();
     QPointer<ClientSelection> albums = &selection();
     const std::string gallery = m_id;
     const std::string name = m_album->title;
-    m_library->questions()->ask(
-        LibraryAlert{.title = std::move(title),
-                     .message = std::move(message),
-                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                     .textField = std::nullopt,
-                     .warning = true,
-                     .confirmed = [self, library, albums, gallery,
-                                   name](const std::string&) { deleteTask(self, library, albums, gallery, name); },
-                     .alternativeButton = std::nullopt,
-                     .alternative = {}});
+    m_questions->ask(LibraryAlert{
+        .title = std::move(title),
+        .message = std::move(message),
+        .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+        .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+        .textField = std::nullopt,
+        .warning = true,
+        .confirmed = [self, uploads, trash, albums, gallery,
+                      name](const std::string&) { deleteTask(self, uploads, trash, albums, gallery, name); },
+        .alternativeButton = std::nullopt,
+        .alternative = {}});
 }
 
 namespace {
 
 // The album back from the service's trash, and with it what the projects held of it.
-QCoro::Task<> restoreDetailAlbum(QPointer<Library> library, QPointer<ClientSelection> albums,
+QCoro::Task<> restoreDetailAlbum(QPointer<Uploads> uploads, QPointer<ClientSelection> albums,
                                  std::shared_ptr<const Uploads::ForgottenLive> forgotten) {
     if (!albums) co_return;
     const auto restored = co_await albums->restore(forgotten->gallery);
-    if (restored && library) library->uploads()->rememberLive(*forgotten);
+    if (restored && uploads) uploads->rememberLive(*forgotten);
 }
 
-void offerDetailUndo(Library& library, QPointer<ClientSelection> albums, const std::string& gallery,
+void offerDetailUndo(Uploads& uploads, TrashBin& trash, QPointer<ClientSelection> albums, const std::string& gallery,
                      const std::string& name) {
-    auto forgotten = std::make_shared<const Uploads::ForgottenLive>(library.uploads()->forgetLive(gallery));
-    QPointer<Library> held(&library);
-    library.trashBin()->setUndoOffer(TrashBin::UndoOffer{
+    auto forgotten = std::make_shared<const Uploads::ForgottenLive>(uploads.forgetLive(gallery));
+    QPointer<Uploads> held(&uploads);
+    trash.setUndoOffer(TrashBin::UndoOffer{
         Uuid::random(), localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác Nimbra"), {name}),
         [held, albums, forgotten] { restoreDetailAlbum(held, albums, forgotten); }});
 }
 
 }  // namespace
 
-QCoro::Task<> AlbumDetailState::deleteTask(QPointer<AlbumDetailState> self, QPointer<Library> library,
-                                           QPointer<ClientSelection> albums, std::string gallery, std::string name) {
+QCoro::Task<> AlbumDetailState::deleteTask(QPointer<AlbumDetailState> self, QPointer<Uploads> uploads,
+                                           QPointer<TrashBin> trash, QPointer<ClientSelection> albums,
+                                           std::string gallery, std::string name) {
     if (!albums) co_return;
     std::vector<std::string> ids{gallery};
     const std::set<std::string> removed = co_await albums->deleteGalleries(std::move(ids));
-    if (!removed.contains(gallery) || !library) co_return;
-    offerDetailUndo(*library, albums, gallery, name);
+    if (!removed.contains(gallery) || !uploads || !trash) co_return;
+    offerDetailUndo(*uploads, *trash, albums, gallery, name);
     if (self) Q_EMIT self->deleted();
 }
 
@@ -271,8 +272,8 @@ bool AlbumDetailState::saveQR(const QUrl& file, bool pdf) {
     const bool written = pdf ? QRCard::writePDF(card, path) : QRCard::writePNG(card, path);
     if (!written) {
         // A disk's refusal, never the network's: the card is made here.
-        if (m_library)
-            m_library->navigation()->setLastMessage(localized(
+        if (m_navigation)
+            m_navigation->setLastMessage(localized(
                 QT_TRANSLATE_NOOP("Velmora", "Không ghi được tệp “%@” — kiểm tra thư mục và dung lượng ổ đĩa"),
                 {QFileInfo(file.toLocalFile()).fileName().toStdString()}));
         return false;
@@ -285,27 +286,25 @@ bool AlbumDetailState::saveQR(const QUrl& file, bool pdf) {
 // The originals ------------------------------------------------------------------------------
 
 void AlbumDetailState::setUpCopy(OriginalsCopyState* copy) {
-    if (!copy || !m_library) return;
+    if (!copy || !m_importer) return;
     const Album* found = project();
     const std::string* folder = found ? found->kind.sessionPath() : nullptr;
     if (found)
-        copy->setProject({.browsing = m_library->browsing(),
-                          .exports = m_library->exports(),
-                          .navigation = m_library->navigation(),
-                          .importer = m_library->importer()},
-                         found->id.string());
-    const QString base = folder ? QString::fromStdString(*folder)
-                                : QString::fromStdString(m_library->importer()->importSettings().rootFolder);
+        copy->setProject(
+            {.browsing = m_browsing, .exports = m_exports, .navigation = m_navigation, .importer = m_importer},
+            found->id.string());
+    const QString base =
+        folder ? QString::fromStdString(*folder) : QString::fromStdString(m_importer->importSettings().rootFolder);
     copy->setUp(albumId(), cardTitle(), base, folder ? QString::fromStdString(*folder) : QString());
 }
 
 void AlbumDetailState::editCopied() {
     const auto& result = selection().copyResult();
-    if (!result || !m_library) return;
+    if (!result || !m_importer) return;
     QList<QUrl> files;
     for (const auto& photo : result->photos)
         files.push_back(QUrl::fromLocalFile(QString::fromStdString(photo.string())));
-    if (!files.isEmpty()) m_library->importer()->editCopied(files);
+    if (!files.isEmpty()) m_importer->editCopied(files);
 }
 
 void AlbumDetailState::openCopiedFolder() {

@@ -1,7 +1,6 @@
 #include "nimbra/AlbumDetailState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "nimbra/FaceSource.h"
 #include "service/OffMainThread.h"
@@ -48,8 +47,8 @@ QCoro::Task<> AlbumDetailState::faceFileTask(QPointer<AlbumDetailState> self, QS
     if (!file.bytes) {
         self->m_faceBusy = false;
         Q_EMIT self->changed();
-        if (file.tooLarge && self->m_library)
-            self->m_library->navigation()->setLastMessage(
+        if (file.tooLarge && self->m_navigation)
+            self->m_navigation->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh quá lớn (trên 50 MB) — chọn một ảnh rõ mặt khác")));
         co_return;
     }
@@ -66,8 +65,8 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
     QPointer<ClientSelection> albums = &self->selection();
     const std::string gallery = self->m_id;
     const bool indexed = self->m_album && self->m_album->faces.value_or(false);
-    if (!indexed && self->m_library)
-        self->m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP(
+    if (!indexed && self->m_navigation)
+        self->m_navigation->setLastMessage(localized(QT_TRANSLATE_NOOP(
             "Velmora", "Đang đọc khuôn mặt các ảnh trong album trên máy này — lần đầu có thể mất một lúc")));
     std::vector<std::int64_t> indexes;
     for (const auto& photo : self->m_photos) indexes.push_back(photo.i);
@@ -80,8 +79,7 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
         co_return;
     }
     if (!found) {
-        if (self->m_library && albums && albums->error())
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_navigation && albums && albums->error()) self->m_navigation->setLastMessage(*albums->error());
         Q_EMIT self->changed();
         co_return;
     }
@@ -89,8 +87,8 @@ QCoro::Task<> AlbumDetailState::faceTask(QPointer<AlbumDetailState> self, QByteA
     for (const auto i : *found)
         if (album.contains(i) && self->m_picked.insert(i).second) ++added;
     self->m_picking = true;
-    if (self->m_library)
-        self->m_library->navigation()->setLastMessage(
+    if (self->m_navigation)
+        self->m_navigation->setLastMessage(
             found->empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy ảnh nào có khuôn mặt này trong album"))
                            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn thêm %lld ảnh có khuôn mặt này"),
                                        {std::to_string(added)}));

@@ -1,7 +1,6 @@
 #include "nimbra/AlbumDetailState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "nimbra/LinkActions.h"
@@ -58,17 +57,17 @@ void AlbumDetailState::copyShareLink(const QString& share) {
     const auto* found = findShare(share);
     if (!found) return;
     LinkActions::copy(QString::fromStdString(found->link));
-    if (m_library)
-        m_library->navigation()->setLastMessage(
+    if (m_navigation)
+        m_navigation->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link riêng “%@”"), {found->title}));
 }
 
 void AlbumDetailState::askDeleteShare(const QString& share) {
     const auto* found = findShare(share);
-    if (!found || !m_library) return;
+    if (!found || !m_questions) return;
     QPointer<AlbumDetailState> self(this);
     const gallery::Share link = *found;
-    m_library->questions()->ask(LibraryAlert{
+    m_questions->ask(LibraryAlert{
         .title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá link riêng “%@”?"), {link.title}),
         .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
                    " " +
@@ -96,15 +95,14 @@ QCoro::Task<> AlbumDetailState::deleteShareTask(QPointer<AlbumDetailState> self,
     const bool deleted = co_await albums->deleteShare(share.id, gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!deleted) {
-        if (self->m_library && albums && albums->error())
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_navigation && albums && albums->error()) self->m_navigation->setLastMessage(*albums->error());
         co_return;
     }
     std::erase_if(self->m_shares, [&](const auto& s) { return s.id == share.id; });
     self->showLists();
     Q_EMIT self->changed();
-    if (self->m_library)
-        self->m_library->navigation()->setLastMessage(
+    if (self->m_navigation)
+        self->m_navigation->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã xoá link riêng “%@”"), {share.title}));
 }
 
@@ -119,15 +117,15 @@ QCoro::Task<> AlbumDetailState::saveShareTask(QPointer<AlbumDetailState> self, g
             const auto same = std::find_if(self->m_shares.begin(), self->m_shares.end(),
                                            [&](const auto& s) { return s.id == saved->id; });
             if (same != self->m_shares.end()) *same = *saved;
-            if (self->m_library)
-                self->m_library->navigation()->setLastMessage(
+            if (self->m_navigation)
+                self->m_navigation->setLastMessage(
                     localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu %lld ảnh cho link “%@”"),
                               {std::to_string(saved->count), saved->title}));
             self->m_picked.clear();
             self->m_editingShare.reset();
             self->setPicking(false);
-        } else if (self->m_library && albums && albums->error()) {
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        } else if (self->m_navigation && albums && albums->error()) {
+            self->m_navigation->setLastMessage(*albums->error());
         }
     }
     self->m_savingShare = false;

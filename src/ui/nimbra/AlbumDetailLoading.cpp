@@ -1,7 +1,6 @@
 #include "nimbra/AlbumDetailState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Uploads.h"
 #include "service/Studio.h"
@@ -14,7 +13,7 @@ namespace velmora::ui {
 void AlbumDetailState::appear() {
     m_onScreen = true;
     const std::uint64_t visit = ++m_visit;
-    m_lastSent = uploads().sent(m_id);
+    m_lastSent = sending().sent(m_id);
     load();
     if (live()) schedulePoll(visit);
     takePendingRawCopy();
@@ -57,7 +56,7 @@ QCoro::Task<> AlbumDetailState::loadTask(QPointer<AlbumDetailState> self, std::u
     }
     if (!self) co_return;
     if (newest()) self->showLists();
-    if (requestsOn) self->uploads().makePreviews(id);
+    if (requestsOn) self->sending().makePreviews(id);
     if (newest()) {
         self->m_loading = false;
         Q_EMIT self->changed();
@@ -69,11 +68,11 @@ QCoro::Task<> AlbumDetailState::loadTask(QPointer<AlbumDetailState> self, std::u
 
 void AlbumDetailState::uploadsProgressed() {
     if (m_id.empty()) return;
-    const std::int64_t sent = uploads().sent(m_id);
+    const std::int64_t sent = sending().sent(m_id);
     if (sent == m_lastSent) return;
     m_lastSent = sent;
     const double now = clock().now();
-    if (uploads().pending(m_id) > 0 && now - m_lastReload <= kReloadGap) return;
+    if (sending().pending(m_id) > 0 && now - m_lastReload <= kReloadGap) return;
     m_lastReload = now;
     reloadTask(this);
 }
@@ -84,7 +83,7 @@ QCoro::Task<> AlbumDetailState::reloadTask(QPointer<AlbumDetailState> self) {
     QPointer<ClientSelection> albums = &self->selection();
     co_await loadTask(self, number);
     if (!self || !albums) co_return;
-    if (self->uploads().pending(id) == 0) co_await albums->refreshGalleries();
+    if (self->sending().pending(id) == 0) co_await albums->refreshGalleries();
 }
 
 void AlbumDetailState::schedulePoll(std::uint64_t visit) {
@@ -112,10 +111,10 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
         self->m_requests = std::move(*fetched);
         self->showLists();
         Q_EMIT self->changed();
-        if (!names.empty() && self->m_library) {
+        if (!names.empty() && self->m_navigation) {
             std::string joined;
             for (const auto& name : names) joined += (joined.empty() ? "" : ", ") + name;
-            self->m_library->navigation()->setLastMessage(
+            self->m_navigation->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "📩 Yêu cầu mới từ %@"), {joined}));
         }
     }
@@ -123,8 +122,8 @@ QCoro::Task<> AlbumDetailState::pollTask(QPointer<AlbumDetailState> self, std::u
 }
 
 void AlbumDetailState::takePendingRawCopy() {
-    if (!m_library || m_id.empty()) return;
-    Uploads& uploads = *m_library->uploads();
+    if (!m_uploads || m_id.empty()) return;
+    Uploads& uploads = *m_uploads;
     if (uploads.pendingRawCopy() != m_id) return;
     uploads.setPendingRawCopy(std::nullopt);
     Q_EMIT rawCopyRequested();

@@ -1,7 +1,6 @@
 #include "nimbra/AlbumDetailState.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/Questions.h"
 #include "nimbra/PhotoPrinter.h"
@@ -40,8 +39,7 @@ QCoro::Task<> AlbumDetailState::acceptTask(QPointer<AlbumDetailState> self, std:
     const auto accepted = co_await albums->acceptRequest(std::move(request), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!accepted) {
-        if (self->m_library && albums && albums->error())
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_navigation && albums && albums->error()) self->m_navigation->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(accepted->first);
@@ -57,9 +55,9 @@ QCoro::Task<> AlbumDetailState::acceptTask(QPointer<AlbumDetailState> self, std:
 
 void AlbumDetailState::askDeclineRequest(const QString& request) {
     const auto* found = findRequest(request);
-    if (!found || !m_library) return;
+    if (!found || !m_questions) return;
     QPointer<AlbumDetailState> self(this);
-    m_library->questions()->ask(LibraryAlert{
+    m_questions->ask(LibraryAlert{
         .title = localized(QT_TRANSLATE_NOOP("Velmora", "Từ chối yêu cầu của “%@”?"), {found->name}),
         .message =
             localized(QT_TRANSLATE_NOOP("Velmora", "Trang của khách sẽ báo studio chưa duyệt; khách có thể gửi lại.")),
@@ -83,8 +81,7 @@ QCoro::Task<> AlbumDetailState::declineTask(QPointer<AlbumDetailState> self, std
     const auto declined = co_await albums->declineRequest(std::move(request), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!declined) {
-        if (self->m_library && albums && albums->error())
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_navigation && albums && albums->error()) self->m_navigation->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(*declined);
@@ -122,8 +119,8 @@ QCoro::Task<> AlbumDetailState::printTask(QPointer<AlbumDetailState> self, galle
     self->showLists();
     Q_EMIT self->changed();
     if (images.empty()) {
-        if (self->m_library)
-            self->m_library->navigation()->setLastMessage(
+        if (self->m_navigation)
+            self->m_navigation->setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa tải được ảnh để in — kiểm tra mạng")));
         co_return;
     }
@@ -159,8 +156,7 @@ QCoro::Task<> AlbumDetailState::saveRequestTask(QPointer<AlbumDetailState> self,
     const auto saved = co_await albums->editRequest(request.id, std::move(h), std::move(p), gallery);
     if (!self || self->m_id != gallery) co_return;
     if (!saved) {
-        if (self->m_library && albums && albums->error())
-            self->m_library->navigation()->setLastMessage(*albums->error());
+        if (self->m_navigation && albums && albums->error()) self->m_navigation->setLastMessage(*albums->error());
         co_return;
     }
     self->putRequest(*saved);
@@ -169,8 +165,8 @@ QCoro::Task<> AlbumDetailState::saveRequestTask(QPointer<AlbumDetailState> self,
         if (!self || self->m_id != gallery) co_return;
         if (shares) self->m_shares = std::move(*shares);
     }
-    if (self->m_library)
-        self->m_library->navigation()->setLastMessage(
+    if (self->m_navigation)
+        self->m_navigation->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu ảnh của “%@”"), {saved->name}));
     self->m_picked.clear();
     self->m_editingRequest.reset();

@@ -4,7 +4,6 @@
 #include "delivery/GalleryDates.h"
 #include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
 #include "library/Uploads.h"
@@ -23,7 +22,7 @@ namespace velmora::ui {
 
 namespace {
 
-// The library's upload engine, read when asked (the library may change under the view).
+// The uploads' engine, read when asked (the uploads may change under the view).
 class EngineUploads final : public DetailUploads {
 public:
     explicit EngineUploads(std::function<LiveShare*()> engine) : m_engine(std::move(engine)) {}
@@ -68,7 +67,7 @@ private:
 
 }  // namespace
 
-AlbumDetailState::AlbumDetailState(QObject* parent) : LibraryView(parent) {
+AlbumDetailState::AlbumDetailState(QObject* parent) : QObject(parent) {
     const auto thumb = [this](const gallery::AlbumPhoto& photo) { return selection().thumbURL(m_id, photo); };
     m_rows.setThumbAddress(thumb);
     m_requestRows.setThumbAddress(thumb);
@@ -77,7 +76,6 @@ AlbumDetailState::AlbumDetailState(QObject* parent) : LibraryView(parent) {
 
 AlbumDetailState::~AlbumDetailState() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
-    for (const auto& connection : m_engineConnections) QObject::disconnect(connection);
 }
 
 void AlbumDetailState::setDependencies(Dependencies dependencies) {
@@ -98,11 +96,11 @@ ClientSelection& AlbumDetailState::selection() const {
 
 Studio& AlbumDetailState::studio() const { return m_deps.studio ? *m_deps.studio : Studio::shared(); }
 
-DetailUploads& AlbumDetailState::uploads() {
+DetailUploads& AlbumDetailState::sending() {
     if (m_deps.uploads) return *m_deps.uploads;
     if (!m_ownUploads)
         m_ownUploads = std::make_unique<EngineUploads>(
-            [library = m_library]() -> LiveShare* { return library ? &library->uploads()->liveShare() : nullptr; });
+            [this]() -> LiveShare* { return m_uploads ? &m_uploads->liveShare() : nullptr; });
     return *m_ownUploads;
 }
 
@@ -112,33 +110,62 @@ DetailClock& AlbumDetailState::clock() {
     return *m_ownClock;
 }
 
-void AlbumDetailState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::albumsChanged}, .uploads = {&Uploads::pendingRawCopyChanged}}, [this] {
-                         if (m_onScreen) takePendingRawCopy();
-                         Q_EMIT albumChanged();
-                     }))
-        return;
-    // Kept apart from the client albums' connections, which a new host replaces.
-    for (const auto& connection : m_engineConnections) QObject::disconnect(connection);
-    m_engineConnections.clear();
-    if (library && !m_deps.uploads) {
-        LiveShare& engine = library->uploads()->liveShare();
-        m_engineConnections.push_back(connect(&engine, &LiveShare::sentChanged, this, [this] {
+void AlbumDetailState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::pendingRawCopyChanged}, this, [this] {
+        if (m_onScreen) takePendingRawCopy();
+        Q_EMIT albumChanged();
+    });
+    if (m_uploads && !m_deps.uploads) {
+        LiveShare& engine = m_uploads->liveShare();
+        m_uploads.keep(connect(&engine, &LiveShare::sentChanged, this, [this] {
             uploadsProgressed();
             Q_EMIT uploadsChanged();
         }));
-        m_engineConnections.push_back(
-            connect(&engine, &LiveShare::queueChanged, this, &AlbumDetailState::uploadsChanged));
-        m_engineConnections.push_back(
-            connect(&engine, &LiveShare::passProgressChanged, this, &AlbumDetailState::uploadsChanged));
+        m_uploads.keep(connect(&engine, &LiveShare::queueChanged, this, &AlbumDetailState::uploadsChanged));
+        m_uploads.keep(connect(&engine, &LiveShare::passProgressChanged, this, &AlbumDetailState::uploadsChanged));
     }
-    makeParts();
-    Q_EMIT libraryChanged();
+    makeParts();  // announces the parts
+    if (m_onScreen) takePendingRawCopy();
+    Q_EMIT albumChanged();
+}
+
+void AlbumDetailState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, [this] {
+        if (m_onScreen) takePendingRawCopy();
+        Q_EMIT albumChanged();
+    });
+    Q_EMIT partsChanged();
+    Q_EMIT albumChanged();
+}
+
+void AlbumDetailState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::setQuestions(Questions* questions) {
+    if (m_questions.hold(questions)) Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::setTrashBin(TrashBin* trashBin) {
+    if (m_trashBin.hold(trashBin)) Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::setBrowsing(BrowsingState* browsing) {
+    if (m_browsing.hold(browsing)) Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::setExports(Exports* exports) {
+    if (m_exports.hold(exports)) Q_EMIT partsChanged();
+}
+
+void AlbumDetailState::setImporter(Importer* importer) {
+    if (m_importer.hold(importer)) Q_EMIT partsChanged();
 }
 
 void AlbumDetailState::makeParts(bool fresh) {
-    const std::pair<Library*, ClientSelection*> inputs{m_library.get(), &selection()};
+    const std::pair<Uploads*, ClientSelection*> inputs{m_uploads.get(), &selection()};
     if (!fresh && inputs == m_partsFor) return;
     m_partsFor = inputs;
     // The view hears of the new ones first, and lets go of the old before they go.
@@ -151,30 +178,33 @@ void AlbumDetailState::makeParts(bool fresh) {
         for (auto& part : old)
             if (part) part.release()->deleteLater();
     });
-    if (m_library) {
-        QPointer<Library> library = m_library.get();
+    if (m_uploads) {
+        // The status line and the exports' folder reveal are read when used: they may come later.
+        QPointer<AlbumDetailState> self(this);
+        QPointer<Uploads> uploads = m_uploads.get();
         auto pick = m_deps.pickPhotos;
         if (!pick)
-            pick = [library](std::string prompt, std::function<void(AlbumAddState::Picked)> done) {
-                if (library) library->pickPhotosOrFolders(prompt, true, std::move(done));
+            pick = [uploads](std::string prompt, std::function<void(AlbumAddState::Picked)> done) {
+                if (uploads) uploads->chooseAlbumFiles(prompt, std::move(done));
             };
         m_adder = std::make_unique<AlbumAddState>(
-            AlbumAddState::Dependencies{.uploads = m_library->uploads()->cloudUploads(),
+            AlbumAddState::Dependencies{.uploads = m_uploads->cloudUploads(),
                                         .albums = selection(),
                                         .tell =
-                                            [library](std::optional<std::string> text) {
-                                                if (library) library->navigation()->setLastMessage(std::move(text));
+                                            [self](std::optional<std::string> text) {
+                                                if (self && self->m_navigation)
+                                                    self->m_navigation->setLastMessage(std::move(text));
                                             },
                                         .pick = std::move(pick)});
         m_adder->setAlbum(m_album);
-        m_conflicts = std::make_unique<AlbumConflictRows>(*m_library->uploads());
+        m_conflicts = std::make_unique<AlbumConflictRows>(*m_uploads);
         if (m_album) m_conflicts->setAlbum(m_album->id, m_album->full.value_or(false));
-        QPointer<LiveShare> engine = &m_library->uploads()->liveShare();
+        QPointer<LiveShare> engine = &m_uploads->liveShare();
         const auto token = [engine]() -> std::optional<std::string> { return engine ? engine->token() : std::nullopt; };
         auto reveal = m_deps.reveal;
         if (!reveal)
-            reveal = [library](const std::filesystem::path& file) {
-                if (library) library->desktop().reveal(file.parent_path());
+            reveal = [self](const std::filesystem::path& file) {
+                if (self && self->m_exports) self->m_exports->revealFolder(file.parent_path());
             };
         m_zip = std::make_unique<AlbumZipState>(AlbumZipState::Dependencies{.token = token, .reveal = reveal});
         m_zip->setAlbum(m_album);
@@ -189,8 +219,8 @@ void AlbumDetailState::makeParts(bool fresh) {
                                            },
                                        .copy = [](const QString& link) { LinkActions::copy(link); },
                                        .tell =
-                                           [library](std::string text) {
-                                               if (library) library->navigation()->setLastMessage(text);
+                                           [self](std::string text) {
+                                               if (self && self->m_navigation) self->m_navigation->setLastMessage(text);
                                            }});
         m_web->setAlbum(m_id.empty() ? std::nullopt : std::optional(m_id));
     }
@@ -326,13 +356,13 @@ bool AlbumDetailState::timeLeftUrgent() const {
 }
 
 QString AlbumDetailState::uploadingText() const {
-    const int waiting = const_cast<AlbumDetailState*>(this)->uploads().pending(m_id);
+    const int waiting = const_cast<AlbumDetailState*>(this)->sending().pending(m_id);
     if (waiting <= 0) return {};
     return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải lên %n ảnh…"), waiting));
 }
 
 QString AlbumDetailState::previewText() const {
-    const auto making = const_cast<AlbumDetailState*>(this)->uploads().previews(m_id);
+    const auto making = const_cast<AlbumDetailState*>(this)->sending().previews(m_id);
     if (!making) return {};
     return QString::fromStdString(
         localized(QT_TRANSLATE_NOOP("Velmora", "Đang tạo bản xem trước có watermark %lld/%lld…"),
@@ -347,15 +377,15 @@ std::optional<std::int64_t> AlbumDetailState::coverIndex() const {
 }
 
 const Album* AlbumDetailState::liveProject() const {
-    if (!m_library) return nullptr;
-    for (const Album& album : m_library->catalog().albums())
+    if (!m_catalog) return nullptr;
+    for (const Album& album : m_catalog->albums())
         if (album.live && album.live->id == m_id && album.live->on) return &album;
     return nullptr;
 }
 
 const Album* AlbumDetailState::project() const {
-    if (!m_library) return nullptr;
-    for (const Album& album : m_library->catalog().albums())
+    if (!m_catalog) return nullptr;
+    for (const Album& album : m_catalog->albums())
         if ((album.live && album.live->id == m_id) || (album.delivery && album.delivery->id == m_id)) return &album;
     return nullptr;
 }

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "delivery/GalleryRecords.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Exports.h"
+#include "library/Importer.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "nimbra/AlbumAddState.h"
 #include "nimbra/AlbumConflictRows.h"
 #include "nimbra/AlbumPhotoRows.h"
@@ -44,7 +52,7 @@ class ConflictCompareState;
 class NimbraManagerState;
 class OriginalsCopyState;
 
-// What the album detail asks of the upload engine; by default the library's LiveShare.
+// What the album detail asks of the upload engine; by default the uploads' LiveShare.
 class DetailUploads {
 public:
     virtual ~DetailUploads() = default;
@@ -70,12 +78,23 @@ public:
 // their counts, the header's figures and links, selection with cover and removal, the album's
 // deletion and its QR card files. Loads are numbered and only the newest writes its results, so
 // an older load that answers last never takes back newer uploads.
-class AlbumDetailState : public velmora::ui::LibraryView {
+class AlbumDetailState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("nimbra/NimbraManagerState.h")
     Q_MOC_INCLUDE("export/OriginalsCopyState.h")
     Q_MOC_INCLUDE("nimbra/ConflictCompareState.h")
     QML_ELEMENT
+    // The uploads and their engine send the album and keep what the projects hold of it; the
+    // catalog holds those projects; the status line, the questions and the trash's undo tell of
+    // the screen's actions; browsing, exports and the importer serve the originals copy.
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Questions* questions READ questions WRITE setQuestions NOTIFY partsChanged)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Exports* exports READ exports WRITE setExports NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
     Q_PROPERTY(QString albumId READ albumId WRITE setAlbumId NOTIFY albumChanged)
     // The album manager whose client albums this screen uses (tests give theirs).
     Q_PROPERTY(velmora::ui::NimbraManagerState* host WRITE setHost)
@@ -140,7 +159,7 @@ class AlbumDetailState : public velmora::ui::LibraryView {
     Q_PROPERTY(bool faceOffered READ faceOffered NOTIFY changed)
     Q_PROPERTY(QString faceText READ faceText NOTIFY changed)
     Q_PROPERTY(QString faceShortText READ faceShortText NOTIFY changed)
-    // Adding photos and the picks that wait on a name clash; none until the library is known.
+    // Adding photos and the picks that wait on a name clash; none until the uploads are known.
     Q_PROPERTY(velmora::ui::AlbumAddState* adder READ adder NOTIFY partsChanged)
     Q_PROPERTY(velmora::ui::AlbumConflictRows* conflicts READ conflicts NOTIFY partsChanged)
     Q_PROPERTY(velmora::ui::AlbumZipState* zip READ zip NOTIFY partsChanged)
@@ -163,18 +182,18 @@ public:
     struct Dependencies {
         ClientSelection* selection = nullptr;       // null: ClientSelection::shared()
         Studio* studio = nullptr;                   // null: Studio::shared()
-        DetailUploads* uploads = nullptr;           // null: the library's LiveShare
+        DetailUploads* uploads = nullptr;           // null: the uploads' LiveShare
         DetailClock* clock = nullptr;               // null: the monotonic clock and Qt timers
         std::function<void(const QUrl&)> openFile;  // null: the desktop's default application
         // Prints a request's photos under the job title; null: one page each on the system's printer.
         std::function<void(std::vector<QByteArray>, QString)> print;
         std::function<void(const QString&)> openLink;  // null: LinkActions
-        // The open panel of "Thêm ảnh"; null: the library's.
+        // The open panel of "Thêm ảnh"; null: the uploads'.
         std::function<void(std::string, std::function<void(AlbumAddState::Picked)>)> pickPhotos;
         // The camera of the webcam sheet, and whether there is one; null: the system's default.
         std::function<std::unique_ptr<CameraCapture>()> camera;
         std::function<bool()> hasCamera;
-        // Shows a saved file in the file manager; null: the library's desktop.
+        // Shows a saved file in the file manager; null: the exports' folder reveal.
         std::function<void(const std::filesystem::path&)> reveal;
     };
 
@@ -184,7 +203,23 @@ public:
     // Before the first appearance.
     void setDependencies(Dependencies dependencies);
     void setHost(NimbraManagerState* host);
-    void setLibrary(Library* library) override;
+
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Questions* questions() const { return m_questions; }
+    void setQuestions(Questions* questions);
+    TrashBin* trashBin() const { return m_trashBin; }
+    void setTrashBin(TrashBin* trashBin);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Exports* exports() const { return m_exports; }
+    void setExports(Exports* exports);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
 
     QString albumId() const { return QString::fromStdString(m_id); }
     void setAlbumId(const QString& id);
@@ -395,10 +430,10 @@ Q_SIGNALS:
 private:
     ClientSelection& selection() const;
     Studio& studio() const;
-    DetailUploads& uploads();
+    DetailUploads& sending();  // what the engine has sent and has still to send
     DetailClock& clock();
     void watchSelection();
-    // The adding, clash, zip and web parts over the library and client albums in use; `fresh`
+    // The adding, clash, zip and web parts over the uploads and client albums in use; `fresh`
     // makes new ones even when those did not change (another album).
     void makeParts(bool fresh = false);
     void refreshAlbum();
@@ -430,14 +465,22 @@ private:
     static QCoro::Task<> removeTask(QPointer<AlbumDetailState> self, std::vector<std::int64_t> photos);
     static QCoro::Task<> undoRemoveTask(QPointer<AlbumDetailState> self, QPointer<ClientSelection> albums,
                                         std::vector<std::int64_t> photos, std::string gallery);
-    static QCoro::Task<> deleteTask(QPointer<AlbumDetailState> self, QPointer<Library> library,
-                                    QPointer<ClientSelection> albums, std::string gallery, std::string name);
+    static QCoro::Task<> deleteTask(QPointer<AlbumDetailState> self, QPointer<Uploads> uploads,
+                                    QPointer<TrashBin> trash, QPointer<ClientSelection> albums, std::string gallery,
+                                    std::string name);
 
     Dependencies m_deps;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<Questions> m_questions;
+    HeldPart<TrashBin> m_trashBin;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Exports> m_exports;
+    HeldPart<Importer> m_importer;
     std::unique_ptr<DetailUploads> m_ownUploads;
     std::unique_ptr<DetailClock> m_ownClock;
     std::vector<QMetaObject::Connection> m_connections;
-    std::vector<QMetaObject::Connection> m_engineConnections;  // the upload engine's
     AlbumPhotoRows m_rows;
     AlbumSettingsSummaryModel m_summary;
     GuestRequestRows m_requestRows;
@@ -449,7 +492,7 @@ private:
     bool m_savingShare = false;
     bool m_faceBusy = false;
     std::optional<std::string> m_printing;
-    std::pair<Library*, ClientSelection*> m_partsFor{nullptr, nullptr};
+    std::pair<Uploads*, ClientSelection*> m_partsFor{nullptr, nullptr};
     std::unique_ptr<AlbumAddState> m_adder;
     std::unique_ptr<AlbumConflictRows> m_conflicts;
     std::unique_ptr<PhotoViewerState> m_viewer;

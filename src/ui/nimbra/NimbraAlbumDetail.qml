@@ -332,7 +332,7 @@ Rectangle {
 
     ConflictCompareSheet {
         id: compareSheet
-        uploads: screen.detail.library.uploads
+        uploads: screen.detail.uploads
     }
     function compareConflicts() {
         screen.detail.compareConflicts(compareSheet.compare);

@@ -160,7 +160,14 @@ Rectangle {
             detail: AlbumDetailState {
                 objectName: "albumDetailState"
                 host: managerState
-                library: manager.library
+                uploads: manager.library.uploads
+                catalog: manager.library.catalog
+                navigation: manager.library.navigation
+                questions: manager.library.questions
+                trashBin: manager.library.trashBin
+                browsing: manager.library.browsing
+                exports: manager.library.exports
+                importer: manager.library.importer
                 albumId: managerState.selectedId
                 onDeleted: managerState.deselect()
             }

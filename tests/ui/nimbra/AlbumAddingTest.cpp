@@ -43,7 +43,7 @@ protected:
                                    prompts.push_back(prompt);
                                    done(chosen);
                                }});
-        state.setLibrary(library.get());
+        handParts(state, library.get());
         state.setAlbumId(QStringLiteral("ga"));
         QSignalSpy loaded(&state, &AlbumDetailState::loaded);
         state.appear();

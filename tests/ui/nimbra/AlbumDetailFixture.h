@@ -32,6 +32,18 @@ namespace velmora::test {
 using ui::AlbumDetailState;
 using ui::AlbumPhotoRows;
 
+// The screen's parts as the album manager hands them in: the library's, or none.
+inline void handParts(AlbumDetailState& state, Library* library) {
+    state.setUploads(library ? library->uploads() : nullptr);
+    state.setCatalog(library ? library->photoCatalog() : nullptr);
+    state.setNavigation(library ? library->navigation() : nullptr);
+    state.setQuestions(library ? library->questions() : nullptr);
+    state.setTrashBin(library ? library->trashBin() : nullptr);
+    state.setBrowsing(library ? library->browsing() : nullptr);
+    state.setExports(library ? library->exports() : nullptr);
+    state.setImporter(library ? library->importer() : nullptr);
+}
+
 // The engine's counts as a test sets them.
 class AlbumDetailUploads : public ui::DetailUploads {
 public:
@@ -112,7 +124,7 @@ protected:
                                .uploads = &uploads,
                                .clock = &clock,
                                .openFile = [this](const QUrl& file) { opened.push_back(file); }});
-        state.setLibrary(library.get());
+        handParts(state, library.get());
         state.setAlbumId(QStringLiteral("gl"));
         QSignalSpy loaded(&state, &AlbumDetailState::loaded);
         state.appear();

@@ -220,9 +220,9 @@ TEST_F(AlbumDetailTest, UploadProgressReloadsAtMostEveryFourSecondsWhileQueued) 
 // The engine's notices reach the screen whatever order its parts come in, and once each.
 TEST_F(AlbumDetailTest, TheEnginesNoticesOutliveANewHostAndComeOnce) {
     AlbumDetailState state;
-    state.setLibrary(library.get());
-    state.setLibrary(nullptr);
-    state.setLibrary(library.get());
+    handParts(state, library.get());
+    handParts(state, nullptr);
+    handParts(state, library.get());
     state.setDependencies({.selection = &selection, .studio = &studio, .clock = &clock});
     QSignalSpy notices(&state, &AlbumDetailState::uploadsChanged);
     Q_EMIT engine->queueChanged();

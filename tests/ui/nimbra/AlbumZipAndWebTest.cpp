@@ -72,7 +72,7 @@ protected:
                                .uploads = &uploads,
                                .clock = &clock,
                                .reveal = [this](const std::filesystem::path& file) { revealed.push_back(file); }});
-        state.setLibrary(library.get());
+        handParts(state, library.get());
         state.setAlbumId(QStringLiteral("gz"));
         QSignalSpy loaded(&state, &AlbumDetailState::loaded);
         state.appear();

@@ -301,7 +301,7 @@ TEST_F(GuestPanelsTest, PrintingDownloadsThePrintCopiesUnderTheGuestsJobTitle) {
          .clock = &clock,
          .openFile = {},
          .print = [&](std::vector<QByteArray> images, QString title) { printed.emplace_back(images.size(), title); }});
-    state.setLibrary(library.get());
+    handParts(state, library.get());
     state.setAlbumId(QStringLiteral("gl"));
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
     state.appear();
@@ -410,7 +410,7 @@ TEST_F(GuestPanelsTest, AFaceAddsTheAlbumsPhotosThatShowItToThePicks) {
     QCoro::waitFor(albums.refreshGalleries());
     AlbumDetailState state;
     state.setDependencies({.selection = &albums, .studio = &studio, .uploads = &uploads, .clock = &clock});
-    state.setLibrary(library.get());
+    handParts(state, library.get());
     state.setAlbumId(QStringLiteral("gf"));
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
     state.appear();

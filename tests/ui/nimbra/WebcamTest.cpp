@@ -208,7 +208,7 @@ TEST_F(AlbumDetailTest, TheWebcamsPhotoGoesToTheSelectionByFace) {
          .clock = &clock,
          .camera = [&]() -> std::unique_ptr<CameraCapture> { return std::make_unique<FakeWebcamCamera>(run.script); },
          .hasCamera = [&] { return camera; }});
-    state.setLibrary(library.get());
+    handParts(state, library.get());
     state.setAlbumId(QStringLiteral("gl"));
     QSignalSpy loaded(&state, &AlbumDetailState::loaded);
     state.appear();
