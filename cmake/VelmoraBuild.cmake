@@ -19,6 +19,45 @@ set(CMAKE_UNITY_BUILD ${VELMORA_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # The QML modules' generated C++ (see velmora_qml_module).
 set(VELMORA_QML_UNITY_BATCH 24)
+# The app libraries' models (see src/app): most of a batch is the Qt, JSON and library headers it
+# parses, so 16 files a batch cost less than two batches of 8.
+set(VELMORA_APP_UNITY_BATCH 16)
+
+# velmora_unity_moc(<folder>): the moc files of every unity-built target in <folder> and below are
+# compiled in the target's last batch. AUTOMOC gathers them in one more file per target
+# (mocs_compilation.cpp, written at build time), which parsed the target's headers and loaded its
+# precompiled header once more: 1 to 8 s for each QML module, as much as one of its batches, and
+# half a second even where it holds no moc file (the QML plugins). In a batch that has parsed those
+# headers already they add only the meta-object code. Call it once, after every target exists.
+function(velmora_unity_moc folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+            continue()
+        endif()
+        get_target_property(automoc ${target} AUTOMOC)
+        get_target_property(unity ${target} UNITY_BUILD)
+        if(NOT automoc OR NOT unity)
+            continue()
+        endif()
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        get_target_property(autogen ${target} AUTOGEN_BUILD_DIR)
+        if(NOT autogen)
+            set(autogen ${binary_dir}/${target}_autogen)
+        endif()
+        set(mocs ${autogen}/mocs_compilation.cpp)
+        set(batch_file ${binary_dir}/${target}_unity_moc.cpp)
+        file(CONFIGURE OUTPUT ${batch_file} CONTENT "// Written by CMake: the target's moc files, in its last unity batch.\n#include \"${mocs}\"\n")
+        set_source_files_properties(${mocs} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+        set_source_files_properties(${batch_file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE ${batch_file})
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${folders})
+        velmora_unity_moc(${subfolder})
+    endforeach()
+endfunction()
 
 # mold links the test binaries, each the whole app with its debug lines, several times faster than ld.
 find_program(MOLD_PROGRAM mold)
