@@ -12,7 +12,15 @@ import Velmora.Nimbra
 Rectangle {
     id: manager
     objectName: "nimbraManager"
-    required property Library library
+    required property Uploads uploads
+    required property PhotoCatalog catalog
+    required property Navigation navigation
+    required property Questions questions
+    required property TrashBin trashBin
+    required property BrowsingState browsing
+    required property Exports exports
+    required property Importer importer
+    required property MainWindowRequests windowRequests
     property int style: NimbraManagerState.Sheet
     // The screen style's account button, made by the host.
     property Component accountButton: null
@@ -27,7 +35,12 @@ Rectangle {
     NimbraManagerState {
         id: managerState
         objectName: "nimbraManagerState"
-        library: manager.library
+        uploads: manager.uploads
+        catalog: manager.catalog
+        navigation: manager.navigation
+        questions: manager.questions
+        trashBin: manager.trashBin
+        windowRequests: manager.windowRequests
         style: manager.style
     }
     onVisibleChanged: visible ? managerState.appear() : managerState.leave()
@@ -35,7 +48,7 @@ Rectangle {
     Component.onDestruction: managerState.leave()
 
     function goBack() {
-        if (manager.style === NimbraManagerState.Screen) manager.library.navigation.goHome();
+        if (manager.style === NimbraManagerState.Screen) manager.navigation.goHome();
         else manager.done();
     }
     function openNewAlbum() {
@@ -160,14 +173,14 @@ Rectangle {
             detail: AlbumDetailState {
                 objectName: "albumDetailState"
                 host: managerState
-                uploads: manager.library.uploads
-                catalog: manager.library.catalog
-                navigation: manager.library.navigation
-                questions: manager.library.questions
-                trashBin: manager.library.trashBin
-                browsing: manager.library.browsing
-                exports: manager.library.exports
-                importer: manager.library.importer
+                uploads: manager.uploads
+                catalog: manager.catalog
+                navigation: manager.navigation
+                questions: manager.questions
+                trashBin: manager.trashBin
+                browsing: manager.browsing
+                exports: manager.exports
+                importer: manager.importer
                 albumId: managerState.selectedId
                 onDeleted: managerState.deselect()
             }
@@ -179,7 +192,7 @@ Rectangle {
     NimbraTrashSheet { id: trashSheet }
     NewCloudAlbumSheet {
         id: newAlbumSheet
-        uploads: manager.library.uploads
+        uploads: manager.uploads
         onCreated: (id) => {
             managerState.filter = AlbumListRows.All;
             managerState.select(id);

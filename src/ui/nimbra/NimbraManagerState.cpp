@@ -3,7 +3,6 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "kit/AlbumKinds.h"
-#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
@@ -24,7 +23,7 @@
 
 namespace velmora::ui {
 
-NimbraManagerState::NimbraManagerState(QObject* parent) : LibraryView(parent) {}
+NimbraManagerState::NimbraManagerState(QObject* parent) : QObject(parent) {}
 
 NimbraManagerState::~NimbraManagerState() {
     for (const auto& connection : m_connections) QObject::disconnect(connection);
@@ -39,28 +38,47 @@ void NimbraManagerState::setSelection(ClientSelection* selection) {
     watchSelection();
 }
 
-void NimbraManagerState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.uploads = {&Uploads::nimbraSelectedChanged}},
-                     [this] { refreshSelected(); }))
-        return;
-    watchSelection();
+void NimbraManagerState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::nimbraSelectedChanged}, this, [this] { refreshSelected(); });
     // The view lets go of the old button's state before it goes.
     std::unique_ptr<WebOpenState> old = std::move(m_web);
-    if (m_library) {
-        QPointer<Library> held = m_library.get();
-        QPointer<LiveShare> engine = &m_library->uploads()->liveShare();
+    if (m_uploads) {
+        QPointer<NimbraManagerState> self(this);
+        QPointer<LiveShare> engine = &m_uploads->liveShare();
         m_web = std::make_unique<WebOpenState>(WebOpenState::Dependencies{
             .token = [engine]() -> std::optional<std::string> { return engine ? engine->token() : std::nullopt; },
             .open = [](const QUrl& url) { LinkActions::open(url.toString(QUrl::FullyEncoded)); },
             .copy = [](const QString& link) { LinkActions::copy(link); },
             .tell =
-                [held](std::string text) {
-                    if (held) held->navigation()->setLastMessage(std::move(text));
+                [self](std::string text) {
+                    if (self && self->m_navigation) self->m_navigation->setLastMessage(std::move(text));
                 }});
-        m_web->setAlbum(m_library->uploads()->nimbraSelected());
+        m_web->setAlbum(m_uploads->nimbraSelected());
     }
-    Q_EMIT libraryChanged();
+    watchSelection();
+    Q_EMIT partsChanged();
     if (old) old.release()->deleteLater();
+}
+
+void NimbraManagerState::setCatalog(PhotoCatalog* catalog) {
+    if (m_catalog.hold(catalog)) Q_EMIT partsChanged();
+}
+
+void NimbraManagerState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void NimbraManagerState::setQuestions(Questions* questions) {
+    if (m_questions.hold(questions)) Q_EMIT partsChanged();
+}
+
+void NimbraManagerState::setTrashBin(TrashBin* trashBin) {
+    if (m_trashBin.hold(trashBin)) Q_EMIT partsChanged();
+}
+
+void NimbraManagerState::setWindowRequests(MainWindowRequests* requests) {
+    if (m_windowRequests.hold(requests)) Q_EMIT partsChanged();
 }
 
 void NimbraManagerState::watchSelection() {
@@ -94,7 +112,7 @@ void NimbraManagerState::refreshAlbums() {
 
 void NimbraManagerState::refreshSelected() {
     std::optional<std::string> id;
-    if (m_library) id = m_library->uploads()->nimbraSelected();
+    if (m_uploads) id = m_uploads->nimbraSelected();
     if (m_web) m_web->setAlbum(id);
     m_rows.setSelected(id);
     const gallery::Remote* album = selectedAlbum();
@@ -145,8 +163,8 @@ QString NimbraManagerState::overviewHint() const {
 }
 
 const gallery::Remote* NimbraManagerState::selectedAlbum() const {
-    if (!m_library) return nullptr;
-    const auto& id = m_library->uploads()->nimbraSelected();
+    if (!m_uploads) return nullptr;
+    const auto& id = m_uploads->nimbraSelected();
     if (!id) return nullptr;
     for (const auto& album : selection().galleries())
         if (album.id == *id) return &album;
@@ -154,8 +172,8 @@ const gallery::Remote* NimbraManagerState::selectedAlbum() const {
 }
 
 QString NimbraManagerState::selectedId() const {
-    if (!m_library) return {};
-    return QString::fromStdString(m_library->uploads()->nimbraSelected().value_or(""));
+    if (!m_uploads) return {};
+    return QString::fromStdString(m_uploads->nimbraSelected().value_or(""));
 }
 
 QString NimbraManagerState::selectedTitle() const {
@@ -181,23 +199,26 @@ QString NimbraManagerState::selectedHearts() const {
 void NimbraManagerState::appear() {
     m_onScreen = true;
     const std::uint64_t visit = ++m_visit;
-    if (m_library) {
-        QPointer<NimbraManagerState> self(this);
-        m_library->windowRequests()->setListKeys(
-            MainWindowRequests::ListKeys{kListOwner, [self] {
-                                             if (!self || !self->m_library) return;
-                                             const auto& id = self->m_library->uploads()->nimbraSelected();
-                                             if (id) self->askDelete({QString::fromStdString(*id)});
-                                         }});
-    }
+    takeListKeys();
     appearTask(this, visit);
+}
+
+void NimbraManagerState::takeListKeys() {
+    if (!m_windowRequests) return;
+    QPointer<NimbraManagerState> self(this);
+    m_windowRequests->setListKeys(MainWindowRequests::ListKeys{kListOwner, [self] {
+                                                                   if (!self || !self->m_uploads) return;
+                                                                   const auto& id = self->m_uploads->nimbraSelected();
+                                                                   if (id)
+                                                                       self->askDelete({QString::fromStdString(*id)});
+                                                               }});
 }
 
 void NimbraManagerState::leave() {
     m_onScreen = false;
     ++m_visit;
-    if (!m_library) return;
-    MainWindowRequests& requests = *m_library->windowRequests();
+    if (!m_windowRequests) return;
+    MainWindowRequests& requests = *m_windowRequests;
     if (requests.listKeys() && requests.listKeys()->owner == kListOwner) requests.setListKeys(std::nullopt);
 }
 
@@ -210,8 +231,8 @@ QCoro::Task<> NimbraManagerState::appearTask(QPointer<NimbraManagerState> self, 
 }
 
 void NimbraManagerState::chooseSelection() {
-    if (!m_library) return;
-    Uploads& uploads = *m_library->uploads();
+    if (!m_uploads) return;
+    Uploads& uploads = *m_uploads;
     const auto& galleries = selection().galleries();
     if (selectedAlbum()) return;
     const auto unseen =
@@ -228,25 +249,25 @@ QCoro::Task<> NimbraManagerState::reloadTask(QPointer<ClientSelection> selection
 }
 
 void NimbraManagerState::select(const QString& id) {
-    if (m_library) m_library->uploads()->setNimbraSelected(id.toStdString());
+    if (m_uploads) m_uploads->setNimbraSelected(id.toStdString());
 }
 
 void NimbraManagerState::deselect() {
-    if (m_library) m_library->uploads()->setNimbraSelected(std::nullopt);
+    if (m_uploads) m_uploads->setNimbraSelected(std::nullopt);
 }
 
 void NimbraManagerState::copyGuestLink(const QString& id) {
     const gallery::Remote* album = m_rows.album(id.toStdString());
-    if (!album || !m_library) return;
+    if (!album || !m_navigation) return;
     // The guest page, never the album's own link when a guest link exists: that one signs in.
     LinkActions::copy(QString::fromStdString(album->guestLink.value_or(album->link)));
-    m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
+    m_navigation->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chép link khách mời")));
 }
 
 bool NimbraManagerState::editAlbum(AlbumEditState* sheet, const QString& id) {
     const gallery::Remote* album = m_rows.album(id.toStdString());
-    if (!sheet || !album || !m_library) return false;
-    sheet->begin(*album, selection(), m_library->uploads()->liveShare());
+    if (!sheet || !album || !m_uploads) return false;
+    sheet->begin(*album, selection(), m_uploads->liveShare());
     return true;
 }
 
@@ -260,7 +281,7 @@ std::vector<std::string> NimbraManagerState::targets(const std::vector<std::stri
 std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(
     const std::vector<std::string>& ids) const {
     const std::vector<std::string> found = targets(ids);
-    if (found.empty() || !m_library) return std::nullopt;
+    if (found.empty() || !m_catalog) return std::nullopt;
     Question question;
     if (found.size() == 1)
         question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá album “%@”?"), {m_rows.album(found[0])->title});
@@ -272,7 +293,7 @@ std::optional<NimbraManagerState::Question> NimbraManagerState::deleteQuestion(
                                     "ngày tự xoá thì xoá hẳn luôn. Ảnh trên máy bạn và trên Google "
                                     "Drive không bị ảnh hưởng."));
     std::string live;
-    for (const Album& project : m_library->catalog().albums()) {
+    for (const Album& project : m_catalog->albums()) {
         if (!project.live || !project.live->on) continue;
         if (std::find(found.begin(), found.end(), project.live->id) == found.end()) continue;
         live += (live.empty() ? "" : ", ") + project.name;
@@ -294,55 +315,57 @@ void NimbraManagerState::askDelete(const QStringList& ids) {
     std::vector<std::string> wanted;
     for (const QString& id : ids) wanted.push_back(id.toStdString());
     const auto question = deleteQuestion(wanted);
-    if (!question) return;
+    if (!question || !m_questions) return;
     const std::vector<std::string> found = targets(wanted);
     std::vector<std::string> titles;
     for (const auto& id : found) titles.push_back(m_rows.album(id)->title);
     QPointer<NimbraManagerState> self(this);
-    QPointer<Library> library = m_library;
+    QPointer<Uploads> uploads = m_uploads.get();
+    QPointer<TrashBin> trash = m_trashBin.get();
     QPointer<ClientSelection> albums = &selection();
-    m_library->questions()->ask(
-        LibraryAlert{.title = question->title,
-                     .message = question->message,
-                     .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-                     .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-                     .textField = std::nullopt,
-                     .warning = true,
-                     .confirmed = [self, library, albums, found,
-                                   titles](const std::string&) { deleteTask(self, library, albums, found, titles); },
-                     .alternativeButton = std::nullopt,
-                     .alternative = {}});
+    m_questions->ask(LibraryAlert{
+        .title = question->title,
+        .message = question->message,
+        .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+        .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+        .textField = std::nullopt,
+        .warning = true,
+        .confirmed = [self, uploads, trash, albums, found,
+                      titles](const std::string&) { deleteTask(self, uploads, trash, albums, found, titles); },
+        .alternativeButton = std::nullopt,
+        .alternative = {}});
 }
 
 namespace {
 
 // Puts the albums back from the service's trash one by one, and with each the projects' records
 // of it; a refused restore leaves that album in the trash and goes on.
-QCoro::Task<> restoreManagedAlbums(QPointer<Library> library, QPointer<ClientSelection> albums,
+QCoro::Task<> restoreManagedAlbums(QPointer<Uploads> uploads, QPointer<ClientSelection> albums,
                                    std::shared_ptr<const std::vector<Uploads::ForgottenLive>> forgotten) {
     for (const Uploads::ForgottenLive& album : *forgotten) {
         if (!albums) co_return;
         const auto restored = co_await albums->restore(album.gallery);
-        if (restored && library) library->uploads()->rememberLive(album);
+        if (restored && uploads) uploads->rememberLive(album);
     }
 }
 
 }  // namespace
 
-QCoro::Task<> NimbraManagerState::deleteTask(QPointer<NimbraManagerState> self, QPointer<Library> library,
-                                             QPointer<ClientSelection> albums, std::vector<std::string> ids,
-                                             std::vector<std::string> titles) {
+QCoro::Task<> NimbraManagerState::deleteTask(QPointer<NimbraManagerState> self, QPointer<Uploads> uploads,
+                                             QPointer<TrashBin> trash, QPointer<ClientSelection> albums,
+                                             std::vector<std::string> ids, std::vector<std::string> titles) {
     if (!albums) co_return;
     const std::set<std::string> removed = co_await albums->deleteGalleries(ids);
     // Outside the coroutine: g++ 12 destroys an aggregate made in a coroutine's body twice.
-    finishRemoval(self, library, albums, ids, titles, removed);
+    finishRemoval(self, uploads, trash, albums, ids, titles, removed);
 }
 
-void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPointer<Library> library,
-                                       QPointer<ClientSelection> albums, const std::vector<std::string>& ids,
-                                       const std::vector<std::string>& titles, const std::set<std::string>& removed) {
-    if (!library) return;
-    Uploads& uploads = *library->uploads();
+void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPointer<Uploads> held,
+                                       QPointer<TrashBin> trash, QPointer<ClientSelection> albums,
+                                       const std::vector<std::string>& ids, const std::vector<std::string>& titles,
+                                       const std::set<std::string>& removed) {
+    if (!held || !trash) return;
+    Uploads& uploads = *held;
     auto forgotten = std::make_shared<std::vector<Uploads::ForgottenLive>>();
     for (const std::string& id : ids)
         if (removed.contains(id)) forgotten->push_back(uploads.forgetLive(id));
@@ -361,8 +384,8 @@ void NimbraManagerState::finishRemoval(QPointer<NimbraManagerState> self, QPoint
                 : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld album vào Thùng rác Nimbra"),
                             {std::to_string(removed.size())});
         std::shared_ptr<const std::vector<Uploads::ForgottenLive>> kept = forgotten;
-        library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
-            Uuid::random(), message, [library, albums, kept] { restoreManagedAlbums(library, albums, kept); }});
+        trash->setUndoOffer(TrashBin::UndoOffer{Uuid::random(), message,
+                                                [held, albums, kept] { restoreManagedAlbums(held, albums, kept); }});
     }
     if (self) Q_EMIT self->deleteFinished(int(removed.size()));
 }

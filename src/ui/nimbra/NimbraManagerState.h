@@ -1,8 +1,14 @@
 #pragma once
 
 #include "kit/AlbumTally.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/NimbraUsageFacts.h"
+#include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
+#include "library/Uploads.h"
 #include "nimbra/AlbumListRows.h"
 #include "nimbra/AlbumSettingsSummaryModel.h"
 #include "nimbra/WebOpenState.h"
@@ -31,16 +37,26 @@ namespace velmora::ui {
 class AlbumEditState;
 
 // The album manager over every cloud album of the account: the list with its chips and usage, the
-// selected album (kept by the library's uploads, so it outlives the window) or the overview, the
+// selected album (kept by the uploads, so it outlives the window) or the overview, the
 // Delete key while on screen, and the removal of albums to the service's trash with an undo that
 // also puts back what the projects held of them.
-class NimbraManagerState : public velmora::ui::LibraryView {
+class NimbraManagerState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The uploads keep the selected album and the projects' records of the albums; the catalog
+    // names the live projects; the window's requests give the Delete key; the status line, the
+    // questions and the trash's undo tell of the manager's actions.
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Questions* questions READ questions WRITE setQuestions NOTIFY partsChanged)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged)
     Q_PROPERTY(velmora::ui::AlbumListRows* rows READ rows CONSTANT)
-    // The top bar's web button for the selected album; none until the library is known.
-    Q_PROPERTY(velmora::ui::WebOpenState* web READ web NOTIFY libraryChanged)
+    // The top bar's web button for the selected album; none until the uploads are known.
+    Q_PROPERTY(velmora::ui::WebOpenState* web READ web NOTIFY partsChanged)
     Q_PROPERTY(velmora::ui::AlbumFilterChips* chips READ chips CONSTANT)
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(velmora::ui::NimbraUsageFacts usage READ usage NOTIFY albumsChanged)
@@ -65,7 +81,18 @@ public:
     explicit NimbraManagerState(QObject* parent = nullptr);
     ~NimbraManagerState() override;
 
-    void setLibrary(Library* library) override;
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Questions* questions() const { return m_questions; }
+    void setQuestions(Questions* questions);
+    TrashBin* trashBin() const { return m_trashBin; }
+    void setTrashBin(TrashBin* trashBin);
+    MainWindowRequests* windowRequests() const { return m_windowRequests; }
+    void setWindowRequests(MainWindowRequests* requests);
     // The client albums: ClientSelection::shared() unless a host gives another.
     void setSelection(ClientSelection* selection);
     // The client albums the manager and the album it shows use.
@@ -123,6 +150,7 @@ public:
     WebOpenState* web() const { return m_web.get(); }
 
 Q_SIGNALS:
+    void partsChanged();
     void styleChanged();
     void filterChanged();
     void albumsChanged();
@@ -135,19 +163,27 @@ Q_SIGNALS:
 private:
     ClientSelection& selection() const;
     void watchSelection();
+    // The Delete key of the window's list, asking to delete the selected album.
+    void takeListKeys();
     void refreshAlbums();
     void refreshSelected();
     void chooseSelection();
     std::vector<std::string> targets(const std::vector<std::string>& ids) const;
     static QCoro::Task<> appearTask(QPointer<NimbraManagerState> self, std::uint64_t visit);
     static QCoro::Task<> reloadTask(QPointer<ClientSelection> selection);
-    static QCoro::Task<> deleteTask(QPointer<NimbraManagerState> self, QPointer<Library> library,
-                                    QPointer<ClientSelection> selection, std::vector<std::string> ids,
-                                    std::vector<std::string> titles);
-    static void finishRemoval(QPointer<NimbraManagerState> self, QPointer<Library> library,
+    static QCoro::Task<> deleteTask(QPointer<NimbraManagerState> self, QPointer<Uploads> uploads,
+                                    QPointer<TrashBin> trash, QPointer<ClientSelection> selection,
+                                    std::vector<std::string> ids, std::vector<std::string> titles);
+    static void finishRemoval(QPointer<NimbraManagerState> self, QPointer<Uploads> uploads, QPointer<TrashBin> trash,
                               QPointer<ClientSelection> albums, const std::vector<std::string>& ids,
                               const std::vector<std::string>& titles, const std::set<std::string>& removed);
 
+    HeldPart<Uploads> m_uploads;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<Questions> m_questions;
+    HeldPart<TrashBin> m_trashBin;
+    HeldPart<MainWindowRequests> m_windowRequests;
     QPointer<ClientSelection> m_selection;
     std::vector<QMetaObject::Connection> m_connections;
     Style m_style = Style::Sheet;

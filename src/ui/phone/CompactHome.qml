@@ -96,7 +96,15 @@ Rectangle {
                 objectName: "cloudTab"
                 tab: PhoneTabs.Cloud
                 sourceComponent: NimbraManager {
-                    library: home.library
+                    uploads: home.library.uploads
+                    catalog: home.library.catalog
+                    navigation: home.library.navigation
+                    questions: home.library.questions
+                    trashBin: home.library.trashBin
+                    browsing: home.library.browsing
+                    exports: home.library.exports
+                    importer: home.library.importer
+                    windowRequests: home.library.windowRequests
                     style: NimbraManagerState.Tab
                 }
             }

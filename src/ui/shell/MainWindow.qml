@@ -239,7 +239,15 @@ ApplicationWindow {
     Component {
         id: nimbraScreen
         NimbraManager {
-            library: window.library
+            uploads: window.library.uploads
+            catalog: window.library.catalog
+            navigation: window.library.navigation
+            questions: window.library.questions
+            trashBin: window.library.trashBin
+            browsing: window.library.browsing
+            exports: window.library.exports
+            importer: window.library.importer
+            windowRequests: window.library.windowRequests
             style: NimbraManagerState.Style.Screen
             accountButton: accountButtonComponent
         }

@@ -164,7 +164,18 @@ protected:
         expose(harness);
         harness.load(QStringLiteral(R"(
             import Velmora.Nimbra
-            NimbraManager { visible: false; library: testLibrary; style: NimbraManagerState.Screen })"));
+            NimbraManager {
+                visible: false
+                uploads: testLibrary.uploads
+                catalog: testLibrary.catalog
+                navigation: testLibrary.navigation
+                questions: testLibrary.questions
+                trashBin: testLibrary.trashBin
+                browsing: testLibrary.browsing
+                exports: testLibrary.exports
+                importer: testLibrary.importer
+                windowRequests: testLibrary.windowRequests
+                style: NimbraManagerState.Screen })"));
         manager = qobject_cast<ui::NimbraManagerState*>(harness.object("nimbraManagerState"));
         ASSERT_TRUE(manager);
         manager->setSelection(&selection);

@@ -68,7 +68,18 @@ protected:
         expose(harness);
         harness.load(QStringLiteral(R"(
             import Velmora.Nimbra
-            NimbraManager { visible: false; library: testLibrary; style: NimbraManagerState.%1 })")
+            NimbraManager {
+                visible: false
+                uploads: testLibrary.uploads
+                catalog: testLibrary.catalog
+                navigation: testLibrary.navigation
+                questions: testLibrary.questions
+                trashBin: testLibrary.trashBin
+                browsing: testLibrary.browsing
+                exports: testLibrary.exports
+                importer: testLibrary.importer
+                windowRequests: testLibrary.windowRequests
+                style: NimbraManagerState.%1 })")
                          .arg(QLatin1String(style)));
         state = qobject_cast<NimbraManagerState*>(harness.object("nimbraManagerState"));
         ASSERT_TRUE(state);
