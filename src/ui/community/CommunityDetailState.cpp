@@ -211,7 +211,7 @@ void CommunityDetailState::apply() {
     Library* library = m_context.library;
     if (!library) return;
     if (m_lut) {
-        if (community::applyCommunityLUT(*library, *m_lut)) {
+        if (community::applyCommunityLUT(*library->selectionState(), *library->editing(), *m_lut)) {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title}));
             countUse();
         } else {
@@ -232,7 +232,8 @@ void CommunityDetailState::save() {
     Library* library = m_context.library;
     if (!library) return;
     if (m_lut) {
-        const auto saved = community::saveCommunityLUT(*library, *m_lut, m_item.title, m_item.id);
+        const auto saved =
+            community::saveCommunityLUT(*library->presetUse(), *library->navigation(), *m_lut, m_item.title, m_item.id);
         if (saved.added) {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào LUT màu › Đã tải về."), {saved.name}));
             countUse();
@@ -242,7 +243,8 @@ void CommunityDetailState::save() {
         return;
     }
     if (!m_preset) return;
-    const auto saved = community::saveCommunityPreset(*library, *m_preset, m_item.title, m_item.id);
+    const auto saved = community::saveCommunityPreset(*library->presetUse(), *library->navigation(), *m_preset,
+                                                      m_item.title, m_item.id);
     if (saved.added) {
         setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào mục Preset."), {saved.name}));
         countUse();

@@ -5,6 +5,7 @@
 #include "community/CommunityShareState.h"
 #include "edit/Preset.h"
 #include "kit/QtText.h"
+#include "library/Library.h"
 #include "presets/CommunityAPI.h"
 #include "presets/SharePreview.h"
 #include "service/AuthManager.h"
@@ -71,7 +72,7 @@ CommunitySheetState::CommunitySheetState(QObject* parent)
     m_hooks.render = [this](EditSettings settings, PhotoRef photo,
                             int maxSide) -> QCoro::Task<std::optional<RgbImage>> {
         if (!m_library) co_return std::nullopt;
-        auto render = renderSharePreview(*m_library, std::move(settings), photo, maxSide);
+        auto render = renderSharePreview(*m_library->rendering(), std::move(settings), photo, maxSide);
         co_return co_await std::move(render);
     };
 }
