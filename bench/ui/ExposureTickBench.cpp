@@ -117,7 +117,7 @@ RowLayout {
         contentHeight: panels.height
         clip: true
         InspectorState { id: inspector; library: benchLibrary }
-        ColorPanelState { id: colour; library: benchLibrary }
+        ColorPanelState { id: colour; selectionState: benchLibrary.selectionState; editing: benchLibrary.editing }
         Column {
             id: panels
             width: 380

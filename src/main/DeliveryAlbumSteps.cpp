@@ -173,7 +173,7 @@ QCoro::Task<> appRemovalSteps(Run& run) {
     // removal shows as the feed's sequence number passing what the page saw when it opened: an
     // earlier removal already lifted it past the largest photo stamp, so that alone proves nothing.
     const std::int64_t openedSeq = opened ? opened->seq : baseline;
-    const auto limit = scenario::waitLimit(kAppRemovalLimit);
+    const auto limit = scenario::waitLimit(kAppRemovalLimit, "VELMORA_SCENARIO_REMOVAL_LIMIT");
     const auto removalStart = Clock::now();
     std::optional<GQ> seen;
     for (;;) {

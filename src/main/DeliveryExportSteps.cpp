@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 constexpr auto kDeliveredLimit = 120s;
 constexpr auto kReexportLimit = 90s;
 constexpr auto kFolderLimit = 60s;
+constexpr const char* kFolderLimitVariable = "VELMORA_SCENARIO_FOLDER_LIMIT";
 constexpr auto kExportPoll = 200ms;
 constexpr auto kReexportFeedPoll = 500ms;
 
@@ -172,11 +173,11 @@ QCoro::Task<> oldFolderStep(Run& run) {
     const std::optional<LiveGallery> album =
         engine.folders().empty() ? std::nullopt : std::optional<LiveGallery>(engine.folders().begin()->second);
     // Each wait has its own bound: a slow first one leaves the second its full time.
-    auto firstWait = waitQueueEmpty(scenario::waitLimit(kFolderLimit));
+    auto firstWait = waitQueueEmpty(scenario::waitLimit(kFolderLimit, kFolderLimitVariable));
     co_await firstWait;
     auto secondSending = library.exports()->uploadExported(files, "Album cũ", std::nullopt);
     co_await secondSending;
-    auto secondWait = waitQueueEmpty(scenario::waitLimit(kFolderLimit));
+    auto secondWait = waitQueueEmpty(scenario::waitLimit(kFolderLimit, kFolderLimitVariable));
     co_await secondWait;
     const std::int64_t sent = album ? sentCount(album->id) : 0;
     run.checks.check(album && engine.folders().size() == 1 && sent == std::int64_t(files.size()),

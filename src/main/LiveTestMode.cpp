@@ -146,7 +146,7 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
     auto drain = waitDrained(engine, gallery, start);
     const bool drained = co_await drain;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    auto pause = scenario::sleep(kFeedWait);
+    auto pause = scenario::sleep(scenario::pauseLimit(kFeedWait));
     co_await pause;
     QObject::disconnect(droppedWatch);
     auto feed = guestNames(gallery);

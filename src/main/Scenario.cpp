@@ -72,8 +72,9 @@ std::chrono::milliseconds shortenedDuration(const char* variable, std::chrono::m
 
 double requestSeconds() { return shortenedSeconds("VELMORA_SCENARIO_REQUEST_LIMIT", kRequestSeconds); }
 
-std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound) {
-    return shortenedDuration("VELMORA_SCENARIO_WAIT_LIMIT", bound);
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound, const char* own) {
+    const auto limit = shortenedDuration("VELMORA_SCENARIO_WAIT_LIMIT", bound);
+    return own ? shortenedDuration(own, limit) : limit;
 }
 
 std::chrono::milliseconds pauseLimit(std::chrono::milliseconds length) {

@@ -50,8 +50,9 @@ QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::millis
 
 // A wait's bound: `bound`, or less when VELMORA_SCENARIO_WAIT_LIMIT holds a smaller positive number
 // of seconds. Tests shorten the waits with it to see one run out without sitting through it; it
-// never lengthens a wait.
-std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound);
+// never lengthens a wait. A wait that names a variable of its own (`own`) is shortened by that one
+// too, so a test can cut the one wait it expects to run out and leave the others their full time.
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds bound, const char* own = nullptr);
 // A fixed pause's length: `length`, or less when VELMORA_SCENARIO_PAUSE_LIMIT holds a smaller
 // positive number of seconds. Tests that read only a run's verdict lines shorten with it the pauses
 // that let views and feeds settle (before a picture is taken, before a feed is read); it never

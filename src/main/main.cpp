@@ -14,6 +14,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/VelmoraApp.h"
 #include "util/ProcessMemory.h"
+#include "util/SharedPool.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -88,5 +89,9 @@ int main(int argc, char** argv) {
                                  .testCatalog = std::getenv("VELMORA_CATALOG") != nullptr});
     });
     if (!app.start()) return 1;
-    return application.exec();
+    const int code = application.exec();
+    // Thumbnail decodes and counts still on Qt's shared pool answer through the application and
+    // read what the app holds: they end before either goes.
+    velmora::waitForSharedPool();
+    return code;
 }

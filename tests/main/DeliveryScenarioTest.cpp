@@ -230,12 +230,15 @@ TEST_F(DeliveryScenario, AReplacementThatKeepsItsOldVersionFailsItsLines) {
 
 // A photo taken out in the app whose deletion the service refuses is no removal the open guest
 // page can learn of, though the photo removed on the service before it already lifted the feed's
-// number past every photo stamp.
+// number past every photo stamp. The removal's wait, which runs out here, is cut to 3 s; the
+// run's other waits keep their bounds.
 TEST_F(DeliveryScenario, ARemovalInTheAppThatNeverReachesTheServiceFailsItsLines) {
     // The service's first album is the live one; its first removal is the one made on the service.
     service.call("POST", "/test/script",
                  {{"method", "POST"}, {"path", "/v1/gallery/u1/remove"}, {"status", 500}, {"body", "{}"}, {"skip", 1}});
-    const DeliveryRun outcome = run(linesEnvironment());
+    QProcessEnvironment env = linesEnvironment();
+    env.insert("VELMORA_SCENARIO_REMOVAL_LIMIT", "3");
+    const DeliveryRun outcome = run(env);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.out, HasSubstr("PASS xoá 1 ảnh khỏi album: còn 3 ảnh"));
     EXPECT_THAT(outcome.out, HasSubstr("FAIL trang khách đang mở biết có ảnh bị xoá (seq "));
@@ -253,7 +256,7 @@ TEST_F(DeliveryScenario, TheRawCopyWaitsFromItsOwnStart) {
 }
 
 // The old folder's two sendings each wait their own bound for the queue. The service asks the
-// folder's first upload to come back after 25 s, past the first wait's bound of 20 s; only a
+// folder's first upload to come back after 10 s, past the first wait's bound of 8 s; only a
 // second wait that is not cut short by the first sees the folder arrive.
 TEST_F(DeliveryScenario, TheOldFolderGivesEachOfItsWaitsItsOwnBound) {
     // Albums by creation: the live one, the one of edited photos, the old folder's.
@@ -261,10 +264,10 @@ TEST_F(DeliveryScenario, TheOldFolderGivesEachOfItsWaitsItsOwnBound) {
                  {{"method", "POST"},
                   {"path", "/v1/gallery/u3/add"},
                   {"status", 503},
-                  {"headers", {{"Retry-After", "25"}}},
+                  {"headers", {{"Retry-After", "10"}}},
                   {"body", "{}"}});
     QProcessEnvironment env = linesEnvironment();
-    env.insert("VELMORA_SCENARIO_WAIT_LIMIT", "20");
+    env.insert("VELMORA_SCENARIO_FOLDER_LIMIT", "8");
     const DeliveryRun outcome = run(env);
     const json refused = service.requests("POST", "/v1/gallery/u3/add");
     ASSERT_FALSE(refused.empty());

@@ -220,7 +220,10 @@ TEST_F(LiveTestScenario, AResumeWhosePhotosNeverReachTheFeedFails) {
         service.emplace(state);
         ASSERT_TRUE(service->running());
         service->script("POST", "/v1/gallery/" + album + "/add", c.status, c.body, 3);
-        const auto resumed = run(later, "resume", service->baseURL());
+        // The feed lacks the photos whenever it is read: no need to let it settle.
+        QProcessEnvironment env = environment(service->baseURL());
+        env.insert("VELMORA_SCENARIO_PAUSE_LIMIT", "0.05");
+        const auto resumed = run(later, "resume", env);
         EXPECT_EQ(resumed.exitCode, 1);
         EXPECT_THAT(resumed.out, HasSubstr("FAIL 3 ảnh bị bỏ khỏi hàng đợi"));
         EXPECT_THAT(resumed.out, HasSubstr("FAIL trang khách mời thiếu 3 ảnh"));
@@ -278,6 +281,7 @@ TEST_F(LiveTestScenario, FailuresEndWithTheirLineAndCode) {
         if (c.arrange) c.arrange();
         QProcessEnvironment env = environment(c.api.value_or(""));
         if (!c.api) env.remove("VELMORA_API");
+        env.insert("VELMORA_SCENARIO_PAUSE_LIMIT", "0.05");  // each verdict holds however soon the feed is read
         const auto outcome = run(c.folder, c.step, env);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_THAT(outcome.out, HasSubstr(c.line));

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +32,40 @@ TEST(ScenarioLines, TheDiffLineShowsWhereTwoTextsPart) {
          "at most 200 of each"},
     };
     for (const auto& c : cases) EXPECT_EQ(projecttest::diffLine(c.first, c.second), c.line) << c.why;
+}
+
+// A wait's own variable shortens that wait alone, with the shared one still in force; neither
+// ever lengthens a wait, and what is not a positive number is ignored.
+TEST(ScenarioWaits, AWaitsOwnLimitShortensItAloneAndNeverLengthensIt) {
+    using std::chrono::milliseconds;
+    constexpr const char* kShared = "VELMORA_SCENARIO_WAIT_LIMIT";
+    constexpr const char* kOwn = "VELMORA_SCENARIO_TEST_OWN_LIMIT";
+    const struct {
+        const char *shared, *own;
+        milliseconds limit, withoutOwn;
+        const char* why;
+    } cases[] = {
+        {nullptr, nullptr, milliseconds(15000), milliseconds(15000), "the full bound"},
+        {nullptr, "3", milliseconds(3000), milliseconds(15000), "the own variable cuts its wait alone"},
+        {"5", "3", milliseconds(3000), milliseconds(5000), "the smaller of the two"},
+        {"2", "3", milliseconds(2000), milliseconds(2000), "the shared one still holds"},
+        {nullptr, "40", milliseconds(15000), milliseconds(15000), "never longer than the bound"},
+        {nullptr, "0", milliseconds(15000), milliseconds(15000), "zero is no limit"},
+        {nullptr, "soon", milliseconds(15000), milliseconds(15000), "nor is a word"},
+        {nullptr, "0.25", milliseconds(250), milliseconds(15000), "fractions of a second"},
+    };
+    for (const auto& c : cases) {
+        const auto set = [](const char* name, const char* value) {
+            if (value) setenv(name, value, 1);
+            else unsetenv(name);
+        };
+        set(kShared, c.shared);
+        set(kOwn, c.own);
+        EXPECT_EQ(scenario::waitLimit(milliseconds(15000), kOwn), c.limit) << c.why;
+        EXPECT_EQ(scenario::waitLimit(milliseconds(15000)), c.withoutOwn) << c.why;
+    }
+    unsetenv(kShared);
+    unsetenv(kOwn);
 }
 
 TEST(ScenarioLines, NamesPrintQuotedInBrackets) {

@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 #include "render/kernels/KernelLibrary.h"
+#include "util/SharedPool.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
 #endif
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     const int result = RUN_ALL_TESTS();
+    // A test's work still on Qt's shared pool answers through the application: it ends first.
+    velmora::waitForSharedPool();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
     return result;

@@ -31,7 +31,6 @@
 #include "library/orchestration/VisibleRefresh.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
-#include "util/KeyNames.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -73,6 +72,7 @@ Library::Library(Options options, QObject* parent)
               .importSettings = *m_importSettings,
               .loop = m_loop,
               .stop = m_stopWork.get_token(),
+              .desktop = m_desktop,
           },
           Uploads::Options{m_options.liveShare, m_options.clientSelection, m_options.uploadRefreshWindow})) {
     m_upkeep = std::make_unique<Upkeep>(Upkeep::Parts{
@@ -333,17 +333,7 @@ std::string Library::importTitle() {
 }
 
 void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done) {
-    Desktop::FileChoice choice;
-    choice.prompt = prompt;
-    choice.videos = videos;
-    choice.message =
-        localized(videos ? QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, video, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)")
-                         : QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)"),
-                  {keyName("Ctrl")});
-    m_desktop->chooseFilesOrFolders(choice, [done = std::move(done)](Desktop::Chosen chosen) {
-        if (chosen && chosen->empty()) chosen.reset();
-        done(std::move(chosen));
-    });
+    m_desktop->choosePhotosOrFolders(prompt, videos, std::move(done));
 }
 
 void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }

@@ -86,48 +86,44 @@ void ColorPanelState::currentPhotoChanged() {
     Q_EMIT changed();
 }
 
-void ColorPanelState::wire(Library* library) {
-    if (!library) return;
-    connect(library->editing(), &Editing::photoEdited, this, [this](const Uuid& id) {
-        if (m_library->selectionState()->currentID() == id) Q_EMIT changed();
-    });
+void ColorPanelState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    if (editing)
+        m_editing.keep(connect(editing, &Editing::photoEdited, this, [this](const Uuid& id) {
+            if (m_selection && m_selection->currentID() == id) Q_EMIT changed();
+        }));
+    Q_EMIT editingChanged();
 }
 
 bool ColorPanelState::isRaw() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && isRAW(photo->url);
 }
 
-bool ColorPanelState::hasRawControls() const {
-    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).has_value();
-}
+bool ColorPanelState::hasRawControls() const { return asShotOf(current()).has_value(); }
 
-double ColorPanelState::asShotTemperature() const {
-    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).temperature;
-}
+double ColorPanelState::asShotTemperature() const { return asShotOf(current()).value_or(Rules::AsShot{}).temperature; }
 
-double ColorPanelState::asShotTint() const {
-    return asShotOf(m_library ? m_library->selectionState()->current() : nullptr).value_or(Rules::AsShot{}).tint;
-}
+double ColorPanelState::asShotTint() const { return asShotOf(current()).value_or(Rules::AsShot{}).tint; }
 
 QString ColorPanelState::asShotText() const {
-    const auto asShot = asShotOf(m_library ? m_library->selectionState()->current() : nullptr);
+    const auto asShot = asShotOf(current());
     if (!asShot) return {};
     return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") + signedText(asShot->tint);
 }
 
 QString ColorPanelState::camera() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->meta && photo->meta->camera ? QString::fromStdString(*photo->meta->camera) : QString();
 }
 
 QString ColorPanelState::exposureText() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->meta ? QString::fromStdString(photo->meta->exposureText()) : QString();
 }
 
 QString ColorPanelState::rawModeName() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const auto asShot = asShotOf(photo);
     return asShot ? QString::fromStdString(Rules::modeName(photo->settings().basic, *asShot)) : QString();
 }
@@ -140,25 +136,25 @@ QStringList ColorPanelState::rawPresetEntries() const {
 }
 
 double ColorPanelState::rawTemperature() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTemperature(photo->settings().basic, *asShot) : 0;
 }
 
 double ColorPanelState::rawTint() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const auto asShot = asShotOf(photo);
     return asShot ? Rules::shownTint(photo->settings().basic, *asShot) : 0;
 }
 
 template <class Change>
 void ColorPanelState::changeBasic(Change&& change) {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     const auto asShot = asShotOf(photo);
-    if (!asShot) return;
+    if (!asShot || !m_editing) return;
     EditSettings settings = photo->settings();
     settings.basic = change(settings.basic, *asShot);
-    m_library->setSettings(clampedToRanges(settings), photo, true);
+    m_editing->setSettings(clampedToRanges(settings), photo, true);
 }
 
 void ColorPanelState::chooseRawAsShot() {

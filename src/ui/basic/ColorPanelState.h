@@ -1,7 +1,8 @@
 #pragma once
 
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -9,18 +10,16 @@
 #include <QStringList>
 #include <QVariantList>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // What the colour module's panels show of the current photo beyond its edit: whether it is a RAW
 // file, its as-shot white balance once analysed, its capture summary; and the RAW white-balance
 // menu and sliders, which write kelvin and tint with undo.
-class ColorPanelState : public velmora::ui::CurrentPhotoView {
+class ColorPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
+    // The undoable write of the RAW white balance, whose edits it also follows.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY editingChanged)
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
     // A RAW photo whose analysis gave its as-shot white balance: the kelvin controls show.
     Q_PROPERTY(bool hasRawControls READ hasRawControls NOTIFY changed)
@@ -48,7 +47,10 @@ public:
     enum GradingView { ThreeWheels, ShadowsRange, MidtonesRange, HighlightsRange, WholeImage };
     Q_ENUM(GradingView)
 
-    using CurrentPhotoView::CurrentPhotoView;
+    using SelectedPhotoView::SelectedPhotoView;
+
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
 
     // The kelvin slider's text: the integer part, cut toward zero, and " K".
     Q_INVOKABLE static QString kelvinText(double kelvin);
@@ -85,6 +87,7 @@ public:
     Q_INVOKABLE void setRawTint(double tint);
 
 Q_SIGNALS:
+    void editingChanged();
     void changed();
     void gradingViewChanged();
 
@@ -92,7 +95,8 @@ private:
     template <class Change>
     void changeBasic(Change&& change);
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
+
+    HeldPart<Editing> m_editing;
 };
 
 }  // namespace velmora::ui

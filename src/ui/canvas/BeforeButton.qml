@@ -62,7 +62,7 @@ Item {
         hoverEnabled: true
         onPressed: hold.press()
         onReleased: hold.release()
-        onCanceled: hold.release()
+        onCanceled: hold.cancel()
         Accessible.name: qsTr("Giữ để xem ảnh gốc")
         ToolTip.visible: containsMouse && !pressed
         ToolTip.text: qsTr("Giữ để xem ảnh gốc, thả ra để quay lại ảnh đã chỉnh (hoặc giữ phím %1 / %2)")

@@ -2,10 +2,12 @@
 
 #include "library/EditToolState.h"
 
+#include <QMetaObject>
+
 namespace velmora::ui {
 
 BeforePress::~BeforePress() {
-    if (m_pressed && m_editTools) m_editTools->setShowBefore(false);
+    if (m_pressed) showEditedLater();
 }
 
 void BeforePress::setEditTools(EditToolState* editTools) {
@@ -27,6 +29,23 @@ void BeforePress::release() {
     m_pressed = false;
     if (m_editTools) m_editTools->setShowBefore(false);
     Q_EMIT pressedChanged();
+}
+
+void BeforePress::cancel() {
+    if (!m_pressed) return;
+    m_pressed = false;
+    showEditedLater();
+    Q_EMIT pressedChanged();
+}
+
+void BeforePress::showEditedLater() {
+    if (!m_editTools) return;
+    QMetaObject::invokeMethod(
+        m_editTools.get(),
+        [tools = m_editTools] {
+            if (tools) tools->setShowBefore(false);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace velmora::ui

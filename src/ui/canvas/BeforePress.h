@@ -9,7 +9,9 @@
 namespace velmora::ui {
 
 // The hold of the before button: the photo shows unedited from the press until the release,
-// and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
+// and a button taken off screen mid-press ends its hold, so the photo never stays unedited. That
+// hold ends on the event loop's next turn: the change that takes the button away is often still
+// announcing itself, and an edit-tool change inside it would feed it back into its own bindings.
 class BeforePress : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,12 +29,16 @@ public:
     // Every move of the press; only the first shows the unedited photo.
     Q_INVOKABLE void press();
     Q_INVOKABLE void release();
+    // The press taken away without a release (the button hidden or removed).
+    Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
     void editToolsChanged();
     void pressedChanged();
 
 private:
+    void showEditedLater();
+
     QPointer<EditToolState> m_editTools;
     bool m_pressed = false;
 };

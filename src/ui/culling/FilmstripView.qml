@@ -32,7 +32,12 @@ Item {
     }
     VisiblePhotoModel {
         id: photos
-        library: strip.library
+        browsing: strip.library.browsing
+        selectionState: strip.library.selectionState
+        upkeep: strip.library.upkeep
+        uploads: strip.library.uploads
+        catalog: strip.library.catalog
+        culling: strip.library.culling
     }
 
     function centre(row) {

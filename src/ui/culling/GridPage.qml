@@ -26,7 +26,12 @@ Rectangle {
     }
     VisiblePhotoModel {
         id: photos
-        library: page.library
+        browsing: page.library.browsing
+        selectionState: page.library.selectionState
+        upkeep: page.library.upkeep
+        uploads: page.library.uploads
+        catalog: page.library.catalog
+        culling: page.library.culling
         trailingCell: true
         onCurrentMoved: (row) => grid.showPosition(row)
     }

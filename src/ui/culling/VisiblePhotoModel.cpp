@@ -1,14 +1,6 @@
 #include "culling/VisiblePhotoModel.h"
 
 #include "io/PhotoFileKinds.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/Culling.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/SelectionState.h"
-#include "library/Upkeep.h"
-#include "library/Uploads.h"
 
 #include <QColor>
 
@@ -18,22 +10,46 @@ namespace velmora::ui {
 
 VisiblePhotoModel::VisiblePhotoModel(QObject* parent) : QAbstractListModel(parent) {}
 
-Library* VisiblePhotoModel::library() const { return m_library; }
-
-void VisiblePhotoModel::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {})) return;
-    if (m_library) {
-        connect(m_library->browsing(), &BrowsingState::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
-        connect(m_library->selectionState(), &SelectionState::selectionChanged, this,
-                &VisiblePhotoModel::selectionChanged);
-        connect(m_library->selectionState(), &SelectionState::currentIDChanged, this,
-                &VisiblePhotoModel::currentChanged);
-        connect(m_library->upkeep(), &Upkeep::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
-        connect(m_library->uploads(), &Uploads::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
-        connect(&m_library->catalog(), &PhotoCatalog::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
-    }
-    Q_EMIT libraryChanged();
+void VisiblePhotoModel::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_browsing.follow({&BrowsingState::visibleChanged}, this, &VisiblePhotoModel::visibleChanged);
+    Q_EMIT partsChanged();
     reload();
+}
+
+void VisiblePhotoModel::setSelectionState(SelectionState* selectionState) {
+    if (!m_selectionState.hold(selectionState)) return;
+    m_selectionState.follow({&SelectionState::selectionChanged}, this, &VisiblePhotoModel::selectionChanged);
+    m_selectionState.follow({&SelectionState::currentIDChanged}, this, &VisiblePhotoModel::currentChanged);
+    Q_EMIT partsChanged();
+    reload();
+}
+
+void VisiblePhotoModel::setUpkeep(Upkeep* upkeep) {
+    if (!m_upkeep.hold(upkeep)) return;
+    m_upkeep.follow({&Upkeep::missingPhotosChanged}, this, &VisiblePhotoModel::marksChanged);
+    Q_EMIT partsChanged();
+    marksChanged();
+}
+
+void VisiblePhotoModel::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    m_uploads.follow({&Uploads::uploadsChanged}, this, &VisiblePhotoModel::cloudStatesChanged);
+    Q_EMIT partsChanged();
+    cloudStatesChanged();
+}
+
+void VisiblePhotoModel::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &VisiblePhotoModel::cloudStatesChanged);
+    Q_EMIT partsChanged();
+    cloudStatesChanged();
+}
+
+void VisiblePhotoModel::setCulling(Culling* culling) {
+    if (!m_culling.hold(culling)) return;
+    Q_EMIT partsChanged();
+    marksChanged();
 }
 
 int VisiblePhotoModel::currentRow() const {
@@ -69,10 +85,10 @@ void VisiblePhotoModel::reload() {
     beginResetModel();
     for (auto& [id, connection] : m_watched) disconnect(connection);
     m_watched.clear();
-    m_rows = m_library ? m_library->browsing()->visible() : std::vector<PhotoRef>{};
+    m_rows = m_browsing ? m_browsing->visible() : std::vector<PhotoRef>{};
     indexRows();
-    m_selection = m_library ? m_library->selectionState()->selection() : std::set<Uuid>{};
-    m_current = m_library ? m_library->selectionState()->currentID() : std::nullopt;
+    m_selection = m_selectionState ? m_selectionState->selection() : std::set<Uuid>{};
+    m_current = m_selectionState ? m_selectionState->currentID() : std::nullopt;
     endResetModel();
     if (before != count()) Q_EMIT countChanged();
     Q_EMIT currentRowChanged();
@@ -83,7 +99,7 @@ void VisiblePhotoModel::reload() {
 // keep the delegates they have instead of building every visible one again; any other change of
 // order is a reset.
 void VisiblePhotoModel::visibleChanged() {
-    const std::vector<PhotoRef>& fresh = m_library->browsing()->visible();
+    const std::vector<PhotoRef>& fresh = m_browsing->visible();
     const auto sameId = [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; };
     if (fresh.size() != m_rows.size() || !std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId)) {
         const bool appended =
@@ -104,7 +120,8 @@ void VisiblePhotoModel::visibleChanged() {
 }
 
 void VisiblePhotoModel::selectionChanged() {
-    const std::set<Uuid>& now = m_library->selectionState()->selection();
+    if (!m_selectionState) return;
+    const std::set<Uuid>& now = m_selectionState->selection();
     std::set<Uuid> changed;
     std::set_symmetric_difference(now.begin(), now.end(), m_selection.begin(), m_selection.end(),
                                   std::inserter(changed, changed.end()));
@@ -113,7 +130,8 @@ void VisiblePhotoModel::selectionChanged() {
 }
 
 void VisiblePhotoModel::currentChanged() {
-    const std::optional<Uuid>& now = m_library->selectionState()->currentID();
+    if (!m_selectionState) return;
+    const std::optional<Uuid>& now = m_selectionState->currentID();
     if (now == m_current) return;
     std::set<Uuid> changed;
     if (m_current) changed.insert(*m_current);
@@ -219,16 +237,16 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     case RawRole: return isRAW(p.url);
     case LoadingRole: return p.status().kind == Kind::Loading;
     case FailedRole: return p.status().kind == Kind::Failed;
-    case MissingRole: return m_library && m_library->upkeep()->missingPhotos().contains(p.id);
+    case MissingRole: return m_upkeep && m_upkeep->missingPhotos().contains(p.id);
     case StackCountRole: {
-        if (!m_library) return 0;
-        const auto stack = m_library->culling()->stacks().find(p.id);
-        return stack == m_library->culling()->stacks().end() ? 0 : int(stack->second.size());
+        if (!m_culling) return 0;
+        const auto stack = m_culling->stacks().find(p.id);
+        return stack == m_culling->stacks().end() ? 0 : int(stack->second.size());
     }
     case CurrentRole: return m_current == p.id;
     case SelectedRole: return m_selection.contains(p.id);
     case CloudStateRole: {
-        const auto state = m_library ? m_library->uploads()->cloudState(p) : std::nullopt;
+        const auto state = m_uploads ? m_uploads->cloudState(p) : std::nullopt;
         return state ? int(*state) : -1;
     }
     }
@@ -260,7 +278,3 @@ QHash<int, QByteArray> VisiblePhotoModel::roles() {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_VisiblePhotoModel.cpp"

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "culling/RowIndex.h"
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Culling.h"
 #include "library/PhotoCatalog.h"
+#include "library/SelectionState.h"
+#include "library/Upkeep.h"
+#include "library/Uploads.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,10 +18,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The library's visible photos as rows with named roles, in their order: what the grid and the
@@ -25,9 +26,15 @@ namespace velmora::ui {
 // watched only once a view asked for their row, so a long list costs nothing until scrolled.
 class VisiblePhotoModel : public QAbstractListModel {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The rows and their order; which are selected and current; the photos whose files are gone;
+    // the cloud states of the albums' copies, and the catalog whose albums change them; the stacks.
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Upkeep* upkeep READ upkeep WRITE setUpkeep NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Culling* culling READ culling WRITE setCulling NOTIFY partsChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The row of the current photo; -1 when it is none or not visible.
     Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
@@ -60,8 +67,18 @@ public:
 
     explicit VisiblePhotoModel(QObject* parent = nullptr);
 
-    Library* library() const;
-    void setLibrary(Library* library);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    SelectionState* selectionState() const { return m_selectionState; }
+    void setSelectionState(SelectionState* selectionState);
+    Upkeep* upkeep() const { return m_upkeep; }
+    void setUpkeep(Upkeep* upkeep);
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    Culling* culling() const { return m_culling; }
+    void setCulling(Culling* culling);
     int count() const { return int(m_rows.size()); }
     int currentRow() const;
     bool trailingCell() const { return m_trailingCell; }
@@ -83,7 +100,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void partsChanged();
     void countChanged();
     void trailingCellChanged();
     void currentRowChanged();
@@ -102,7 +119,12 @@ private:
     void photoChanged(const Uuid& id);
     void rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles);
 
-    HeldLibrary m_library;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<SelectionState> m_selectionState;
+    HeldPart<Upkeep> m_upkeep;
+    HeldPart<Uploads> m_uploads;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<Culling> m_culling;
     std::vector<PhotoRef> m_rows;
     RowIndex m_rowOf;
     std::set<Uuid> m_selection;     // as last announced

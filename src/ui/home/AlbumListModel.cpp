@@ -3,13 +3,7 @@
 #include "home/CoverPicture.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/BrowsingState.h"
-#include "library/Editing.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
 #include "library/ThumbnailStore.h"
-#include "library/Upkeep.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -39,23 +33,31 @@ void AlbumListModel::setSelection(ClientSelection* selection) {
     scheduleRefresh();
 }
 
-void AlbumListModel::setLibrary(Library* library) {
-    if (m_library == library) return;
-    if (m_library) {
-        disconnect(m_library, nullptr, this, nullptr);
-        disconnect(&m_library->catalog(), nullptr, this, nullptr);
-        disconnect(m_library->editing(), nullptr, this, nullptr);
-        disconnect(m_library->upkeep(), nullptr, this, nullptr);
-    }
-    m_library = library;
-    if (m_library) {
-        for (const auto change :
-             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
-            connect(&m_library->catalog(), change, this, &AlbumListModel::scheduleRefresh);
-        connect(m_library->upkeep(), &Upkeep::missingProjectsChanged, this, &AlbumListModel::scheduleRefresh);
-        connect(m_library->editing(), &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh);
-    }
+void AlbumListModel::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                     this, &AlbumListModel::scheduleRefresh);
     setAlbums({});
+}
+
+void AlbumListModel::setBrowsing(BrowsingState* browsing) {
+    if (m_browsing.hold(browsing)) setAlbums({});
+}
+
+void AlbumListModel::setUpkeep(Upkeep* upkeep) {
+    if (!m_upkeep.hold(upkeep)) return;
+    m_upkeep.follow({&Upkeep::missingProjectsChanged}, this, &AlbumListModel::scheduleRefresh);
+    setAlbums({});
+}
+
+void AlbumListModel::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    if (editing) m_editing.keep(connect(editing, &Editing::photoEdited, this, &AlbumListModel::scheduleRefresh));
+    setAlbums({});
+}
+
+void AlbumListModel::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) setAlbums({});
 }
 
 void AlbumListModel::setAlbums(const std::vector<Uuid>& ids) {
@@ -93,9 +95,9 @@ void AlbumListModel::refreshNow() {
 AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
     Card card;
     card.id = id;
-    const Album* album = m_library ? m_library->album(id) : nullptr;
+    const Album* album = ready() ? m_catalog->album(id) : nullptr;
     if (!album) return card;
-    const auto photos = m_library->browsing()->photos(LibrarySource::album(album->id));
+    const auto photos = m_browsing->photos(LibrarySource::album(album->id));
     card.name = QString::fromStdString(album->name);
     card.kind = album->kind.isSession() ? QStringLiteral("session")
                 : album->kind.isSmart() ? QStringLiteral("smart")
@@ -109,8 +111,8 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
         if (photo->meta && photo->meta->captureDate && (!earliest || *photo->meta->captureDate < *earliest))
             earliest = photo->meta->captureDate;
     card.dateText = cardDate(earliest.value_or(album->created).secondsSince2001);
-    card.missing = m_library->upkeep()->missingProjects().contains(album->id);
-    card.activeProject = m_library->activeSessionID() == album->id;
+    card.missing = m_upkeep->missingProjects().contains(album->id);
+    card.activeProject = m_catalog->activeSessionID() == album->id;
     if (card.missing)
         card.tooltip =
             QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án đã bị xóa khỏi ổ đĩa")));
@@ -126,8 +128,8 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
 
 // The last picture stays while a new one loads; an answer for an older key is dropped.
 void AlbumListModel::loadCover(std::size_t row) {
-    const Album* album = m_library ? m_library->album(m_ids[row]) : nullptr;
-    const PhotoRef photo = album ? m_library->projects()->cover(*album) : nullptr;
+    const Album* album = ready() ? m_catalog->album(m_ids[row]) : nullptr;
+    const PhotoRef photo = album ? m_projects->cover(*album) : nullptr;
     if (!photo) {
         if (m_covers[row].isNull()) return;
         m_covers[row] = {};

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "home/NimbraFacts.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/Editing.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
+#include "library/Upkeep.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +19,6 @@
 
 namespace velmora {
 class ClientSelection;
-class Library;
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -69,7 +74,14 @@ public:
 
     explicit AlbumListModel(QObject* parent = nullptr);
 
-    void setLibrary(Library* library);
+    // The catalog of the albums; the browsing that finds their photos; the upkeep that knows the
+    // projects gone from disk; the edits that change the counts; the projects that pick the covers.
+    // Another part empties the list until the screen gives its albums again.
+    void setCatalog(PhotoCatalog* catalog);
+    void setBrowsing(BrowsingState* browsing);
+    void setUpkeep(Upkeep* upkeep);
+    void setEditing(Editing* editing);
+    void setProjects(Projects* projects);
     // The client albums the badges read; none: the shared ones.
     void setSelection(ClientSelection* selection);
     // The albums to show, in order; a new order resets the model, the same one changes nothing.
@@ -96,7 +108,14 @@ private:
 
     ClientSelection& selection() const;
 
-    QPointer<Library> m_library;
+    // Every part a card reads is given.
+    bool ready() const { return m_catalog && m_browsing && m_upkeep && m_projects; }
+
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Upkeep> m_upkeep;
+    HeldPart<Editing> m_editing;
+    HeldPart<Projects> m_projects;
     QPointer<ClientSelection> m_selection;
     QMetaObject::Connection m_galleriesWatch, m_seenWatch;
     std::vector<Uuid> m_ids;

@@ -49,7 +49,7 @@ Rectangle {
         NimbraButton {
             objectName: actions.visible ? "nimbraButton" : ""
             anchors.verticalCenter: parent.verticalCenter
-            navigation: actions.homeState && actions.homeState.library ? actions.homeState.library.navigation : null
+            navigation: actions.homeState ? actions.homeState.navigation : null
         }
         PillButton {
             objectName: actions.visible ? "communityButton" : ""

@@ -1,15 +1,7 @@
 #include "home/HomeState.h"
 
 #include "home/AlbumIds.h"
-#include "kit/LibraryBinding.h"
 
-#include "library/BrowsingState.h"
-#include "library/CameraUse.h"
-#include "library/Library.h"
-#include "library/MainWindowRequests.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
 #include "library/SearchText.h"
 
 #include <QCoreApplication>
@@ -18,23 +10,78 @@
 
 namespace velmora::ui {
 
-HomeState::~HomeState() {
-    // A list that registered after the home screen keeps its Delete key.
-    if (m_library && m_library->windowRequests()->listKeys() &&
-        m_library->windowRequests()->listKeys()->owner == kKeysOwner)
-        m_library->windowRequests()->setListKeys(std::nullopt);
+HomeState::~HomeState() { releaseListKeys(); }
+
+// A list that registered after the home screen keeps its Delete key.
+void HomeState::releaseListKeys() {
+    if (m_windowRequests && m_windowRequests->listKeys() && m_windowRequests->listKeys()->owner == kKeysOwner)
+        m_windowRequests->setListKeys(std::nullopt);
 }
 
-void HomeState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(m_library, library, this, {},
-                                     {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged,
-                                                  &PhotoCatalog::trashChanged, &PhotoCatalog::activeSessionIDChanged}},
-                                     [this] { refresh(); });
-    if (!changed) return;
-    if (m_library) connect(&m_library->catalog(), &PhotoCatalog::albumsChanged, this, &HomeState::keepPicksValid);
-    m_projectCards.setLibrary(m_library);
-    m_albumCards.setLibrary(m_library);
-    Q_EMIT libraryChanged();
+void HomeState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::trashChanged,
+                      &PhotoCatalog::activeSessionIDChanged},
+                     this, &HomeState::refresh);
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &HomeState::keepPicksValid);
+    m_projectCards.setCatalog(catalog);
+    m_albumCards.setCatalog(catalog);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void HomeState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    m_projectCards.setBrowsing(browsing);
+    m_albumCards.setBrowsing(browsing);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void HomeState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void HomeState::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    m_projectCards.setProjects(projects);
+    m_albumCards.setProjects(projects);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void HomeState::setCameraUse(CameraUse* cameraUse) {
+    if (m_cameraUse.hold(cameraUse)) Q_EMIT partsChanged();
+}
+
+void HomeState::setTrashBin(TrashBin* trashBin) {
+    if (m_trashBin.hold(trashBin)) Q_EMIT partsChanged();
+}
+
+void HomeState::setQuestions(Questions* questions) {
+    if (m_questions.hold(questions)) Q_EMIT partsChanged();
+}
+
+void HomeState::setUpkeep(Upkeep* upkeep) {
+    if (!m_upkeep.hold(upkeep)) return;
+    m_projectCards.setUpkeep(upkeep);
+    m_albumCards.setUpkeep(upkeep);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void HomeState::setWindowRequests(MainWindowRequests* windowRequests) {
+    if (windowRequests == m_windowRequests.get()) return;
+    releaseListKeys();
+    m_windowRequests.hold(windowRequests);
+    Q_EMIT partsChanged();
+}
+
+void HomeState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    m_projectCards.setEditing(editing);
+    m_albumCards.setEditing(editing);
+    Q_EMIT partsChanged();
     refresh();
 }
 
@@ -61,30 +108,30 @@ QStringList HomeState::sortTitles() {
 }
 
 std::vector<Album> HomeState::shownProjects() const {
-    if (!m_library) return {};
-    std::vector<Album> projects = m_library->browsing()->sessions();
+    if (!ready()) return {};
+    std::vector<Album> projects = m_browsing->sessions();
     if (!m_search.isEmpty()) {
         const std::string query = m_search.toStdString();
         std::erase_if(projects, [&](const Album& project) { return !searchMatches(project.name, query); });
     }
-    return orderProjects(*m_library->browsing(), std::move(projects), m_sort);
+    return orderProjects(*m_browsing, std::move(projects), m_sort);
 }
 
 void HomeState::refresh() {
-    if (!m_library) return;
+    if (!ready()) return;
     std::vector<Uuid> projects;
     for (const Album& project : shownProjects()) projects.push_back(project.id);
     std::vector<Uuid> albums;
-    for (const Album& album : m_library->catalog().albums())
+    for (const Album& album : m_catalog->albums())
         if (!album.kind.isSession()) albums.push_back(album.id);
     m_projectIds = idTexts(projects);
     m_albumIds = idTexts(albums);
     m_projectCards.setAlbums(projects);
     m_albumCards.setAlbums(albums);
-    m_showUnfiled = m_search.isEmpty() &&
-                    !m_library->browsing()->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
-    m_trashCount = int(m_library->catalog().trash().size());
-    const Album* active = m_library->browsing()->activeSession();
+    m_showUnfiled =
+        m_search.isEmpty() && !m_browsing->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
+    m_trashCount = int(m_catalog->trash().size());
+    const Album* active = m_browsing->activeSession();
     m_activeProjectId = active ? idText(active->id) : QString();
     m_activeProjectName = active ? QString::fromStdString(active->name) : QString();
     Q_EMIT listsChanged();
@@ -107,9 +154,9 @@ void HomeState::togglePick(const Uuid& id) {
 }
 
 void HomeState::keepPicksValid() {
-    if (!m_library) return;
+    if (!m_catalog) return;
     std::set<Uuid> present;
-    for (const Album& album : m_library->catalog().albums()) present.insert(album.id);
+    for (const Album& album : m_catalog->albums()) present.insert(album.id);
     std::set<Uuid> kept;
     std::ranges::set_intersection(m_picked, present, std::inserter(kept, kept.end()));
     const bool pickingOff = present.empty() && m_picking;
@@ -120,7 +167,7 @@ void HomeState::keepPicksValid() {
 
 void HomeState::click(const QString& text, bool shift, bool command) {
     const auto id = parseId(text);
-    if (!id || !m_library) return;
+    if (!id || !ready()) return;
     if (shift) {
         std::set<Uuid> picked = m_picked;
         const auto from = m_anchor ? m_projectIds.indexOf(idText(*m_anchor)) : -1;
@@ -133,7 +180,7 @@ void HomeState::click(const QString& text, bool shift, bool command) {
         setPicked(std::move(picked), id);
     } else if (!m_picking && !command) {
         setPicked({}, m_anchor);
-        m_library->navigation()->openProject(*id);
+        if (m_navigation) m_navigation->openProject(*id);
     } else {
         togglePick(*id);
     }
@@ -141,10 +188,10 @@ void HomeState::click(const QString& text, bool shift, bool command) {
 
 void HomeState::clickAlbum(const QString& text, bool shift, bool command) {
     const auto id = parseId(text);
-    if (!id || !m_library) return;
+    if (!id || !ready()) return;
     if (!m_picking && !command && !shift) {
         setPicked({}, m_anchor);
-        m_library->projects()->openAlbum(*id);
+        if (m_projects) m_projects->openAlbum(*id);
     } else {
         togglePick(*id);
     }
@@ -165,7 +212,7 @@ void HomeState::setNewProject(bool shown) {
 
 void HomeState::startRenaming(const QString& text) {
     const auto id = parseId(text);
-    const Album* album = id && m_library ? m_library->catalog().album(*id) : nullptr;
+    const Album* album = id && m_catalog ? m_catalog->album(*id) : nullptr;
     if (!album) return;
     m_renamingId = idText(album->id);
     m_renamingName = QString::fromStdString(album->name);
@@ -204,28 +251,27 @@ void HomeState::setLaunchArguments(const QStringList& arguments) {
 }
 
 void HomeState::shown() {
-    if (m_library) {
+    if (m_windowRequests) {
         QPointer<HomeState> self(this);
-        m_library->windowRequests()->setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
-                                                                                  if (self && !self->m_picked.empty())
-                                                                                      self->deletePicked(
-                                                                                          self->picked());
-                                                                              }});
+        m_windowRequests->setListKeys(MainWindowRequests::ListKeys{kKeysOwner, [self] {
+                                                                       if (self && !self->m_picked.empty())
+                                                                           self->deletePicked(self->picked());
+                                                                   }});
     }
     if (launchArguments().contains(QString::fromLatin1(kNewProjectFlag))) setNewProject(true);
 }
 
 void HomeState::openNimbra(const QString& gallery) {
-    if (m_library && !gallery.isEmpty()) m_library->navigation()->openNimbra(gallery.toStdString());
+    if (m_navigation && !gallery.isEmpty()) m_navigation->openNimbra(gallery.toStdString());
 }
 
 void HomeState::openCameraPanel() {
-    if (m_library && m_library->catalog().activeSessionID())
-        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Camera, m_library->catalog().activeSessionID());
+    if (m_catalog && m_cameraUse && m_catalog->activeSessionID())
+        m_cameraUse->openSessionPanel(CameraUse::SessionTab::Camera, m_catalog->activeSessionID());
 }
 
 void HomeState::openLiveView() {
-    if (m_library) m_library->cameraUse()->openLiveView({});
+    if (m_cameraUse) m_cameraUse->openLiveView({});
 }
 
 }  // namespace velmora::ui

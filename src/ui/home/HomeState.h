@@ -2,8 +2,18 @@
 
 #include "community/CommunityStart.h"
 #include "home/AlbumListModel.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
+#include "library/CameraUse.h"
+#include "library/Editing.h"
 #include "library/HomeSort.h"
+#include "library/MainWindowRequests.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
+#include "library/Upkeep.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -16,7 +26,6 @@
 #include <vector>
 
 namespace velmora {
-class Library;
 struct Album;
 }  // namespace velmora
 
@@ -26,9 +35,24 @@ namespace velmora::ui {
 // (clicks with Shift and Command, the anchor, pick mode), the cards' context menus, deleting what
 // is picked, the Delete key and the sheets the screen opens. QML only draws what it says.
 // Album ids cross to QML as upper-case UUID texts.
-class HomeState : public velmora::ui::LibraryView {
+class HomeState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The catalog of the projects, albums and trash; the browsing that orders and finds their
+    // photos; where a click goes; what the menus make of a project; the camera's panels; the
+    // trash bin and the question of a deletion; the projects gone from disk; the window's Delete
+    // key; the edits the cards count.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Projects* projects READ projects WRITE setProjects NOTIFY partsChanged)
+    Q_PROPERTY(velmora::CameraUse* cameraUse READ cameraUse WRITE setCameraUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Questions* questions READ questions WRITE setQuestions NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Upkeep* upkeep READ upkeep WRITE setUpkeep NOTIFY partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)
     Q_PROPERTY(QStringList sortTitles READ sortTitles CONSTANT)
@@ -57,10 +81,29 @@ public:
     static constexpr const char* kKeysOwner = "home";
     static constexpr const char* kNewProjectFlag = "--new-project";
 
-    using LibraryView::LibraryView;
+    using QObject::QObject;
     ~HomeState() override;
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
+    Projects* projects() const { return m_projects; }
+    void setProjects(Projects* projects);
+    CameraUse* cameraUse() const { return m_cameraUse; }
+    void setCameraUse(CameraUse* cameraUse);
+    TrashBin* trashBin() const { return m_trashBin; }
+    void setTrashBin(TrashBin* trashBin);
+    Questions* questions() const { return m_questions; }
+    void setQuestions(Questions* questions);
+    Upkeep* upkeep() const { return m_upkeep; }
+    void setUpkeep(Upkeep* upkeep);
+    MainWindowRequests* windowRequests() const { return m_windowRequests; }
+    void setWindowRequests(MainWindowRequests* windowRequests);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
 
     QString search() const { return m_search; }
     void setSearch(const QString& search);
@@ -127,6 +170,7 @@ public:
     Q_INVOKABLE void openNimbra(const QString& gallery);
 
 Q_SIGNALS:
+    void partsChanged();
     void searchChanged();
     void sortChanged();
     void listsChanged();
@@ -135,6 +179,10 @@ Q_SIGNALS:
     void launchArgumentsChanged();
 
 private:
+    // The catalog and the browsing, which the lists and the menus read, are given.
+    bool ready() const { return m_catalog && m_browsing; }
+    // Lets go of the window's Delete key when this screen holds it.
+    void releaseListKeys();
     void refresh();
     void keepPicksValid();
     std::vector<Album> shownProjects() const;
@@ -142,6 +190,16 @@ private:
     void togglePick(const Uuid& id);
     void confirmDeletion(const std::set<Uuid>& projects, const std::vector<Uuid>& albums, const QStringList& ids);
 
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Navigation> m_navigation;
+    HeldPart<Projects> m_projects;
+    HeldPart<CameraUse> m_cameraUse;
+    HeldPart<TrashBin> m_trashBin;
+    HeldPart<Questions> m_questions;
+    HeldPart<Upkeep> m_upkeep;
+    HeldPart<MainWindowRequests> m_windowRequests;
+    HeldPart<Editing> m_editing;
     QString m_search;
     HomeSort m_sort = storedHomeSort();
     QStringList m_projectIds;

@@ -3,15 +3,7 @@
 #include "home/HomeMenus.h"
 #include "home/HomeState.h"
 
-#include "library/BrowsingState.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
-#include "library/Questions.h"
-#include "library/TrashBin.h"
 #include "library/TrashEntry.h"
-#include "library/Upkeep.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -19,32 +11,33 @@
 namespace velmora::ui {
 namespace {
 
-bool isOtherAlbum(const Library& library, const Uuid& id) {
-    const Album* album = library.catalog().album(id);
+bool isOtherAlbum(const PhotoCatalog& catalog, const Uuid& id) {
+    const Album* album = catalog.album(id);
     return album && !album->kind.isSession();
 }
 
 // Every project and album of one deletion comes back with one undo, not only the last album.
-void trashTogether(Library& library, const std::set<Uuid>& projects, const std::vector<Uuid>& albums) {
+void trashTogether(const PhotoCatalog& catalog, TrashBin& trashBin, const std::set<Uuid>& projects,
+                   const std::vector<Uuid>& albums) {
     std::set<Uuid> before;
-    for (const TrashEntry& entry : library.catalog().trash()) before.insert(entry.id);
-    if (!projects.empty()) library.trashBin()->trashProjects(projects);
-    for (const Uuid& album : albums) library.trashBin()->trashAlbum(album);
+    for (const TrashEntry& entry : catalog.trash()) before.insert(entry.id);
+    if (!projects.empty()) trashBin.trashProjects(projects);
+    for (const Uuid& album : albums) trashBin.trashAlbum(album);
     std::vector<Uuid> added;
-    for (const TrashEntry& entry : library.catalog().trash())
+    for (const TrashEntry& entry : catalog.trash())
         if (!before.contains(entry.id)) added.push_back(entry.id);
-    if (!added.empty()) library.trashBin()->offerTrashUndo(added);
+    if (!added.empty()) trashBin.offerTrashUndo(added);
 }
 
 }  // namespace
 
 QVariantList HomeState::menu(const QString& text) const {
     const auto id = parseId(text);
-    if (!id || !m_library) return {};
+    if (!id || !ready()) return {};
     if (m_picked.contains(*id) && m_picked.size() > 1) return groupMenu();
     const QString key = idText(*id);
-    const bool missing = m_library->upkeep()->missingProjects().contains(*id);
-    const bool active = m_library->catalog().activeSessionID() == id;
+    const bool missing = m_upkeep && m_upkeep->missingProjects().contains(*id);
+    const bool active = m_catalog->activeSessionID() == id;
     return {
         QVariantList{
             menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
@@ -75,7 +68,7 @@ QVariantList HomeState::menu(const QString& text) const {
 
 QVariantList HomeState::albumMenu(const QString& text) const {
     const auto id = parseId(text);
-    if (!id || !m_library) return {};
+    if (!id || !ready()) return {};
     if (m_picked.contains(*id) && m_picked.size() > 1) return groupMenu();
     const QString key = idText(*id);
     return {QVariantList{menuEntry(
@@ -99,7 +92,7 @@ QVariantList HomeState::groupMenu() const {
 }
 
 void HomeState::run(const QString& command, const QString& text, const QStringList& ids) {
-    if (!m_library) return;
+    if (!ready()) return;
     if (command == QStringLiteral("deletePicked")) {
         deletePicked(ids);
         return;
@@ -107,34 +100,34 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     const auto id = parseId(text);
     if (!id) return;
     if (command == QStringLiteral("open")) {
-        m_library->navigation()->openProject(*id);
+        if (m_navigation) m_navigation->openProject(*id);
     } else if (command == QStringLiteral("rename")) {
         startRenaming(text);
     } else if (command == QStringLiteral("tether")) {
-        m_library->setActiveSessionID(*id);  // which points the camera at the project
+        if (m_projects) m_projects->setActiveSession(*id);  // which points the camera at the project
     } else if (command == QStringLiteral("reveal")) {
-        if (const Album* album = m_library->catalog().album(*id)) m_library->projects()->revealSession(*album);
+        if (const Album* album = m_catalog->album(*id); album && m_projects) m_projects->revealSession(*album);
     } else if (command == QStringLiteral("deleteProject")) {
-        m_library->trashBin()->deleteProjectsAsking({*id});
+        if (m_trashBin) m_trashBin->deleteProjectsAsking({*id});
     } else if (command == QStringLiteral("deleteAlbum")) {
-        m_library->trashBin()->deleteAlbumAsking(*id);
+        if (m_trashBin) m_trashBin->deleteAlbumAsking(*id);
     }
 }
 
 void HomeState::deletePicked(const QStringList& texts) {
-    if (!m_library) return;
+    if (!ready() || !m_trashBin) return;
     std::set<Uuid> projects;
-    for (const Album& project : m_library->browsing()->sessions()) projects.insert(project.id);
+    for (const Album& project : m_browsing->sessions()) projects.insert(project.id);
     std::set<Uuid> chosenProjects;
     std::vector<Uuid> albums;
     for (const Uuid& id : parseIds(texts)) {
         if (projects.contains(id)) chosenProjects.insert(id);
-        else if (isOtherAlbum(*m_library, id)) albums.push_back(id);
+        else if (isOtherAlbum(*m_catalog, id)) albums.push_back(id);
     }
     if (albums.empty()) {
-        m_library->trashBin()->deleteProjectsAsking(chosenProjects);
+        m_trashBin->deleteProjectsAsking(chosenProjects);
     } else if (albums.size() == 1 && chosenProjects.empty()) {
-        m_library->trashBin()->deleteAlbumAsking(albums.front());
+        m_trashBin->deleteAlbumAsking(albums.front());
     } else {
         confirmDeletion(chosenProjects, albums, texts);
     }
@@ -146,11 +139,13 @@ void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vecto
         projects.empty() ? localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n album?"), albums.size())
                          : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n dự án và %@?"), projects.size(),
                                           {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n album"), albums.size())});
+    if (!m_questions) return;
     QPointer<HomeState> self(this);
-    HeldLibrary library = m_library;
-    m_library->questions()->ask(trashQuestion(title, [self, library, projects, albums, ids] {
-        if (!library) return;
-        trashTogether(*library, projects, albums);
+    QPointer<const PhotoCatalog> catalog = m_catalog.get();
+    QPointer<TrashBin> trashBin = m_trashBin.get();
+    m_questions->ask(trashQuestion(title, [self, catalog, trashBin, projects, albums, ids] {
+        if (!catalog || !trashBin) return;
+        trashTogether(*catalog, *trashBin, projects, albums);
         if (self) {
             std::set<Uuid> picked = self->m_picked;
             for (const Uuid& id : parseIds(ids)) picked.erase(id);

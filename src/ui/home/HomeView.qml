@@ -48,7 +48,16 @@ Rectangle {
     HomeState {
         id: homeState
         objectName: "homeState"
-        library: home.library
+        catalog: home.library.catalog
+        browsing: home.library.browsing
+        navigation: home.library.navigation
+        projects: home.library.projects
+        cameraUse: home.library.cameraUse
+        trashBin: home.library.trashBin
+        questions: home.library.questions
+        upkeep: home.library.upkeep
+        windowRequests: home.library.windowRequests
+        editing: home.library.editing
     }
 
     Component.onCompleted: {

@@ -9,7 +9,7 @@ import Velmora.Nimbra
 // The wizard's content for one opening: the step header, the current step and the bottom bar.
 ColumnLayout {
     id: pages
-    required property Library library
+    required property Uploads uploads
     required property list<url> initial
     readonly property NewCloudAlbumState wizard: wizardState
     signal created(string id)
@@ -21,7 +21,7 @@ ColumnLayout {
     NewCloudAlbumState {
         id: wizardState
         objectName: "newCloudAlbumState"
-        library: pages.library
+        uploads: pages.uploads
         onCreated: (id) => pages.created(id)
     }
     Component.onCompleted: wizardState.start(pages.initial)

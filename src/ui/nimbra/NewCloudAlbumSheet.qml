@@ -11,7 +11,7 @@ import Velmora.Nimbra
 Popup {
     id: sheet
     objectName: "newCloudAlbumSheet"
-    required property Library library
+    required property Uploads uploads
     property list<url> files
     signal created(string id)
 
@@ -32,7 +32,7 @@ Popup {
         focus: true
         active: sheet.opened || sheet.visible
         sourceComponent: NewCloudAlbumPages {
-            library: sheet.library
+            uploads: sheet.uploads
             initial: sheet.files
             onCreated: (id) => {
                 sheet.close();

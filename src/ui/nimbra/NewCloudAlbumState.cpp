@@ -2,8 +2,6 @@
 
 #include "delivery/LiveShare.h"
 #include "library/CloudAlbumUploads.h"
-#include "library/Library.h"
-#include "library/Uploads.h"
 #include "nimbra/AlbumEditState.h"
 
 #include <QCoreApplication>
@@ -22,7 +20,7 @@ std::string intakeStemKey(const std::string& name) {
 
 }  // namespace
 
-NewCloudAlbumState::NewCloudAlbumState(QObject* parent) : LibraryView(parent) {
+NewCloudAlbumState::NewCloudAlbumState(QObject* parent) : QObject(parent) {
     connect(&m_options, &LiveAlbumOptionsModel::changed, this, &NewCloudAlbumState::changed);
     connect(this, &NewCloudAlbumState::changed, this, [this] {
         const QList<QUrl> files = stripFiles();
@@ -32,12 +30,11 @@ NewCloudAlbumState::NewCloudAlbumState(QObject* parent) : LibraryView(parent) {
 
 NewCloudAlbumState::~NewCloudAlbumState() { close(); }
 
-void NewCloudAlbumState::setLibrary(Library* library) {
-    if (library == m_library.get()) return;
-    m_library.hold(library);
-    if (m_library && m_defaultName.isEmpty())
+void NewCloudAlbumState::setUploads(Uploads* uploads) {
+    if (!m_uploads.hold(uploads)) return;
+    if (m_uploads && m_defaultName.isEmpty())
         m_defaultName = QString::fromStdString(cloudfiles::defaultAlbumName(QDateTime::currentDateTime()));
-    Q_EMIT libraryChanged();
+    Q_EMIT uploadsChanged();
     Q_EMIT changed();
 }
 
@@ -77,7 +74,7 @@ bool NewCloudAlbumState::canCreate() const {
            signedIn();
 }
 
-bool NewCloudAlbumState::signedIn() const { return m_library && m_library->uploads()->liveShare().token().has_value(); }
+bool NewCloudAlbumState::signedIn() const { return m_uploads && m_uploads->liveShare().token().has_value(); }
 
 QString NewCloudAlbumState::hint() const {
     if (!signedIn())
@@ -101,7 +98,7 @@ QString NewCloudAlbumState::chosenText() const {
 }
 
 void NewCloudAlbumState::start(const QList<QUrl>& initial) {
-    if (m_library) m_options.loadRemembered(m_library->uploads()->liveShare());
+    if (m_uploads) m_options.loadRemembered(m_uploads->liveShare());
     add(initial);
 }
 
@@ -113,13 +110,13 @@ void NewCloudAlbumState::go(int step) {
 }
 
 void NewCloudAlbumState::pick() {
-    if (!m_library || m_reading > 0 || m_creating) return;
+    if (!m_uploads || m_reading > 0 || m_creating) return;
     QPointer<NewCloudAlbumState> self(this);
-    m_library->pickPhotosOrFolders(QCoreApplication::translate("Velmora", "Chọn").toStdString(), true,
-                                   [self](Desktop::Chosen chosen) {
-                                       if (!self || !chosen || chosen->empty()) return;
-                                       addTask(self, *chosen);
-                                   });
+    m_uploads->chooseAlbumFiles(QCoreApplication::translate("Velmora", "Chọn").toStdString(),
+                                [self](Desktop::Chosen chosen) {
+                                    if (!self || !chosen || chosen->empty()) return;
+                                    addTask(self, *chosen);
+                                });
 }
 
 void NewCloudAlbumState::add(const QList<QUrl>& urls) {
@@ -137,7 +134,7 @@ QList<QUrl> NewCloudAlbumState::localFiles(const QList<QUrl>& urls) {
 }
 
 QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std::vector<std::filesystem::path> paths) {
-    if (!self || !self->m_library) co_return;
+    if (!self || !self->m_uploads) co_return;
     const int batch = int(paths.size());
     self->m_reading += batch;
     Q_EMIT self->changed();
@@ -145,9 +142,9 @@ QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std
     if (self->m_prepare) {
         prepared = co_await self->m_prepare(std::move(paths));
     } else {
-        QPointer<Library> library = self->m_library.get();
-        prepared = co_await library->uploads()->cloudUploads().prepare(std::move(paths));
-        if (!library) co_return;
+        QPointer<Uploads> uploads = self->m_uploads.get();
+        prepared = co_await uploads->cloudUploads().prepare(std::move(paths));
+        if (!uploads) co_return;
     }
     if (!self) co_return;
     // Only this batch is done: another may still be read, and Create waits for it too.
@@ -159,10 +156,10 @@ QCoro::Task<> NewCloudAlbumState::addTask(QPointer<NewCloudAlbumState> self, std
         if (taken.contains(intakeStemKey(file.name))) duplicates.push_back(std::move(file));
         else self->m_files.push_back(std::move(file));
     }
-    if (!duplicates.empty() && self->m_library) self->m_library->uploads()->cloudUploads().discard(duplicates);
-    if (self->m_closed && self->m_library) {
+    if (!duplicates.empty() && self->m_uploads) self->m_uploads->cloudUploads().discard(duplicates);
+    if (self->m_closed && self->m_uploads) {
         // The sheet went away while this batch was read.
-        self->m_library->uploads()->cloudUploads().discard(self->m_files);
+        self->m_uploads->cloudUploads().discard(self->m_files);
         self->m_files.clear();
     }
     Q_EMIT self->changed();
@@ -174,24 +171,24 @@ void NewCloudAlbumState::create() {
     m_creating = true;
     Q_EMIT changed();
     const std::string title = AlbumEditState::trimmedName(m_name).toStdString();
-    createTask(this, m_library.get(), m_files, title.empty() ? m_defaultName.toStdString() : title,
+    createTask(this, m_uploads.get(), m_files, title.empty() ? m_defaultName.toStdString() : title,
                std::make_shared<const LiveAlbumOptions>(m_options.options()));
 }
 
-QCoro::Task<> NewCloudAlbumState::createTask(QPointer<NewCloudAlbumState> self, QPointer<Library> library,
+QCoro::Task<> NewCloudAlbumState::createTask(QPointer<NewCloudAlbumState> self, QPointer<Uploads> uploads,
                                              std::vector<CloudFile> files, std::string title,
                                              std::shared_ptr<const LiveAlbumOptions> options) {
     // The options are shared, not taken by value: g++ 12 destroys an aggregate with a non-trivial
     // member twice when a coroutine takes it by value.
-    if (!library) co_return;
-    const std::optional<std::string> id = co_await library->uploads()->cloudUploads().create(
+    if (!uploads) co_return;
+    const std::optional<std::string> id = co_await uploads->cloudUploads().create(
         std::move(files), std::move(title), *options, QDateTime::currentDateTime());
     if (!self) co_return;
     if (id) {
         self->m_created = true;
         Q_EMIT self->created(QString::fromStdString(*id));
     } else {
-        // The library has already given the prepared files up and told why.
+        // The uploads have already given the prepared files up and told why.
         self->m_files.clear();
     }
     self->m_creating = false;
@@ -202,8 +199,8 @@ QCoro::Task<> NewCloudAlbumState::createTask(QPointer<NewCloudAlbumState> self, 
 void NewCloudAlbumState::close() {
     if (m_closed) return;
     m_closed = true;
-    if (m_created || m_creating || !m_library) return;
-    m_library->uploads()->cloudUploads().discard(m_files);
+    if (m_created || m_creating || !m_uploads) return;
+    m_uploads->cloudUploads().discard(m_files);
     m_files.clear();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "albumoptions/LiveAlbumOptionsModel.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
 #include "library/CloudFiles.h"
+#include "library/Uploads.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QList>
@@ -20,13 +21,15 @@
 
 namespace velmora::ui {
 
-// The new-album wizard in three steps: the photos (picked or dropped, prepared by the library and
+// The new-album wizard in three steps: the photos (picked or dropped, prepared by the uploads and
 // taken in batch by batch, a stem already taken in by an earlier batch dropped), the name and keep
 // time, and the album options. Create makes the album and queues every file; closing without it
 // deletes the app-made copies among the files. One state per opening of the sheet.
-class NewCloudAlbumState : public velmora::ui::LibraryView {
+class NewCloudAlbumState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The cloud albums' uploads: they choose, prepare and give up the files and make the album.
+    Q_PROPERTY(velmora::Uploads* uploads READ uploads WRITE setUploads NOTIFY uploadsChanged)
     Q_PROPERTY(int step READ step NOTIFY changed)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY changed)
@@ -52,13 +55,14 @@ class NewCloudAlbumState : public velmora::ui::LibraryView {
 public:
     static constexpr int kSteps = 3;
     static constexpr int kStrip = 7;  // thumbnails before the "+k" tile
-    // The library's preparation of picked files (expanded, filtered, hashed); tests hold it.
+    // The uploads' preparation of picked files (expanded, filtered, hashed); tests hold it.
     using Prepare = std::function<QCoro::Task<std::vector<CloudFile>>(std::vector<std::filesystem::path>)>;
 
     explicit NewCloudAlbumState(QObject* parent = nullptr);
     ~NewCloudAlbumState() override;
 
-    void setLibrary(Library* library) override;
+    Uploads* uploads() const { return m_uploads; }
+    void setUploads(Uploads* uploads);
     void setPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
 
     int step() const { return m_step; }
@@ -100,6 +104,7 @@ public:
     static QList<QUrl> localFiles(const QList<QUrl>& urls);
 
 Q_SIGNALS:
+    void uploadsChanged();
     void changed();
     // The album was made; the sheet closes and the manager selects it.
     void created(const QString& id);
@@ -109,10 +114,11 @@ Q_SIGNALS:
 
 private:
     static QCoro::Task<> addTask(QPointer<NewCloudAlbumState> self, std::vector<std::filesystem::path> paths);
-    static QCoro::Task<> createTask(QPointer<NewCloudAlbumState> self, QPointer<Library> library,
+    static QCoro::Task<> createTask(QPointer<NewCloudAlbumState> self, QPointer<Uploads> uploads,
                                     std::vector<CloudFile> files, std::string title,
                                     std::shared_ptr<const LiveAlbumOptions> options);
 
+    HeldPart<Uploads> m_uploads;
     Prepare m_prepare;
     LiveAlbumOptionsModel m_options;
     std::vector<CloudFile> m_files;

@@ -172,7 +172,7 @@ Rectangle {
     NimbraTrashSheet { id: trashSheet }
     NewCloudAlbumSheet {
         id: newAlbumSheet
-        library: manager.library
+        uploads: manager.library.uploads
         onCreated: (id) => {
             managerState.filter = AlbumListRows.All;
             managerState.select(id);

@@ -493,7 +493,7 @@ Rectangle {
                            : phone.panel === "retouch" ? retouchSheet : null
         }
     }
-    ColorPanelState { id: colourState; library: screen.library }
+    ColorPanelState { id: colourState; selectionState: screen.library.selectionState; editing: screen.library.editing }
     InspectorState { id: inspectorState; library: screen.library }
     Component { id: maskList; PhoneMaskList { selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations } } }

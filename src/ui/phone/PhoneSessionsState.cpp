@@ -5,10 +5,12 @@
 #include "kit/LibraryBinding.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Editing.h"
 #include "library/Importer.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoCatalog.h"
+#include "library/Projects.h"
 #include "library/Upkeep.h"
 #include "util/Localized.h"
 
@@ -25,8 +27,13 @@ void PhoneSessionsState::setLibrary(Library* library) {
         {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged}},
         [this] { refresh(); });
     if (!changed) return;
-    m_recent.setLibrary(m_library);
-    m_feedProjects.setLibrary(m_library);
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) {
+        cards->setCatalog(m_library ? &m_library->catalog() : nullptr);
+        cards->setBrowsing(m_library ? m_library->browsing() : nullptr);
+        cards->setUpkeep(m_library ? m_library->upkeep() : nullptr);
+        cards->setEditing(m_library ? m_library->editing() : nullptr);
+        cards->setProjects(m_library ? m_library->projects() : nullptr);
+    }
     Q_EMIT libraryChanged();
     refresh();
 }

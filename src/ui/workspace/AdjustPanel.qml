@@ -33,7 +33,8 @@ Rectangle {
     ColorPanelState {
         id: colourState
         objectName: "colourState"
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
     }
 
     component Divider: Rectangle {

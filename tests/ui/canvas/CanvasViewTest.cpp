@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 
 #include <filesystem>
@@ -37,6 +38,31 @@ using ui::ColorPickLayer;
 constexpr int kCanvasLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
 
 bool reddish(const QColor& c) { return c.red() > c.blue() + 80; }
+
+// Collects the binding loops QML reports while it lives; every message still goes on.
+class BindingLoops {
+public:
+    BindingLoops() {
+        s_seen = &m_seen;
+        s_previous = qInstallMessageHandler(&BindingLoops::handle);
+    }
+    ~BindingLoops() {
+        qInstallMessageHandler(s_previous);
+        s_seen = nullptr;
+    }
+    BindingLoops(const BindingLoops&) = delete;
+    BindingLoops& operator=(const BindingLoops&) = delete;
+    const QStringList& seen() const { return m_seen; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (s_seen && message.contains(QStringLiteral("Binding loop"))) s_seen->append(message);
+        if (s_previous) s_previous(type, context, message);
+    }
+    static inline QStringList* s_seen = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList m_seen;
+};
 bool bluish(const QColor& c) { return c.blue() > c.red() + 80; }
 
 // The fixture catalog's library with photos of the test's own on disk, shown in the editor.
@@ -231,10 +257,12 @@ TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
     // The button taken away mid-press (the bar moved below) ends the hold.
     ui.press(ui.item(QStringLiteral("canvasBeforeButton")));
     ASSERT_TRUE(library->editTools()->showBefore());
+    const BindingLoops loops;
     ui.root()->setProperty("barBelow", true);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasBeforeSlot", "active").toBool());
     EXPECT_FALSE(library->editTools()->showBefore()) << "the photo never stays on its unedited view";
+    EXPECT_TRUE(loops.seen().isEmpty()) << loops.seen().join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {

@@ -1,14 +1,18 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
 #include "culling/GridGeometry.h"
+#include "culling/PickBarState.h"
 #include "culling/RowIndex.h"
 #include "culling/ThumbnailRequests.h"
 #include "culling/VisiblePhotoModel.h"
 #include "library/BrowsingState.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
+#include "library/Projects.h"
 #include "library/Screens.h"
 #include "library/SelectionState.h"
+#include "library/TrashBin.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +429,34 @@ TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
     for (int p : {0, 3, 6})
         EXPECT_GT(coloursInTheMiddleOf(ui.item(cell(ui, p), QStringLiteral("cellPicture"))), 50) << p;
     ui.screenshot(QStringLiteral("culling-grid"));
+}
+
+// The pick bar's delete menu: taking the selection out of the album is offered only while a
+// project or manual album is browsed, and takes exactly the selection out.
+TEST_F(PhotoGridTest, ThePickBarTakesTheSelectionOutOfTheBrowsedAlbumOnly) {
+    makeProject(4);
+    ui::PickBarState bar;
+    bar.setSelectionState(library->selectionState());
+    bar.setBrowsing(library->browsing());
+    bar.setCatalog(&library->catalog());
+    bar.setProjects(library->projects());
+    bar.setTrashBin(library->trashBin());
+
+    library->browsing()->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    const ui::MenuSections everything = bar.deleteSections();
+    EXPECT_FALSE(ui::findMenuItem(everything, "Bỏ khỏi album")) << "not while every photo is browsed";
+    EXPECT_TRUE(ui::findMenuItem(everything, "Xóa file ảnh…"));
+    library->browsing()->setSource(LibrarySource::album(projectID));
+    const std::vector<Uuid> before = library->catalog().album(projectID)->photoIDs;
+    library->selectionState()->setSelection({before[0], before[2]});
+    const std::vector<Uuid> kept{before[1], before[3]};
+    const ui::MenuSections album = bar.deleteSections();
+    const ui::MenuItem* remove = ui::findMenuItem(album, "Bỏ khỏi album");
+    ASSERT_TRUE(remove);
+    EXPECT_TRUE(ui::findMenuItem(album, "Xóa file ảnh…")) << "the other two ways stay";
+    remove->action();
+    EXPECT_EQ(library->catalog().album(projectID)->photoIDs, kept);
+    EXPECT_EQ(library->photoCount(), 4) << "the photos stay in the library";
 }
 
 }  // namespace

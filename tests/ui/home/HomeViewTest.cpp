@@ -99,7 +99,16 @@ protected:
 
     std::unique_ptr<HomeState> homeState() {
         auto state = std::make_unique<HomeState>();
-        state->setLibrary(library.get());
+        state->setCatalog(&library->catalog());
+        state->setBrowsing(library->browsing());
+        state->setNavigation(library->navigation());
+        state->setProjects(library->projects());
+        state->setCameraUse(library->cameraUse());
+        state->setTrashBin(library->trashBin());
+        state->setQuestions(library->questions());
+        state->setUpkeep(library->upkeep());
+        state->setWindowRequests(library->windowRequests());
+        state->setEditing(library->editing());
         return state;
     }
 

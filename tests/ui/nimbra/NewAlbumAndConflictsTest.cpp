@@ -1,5 +1,6 @@
 #include "NimbraPanelFixture.h"
 #include "library/CloudAlbumUploads.h"
+#include "library/Desktop.h"
 #include "library/Library.h"
 #include "library/Uploads.h"
 #include "nimbra/ConflictCompareState.h"
@@ -39,6 +40,21 @@ QCoro::Task<std::vector<CloudFile>> preparedWhenLetGo(QPointer<Library> library,
 
 QCoro::Task<std::vector<CloudFile>> preparedAs(std::vector<CloudFile> files) { co_return files; }
 
+// A chooser that records what it was asked and answers with the files it was given.
+class ChoosingDesktop final : public Desktop {
+public:
+    explicit ChoosingDesktop(std::vector<std::filesystem::path> answer) : m_answer(std::move(answer)) {}
+    void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override {
+        asked.push_back(choice);
+        done(m_answer);
+    }
+    void reveal(const std::filesystem::path&) override {}
+    std::vector<FileChoice> asked;
+
+private:
+    std::vector<std::filesystem::path> m_answer;
+};
+
 // A batch whose preparation waits for `letGo`.
 struct HeldBatch {
     std::shared_ptr<QPromise<void>> promise = std::make_shared<QPromise<void>>();
@@ -57,7 +73,7 @@ protected:
         expose(ui);
         ui.load(R"(
             import Velmora.Nimbra
-            Item { NewCloudAlbumSheet { id: sheet; objectName: "sheet"; library: testLibrary } })");
+            Item { NewCloudAlbumSheet { id: sheet; objectName: "sheet"; uploads: testLibrary.uploads } })");
         QMetaObject::invokeMethod(ui.object("sheet"), "open");
         ui.settle();
         wizard = qobject_cast<NewCloudAlbumState*>(ui.object("newCloudAlbumState"));
@@ -154,6 +170,24 @@ TEST_F(NewAlbumAndConflictsTest, ClosingWithoutCreatingDeletesOnlyTheAppsCopies)
     QMetaObject::invokeMethod(ui.object("sheet"), "close");
     EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(copy); }));
     EXPECT_TRUE(std::filesystem::exists(picked / "IMG_2.JPG"));
+}
+
+// The drop zone's click asks the desktop the library holds at that moment, not the one it had
+// when the uploads were made, for photos and videos, and takes the chosen files in.
+TEST_F(NewAlbumAndConflictsTest, PickingAsksTheLibrarysDesktopForPhotosAndVideos) {
+    ASSERT_NO_FATAL_FAILURE(openWizard());
+    writeFile(picked / "IMG_1.JPG");
+    const auto desktop = std::make_shared<ChoosingDesktop>(std::vector{picked / "IMG_1.JPG"});
+    library->setDesktop(desktop);
+    const std::vector<CloudFile> files{{picked / "IMG_1.JPG", "IMG_1.JPG", false, std::nullopt}};
+    wizard->setPrepare([files](std::vector<std::filesystem::path>) { return preparedAs(files); });
+    QSignalSpy done(wizard, &NewCloudAlbumState::batchDone);
+    wizard->pick();
+    ASSERT_EQ(desktop->asked.size(), 1u);
+    EXPECT_TRUE(desktop->asked[0].videos);
+    EXPECT_EQ(desktop->asked[0].prompt, "Chọn");
+    ASSERT_TRUE(done.count() > 0 || done.wait(30000));
+    EXPECT_EQ(wizard->fileCount(), 1);
 }
 
 // Three picks clash with photos of album "gc": IMG_1 to IMG_3, held as app-made copies.

@@ -61,7 +61,7 @@ protected:
             Rectangle {
                 color: Theme.panel
                 InspectorState { id: inspector; library: testLibrary }
-                ColorPanelState { id: colour; objectName: "colour"; library: testLibrary }
+                ColorPanelState { id: colour; objectName: "colour"; selectionState: testLibrary.selectionState; editing: testLibrary.editing }
                 Column {
                     x: 10; y: 10
                     width: 376
@@ -82,7 +82,8 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
     const PhotoRef raw = rawPhoto("DSC_0042.NEF", PhotoAnalysis::AsShot{4650, 7});
     library->selectionState()->setCurrentID(raw->id);
     ColorPanelState colour;
-    colour.setLibrary(library.get());
+    colour.setSelectionState(library->selectionState());
+    colour.setEditing(library->editing());
     ASSERT_TRUE(colour.hasRawControls());
     EXPECT_EQ(colour.rawModeName(), QStringLiteral("Như lúc chụp"))
         << "the photo's own white balance without automatic tone";

@@ -10,6 +10,7 @@
 #include "library/Navigation.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
+#include "looks/BackgroundState.h"
 #include "looks/LUTPanelState.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 namespace velmora::test {
 namespace {
@@ -31,6 +34,16 @@ public:
     void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override {
         ++asked;
         done(answer);
+    }
+    void reveal(const std::filesystem::path&) override {}
+};
+
+// A chooser that keeps its question until the test answers it.
+class LaterDesktop final : public Desktop {
+public:
+    std::function<void(Chosen)> pending;
+    void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override {
+        pending = std::move(done);
     }
     void reveal(const std::filesystem::path&) override {}
 };
@@ -230,6 +243,38 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     EXPECT_EQ(settings().background.color, (std::vector<double>{1, 1, 1}));
     EXPECT_FALSE(settings().background.imagePath);
     EXPECT_EQ(settings().background.clean, 0.4) << "cleaning has its own reset";
+}
+
+TEST_F(CreativePanelsTest, ABackgroundPictureIsOnePictureForThePhotoItWasAskedFor) {
+    const auto desktop = std::make_shared<LaterDesktop>();
+    library->setDesktop(desktop);
+    ui::BackgroundState state;
+    state.setSelectionState(library->selectionState());
+    state.setEditOperations(library->editOperations());
+    const std::filesystem::path picture = folder / "Nền" / "studio grey.jpg";
+    const struct {
+        const char* name;
+        Desktop::Chosen answer;
+        bool otherPhotoFirst;
+        bool applied;
+    } cases[] = {
+        {"one picture", std::vector<std::filesystem::path>{picture}, false, true},
+        {"cancelled", std::nullopt, false, false},
+        {"two pictures", std::vector<std::filesystem::path>{picture, picture}, false, false},
+        {"another photo current by the answer", std::vector<std::filesystem::path>{picture}, true, false},
+    };
+    for (const auto& c : cases) {
+        library->selectionState()->setCurrentID(photos[5]->id);
+        store([](EditSettings& s) { s.background = BackgroundSettings{}; });
+        const EditSettings other = photos[6]->settings();
+        state.chooseImage();
+        ASSERT_TRUE(desktop->pending) << c.name;
+        if (c.otherPhotoFirst) library->selectionState()->setCurrentID(photos[6]->id);
+        std::exchange(desktop->pending, nullptr)(c.answer);
+        EXPECT_EQ(settings().background.imagePath.has_value(), c.applied) << c.name;
+        EXPECT_EQ(settings().background.mode == BackgroundSettings::Mode::Image, c.applied) << c.name;
+        EXPECT_EQ(photos[6]->settings(), other) << c.name;
+    }
 }
 
 TEST_F(CreativePanelsTest, SkyStrengthShowsWithAStyleAndResetsToItsDefault) {

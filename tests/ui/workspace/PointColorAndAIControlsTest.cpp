@@ -140,7 +140,7 @@ TEST_F(WhiteBalanceEyedropperTest, TakesOverFromThePointPickAndAPickNeutralisesT
     QmlHarness ui(QSize(400, 900));
     loadControls(ui, QStringLiteral(R"(
         InspectorState { id: inspector; library: testLibrary }
-        ColorPanelState { id: colour; library: testLibrary }
+        ColorPanelState { id: colour; selectionState: testLibrary.selectionState; editing: testLibrary.editing }
         BasicPanel { width: 376; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; editOperations: testLibrary.editOperations; inspector: inspector; colour: colour })"));
     const auto label = [&] { return ui.property("whiteBalanceEyedropper", "text").toString(); };
     EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng"));

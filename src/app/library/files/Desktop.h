@@ -43,6 +43,10 @@ public:
         (void)reason;
     }
 
+    // The chooser for photos (and videos) and folders, with the line that tells how to choose
+    // several; `done` gets none when the user cancelled or chose nothing. Returns at once.
+    void choosePhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Chosen)> done);
+
     // Without a window: nothing is chosen and nothing is shown.
     static std::shared_ptr<Desktop> headless();
 };

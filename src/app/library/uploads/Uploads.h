@@ -4,6 +4,7 @@
 #include "delivery/LiveGallery.h"
 #include "library/Album.h"
 #include "library/AlbumLink.h"
+#include "library/Desktop.h"
 #include "library/ExportUploads.h"
 #include "library/UploadRun.h"
 #include "util/Dispatch.h"
@@ -69,6 +70,8 @@ public:
         MainLoop& loop;
         // Asked at quit: a recheck stops at its next photo.
         std::stop_token stop;
+        // The library's slot, which tests fill with their own: it chooses a new album's files.
+        const std::shared_ptr<Desktop>& desktop;
     };
     Uploads(Parts parts, Options options);
     ~Uploads() override;
@@ -178,6 +181,9 @@ public:
     // Cloud albums beside the projects' own --------------------------------------------------------
     // Albums from picked files and the name clashes they left, kept across restarts.
     CloudAlbumUploads& cloudUploads();
+    // The chooser for a new album's photos, videos and folders; `done` gets none when the user
+    // cancelled or chose nothing. Returns at once.
+    void chooseAlbumFiles(const std::string& prompt, std::function<void(Desktop::Chosen)> done);
     // What forgetLive dropped of one gallery besides its clashes: the projects' live and delivery
     // records and the upload engine's albums of exported folders.
     struct ForgottenLive {

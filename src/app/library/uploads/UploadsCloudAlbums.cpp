@@ -34,6 +34,10 @@ CloudAlbumUploads& Uploads::cloudUploads() {
     return *m_cloudUploads;
 }
 
+void Uploads::chooseAlbumFiles(const std::string& prompt, std::function<void(Desktop::Chosen)> done) {
+    m_parts.desktop->choosePhotosOrFolders(prompt, true, std::move(done));
+}
+
 Uploads::ForgottenLive Uploads::forgetLive(const std::string& gallery) {
     ForgottenLive forgotten{.gallery = gallery, .live = {}, .delivery = {}, .folders = {}};
     for (const Album& album : m_parts.catalog.albums()) {
