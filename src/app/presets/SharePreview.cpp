@@ -1,6 +1,5 @@
 #include "presets/SharePreview.h"
 
-#include "library/Library.h"
 #include "library/PhotoLoading.h"
 #include "library/PreviewEngine.h"
 #include "library/Rendering.h"
@@ -48,12 +47,11 @@ std::shared_ptr<QPromise<void>> startedPromise() {
 
 }  // namespace
 
-QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSettings settings, PhotoRef photo,
+QCoro::Task<std::optional<RgbImage>> renderSharePreview(Rendering& renders, EditSettings settings, PhotoRef photo,
                                                         int maxSide) {
     if (!photo || maxSide <= 0) co_return std::nullopt;
-    // The loads go with the library, before its renders: while they are here, so are those.
-    QPointer<PhotoLoading> held(library.loading());
-    Rendering* renders = library.rendering();
+    // The loads go before the renders: while they are here, so are those.
+    QPointer<PhotoLoading> held(&renders.loading());
     auto loaded = startedPromise();
     const QFuture<void> loading = loaded->future();
     held->ensureLoaded(photo, true, [loaded] { loaded->finish(); });
@@ -66,7 +64,7 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
     const QFuture<void> rendering = done->future();
     auto result = std::make_shared<std::optional<RgbImage>>();
     // The queue waits for a running render before the library (and its renderer) goes.
-    held->backgroundQueue().async([done, result, renderer = &renders->previewEngine().renderer(), proxy = *photo->proxy,
+    held->backgroundQueue().async([done, result, renderer = &renders.previewEngine().renderer(), proxy = *photo->proxy,
                                    analysis = photo->analysis, settings = std::move(settings), maxSide] {
         *result = rendered(*renderer, proxy, *analysis, settings, maxSide);
         done->finish();

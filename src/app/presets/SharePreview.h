@@ -10,13 +10,13 @@
 
 namespace velmora {
 
-class Library;
+class Rendering;
 
 // The photo rendered with the given settings (its own person tags kept) at most `maxSide`
 // pixels long, for the share forms: the photo is loaded first (urgently) when it is not, and the
-// render runs on the library's background queue. None when the photo cannot be loaded or the
-// library goes meanwhile; never fails otherwise.
-QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSettings settings, PhotoRef photo,
+// render runs on the loads' background queue. None when the photo cannot be loaded or the
+// rendering goes meanwhile; never fails otherwise.
+QCoro::Task<std::optional<RgbImage>> renderSharePreview(Rendering& renders, EditSettings settings, PhotoRef photo,
                                                         int maxSide);
 
 }  // namespace velmora

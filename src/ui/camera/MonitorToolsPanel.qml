@@ -265,7 +265,11 @@ Rectangle {
     }
 
     CommunitySheetHost {
-        library: panel.remote.library
+        presetUse: panel.remote.library.presetUse
+        navigation: panel.remote.library.navigation
+        selectionState: panel.remote.library.selectionState
+        editing: panel.remote.library.editing
+        rendering: panel.remote.library.rendering
         auth: panel.auth
         start: luts.communityStart
         onDismissed: luts.communityClosed()

@@ -1,7 +1,6 @@
 #include "community/CommunityDetailState.h"
 
 #include "kit/QtText.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
@@ -35,12 +34,12 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
     m_tags.setRows(RowsModel::placed(tags(), QStringLiteral("tag")));
     connect(this, &CommunityDetailState::itemChanged, this,
             [this] { m_tags.setRows(RowsModel::placed(tags(), QStringLiteral("tag"))); });
-    if (Library* library = m_context.library) {
+    if (Navigation* navigation = m_context.parts.navigation)
         for (auto signal : {&Navigation::screenChanged, &Navigation::viewModeChanged})
-            connect(library->navigation(), signal, this, &CommunityDetailState::targetsChanged);
+            connect(navigation, signal, this, &CommunityDetailState::targetsChanged);
+    if (SelectionState* selection = m_context.parts.selection)
         for (auto signal : {&SelectionState::currentIDChanged, &SelectionState::selectionChanged})
-            connect(library->selectionState(), signal, this, &CommunityDetailState::targetsChanged);
-    }
+            connect(selection, signal, this, &CommunityDetailState::targetsChanged);
     if (AuthManager* auth = m_context.auth)
         connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
     reloadPayload();
@@ -124,15 +123,17 @@ QString CommunityDetailState::summary(const EditSettings& settings) {
 }
 
 bool CommunityDetailState::canApply() const {
-    const Library* library = m_context.library;
-    if (!library || library->navigation()->screen() != Screen::Project ||
-        library->navigation()->viewMode() != ViewMode::Edit)
+    const Navigation* navigation = m_context.parts.navigation;
+    const SelectionState* selection = m_context.parts.selection;
+    if (!navigation || !selection || navigation->screen() != Screen::Project ||
+        navigation->viewMode() != ViewMode::Edit)
         return false;
-    return m_lut ? library->selectionState()->current() != nullptr : !library->selectionState()->targets().empty();
+    return m_lut ? selection->current() != nullptr : !selection->targets().empty();
 }
 
 QString CommunityDetailState::applyTitle() const {
-    const std::size_t count = m_context.library && !m_lut ? m_context.library->selectionState()->targets().size() : 0;
+    const SelectionState* selection = m_context.parts.selection;
+    const std::size_t count = selection && !m_lut ? selection->targets().size() : 0;
     if (count < 2) return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho ảnh đang chọn"));
     return say(QT_TRANSLATE_NOOP("Velmora", "Áp dụng cho %lld ảnh đang chọn"), {std::to_string(count)});
 }
@@ -208,10 +209,10 @@ QCoro::Task<> CommunityDetailState::toggleLike() {
 }
 
 void CommunityDetailState::apply() {
-    Library* library = m_context.library;
-    if (!library) return;
+    const CommunityParts& parts = m_context.parts;
+    if (!parts.presets || !parts.selection || !parts.editing) return;
     if (m_lut) {
-        if (community::applyCommunityLUT(*library, *m_lut)) {
+        if (community::applyCommunityLUT(*parts.selection, *parts.editing, *m_lut)) {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title}));
             countUse();
         } else {
@@ -220,8 +221,8 @@ void CommunityDetailState::apply() {
         return;
     }
     if (!m_preset) return;
-    library->presetUse()->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
-    const std::size_t count = library->selectionState()->targets().size();
+    parts.presets->apply(Preset(Uuid::random(), m_item.title, m_preset->settingsInstallingLUT()));
+    const std::size_t count = parts.selection->targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),
                                {m_item.title, std::to_string(count)}));
@@ -229,20 +230,22 @@ void CommunityDetailState::apply() {
 }
 
 void CommunityDetailState::save() {
-    Library* library = m_context.library;
-    if (!library) return;
+    const CommunityParts& parts = m_context.parts;
+    if (!parts.presets || !parts.navigation) return;
     if (m_lut) {
-        const auto saved = community::saveCommunityLUT(*library, *m_lut, m_item.title, m_item.id);
+        const auto saved =
+            community::saveCommunityLUT(*parts.presets, *parts.navigation, *m_lut, m_item.title, m_item.id);
         if (saved.added) {
             setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào LUT màu › Đã tải về."), {saved.name}));
             countUse();
         } else {
-            setMessage(QString::fromStdString(library->navigation()->lastMessage().value_or("")));
+            setMessage(QString::fromStdString(parts.navigation->lastMessage().value_or("")));
         }
         return;
     }
     if (!m_preset) return;
-    const auto saved = community::saveCommunityPreset(*library, *m_preset, m_item.title, m_item.id);
+    const auto saved =
+        community::saveCommunityPreset(*parts.presets, *parts.navigation, *m_preset, m_item.title, m_item.id);
     if (saved.added) {
         setMessage(say(QT_TRANSLATE_NOOP("Velmora", "Đã lưu “%@” vào mục Preset."), {saved.name}));
         countUse();

@@ -21,7 +21,10 @@ struct CommunityHooks {
 
 }  // namespace velmora::ui
 
-#include "kit/HeldLibrary.h"
+#include "library/Editing.h"
+#include "library/Navigation.h"
+#include "library/PresetUse.h"
+#include "library/SelectionState.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 
@@ -29,16 +32,24 @@ struct CommunityHooks {
 
 namespace velmora::ui {
 
+// The library's parts the community screens work with; each null once it has gone.
+struct CommunityParts {
+    QPointer<PresetUse> presets;
+    QPointer<Navigation> navigation;
+    QPointer<SelectionState> selection;
+    QPointer<Editing> editing;
+};
+
 // What a share form works with.
 struct CommunityFormContext {
-    HeldLibrary library;
+    CommunityParts parts;
     QPointer<AuthManager> auth;
     CommunityHooks hooks;
 };
 
 // What an item's detail works with: the sheet's store gets the changed counts.
 struct CommunityDetailContext {
-    HeldLibrary library;
+    CommunityParts parts;
     QPointer<AuthManager> auth;
     QPointer<CommunityStore> store;
     CommunityHooks hooks;

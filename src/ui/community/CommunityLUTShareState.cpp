@@ -2,7 +2,6 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
-#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
@@ -37,7 +36,7 @@ std::vector<LUTChoice> CommunityLUTShareState::own(const std::vector<LUTChoice>&
 }
 
 QCoro::Task<> CommunityLUTShareState::loadChoices() {
-    std::vector<Preset> presets = m_context.library ? m_context.library->presetUse()->presets() : std::vector<Preset>{};
+    std::vector<Preset> presets = m_context.parts.presets ? m_context.parts.presets->presets() : std::vector<Preset>{};
     QPointer<CommunityLUTShareState> self(this);
     auto future = offMainThread([presets = std::move(presets)] {
         return lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());  // reads the store's files
@@ -91,7 +90,7 @@ std::optional<EditSettings> CommunityLUTShareState::settings() const {
 }
 
 QString CommunityLUTShareState::renderKey() const {
-    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_context.parts.selection ? m_context.parts.selection->current() : nullptr;
     return m_source + u'-' + (photo ? QString::fromStdString(photo->id.string()) : QString()) + u'-' +
            (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -1,7 +1,6 @@
 #include "community/CommunityShareForm.h"
 
 #include "community/CommunityShareText.h"
-#include "library/Library.h"
 #include "library/Navigation.h"
 #include "library/SelectionState.h"
 #include "presets/CommunityThumbnail.h"
@@ -21,8 +20,8 @@ CommunityShareForm::CommunityShareForm(CommunityFormContext context, QObject* pa
         connect(auth, &AuthManager::stateChanged, this, &CommunityShareForm::accountChanged);
         connect(auth, &AuthManager::signingInChanged, this, &CommunityShareForm::accountChanged);
     }
-    if (Library* library = m_context.library)
-        connect(library->selectionState(), &SelectionState::currentIDChanged, this, &CommunityShareForm::sourceChanged);
+    if (SelectionState* selection = m_context.parts.selection)
+        connect(selection, &SelectionState::currentIDChanged, this, &CommunityShareForm::sourceChanged);
     connect(this, &CommunityShareForm::titleChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::busyChanged, this, &CommunityShareForm::canShareChanged);
     connect(this, &CommunityShareForm::previewChanged, this, &CommunityShareForm::canShareChanged);
@@ -74,7 +73,7 @@ void CommunityShareForm::restartPreview() {
 QCoro::Task<> CommunityShareForm::renderPreview(std::uint64_t run) {
     m_preview.reset();
     m_previewURL.reset();
-    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_context.parts.selection ? m_context.parts.selection->current() : nullptr;
     const auto shared = settings();
     if (!m_includePreview || !photo || !shared || !m_context.hooks.render) {
         m_rendering = false;
@@ -128,7 +127,7 @@ QCoro::Task<> CommunityShareForm::shareNow() {
     item.payload = *body;
     if (m_includePreview && m_preview) item.thumbnail = m_previewURL;
     QPointer<CommunityShareForm> self(this);
-    HeldLibrary library = m_context.library;
+    const CommunityParts parts = m_context.parts;
     auto call = CommunityAPI::share(std::move(item), *session);
     const auto created = co_await std::move(call);
     if (!self) co_return;
@@ -137,10 +136,10 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         setBusy(false);
         co_return;
     }
-    if (library)
-        library->navigation()->setLastMessage(
+    if (parts.navigation)
+        parts.navigation->setLastMessage(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
-    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
+    const PhotoRef photo = parts.selection ? parts.selection->current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
         const auto after = co_await std::move(makeAfter);
@@ -163,8 +162,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
                 if (!sentAfter && !failure) failure = sentAfter.error();
             }
             if (!self) co_return;
-            if (failure && stopsAtFailedUpload() && library)
-                library->navigation()->setLastMessage(
+            if (failure && stopsAtFailedUpload() && parts.navigation)
+                parts.navigation->setLastMessage(
                     localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
                               {name, CommunityAPI::message(*failure)}));
         }

@@ -1,6 +1,5 @@
 #include "community/CommunityShareState.h"
 
-#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SelectionState.h"
@@ -18,28 +17,27 @@ QString idText(const Uuid& id) { return QString::fromStdString(id.string()).toUp
 
 CommunityShareState::CommunityShareState(CommunityFormContext context, const QString& initialPreset, QObject* parent)
     : CommunityShareForm(std::move(context), parent) {
-    Library* library = m_context.library;
+    const CommunityParts& parts = m_context.parts;
     if (!initialPreset.isEmpty()) {
         m_source = initialPreset.toUpper();
-    } else if (library && !library->selectionState()->current()) {
-        for (const Preset& p : library->presetUse()->presets())
+    } else if (parts.presets && parts.selection && !parts.selection->current()) {
+        for (const Preset& p : parts.presets->presets())
             if (!p.builtIn) {
                 m_source = idText(p.id);
                 break;
             }
     }
     if (const Preset* chosen = preset(m_source)) setTitle(QString::fromStdString(chosen->name));
-    if (library) {
-        connect(library->presetUse(), &PresetUse::presetsChanged, this, &CommunityShareState::sourcesChanged);
-        connect(library->selectionState(), &SelectionState::currentIDChanged, this,
-                &CommunityShareState::sourcesChanged);
-    }
+    if (parts.presets) connect(parts.presets, &PresetUse::presetsChanged, this, &CommunityShareState::sourcesChanged);
+    if (parts.selection)
+        connect(parts.selection, &SelectionState::currentIDChanged, this, &CommunityShareState::sourcesChanged);
     sourceChanged();
 }
 
 const Preset* CommunityShareState::preset(const QString& id) const {
-    if (id.isEmpty() || !m_context.library) return nullptr;
-    for (const Preset& p : m_context.library->presetUse()->presets())
+    const PresetUse* presets = m_context.parts.presets;
+    if (id.isEmpty() || !presets) return nullptr;
+    for (const Preset& p : presets->presets())
         if (idText(p.id) == id) return &p;
     return nullptr;
 }
@@ -54,8 +52,8 @@ void CommunityShareState::choose(const QString& source) {
 }
 
 QVariantList CommunityShareState::sources() const {
-    const Library* library = m_context.library;
-    const PhotoRef photo = library ? library->selectionState()->current() : nullptr;
+    const CommunityParts& parts = m_context.parts;
+    const PhotoRef photo = parts.selection ? parts.selection->current() : nullptr;
     QVariantList rows;
     rows.append(QVariantMap{
         {QStringLiteral("value"), QString()},
@@ -63,8 +61,8 @@ QVariantList CommunityShareState::sources() const {
          photo ? QString::fromStdString(
                      localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh sửa của ảnh đang chọn (%@)"), {photo->name()}))
                : QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn (chưa chọn ảnh)")))}});
-    if (!library) return rows;
-    for (const Preset& p : library->presetUse()->presets())
+    if (!parts.presets) return rows;
+    for (const Preset& p : parts.presets->presets())
         if (!p.builtIn)
             rows.append(
                 QVariantMap{{QStringLiteral("value"), idText(p.id)},
@@ -75,7 +73,7 @@ QVariantList CommunityShareState::sources() const {
 
 std::optional<EditSettings> CommunityShareState::settings() const {
     if (m_source.isEmpty()) {
-        const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
+        const PhotoRef photo = m_context.parts.selection ? m_context.parts.selection->current() : nullptr;
         if (!photo) return std::nullopt;
         return photo->settings();
     }
@@ -84,7 +82,7 @@ std::optional<EditSettings> CommunityShareState::settings() const {
 }
 
 QString CommunityShareState::renderKey() const {
-    const PhotoRef photo = m_context.library ? m_context.library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_context.parts.selection ? m_context.parts.selection->current() : nullptr;
     return (m_source.isEmpty() ? QStringLiteral("photo") : m_source) + u'-' + (photo ? idText(photo->id) : QString()) +
            u'-' + (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -9,7 +9,11 @@ import Velmora.Community
 Rectangle {
     id: sheet
     objectName: "communitySheet"
-    required property Library library
+    required property PresetUse presetUse
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property AuthManager auth
     property communityStart start
     property bool inTab: false
@@ -22,7 +26,11 @@ Rectangle {
 
     CommunitySheetState {
         id: rules
-        library: sheet.library
+        presetUse: sheet.presetUse
+        navigation: sheet.navigation
+        selectionState: sheet.selectionState
+        editing: sheet.editing
+        rendering: sheet.rendering
         auth: sheet.auth
     }
     Component.onCompleted: rules.open(sheet.start)

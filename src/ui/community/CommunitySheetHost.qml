@@ -9,7 +9,11 @@ import Velmora.Community
 Popup {
     id: host
     objectName: "communitySheetHost"
-    required property Library library
+    required property PresetUse presetUse
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     required property AuthManager auth
     property communityStart start
     readonly property string identity: start.identity
@@ -49,7 +53,11 @@ Popup {
     contentItem: ComponentLoader {
         active: false
         sourceComponent: CommunitySheet {
-            library: host.library
+            presetUse: host.presetUse
+            navigation: host.navigation
+            selectionState: host.selectionState
+            editing: host.editing
+            rendering: host.rendering
             auth: host.auth
             start: host.start
             onDismissed: host.close()

@@ -30,7 +30,7 @@ QVariantMap entry(const QString& title, const QString& icon, const QString& comm
 }  // namespace
 
 CommunitySheetState::CommunitySheetState(QObject* parent)
-    : LibraryView(parent), m_store(std::make_unique<CommunityStore>()) {
+    : QObject(parent), m_store(std::make_unique<CommunityStore>()) {
     m_search.setSingleShot(true);
     m_search.setInterval(kSearchDelayMs);
     connect(&m_search, &QTimer::timeout, this, [this] {
@@ -70,13 +70,26 @@ CommunitySheetState::CommunitySheetState(QObject* parent)
     };
     m_hooks.render = [this](EditSettings settings, PhotoRef photo,
                             int maxSide) -> QCoro::Task<std::optional<RgbImage>> {
-        if (!m_library) co_return std::nullopt;
-        auto render = renderSharePreview(*m_library, std::move(settings), photo, maxSide);
+        if (!m_rendering) co_return std::nullopt;
+        auto render = renderSharePreview(*m_rendering, std::move(settings), photo, maxSide);
         co_return co_await std::move(render);
     };
 }
 
 CommunitySheetState::~CommunitySheetState() = default;
+
+template <class Part>
+void CommunitySheetState::setPart(QPointer<Part>& held, Part* part) {
+    if (held == part) return;
+    held = part;
+    Q_EMIT partsChanged();
+}
+
+void CommunitySheetState::setPresetUse(PresetUse* presetUse) { setPart(m_parts.presets, presetUse); }
+void CommunitySheetState::setNavigation(Navigation* navigation) { setPart(m_parts.navigation, navigation); }
+void CommunitySheetState::setSelectionState(SelectionState* selection) { setPart(m_parts.selection, selection); }
+void CommunitySheetState::setEditing(Editing* editing) { setPart(m_parts.editing, editing); }
+void CommunitySheetState::setRendering(Rendering* rendering) { setPart(m_rendering, rendering); }
 
 void CommunitySheetState::setAuth(AuthManager* auth) {
     if (auth == m_auth) return;
@@ -180,7 +193,7 @@ void CommunitySheetState::openDetail(const QString& id) {
 
 void CommunitySheetState::showDetail(const CommunityItem& item) {
     if (m_detail) m_detail->deleteLater();
-    m_detail = new CommunityDetailState(item, {m_library, m_auth, m_store.get(), m_hooks}, this);
+    m_detail = new CommunityDetailState(item, {m_parts, m_auth, m_store.get(), m_hooks}, this);
     connect(m_detail, &CommunityDetailState::backRequested, this, &CommunitySheetState::back);
     connect(m_detail, &CommunityDetailState::removed, this, [this](const QString& id) {
         m_store->remove(id);
@@ -200,7 +213,7 @@ void CommunitySheetState::openShare() {
 void CommunitySheetState::makeForm() {
     if (m_shareForm) m_shareForm->deleteLater();
     if (m_lutShareForm) m_lutShareForm->deleteLater();
-    const CommunityFormContext context{m_library, m_auth, m_hooks};
+    const CommunityFormContext context{m_parts, m_auth, m_hooks};
     if (isLUT()) {
         m_lutShareForm = new CommunityLUTShareState(context, m_shareLUT, this);
         connect(m_lutShareForm, &CommunityLUTShareState::backRequested, this, &CommunitySheetState::back);

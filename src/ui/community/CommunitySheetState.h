@@ -5,7 +5,7 @@
 #include "community/CommunityLUTShareState.h"
 #include "community/CommunityShareState.h"
 #include "community/CommunityStart.h"
-#include "kit/LibraryView.h"
+#include "library/Rendering.h"
 #include "presets/CommunityStore.h"
 #include "service/AuthManager.h"
 
@@ -26,9 +26,17 @@ namespace velmora::ui {
 // The community sheet's rules: its own store, the screen on show (browse, one item's detail, a
 // share form), the debounced search, select mode with its picks, the cards' menus, deleting and
 // reporting, and the short notice over the grid. QML draws what it says.
-class CommunitySheetState : public velmora::ui::LibraryView {
+class CommunitySheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The presets an item is applied to and saved into, the status line and screen, the photos it
+    // goes on, their undoable edits, and the renders of the share previews; the detail and the
+    // share forms opened from now on work with them.
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(velmora::CommunityStore* store READ store CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
@@ -55,6 +63,16 @@ public:
     explicit CommunitySheetState(QObject* parent = nullptr);
     ~CommunitySheetState() override;
 
+    PresetUse* presetUse() const { return m_parts.presets; }
+    void setPresetUse(PresetUse* presetUse);
+    Navigation* navigation() const { return m_parts.navigation; }
+    void setNavigation(Navigation* navigation);
+    SelectionState* selectionState() const { return m_parts.selection; }
+    void setSelectionState(SelectionState* selection);
+    Editing* editing() const { return m_parts.editing; }
+    void setEditing(Editing* editing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     AuthManager* auth() const { return m_auth; }
     void setAuth(AuthManager* auth);
     CommunityStore* store() const { return m_store.get(); }
@@ -98,6 +116,7 @@ public:
     void showNotice(const QString& text);
 
 Q_SIGNALS:
+    void partsChanged();
     void authChanged();
     void screenChanged();
     void detailChanged();
@@ -124,7 +143,13 @@ private:
     QCoro::Task<> runDeletions(std::vector<std::string> ids, std::string token);
     QCoro::Task<> runReport(std::string id, std::string reason, std::string token);
 
+    // Sets one of the parts, announcing a change.
+    template <class Part>
+    void setPart(QPointer<Part>& held, Part* part);
+
     std::unique_ptr<CommunityStore> m_store;
+    CommunityParts m_parts;
+    QPointer<Rendering> m_rendering;
     QPointer<AuthManager> m_auth;
     CommunityHooks m_hooks;
     Screen m_screen = Screen::Browse;

@@ -330,7 +330,11 @@ Rectangle {
         onClosed: homeState.showTrash = false
     }
     CommunitySheetHost {
-        library: home.library
+        presetUse: home.library.presetUse
+        navigation: home.library.navigation
+        selectionState: home.library.selectionState
+        editing: home.library.editing
+        rendering: home.library.rendering
         auth: home.auth
         start: homeState.community
         onDismissed: homeState.closeCommunity()

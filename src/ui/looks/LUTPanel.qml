@@ -128,7 +128,11 @@ Column {
 
     // Shown while the panel asks for it: browsing shared LUTs, or sharing one of the user's own.
     CommunitySheetHost {
-        library: panel.library
+        presetUse: panel.library.presetUse
+        navigation: panel.library.navigation
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         auth: panel.auth
         start: luts.community
         onDismissed: luts.closeCommunity()

@@ -254,7 +254,11 @@ Column {
 
     // Shown while the panel asks for it: browsing shared presets, or sharing one or this photo's edit.
     CommunitySheetHost {
-        library: panel.library
+        presetUse: panel.library.presetUse
+        navigation: panel.library.navigation
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        rendering: panel.library.rendering
         auth: panel.auth
         start: presets.community
         onDismissed: presets.closeCommunity()

@@ -513,7 +513,11 @@ Rectangle {
     ComponentLoader {
         active: screen.auth !== null
         sourceComponent: CommunitySheetHost {
-            library: screen.library
+            presetUse: screen.library.presetUse
+            navigation: screen.library.navigation
+            selectionState: screen.library.selectionState
+            editing: screen.library.editing
+            rendering: screen.library.rendering
             auth: screen.auth
             start: looks.sheet
             onDismissed: looks.closeSheet()

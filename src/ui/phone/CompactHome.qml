@@ -197,7 +197,11 @@ Rectangle {
     Component {
         id: communityTab
         CommunitySheet {
-            library: home.library
+            presetUse: home.library.presetUse
+            navigation: home.library.navigation
+            selectionState: home.library.selectionState
+            editing: home.library.editing
+            rendering: home.library.rendering
             auth: home.auth
             inTab: true
         }
@@ -321,7 +325,11 @@ Rectangle {
     }
 
     CommunitySheetHost {
-        library: home.library
+        presetUse: home.library.presetUse
+        navigation: home.library.navigation
+        selectionState: home.library.selectionState
+        editing: home.library.editing
+        rendering: home.library.rendering
         auth: home.auth
         start: homeTabs.community
         onDismissed: homeTabs.closeCommunity()

@@ -276,7 +276,7 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
             cell.kind = Kind::Community;
             cell.lookKey = "c:" + item.id;
             cell.name = QString::fromStdString(item.title);
-            const std::optional<Preset> got = community::downloaded(*m_library, item);
+            const std::optional<Preset> got = community::downloaded(*m_library->presetUse(), item);
             cell.downloaded = got.has_value();
             if (got) {
                 if (m_lutMode) {
@@ -398,7 +398,8 @@ void LookPanelState::fetch(CommunityItem item) {
     const bool lut = m_lutMode;
     [](QPointer<LookPanelState> self, QPointer<Library> library, CommunityItem item, std::optional<std::string> token,
        bool lut) -> QCoro::Task<> {
-        auto got = co_await community::download(*library, std::move(item), std::move(token));
+        auto got = co_await community::download(*library->presetUse(), *library->navigation(), std::move(item),
+                                                std::move(token));
         if (!self || !library) co_return;
         if (got) {
             if (lut) {

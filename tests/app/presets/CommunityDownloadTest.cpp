@@ -49,7 +49,8 @@ protected:
 TEST_F(CommunityDownloadTest, DownloadsAnItemOnceAndCountsIt) {
     Machine a = machine("A");
     const CommunityItem item = seeded("Ấm áp", "photo_preset", presetPayload(0.6));
-    const auto first = QCoro::waitFor(community::download(*a.library, item, token));
+    const auto first =
+        QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), item, token));
     ASSERT_TRUE(first) << message(first);
     EXPECT_EQ(first->name, "Ấm áp");
     EXPECT_EQ(first->settings.basic.exposure, 0.6);
@@ -59,7 +60,8 @@ TEST_F(CommunityDownloadTest, DownloadsAnItemOnceAndCountsIt) {
     ASSERT_TRUE(QTest::qWaitFor([] { return !requestsUnderWay(); }, 30000)) << "the count's reply is in";
 
     service.clearRequests();
-    const auto second = QCoro::waitFor(community::download(*a.library, item, token));
+    const auto second =
+        QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), item, token));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->id, first->id);
     EXPECT_FALSE(requestsUnderWay());
@@ -73,7 +75,8 @@ TEST_F(CommunityDownloadTest, DownloadsALUTIntoTheStore) {
     SharedLUTPayload payload;
     payload.lut = SharedLUT{"0000000000000000", "Teal", packed::pack(text).value()};
     const CommunityItem item = seeded("Teal", "lut", json::encode(payload).value());
-    const auto preset = QCoro::waitFor(community::download(*a.library, item, std::nullopt));
+    const auto preset =
+        QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), item, std::nullopt));
     ASSERT_TRUE(preset) << message(preset);
     EXPECT_EQ(preset->downloadedLUT(), (LUTRef{LUTStore::id(text), "Teal", 100})) << "stored under its own id";
     EXPECT_TRUE(LUTStore::shared().has(LUTStore::id(text)));
@@ -98,16 +101,19 @@ TEST_F(CommunityDownloadTest, FailsWithTheUsersMessageAndCountsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item.title);
-        const auto outcome = QCoro::waitFor(community::download(*a.library, c.item, token));
+        const auto outcome =
+            QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), c.item, token));
         ASSERT_FALSE(outcome);
         EXPECT_EQ(message(outcome), c.message);
     }
     const CommunityItem original = seeded("Original", "photo_preset", presetPayload(0.3));
     const CommunityItem twin = seeded("Twin", "photo_preset", presetPayload(0.3));
-    ASSERT_TRUE(QCoro::waitFor(community::download(*a.library, original, token)));
+    ASSERT_TRUE(
+        QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), original, token)));
     ASSERT_TRUE(waitForRequests("POST", "/v1/community/items/" + original.id + "/download", 1));
     service.clearRequests();
-    const auto same = QCoro::waitFor(community::download(*a.library, twin, token));
+    const auto same =
+        QCoro::waitFor(community::download(*a.library->presetUse(), *a.library->navigation(), twin, token));
     ASSERT_TRUE(same) << "the same settings: the existing preset";
     EXPECT_EQ(same->name, "Original");
     EXPECT_EQ(a.library->navigation()->lastMessage(), "Preset “Original” đã có trong mục Preset");

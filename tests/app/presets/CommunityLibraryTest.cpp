@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
-    const auto first = community::saveCommunityPreset(*library, presetPayload(0.1), "Ấm", "c1");
+    const auto first =
+        community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.1), "Ấm", "c1");
     EXPECT_EQ(first.name, "Ấm");
     EXPECT_TRUE(first.added);
     EXPECT_EQ(library->navigation()->lastMessage(), "Đã lưu preset “Ấm”");
@@ -71,12 +72,19 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
     EXPECT_TRUE(saved.updatedAt);
     EXPECT_EQ(downloads().at("c1"), saved.id.string());
 
-    EXPECT_EQ(community::saveCommunityPreset(*library, presetPayload(0.2), "Ấm", "c2").name, "Ấm (2)");
-    EXPECT_EQ(community::saveCommunityPreset(*library, presetPayload(0.3), "Ấm", std::nullopt).name, "Ấm (3)")
+    EXPECT_EQ(
+        community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.2), "Ấm", "c2")
+            .name,
+        "Ấm (2)");
+    EXPECT_EQ(community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.3), "Ấm",
+                                             std::nullopt)
+                  .name,
+              "Ấm (3)")
         << "numbers go on the bare title";
     EXPECT_EQ(downloads().size(), 2u) << "no record without a community id";
 
-    const auto again = community::saveCommunityPreset(*library, presetPayload(0.2), "Khác", "c9");
+    const auto again =
+        community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.2), "Khác", "c9");
     EXPECT_FALSE(again.added) << "the same settings are already a preset";
     EXPECT_EQ(again.name, "Ấm (2)");
     EXPECT_EQ(library->navigation()->lastMessage(), "Preset “Ấm (2)” đã có trong mục Preset");
@@ -89,7 +97,8 @@ TEST_F(CommunityLibraryTest, SavesPresetsUnderUniqueNamesAndFindsDuplicates) {
 TEST_F(CommunityLibraryTest, SavesALUTAsAColourPresetOnce) {
     LUTStoreFolder store(testName());
     const std::string text = identityCube(2, "community lut");
-    const auto saved = community::saveCommunityLUT(*library, lutPayload(text), "Teal", "c1");
+    const auto saved =
+        community::saveCommunityLUT(*library->presetUse(), *library->navigation(), lutPayload(text), "Teal", "c1");
     ASSERT_TRUE(saved.added);
     const Preset& lut = library->presetUse()->presets().back();
     EXPECT_EQ(lut.kind, Preset::Kind::Color);
@@ -100,13 +109,15 @@ TEST_F(CommunityLibraryTest, SavesALUTAsAColourPresetOnce) {
     EXPECT_EQ(lut.downloadedLUT(), expected.basic.extra.lut);
     EXPECT_EQ(library->navigation()->lastMessage(), "Đã lưu LUT “Teal”");
 
-    const auto again = community::saveCommunityLUT(*library, lutPayload(text, "Other"), "Another title", "c2");
+    const auto again = community::saveCommunityLUT(*library->presetUse(), *library->navigation(),
+                                                   lutPayload(text, "Other"), "Another title", "c2");
     EXPECT_FALSE(again.added) << "found by the LUT's id, whatever its name";
     EXPECT_EQ(library->navigation()->lastMessage(), "LUT “Teal” đã có trong mục LUT màu");
 
     SharedLUTPayload broken = lutPayload(identityCube(2, "never arrives"));
     broken.lut.cube = "@@@";
-    const auto unreadable = community::saveCommunityLUT(*library, broken, "Hỏng", "c3");
+    const auto unreadable =
+        community::saveCommunityLUT(*library->presetUse(), *library->navigation(), broken, "Hỏng", "c3");
     EXPECT_FALSE(unreadable.added);
     EXPECT_EQ(unreadable.name, "Hỏng");
     EXPECT_EQ(library->navigation()->lastMessage(), "LUT này không đọc được");
@@ -117,15 +128,16 @@ TEST_F(CommunityLibraryTest, FindsADownloadByItsRecordThenByTitle) {
     CommunityItem item;
     item.id = "c1";
     item.title = "Ấm";
-    EXPECT_FALSE(community::downloaded(*library, item));
-    community::saveCommunityPreset(*library, presetPayload(0.1), "Tên khác", "c1");
+    EXPECT_FALSE(community::downloaded(*library->presetUse(), item));
+    community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.1), "Tên khác", "c1");
     const Preset recorded = library->presetUse()->presets().back();
-    EXPECT_EQ(community::downloaded(*library, item), recorded) << "the record, whatever the name";
+    EXPECT_EQ(community::downloaded(*library->presetUse(), item), recorded) << "the record, whatever the name";
 
-    community::saveCommunityPreset(*library, presetPayload(0.2), "Ấm", std::nullopt);
+    community::saveCommunityPreset(*library->presetUse(), *library->navigation(), presetPayload(0.2), "Ấm",
+                                   std::nullopt);
     const Preset byTitle = library->presetUse()->presets().back();
     library->presetUse()->deletePreset(recorded);
-    EXPECT_EQ(community::downloaded(*library, item), byTitle)
+    EXPECT_EQ(community::downloaded(*library->presetUse(), item), byTitle)
         << "the recorded preset is gone: a downloaded one of that title";
 }
 
@@ -137,12 +149,13 @@ TEST_F(CommunityLibraryTest, AppliesACommunityLUTAtTheStrengthThePhotoHad) {
     settings.basic.extra.lut = LUTRef{"00000000000000cc", "Before", 40};
     library->setSettings(settings, photo);
     const std::string text = identityCube(2, "applied from the store");
-    ASSERT_TRUE(community::applyCommunityLUT(*library, lutPayload(text, "Shared")));
+    ASSERT_TRUE(
+        community::applyCommunityLUT(*library->selectionState(), *library->editing(), lutPayload(text, "Shared")));
     EXPECT_EQ(photo->settings().basic.extra.lut, (LUTRef{LUTStore::id(text), "Shared", 40}));
     SharedLUTPayload broken = lutPayload(text);
     broken.lut.id = "00000000000000dd";
     broken.lut.cube = "";
-    EXPECT_FALSE(community::applyCommunityLUT(*library, broken));
+    EXPECT_FALSE(community::applyCommunityLUT(*library->selectionState(), *library->editing(), broken));
     EXPECT_EQ(photo->settings().basic.extra.lut->id, LUTStore::id(text)) << "nothing changed";
 }
 
@@ -152,13 +165,13 @@ TEST_F(CommunityLibraryTest, RendersASharePreviewOfAPhotoLoadedFirst) {
     EXPECT_FALSE(photo->proxy) << "not loaded yet";
     EditSettings settings;
     settings.basic.exposure = 1;
-    const auto preview = QCoro::waitFor(renderSharePreview(*library, settings, photo, 400));
+    const auto preview = QCoro::waitFor(renderSharePreview(*library->rendering(), settings, photo, 400));
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->width, 400);
     EXPECT_EQ(preview->height, 300);
 
     const PhotoRef missing = addPhoto("missing.jpg");
-    EXPECT_FALSE(QCoro::waitFor(renderSharePreview(*library, settings, missing, 400)));
+    EXPECT_FALSE(QCoro::waitFor(renderSharePreview(*library->rendering(), settings, missing, 400)));
 }
 
 }  // namespace

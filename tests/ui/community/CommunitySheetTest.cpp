@@ -119,8 +119,14 @@ protected:
     // the sheet's own (through the account manager) with `ownSignIn`.
     CommunitySheetState& open(const ui::CommunityStart& start = ui::CommunityStart::browse(), bool ownSignIn = false) {
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testStart"), QVariant::fromValue(start));
-        ui.load(QStringLiteral(
-            "import Velmora.Community\nCommunitySheet { library: testLibrary; auth: testAuth; start: testStart }"));
+        ui.load(
+            QStringLiteral("import Velmora.Community\nCommunitySheet {\n"
+                           "  presetUse: testLibrary ? testLibrary.presetUse : null\n"
+                           "  navigation: testLibrary ? testLibrary.navigation : null\n"
+                           "  selectionState: testLibrary ? testLibrary.selectionState : null\n"
+                           "  editing: testLibrary ? testLibrary.editing : null\n"
+                           "  rendering: testLibrary ? testLibrary.rendering : null\n"
+                           "  auth: testAuth; start: testStart\n}"));
         auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
         EXPECT_NE(state, nullptr);
         if (!ownSignIn) state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});

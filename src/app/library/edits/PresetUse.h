@@ -49,6 +49,10 @@ public:
 
     // The built-in presets, then the user's own in their stored order.
     const std::vector<Preset>& presets() const { return m_presets; }
+    // The store the user presets live in (records about them sit beside them) and the clock of
+    // their change dates.
+    UserDefaults& store() const { return m_parts.store; }
+    Date now() const { return m_parts.clock(); }
     // Reads the user presets of the store again after the built-in ones.
     void restorePresets();
 

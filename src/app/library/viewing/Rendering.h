@@ -71,6 +71,8 @@ public:
 
     // The interactive renderer (previews, thumbnails, edit tools) and the canvas's render engine.
     const EditRenderer& renderer() const { return m_parts.renderer; }
+    // The loads of the photos it renders; they go before it.
+    PhotoLoading& loading() { return m_parts.loading; }
     PreviewEngine& previewEngine() { return *m_previewEngine; }
 
     const Picture& preview() const { return m_preview; }
