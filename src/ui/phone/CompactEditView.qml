@@ -494,7 +494,7 @@ Rectangle {
         }
     }
     ColorPanelState { id: colourState; selectionState: screen.library.selectionState; editing: screen.library.editing }
-    InspectorState { id: inspectorState; library: screen.library }
+    InspectorState { id: inspectorState; selectionState: screen.library.selectionState; editing: screen.library.editing; editTools: screen.library.editTools; presetUse: screen.library.presetUse; windowRequests: screen.library.windowRequests }
     Component { id: maskList; PhoneMaskList { selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; colour: colourState; inspector: inspectorState } } }
