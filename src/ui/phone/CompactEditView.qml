@@ -28,7 +28,12 @@ Rectangle {
     PhoneEditState {
         id: phone
         objectName: "phoneEdit"
-        library: screen.library
+        selectionState: screen.library.selectionState
+        editing: screen.library.editing
+        editTools: screen.library.editTools
+        editOperations: screen.library.editOperations
+        presetUse: screen.library.presetUse
+        windowRequests: screen.library.windowRequests
     }
     Component.onCompleted: phone.appear(screen.arguments)
     CurveBarState {
