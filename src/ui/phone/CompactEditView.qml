@@ -251,7 +251,7 @@ Rectangle {
                 rightMargin: 6
                 model: phone.strip
                 delegate: TileButton {
-                    library: screen.library
+                    selectionState: screen.library.selectionState
                     beauty: phone.beautyMode
                     canReset: modified && phone.stripHasReset(index)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
