@@ -10,7 +10,7 @@ Rectangle {
     id: root
     objectName: "accountServicesView"
     required property AccountState account
-    property Library library: null
+    property Navigation navigation: null
     // Where the host puts the Nimbra storage usage, the studio profile and the Google Drive section.
     readonly property alias nimbraUsageSlot: usageSlot
     readonly property alias studioSectionSlot: studioSlot
@@ -175,7 +175,7 @@ Rectangle {
                     symbol: "icloud"
                     text: qsTr("Mở Nimbra")
                     onClicked: {
-                        root.account.openNimbra(root.library)
+                        root.account.openNimbra(root.navigation)
                         root.closeWindow()
                     }
                 }

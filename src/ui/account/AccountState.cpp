@@ -1,10 +1,6 @@
 #include "account/AccountState.h"
 
-#include "library/Exports.h"
-#include "library/Library.h"
-#include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
-#include "library/Screens.h"
 #include "service/AuthManager.h"
 
 #include <qcoro/qcorotask.h>
@@ -111,11 +107,8 @@ void AccountState::deleteAccount() {
     }(this, m_auth);
 }
 
-void AccountState::openNimbra(Library* library) {
-    Library* model = library;
-    if (!model) return;
-    model->exports()->setShowExportJobs(false);
-    model->navigation()->setScreen(Screen::Nimbra);
+void AccountState::openNimbra(Navigation* navigation) {
+    if (navigation) navigation->openNimbra(std::nullopt);
 }
 
 void AccountState::setDeleting(bool deleting) {
@@ -126,6 +119,6 @@ void AccountState::setDeleting(bool deleting) {
 
 }  // namespace velmora::ui
 
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
+// Its moc output needs the navigation: compiled here, beside the code that includes it anyway,
 // and not in the module's shared moc unit.
 #include "moc_AccountState.cpp"

@@ -8,7 +8,7 @@
 
 namespace velmora {
 class AuthManager;
-class Library;
+class Navigation;
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -18,7 +18,7 @@ namespace velmora::ui {
 class AccountState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
-    Q_MOC_INCLUDE("library/Library.h")
+    Q_MOC_INCLUDE("library/Navigation.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(bool configured READ configured WRITE setConfigured NOTIFY configuredChanged)
@@ -58,7 +58,7 @@ public:
     // Runs after the user confirmed; a second call while one runs does nothing.
     Q_INVOKABLE void deleteAccount();
     // Leaves for the main window's Nimbra screen, the export queue hidden.
-    Q_INVOKABLE static void openNimbra(Library* library);
+    Q_INVOKABLE static void openNimbra(Navigation* navigation);
 
 Q_SIGNALS:
     void authChanged();

@@ -1,7 +1,6 @@
 #include "inspector/InspectorState.h"
 
 #include "account/OnboardingSettings.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 
 #include "library/EditModule.h"
@@ -10,7 +9,6 @@
 #include "library/Editing.h"
 #include "library/Library.h"
 #include "library/MainWindowRequests.h"
-#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
 #include "library/SelectionState.h"
@@ -66,7 +64,7 @@ const SectionReset* namedSection(const QString& name) {
 }  // namespace
 
 InspectorState::InspectorState(QObject* parent)
-    : LibraryView(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
+    : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
     connect(this, &InspectorState::changed, this, [this] { m_modules.setRows(modules()); });
     m_modules.setRows(modules());
@@ -78,32 +76,53 @@ QString InspectorState::syncLabel(int selected) {
     return selected < 2 ? tr("Đồng bộ") : tr("Đồng bộ %1").arg(selected - 1);
 }
 
-void InspectorState::setLibrary(Library* library) {
-    const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged},
-                      .editTools = {&EditToolState::bypassedModuleChanged},
-                      .selectionState = {&SelectionState::currentIDChanged, &SelectionState::selectionChanged},
-                      .presetUse = {&PresetUse::presetsChanged}},
-                     refresh))
-        return;
-    if (m_library) {
-        connect(m_library->editing(), &Editing::photoEdited, this, refresh);
-        // Any change of the module, from wherever it comes, closes the preset list.
-        connect(m_library->editTools(), &EditToolState::editTabChanged, this, [this] {
-            setPresetsOpen(false);
-            Q_EMIT changed();
-        });
-    }
-    Q_EMIT libraryChanged();
+void InspectorState::given() {
+    Q_EMIT partsChanged();
     Q_EMIT changed();
 }
 
-bool InspectorState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+void InspectorState::setSelectionState(SelectionState* selection) {
+    if (!m_selection.hold(selection)) return;
+    // The current photo also moves when the catalog's photos change.
+    m_selection.follow({&SelectionState::currentPhotoChanged, &SelectionState::selectionChanged}, this,
+                       &InspectorState::changed);
+    given();
+}
+
+void InspectorState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    if (editing) m_editing.keep(connect(editing, &Editing::photoEdited, this, &InspectorState::changed));
+    given();
+}
+
+void InspectorState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    m_editTools.follow({&EditToolState::bypassedModuleChanged}, this, &InspectorState::changed);
+    // Any change of the module, from wherever it comes, closes the preset list.
+    m_editTools.follow({&EditToolState::editTabChanged}, this, [this] {
+        setPresetsOpen(false);
+        Q_EMIT changed();
+    });
+    given();
+}
+
+void InspectorState::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, &InspectorState::changed);
+    given();
+}
+
+void InspectorState::setWindowRequests(MainWindowRequests* requests) {
+    if (requests == m_windowRequests) return;
+    m_windowRequests = requests;
+    Q_EMIT partsChanged();
+}
+
+bool InspectorState::hasCurrent() const { return m_selection && m_selection->current(); }
 
 QVariantList InspectorState::modules() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    const EditModule open = m_library ? m_library->editTools()->editTab() : EditModule::Color;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
+    const EditModule open = m_editTools ? m_editTools->editTab() : EditModule::Color;
     QVariantList tiles;
     for (EditModule module : kEditModules) {
         tiles.append(QVariantMap{{QStringLiteral("module"), text(rawValue(module))},
@@ -117,42 +136,36 @@ QVariantList InspectorState::modules() const {
 }
 
 bool InspectorState::presetLinked() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     return photo && photo->presetID.has_value();
 }
 
 bool InspectorState::anyLinked() const {
-    if (!m_library) return false;
-    for (const PhotoRef& photo : m_library->selectionState()->targets())
+    if (!m_selection) return false;
+    for (const PhotoRef& photo : m_selection->targets())
         if (photo->presetID) return true;
     return false;
 }
 
-QString InspectorState::editTab() const {
-    return m_library ? text(rawValue(m_library->editTools()->editTab())) : QString();
-}
+QString InspectorState::editTab() const { return m_editTools ? text(rawValue(m_editTools->editTab())) : QString(); }
 
 QString InspectorState::editTitle() const {
-    return m_library ? QString::fromStdString(title(m_library->editTools()->editTab())) : QString();
+    return m_editTools ? QString::fromStdString(title(m_editTools->editTab())) : QString();
 }
 
-QString InspectorState::editIcon() const {
-    return m_library ? text(icon(m_library->editTools()->editTab())) : QString();
-}
+QString InspectorState::editIcon() const { return m_editTools ? text(icon(m_editTools->editTab())) : QString(); }
 
 bool InspectorState::editChanged() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    return photo && moduleChanged(m_library->editTools()->editTab(), photo->settings());
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
+    return photo && m_editTools && moduleChanged(m_editTools->editTab(), photo->settings());
 }
 
-bool InspectorState::bypassed() const {
-    return m_library && m_library->editTools()->bypassedModule() == m_library->editTools()->editTab();
-}
+bool InspectorState::bypassed() const { return m_editTools && m_editTools->bypassedModule() == m_editTools->editTab(); }
 
 bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiteral("clothes")); }
 
 bool InspectorState::sectionChanged(const QString& name) const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     const SectionReset* section = namedSection(name);
     if (!photo || !section) return false;
     EditSettings reset = photo->settings();
@@ -161,20 +174,18 @@ bool InspectorState::sectionChanged(const QString& name) const {
 }
 
 void InspectorState::resetNamedSection(const QString& name, const QString& title) {
-    if (const SectionReset* section = namedSection(name); m_library && section)
-        m_library->editing()->resetSection(*section, title.toStdString());
+    if (const SectionReset* section = namedSection(name); m_editing && section)
+        m_editing->resetSection(*section, title.toStdString());
 }
 
-int InspectorState::targetCount() const { return m_library ? int(m_library->selectionState()->targets().size()) : 0; }
+int InspectorState::targetCount() const { return m_selection ? int(m_selection->targets().size()) : 0; }
 
-QString InspectorState::syncLabel() const {
-    return syncLabel(m_library ? int(m_library->selectionState()->selection().size()) : 0);
-}
+QString InspectorState::syncLabel() const { return syncLabel(m_selection ? int(m_selection->selection().size()) : 0); }
 
-bool InspectorState::syncProminent() const { return m_library && m_library->selectionState()->selection().size() > 1; }
+bool InspectorState::syncProminent() const { return m_selection && m_selection->selection().size() > 1; }
 
 QString InspectorState::proposedPresetName() const {
-    return tr("Preset %1").arg(m_library ? m_library->presetUse()->presets().size() + 1 : 1);
+    return tr("Preset %1").arg(m_presetUse ? m_presetUse->presets().size() + 1 : 1);
 }
 
 void InspectorState::setPresetsOpen(bool open) {
@@ -184,10 +195,10 @@ void InspectorState::setPresetsOpen(bool open) {
 }
 
 void InspectorState::openPresets() {
-    if (!m_library) return;
-    const EditModule tab = m_library->editTools()->editTab();
+    if (!m_editTools) return;
+    const EditModule tab = m_editTools->editTab();
     if (tab == EditModule::Crop || tab == EditModule::Retouch || tab == EditModule::Local)
-        m_library->editTools()->setEditTab(EditModule::Color);
+        m_editTools->setEditTab(EditModule::Color);
     QTimer::singleShot(0, this, [this] {
         setPresetsOpen(true);
         Q_EMIT changed();
@@ -196,41 +207,41 @@ void InspectorState::openPresets() {
 
 void InspectorState::chooseModule(const QString& module) {
     const auto chosen = editModule(module.toStdString());
-    if (!m_library || !chosen) return;
+    if (!m_editTools || !chosen) return;
     setPresetsOpen(false);
-    m_library->editTools()->setEditTab(*chosen);
+    m_editTools->setEditTab(*chosen);
     Q_EMIT changed();
 }
 
 void InspectorState::holdBypass(bool held) {
-    if (!m_library) return;
-    m_library->editTools()->setBypassedModule(held ? std::optional(m_library->editTools()->editTab()) : std::nullopt);
+    if (!m_editTools) return;
+    m_editTools->setBypassedModule(held ? std::optional(m_editTools->editTab()) : std::nullopt);
 }
 
 void InspectorState::unlinkPreset() {
-    if (m_library) m_library->presetUse()->removePreset();
+    if (m_presetUse) m_presetUse->removePreset();
 }
 
 void InspectorState::resetModule() {
-    if (!m_library) return;
-    const EditModule module = m_library->editTools()->editTab();
-    m_library->editing()->resetSection(moduleReset(module), title(module));
+    if (!m_editTools || !m_editing) return;
+    const EditModule module = m_editTools->editTab();
+    m_editing->resetSection(moduleReset(module), title(module));
 }
 
 void InspectorState::resetClothes() { resetNamedSection(QStringLiteral("clothes"), tr("Quần áo")); }
 
 void InspectorState::resetAll() {
-    if (m_library) m_library->editing()->resetCurrent();
+    if (m_editing) m_editing->resetCurrent();
 }
 
 void InspectorState::savePreset(const QString& name) {
-    if (!m_library) return;
+    if (!m_presetUse) return;
     const QString chosen = name.isEmpty() ? proposedPresetName() : name;
-    m_library->presetUse()->saveCurrentAsPreset(chosen.toStdString());
+    m_presetUse->saveCurrentAsPreset(chosen.toStdString());
 }
 
 void InspectorState::openSync() {
-    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+    if (m_windowRequests) m_windowRequests->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 }  // namespace velmora::ui

@@ -1,24 +1,35 @@
 #pragma once
 
+#include "kit/HeldPart.h"
+#include "kit/RowsModel.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
+#include "library/SelectionState.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include "kit/LibraryView.h"
-#include "kit/RowsModel.h"
-
-namespace velmora {
-class Library;
-}
 
 namespace velmora::ui {
 
 // The inspector's frame: the module rail with its change dots, the open module or the preset
 // list ("railPresets"), hold-to-bypass, unlinking presets, module resets and the footer's
 // reset, save-preset and sync actions.
-class InspectorState : public velmora::ui::LibraryView {
+class InspectorState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The current photo and the targets; their edits and resets; the open and bypassed module;
+    // the presets; the window's request that shows the sync sheet.
+    Q_PROPERTY(velmora::SelectionState* selectionState READ selectionState WRITE setSelectionState NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // The rail's tiles, in rail order: roles module, icon, label, title, changed and selected.
     Q_PROPERTY(velmora::ui::RowsModel* modules READ moduleRows CONSTANT)
@@ -46,7 +57,17 @@ public:
     // "Đồng bộ" below two selected photos, else "Đồng bộ " and the number of the others.
     static QString syncLabel(int selected);
 
-    void setLibrary(Library* library) override;
+    SelectionState* selectionState() const { return m_selection; }
+    void setSelectionState(SelectionState* selection);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
+    MainWindowRequests* windowRequests() const { return m_windowRequests; }
+    void setWindowRequests(MainWindowRequests* requests);
+
     bool hasCurrent() const;
     // Each tile: {module, icon, label, title, changed, selected}.
     QVariantList modules() const;
@@ -87,12 +108,19 @@ public:
     Q_INVOKABLE void openSync();
 
 Q_SIGNALS:
+    void partsChanged();
     void changed();
     void uiLevelChanged();
 
 private:
     void setPresetsOpen(bool open);
+    void given();
 
+    HeldPart<SelectionState> m_selection;
+    HeldPart<Editing> m_editing;
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<PresetUse> m_presetUse;
+    QPointer<MainWindowRequests> m_windowRequests;
     bool m_presetsOpen = false;
     RowsModel m_modules{{"module", "icon", "label", "title", "changed", "selected"}, QStringLiteral("module"), this};
 };

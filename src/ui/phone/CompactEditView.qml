@@ -28,7 +28,12 @@ Rectangle {
     PhoneEditState {
         id: phone
         objectName: "phoneEdit"
-        library: screen.library
+        selectionState: screen.library.selectionState
+        editing: screen.library.editing
+        editTools: screen.library.editTools
+        editOperations: screen.library.editOperations
+        presetUse: screen.library.presetUse
+        windowRequests: screen.library.windowRequests
     }
     Component.onCompleted: phone.appear(screen.arguments)
     CurveBarState {
@@ -254,7 +259,7 @@ Rectangle {
                 rightMargin: 6
                 model: phone.strip
                 delegate: TileButton {
-                    library: screen.library
+                    selectionState: screen.library.selectionState
                     beauty: phone.beautyMode
                     canReset: modified && phone.stripHasReset(index)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -502,7 +507,7 @@ Rectangle {
         }
     }
     ColorPanelState { id: colourState; selectionState: screen.library.selectionState; editing: screen.library.editing }
-    InspectorState { id: inspectorState; library: screen.library }
+    InspectorState { id: inspectorState; selectionState: screen.library.selectionState; editing: screen.library.editing; editTools: screen.library.editTools; presetUse: screen.library.presetUse; windowRequests: screen.library.windowRequests }
     Component { id: maskList; PhoneMaskList { selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations } }
     Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations } } }
     Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; colour: colourState; inspector: inspectorState } } }

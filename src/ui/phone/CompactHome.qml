@@ -112,7 +112,11 @@ Rectangle {
                 objectName: "meTab"
                 tab: PhoneTabs.Me
                 sourceComponent: PhoneMe {
-                    library: home.library
+                    exports: home.library.exports
+                    navigation: home.library.navigation
+                    questions: home.library.questions
+                    catalog: home.library.catalog
+                    browsing: home.library.browsing
                     auth: home.auth
                     account: home.account
                     tabs: homeTabs

@@ -7,10 +7,8 @@
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/MainWindowRequests.h"
 #include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PresetUse.h"
 #include "library/SectionReset.h"
@@ -25,66 +23,86 @@ namespace velmora::ui {
 
 namespace {
 
-PhotoRef currentOf(const Library* library) { return library ? library->selectionState()->current() : PhotoRef{}; }
-
-bool toolsEditing(const Library& library) {
-    const EditToolState& tools = *const_cast<Library&>(library).editTools();
+bool toolsEditing(const EditToolState& tools) {
     return tools.cropEditing() || tools.retouchEditing() || tools.maskEditing();
 }
 
 }  // namespace
 
-PhoneEditState::PhoneEditState(QObject* parent) : LibraryView(parent) {}
+PhoneEditState::PhoneEditState(QObject* parent) : SelectedPhotoView(parent) {}
 
 PhoneEditState::~PhoneEditState() = default;
 
-void PhoneEditState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] {
-                         m_photoWatch.follow(m_library, this, [this] { refresh(); });
-                         refresh();
-                     }))
-        return;
-    if (m_library) {
-        connect(m_library->presetUse(), &PresetUse::presetsChanged, this, &PhoneEditState::namingChanged);
-        // The mask module's tiles follow the selected mask and its overlay switch.
-        connect(m_library->editTools(), &EditToolState::selectedLocalIDChanged, this, [this] { refresh(); });
-        connect(m_library->editTools(), &EditToolState::showMaskChanged, this, [this] { refresh(); });
-        // The heal brush's tiles follow the library's brush.
-        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, [this] { refresh(); });
-        connect(m_library->editTools(), &EditToolState::healOverlayChanged, this, [this] { refresh(); });
-        connect(m_library->editOperations(), &EditOperations::healFeatherChanged, this, [this] { refresh(); });
-        // The body's manual tiles follow the tool, the liquify brush and the selected area.
-        connect(m_library->editTools(), &EditToolState::retouchToolChanged, this, [this] { refresh(); });
-        connect(m_library->editTools(), &EditToolState::liquifyChanged, this, [this] { refresh(); });
-        connect(m_library->editOperations(), &EditOperations::retouchSelectionChanged, this, [this] { refresh(); });
-        connect(m_library->editTools(), &EditToolState::beautyPersonChanged, this, &PhoneEditState::followBeautyPerson);
-    }
-    m_photoWatch.follow(m_library, this, [this] { refresh(); });
+void PhoneEditState::given() {
+    Q_EMIT partsChanged();
     refresh();
-    Q_EMIT libraryChanged();
 }
 
+void PhoneEditState::currentPhotoChanged() { refresh(); }
+
+void PhoneEditState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    given();
+}
+
+void PhoneEditState::setEditTools(EditToolState* editTools) {
+    if (!m_editTools.hold(editTools)) return;
+    const auto refreshed = [this] { refresh(); };
+    // The mask module's tiles follow the selected mask and its overlay switch; the heal brush's
+    // tiles the brush; the body's manual tiles the tool and the liquify brush.
+    m_editTools.follow(
+        {&EditToolState::selectedLocalIDChanged, &EditToolState::showMaskChanged, &EditToolState::brushSizesChanged,
+         &EditToolState::healOverlayChanged, &EditToolState::retouchToolChanged, &EditToolState::liquifyChanged},
+        this, refreshed);
+    m_editTools.follow({&EditToolState::beautyPersonChanged}, this, &PhoneEditState::followBeautyPerson);
+    given();
+}
+
+void PhoneEditState::setEditOperations(EditOperations* editOperations) {
+    if (!m_editOperations.hold(editOperations)) return;
+    // The heal feather and the body's selected area.
+    m_editOperations.follow({&EditOperations::healFeatherChanged, &EditOperations::retouchSelectionChanged}, this,
+                            [this] { refresh(); });
+    given();
+}
+
+void PhoneEditState::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, &PhoneEditState::namingChanged);
+    given();
+}
+
+void PhoneEditState::setWindowRequests(MainWindowRequests* requests) {
+    if (requests == m_windowRequests) return;
+    m_windowRequests = requests;
+    Q_EMIT partsChanged();
+}
+
+bool PhoneEditState::complete() const {
+    return m_selection && m_editing && m_editTools && m_editOperations && m_presetUse && m_windowRequests;
+}
+
+PhotoRef PhoneEditState::shownPhoto() const { return complete() ? current() : PhotoRef{}; }
+
 const EditSettings* PhoneEditState::settings() const {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     return photo ? &photo->settings() : nullptr;
 }
 
 void PhoneEditState::change(const std::function<void(EditSettings&)>& edit) {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     if (!photo) return;
     EditSettings changed = photo->settings();
     edit(changed);
-    m_library->editing()->setSettings(changed, photo);
+    m_editing->setSettings(changed, photo);
 }
 
 void PhoneEditState::changeTargets(const std::function<void(EditSettings&)>& edit) {
-    if (!m_library) return;
-    for (const PhotoRef& photo : m_library->selectionState()->targets()) {
+    if (!complete()) return;
+    for (const PhotoRef& photo : m_selection->targets()) {
         EditSettings changed = photo->settings();
         edit(changed);
-        m_library->editing()->setSettings(changed, photo);
+        m_editing->setSettings(changed, photo);
     }
 }
 
@@ -99,7 +117,7 @@ void PhoneEditState::openCurves() {
 }
 
 void PhoneEditState::openSyncSheet() {
-    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
+    if (complete()) m_windowRequests->setCopySheet(MainWindowRequests::CopySheetMode::Sync);
 }
 
 void PhoneEditState::setHslMode(int mode) {
@@ -113,75 +131,75 @@ void PhoneEditState::setGradeRange(int range) {
 }
 
 std::optional<PhotoAnalysis::AsShot> PhoneEditState::rawAsShot() const {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     if (!photo || !isRAW(photo->url) || !photo->analysis) return std::nullopt;
     return photo->analysis->rawAsShot;
 }
 
 QSizeF PhoneEditState::photoSize() const {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     return photo ? QSizeF(photo->fullSize.width, photo->fullSize.height) : QSizeF();
 }
 
 std::optional<Uuid> PhoneEditState::selectedLocalId() const {
-    return m_library ? m_library->editTools()->selectedLocalID() : std::nullopt;
+    return complete() ? m_editTools->selectedLocalID() : std::nullopt;
 }
 
-bool PhoneEditState::showMask() const { return m_library && m_library->editTools()->showMask(); }
+bool PhoneEditState::showMask() const { return complete() && m_editTools->showMask(); }
 
 void PhoneEditState::setShowMask(bool on) {
-    if (m_library) m_library->editTools()->setShowMask(on);
+    if (complete()) m_editTools->setShowMask(on);
 }
 
 bool PhoneEditState::maskKindAvailable(MaskComponent::Kind kind) const {
-    return m_library && m_library->editOperations()->maskKindAvailable(kind);
+    return complete() && m_editOperations->maskKindAvailable(kind);
 }
 
 void PhoneEditState::addMask(MaskComponent::Kind kind) {
-    if (m_library) m_library->editOperations()->addMask(kind);
+    if (complete()) m_editOperations->addMask(kind);
 }
 
 void PhoneEditState::updateMask(const std::function<void(LocalAdjustment&)>& edit) {
-    if (m_library) m_library->editOperations()->updateMask(edit);
+    if (complete()) m_editOperations->updateMask(edit);
 }
 
 void PhoneEditState::chooseBackgroundImage() {
-    if (m_library) m_library->editOperations()->chooseBackgroundImage();
+    if (complete()) m_editOperations->chooseBackgroundImage();
 }
 
 void PhoneEditState::autoLevel() {
-    if (m_library) m_library->editOperations()->autoLevel([](std::optional<double>) {});
+    if (complete()) m_editOperations->autoLevel([](std::optional<double>) {});
 }
 
-double PhoneEditState::healSize() const { return m_library ? m_library->editTools()->healSize() : 0.02; }
+double PhoneEditState::healSize() const { return complete() ? m_editTools->healSize() : 0.02; }
 
 void PhoneEditState::setHealSize(double size) {
-    if (m_library) m_library->editTools()->setHealSize(size);
+    if (complete()) m_editTools->setHealSize(size);
 }
 
-double PhoneEditState::healFeather() const { return m_library ? m_library->editOperations()->healFeather() : 0.5; }
+double PhoneEditState::healFeather() const { return complete() ? m_editOperations->healFeather() : 0.5; }
 
 void PhoneEditState::setHealFeather(double feather) {
-    if (m_library) m_library->editOperations()->setHealFeather(feather);
+    if (complete()) m_editOperations->setHealFeather(feather);
 }
 
-bool PhoneEditState::healOverlay() const { return m_library && m_library->editTools()->healOverlay(); }
+bool PhoneEditState::healOverlay() const { return complete() && m_editTools->healOverlay(); }
 
 void PhoneEditState::setHealOverlay(bool on) {
-    if (m_library) m_library->editTools()->setHealOverlay(on);
+    if (complete()) m_editTools->setHealOverlay(on);
 }
 
 void PhoneEditState::clearHealSelection() {
-    if (m_library) m_library->editOperations()->setHealSelectedID(std::nullopt);
+    if (complete()) m_editOperations->setHealSelectedID(std::nullopt);
 }
 
 TileHost::RetouchTool PhoneEditState::retouchTool() const {
-    return m_library ? m_library->editTools()->retouchTool() : RetouchTool::Heal;
+    return complete() ? m_editTools->retouchTool() : RetouchTool::Heal;
 }
 
 void PhoneEditState::chooseRetouchTool(RetouchTool tool) {
-    if (!m_library) return;
-    m_library->editTools()->setRetouchTool(tool);
+    if (!complete()) return;
+    m_editTools->setRetouchTool(tool);
     setFeature(tool == RetouchTool::Slim     ? std::optional(QStringLiteral("Mức thon"))
                : tool == RetouchTool::Height ? std::optional(QStringLiteral("Kéo giãn"))
                : tool == RetouchTool::Zoom   ? std::optional(QStringLiteral("Mức"))
@@ -190,19 +208,19 @@ void PhoneEditState::chooseRetouchTool(RetouchTool tool) {
 }
 
 LiquifyStroke::Mode PhoneEditState::liquifyMode() const {
-    return m_library ? m_library->editTools()->liquifyMode() : LiquifyStroke::Mode::Push;
+    return complete() ? m_editTools->liquifyMode() : LiquifyStroke::Mode::Push;
 }
 
 void PhoneEditState::chooseLiquifyMode(LiquifyStroke::Mode mode) {
-    if (!m_library) return;
-    m_library->editTools()->setRetouchTool(RetouchTool::Liquify);
-    m_library->editTools()->setLiquifyMode(mode);
+    if (!complete()) return;
+    m_editTools->setRetouchTool(RetouchTool::Liquify);
+    m_editTools->setLiquifyMode(mode);
     setFeature(std::nullopt);
     refresh();
 }
 
 double PhoneEditState::liquifyBrush(LiquifyBrush brush) const {
-    const EditToolState* tools = m_library ? m_library->editTools() : nullptr;
+    const EditToolState* tools = complete() ? m_editTools.get() : nullptr;
     switch (brush) {
     case LiquifyBrush::Size: return tools ? tools->liquifySize() : 0.08;
     case LiquifyBrush::Pressure: return tools ? tools->liquifyPressure() : 0.5;
@@ -212,8 +230,8 @@ double PhoneEditState::liquifyBrush(LiquifyBrush brush) const {
 }
 
 void PhoneEditState::setLiquifyBrush(LiquifyBrush brush, double value) {
-    if (!m_library) return;
-    EditToolState& tools = *m_library->editTools();
+    if (!complete()) return;
+    EditToolState& tools = *m_editTools;
     switch (brush) {
     case LiquifyBrush::Size: tools.setLiquifySize(value); break;
     case LiquifyBrush::Pressure: tools.setLiquifyPressure(value); break;
@@ -222,51 +240,51 @@ void PhoneEditState::setLiquifyBrush(LiquifyBrush brush, double value) {
 }
 
 std::optional<Uuid> PhoneEditState::selectedArea(bool zoom) const {
-    if (!m_library) return std::nullopt;
-    const EditOperations& operations = *m_library->editOperations();
+    if (!complete()) return std::nullopt;
+    const EditOperations& operations = *m_editOperations;
     return zoom ? operations.zoomSelectedID() : operations.slimSelectedID();
 }
 
 void PhoneEditState::clearAreaSelection(bool zoom) {
-    if (!m_library) return;
-    if (zoom) m_library->editOperations()->setZoomSelectedID(std::nullopt);
-    else m_library->editOperations()->setSlimSelectedID(std::nullopt);
+    if (!complete()) return;
+    if (zoom) m_editOperations->setZoomSelectedID(std::nullopt);
+    else m_editOperations->setSlimSelectedID(std::nullopt);
 }
 
 void PhoneEditState::addBodyArea() {
-    if (m_library) m_library->editOperations()->addBodyArea();
+    if (complete()) m_editOperations->addBodyArea();
 }
 
 void PhoneEditState::deleteSelectedArea(bool zoom) {
-    if (!m_library) return;
-    if (zoom) m_library->editOperations()->deleteSelectedZoom();
-    else m_library->editOperations()->deleteSelectedSlim();
+    if (!complete()) return;
+    if (zoom) m_editOperations->deleteSelectedZoom();
+    else m_editOperations->deleteSelectedSlim();
 }
 
 HeightStretch PhoneEditState::heightBand() const {
-    return m_library ? m_library->editOperations()->heightBand() : HeightStretch{};
+    return complete() ? m_editOperations->heightBand() : HeightStretch{};
 }
 
 const PhotoAnalysis* PhoneEditState::analysis() const {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     return photo ? photo->analysis.get() : nullptr;
 }
 
 void PhoneEditState::setPersonGroup(PersonGroup group, int face) {
-    if (m_library) m_library->editing()->setGroup(group, face);
+    if (complete()) m_editing->setGroup(group, face);
 }
 
 void PhoneEditState::clearPersonGroup(int face) {
-    if (m_library) m_library->editing()->clearGroup(face);
+    if (complete()) m_editing->clearGroup(face);
 }
 
 void PhoneEditState::setPersonProfile(std::optional<GroupProfile> profile, int face) {
-    if (m_library) m_library->editing()->setPersonProfile(profile, face);
+    if (complete()) m_editing->setPersonProfile(profile, face);
 }
 
 void PhoneEditState::followBeautyPerson() {
-    if (!m_library) return;
-    const std::optional<int> chosen = m_library->editTools()->beautyPerson();
+    if (!complete()) return;
+    const std::optional<int> chosen = m_editTools->beautyPerson();
     const std::optional<int> shown = personIndex(m_level, analysis());
     if (chosen == shown) return;
     if (!chosen) {
@@ -347,7 +365,7 @@ std::vector<EditTile> PhoneEditState::tilesAt(const EditLevel& level) const {
 }
 
 bool PhoneEditState::toolChanged() const {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     return m_entry && photo && photo->id == m_entry->id && !(photo->settings() == m_entry->settings);
 }
 
@@ -421,13 +439,13 @@ void PhoneEditState::refresh() {
 }
 
 void PhoneEditState::go(EditLevel target, bool forward) {
-    if (!m_library) return;
-    EditToolState& tools = *m_library->editTools();
+    if (!complete()) return;
+    EditToolState& tools = *m_editTools;
     GoPlan plan = planGo(m_level, std::move(target), tools.retouchTool());
     m_forward = forward;
     if (plan.entry == GoPlan::Entry::Clear) m_entry.reset();
     else if (plan.entry == GoPlan::Entry::Take) {
-        const PhotoRef photo = currentOf(m_library);
+        const PhotoRef photo = shownPhoto();
         m_entry = photo ? std::optional(Entry{photo->id, photo->settings()}) : std::nullopt;
     }
     m_level = plan.target;
@@ -435,7 +453,7 @@ void PhoneEditState::go(EditLevel target, bool forward) {
     if (const std::optional<int> person = personIndex(m_level, analysis()); person != tools.beautyPerson())
         tools.setBeautyPerson(person);
     if (plan.editTab) tools.setEditTab(*plan.editTab);
-    else if (plan.colourTabWhenTooling && toolsEditing(*m_library)) tools.setEditTab(EditModule::Color);
+    else if (plan.colourTabWhenTooling && toolsEditing(*m_editTools)) tools.setEditTab(EditModule::Color);
     if (plan.retouchTool) tools.setRetouchTool(*plan.retouchTool);
     if (tools.bodyManual() != plan.bodyManual) tools.setBodyManual(plan.bodyManual);
     m_feature = plan.feature;
@@ -484,7 +502,7 @@ void PhoneEditState::runReset(const EditTile& tile) const {
 }
 
 std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile& tile) const {
-    Library* library = m_library;
+    Editing* editing = complete() ? m_editing.get() : nullptr;
     switch (tile.kind) {
     case TileKind::Slider: return [spec = tile.slider] { spec.set(spec.defaultValue); };
     case TileKind::Picker:
@@ -502,10 +520,10 @@ std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile&
         };
     case TileKind::Level: {
         const EditLevel& target = tile.target;
-        if (!library || !target.category.module) return std::nullopt;
+        if (!editing || !target.category.module) return std::nullopt;
         const EditModule module = *target.category.module;
         if (target.kind == EditLevel::Kind::Category)
-            return [library, module] { library->editing()->resetSection(moduleReset(module), title(module)); };
+            return [editing, module] { editing->resetSection(moduleReset(module), title(module)); };
         if (target.kind != EditLevel::Kind::Group) return std::nullopt;
         if (module == EditModule::Color) {
             const SectionReset* section = target.group == QStringLiteral("Trộn màu") ? &SectionReset::hsl()
@@ -513,9 +531,9 @@ std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile&
                                           : target.group == kProfileGroup            ? &SectionReset::profile()
                                                                                      : nullptr;
             if (section)
-                return [library, section,
+                return [editing, section,
                         name = QCoreApplication::translate("PhoneTiles", target.group.toUtf8().constData())] {
-                    library->editing()->resetSection(*section, name.toStdString());
+                    editing->resetSection(*section, name.toStdString());
                 };
         }
         return [this, module, group = target.group] {
@@ -532,8 +550,8 @@ std::optional<std::function<void()>> PhoneEditState::resetAction(const EditTile&
 }
 
 void PhoneEditState::appear(const QStringList& arguments) {
-    if (!m_library) return;
-    if (toolsEditing(*m_library)) m_library->editTools()->setEditTab(EditModule::Color);
+    if (!complete()) return;
+    if (toolsEditing(*m_editTools)) m_editTools->setEditTab(EditModule::Color);
     const qsizetype at = arguments.indexOf(QStringLiteral("--phone-open"));
     if (at < 0 || at + 1 >= arguments.size()) return;
     const QString value = arguments[at + 1];
@@ -606,9 +624,9 @@ void PhoneEditState::answerDiscard(bool discard) {
 }
 
 void PhoneEditState::cancelTool() {
-    const PhotoRef photo = currentOf(m_library);
+    const PhotoRef photo = shownPhoto();
     if (m_entry && photo && photo->id == m_entry->id && !(photo->settings() == m_entry->settings))
-        m_library->editing()->setSettings(m_entry->settings, photo);
+        m_editing->setSettings(m_entry->settings, photo);
     go(EditLevel::categories(), false);
 }
 
@@ -630,14 +648,14 @@ void PhoneEditState::chooseBodyGroup(const QString& title) {
 }
 
 void PhoneEditState::swipe(double dx, double dy) {
-    if (!m_library) return;
-    const EditToolState& tools = *m_library->editTools();
+    if (!complete()) return;
+    const EditToolState& tools = *m_editTools;
     const SwipeGuards guards{.showBefore = tools.showBefore(),
                              .zoom = tools.zoom(),
                              .splitCompare = tools.compare() == EditToolState::CompareMode::Split};
     switch (swipeAction({dx, dy}, guards, m_showStrip)) {
-    case SwipeAction::NextPhoto: m_library->selectionState()->step(1); break;
-    case SwipeAction::PreviousPhoto: m_library->selectionState()->step(-1); break;
+    case SwipeAction::NextPhoto: m_selection->step(1); break;
+    case SwipeAction::PreviousPhoto: m_selection->step(-1); break;
     case SwipeAction::ShowStrip: setShowStrip(true); break;
     case SwipeAction::HideStrip: setShowStrip(false); break;
     case SwipeAction::None: break;
@@ -655,15 +673,15 @@ std::optional<QString> PhoneEditState::confirmedName(const QString& typed) {
 }
 
 void PhoneEditState::startSaving() {
-    if (!m_library) return;
+    if (!complete()) return;
     m_namingId = QStringLiteral("save");
-    m_namingName = proposedPresetName(m_library->presetUse()->presets().size());
+    m_namingName = proposedPresetName(m_presetUse->presets().size());
     Q_EMIT namingChanged();
 }
 
 void PhoneEditState::startRenaming(const QString& presetId) {
-    if (!m_library) return;
-    for (const Preset& preset : m_library->presetUse()->presets()) {
+    if (!complete()) return;
+    for (const Preset& preset : m_presetUse->presets()) {
         if (QString::fromStdString(preset.id.string()) != presetId) continue;
         m_namingId = QStringLiteral("rename-") + presetId;
         m_namingName = QString::fromStdString(preset.name);
@@ -674,8 +692,8 @@ void PhoneEditState::startRenaming(const QString& presetId) {
 
 void PhoneEditState::finishNaming(const QString& name) {
     const std::optional<QString> confirmed = confirmedName(name);
-    if (!confirmed || !m_library || m_namingId.isEmpty()) return;
-    PresetUse& presets = *m_library->presetUse();
+    if (!confirmed || !complete() || m_namingId.isEmpty()) return;
+    PresetUse& presets = *m_presetUse;
     if (m_namingId == QLatin1String("save")) {
         presets.saveCurrentAsPreset(confirmed->toStdString());
     } else {
@@ -698,25 +716,24 @@ void PhoneEditState::closeNaming() {
 }
 
 void PhoneEditState::resetAll() {
-    if (m_library && currentOf(m_library)) m_library->editing()->resetCurrent();
+    if (complete() && shownPhoto()) m_editing->resetCurrent();
 }
 
-bool PhoneEditState::canPaste() const { return m_library && m_library->presetUse()->clipboard().has_value(); }
+bool PhoneEditState::canPaste() const { return complete() && m_presetUse->clipboard().has_value(); }
 
 void PhoneEditState::pasteSettings() {
-    if (m_library) m_library->presetUse()->pasteSettings();
+    if (complete()) m_presetUse->pasteSettings();
 }
 
 void PhoneEditState::copySettings() {
-    if (m_library) m_library->windowRequests()->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
+    if (complete()) m_windowRequests->setCopySheet(MainWindowRequests::CopySheetMode::Copy);
 }
 
-int PhoneEditState::compareMode() const { return m_library ? int(m_library->editTools()->compare()) : 0; }
+int PhoneEditState::compareMode() const { return complete() ? int(m_editTools->compare()) : 0; }
 
 void PhoneEditState::setCompareMode(int mode) {
     using Mode = EditToolState::CompareMode;
-    if (m_library && mode >= int(Mode::Off) && mode <= int(Mode::SideBySide))
-        m_library->editTools()->setCompare(Mode(mode));
+    if (complete() && mode >= int(Mode::Off) && mode <= int(Mode::SideBySide)) m_editTools->setCompare(Mode(mode));
 }
 
 }  // namespace velmora::ui

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "edit/EditSettings.h"
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/EditOperations.h"
+#include "library/EditToolState.h"
+#include "library/Editing.h"
+#include "library/MainWindowRequests.h"
+#include "library/PresetUse.h"
 #include "phone/EditLevel.h"
 #include "phone/EditRules.h"
 #include "phone/EditTileModel.h"
@@ -15,6 +20,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +33,17 @@ namespace velmora::ui {
 // The phone edit screen's state: where the drill-down editor stands, the tiles of the strip and
 // the chip row, the slider of the focused tile, the entry snapshot that a discard writes back,
 // and the preset name sheet. QML draws it; every rule lives here or in EditRules.
-class PhoneEditState : public velmora::ui::LibraryView, public TileHost {
+class PhoneEditState : public velmora::ui::SelectedPhotoView, public TileHost {
     Q_OBJECT
     QML_ELEMENT
+    // The current photo's edits; the library's tools and the edit operations the tiles drive; the
+    // presets the name sheet saves; the window's request that shows the sync sheet.
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools WRITE setEditTools NOTIFY partsChanged)
+    Q_PROPERTY(velmora::EditOperations* editOperations READ editOperations WRITE setEditOperations NOTIFY partsChanged)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(
+        velmora::MainWindowRequests* windowRequests READ windowRequests WRITE setWindowRequests NOTIFY partsChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY tilesChanged)
     Q_PROPERTY(bool atCategories READ atCategories NOTIFY levelChanged)
     Q_PROPERTY(bool firstLevel READ firstLevel NOTIFY levelChanged)
@@ -76,7 +90,16 @@ public:
     explicit PhoneEditState(QObject* parent = nullptr);
     ~PhoneEditState() override;
 
-    void setLibrary(Library* library) override;
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    EditToolState* editTools() const { return m_editTools; }
+    void setEditTools(EditToolState* editTools);
+    EditOperations* editOperations() const { return m_editOperations; }
+    void setEditOperations(EditOperations* editOperations);
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
+    MainWindowRequests* windowRequests() const { return m_windowRequests; }
+    void setWindowRequests(MainWindowRequests* requests);
 
     // TileHost
     const EditSettings* settings() const override;
@@ -215,6 +238,7 @@ public:
     void setUsageCounter(UsageCounter counter) { m_count = std::move(counter); }
 
 Q_SIGNALS:
+    void partsChanged();
     void levelChanged();
     void featureChanged();
     void tilesChanged();
@@ -224,7 +248,15 @@ Q_SIGNALS:
     void discardQuestionChanged();
     void namingChanged();
 
+protected:
+    void currentPhotoChanged() override;
+
 private:
+    void given();
+    // Every part given: the editor acts only then.
+    bool complete() const;
+    // The current photo while every part is given.
+    PhotoRef shownPhoto() const;
     void refresh();
     void setFeature(std::optional<QString> feature);
     void runReset(const EditTile& tile) const;
@@ -259,7 +291,11 @@ private:
     QString m_discardQuestion;
     QString m_namingId;
     QString m_namingName;
-    CurrentPhotoWatch m_photoWatch;
+    HeldPart<Editing> m_editing;
+    HeldPart<EditToolState> m_editTools;
+    HeldPart<EditOperations> m_editOperations;
+    HeldPart<PresetUse> m_presetUse;
+    QPointer<MainWindowRequests> m_windowRequests;
     UsageCounter m_count;
 };
 

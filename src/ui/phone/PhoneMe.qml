@@ -15,7 +15,11 @@ import Velmora.Phone
 Item {
     id: me
     objectName: "phoneMe"
-    required property Library library
+    required property Exports exports
+    required property Navigation navigation
+    required property Questions questions
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
     required property AccountState account
     property AuthManager auth: null
     property PhoneHomeState tabs: null
@@ -31,9 +35,9 @@ Item {
     PhoneMeState {
         id: rules
         objectName: "phoneMeState"
-        exports: me.library.exports
-        navigation: me.library.navigation
-        questions: me.library.questions
+        exports: me.exports
+        navigation: me.navigation
+        questions: me.questions
         hasAccount: me.hasAccount
         accountId: me.account.accountId
         inSheet: me.inSheet
@@ -347,7 +351,7 @@ Item {
                 objectName: "meServices"
                 anchors.fill: parent
                 account: me.account
-                library: me.library
+                navigation: me.navigation
                 onCloseWindow: rules.page = MePages.None
             }
             NimbraUsageSource {
@@ -369,8 +373,8 @@ Item {
                 parent: services.googleDriveSlot
                 width: parent ? parent.width : 0
                 google: me.google
-                catalog: me.library.catalog
-                browsing: me.library.browsing
+                catalog: me.catalog
+                browsing: me.browsing
             }
         }
     }

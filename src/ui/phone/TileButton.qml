@@ -18,8 +18,8 @@ Item {
     required property color tint
     required property rect face
     required property bool hasFace
-    // The library whose current photo the face thumbnails crop.
-    property Library library: null
+    // The selection whose current photo the face thumbnails crop.
+    property SelectionState selectionState: null
     required property bool beauty
     required property bool canReset
     signal tapped(int row)
@@ -42,7 +42,7 @@ Item {
                 anchors.centerIn: parent
                 width: 26
                 height: 26
-                selectionState: tile.hasFace && tile.library ? tile.library.selectionState : null
+                selectionState: tile.hasFace ? tile.selectionState : null
                 bounds: tile.face
             }
             Rectangle {

@@ -182,7 +182,11 @@ ApplicationWindow {
             account: gate.account
             sheetContent: Component {
                 PhoneMe {
-                    library: window.library
+                    exports: window.library.exports
+                    navigation: window.library.navigation
+                    questions: window.library.questions
+                    catalog: window.library.catalog
+                    browsing: window.library.browsing
                     account: gate.account
                     auth: window.auth
                     inSheet: true

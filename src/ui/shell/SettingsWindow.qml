@@ -32,7 +32,7 @@ ApplicationWindow {
         id: services
         objectName: "accountServices"
         anchors.fill: parent
-        library: window.library
+        navigation: window.library.navigation
         account: AccountState { auth: window.auth }
         onCloseWindow: window.close()
     }

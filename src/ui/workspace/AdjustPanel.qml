@@ -28,7 +28,11 @@ Rectangle {
     InspectorState {
         id: inspector
         objectName: "inspectorState"
-        library: panel.library
+        selectionState: panel.library.selectionState
+        editing: panel.library.editing
+        editTools: panel.library.editTools
+        presetUse: panel.library.presetUse
+        windowRequests: panel.library.windowRequests
     }
     ColorPanelState {
         id: colourState

@@ -37,7 +37,12 @@ protected:
         ASSERT_FALSE(photos.empty());
         library->selectionState()->setCurrentID(photos[0]->id);
         state.setUsageCounter([this](const std::string& event) { events.push_back(event); });
-        state.setLibrary(library.get());
+        state.setSelectionState(library->selectionState());
+        state.setEditing(library->editing());
+        state.setEditTools(library->editTools());
+        state.setEditOperations(library->editOperations());
+        state.setPresetUse(library->presetUse());
+        state.setWindowRequests(library->windowRequests());
     }
 
     PhotoRef current() const { return library->selectionState()->current(); }

@@ -58,7 +58,11 @@ TEST_F(PhoneMeViewTest, TheAvatarsSheetShowsTheAccountTabAndSigningOutClosesIt) 
                 account: signedIn
                 sheetContent: Component {
                     PhoneMe {
-                        library: testLibrary
+                        exports: testLibrary.exports
+                        navigation: testLibrary.navigation
+                        questions: testLibrary.questions
+                        catalog: testLibrary.catalog
+                        browsing: testLibrary.browsing
                         account: signedIn
                         auth: testAuth
                         inSheet: true
@@ -109,7 +113,7 @@ TEST_F(PhoneMeViewTest, InTheHomeTheStudioSheetHasDoneAndEscapeClosesIt) {
         Item {
             AccountState { id: signedIn; auth: testAuth; configured: true }
             PhoneHomeState { id: homeTabs; navigation: testLibrary.navigation; cameraUse: testLibrary.cameraUse }
-            PhoneMe { anchors.fill: parent; library: testLibrary; account: signedIn; auth: testAuth; tabs: homeTabs }
+            PhoneMe { anchors.fill: parent; exports: testLibrary.exports; navigation: testLibrary.navigation; questions: testLibrary.questions; catalog: testLibrary.catalog; browsing: testLibrary.browsing; account: signedIn; auth: testAuth; tabs: homeTabs }
         })"));
     QObject* state = ui.object("phoneMeState");
     QMetaObject::invokeMethod(state, "run", Q_ARG(QString, "studio"));

@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, EveryWayToTheAlbumManagerShowsIt) {
         const char* way;
         std::function<void()> go;
     } ways[] = {
-        {"account page", [&] { ui::AccountState::openNimbra(&lib()); }},
+        {"account page", [&] { ui::AccountState::openNimbra(lib().navigation()); }},
         {"picks notice", [] { Q_EMIT NimbraNotifications::shared().center().activated(QStringLiteral("gallery-1")); }},
         {"activity popover", [&] { activity.showNimbraManager(); }},
     };

@@ -46,7 +46,7 @@ protected:
             import Velmora.Beauty
             Rectangle {
                 color: Theme.panel
-                InspectorState { id: inspector; objectName: "inspector"; library: testLibrary }
+                InspectorState { id: inspector; objectName: "inspector"; selectionState: testLibrary.selectionState; editing: testLibrary.editing; editTools: testLibrary.editTools; presetUse: testLibrary.presetUse; windowRequests: testLibrary.windowRequests }
                 Flickable {
                     objectName: "scroller"
                     anchors.fill: parent

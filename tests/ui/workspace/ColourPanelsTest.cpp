@@ -60,7 +60,7 @@ protected:
             import Velmora.Basic
             Rectangle {
                 color: Theme.panel
-                InspectorState { id: inspector; library: testLibrary }
+                InspectorState { id: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; editTools: testLibrary.editTools; presetUse: testLibrary.presetUse; windowRequests: testLibrary.windowRequests }
                 ColorPanelState { id: colour; objectName: "colour"; selectionState: testLibrary.selectionState; editing: testLibrary.editing }
                 Column {
                     x: 10; y: 10

@@ -67,7 +67,7 @@ protected:
             import Velmora.Looks
             Rectangle {
                 color: Theme.panel
-                InspectorState { id: inspector; library: testLibrary }
+                InspectorState { id: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; editTools: testLibrary.editTools; presetUse: testLibrary.presetUse; windowRequests: testLibrary.windowRequests }
                 Flickable {
                     anchors.fill: parent
                     contentHeight: column.height + 20

@@ -70,12 +70,21 @@ protected:
         sheet.setWindowRequests(library->windowRequests());
     }
 
+    // The library's parts the inspector works with.
+    void giveParts(InspectorState& inspector) const {
+        inspector.setSelectionState(library->selectionState());
+        inspector.setEditing(library->editing());
+        inspector.setEditTools(library->editTools());
+        inspector.setPresetUse(library->presetUse());
+        inspector.setWindowRequests(library->windowRequests());
+    }
+
     std::vector<PhotoRef> photos;
 };
 
 TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
     InspectorState inspector;
-    inspector.setLibrary(library.get());
+    giveParts(inspector);
     ASSERT_EQ(inspector.modules().size(), 10);
     for (const QVariant& row : inspector.modules()) EXPECT_FALSE(row.toMap()[QStringLiteral("changed")].toBool());
     EXPECT_FALSE(inspector.editChanged());
@@ -95,7 +104,7 @@ TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
 
 TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
     InspectorState inspector;
-    inspector.setLibrary(library.get());
+    giveParts(inspector);
     library->editTools()->setEditTab(EditModule::Crop);
     inspector.openPresets();
     EXPECT_EQ(library->editTools()->editTab(), EditModule::Color) << "the crop module gives way to colour";
@@ -118,7 +127,7 @@ TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
 
 TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
     InspectorState inspector;
-    inspector.setLibrary(library.get());
+    giveParts(inspector);
     library->editTools()->setEditTab(EditModule::Color);
     const EditSettings before = photos[5]->settings();
     inspector.holdBypass(true);
@@ -132,7 +141,7 @@ TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
 
 TEST_F(InspectorTest, FooterNamesAndSyncLabel) {
     InspectorState inspector;
-    inspector.setLibrary(library.get());
+    giveParts(inspector);
     const std::size_t presets = library->presetUse()->presets().size();
     EXPECT_EQ(inspector.proposedPresetName(), QStringLiteral("Preset %1").arg(presets + 1));
     inspector.savePreset(QString());

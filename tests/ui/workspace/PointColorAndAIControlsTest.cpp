@@ -139,7 +139,7 @@ TEST_F(WhiteBalanceEyedropperTest, TakesOverFromThePointPickAndAPickNeutralisesT
     const PhotoRef photo = openPhoto(warmGrey);
     QmlHarness ui(QSize(400, 900));
     loadControls(ui, QStringLiteral(R"(
-        InspectorState { id: inspector; library: testLibrary }
+        InspectorState { id: inspector; selectionState: testLibrary.selectionState; editing: testLibrary.editing; editTools: testLibrary.editTools; presetUse: testLibrary.presetUse; windowRequests: testLibrary.windowRequests }
         ColorPanelState { id: colour; selectionState: testLibrary.selectionState; editing: testLibrary.editing }
         BasicPanel { width: 376; selectionState: testLibrary.selectionState; editing: testLibrary.editing; rendering: testLibrary.rendering; editOperations: testLibrary.editOperations; inspector: inspector; colour: colour })"));
     const auto label = [&] { return ui.property("whiteBalanceEyedropper", "text").toString(); };
