@@ -122,7 +122,7 @@ RowLayout {
             id: panels
             width: 380
             PresetPanel { library: benchLibrary }
-            LUTPanel { library: benchLibrary }
+            LUTPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; presetUse: benchLibrary.presetUse; navigation: benchLibrary.navigation }
             BasicPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector; colour: colour }
             BeautyPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editTools: benchLibrary.editTools; inspector: inspector }
             EffectsPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; inspector: inspector }

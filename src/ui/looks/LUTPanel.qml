@@ -8,18 +8,22 @@ import Velmora.Community
 // The LUT module: import and share actions, no LUT, the strength, and the LUTs by group.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
+    required property PresetUse presetUse
     // Only handed on to the community sheet.
+    required property Navigation navigation
     property AuthManager auth: null
     spacing: 10
 
     LUTPanelState {
         id: luts
         objectName: "lutState"
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
-        presetUse: panel.library.presetUse
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
+        presetUse: panel.presetUse
     }
 
     LookActionBar {
@@ -128,11 +132,11 @@ Column {
 
     // Shown while the panel asks for it: browsing shared LUTs, or sharing one of the user's own.
     CommunitySheetHost {
-        presetUse: panel.library.presetUse
-        navigation: panel.library.navigation
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        presetUse: panel.presetUse
+        navigation: panel.navigation
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         auth: panel.auth
         start: luts.community
         onDismissed: luts.closeCommunity()

@@ -349,7 +349,11 @@ Rectangle {
         id: lutContent
         LUTPanel {
             objectName: "lutPanel"
-            library: panel.library
+            selectionState: panel.library.selectionState
+            editing: panel.library.editing
+            rendering: panel.library.rendering
+            presetUse: panel.library.presetUse
+            navigation: panel.library.navigation
             auth: panel.auth
         }
     }

@@ -559,7 +559,10 @@ TEST_F(CommunitySheetTest, TheEditorsPresetAndLUTPanelsOpenTheSheetAndGetItBackC
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("communitySheet"); }, kConditionTimeout));
     EXPECT_FALSE(opening("presetState").isSet());
 
-    ui.load(QStringLiteral("import Velmora.Looks\nLUTPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(
+        QStringLiteral("import Velmora.Looks\nLUTPanel { width: 376; selectionState: testLibrary.selectionState; "
+                       "editing: testLibrary.editing; rendering: testLibrary.rendering; presetUse: "
+                       "testLibrary.presetUse; navigation: testLibrary.navigation; auth: testAuth }"));
     ui.settle();
     service.clearRequests();
     ui.click(ui.item(QStringLiteral("lookAction_community")));

@@ -311,7 +311,9 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     auto desktop = std::make_shared<AnsweringDesktop>();
     library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 900));
-    loadPanel(ui, QStringLiteral("LUTPanel { width: 376; library: testLibrary }"));
+    loadPanel(ui, QStringLiteral("LUTPanel { width: 376; selectionState: testLibrary.selectionState; editing: "
+                                 "testLibrary.editing; rendering: testLibrary.rendering; presetUse: "
+                                 "testLibrary.presetUse; navigation: testLibrary.navigation }"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
     ASSERT_TRUE(ui.item("lutGroup_imported")->isVisible()) << "mine shows even when empty";
     EXPECT_TRUE(ui.item(ui.item("lutGroup_imported"), "lutEmptyHint")->isVisible());
