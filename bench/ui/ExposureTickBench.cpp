@@ -116,7 +116,7 @@ RowLayout {
         Layout.preferredWidth: 380
         contentHeight: panels.height
         clip: true
-        InspectorState { id: inspector; library: benchLibrary }
+        InspectorState { id: inspector; selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; editTools: benchLibrary.editTools; presetUse: benchLibrary.presetUse; windowRequests: benchLibrary.windowRequests }
         ColorPanelState { id: colour; selectionState: benchLibrary.selectionState; editing: benchLibrary.editing }
         Column {
             id: panels

@@ -84,7 +84,7 @@ const char* kHome = "HomeView { library: shotLibrary; auth: shotAuth }";
 const char* kServices = R"(
 AccountServicesView {
     id: services
-    library: shotLibrary
+    navigation: shotLibrary.navigation
     account: AccountState { auth: shotAuth }
     NimbraUsageSource {
         id: usage
