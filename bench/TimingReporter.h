@@ -22,6 +22,7 @@ class TimingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.error_occurred) m_failed = true;
             if (run.run_type == Run::RT_Iteration) {
                 m_last[run.run_name.str()] = run.GetAdjustedRealTime();
                 for (const auto& [key, counter] : run.counters) m_counters[run.run_name.str()][key] = counter.value;
@@ -29,6 +30,9 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // Whether a benchmark stopped with an error: it measured nothing, and the binary must not exit 0.
+    bool failed() const { return m_failed; }
 
     // The time of the first benchmark whose name starts with `name` (its median when repeated);
     // 0 when it did not run.
@@ -55,6 +59,7 @@ private:
     std::map<std::string, double> m_last;
     std::map<std::string, double> m_median;
     std::map<std::string, std::map<std::string, double>> m_counters;
+    bool m_failed = false;
 };
 
 // A benchmark binary's main: installs the kernels, runs what the command line selects after
@@ -71,7 +76,7 @@ int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatio
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }
 
 }  // namespace velmora

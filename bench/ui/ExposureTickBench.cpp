@@ -17,6 +17,7 @@
 #include "library/SelectionState.h"
 #include "render/kernels/KernelLibrary.h"
 
+#include "TimingReporter.h"
 #include "shell/QmlModules.h"
 
 #include <benchmark/benchmark.h>
@@ -243,8 +244,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    velmora::TimingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::filesystem::remove_all(scratch);
-    return 0;
+    // A view that fails to load stops the run with an error: that is a failed bench, not a figure.
+    return reporter.failed() ? 1 : 0;
 }
