@@ -74,11 +74,16 @@ const char* kSessionPanel =
 const char* kExportSheet =
     "ExportSheet { selectionState: shotLibrary.selectionState; browsing: shotLibrary.browsing; "
     "catalog: shotLibrary.catalog; exports: shotLibrary.exports; auth: shotAuth }";
-const char* kAlbumsSheet =
-    "NimbraManager { library: shotLibrary; style: NimbraManagerState.Sheet; "
-    "implicitWidth: 900; implicitHeight: 620 }";
-const char* kManagerScreen = "NimbraManager { library: shotLibrary; style: NimbraManagerState.Screen }";
-const char* kManagerTab = "NimbraManager { library: shotLibrary; style: NimbraManagerState.Tab }";
+// The parts the album manager takes, spelled once for its three pictures.
+#define VELMORA_MANAGER_PARTS                                                                            \
+    "uploads: shotLibrary.uploads; catalog: shotLibrary.catalog; navigation: shotLibrary.navigation; "   \
+    "questions: shotLibrary.questions; trashBin: shotLibrary.trashBin; browsing: shotLibrary.browsing; " \
+    "exports: shotLibrary.exports; importer: shotLibrary.importer; windowRequests: shotLibrary.windowRequests; "
+const char* kAlbumsSheet = "NimbraManager { " VELMORA_MANAGER_PARTS
+                           "style: NimbraManagerState.Sheet; implicitWidth: 900; implicitHeight: 620 }";
+const char* kManagerScreen = "NimbraManager { " VELMORA_MANAGER_PARTS "style: NimbraManagerState.Screen }";
+const char* kManagerTab = "NimbraManager { " VELMORA_MANAGER_PARTS "style: NimbraManagerState.Tab }";
+#undef VELMORA_MANAGER_PARTS
 const char* kHome = "HomeView { library: shotLibrary; auth: shotAuth }";
 // The account page with the sections its window puts in its slots.
 const char* kServices = R"(
