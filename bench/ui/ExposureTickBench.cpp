@@ -105,7 +105,14 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         library: benchLibrary
-        canvas: Component { CanvasView { library: benchLibrary } }
+        canvas: Component {
+            CanvasView {
+                selectionState: benchLibrary.selectionState; navigation: benchLibrary.navigation
+                browsing: benchLibrary.browsing; cameraUse: benchLibrary.cameraUse; editTools: benchLibrary.editTools
+                rendering: benchLibrary.rendering; editing: benchLibrary.editing
+                editOperations: benchLibrary.editOperations; importer: benchLibrary.importer
+            }
+        }
     }
     AdjustPanel {
         Layout.fillHeight: true
