@@ -5,6 +5,7 @@
 #include "culling/PhotoMenu.h"
 #include "library/BrowsingState.h"
 #include "library/Culling.h"
+#include "library/Desktop.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/Navigation.h"
@@ -262,6 +263,24 @@ TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";
     EXPECT_EQ(copy->url, photos[6]->url);
+}
+
+// The file manager opens on the folder of the photo's last export, else on its own folder, on
+// the desktop the library was given.
+TEST_F(FilterBarTest, PhotoMenuRevealsTheLastExportsFolderElseThePhotosOwn) {
+    struct RevealingDesktop : Desktop {
+        std::vector<std::filesystem::path> revealed;
+        void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override { done(std::nullopt); }
+        void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
+    };
+    makeProject(3);
+    const auto desktop = std::make_shared<RevealingDesktop>();
+    library->setDesktop(desktop);
+    const PhotoRef photo = library->browsing()->visible()[1];
+    choose(photoMenu(photo), "Hiện trong trình quản lý tệp");
+    photo->setExportedURL(folder / "Xuat" / "b.jpg");
+    choose(photoMenu(photo), "Hiện trong trình quản lý tệp");
+    EXPECT_EQ(desktop->revealed, (std::vector<std::filesystem::path>{photo->url.parent_path(), folder / "Xuat"}));
 }
 
 }  // namespace
