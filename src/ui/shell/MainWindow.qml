@@ -394,7 +394,7 @@ ApplicationWindow {
     // ends the request.
     GuestQRState {
         id: guestQR
-        library: window.library
+        catalog: window.library.catalog
         projectId: requests.sessionReadyProject
     }
     BigQRSheet {
