@@ -476,7 +476,14 @@ ApplicationWindow {
             anchors.fill: parent
             active: cameraRemoteSheet.request
             sourceComponent: CameraRemoteView {
-                library: window.library
+                cameraUse: window.library.cameraUse
+                catalog: window.library.catalog
+                browsing: window.library.browsing
+                rendering: window.library.rendering
+                navigation: window.library.navigation
+                presetUse: window.library.presetUse
+                selectionState: window.library.selectionState
+                editing: window.library.editing
                 auth: window.auth
                 finders: window.app.cameraFinders
             }
