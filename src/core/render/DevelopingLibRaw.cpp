@@ -188,7 +188,8 @@ void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmax
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
-// the result: counted in parallel, the same counts.
+// the result: counted in parallel, the same counts. Only the output's automatic brightening reads
+// them; without it (as the app develops) nothing is counted.
 void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
     if (!libraw_internal_data.internal_output_params.raw_color) {
         LibRaw::convert_to_rgb_loop(out_cam);
@@ -198,6 +199,10 @@ void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
     // the same bins, count into different copies, so one count need not wait for the last.
     using Histogram = std::vector<int>;
     constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE, kCopy = 4 * kBins;
+    if (imgdata.params.no_auto_bright) {
+        std::fill_n(&libraw_internal_data.output_data.histogram[0][0], kCopy, 0);
+        return;
+    }
     tbb::combinable<Histogram> counts([] { return Histogram(2 * kCopy, 0); });
     const int width = imgdata.sizes.width, colors = imgdata.idata.colors;
     const auto* image = imgdata.image;
