@@ -324,8 +324,8 @@ int runHour(const fs::path& folder, int idleSeconds, long long stopAboveMB) {
 int main(int argc, char** argv) {
     int count = 200, idleSeconds = 10;
     long long stopAboveMB = 8000;
-    std::optional<fs::path> raw = fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/root") /
-                                  ".cache/velmora-compare-peers/IMG_5952.CR2";
+    std::optional<fs::path> raw =
+        fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/root") / ".cache/velmora-compare-peers/IMG_5952.CR2";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--photos") count = std::max(2, std::atoi(argv[i + 1]));
