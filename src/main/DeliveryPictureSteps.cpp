@@ -84,7 +84,13 @@ const char* kAlbumsSheet = "NimbraManager { " VELMORA_MANAGER_PARTS
 const char* kManagerScreen = "NimbraManager { " VELMORA_MANAGER_PARTS "style: NimbraManagerState.Screen }";
 const char* kManagerTab = "NimbraManager { " VELMORA_MANAGER_PARTS "style: NimbraManagerState.Tab }";
 #undef VELMORA_MANAGER_PARTS
-const char* kHome = "HomeView { library: shotLibrary; auth: shotAuth }";
+const char* kHome =
+    "HomeView { catalog: shotLibrary.catalog; browsing: shotLibrary.browsing; "
+    "navigation: shotLibrary.navigation; projects: shotLibrary.projects; cameraUse: shotLibrary.cameraUse; "
+    "trashBin: shotLibrary.trashBin; questions: shotLibrary.questions; upkeep: shotLibrary.upkeep; "
+    "windowRequests: shotLibrary.windowRequests; editing: shotLibrary.editing; "
+    "presetUse: shotLibrary.presetUse; selectionState: shotLibrary.selectionState; "
+    "rendering: shotLibrary.rendering; auth: shotAuth }";
 // The account page with the sections its window puts in its slots.
 const char* kServices = R"(
 AccountServicesView {

@@ -278,10 +278,9 @@ int runProcess(const std::vector<std::string>& arguments) {
     for (const std::string& note : EditRenderer().notes(*analysis, settings))
         notes += (notes.empty() ? "" : " · ") + note;
     print(notes);
-    if (options.has("--verbose")) {
-        printAutoToneReport(*analysis, print);
-        phases.print(print);
-    }
+    if (options.has("--verbose")) printAutoToneReport(*analysis, print);
+    // --phases tells where the time went without the reports, which take the analysis further.
+    if (options.has("--verbose") || options.has("--phases")) phases.print(print);
     std::printf("Xuất ảnh %.2f s · Xong trong %.2f s → %s\n", secondsSince(t1), secondsSince(t0), arguments[1].c_str());
     return 0;
 }

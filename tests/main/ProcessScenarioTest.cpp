@@ -164,6 +164,35 @@ TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeD
     }
 }
 
+// --phases lists where a RAW export's time went, stage by stage, and changes nothing it writes.
+TEST(ProcessScenario, ListsTheStagesOfARawExportWithoutChangingIt) {
+    const fs::path folder = test::freshDirectory("process-phases");
+    test::DngSpec spec;
+    spec.width = 480;
+    spec.height = 320;
+    spec.mosaic = true;
+    spec.scene = [](int x, int y, int c) { return c == 1 ? 0.1 + 0.3 * x / 480.0 : 0.05 + 0.2 * y / 320.0; };
+    const fs::path raw = folder / "mosaic.dng";
+    ASSERT_TRUE(test::writeDng(spec, raw));
+
+    const fs::path quiet = folder / "quiet.jpg", listed = folder / "listed.jpg";
+    const auto quietRun =
+        runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(quiet.string())});
+    ASSERT_EQ(quietRun.exitCode, 0) << quietRun.err;
+    EXPECT_THAT(quietRun.out, testing::Not(testing::HasSubstr("phases (ms from main)")));
+    const auto listedRun = runVelmora(
+        {"--process", QString::fromStdString(raw.string()), QString::fromStdString(listed.string()), "--phases"});
+    ASSERT_EQ(listedRun.exitCode, 0) << listedRun.err;
+    for (const char* stage : {"phases (ms from main):", "unpack + half-size development", "full-size development",
+                              "analysis", "export: render", "export: encode"})
+        EXPECT_THAT(listedRun.out, testing::HasSubstr(stage));
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(listed), bytes(quiet)) << "the list changes nothing the export writes";
+}
+
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     const fs::path folder = test::freshDirectory("process-failures");
     const auto unreadable = runVelmora({"--process", QString::fromStdString((folder / "missing.jpg").string()),

@@ -23,9 +23,9 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 
 #if defined(__x86_64__)
 // FixedPower's call on eight values, the same operations in the same order (the library builds
-// without fused multiply-adds). Without AVX-512 the vectoriser reads the tables one value at a
-// time through vector inserts; this reads each value's two neighbouring mantissa entries with one
-// eight-byte load and its scale with one more.
+// without fused multiply-adds). The vectoriser reads the tables one value at a time through vector
+// inserts, or with AVX-512 leaves the loop scalar; this reads each value's two neighbouring
+// mantissa entries with one eight-byte load and its scale with one more.
 [[gnu::target("avx2")]] inline __m256 powerOfEight(const double* scales, const float* mantissas, __m256 x) {
     using P = FixedPower;
     const __m256i bits = _mm256_castps_si256(x);
@@ -71,7 +71,10 @@ using RunFn = void (*)(const FixedPower&, const float*, float*, int);
 RunFn run() {
     static const RunFn best = [] {
 #if defined(__x86_64__)
-        if (handWrittenAvx2Pays()) return powerRunAvx2;
+        // Here AVX-512 does not pay: the plain loop's clone stays scalar (its float and double
+        // tables leave the vectoriser without one vector type), and AVX-512's gathers of the
+        // tables take longer than the eight-byte reads of powerOfEight.
+        if (__builtin_cpu_supports("avx2")) return powerRunAvx2;
 #endif
         return powerRun;
     }();

@@ -10,7 +10,10 @@ Popup {
     id: sheet
     objectName: "libraryTrashSheet"
 
-    property Library library
+    // The catalog whose trash it lists, the bin that restores and deletes, and the questions it asks.
+    property PhotoCatalog catalog
+    property TrashBin trashBin
+    property Questions questions
     readonly property alias trash: trashState
 
     modal: true
@@ -32,7 +35,9 @@ Popup {
     LibraryTrashState {
         id: trashState
         objectName: "libraryTrashState"
-        library: sheet.library
+        catalog: sheet.catalog
+        trashBin: sheet.trashBin
+        questions: sheet.questions
     }
 
     contentItem: TrashFrame {

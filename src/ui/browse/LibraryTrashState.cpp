@@ -1,14 +1,9 @@
 #include "browse/LibraryTrashState.h"
 
 #include "browse/TrashRows.h"
-#include "kit/LibraryBinding.h"
 #include "kit/QtText.h"
 
-#include "library/Library.h"
 #include "library/LibraryAlert.h"
-#include "library/PhotoCatalog.h"
-#include "library/Questions.h"
-#include "library/TrashBin.h"
 #include "library/TrashEntry.h"
 #include "util/Localized.h"
 
@@ -23,8 +18,8 @@ QString idText(const Uuid& id) { return QString::fromStdString(id.string()); }
 
 std::optional<Uuid> uuid(const QString& id) { return Uuid::parse(id.toStdString()); }
 
-const TrashEntry* findEntry(const Library& library, const Uuid& id) {
-    const auto& trash = library.catalog().trash();
+const TrashEntry* findEntry(const PhotoCatalog& catalog, const Uuid& id) {
+    const auto& trash = catalog.trash();
     const auto found = std::find_if(trash.begin(), trash.end(), [&](const TrashEntry& e) { return e.id == id; });
     return found == trash.end() ? nullptr : &*found;
 }
@@ -52,12 +47,19 @@ LibraryAlert purgeQuestion(std::string title, std::string message, std::string b
 
 }  // namespace
 
-void LibraryTrashState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::trashChanged, &PhotoCatalog::itemsChanged}}, [this] { refresh(); }))
-        return;
-    Q_EMIT libraryChanged();
+void LibraryTrashState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::trashChanged, &PhotoCatalog::itemsChanged}, this, &LibraryTrashState::refresh);
+    Q_EMIT partsChanged();
     refresh();
+}
+
+void LibraryTrashState::setTrashBin(TrashBin* trashBin) {
+    if (m_trashBin.hold(trashBin)) Q_EMIT partsChanged();
+}
+
+void LibraryTrashState::setQuestions(Questions* questions) {
+    if (m_questions.hold(questions)) Q_EMIT partsChanged();
 }
 
 void LibraryTrashState::setPicking(bool picking) {
@@ -82,7 +84,7 @@ void LibraryTrashState::reset() {
 
 void LibraryTrashState::toggle(const QString& id) {
     const auto parsed = uuid(id);
-    if (!parsed || !m_library || !findEntry(*m_library, *parsed)) return;
+    if (!parsed || !m_catalog || !findEntry(*m_catalog, *parsed)) return;
     if (!m_picked.erase(*parsed)) m_picked.insert(*parsed);
     Q_EMIT pickedChanged();
 }
@@ -99,7 +101,7 @@ void LibraryTrashState::restore(const QString& id) {
 }
 
 void LibraryTrashState::restorePicked() {
-    if (!m_library) return;
+    if (!m_trashBin) return;
     const std::set<Uuid> ids = m_picked;  // each restore prunes the picks
     for (const Uuid& id : ids) restoreEntry(id);
     leavePicking();
@@ -107,71 +109,71 @@ void LibraryTrashState::restorePicked() {
 
 void LibraryTrashState::askPurge(const QString& id) {
     const auto parsed = uuid(id);
-    const TrashEntry* entry = parsed && m_library ? findEntry(*m_library, *parsed) : nullptr;
+    const TrashEntry* entry = parsed && canAsk() ? findEntry(*m_catalog, *parsed) : nullptr;
     if (!entry) return;
     const std::string message =
         entry->files.empty()
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa."))
             : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không khôi phục được nữa. %n file ảnh bị xoá khỏi ổ đĩa."),
                              entry->files.size());
-    HeldLibrary library = m_library;
+    QPointer<TrashBin> bin = m_trashBin.get();
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(
-        purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
-                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
-                          if (library) purgeEntries(self, *library, {id});
-                      }));
+    m_questions->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}),
+                                   message, localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")),
+                                   [bin, self, id = *parsed] {
+                                       if (bin) purgeEntries(self, *bin, {id});
+                                   }));
 }
 
 void LibraryTrashState::askPurgePicked() {
-    if (!m_library || m_picked.empty()) return;
-    HeldLibrary library = m_library;
+    if (!canAsk() || m_picked.empty()) return;
+    QPointer<TrashBin> bin = m_trashBin.get();
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(
+    m_questions->ask(
         purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
                       localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
-                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
-                          if (library) purgeEntries(self, *library, ids);
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [bin, self, ids = m_picked] {
+                          if (bin) purgeEntries(self, *bin, ids);
                           if (self) self->leavePicking();
                       }));
 }
 
 void LibraryTrashState::askEmptyAll() {
-    if (!m_library || m_library->catalog().trash().empty()) return;
-    HeldLibrary library = m_library;
+    if (!canAsk() || m_catalog->trash().empty()) return;
+    QPointer<PhotoCatalog> catalog = m_catalog.get();
+    QPointer<TrashBin> bin = m_trashBin.get();
     QPointer<LibraryTrashState> self = this;
-    m_library->questions()->ask(purgeQuestion(
+    m_questions->ask(purgeQuestion(
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
         localizedCount(
             QT_TRANSLATE_N_NOOP("Velmora",
                                 "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
-            m_library->catalog().trash().size()),
-        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
-            if (!library) return;
+            m_catalog->trash().size()),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [catalog, bin, self] {
+            if (!catalog || !bin) return;
             std::set<Uuid> all;
-            for (const TrashEntry& entry : library->catalog().trash()) all.insert(entry.id);
-            purgeEntries(self, *library, all);
+            for (const TrashEntry& entry : catalog->trash()) all.insert(entry.id);
+            purgeEntries(self, *bin, all);
         }));
 }
 
 void LibraryTrashState::restoreEntry(const Uuid& id) {
-    if (!m_library) return;
-    if (m_operations.restore) m_operations.restore(*m_library, id);
-    else m_library->trashBin()->restore(id);
+    if (!m_trashBin) return;
+    if (m_operations.restore) m_operations.restore(*m_trashBin, id);
+    else m_trashBin->restore(id);
 }
 
-void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
+void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, TrashBin& bin,
                                      const std::set<Uuid>& ids) {
-    if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
-    else library.trashBin()->purge(ids);
+    if (self && self->m_operations.purge) self->m_operations.purge(bin, ids);
+    else bin.purge(ids);
 }
 
 void LibraryTrashState::refresh() {
     QVariantList rows;
-    if (m_library) {
+    if (m_catalog) {
         const Date now = Date::now();
-        for (const TrashEntry& entry : m_library->catalog().trash())
-            rows.append(rowMap(trashRow(entry, *m_library, now)));
+        for (const TrashEntry& entry : m_catalog->trash()) rows.append(rowMap(trashRow(entry, *m_catalog, now)));
     }
     m_rows.setRows(rows);
     Q_EMIT rowsChanged();
@@ -180,7 +182,7 @@ void LibraryTrashState::refresh() {
 
 void LibraryTrashState::prunePicks() {
     const std::size_t before = m_picked.size();
-    std::erase_if(m_picked, [this](const Uuid& id) { return !m_library || !findEntry(*m_library, id); });
+    std::erase_if(m_picked, [this](const Uuid& id) { return !m_catalog || !findEntry(*m_catalog, id); });
     if (m_picked.size() != before) Q_EMIT pickedChanged();
     if (m_rows.count() == 0) setPicking(false);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "library/PhotoCatalog.h"
+#include "library/Questions.h"
+#include "library/TrashBin.h"
 
 #include "util/Uuid.h"
 
@@ -13,18 +16,19 @@
 #include <functional>
 #include <set>
 
-namespace velmora {
-class Library;
-}
-
 namespace velmora::ui {
 
 // The local trash sheet's rows and its own state: picking several entries, the picks, and the
 // questions it asks (through the library's alert) before deleting for good. Restoring is never
 // asked. Ids cross to QML as upper-case UUID strings.
-class LibraryTrashState : public velmora::ui::LibraryView {
+class LibraryTrashState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The catalog whose trash the rows show, the bin that restores and deletes, and the questions
+    // asked before deleting for good.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin WRITE setTrashBin NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Questions* questions READ questions WRITE setQuestions NOTIFY partsChanged)
     // One row per entry, newest first: rowId, title, symbol, detail (with the days left), daysLeft,
     // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).
     Q_PROPERTY(velmora::ui::RowsModel* rows READ rows CONSTANT)
@@ -34,17 +38,22 @@ class LibraryTrashState : public velmora::ui::LibraryView {
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY pickedChanged)
 
 public:
-    using LibraryView::LibraryView;
+    using QObject::QObject;
 
-    // How the sheet restores and deletes for good; by default the library's `restore` and
+    // How the sheet restores and deletes for good; by default the trash bin's `restore` and
     // `purge`. Tests watch the calls through their own.
     struct Operations {
-        std::function<void(Library&, const Uuid&)> restore;
-        std::function<void(Library&, const std::set<Uuid>&)> purge;
+        std::function<void(TrashBin&, const Uuid&)> restore;
+        std::function<void(TrashBin&, const std::set<Uuid>&)> purge;
     };
     void setOperations(Operations operations) { m_operations = std::move(operations); }
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    TrashBin* trashBin() const { return m_trashBin; }
+    void setTrashBin(TrashBin* trashBin);
+    Questions* questions() const { return m_questions; }
+    void setQuestions(Questions* questions);
     RowsModel* rows() { return &m_rows; }
     bool empty() const { return m_rows.count() == 0; }
     bool picking() const { return m_picking; }
@@ -67,6 +76,7 @@ public:
     Q_INVOKABLE void askEmptyAll();
 
 Q_SIGNALS:
+    void partsChanged();
     void rowsChanged();
     void pickingChanged();
     void pickedChanged();
@@ -78,7 +88,14 @@ private:
     void leavePicking();
     void restoreEntry(const Uuid& id);
     // Runs after an approved question; the sheet may be gone by then.
-    static void purgeEntries(const QPointer<LibraryTrashState>& self, Library& library, const std::set<Uuid>& ids);
+    static void purgeEntries(const QPointer<LibraryTrashState>& self, TrashBin& bin, const std::set<Uuid>& ids);
+    // A question to delete for good needs the catalog to find entries in, the questions to ask
+    // and the bin to delete once approved.
+    bool canAsk() const { return m_catalog && m_trashBin && m_questions; }
+
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<TrashBin> m_trashBin;
+    HeldPart<Questions> m_questions;
 
     RowsModel m_rows{
         {{"rowId", "id"}, {"symbol", "icon"}, "title", "detail", "daysLeft", "cellLabel", "photoId", "photoPath"},

@@ -1,6 +1,5 @@
 #include "browse/TrashRows.h"
 
-#include "library/Library.h"
 #include "library/PhotoCatalog.h"
 #include "util/Localized.h"
 
@@ -56,7 +55,7 @@ std::string trashDetailLine(const std::string& detail, int daysLeft) {
     return detail + " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "còn %n ngày"), daysLeft);
 }
 
-std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& library) {
+std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const PhotoCatalog& catalog) {
     if (entry.album) {
         std::vector<Uuid> candidates;
         if (entry.album->coverID) candidates.push_back(*entry.album->coverID);
@@ -65,21 +64,21 @@ std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& li
             for (const PhotoRecord& record : entry.photos) {
                 if (record.id == id) return record;
             }
-            if (const PhotoRef live = library.catalog().photo(id)) return live->record();
+            if (const PhotoRef live = catalog.photo(id)) return live->record();
         }
     }
     if (entry.photos.empty()) return std::nullopt;
     return entry.photos.front();
 }
 
-TrashRow trashRow(const TrashEntry& entry, const Library& library, Date now) {
+TrashRow trashRow(const TrashEntry& entry, const PhotoCatalog& catalog, Date now) {
     Look kind = look(entry);
     return {.id = entry.id,
             .title = entry.title,
             .icon = kind.icon,
             .detail = std::move(kind.detail),
             .daysLeft = int(entry.daysLeft(now)),
-            .photo = trashCover(entry, library)};
+            .photo = trashCover(entry, catalog)};
 }
 
 }  // namespace velmora::ui

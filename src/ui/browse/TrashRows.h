@@ -9,7 +9,7 @@
 #include <string>
 
 namespace velmora {
-class Library;
+class PhotoCatalog;
 }
 
 namespace velmora::ui {
@@ -30,7 +30,7 @@ std::string trashDaysLabel(int days);
 // A row's second line: its detail and the days left ("Album · còn 12 ngày").
 std::string trashDetailLine(const std::string& detail, int daysLeft);
 // The entry's album cover or first member still at hand, else its first own photo.
-std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& library);
-TrashRow trashRow(const TrashEntry& entry, const Library& library, Date now);
+std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const PhotoCatalog& catalog);
+TrashRow trashRow(const TrashEntry& entry, const PhotoCatalog& catalog, Date now);
 
 }  // namespace velmora::ui

@@ -1,56 +1,73 @@
 #include "camera/CameraRemoteState.h"
 
 #include "camera/RemoteOrientation.h"
-#include "library/BrowsingState.h"
 #include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Rendering.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
 
-CameraRemoteState::CameraRemoteState(QObject* parent) : LibraryView(parent) {
+CameraRemoteState::CameraRemoteState(QObject* parent) : CameraUseView(parent) {
     connect(this, &CameraRemoteState::lastShotChanged, this, &CameraRemoteState::followLastShot);
 }
 
 CameraRemoteState::~CameraRemoteState() { disappear(); }
 
-void CameraRemoteState::setLibrary(Library* library) {
-    if (library == m_library) return;
-    for (const auto& connection : m_connections) disconnect(connection);
-    m_connections.clear();
-    m_library = library;
-    if (library) {
-        m_connections.push_back(
-            connect(library->cameraUse(), &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
-        m_connections.push_back(
-            connect(&library->cameraUse()->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
-        // The newest shot is the last of the project's photos: an arrival joins the project after it
-        // joins the catalog.
-        for (const auto signal :
-             {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged})
-            m_connections.push_back(connect(&library->catalog(), signal, this, &CameraRemoteState::lastShotChanged));
-        if (CameraController* hub = library->cameraUse()->camera()) {
+void CameraRemoteState::setCameraUse(CameraUse* cameraUse) {
+    if (cameraUse == m_cameraUse) return;
+    for (const auto& connection : m_cameraUseConnections) disconnect(connection);
+    m_cameraUseConnections.clear();
+    m_cameraUse = cameraUse;
+    if (cameraUse) {
+        m_cameraUseConnections.push_back(
+            connect(cameraUse, &CameraUse::remoteUseChanged, this, &CameraRemoteState::useChanged));
+        m_cameraUseConnections.push_back(
+            connect(&cameraUse->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
+        if (CameraController* hub = cameraUse->camera()) {
             // A camera that offers live view only now (plugged in, or its remote connected).
             for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
                                       &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
-                m_connections.push_back(connect(hub, signal, this, [this] {
+                m_cameraUseConnections.push_back(connect(hub, signal, this, [this] {
                     if (m_shown) startLiveViewIfOff();
                 }));
         }
     }
-    Q_EMIT libraryChanged();
+    Q_EMIT cameraUseChanged();
     Q_EMIT useChanged();
+}
+
+void CameraRemoteState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    // The newest shot is the last of the project's photos: an arrival joins the project after it
+    // joins the catalog.
+    m_catalog.follow({&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::activeSessionIDChanged},
+                     this, &CameraRemoteState::lastShotChanged);
+    Q_EMIT partsChanged();
     Q_EMIT lastShotChanged();
 }
 
+void CameraRemoteState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    Q_EMIT partsChanged();
+    Q_EMIT lastShotChanged();
+}
+
+// A rendering handed in after the newest shot was found still makes its thumbnail.
+void CameraRemoteState::setRendering(Rendering* rendering) {
+    if (!m_rendering.hold(rendering)) return;
+    requestLastShotThumbnail();
+    Q_EMIT partsChanged();
+}
+
+void CameraRemoteState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
 QString CameraRemoteState::lastShotId() const {
-    if (!m_library) return {};
-    const Album* session = m_library->browsing()->activeSession();
+    if (!m_catalog || !m_browsing) return {};
+    const Album* session = m_browsing->activeSession();
     if (!session || session->photoIDs.empty()) return {};
     const Uuid& last = session->photoIDs.back();
-    return m_library->catalog().photo(last) ? QString::fromStdString(last.string()) : QString();
+    return m_catalog->photo(last) ? QString::fromStdString(last.string()) : QString();
 }
 
 void CameraRemoteState::followLastShot() {
@@ -58,12 +75,15 @@ void CameraRemoteState::followLastShot() {
     if (shot == m_lastShot) return;
     disconnect(m_lastShotChanges);
     m_lastShot = std::move(shot);
-    if (m_lastShot) {
+    if (m_lastShot)
         m_lastShotChanges =
             connect(m_lastShot.get(), &PhotoItem::changed, this, &CameraRemoteState::lastShotPictureChanged);
-        m_library->rendering()->requestThumbnail(m_lastShot);
-    }
+    requestLastShotThumbnail();
     Q_EMIT lastShotPictureChanged();
+}
+
+void CameraRemoteState::requestLastShotThumbnail() {
+    if (m_lastShot && m_rendering) m_rendering->requestThumbnail(m_lastShot);
 }
 
 PictureRef CameraRemoteState::lastShotPicture() const {
@@ -142,12 +162,12 @@ void CameraRemoteState::chooseOrientation(const QString& raw) {
 }
 
 void CameraRemoteState::appear() {
-    if (m_shown || !m_library) return;
+    if (m_shown || !m_cameraUse) return;
     m_shown = true;
     startLiveViewIfOff();
     if (CameraController* hub = camera()) {
         hub->wifi().watchSettings(true);
-        m_monitor.start(&hub->liveView(), m_library->cameraUse()->remoteUse());
+        m_monitor.start(&hub->liveView(), m_cameraUse->remoteUse());
     }
 }
 
@@ -182,27 +202,26 @@ void CameraRemoteState::requestClose() {
 }
 
 void CameraRemoteState::close() {
-    if (m_library) m_library->cameraUse()->closeCameraRemote();
+    if (m_cameraUse) m_cameraUse->closeCameraRemote();
 }
 
 void CameraRemoteState::createSession() {
     setAskLeave(false);
-    if (m_library) m_library->cameraUse()->createSessionFromTrial();
+    if (m_cameraUse) m_cameraUse->createSessionFromTrial();
 }
 
 void CameraRemoteState::discardTrial() {
     setAskLeave(false);
-    if (!m_library) return;
-    m_library->cameraUse()->trial().discard();
-    m_library->cameraUse()->closeCameraRemote();
+    if (!m_cameraUse) return;
+    m_cameraUse->trial().discard();
+    m_cameraUse->closeCameraRemote();
 }
 
 // Without a camera the press is told on the status line, not only in the camera log.
 void CameraRemoteState::capture() {
     CameraController* hub = camera();
     if (hub && hub->canCapture()) return hub->capture();
-    if (m_library)
-        m_library->navigation()->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+    if (m_navigation) m_navigation->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
 }
 
 void CameraRemoteState::autofocus() {
@@ -220,30 +239,27 @@ void CameraRemoteState::toggleRecording() {
 
 PhotoRef CameraRemoteState::photo(const QString& id) const {
     const auto uuid = Uuid::parse(id.toStdString());
-    return m_library && uuid ? m_library->catalog().photo(*uuid) : nullptr;
+    return m_catalog && uuid ? m_catalog->photo(*uuid) : nullptr;
 }
 
 void CameraRemoteState::resetTools() {
-    m_monitor.setTools(
-        MonitorTools::defaults(m_library ? m_library->cameraUse()->remoteUse() : CameraUse::RemoteUse::Control));
+    m_monitor.setTools(MonitorTools::defaults(m_cameraUse ? m_cameraUse->remoteUse() : CameraUse::RemoteUse::Control));
 }
 
 void CameraRemoteState::showInLibrary(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, false);
+    if (const PhotoRef item = photo(photoId); item && m_cameraUse) m_cameraUse->showFromCameraRemote(item, false);
 }
 
 void CameraRemoteState::edit(const QString& photoId) {
     setViewing({});
-    if (const PhotoRef item = photo(photoId)) m_library->cameraUse()->showFromCameraRemote(item, true);
+    if (const PhotoRef item = photo(photoId); item && m_cameraUse) m_cameraUse->showFromCameraRemote(item, true);
 }
 
-CameraController* CameraRemoteState::camera() const { return m_library ? m_library->cameraUse()->camera() : nullptr; }
+CameraController* CameraRemoteState::camera() const { return m_cameraUse ? m_cameraUse->camera() : nullptr; }
 
-bool CameraRemoteState::trial() const {
-    return m_library && m_library->cameraUse()->remoteUse() == CameraUse::RemoteUse::Trial;
-}
+bool CameraRemoteState::trial() const { return m_cameraUse && m_cameraUse->remoteUse() == CameraUse::RemoteUse::Trial; }
 
-int CameraRemoteState::trialCount() const { return m_library ? m_library->cameraUse()->trial().count() : 0; }
+int CameraRemoteState::trialCount() const { return m_cameraUse ? m_cameraUse->trial().count() : 0; }
 
 }  // namespace velmora::ui

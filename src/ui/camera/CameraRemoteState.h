@@ -3,9 +3,14 @@
 #include "camera/MonitorEngine.h"
 #include "camera/RecordProblemToast.h"
 #include "canvas/CanvasPicture.h"
-#include "kit/LibraryView.h"
+#include "kit/CameraUseView.h"
+#include "kit/HeldPart.h"
+#include "library/BrowsingState.h"
 #include "library/CameraUse.h"
+#include "library/Navigation.h"
+#include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "library/Rendering.h"
 #include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -20,10 +25,16 @@ namespace velmora::ui {
 // question), its stored layout, and its life on screen. Appearing starts live view when it was
 // off and adds one settings watcher; going away undoes exactly what appearing did, also when the
 // screen is destroyed without saying so.
-class CameraRemoteState : public velmora::ui::LibraryView {
+class CameraRemoteState : public velmora::ui::CameraUseView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY libraryChanged)
+    // The catalog and the browsing that hold the active session's newest shot; the rendering that
+    // makes its thumbnail; the navigation whose status line tells of a press without a camera.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY partsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing WRITE setBrowsing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
+    Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY cameraUseChanged)
     Q_PROPERTY(velmora::ui::MonitorEngine* monitor READ monitor CONSTANT)
     Q_PROPERTY(velmora::ui::RecordProblemToast* toast READ toast CONSTANT)
     Q_PROPERTY(bool trial READ trial NOTIFY useChanged)  // test shots before any session
@@ -51,7 +62,15 @@ public:
     explicit CameraRemoteState(QObject* parent = nullptr);
     ~CameraRemoteState() override;
 
-    void setLibrary(Library* library) override;
+    void setCameraUse(CameraUse* cameraUse) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
+    BrowsingState* browsing() const { return m_browsing; }
+    void setBrowsing(BrowsingState* browsing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
     CameraController* camera() const;
     MonitorEngine* monitor() { return &m_monitor; }
     RecordProblemToast* toast() { return &m_toast; }
@@ -107,6 +126,7 @@ public:
     void setToastInterval(std::chrono::milliseconds interval) { m_toast.setInterval(interval); }
 
 Q_SIGNALS:
+    void partsChanged();
     void useChanged();
     void lastShotChanged();
     void lastShotPictureChanged();
@@ -123,7 +143,13 @@ private:
     PhotoRef photo(const QString& id) const;
     void followLastShot();
 
-    std::vector<QMetaObject::Connection> m_connections;
+    void requestLastShotThumbnail();
+
+    std::vector<QMetaObject::Connection> m_cameraUseConnections;
+    HeldPart<PhotoCatalog> m_catalog;
+    HeldPart<BrowsingState> m_browsing;
+    HeldPart<Rendering> m_rendering;
+    HeldPart<Navigation> m_navigation;
     PhotoRef m_lastShot;
     QMetaObject::Connection m_lastShotChanges;
     MonitorEngine m_monitor;

@@ -13,13 +13,25 @@ import Velmora.Camera
 Item {
     id: root
     objectName: "cameraRemoteView"
-    required property Library library
+    required property CameraUse cameraUse
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Rendering rendering
+    required property Navigation navigation
+    // The monitor tools' LUTs and their community browser.
+    required property PresetUse presetUse
+    required property SelectionState selectionState
+    required property Editing editing
     property AuthManager auth: null  // the community browser's, from the monitor tools
     property CameraFinderFactory finders: null  // the connect card's; tests inject a loopback one
 
     readonly property CameraRemoteState remote: CameraRemoteState {
         objectName: "cameraRemoteState"
-        library: root.library
+        cameraUse: root.cameraUse
+        catalog: root.catalog
+        browsing: root.browsing
+        rendering: root.rendering
+        navigation: root.navigation
     }
     readonly property bool wide: width > 1.15 * height
     readonly property real sideWidth: Math.min(0.3 * width, 300)
@@ -69,7 +81,7 @@ Item {
                 "status": cameraStatus,
                 "settings": remoteSettings,
                 "feed": Qt.binding(() => liveControl.feed),
-                "cameraUse": Qt.binding(() => root.library.cameraUse)
+                "cameraUse": Qt.binding(() => root.cameraUse)
             };
             if (shown === "wide")
                 parts.sideWidth = Qt.binding(() => root.sideWidth);
@@ -88,6 +100,11 @@ Item {
         height: root.wide ? root.height : 0.6 * root.height
         Component.onCompleted: setSource(Qt.resolvedUrl("MonitorToolsPanel.qml"), {
             "remote": Qt.binding(() => root.remote),
+            "presetUse": Qt.binding(() => root.presetUse),
+            "navigation": Qt.binding(() => root.navigation),
+            "selectionState": Qt.binding(() => root.selectionState),
+            "editing": Qt.binding(() => root.editing),
+            "rendering": Qt.binding(() => root.rendering),
             "auth": Qt.binding(() => root.auth),
             "radius": Qt.binding(() => root.wide ? 0 : 16)
         })
@@ -141,7 +158,7 @@ Item {
         anchors.fill: parent
         active: root.remote.trialViewing !== ""
         Component.onCompleted: setSource(Qt.resolvedUrl("TrialShotViewer.qml"), {
-            "trial": Qt.binding(() => root.library.cameraUse.trial),
+            "trial": Qt.binding(() => root.cameraUse.trial),
             "start": Qt.binding(() => root.remote.trialViewing)
         })
         Connections {
@@ -155,9 +172,9 @@ Item {
         anchors.fill: parent
         active: root.remote.viewing !== ""
         Component.onCompleted: setSource(Qt.resolvedUrl("ShotViewer.qml"), {
-            "catalog": Qt.binding(() => root.library.catalog),
-            "browsing": Qt.binding(() => root.library.browsing),
-            "rendering": Qt.binding(() => root.library.rendering),
+            "catalog": Qt.binding(() => root.catalog),
+            "browsing": Qt.binding(() => root.browsing),
+            "rendering": Qt.binding(() => root.rendering),
             "startId": Qt.binding(() => root.remote.viewing)
         })
         Connections {

@@ -2,14 +2,8 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
-#include "library/Desktop.h"
-#include "library/Library.h"
-#include "library/PresetUse.h"
 #include "util/Dispatch.h"
-#include "util/Localized.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace velmora::ui {
@@ -20,21 +14,18 @@ MonitorLUTChoices::MonitorLUTChoices(QObject* parent)
 // The queue goes first: it waits for a running read, whose answer then finds no receiver.
 MonitorLUTChoices::~MonitorLUTChoices() { m_queue.reset(); }
 
-void MonitorLUTChoices::setLibrary(Library* library) {
-    if (library == m_library) return;
-    disconnect(m_presets);
-    m_library = library;
-    if (library)
-        m_presets = connect(library->presetUse(), &PresetUse::presetsChanged, this, &MonitorLUTChoices::reload);
+void MonitorLUTChoices::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, &MonitorLUTChoices::reload);
     reload();
-    Q_EMIT libraryChanged();
+    Q_EMIT presetUseChanged();
 }
 
 // Every read runs (none is cancelled): a newer one only makes an older answer stale.
 void MonitorLUTChoices::reload() {
-    if (!m_library) return;
+    if (!m_presetUse) return;
     const int generation = ++m_generation;
-    m_queue->async([self = QPointer(this), presets = m_library->presetUse()->presets(), generation] {
+    m_queue->async([self = QPointer(this), presets = m_presetUse->presets(), generation] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         QMetaObject::invokeMethod(
             self.data(),
@@ -72,46 +63,34 @@ std::optional<QString> MonitorLUTChoices::firstNew(const std::vector<LUTChoice>&
 }
 
 void MonitorLUTChoices::importCubes() {
-    if (!m_library) return;
-    Desktop::FileChoice choice;
-    choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập"));
-    choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file .cube"));
-    m_library->desktop().chooseFilesOrFolders(choice, [self = QPointer(this)](Desktop::Chosen chosen) {
-        if (!self || !chosen) return;
-        std::vector<std::filesystem::path> cubes;
-        for (const auto& file : *chosen) {
-            std::string extension = file.extension().string();
-            std::transform(extension.begin(), extension.end(), extension.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            if (extension == ".cube") cubes.push_back(file);
-        }
-        if (!cubes.empty()) self->importFiles(cubes);
+    if (!m_presetUse) return;
+    m_presetUse->chooseCubes([self = QPointer(this)](const std::vector<std::filesystem::path>& cubes) {
+        if (self) self->importFiles(cubes);
     });
 }
 
 void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& files) {
-    if (!m_library) return;
-    std::vector<Preset> before = m_library->presetUse()->presets();
-    m_library->presetUse()->importPresets(files);  // reports its own result
+    if (!m_presetUse) return;
+    std::vector<Preset> before = m_presetUse->presets();
+    m_presetUse->importPresets(files);  // reports its own result
     // The LUTs on offer before and after, read together: the list shown may still be loading, and
     // a newer read may overtake this one; the new LUT is named from this read all the same.
     const int generation = ++m_generation;
-    m_queue->async(
-        [self = QPointer(this), before = std::move(before), after = m_library->presetUse()->presets(), generation] {
-            std::set<std::string> old;
-            for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
-                old.insert(choice.ref.id);
-            auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
-            auto fresh = firstNew(choices, old);
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, choices = std::move(choices), fresh = std::move(fresh), generation]() mutable {
-                    if (!self) return;
-                    self->loaded(std::move(choices), generation);
-                    if (fresh) Q_EMIT self->imported(*fresh);
-                },
-                Qt::QueuedConnection);
-        });
+    m_queue->async([self = QPointer(this), before = std::move(before), after = m_presetUse->presets(), generation] {
+        std::set<std::string> old;
+        for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
+            old.insert(choice.ref.id);
+        auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
+        auto fresh = firstNew(choices, old);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), fresh = std::move(fresh), generation]() mutable {
+                if (!self) return;
+                self->loaded(std::move(choices), generation);
+                if (fresh) Q_EMIT self->imported(*fresh);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void MonitorLUTChoices::openCommunity() {
@@ -132,9 +111,9 @@ void MonitorLUTChoices::communityClosed() {
     m_communityStart = {};
     Q_EMIT communityStartChanged();
     m_snapshotOnLoad = false;
-    if (!m_beforeCommunity || !m_library) return;
+    if (!m_beforeCommunity || !m_presetUse) return;
     auto before = *std::exchange(m_beforeCommunity, std::nullopt);
-    reload();  // the browser's LUTs may be in the library's presets or the LUT store only
+    reload();  // the browser's LUTs may be in the presets or the LUT store only
     m_awaitingNew = std::pair(m_generation, std::move(before));
 }
 
@@ -153,7 +132,3 @@ QVariant MonitorLUTChoices::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MonitorLUTChoices::roleNames() const { return {{LutIdRole, "lutId"}, {NameRole, "name"}}; }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_MonitorLUTChoices.cpp"

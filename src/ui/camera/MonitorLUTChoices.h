@@ -1,7 +1,8 @@
 #pragma once
 
 #include "community/CommunityStart.h"
-#include "kit/HeldLibrary.h"
+#include "kit/HeldPart.h"
+#include "library/PresetUse.h"
 #include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -19,15 +20,14 @@ class DispatchQueue;
 
 namespace velmora::ui {
 
-// The LUTs the monitor can lay over the live picture, as the library offers them (read off the
-// GUI thread whenever its presets change), and the import of `.cube` files through the library's
-// file chooser: once the import is read back, `imported` names the first LUT that was not on
-// offer before, if any.
+// The LUTs the monitor can lay over the live picture, as the presets offer them (read off the GUI
+// thread whenever they change), and the import of `.cube` files through the presets' file chooser:
+// once the import is read back, `imported` names the first LUT that was not on offer before, if
+// any.
 class MonitorLUTChoices : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("library/Library.h")
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY presetUseChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Set while the community browser is open from here.
     Q_PROPERTY(velmora::ui::CommunityStart communityStart READ communityStart NOTIFY communityStartChanged)
@@ -38,8 +38,8 @@ public:
     explicit MonitorLUTChoices(QObject* parent = nullptr);
     ~MonitorLUTChoices() override;
 
-    Library* library() const { return m_library; }
-    void setLibrary(Library* library);
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
     int count() const { return int(m_choices.size()); }
 
     // Asks for files and imports the `.cube` ones among them.
@@ -56,7 +56,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void libraryChanged();
+    void presetUseChanged();
     void countChanged();
     void communityStartChanged();
     void imported(const QString& lutId);
@@ -67,8 +67,7 @@ private:
     // The first choice whose id is not among `before`.
     static std::optional<QString> firstNew(const std::vector<LUTChoice>& choices, const std::set<std::string>& before);
 
-    HeldLibrary m_library;
-    QMetaObject::Connection m_presets;
+    HeldPart<PresetUse> m_presetUse;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
     int m_generation = 0;       // of the last read asked for

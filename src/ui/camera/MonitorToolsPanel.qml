@@ -13,6 +13,12 @@ Rectangle {
     id: panel
     objectName: "monitorToolsPanel"
     required property CameraRemoteState remote
+    // The LUTs live in the presets; the community browser applies and shows through the rest.
+    required property PresetUse presetUse
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property Editing editing
+    required property Rendering rendering
     property AuthManager auth: null  // handed on to the community browser
     readonly property MonitorEngine engine: remote.monitor
     signal closeRequested
@@ -28,7 +34,7 @@ Rectangle {
     MonitorLUTChoices {
         id: luts
         objectName: "monitorLuts"
-        library: panel.remote.library
+        presetUse: panel.presetUse
         onImported: function(lutId) { panel.write("lut", lutId) }
     }
 
@@ -265,11 +271,11 @@ Rectangle {
     }
 
     CommunitySheetHost {
-        presetUse: panel.remote.library.presetUse
-        navigation: panel.remote.library.navigation
-        selectionState: panel.remote.library.selectionState
-        editing: panel.remote.library.editing
-        rendering: panel.remote.library.rendering
+        presetUse: panel.presetUse
+        navigation: panel.navigation
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         auth: panel.auth
         start: luts.communityStart
         onDismissed: luts.communityClosed()

@@ -15,7 +15,20 @@ Rectangle {
     id: home
     objectName: "homeView"
 
-    required property Library library
+    // The library's parts the screen, its cards and its sheets show and change.
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Navigation navigation
+    required property Projects projects
+    required property CameraUse cameraUse
+    required property TrashBin trashBin
+    required property Questions questions
+    required property Upkeep upkeep
+    required property MainWindowRequests windowRequests
+    required property Editing editing
+    required property PresetUse presetUse
+    required property SelectionState selectionState
+    required property Rendering rendering
     // The account: the community strips and sheet list with its session.
     property AuthManager auth: null
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
@@ -48,16 +61,16 @@ Rectangle {
     HomeState {
         id: homeState
         objectName: "homeState"
-        catalog: home.library.catalog
-        browsing: home.library.browsing
-        navigation: home.library.navigation
-        projects: home.library.projects
-        cameraUse: home.library.cameraUse
-        trashBin: home.library.trashBin
-        questions: home.library.questions
-        upkeep: home.library.upkeep
-        windowRequests: home.library.windowRequests
-        editing: home.library.editing
+        catalog: home.catalog
+        browsing: home.browsing
+        navigation: home.navigation
+        projects: home.projects
+        cameraUse: home.cameraUse
+        trashBin: home.trashBin
+        questions: home.questions
+        upkeep: home.upkeep
+        windowRequests: home.windowRequests
+        editing: home.editing
     }
 
     Component.onCompleted: {
@@ -189,12 +202,12 @@ Rectangle {
                     UnfiledCard {
                         visible: homeState.showUnfiled
                         width: home.cellWidth
-                        catalog: home.library.catalog
-                        browsing: home.library.browsing
-                        navigation: home.library.navigation
-                        projects: home.library.projects
-                        questions: home.library.questions
-                        trashBin: home.library.trashBin
+                        catalog: home.catalog
+                        browsing: home.browsing
+                        navigation: home.navigation
+                        projects: home.projects
+                        questions: home.questions
+                        trashBin: home.trashBin
                     }
                 }
 
@@ -316,25 +329,28 @@ Rectangle {
 
     NewProjectSheet {
         id: newProjectSheet
-        library: home.library
+        projects: home.projects
+        cameraUse: home.cameraUse
         onClosed: homeState.newProject = false
     }
     RenameProjectSheet {
         id: renameSheet
-        library: home.library
+        projects: home.projects
         onClosed: homeState.endRenaming()
     }
     LibraryTrashSheet {
         id: trashSheet
-        library: home.library
+        catalog: home.catalog
+        trashBin: home.trashBin
+        questions: home.questions
         onClosed: homeState.showTrash = false
     }
     CommunitySheetHost {
-        presetUse: home.library.presetUse
-        navigation: home.library.navigation
-        selectionState: home.library.selectionState
-        editing: home.library.editing
-        rendering: home.library.rendering
+        presetUse: home.presetUse
+        navigation: home.navigation
+        selectionState: home.selectionState
+        editing: home.editing
+        rendering: home.rendering
         auth: home.auth
         start: homeState.community
         onDismissed: homeState.closeCommunity()

@@ -10,7 +10,9 @@ Popup {
     id: sheet
     objectName: "newProjectSheet"
 
-    property Library library
+    // The projects the photos road makes; the camera whose session wizard the session road opens.
+    property Projects projects
+    property CameraUse cameraUse
     // Run instead of the session wizard when set (the phone layout's session road).
     property var onSession: null
 
@@ -32,7 +34,8 @@ Popup {
 
     ProjectSheetActions {
         id: actions
-        library: sheet.library
+        projects: sheet.projects
+        cameraUse: sheet.cameraUse
         onPhotosChosen: chosen => sheet.makeFromPhotos(chosen)
     }
 

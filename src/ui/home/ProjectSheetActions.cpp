@@ -1,12 +1,10 @@
 #include "home/ProjectSheetActions.h"
 
-#include "library/CameraUse.h"
 #include "library/Desktop.h"
-#include "library/Library.h"
-#include "library/Projects.h"
 #include "util/Localized.h"
 
 #include <QLocale>
+#include <QPointer>
 
 #include <system_error>
 
@@ -43,11 +41,12 @@ bool ProjectSheetActions::isSingleFolder(const std::vector<std::filesystem::path
     return std::filesystem::is_directory(items.front(), unreadable);
 }
 
-void ProjectSheetActions::setLibrary(Library* library) {
-    Library* typed = library;
-    if (typed == m_library) return;
-    m_library = typed;
-    Q_EMIT libraryChanged();
+void ProjectSheetActions::setProjects(Projects* projects) {
+    if (m_projects.hold(projects)) Q_EMIT partsChanged();
+}
+
+void ProjectSheetActions::setCameraUse(CameraUse* cameraUse) {
+    if (m_cameraUse.hold(cameraUse)) Q_EMIT partsChanged();
 }
 
 QString ProjectSheetActions::autoName(const QString& prefix) const {
@@ -59,38 +58,38 @@ QString ProjectSheetActions::chosenName(const QString& typed, const QString& fal
 }
 
 void ProjectSheetActions::choosePhotos() {
-    if (!m_library) return Q_EMIT photosChosen({});
-    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false,
-                                   [self = QPointer<ProjectSheetActions>(this)](Desktop::Chosen chosen) {
-                                       if (!self) return;  // the sheet went away while the chooser was open
-                                       QStringList out;
-                                       if (chosen)
-                                           for (const auto& path : *chosen)
-                                               out.push_back(QString::fromStdString(path.string()));
-                                       Q_EMIT self->photosChosen(out);
-                                   });
+    if (!m_projects) return Q_EMIT photosChosen({});
+    m_projects->chooseItems(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")),
+                            [self = QPointer<ProjectSheetActions>(this)](Desktop::Chosen chosen) {
+                                if (!self) return;  // the sheet went away while the chooser was open
+                                QStringList out;
+                                if (chosen)
+                                    for (const auto& path : *chosen)
+                                        out.push_back(QString::fromStdString(path.string()));
+                                Q_EMIT self->photosChosen(out);
+                            });
 }
 
 void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& typed) const {
-    if (!m_library || chosen.isEmpty()) return;
+    if (!m_projects || chosen.isEmpty()) return;
     const auto items = paths(chosen);
     if (isSingleFolder(items)) {
-        m_library->projects()->newProject(items.front());
+        m_projects->newProject(items.front());
         return;
     }
     // The name is taken now, at creation, not when the sheet was drawn.
-    m_library->projects()->newProject(
+    m_projects->newProject(
         items,
         chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
 }
 
 void ProjectSheetActions::openSessionWizard(const QString& typed) const {
-    if (m_library) m_library->cameraUse()->openSessionWizard(0, typed.toStdString());
+    if (m_cameraUse) m_cameraUse->openSessionWizard(0, typed.toStdString());
 }
 
 void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {
-    if (!m_library) return;
-    if (const auto id = Uuid::parse(albumId.toStdString())) m_library->projects()->rename(*id, name.toStdString());
+    if (!m_projects) return;
+    if (const auto id = Uuid::parse(albumId.toStdString())) m_projects->rename(*id, name.toStdString());
 }
 
 }  // namespace velmora::ui

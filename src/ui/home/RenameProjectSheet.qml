@@ -10,7 +10,7 @@ Popup {
     id: sheet
     objectName: "renameProjectSheet"
 
-    property Library library
+    property Projects projects
     property string albumId
     property string albumName
 
@@ -37,7 +37,7 @@ Popup {
 
     ProjectSheetActions {
         id: actions
-        library: sheet.library
+        projects: sheet.projects
     }
 
     background: Rectangle {

@@ -3,14 +3,11 @@
 #include "delivery/ClientSelection.h"
 #include "delivery/GuestSettings.h"
 #include "delivery/LiveGallery.h"
-#include "kit/LibraryBinding.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "service/Studio.h"
 
 namespace velmora::ui {
 
-GuestQRState::GuestQRState(QObject* parent) : LibraryView(parent) {}
+GuestQRState::GuestQRState(QObject* parent) : QObject(parent) {}
 
 GuestQRState::~GuestQRState() {
     for (const auto& watch : m_watches) QObject::disconnect(watch);
@@ -29,12 +26,11 @@ void GuestQRState::setStudio(Studio* studio) {
     watch();
 }
 
-void GuestQRState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {}, {.catalog = {&PhotoCatalog::albumsChanged}},
-                     [this] { Q_EMIT changed(); }))
-        return;
+void GuestQRState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged}, this, &GuestQRState::changed);
     watch();
-    Q_EMIT libraryChanged();
+    Q_EMIT catalogChanged();
 }
 
 void GuestQRState::watch() {
@@ -54,13 +50,13 @@ void GuestQRState::setProjectId(const QString& id) {
 
 const LiveGallery* GuestQRState::live() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    const Album* project = m_library && id ? m_library->catalog().album(*id) : nullptr;
+    const Album* project = m_catalog && id ? m_catalog->album(*id) : nullptr;
     return project && project->live ? &*project->live : nullptr;
 }
 
 QString GuestQRState::title() const {
     const auto id = Uuid::parse(m_projectId.toStdString());
-    const Album* project = m_library && id ? m_library->catalog().album(*id) : nullptr;
+    const Album* project = m_catalog && id ? m_catalog->album(*id) : nullptr;
     return project ? QString::fromStdString(project->name) : QString();
 }
 
@@ -80,7 +76,3 @@ bool GuestQRState::requests() const {
 }
 
 }  // namespace velmora::ui
-
-// Its moc output needs the whole Library: compiled here, beside the code that includes it anyway,
-// and not in the module's shared moc unit.
-#include "moc_GuestQRState.cpp"

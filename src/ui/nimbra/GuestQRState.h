@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
+#include "library/PhotoCatalog.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -19,11 +20,11 @@ namespace velmora::ui {
 
 // What the guest QR sheet shows for a project's live album: the project's name, the guest link,
 // the studio's name, and the PIN, selfie search and requests as they stand now.
-class GuestQRState : public velmora::ui::LibraryView {
+class GuestQRState : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    // The catalog of the project and its live album.
+    Q_PROPERTY(velmora::PhotoCatalog* catalog READ catalog WRITE setCatalog NOTIFY catalogChanged REQUIRED)
     Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)
     Q_PROPERTY(bool hasLive READ hasLive NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -41,7 +42,8 @@ public:
     void setSelection(ClientSelection* selection);
     void setStudio(Studio* studio);
 
-    void setLibrary(Library* library) override;
+    PhotoCatalog* catalog() const { return m_catalog; }
+    void setCatalog(PhotoCatalog* catalog);
     QString projectId() const { return m_projectId; }
     void setProjectId(const QString& id);
 
@@ -54,6 +56,7 @@ public:
     bool requests() const;
 
 Q_SIGNALS:
+    void catalogChanged();
     void changed();
 
 private:
@@ -62,6 +65,7 @@ private:
     Studio& studioModel() const;
     void watch();
 
+    HeldPart<PhotoCatalog> m_catalog;
     QPointer<ClientSelection> m_selection;
     QPointer<Studio> m_studio;
     std::vector<QMetaObject::Connection> m_watches;

@@ -16,7 +16,19 @@ import Velmora.Phone
 Rectangle {
     id: screen
     objectName: "compactEditView"
-    required property Library library
+    required property Library library  // the looks panel's and the filmstrip's
+    required property SelectionState selectionState
+    required property Editing editing
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property PresetUse presetUse
+    required property MainWindowRequests windowRequests
+    required property Rendering rendering
+    required property Navigation navigation
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property CameraUse cameraUse
+    required property Importer importer
     // The account: the looks panel's community folder and sheet.
     property AuthManager auth: null
     property var arguments: []
@@ -28,21 +40,21 @@ Rectangle {
     PhoneEditState {
         id: phone
         objectName: "phoneEdit"
-        selectionState: screen.library.selectionState
-        editing: screen.library.editing
-        editTools: screen.library.editTools
-        editOperations: screen.library.editOperations
-        presetUse: screen.library.presetUse
-        windowRequests: screen.library.windowRequests
+        selectionState: screen.selectionState
+        editing: screen.editing
+        editTools: screen.editTools
+        editOperations: screen.editOperations
+        presetUse: screen.presetUse
+        windowRequests: screen.windowRequests
     }
     Component.onCompleted: phone.appear(screen.arguments)
     CurveBarState {
         id: curves
         objectName: "curveBarState"
-        selectionState: screen.library.selectionState
-        editing: screen.library.editing
+        selectionState: screen.selectionState
+        editing: screen.editing
     }
-    SettingsBinding { id: chosenCurve; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; path: curves.path }
+    SettingsBinding { id: chosenCurve; selectionState: screen.selectionState; editing: screen.editing; rendering: screen.rendering; path: curves.path }
     LookPanelState {
         id: looks
         objectName: "lookPanelState"
@@ -75,7 +87,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Rectangle {
                 objectName: "editExport"
-                readonly property bool usable: screen.library.photoCount > 0
+                readonly property bool usable: screen.catalog.photoCount > 0
                 Layout.preferredHeight: 36
                 Layout.preferredWidth: exportText.implicitWidth + 36
                 radius: 18
@@ -106,15 +118,15 @@ Rectangle {
             clip: true
             CanvasView {
                 anchors.fill: parent
-                selectionState: screen.library.selectionState
-                navigation: screen.library.navigation
-                browsing: screen.library.browsing
-                cameraUse: screen.library.cameraUse
-                editTools: screen.library.editTools
-                rendering: screen.library.rendering
-                editing: screen.library.editing
-                editOperations: screen.library.editOperations
-                importer: screen.library.importer
+                selectionState: screen.selectionState
+                navigation: screen.navigation
+                browsing: screen.browsing
+                cameraUse: screen.cameraUse
+                editTools: screen.editTools
+                rendering: screen.rendering
+                editing: screen.editing
+                editOperations: screen.editOperations
+                importer: screen.importer
                 barBelow: false
                 phoneChrome: true
             }
@@ -126,7 +138,7 @@ Rectangle {
                 anchors.margins: 10
                 points: chosenCurve.value
                 color: curves.color
-                rendering: screen.library.rendering
+                rendering: screen.rendering
                 histogramChannel: curves.histogramChannel
                 overPhoto: true
                 touchMargin: 18
@@ -259,7 +271,7 @@ Rectangle {
                 rightMargin: 6
                 model: phone.strip
                 delegate: TileButton {
-                    selectionState: screen.library.selectionState
+                    selectionState: screen.selectionState
                     beauty: phone.beautyMode
                     canReset: modified && phone.stripHasReset(index)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -405,16 +417,16 @@ Rectangle {
 
     PhoneRootState {
         id: rootState
-        browsing: screen.library.browsing
-        catalog: screen.library.catalog
-        cameraUse: screen.library.cameraUse
-        selectionState: screen.library.selectionState
-        navigation: screen.library.navigation
+        browsing: screen.browsing
+        catalog: screen.catalog
+        cameraUse: screen.cameraUse
+        selectionState: screen.selectionState
+        navigation: screen.navigation
     }
 
     function moreMenu() {
         const hasPhoto = phone.hasPhoto
-        const compare = screen.library.editTools.compare
+        const compare = screen.editTools.compare
         const Off = EditToolState.Off, Split = EditToolState.Split, Side = EditToolState.SideBySide
         return [
             [{ title: qsTr("Đồng bộ chỉnh sửa sang ảnh khác"), icon: "arrow.triangle.2.circlepath", enabled: hasPhoto,
@@ -506,23 +518,23 @@ Rectangle {
                            : phone.panel === "retouch" ? retouchSheet : null
         }
     }
-    ColorPanelState { id: colourState; selectionState: screen.library.selectionState; editing: screen.library.editing }
-    InspectorState { id: inspectorState; selectionState: screen.library.selectionState; editing: screen.library.editing; editTools: screen.library.editTools; presetUse: screen.library.presetUse; windowRequests: screen.library.windowRequests }
-    Component { id: maskList; PhoneMaskList { selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations } }
-    Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations } } }
-    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; colour: colourState; inspector: inspectorState } } }
-    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; editOperations: screen.library.editOperations; inspector: inspectorState } } }
-    Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; selectionState: screen.library.selectionState; editTools: screen.library.editTools; editOperations: screen.library.editOperations; editing: screen.library.editing } } }
-    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; selectionState: screen.library.selectionState; editing: screen.library.editing; rendering: screen.library.rendering; inspector: inspectorState } } }
+    ColorPanelState { id: colourState; selectionState: screen.selectionState; editing: screen.editing }
+    InspectorState { id: inspectorState; selectionState: screen.selectionState; editing: screen.editing; editTools: screen.editTools; presetUse: screen.presetUse; windowRequests: screen.windowRequests }
+    Component { id: maskList; PhoneMaskList { selectionState: screen.selectionState; editTools: screen.editTools; editOperations: screen.editOperations } }
+    Component { id: pointColor; Flickable { contentHeight: pc.implicitHeight; clip: true; PointColorControls { id: pc; width: parent.width; selectionState: screen.selectionState; editing: screen.editing; rendering: screen.rendering; editOperations: screen.editOperations } } }
+    Component { id: lens; Flickable { contentHeight: ls.implicitHeight; clip: true; LensSection { id: ls; width: parent.width; selectionState: screen.selectionState; editing: screen.editing; rendering: screen.rendering; colour: colourState; inspector: inspectorState } } }
+    Component { id: backgroundSheet; Flickable { contentHeight: bg.implicitHeight; clip: true; BackgroundPanel { id: bg; width: parent.width; selectionState: screen.selectionState; editing: screen.editing; rendering: screen.rendering; editOperations: screen.editOperations; inspector: inspectorState } } }
+    Component { id: retouchSheet; Flickable { contentHeight: rt.implicitHeight; clip: true; RetouchPanel { id: rt; width: parent.width; selectionState: screen.selectionState; editTools: screen.editTools; editOperations: screen.editOperations; editing: screen.editing } } }
+    Component { id: calibration; Flickable { contentHeight: cs.implicitHeight; clip: true; CalibrationSection { id: cs; width: parent.width; selectionState: screen.selectionState; editing: screen.editing; rendering: screen.rendering; inspector: inspectorState } } }
 
     ComponentLoader {
         active: screen.auth !== null
         sourceComponent: CommunitySheetHost {
-            presetUse: screen.library.presetUse
-            navigation: screen.library.navigation
-            selectionState: screen.library.selectionState
-            editing: screen.library.editing
-            rendering: screen.library.rendering
+            presetUse: screen.presetUse
+            navigation: screen.navigation
+            selectionState: screen.selectionState
+            editing: screen.editing
+            rendering: screen.rendering
             auth: screen.auth
             start: looks.sheet
             onDismissed: looks.closeSheet()

@@ -19,7 +19,23 @@ import Velmora.Phone
 Rectangle {
     id: home
     objectName: "compactHome"
-    required property Library library
+    // The library's parts the tabs, the project list and the receive-shots page show and change.
+    required property PhotoCatalog catalog
+    required property BrowsingState browsing
+    required property Navigation navigation
+    required property Projects projects
+    required property CameraUse cameraUse
+    required property TrashBin trashBin
+    required property Questions questions
+    required property Upkeep upkeep
+    required property MainWindowRequests windowRequests
+    required property Editing editing
+    required property PresetUse presetUse
+    required property SelectionState selectionState
+    required property Rendering rendering
+    required property Uploads uploads
+    required property Exports exports
+    required property Importer importer
     property AuthManager auth: null
     property AccountState account: null
     property CameraStatus camera: null
@@ -37,14 +53,21 @@ Rectangle {
     PhoneHomeState {
         id: homeTabs
         objectName: "phoneHomeState"
-        navigation: home.library.navigation
-        cameraUse: home.library.cameraUse
+        navigation: home.navigation
+        cameraUse: home.cameraUse
         arguments: home.arguments
     }
     PhoneSessionsState {
         id: homeSessions
         objectName: "phoneSessions"
-        library: home.library
+        catalog: home.catalog
+        browsing: home.browsing
+        upkeep: home.upkeep
+        editing: home.editing
+        projects: home.projects
+        navigation: home.navigation
+        cameraUse: home.cameraUse
+        importer: home.importer
     }
     Component.onCompleted: homeTabs.appear()
 
@@ -96,15 +119,15 @@ Rectangle {
                 objectName: "cloudTab"
                 tab: PhoneTabs.Cloud
                 sourceComponent: NimbraManager {
-                    uploads: home.library.uploads
-                    catalog: home.library.catalog
-                    navigation: home.library.navigation
-                    questions: home.library.questions
-                    trashBin: home.library.trashBin
-                    browsing: home.library.browsing
-                    exports: home.library.exports
-                    importer: home.library.importer
-                    windowRequests: home.library.windowRequests
+                    uploads: home.uploads
+                    catalog: home.catalog
+                    navigation: home.navigation
+                    questions: home.questions
+                    trashBin: home.trashBin
+                    browsing: home.browsing
+                    exports: home.exports
+                    importer: home.importer
+                    windowRequests: home.windowRequests
                     style: NimbraManagerState.Tab
                 }
             }
@@ -112,11 +135,11 @@ Rectangle {
                 objectName: "meTab"
                 tab: PhoneTabs.Me
                 sourceComponent: PhoneMe {
-                    exports: home.library.exports
-                    navigation: home.library.navigation
-                    questions: home.library.questions
-                    catalog: home.library.catalog
-                    browsing: home.library.browsing
+                    exports: home.exports
+                    navigation: home.navigation
+                    questions: home.questions
+                    catalog: home.catalog
+                    browsing: home.browsing
                     auth: home.auth
                     account: home.account
                     tabs: homeTabs
@@ -201,11 +224,11 @@ Rectangle {
     Component {
         id: communityTab
         CommunitySheet {
-            presetUse: home.library.presetUse
-            navigation: home.library.navigation
-            selectionState: home.library.selectionState
-            editing: home.library.editing
-            rendering: home.library.rendering
+            presetUse: home.presetUse
+            navigation: home.navigation
+            selectionState: home.selectionState
+            editing: home.editing
+            rendering: home.rendering
             auth: home.auth
             inTab: true
         }
@@ -218,7 +241,19 @@ Rectangle {
                 anchors.fill: parent
                 visible: !homeTabs.tetherOpen
                 embedded: true
-                library: home.library
+                catalog: home.catalog
+                browsing: home.browsing
+                navigation: home.navigation
+                projects: home.projects
+                cameraUse: home.cameraUse
+                trashBin: home.trashBin
+                questions: home.questions
+                upkeep: home.upkeep
+                windowRequests: home.windowRequests
+                editing: home.editing
+                presetUse: home.presetUse
+                selectionState: home.selectionState
+                rendering: home.rendering
                 auth: home.auth
                 camera: home.camera
                 activity: home.activity
@@ -260,10 +295,10 @@ Rectangle {
                     Layout.fillHeight: true
                     active: homeTabs.tetherOpen
                     sourceComponent: TetherWizard {
-                        cameraUse: home.library.cameraUse
-                        uploads: home.library.uploads
-                        importer: home.library.importer
-                        presetUse: home.library.presetUse
+                        cameraUse: home.cameraUse
+                        uploads: home.uploads
+                        importer: home.importer
+                        presetUse: home.presetUse
                         google: home.google
                         finders: home.finders
                         recent: homeSessions.hasSessions ? recentSessions : null
@@ -329,11 +364,11 @@ Rectangle {
     }
 
     CommunitySheetHost {
-        presetUse: home.library.presetUse
-        navigation: home.library.navigation
-        selectionState: home.library.selectionState
-        editing: home.library.editing
-        rendering: home.library.rendering
+        presetUse: home.presetUse
+        navigation: home.navigation
+        selectionState: home.selectionState
+        editing: home.editing
+        rendering: home.rendering
         auth: home.auth
         start: homeTabs.community
         onDismissed: homeTabs.closeCommunity()

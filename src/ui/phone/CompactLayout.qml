@@ -44,6 +44,18 @@ Rectangle {
         id: editScreen
         CompactEditView {
             library: root.library
+            selectionState: root.library.selectionState
+            editing: root.library.editing
+            editTools: root.library.editTools
+            editOperations: root.library.editOperations
+            presetUse: root.library.presetUse
+            windowRequests: root.library.windowRequests
+            rendering: root.library.rendering
+            navigation: root.library.navigation
+            browsing: root.library.browsing
+            catalog: root.library.catalog
+            cameraUse: root.library.cameraUse
+            importer: root.library.importer
             auth: root.auth
             arguments: root.arguments
             onExportRequested: root.exportRequested()

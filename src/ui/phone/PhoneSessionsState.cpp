@@ -2,46 +2,65 @@
 
 #include "home/AlbumIds.h"
 #include "home/HomeMenus.h"
-#include "kit/LibraryBinding.h"
-#include "library/BrowsingState.h"
-#include "library/CameraUse.h"
-#include "library/Editing.h"
-#include "library/Importer.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/Projects.h"
-#include "library/Upkeep.h"
-#include "util/Localized.h"
-
-#include <QPointer>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace velmora::ui {
 
-void PhoneSessionsState::setLibrary(Library* library) {
-    const bool changed = bindLibrary(
-        m_library, library, this, {},
-        {.catalog = {&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged}},
-        [this] { refresh(); });
-    if (!changed) return;
-    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) {
-        cards->setCatalog(m_library ? &m_library->catalog() : nullptr);
-        cards->setBrowsing(m_library ? m_library->browsing() : nullptr);
-        cards->setUpkeep(m_library ? m_library->upkeep() : nullptr);
-        cards->setEditing(m_library ? m_library->editing() : nullptr);
-        cards->setProjects(m_library ? m_library->projects() : nullptr);
-    }
-    Q_EMIT libraryChanged();
+// A part the cards read empties them: the refresh gives them their albums again.
+void PhoneSessionsState::setCatalog(PhotoCatalog* catalog) {
+    if (!m_catalog.hold(catalog)) return;
+    m_catalog.follow({&PhotoCatalog::albumsChanged, &PhotoCatalog::itemsChanged, &PhotoCatalog::activeSessionIDChanged},
+                     this, &PhoneSessionsState::refresh);
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) cards->setCatalog(catalog);
+    Q_EMIT partsChanged();
     refresh();
+}
+
+void PhoneSessionsState::setBrowsing(BrowsingState* browsing) {
+    if (!m_browsing.hold(browsing)) return;
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) cards->setBrowsing(browsing);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void PhoneSessionsState::setUpkeep(Upkeep* upkeep) {
+    if (!m_upkeep.hold(upkeep)) return;
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) cards->setUpkeep(upkeep);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void PhoneSessionsState::setEditing(Editing* editing) {
+    if (!m_editing.hold(editing)) return;
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) cards->setEditing(editing);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void PhoneSessionsState::setProjects(Projects* projects) {
+    if (!m_projects.hold(projects)) return;
+    for (AlbumListModel* cards : {&m_recent, &m_feedProjects}) cards->setProjects(projects);
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void PhoneSessionsState::setNavigation(Navigation* navigation) {
+    if (m_navigation.hold(navigation)) Q_EMIT partsChanged();
+}
+
+void PhoneSessionsState::setCameraUse(CameraUse* cameraUse) {
+    if (m_cameraUse.hold(cameraUse)) Q_EMIT partsChanged();
+}
+
+void PhoneSessionsState::setImporter(Importer* importer) {
+    if (m_importer.hold(importer)) Q_EMIT partsChanged();
 }
 
 void PhoneSessionsState::refresh() {
     std::vector<Uuid> ids;
-    if (m_library)
-        for (const Album& project : m_library->browsing()->sessions()) ids.push_back(project.id);
+    if (m_browsing)
+        for (const Album& project : m_browsing->sessions()) ids.push_back(project.id);
     const auto first = [&](int limit) {
         return std::vector<Uuid>(ids.begin(), ids.begin() + std::min<std::ptrdiff_t>(limit, std::ssize(ids)));
     };
@@ -53,16 +72,16 @@ void PhoneSessionsState::refresh() {
 }
 
 void PhoneSessionsState::open(const QString& id) {
-    if (const auto album = parseId(id); album && m_library) m_library->navigation()->openProject(*album);
+    if (const auto album = parseId(id); album && m_navigation) m_navigation->openProject(*album);
 }
 
 QVariantList PhoneSessionsState::menu(const QString& text) const {
     const auto id = parseId(text);
-    if (!id || !m_library) return {};
-    const Album* album = m_library->catalog().album(*id);
+    if (!id || !m_catalog) return {};
+    const Album* album = m_catalog->album(*id);
     if (!album) return {};
-    const bool missing = m_library->upkeep()->missingProjects().contains(*id);
-    const bool active = m_library->catalog().activeSessionID() == id;
+    const bool missing = m_upkeep && m_upkeep->missingProjects().contains(*id);
+    const bool active = m_catalog->activeSessionID() == id;
     const QString key = idText(*id);
     return {QVariantList{
         menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
@@ -88,37 +107,24 @@ QVariantList PhoneSessionsState::menu(const QString& text) const {
 
 void PhoneSessionsState::run(const QString& command, const QString& text) {
     const auto id = parseId(text);
-    if (!id || !m_library) return;
+    if (!id) return;
     if (command == QStringLiteral("open")) {
-        m_library->navigation()->openProject(*id);
+        if (m_navigation) m_navigation->openProject(*id);
     } else if (command == QStringLiteral("shoot")) {
-        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Camera, *id);
+        if (m_cameraUse) m_cameraUse->openSessionPanel(CameraUse::SessionTab::Camera, *id);
     } else if (command == QStringLiteral("deliver")) {
-        m_library->cameraUse()->openSessionPanel(CameraUse::SessionTab::Deliver, *id);
+        if (m_cameraUse) m_cameraUse->openSessionPanel(CameraUse::SessionTab::Deliver, *id);
     } else if (command == QStringLiteral("tether")) {
-        m_library->setActiveSessionID(*id);
+        if (m_projects) m_projects->setActiveSession(*id);
     }
 }
 
 void PhoneSessionsState::openLiveView() {
-    if (m_library) m_library->cameraUse()->openLiveView({});
+    if (m_cameraUse) m_cameraUse->openLiveView({});
 }
 
 void PhoneSessionsState::pickToEdit() {
-    if (!m_library) return;
-    m_library->importer()->setPendingPickToEdit(true);
-    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
-                                   [held = QPointer<Library>(m_library.get())](Desktop::Chosen chosen) {
-                                       if (!held) return;
-                                       if (!chosen) {
-                                           held->importer()->setPendingPickToEdit(false);
-                                           return;
-                                       }
-                                       QList<QUrl> urls;
-                                       for (const auto& path : *chosen)
-                                           urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-                                       held->importer()->importFiles(urls, std::nullopt);
-                                   });
+    if (m_importer) m_importer->pickToEdit();
 }
 
 }  // namespace velmora::ui

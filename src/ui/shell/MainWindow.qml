@@ -93,7 +93,22 @@ ApplicationWindow {
             arguments: window.app.arguments
             home: Component {
                 CompactHome {
-                    library: window.library
+                    catalog: window.library.catalog
+                    browsing: window.library.browsing
+                    navigation: window.library.navigation
+                    projects: window.library.projects
+                    cameraUse: window.library.cameraUse
+                    trashBin: window.library.trashBin
+                    questions: window.library.questions
+                    upkeep: window.library.upkeep
+                    windowRequests: window.library.windowRequests
+                    editing: window.library.editing
+                    presetUse: window.library.presetUse
+                    selectionState: window.library.selectionState
+                    rendering: window.library.rendering
+                    uploads: window.library.uploads
+                    exports: window.library.exports
+                    importer: window.library.importer
                     auth: window.auth
                     account: gate.account
                     camera: cameraStatus
@@ -160,7 +175,19 @@ ApplicationWindow {
     Component {
         id: homeScreen
         HomeView {
-            library: window.library
+            catalog: window.library.catalog
+            browsing: window.library.browsing
+            navigation: window.library.navigation
+            projects: window.library.projects
+            cameraUse: window.library.cameraUse
+            trashBin: window.library.trashBin
+            questions: window.library.questions
+            upkeep: window.library.upkeep
+            windowRequests: window.library.windowRequests
+            editing: window.library.editing
+            presetUse: window.library.presetUse
+            selectionState: window.library.selectionState
+            rendering: window.library.rendering
             auth: window.auth
             camera: cameraStatus
             activity: activityState
@@ -367,7 +394,7 @@ ApplicationWindow {
     // ends the request.
     GuestQRState {
         id: guestQR
-        library: window.library
+        catalog: window.library.catalog
         projectId: requests.sessionReadyProject
     }
     BigQRSheet {
@@ -449,7 +476,14 @@ ApplicationWindow {
             anchors.fill: parent
             active: cameraRemoteSheet.request
             sourceComponent: CameraRemoteView {
-                library: window.library
+                cameraUse: window.library.cameraUse
+                catalog: window.library.catalog
+                browsing: window.library.browsing
+                rendering: window.library.rendering
+                navigation: window.library.navigation
+                presetUse: window.library.presetUse
+                selectionState: window.library.selectionState
+                editing: window.library.editing
                 auth: window.auth
                 finders: window.app.cameraFinders
             }

@@ -313,21 +313,26 @@ protected:
             import QtQuick.Controls
             import Velmora.Browse
             Item {
-                LibraryTrashSheet { objectName: "sheet"; library: testLibrary }
+                LibraryTrashSheet {
+                    objectName: "sheet"
+                    catalog: testLibrary.catalog
+                    trashBin: testLibrary.trashBin
+                    questions: testLibrary.questions
+                }
             })");
         QMetaObject::invokeMethod(ui.object("sheet"), "open");
         ui.settle();
         state = qobject_cast<LibraryTrashState*>(ui.object("libraryTrashState"));
         ASSERT_TRUE(state);
         state->setOperations({.restore =
-                                  [this](Library& l, const Uuid& id) {
+                                  [this](TrashBin& bin, const Uuid& id) {
                                       restored.push_back(id);
-                                      l.trashBin()->restore(id);
+                                      bin.restore(id);
                                   },
                               .purge =
-                                  [this](Library& l, const std::set<Uuid>& ids) {
+                                  [this](TrashBin& bin, const std::set<Uuid>& ids) {
                                       purged.push_back(ids);
-                                      l.trashBin()->purge(ids);
+                                      bin.purge(ids);
                                   }});
     }
 
@@ -368,26 +373,28 @@ TEST_F(TrashViewTest, RowsShowEachKindWithItsPictureAndDaysLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(entries[c.entry].title);
-        const ui::TrashRow r = ui::trashRow(entries[c.entry], *library, now);
+        const ui::TrashRow r = ui::trashRow(entries[c.entry], library->catalog(), now);
         EXPECT_EQ(r.icon, c.icon);
         EXPECT_EQ(r.detail, c.detail);
         EXPECT_EQ(r.daysLeft, c.daysLeft);
     }
-    EXPECT_EQ(ui::trashRow(entries[0], *library, now).photo->id, projectCover)
+    EXPECT_EQ(ui::trashRow(entries[0], library->catalog(), now).photo->id, projectCover)
         << "the cover is missing: the first member found among its own photos";
-    EXPECT_EQ(ui::trashRow(entries[1], *library, now).photo->id, albumCover) << "a member still in the library";
-    EXPECT_EQ(ui::trashRow(entries[2], *library, now).photo->id, entries[2].photos[0].id);
-    EXPECT_FALSE(ui::trashRow(entries[3], *library, now).photo) << "presets carry no photos";
+    EXPECT_EQ(ui::trashRow(entries[1], library->catalog(), now).photo->id, albumCover)
+        << "a member still in the library";
+    EXPECT_EQ(ui::trashRow(entries[2], library->catalog(), now).photo->id, entries[2].photos[0].id);
+    EXPECT_FALSE(ui::trashRow(entries[3], library->catalog(), now).photo) << "presets carry no photos";
 
     TrashEntry bare = entries[0];
     bare.album->photoIDs = {Uuid::random()};
-    EXPECT_EQ(ui::trashCover(bare, *library)->id, bare.photos[0].id) << "no member found: its first own photo";
+    EXPECT_EQ(ui::trashCover(bare, library->catalog())->id, bare.photos[0].id)
+        << "no member found: its first own photo";
     bare.photos.clear();
-    EXPECT_FALSE(ui::trashCover(bare, *library)) << "nothing to show: the symbol";
+    EXPECT_FALSE(ui::trashCover(bare, library->catalog())) << "nothing to show: the symbol";
     TrashEntry plainPhotos = entries[2];
     plainPhotos.files.clear();
-    EXPECT_EQ(ui::trashRow(plainPhotos, *library, now).icon, "photo.on.rectangle");
-    EXPECT_EQ(ui::trashRow(plainPhotos, *library, now).detail, "2 ảnh");
+    EXPECT_EQ(ui::trashRow(plainPhotos, library->catalog(), now).icon, "photo.on.rectangle");
+    EXPECT_EQ(ui::trashRow(plainPhotos, library->catalog(), now).detail, "2 ảnh");
 }
 
 TEST_F(TrashViewTest, SheetListsTheTrashNewestFirst) {
@@ -622,14 +629,16 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     component.setData("import Velmora.Browse\nLibraryTrashSheet {}", QUrl());
     std::unique_ptr<QObject> sheet(
         component.createWithInitialProperties({{"parent", QVariant::fromValue(window->contentItem())},
-                                               {"library", QVariant::fromValue(libraryObject(&app->library()))}}));
+                                               {"catalog", QVariant::fromValue(app->library().photoCatalog())},
+                                               {"trashBin", QVariant::fromValue(app->library().trashBin())},
+                                               {"questions", QVariant::fromValue(app->library().questions())}}));
     ASSERT_TRUE(sheet) << component.errorString().toStdString();
     QMetaObject::invokeMethod(sheet.get(), "open");
     settleWindow(window);
     auto* trashState = sheet->findChild<LibraryTrashState*>();
     ASSERT_TRUE(trashState);
     std::vector<std::set<Uuid>> asked;
-    trashState->setOperations({.purge = [&](Library&, const std::set<Uuid>& ids) { asked.push_back(ids); }});
+    trashState->setOperations({.purge = [&](TrashBin&, const std::set<Uuid>& ids) { asked.push_back(ids); }});
 
     QQuickItem* listed = child(window, ("trashRow-" + trash[3].id.string()).c_str());
     ASSERT_TRUE(listed);

@@ -168,7 +168,11 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
-        CameraRemoteView { library: testLibrary; finders: testFinders }
+        CameraRemoteView {
+            cameraUse: testLibrary.cameraUse; catalog: testLibrary.catalog; browsing: testLibrary.browsing
+            rendering: testLibrary.rendering; navigation: testLibrary.navigation; presetUse: testLibrary.presetUse
+            selectionState: testLibrary.selectionState; editing: testLibrary.editing; finders: testFinders
+        }
     )"));
     ui.click(ui.item("toolsButton"));
     ASSERT_NE(ui.item("monitorToolsPanel"), nullptr);
@@ -207,7 +211,7 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
 // names the imported LUT: it shows the new LUT just as well.
 TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImportsOwn) {
     MonitorLUTChoices luts;
-    luts.setLibrary(library.get());
+    luts.setPresetUse(library->presetUse());
     QSignalSpy imported(&luts, &MonitorLUTChoices::imported);
     const auto cube = folder / "Dusk.cube";
     std::ofstream(cube) << "TITLE \"Dusk\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
@@ -229,7 +233,11 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
-        CameraRemoteView { library: testLibrary; finders: testFinders }
+        CameraRemoteView {
+            cameraUse: testLibrary.cameraUse; catalog: testLibrary.catalog; browsing: testLibrary.browsing
+            rendering: testLibrary.rendering; navigation: testLibrary.navigation; presetUse: testLibrary.presetUse
+            selectionState: testLibrary.selectionState; editing: testLibrary.editing; finders: testFinders
+        }
     )"));
     ui.click(ui.item("toolsButton"));
     MonitorEngine* engine = ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->monitor();

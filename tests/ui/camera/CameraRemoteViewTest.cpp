@@ -97,7 +97,11 @@ protected:
                 objectName: "viewLoader"
                 anchors.fill: parent
                 active: parent.shown
-                sourceComponent: CameraRemoteView { library: testLibrary; finders: testFinders }
+                sourceComponent: CameraRemoteView {
+                    cameraUse: testLibrary.cameraUse; catalog: testLibrary.catalog; browsing: testLibrary.browsing
+                    rendering: testLibrary.rendering; navigation: testLibrary.navigation; presetUse: testLibrary.presetUse
+                    selectionState: testLibrary.selectionState; editing: testLibrary.editing; finders: testFinders
+                }
             }
         })";
 
@@ -421,7 +425,12 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
                 padding: 0
                 closeButtonShown: false
                 closePolicy: Popup.NoAutoClose
-                CameraRemoteView { anchors.fill: parent; library: testLibrary; finders: testFinders }
+                CameraRemoteView {
+                    anchors.fill: parent
+                    cameraUse: testLibrary.cameraUse; catalog: testLibrary.catalog; browsing: testLibrary.browsing
+                    rendering: testLibrary.rendering; navigation: testLibrary.navigation; presetUse: testLibrary.presetUse
+                    selectionState: testLibrary.selectionState; editing: testLibrary.editing; finders: testFinders
+                }
             }
         })"));
     const auto captures = [&] { return wifiCamera.count("mode=camcmd&value=capture"); };

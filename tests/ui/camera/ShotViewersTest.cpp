@@ -265,7 +265,9 @@ TEST_F(ShotViewerTest, TheStartPhotoStaysCurrentWhateverOrderThePartsCome) {
 // as it is the newest, a new shot takes its place, and without a library there is none.
 TEST_F(ShotViewerTest, TheRemoteShowsTheNewestShotsThumbnailAndFollowsNewShots) {
     CameraRemoteState remote;
-    remote.setLibrary(library.get());
+    remote.setCatalog(&library->catalog());
+    remote.setBrowsing(library->browsing());
+    remote.setRendering(library->rendering());
     EXPECT_EQ(remote.lastShotId(), idOf(album(wedding)->photoIDs.size() - 1));
     ASSERT_TRUE(waitFor([&] { return !remote.lastShotPicture().empty(); }));
     const PictureRef newest = remote.lastShotPicture();
@@ -277,7 +279,9 @@ TEST_F(ShotViewerTest, TheRemoteShowsTheNewestShotsThumbnailAndFollowsNewShots) 
     ASSERT_TRUE(waitFor([&] { return !remote.lastShotPicture().empty() && !(remote.lastShotPicture() == newest); }))
         << "the new shot's own thumbnail, not the one before";
 
-    remote.setLibrary(nullptr);
+    remote.setCatalog(nullptr);
+    remote.setBrowsing(nullptr);
+    remote.setRendering(nullptr);
     EXPECT_TRUE(remote.lastShotPicture().empty());
 }
 

@@ -567,6 +567,14 @@ private:
 // The whole screen, drawn.
 class HomeViewTest : public HomeTest {
 protected:
+    // The library's parts the screen takes.
+    static constexpr const char* kParts =
+        "catalog: testLibrary.catalog; browsing: testLibrary.browsing; navigation: testLibrary.navigation; "
+        "projects: testLibrary.projects; cameraUse: testLibrary.cameraUse; trashBin: testLibrary.trashBin; "
+        "questions: testLibrary.questions; upkeep: testLibrary.upkeep; windowRequests: testLibrary.windowRequests; "
+        "editing: testLibrary.editing; presetUse: testLibrary.presetUse; selectionState: testLibrary.selectionState; "
+        "rendering: testLibrary.rendering";
+
     void loadHome(QmlHarness& ui, const QString& extra = {}) {
         expose(ui);
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testCamera"), &camera);
@@ -574,12 +582,12 @@ protected:
             import Velmora.Home
             HomeView {
                 id: root
-                library: testLibrary
+                %1
                 launchArguments: ["velmora"]
                 camera: testCamera
-                %1
+                %2
             })")
-                    .arg(extra));
+                    .arg(QLatin1String(kParts), extra));
         ui.settle();
     }
 
@@ -751,9 +759,13 @@ TEST_F(HomeViewTest, SheetsOpenFromTheirStateAndResetItOnClose) {
 TEST_F(HomeViewTest, LaunchFlagOpensTheNewProjectSheet) {
     QmlHarness ui(QSize(1024, 700));
     expose(ui);
-    ui.load(R"(
+    ui.load(QStringLiteral(R"(
         import Velmora.Home
-        HomeView { library: testLibrary; launchArguments: ["velmora", "--new-project"] })");
+        HomeView {
+            %1
+            launchArguments: ["velmora", "--new-project"]
+        })")
+                .arg(QLatin1String(kParts)));
     ui.settle();
     EXPECT_TRUE(ui.object("newProjectSheet")->property("visible").toBool());
 }

@@ -107,7 +107,7 @@ protected:
                 property alias sheet: sheet
                 property int sessions: 0
                 property string sessionName
-                NewProjectSheet { id: sheet; library: testLibrary; %1 }
+                NewProjectSheet { id: sheet; projects: testLibrary.projects; cameraUse: testLibrary.cameraUse; %1 }
             })")
                                        .arg(extra));
         ui.evaluate("sheet.open()");
@@ -287,7 +287,7 @@ protected:
             import Velmora.Home
             Item {
                 property alias sheet: sheet
-                RenameProjectSheet { id: sheet; library: testLibrary; albumId: "%1"; albumName: "%2" }
+                RenameProjectSheet { id: sheet; projects: testLibrary.projects; albumId: "%1"; albumName: "%2" }
             })")
                     .arg(QString::fromStdString(album.string()), QString::fromStdString(name)));
         ui.evaluate("sheet.open()");

@@ -99,6 +99,17 @@ protected:
         });
     }
     static void settle() { QCoreApplication::processEvents(); }
+    // The parts the phone home hands its project strips.
+    void handParts(ui::PhoneSessionsState& sessions) {
+        sessions.setCatalog(library->photoCatalog());
+        sessions.setBrowsing(library->browsing());
+        sessions.setUpkeep(library->upkeep());
+        sessions.setEditing(library->editing());
+        sessions.setProjects(library->projects());
+        sessions.setNavigation(library->navigation());
+        sessions.setCameraUse(library->cameraUse());
+        sessions.setImporter(library->importer());
+    }
 };
 
 TEST_F(PhoneSessionsTest, TheStripsShowTenAndEightNewestProjects) {
@@ -113,7 +124,7 @@ TEST_F(PhoneSessionsTest, TheStripsShowTenAndEightNewestProjects) {
         SetUp();
         addProjects(c.projects);
         ui::PhoneSessionsState sessions;
-        sessions.setLibrary(library.get());
+        handParts(sessions);
         sessions.recent()->refreshNow();
         ASSERT_EQ(int(library->browsing()->sessions().size()), c.projects);
         EXPECT_EQ(sessions.recent()->count(), c.recent);
@@ -125,7 +136,7 @@ TEST_F(PhoneSessionsTest, TheStripsShowTenAndEightNewestProjects) {
 
 TEST_F(PhoneSessionsTest, TheTileMenuFollowsTheLiveAlbumAndTheActiveProject) {
     ui::PhoneSessionsState sessions;
-    sessions.setLibrary(library.get());
+    handParts(sessions);
     const auto titles = [&](const Uuid& id) {
         QStringList shown;
         for (const QVariant& entry : sessions.menu(ui::idText(id)).front().toList())
@@ -155,7 +166,7 @@ TEST_F(PhoneSessionsTest, ACancelledEditPickTakesTheMarkBack) {
     auto desktop = std::make_shared<ChosenDesktop>();
     library->setDesktop(desktop);
     ui::PhoneSessionsState sessions;
-    sessions.setLibrary(library.get());
+    handParts(sessions);
     sessions.pickToEdit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importer()->pendingPickToEdit(); }, 5000))
         << "a later import must not start editing";

@@ -148,6 +148,21 @@ TEST_F(PhoneLayoutTest, GridBarCountsTheSelectionAndEntersEditThroughTheLibrary)
     ASSERT_TRUE(eventually([&] { return find("compactEditView") != nullptr; }));
 }
 
+// The edit screen's export follows the catalog: usable once it holds a photo, not after the last
+// one has gone.
+TEST_F(PhoneLayoutTest, TheEditScreensExportFollowsThePhotoCount) {
+    start({"velmora", "--phone"});
+    lib().navigation()->setScreen(Screen::Project);
+    lib().navigation()->enterEdit();
+    ASSERT_TRUE(eventually([&] { return find("editExport") != nullptr; }));
+    const auto usable = [&] { return find("editExport")->property("usable").toBool(); };
+    EXPECT_FALSE(usable());
+    const PhotoRef photo = addJpeg();
+    EXPECT_TRUE(eventually(usable));
+    lib().catalog().removePhotos({photo->id});
+    EXPECT_TRUE(eventually([&] { return !usable(); }));
+}
+
 TEST_F(PhoneLayoutTest, ProfileAmountDragIsStoredAndUndone) {
     start({"velmora", "--phone", "--phone-open", "color:Profile"});
     const PhotoRef photo = addJpeg();

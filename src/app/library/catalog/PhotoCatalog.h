@@ -28,6 +28,7 @@ namespace velmora {
 // outermost batch ends, however many photos the operation registered.
 class PhotoCatalog : public QObject {
     Q_OBJECT
+    Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
 
 public:
     enum class Change : unsigned {
@@ -44,6 +45,7 @@ public:
 
     // Photos -------------------------------------------------------------------------------------
     const std::vector<PhotoRef>& items() const { return m_items; }
+    int photoCount() const { return int(m_items.size()); }
     PhotoRef photo(const Uuid& id) const;
     PhotoRef photoAtPath(const std::string& path) const;
     // The only way photos enter the list and its indexes; neither saves nor refreshes.

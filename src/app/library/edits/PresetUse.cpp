@@ -164,12 +164,24 @@ void PresetUse::deletePresetAsking(const Preset& preset) {
 }
 
 void PresetUse::chooseAndImportPresets(std::vector<std::string> extensions) {
+    chooseFiles(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file preset")), std::move(extensions),
+                [self = QPointer<PresetUse>(this)](const std::vector<std::filesystem::path>& files) {
+                    if (self) self->importPresets(files);
+                });
+}
+
+void PresetUse::chooseCubes(std::function<void(const std::vector<std::filesystem::path>&)> done) {
+    chooseFiles(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file .cube")), {"cube"}, std::move(done));
+}
+
+void PresetUse::chooseFiles(const std::string& message, std::vector<std::string> extensions,
+                            std::function<void(const std::vector<std::filesystem::path>&)> done) {
     Desktop::FileChoice choice;
     choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập"));
-    choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file preset"));
+    choice.message = message;
     m_parts.desktop->chooseFilesOrFolders(
-        choice, [self = QPointer<PresetUse>(this), extensions = std::move(extensions)](Desktop::Chosen chosen) {
-            if (!self || !chosen) return;
+        choice, [extensions = std::move(extensions), done = std::move(done)](Desktop::Chosen chosen) {
+            if (!chosen) return;
             std::vector<std::filesystem::path> files;
             for (const auto& file : *chosen) {
                 std::string extension = lowercase(file.extension().string());
@@ -177,7 +189,7 @@ void PresetUse::chooseAndImportPresets(std::vector<std::string> extensions) {
                 if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
                     files.push_back(file);
             }
-            if (!files.empty()) self->importPresets(files);
+            if (!files.empty()) done(files);
         });
 }
 

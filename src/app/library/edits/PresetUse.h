@@ -72,6 +72,9 @@ public:
     // Asks for preset files and imports those of the given types ("cube", "xmp"), whatever else
     // the chooser let through. Returns at once.
     void chooseAndImportPresets(std::vector<std::string> extensions);
+    // Asks for `.cube` files and hands `done` those chosen, whatever else the chooser let through;
+    // `done` does not run when none was chosen. Returns at once.
+    void chooseCubes(std::function<void(const std::vector<std::filesystem::path>&)> done);
     void saveUserPresets() const;
     // After every change of a user preset: its change date or tombstone, the stored list, the sync.
     void presetChanged(const Uuid& id, bool deleted);
@@ -102,6 +105,10 @@ Q_SIGNALS:
 private:
     // Restoring a trashed preset puts it back into the list.
     friend class TrashBin;
+
+    // The chooser with `message` above its list; `done` gets the chosen files of the given types.
+    void chooseFiles(const std::string& message, std::vector<std::string> extensions,
+                     std::function<void(const std::vector<std::filesystem::path>&)> done);
 
     Parts m_parts;
     std::vector<Preset> m_presets;

@@ -61,6 +61,12 @@ std::map<std::string, Paths> groupedByPairKey(const Paths& files) {
 // The pair stem: the file name without extension, upper-cased.
 QString pairStem(const std::filesystem::path& file) { return QString::fromStdString(file.stem().string()).toUpper(); }
 
+QList<QUrl> fileUrls(const Paths& chosen) {
+    QList<QUrl> urls;
+    for (const auto& path : chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    return urls;
+}
+
 }  // namespace
 
 Paths Importer::imageFiles(const Paths& urls) { return pickedFiles(urls, isImage); }
@@ -154,14 +160,21 @@ void Importer::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
 }
 
 void Importer::pickAndImport() {
-    m_parts.desktop->choosePhotosOrFolders(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
-        [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
-            if (!chosen || !self) return;
-            QList<QUrl> urls;
-            for (const auto& path : *chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-            self->importFiles(urls, std::nullopt);
-        });
+    m_parts.desktop->choosePhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+                                           [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
+                                               if (!chosen || !self) return;
+                                               self->importFiles(fileUrls(*chosen), std::nullopt);
+                                           });
+}
+
+void Importer::pickToEdit() {
+    setPendingPickToEdit(true);
+    m_parts.desktop->choosePhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+                                           [self = QPointer<Importer>(this)](Desktop::Chosen chosen) {
+                                               if (!self) return;
+                                               if (!chosen) return self->setPendingPickToEdit(false);
+                                               self->importFiles(fileUrls(*chosen), std::nullopt);
+                                           });
 }
 
 std::string Importer::importTitle() {

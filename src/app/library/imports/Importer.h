@@ -87,6 +87,9 @@ public:
     // The import command of the menus, the grid and the canvas: asks for photos or folders (no
     // videos) and imports what was chosen, the import settings deciding on copies. Returns at once.
     void pickAndImport();
+    // The quick edit of the home screen: as pickAndImport, but what is chosen opens in the edit
+    // view; a cancelled chooser takes the mark back so a later import is an ordinary one.
+    void pickToEdit();
     // "Nhập ảnh / thư mục…" of the import command.
     static std::string importTitle();
     using ImportRequest = velmora::ImportRequest;

@@ -63,6 +63,10 @@ void Projects::setActiveSession(std::optional<Uuid> id) {
     Q_EMIT activeSessionChosen();
 }
 
+void Projects::chooseItems(const std::string& prompt, std::function<void(Desktop::Chosen)> done) {
+    m_parts.desktop->choosePhotosOrFolders(prompt, false, std::move(done));
+}
+
 void Projects::openAlbum(const Uuid& id) { m_parts.navigation.openProject(id); }
 
 void Projects::newSession(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Album.h"
+#include "library/Desktop.h"
 #include "library/ImportRequest.h"
 #include "library/PhotoItem.h"
 #include "util/Uuid.h"
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,7 +21,6 @@
 namespace velmora {
 
 class BrowsingState;
-class Desktop;
 class ImportSettingsStore;
 class Navigation;
 class PhotoCatalog;
@@ -57,6 +58,9 @@ public:
     // The photos road: a new project named `name` receives the chosen files and folders; the active
     // project (where tethered shots go) stays what it was.
     void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // The chooser of a new project's photos and folders (no videos), `prompt` on its confirm
+    // button; `done` gets none when the user cancelled or chose nothing. Returns at once.
+    void chooseItems(const std::string& prompt, std::function<void(Desktop::Chosen)> done);
     // Appends the photos that are held and not yet members; smart albums have no member list.
     void add(const std::vector<Uuid>& ids, const Uuid& album);
     // Takes photos out of one project or manual album; smart albums are left alone.

@@ -102,7 +102,9 @@ using RunFn = void (*)(const float*, float*, int);
 RunFn run() {
     static const RunFn best = [] {
 #if defined(__x86_64__)
-        if (handWrittenAvx2Pays()) return curveRunAvx2;
+        // With AVX-512 too: the plain loop's clone there stays scalar (the table read leaves the
+        // vectoriser without a vector type) and takes nearly three times as long.
+        if (__builtin_cpu_supports("avx2")) return curveRunAvx2;
 #endif
         return curveRun;
     }();
