@@ -183,6 +183,10 @@ constexpr Slider kSliders[] = {
     {"crop.offsetX", {-100, 100, 1}},
     {"crop.offsetY", {-100, 100, 1}},
     {"crop.scale", {50, 150, 1}},
+    {"basic.extra.points.hueShift", {-100, 100, 1}},
+    {"basic.extra.points.satShift", {-100, 100, 1}},
+    {"basic.extra.points.lumShift", {-100, 100, 1}},
+    {"basic.extra.points.range", {0, 100, 1}},
 };
 
 // The most elements a list may keep: far beyond any real edit (a busy portrait has a few dozen

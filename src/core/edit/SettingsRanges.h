@@ -36,6 +36,10 @@ struct SliderRange {
     friend bool operator==(const SliderRange&, const SliderRange&) = default;
 };
 
+// The scale of the sliders on a group's or a person's multipliers of the portrait work, shown in
+// percent of the standard: none of it up to half again as much.
+inline constexpr SliderRange kProfileSlider{0, 150, 1};
+
 // The slider scale of the field at `path` ("basic.exposure"); none when no slider shows it.
 std::optional<SliderRange> sliderRangeOf(std::string_view path);
 

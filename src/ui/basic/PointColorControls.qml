@@ -27,6 +27,9 @@ Column {
     component PointSlider: ProSlider {
         property string field
         width: controls.width
+        from: pointState.fieldFrom(field)
+        to: pointState.fieldTo(field)
+        defaultValue: pointState.fieldDefault(field)
         onEdited: (v) => pointState.setField(field, v)
         onDragStarted: pointState.beginDrag()
         onDragEnded: pointState.endDrag()
@@ -83,8 +86,6 @@ Column {
             objectName: "pointHueShift"
             field: "hueShift"
             title: QT_TRANSLATE_NOOP("Velmora", "Dịch sắc độ")
-            from: -100
-            to: 100
             value: pointState.hueShift
             track: pointState.hueTrack
         }
@@ -92,25 +93,18 @@ Column {
             objectName: "pointSatShift"
             field: "satShift"
             title: QT_TRANSLATE_NOOP("Velmora", "Dịch bão hòa")
-            from: -100
-            to: 100
             value: pointState.satShift
         }
         PointSlider {
             objectName: "pointLumShift"
             field: "lumShift"
             title: QT_TRANSLATE_NOOP("Velmora", "Dịch độ sáng")
-            from: -100
-            to: 100
             value: pointState.lumShift
         }
         PointSlider {
             objectName: "pointRange"
             field: "range"
             title: QT_TRANSLATE_NOOP("Velmora", "Phạm vi")
-            from: 0
-            to: 100
-            defaultValue: 50
             value: pointState.range
         }
         PillButton {

@@ -1,5 +1,6 @@
 #include "basic/PointColorState.h"
 
+#include "edit/SettingsRanges.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Rendering.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace velmora::ui {
 namespace {
@@ -29,12 +31,22 @@ QColor swatchColor(const PointColor& p) {
 struct Field {
     const char* name;
     double PointColor::*member;
-    double low;
 };
-constexpr Field kPointColorFields[] = {{"hueShift", &PointColor::hueShift, -100},
-                                       {"satShift", &PointColor::satShift, -100},
-                                       {"lumShift", &PointColor::lumShift, -100},
-                                       {"range", &PointColor::range, 0}};
+constexpr Field kPointColorFields[] = {{"hueShift", &PointColor::hueShift},
+                                       {"satShift", &PointColor::satShift},
+                                       {"lumShift", &PointColor::lumShift},
+                                       {"range", &PointColor::range}};
+
+const Field* fieldNamed(const QString& name) {
+    const auto field = std::find_if(std::begin(kPointColorFields), std::end(kPointColorFields),
+                                    [&](const Field& f) { return name == QLatin1String(f.name); });
+    return field == std::end(kPointColorFields) ? nullptr : field;
+}
+
+// The slider of a point's number: the scale the document's table gives it.
+SliderRange sliderOf(const Field& field) {
+    return sliderRangeOf(std::string("basic.extra.points.") + field.name).value_or(SliderRange{});
+}
 
 }  // namespace
 
@@ -144,17 +156,32 @@ void PointColorState::select(int index) {
 
 void PointColorState::setField(const QString& name, double value) {
     const PointColor* selected = selectedPoint();
-    const auto field = std::find_if(std::begin(kPointColorFields), std::end(kPointColorFields),
-                                    [&](const Field& f) { return name == QLatin1String(f.name); });
-    if (!selected || !m_editing || field == std::end(kPointColorFields) || !std::isfinite(value)) return;
+    const Field* field = fieldNamed(name);
+    if (!selected || !m_editing || !field || !std::isfinite(value)) return;
+    const SliderRange slider = sliderOf(*field);
     const PhotoRef photo = current();
     EditSettings settings = photo->settings();
     for (PointColor& p : settings.basic.extra.points) {
         if (p.id != selected->id) continue;
-        p.*(field->member) = std::clamp(value, field->low, 100.0);
+        p.*(field->member) = std::clamp(value, slider.from, slider.to);
         break;  // the first point of that id, as the editor shows it
     }
     m_editing->setSettings(settings, photo);
+}
+
+double PointColorState::fieldFrom(const QString& name) const {
+    const Field* field = fieldNamed(name);
+    return field ? sliderOf(*field).from : 0;
+}
+
+double PointColorState::fieldTo(const QString& name) const {
+    const Field* field = fieldNamed(name);
+    return field ? sliderOf(*field).to : 0;
+}
+
+double PointColorState::fieldDefault(const QString& name) const {
+    const Field* field = fieldNamed(name);
+    return field ? PointColor().*(field->member) : 0;
 }
 
 void PointColorState::removeSelected() {

@@ -69,6 +69,10 @@ public:
     Q_INVOKABLE void select(int index);
     // "hueShift", "satShift", "lumShift" or "range" of the selected point; kept to the slider's range.
     Q_INVOKABLE void setField(const QString& field, double value);
+    // The slider of that number: its ends and a new point's value.
+    Q_INVOKABLE double fieldFrom(const QString& field) const;
+    Q_INVOKABLE double fieldTo(const QString& field) const;
+    Q_INVOKABLE double fieldDefault(const QString& field) const;
     Q_INVOKABLE void removeSelected();
     Q_INVOKABLE void beginDrag();
     Q_INVOKABLE void endDrag();

@@ -50,9 +50,9 @@ Rectangle {
     }
     component Strength: ProSlider {
         width: parent ? parent.width : 0
-        from: 0
-        to: 150
-        step: 1
+        from: groups.strengthFrom
+        to: groups.strengthTo
+        step: groups.strengthStep
         defaultValue: 100
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "beauty/FaceRowModel.h"
+#include "edit/SettingsRanges.h"
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
 #include "kit/ShownSlice.h"
@@ -44,6 +45,10 @@ class BeautyGroupsState : public velmora::ui::SelectedPhotoView {
     Q_PROPERTY(int person READ person NOTIFY changed)  // a valid chosen face, else -1
     Q_PROPERTY(QString mode READ mode NOTIFY changed)  // "person", "group" or "all"
     Q_PROPERTY(double amount READ amount NOTIFY changed)
+    // The scale of the group's and the person's sliders.
+    Q_PROPERTY(double strengthFrom READ strengthFrom CONSTANT)
+    Q_PROPERTY(double strengthTo READ strengthTo CONSTANT)
+    Q_PROPERTY(double strengthStep READ strengthStep CONSTANT)
     Q_PROPERTY(int defaultGroup READ defaultGroup NOTIFY changed)
     Q_PROPERTY(QString personGroupTitle READ personGroupTitle NOTIFY changed)
     Q_PROPERTY(bool personOwn READ personOwn NOTIFY changed)
@@ -69,6 +74,9 @@ public:
     int person() const;
     QString mode() const;
     double amount() const;
+    static double strengthFrom() { return kProfileSlider.from; }
+    static double strengthTo() { return kProfileSlider.to; }
+    static double strengthStep() { return kProfileSlider.step; }
     int defaultGroup() const;
     QString personGroupTitle() const;
     bool personOwn() const;

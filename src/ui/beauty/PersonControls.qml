@@ -15,9 +15,9 @@ Column {
     component Strength: ProSlider {
         property string field
         width: parent ? parent.width : 0
-        from: 0
-        to: 150
-        step: 1
+        from: controls.groups.strengthFrom
+        to: controls.groups.strengthTo
+        step: controls.groups.strengthStep
         defaultValue: 100
         value: (controls.groups.revision, controls.groups.personValue(field))
         onEdited: (v) => controls.groups.setPersonValue(field, v)
