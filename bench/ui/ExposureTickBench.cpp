@@ -125,7 +125,6 @@ RowLayout {
     AdjustPanel {
         Layout.fillHeight: true
         Layout.preferredWidth: 396
-        library: benchLibrary
         selectionState: benchLibrary.selectionState
         editing: benchLibrary.editing
         editTools: benchLibrary.editTools
@@ -134,6 +133,7 @@ RowLayout {
         navigation: benchLibrary.navigation
         presetUse: benchLibrary.presetUse
         windowRequests: benchLibrary.windowRequests
+        importer: benchLibrary.importer
     }
     Flickable {
         Layout.fillHeight: true
@@ -145,7 +145,7 @@ RowLayout {
         Column {
             id: panels
             width: 380
-            PresetPanel { library: benchLibrary }
+            PresetPanel { selectionState: benchLibrary.selectionState; presetUse: benchLibrary.presetUse; importer: benchLibrary.importer; rendering: benchLibrary.rendering; editing: benchLibrary.editing; navigation: benchLibrary.navigation }
             LUTPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; presetUse: benchLibrary.presetUse; navigation: benchLibrary.navigation }
             BasicPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editOperations: benchLibrary.editOperations; inspector: inspector; colour: colour }
             BeautyPanel { selectionState: benchLibrary.selectionState; editing: benchLibrary.editing; rendering: benchLibrary.rendering; editTools: benchLibrary.editTools; inspector: inspector }

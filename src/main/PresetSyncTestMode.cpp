@@ -50,7 +50,7 @@ std::optional<Uuid> storedRun(const Library& library) {
 }
 
 QCoro::Task<bool> sync(Library& library) {
-    auto run = PresetSync::of(library).syncPresets();
+    auto run = PresetSync::of(*library.presetUse()).syncPresets();
     const bool synced = co_await run;
     co_return synced;
 }
@@ -65,7 +65,8 @@ QCoro::Task<> create(Library& library, Checks& checks) {
     library.presetUse()->presetChanged(preset.id, false);
     auto sent = sync(library);
     const bool passed = co_await sent;
-    checks.check(passed, "Gửi preset “Sync A” lên tài khoản (" + PresetSync::of(library).note().value_or("") + ")");
+    checks.check(
+        passed, "Gửi preset “Sync A” lên tài khoản (" + PresetSync::of(*library.presetUse()).note().value_or("") + ")");
 }
 
 QCoro::Task<> checkA(Library& library, Checks& checks) {
@@ -111,7 +112,7 @@ QCoro::Task<> checkGone(Library& library, Checks& checks) {
 
 QCoro::Task<> runScenario(std::string step) {
     auto library = std::make_unique<Library>();
-    PresetSync::of(*library).setToken([]() -> std::optional<std::string> {
+    PresetSync::of(*library->presetUse()).setToken([]() -> std::optional<std::string> {
         const char* token = std::getenv("VELMORA_TOKEN");
         return token ? std::optional<std::string>(token) : std::nullopt;
     });

@@ -3,7 +3,6 @@
 #include "edit/LUTStore.h"
 #include "edit/Preset.h"
 #include "library/Editing.h"
-#include "library/Library.h"
 #include "library/SelectionState.h"
 #include "util/Localized.h"
 
@@ -79,10 +78,6 @@ void applyLUT(const SelectionState& selection, Editing& editing, const std::opti
     const PhotoRef photo = selection.current();
     if (!photo) return;
     editing.setSettings(withLUT(photo->settings(), lut), photo);
-}
-
-void applyLUT(Library& library, const std::optional<LUTRef>& lut) {
-    applyLUT(*library.selectionState(), *library.editing(), lut);
 }
 
 }  // namespace velmora

@@ -11,7 +11,6 @@
 namespace velmora {
 
 class Editing;
-class Library;
 class LUTStore;
 class SelectionState;
 
@@ -45,6 +44,5 @@ EditSettings withLUT(EditSettings settings, const std::optional<LUTRef>& lut);
 // The current photo's LUT, at the strength of the one it had (100 without), as one undo step;
 // none removes it. Nothing without a current photo.
 void applyLUT(const SelectionState& selection, Editing& editing, const std::optional<LUTRef>& lut);
-void applyLUT(Library& library, const std::optional<LUTRef>& lut);
 
 }  // namespace velmora

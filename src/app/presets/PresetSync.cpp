@@ -1,8 +1,8 @@
 #include "presets/PresetSync.h"
 
 #include "camera/MainLoop.h"
-#include "library/Library.h"
 #include "library/PresetUse.h"
+#include "library/StandardDefaults.h"
 #include "presets/PresetLUTSync.h"
 #include "presets/PresetTime.h"
 #include "service/Api.h"
@@ -30,8 +30,8 @@ std::string presetPath(const std::string& key) { return "/v1/presets/" + API::se
 
 }  // namespace
 
-// The end of one run, shared by every request it serves; it outlives the sync when the library
-// goes first, so a waiting caller still resumes (with false).
+// The end of one run, shared by every request it serves; it outlives the sync when the presets
+// go first, so a waiting caller still resumes (with false).
 class PresetSync::RunEnd : public QObject {
     Q_OBJECT
 public:
@@ -51,13 +51,14 @@ private:
     std::optional<bool> m_result;
 };
 
-PresetSync& PresetSync::of(Library& library) {
-    if (auto* made = library.findChild<PresetSync*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
-    return *new PresetSync(library, {});  // owned by the library
+PresetSync& PresetSync::of(PresetUse& presets) {
+    if (auto* made = presets.findChild<PresetSync*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+    return *new PresetSync(presets, {});  // owned by the presets
 }
 
-PresetSync::PresetSync(Library& library, Options options) : QObject(&library), m_library(library), m_options(options) {
-    connect(library.presetUse(), &PresetUse::presetSyncRequested, this, &PresetSync::schedule);
+PresetSync::PresetSync(PresetUse& presets, Options options)
+    : QObject(&presets), m_presets(presets), m_options(options) {
+    connect(&presets, &PresetUse::presetSyncRequested, this, &PresetSync::schedule);
 }
 
 PresetSync::~PresetSync() {
@@ -109,21 +110,21 @@ QCoro::Task<bool> PresetSync::run() {
     if (!self) co_return false;
     if (!listed) co_return fail(API::describe(listed.error()));
 
-    std::vector<Preset> presets = m_library.presetUse()->presets();
+    std::vector<Preset> presets = m_presets.presets();
     PresetMergeOutcome outcome = mergePresets(presets, listed->presets, tombstones());
     if (outcome.presetsChanged)
-        m_library.presetUse()->editPresets([&presets](std::vector<Preset>& stored) { stored = std::move(presets); });
+        m_presets.editPresets([&presets](std::vector<Preset>& stored) { stored = std::move(presets); });
     PresetTombstones settled = outcome.settled;
     const bool sent = co_await sendAll(*token, outcome, settled);
     if (!self) co_return false;
     if (!sent) co_return false;
 
     finishSettled(settled);
-    m_library.presetUse()->saveUserPresets();
-    auto lutSync = syncPresetLUTs(lutsInUse(m_library.presetUse()->presets()), *token);
+    m_presets.saveUserPresets();
+    auto lutSync = syncPresetLUTs(lutsInUse(m_presets.presets()), *token);
     const bool gotLUTs = co_await std::move(lutSync);
     if (!self) co_return false;
-    if (gotLUTs) Q_EMIT m_library.presetUse()->presetsChanged();  // the LUT choices read the store again
+    if (gotLUTs) Q_EMIT m_presets.presetsChanged();  // the LUT choices read the store again
     const std::string time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
     setNote(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đồng bộ với tài khoản lúc %@"), {time}));
     setSyncing(false);
@@ -136,8 +137,8 @@ QCoro::Task<bool> PresetSync::sendAll(const std::string& token, PresetMergeOutco
     QPointer<PresetSync> self(this);
     for (Preset& preset : outcome.uploads) {
         if (!preset.updatedAt) {
-            preset.updatedAt = m_library.now();
-            m_library.presetUse()->editPresets([&preset](std::vector<Preset>& stored) {
+            preset.updatedAt = m_presets.now();
+            m_presets.editPresets([&preset](std::vector<Preset>& stored) {
                 const auto same =
                     std::find_if(stored.begin(), stored.end(), [&](const Preset& p) { return p.id == preset.id; });
                 if (same != stored.end()) same->updatedAt = preset.updatedAt;
@@ -179,11 +180,11 @@ void PresetSync::finishSettled(const PresetTombstones& settled) {
             current.erase(found);
             changed = true;
         }
-    if (changed) Library::save(current, kTombstonesKey, m_library.settingsStore());
+    if (changed) saveStored(current, kTombstonesKey, m_presets.store());
 }
 
 PresetTombstones PresetSync::tombstones() const {
-    return Library::load<PresetTombstones>(kTombstonesKey, m_library.settingsStore()).value_or(PresetTombstones{});
+    return loadStored<PresetTombstones>(kTombstonesKey, m_presets.store()).value_or(PresetTombstones{});
 }
 
 void PresetSync::setSyncing(bool syncing) {

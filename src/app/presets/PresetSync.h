@@ -17,16 +17,16 @@
 
 namespace velmora {
 
-class Library;
 class MainLoop;
+class PresetUse;
 
-// Keeps the library's user presets in step with the signed-in account, both ways: new and
-// changed presets go up, those changed elsewhere come down, deletions travel as tombstones
-// ("presetTombstones" in the library's settings store) until the account confirms them, and the
-// later change (ms since 1970) wins. A successful run ends with the LUT file sync. One run at a
-// time: a request while one runs is served by one follow-up run. A run keeps the tombstones it
-// did not settle, however the list changed meanwhile. Lives on the main thread, a child of its
-// library.
+// Keeps the user presets in step with the signed-in account, both ways: new and changed presets
+// go up, those changed elsewhere come down, deletions travel as tombstones ("presetTombstones" in
+// the store the user presets live in) until the account confirms them, and the later change (ms
+// since 1970) wins. A successful run ends with the LUT file sync. One run at a time: a request
+// while one runs is served by one follow-up run. A run keeps the tombstones it did not settle,
+// however the list changed meanwhile. Lives on the main thread, a child of the preset use it
+// syncs, so a view that shows the presets reaches it without the whole library.
 class PresetSync : public QObject {
     Q_OBJECT
     // True while a run with a token is under way.
@@ -42,9 +42,9 @@ public:
         MainLoop* loop = nullptr;                 // times the debounce; none: the Qt event loop
     };
 
-    // The library's sync, made on first use.
-    static PresetSync& of(Library& library);
-    PresetSync(Library& library, Options options);
+    // The presets' sync, made on first use.
+    static PresetSync& of(PresetUse& presets);
+    PresetSync(PresetUse& presets, Options options);
     ~PresetSync() override;
 
     // The session token of the next run; none (the initial source) means signed out.
@@ -75,7 +75,7 @@ private:
     void setNote(std::optional<std::string> note);
     QString noteText() const { return m_note ? QString::fromStdString(*m_note) : QString(); }
 
-    Library& m_library;
+    PresetUse& m_presets;
     Options m_options;
     std::unique_ptr<MainLoop> m_ownLoop;
     TokenSource m_token;

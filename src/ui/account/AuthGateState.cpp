@@ -121,7 +121,7 @@ void AuthGateState::bindAccount() {
         m_library->navigation()->setViewMode(ViewMode::Grid);
         m_library->navigation()->setScreen(Screen::Home);
     }
-    PresetSync& sync = PresetSync::of(*m_library);
+    PresetSync& sync = PresetSync::of(*m_library->presetUse());
     sync.setToken([auth = m_auth] { return auth ? auth->sessionToken() : std::nullopt; });
     [[maybe_unused]] auto syncing = sync.syncPresets();  // runs on; its outcome is the sync's note
 }

@@ -8,13 +8,27 @@ import Velmora.Community
 // The preset list: save, import and share actions, no preset, the amount and the groups.
 Column {
     id: panel
-    required property Library library
+    required property SelectionState selectionState
+    required property PresetUse presetUse
+    required property Importer importer
+    required property Rendering rendering
+    // The community sheet's.
+    required property Editing editing
+    required property Navigation navigation
     property AuthManager auth: null
     property bool saving: false
     property string renamingId: ""
     spacing: 10
 
-    PresetPanelState { id: presets; objectName: "presetState"; library: panel.library; auth: panel.auth }
+    PresetPanelState {
+        id: presets
+        objectName: "presetState"
+        selectionState: panel.selectionState
+        presetUse: panel.presetUse
+        importer: panel.importer
+        rendering: panel.rendering
+        auth: panel.auth
+    }
 
     function commitSave() {
         presets.save(nameField.text)
@@ -254,11 +268,11 @@ Column {
 
     // Shown while the panel asks for it: browsing shared presets, or sharing one or this photo's edit.
     CommunitySheetHost {
-        presetUse: panel.library.presetUse
-        navigation: panel.library.navigation
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        rendering: panel.library.rendering
+        presetUse: panel.presetUse
+        navigation: panel.navigation
+        selectionState: panel.selectionState
+        editing: panel.editing
+        rendering: panel.rendering
         auth: panel.auth
         start: presets.community
         onDismissed: presets.closeCommunity()

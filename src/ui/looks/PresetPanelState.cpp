@@ -2,12 +2,9 @@
 
 #include "kit/QtText.h"
 #include "library/Importer.h"
-#include "library/Library.h"
-#include "library/PhotoCatalog.h"
 #include "library/PresetUse.h"
 #include "library/Rendering.h"
 #include "library/SelectionState.h"
-#include "library/orchestration/LibraryLooks.h"
 #include "presets/PresetGroups.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
@@ -48,18 +45,31 @@ void PresetPanelState::currentPhotoChanged() {
     Q_EMIT changed();
 }
 
-void PresetPanelState::wire(Library* library) {
-    if (library) {
-        connect(library->importer(), &Importer::importSettingsChanged, this, &PresetPanelState::refreshRows);
-        connect(library->presetUse(), &PresetUse::presetsChanged, this, &PresetPanelState::refreshRows);
-    }
-    if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
-    m_sync = library ? &PresetSync::of(*library) : nullptr;
+void PresetPanelState::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, [this] { refreshRows(); });
+    m_sync = m_presetUse ? &PresetSync::of(*m_presetUse) : nullptr;
     if (m_sync) {
-        connect(m_sync, &PresetSync::syncingChanged, this, &PresetPanelState::changed);
-        connect(m_sync, &PresetSync::noteChanged, this, &PresetPanelState::changed);
+        m_presetUse.keep(connect(m_sync, &PresetSync::syncingChanged, this, &PresetPanelState::changed));
+        m_presetUse.keep(connect(m_sync, &PresetSync::noteChanged, this, &PresetPanelState::changed));
     }
+    Q_EMIT partsChanged();
     refreshRows();
+    m_shown = photoFacts();  // the amount is the presets' reading of the photo
+    Q_EMIT changed();        // and the sync's state and note are the presets' own
+}
+
+void PresetPanelState::setImporter(Importer* importer) {
+    if (!m_importer.hold(importer)) return;
+    m_importer.follow({&Importer::importSettingsChanged}, this, [this] { refreshRows(); });
+    Q_EMIT partsChanged();
+    refreshRows();
+}
+
+void PresetPanelState::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    m_rendering = rendering;
+    Q_EMIT partsChanged();
 }
 
 AuthManager* PresetPanelState::auth() const { return m_auth; }
@@ -80,19 +90,19 @@ PresetPanelState::PhotoFacts PresetPanelState::photoFacts() const {
 }
 
 const Preset* PresetPanelState::find(const QString& id) const {
-    if (!m_library) return nullptr;
-    for (const Preset& preset : m_library->presetUse()->presets())
+    if (!m_presetUse) return nullptr;
+    for (const Preset& preset : m_presetUse->presets())
         if (text(preset.id.string()) == id) return &preset;
     return nullptr;
 }
 
 QVariantList PresetPanelState::grouped() const {
     QVariantList list;
-    if (!m_library) return list;
-    const auto& onShoot = m_library->importer()->importSettings().presetID;
+    if (!m_presetUse) return list;
+    const std::optional<Uuid> onShoot = m_importer ? m_importer->importSettings().presetID : std::nullopt;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
-        for (const Preset& preset : m_library->presetUse()->presets()) {
+        for (const Preset& preset : m_presetUse->presets()) {
             if (!contains(info.group, preset)) continue;
             const QString name =
                 preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
@@ -116,18 +126,18 @@ QVariantList PresetPanelState::grouped() const {
 }
 
 QString PresetPanelState::appliedId() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->presetID ? text(photo->presetID->string()) : QString();
 }
 
-bool PresetPanelState::hasCurrent() const { return m_library && m_library->selectionState()->current(); }
+bool PresetPanelState::hasCurrent() const { return current() != nullptr; }
 
 bool PresetPanelState::presetApplied() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     return photo && photo->presetID;
 }
 
-double PresetPanelState::amount() const { return m_library ? m_library->presetUse()->presetAmountPercent() : 100; }
+double PresetPanelState::amount() const { return m_presetUse ? m_presetUse->presetAmountPercent() : 100; }
 
 // An expired session still names its account: only checking and signed out count as out.
 bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
@@ -146,38 +156,36 @@ void PresetPanelState::syncNow() {
 }
 
 void PresetPanelState::apply(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->apply(*preset);
+    if (const Preset* preset = find(id)) m_presetUse->apply(*preset);
 }
 
 void PresetPanelState::removePreset() {
-    if (m_library) m_library->presetUse()->removePreset();
+    if (m_presetUse) m_presetUse->removePreset();
 }
 
 void PresetPanelState::setAmount(double percent) {
-    if (m_library && std::isfinite(percent))
-        m_library->presetUse()->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
+    if (m_presetUse && std::isfinite(percent)) m_presetUse->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
 }
 
 void PresetPanelState::save(const QString& typed) {
-    if (!m_library) return;
-    m_library->presetUse()->saveCurrentAsPreset(
-        savedName(typed, qsizetype(m_library->presetUse()->presets().size())).toStdString());
+    if (!m_presetUse) return;
+    m_presetUse->saveCurrentAsPreset(savedName(typed, qsizetype(m_presetUse->presets().size())).toStdString());
 }
 
 void PresetPanelState::rename(const QString& id, const QString& name) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->renamePreset(*preset, name.toStdString());
+    if (const Preset* preset = find(id)) m_presetUse->renamePreset(*preset, name.toStdString());
 }
 
 void PresetPanelState::update(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->updatePreset(*preset);
+    if (const Preset* preset = find(id)) m_presetUse->updatePreset(*preset);
 }
 
 void PresetPanelState::deleteAsking(const QString& id) {
-    if (const Preset* preset = find(id)) m_library->presetUse()->deletePresetAsking(*preset);
+    if (const Preset* preset = find(id)) m_presetUse->deletePresetAsking(*preset);
 }
 
 void PresetPanelState::importFiles() {
-    if (m_library) looks::chooseAndImportPresets(*m_library, {"xmp"});
+    if (m_presetUse) m_presetUse->chooseAndImportPresets({"xmp"});
 }
 
 void PresetPanelState::showCommunity(CommunityStart start) {
@@ -193,11 +201,11 @@ void PresetPanelState::share(const QString& id) { showCommunity(CommunityStart::
 void PresetPanelState::closeCommunity() { showCommunity({}); }
 
 void PresetPanelState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_rendering) m_rendering->sliderBegan();
 }
 
 void PresetPanelState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_rendering) m_rendering->sliderEnded();
 }
 
 }  // namespace velmora::ui

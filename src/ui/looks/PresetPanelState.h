@@ -2,9 +2,12 @@
 
 #include "community/CommunityStart.h"
 #include "edit/Preset.h"
-#include "kit/CurrentPhotoView.h"
-#include "kit/LibraryBinding.h"
+#include "kit/HeldPart.h"
 #include "kit/SectionRows.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Importer.h"
+#include "library/PresetUse.h"
+#include "library/Rendering.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -15,7 +18,6 @@
 
 namespace velmora {
 class AuthManager;
-class Library;
 class PresetSync;
 }  // namespace velmora
 
@@ -24,10 +26,15 @@ namespace velmora::ui {
 // The preset module: every preset in its group, the applied one and its amount, saving the
 // current edit under a typed name, renaming, the XMP import, the account note and the requests
 // for the community sheet.
-class PresetPanelState : public velmora::ui::CurrentPhotoView {
+class PresetPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
+    // The presets, their use on the current photo and their sync with the account; the preset the
+    // import applies, which a row marks; the preview's drag mode.
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     // Each section: title, symbol, mine and rows (presetId, title, symbol, builtIn, colorOnly,
     // onShoot); "Của tôi" always, the others while they hold a preset. Rows change in place, so
@@ -47,11 +54,17 @@ class PresetPanelState : public velmora::ui::CurrentPhotoView {
     Q_PROPERTY(velmora::ui::CommunityStart community READ community NOTIFY communityChanged)
 
 public:
-    using CurrentPhotoView::CurrentPhotoView;
+    using SelectedPhotoView::SelectedPhotoView;
 
     // The typed name as it stands, or "Preset " and the number of presets plus one.
     static QString savedName(const QString& typed, qsizetype presetCount);
 
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
     AuthManager* auth() const;
     void setAuth(AuthManager* auth);
     RowsModel* sections() { return m_sections.sections(); }
@@ -84,6 +97,7 @@ public:
     Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
+    void partsChanged();
     void authChanged();
     void changed();
     void communityChanged();
@@ -99,7 +113,6 @@ private:
     };
 
     void currentPhotoChanged() override;
-    void wire(Library* library) override;
     // The rows read only the preset list and the import's preset, never the photo.
     void refreshRows();
     PhotoFacts photoFacts() const;
@@ -107,8 +120,11 @@ private:
     QVariantList grouped() const;
     const Preset* find(const QString& id) const;
 
+    HeldPart<PresetUse> m_presetUse;
+    HeldPart<Importer> m_importer;
+    QPointer<Rendering> m_rendering;
     QPointer<AuthManager> m_auth;
-    QPointer<PresetSync> m_sync;
+    QPointer<PresetSync> m_sync;  // the presets' own, followed while they are held
     CommunityStart m_community;
     PhotoFacts m_shown;
     SectionRows m_sections{{"title", {"symbol", "icon"}, "mine", "rows"},

@@ -16,7 +16,6 @@ import Velmora.Phone
 Rectangle {
     id: screen
     objectName: "compactEditView"
-    required property Library library  // the looks panel's
     required property SelectionState selectionState
     required property Editing editing
     required property EditToolState editTools
@@ -66,7 +65,12 @@ Rectangle {
     LookPanelState {
         id: looks
         objectName: "lookPanelState"
-        library: screen.library
+        selectionState: screen.selectionState
+        presetUse: screen.presetUse
+        importer: screen.importer
+        editing: screen.editing
+        rendering: screen.rendering
+        navigation: screen.navigation
         auth: screen.auth
         lutMode: phone.looksLUT
         screenWidth: screen.width

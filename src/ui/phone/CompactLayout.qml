@@ -43,7 +43,6 @@ Rectangle {
     Component {
         id: editScreen
         CompactEditView {
-            library: root.library
             selectionState: root.library.selectionState
             editing: root.library.editing
             editTools: root.library.editTools

@@ -2,15 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
-#include "library/Importer.h"
-#include "library/Library.h"
-#include "library/Navigation.h"
-#include "library/PhotoCatalog.h"
-#include "library/PresetUse.h"
 #include "library/PreviewEngine.h"
-#include "library/Rendering.h"
-#include "library/SelectionState.h"
-#include "library/orchestration/LibraryLooks.h"
 #include "phone/LookPanelGeometry.h"
 #include "presets/CommunityAPI.h"
 #include "presets/CommunityLibrary.h"
@@ -38,7 +30,7 @@ std::optional<LUTRef> lutOf(const Preset& preset) {
 }  // namespace
 
 LookPanelState::LookPanelState(QObject* parent)
-    : LibraryView(parent),
+    : SelectedPhotoView(parent),
       m_folders({"key", "title", "icon"}, QStringLiteral("key"), this),
       m_actions({"command", {"actionTitle", "title"}, {"actionIcon", "icon"}}, QStringLiteral("command"), this),
       m_cells(this),
@@ -58,26 +50,49 @@ LookPanelState::LookPanelState(QObject* parent)
 LookPanelState::~LookPanelState() {
     for (auto& [key, ticket] : m_tickets) ticket->cancel();
     m_queue.reset();
-    m_thumbs.reset();  // before the library whose renderer it uses
+    m_thumbs.reset();  // before the rendering whose renderer it uses
 }
 
-void LookPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this, {},
-                     {.catalog = {&PhotoCatalog::itemsChanged}, .selectionState = {&SelectionState::currentIDChanged}},
-                     [this] {
-                         m_watch.follow(m_library, this, [this] { refresh(); });
-                         refresh();
-                     }))
-        return;
-    m_thumbs.reset();
-    if (m_library) {
-        m_thumbs = std::make_unique<LookThumbs>(m_library->rendering()->previewEngine().renderer());
-        connect(m_library->presetUse(), &PresetUse::presetsChanged, this, &LookPanelState::reloadChoices);
-        connect(m_library->importer(), &Importer::importSettingsChanged, this, &LookPanelState::refresh);
-        m_watch.follow(m_library, this, [this] { refresh(); });
-    }
+void LookPanelState::setPresetUse(PresetUse* presetUse) {
+    if (!m_presetUse.hold(presetUse)) return;
+    m_presetUse.follow({&PresetUse::presetsChanged}, this, [this] { reloadChoices(); });
+    Q_EMIT partsChanged();
     reloadChoices();
-    Q_EMIT libraryChanged();
+}
+
+void LookPanelState::setImporter(Importer* importer) {
+    if (!m_importer.hold(importer)) return;
+    m_importer.follow({&Importer::importSettingsChanged}, this, [this] { refresh(); });
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void LookPanelState::setEditing(Editing* editing) {
+    if (editing == m_editing) return;
+    m_editing = editing;
+    Q_EMIT partsChanged();
+}
+
+void LookPanelState::setRendering(Rendering* rendering) {
+    if (rendering == m_rendering) return;
+    m_rendering = rendering;
+    // The waiting renders are the old renderer's: they would never answer, so the cells ask anew.
+    for (auto& [key, ticket] : m_tickets) ticket->cancel();
+    m_tickets.clear();
+    m_thumbs.reset();
+    if (m_rendering) m_thumbs = std::make_unique<LookThumbs>(m_rendering->previewEngine().renderer());
+    Q_EMIT partsChanged();
+    refresh();
+}
+
+void LookPanelState::setNavigation(Navigation* navigation) {
+    if (navigation == m_navigation) return;
+    m_navigation = navigation;
+    Q_EMIT partsChanged();
+}
+
+void LookPanelState::applyLUT(const std::optional<LUTRef>& lut) {
+    if (m_selection && m_editing) velmora::applyLUT(*m_selection, *m_editing, lut);
 }
 
 void LookPanelState::setLutMode(bool lut) {
@@ -96,10 +111,10 @@ void LookPanelState::setAuth(AuthManager* auth) {
 }
 
 void LookPanelState::reloadChoices() {
-    if (!m_library) return;
-    m_presetFolders = presetFolders(m_library->presetUse()->presets());
+    if (!m_presetUse) return;
+    m_presetFolders = presetFolders(m_presetUse->presets());
     m_queue->cancelPending();
-    m_queue->async([self = QPointer<LookPanelState>(this), presets = m_library->presetUse()->presets()] {
+    m_queue->async([self = QPointer<LookPanelState>(this), presets = m_presetUse->presets()] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());  // reads the store's files
         QMetaObject::invokeMethod(
             self.data(),
@@ -120,33 +135,32 @@ QString LookPanelState::folderTitle() const {
     return {};
 }
 
-bool LookPanelState::hasPhoto() const { return m_library && m_library->selectionState()->current(); }
+bool LookPanelState::hasPhoto() const { return current() != nullptr; }
 
 bool LookPanelState::sliderShown() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo) return false;
     return m_lutMode ? photo->settings().basic.extra.lut.has_value() : photo->presetID.has_value();
 }
 
 double LookPanelState::amount() const {
-    if (!m_library) return 100;
-    if (!m_lutMode) return m_library->presetUse()->presetAmountPercent();
-    const PhotoRef photo = m_library->selectionState()->current();
+    if (!m_lutMode) return m_presetUse ? m_presetUse->presetAmountPercent() : 100;
+    const PhotoRef photo = current();
     return photo && photo->settings().basic.extra.lut ? photo->settings().basic.extra.lut->amount : 100;
 }
 
 void LookPanelState::setAmount(double percent) {
-    if (!m_library || !std::isfinite(percent)) return;
+    if (!std::isfinite(percent)) return;
     percent = std::clamp(percent, 0.0, 100.0);
     if (!m_lutMode) {
-        m_library->presetUse()->setPresetAmountPercent(percent);
+        if (m_presetUse) m_presetUse->setPresetAmountPercent(percent);
         return;
     }
-    const PhotoRef photo = m_library->selectionState()->current();
-    if (!photo || !photo->settings().basic.extra.lut) return;
+    const PhotoRef photo = current();
+    if (!photo || !m_editing || !photo->settings().basic.extra.lut) return;
     EditSettings settings = photo->settings();
     settings.basic.extra.lut->amount = percent;
-    m_library->setSettings(settings, photo);
+    m_editing->setSettings(settings, photo);
 }
 
 void LookPanelState::setScreenWidth(double width) {
@@ -168,23 +182,22 @@ double LookPanelState::panelHeight() const {
 double LookPanelState::cellSize() const { return lookPanelGeometry(m_screenWidth, m_screenHeight, sliderShown()).cell; }
 
 void LookPanelState::beginDrag() {
-    if (m_library) m_library->rendering()->sliderBegan();
+    if (m_rendering) m_rendering->sliderBegan();
 }
 
 void LookPanelState::endDrag() {
-    if (m_library) m_library->rendering()->sliderEnded();
+    if (m_rendering) m_rendering->sliderEnded();
 }
 
 QString LookPanelState::emptyHint() const {
-    if (m_folder != "downloaded" || !m_library) return {};
+    if (m_folder != "downloaded" || !m_presetUse) return {};
     if (m_lutMode) {
         const bool any = std::ranges::any_of(
             m_choices, [](const LUTChoice& c) { return !c.builtIn && c.imported && fromCommunity(*c.imported); });
         return any ? QString() : translated(QT_TRANSLATE_NOOP("Velmora", "Tìm LUT ở Cộng đồng"));
     }
-    const bool any = std::ranges::any_of(m_library->presetUse()->presets(), [](const Preset& p) {
-        return !p.builtIn && fromCommunity(p) && !p.lutOnly();
-    });
+    const bool any = std::ranges::any_of(
+        m_presetUse->presets(), [](const Preset& p) { return !p.builtIn && fromCommunity(p) && !p.lutOnly(); });
     return any ? QString() : translated(QT_TRANSLATE_NOOP("Velmora", "Tìm preset ở Cộng đồng"));
 }
 
@@ -196,14 +209,15 @@ QString LookPanelState::communityEmpty() const {
 }
 
 void LookPanelState::openFolder(const QString& key) {
-    Library::defaults().setString(m_lutMode ? kLUTGroupKey : kPresetGroupKey, key.toStdString());
+    UserDefaults::shared().setString(m_lutMode ? kLUTGroupKey : kPresetGroupKey, key.toStdString());
     refresh();
     if (m_folder == "community") loadCommunity();
 }
 
 void LookPanelState::refresh() {
-    const std::string stored =
-        Library::defaults().string(m_lutMode ? kLUTGroupKey : kPresetGroupKey).value_or(m_lutMode ? "builtIn" : "mine");
+    const std::string stored = UserDefaults::shared()
+                                   .string(m_lutMode ? kLUTGroupKey : kPresetGroupKey)
+                                   .value_or(m_lutMode ? "builtIn" : "mine");
     m_folder = shownFolder(stored, modeFolders());
     QVariantList folders;
     for (const LookFolder& f : modeFolders())
@@ -248,8 +262,8 @@ void LookPanelState::refresh() {
 
 std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
     std::vector<LookCellModel::Cell> cells;
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
-    if (!photo) return cells;
+    const PhotoRef photo = current();
+    if (!photo || !m_presetUse) return cells;
     const EditSettings& current = photo->settings();
     const std::optional<LUTRef>& currentLut = current.basic.extra.lut;
     using Kind = LookCellModel::Kind;
@@ -263,7 +277,7 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
         none.settings = current;
         none.settings.basic.extra.lut.reset();
     } else {
-        none.settings = m_library->presetUse()->settingsWithoutPreset(*photo);
+        none.settings = m_presetUse->settingsWithoutPreset(*photo);
     }
     cells.push_back(std::move(none));
 
@@ -276,7 +290,7 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
             cell.kind = Kind::Community;
             cell.lookKey = "c:" + item.id;
             cell.name = QString::fromStdString(item.title);
-            const std::optional<Preset> got = community::downloaded(*m_library->presetUse(), item);
+            const std::optional<Preset> got = community::downloaded(*m_presetUse, item);
             cell.downloaded = got.has_value();
             if (got) {
                 if (m_lutMode) {
@@ -318,8 +332,8 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
     PresetGroup group = PresetGroup::Mine;
     for (PresetGroup g : kPresetGroups)
         if (rawValue(g) == m_folder) group = g;
-    const auto& tetherPreset = m_library->importer()->importSettings().presetID;
-    for (const Preset& preset : m_library->presetUse()->presets()) {
+    const std::optional<Uuid> tetherPreset = m_importer ? m_importer->importSettings().presetID : std::nullopt;
+    for (const Preset& preset : m_presetUse->presets()) {
         if (!contains(group, preset)) continue;
         LookCellModel::Cell cell;
         cell.kind = Kind::Preset;
@@ -328,7 +342,7 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
         cell.on = photo->presetID == preset.id;
         cell.downloaded = fromCommunity(preset);
         cell.tether = tetherPreset == preset.id;
-        cell.settings = m_library->presetUse()->settingsApplying(preset, *photo);
+        cell.settings = m_presetUse->settingsApplying(preset, *photo);
         cell.preset = preset.id;
         cells.push_back(std::move(cell));
     }
@@ -336,7 +350,7 @@ std::vector<LookCellModel::Cell> LookPanelState::buildCells() const {
 }
 
 void LookPanelState::requestPictures() {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     std::map<std::string, std::shared_ptr<LookThumbs::Ticket>> kept;
     if (photo && m_thumbs) {
         const LookThumbs::Photo from{.id = photo->id, .proxy = photo->proxy, .analysis = photo->analysis};
@@ -366,22 +380,22 @@ void LookPanelState::requestPictures() {
 }
 
 void LookPanelState::tap(int row) {
-    if (!m_library || row < 0 || row >= m_cells.count()) return;
+    if (!m_presetUse || row < 0 || row >= m_cells.count()) return;
     const LookCellModel::Cell cell = m_cells.cell(row);
     switch (cell.kind) {
     case LookCellModel::Kind::None:
-        if (m_lutMode) applyLUT(*m_library, std::nullopt);
-        else m_library->presetUse()->removePreset();
+        if (m_lutMode) applyLUT(std::nullopt);
+        else m_presetUse->removePreset();
         break;
     case LookCellModel::Kind::Preset:
-        for (const Preset& preset : m_library->presetUse()->presets())
+        for (const Preset& preset : m_presetUse->presets())
             if (preset.id == cell.preset) {
-                m_library->presetUse()->apply(preset);
+                m_presetUse->apply(preset);
                 break;
             }
         break;
     case LookCellModel::Kind::LUT:
-        if (cell.lut) applyLUT(*m_library, cell.lut);
+        if (cell.lut) applyLUT(cell.lut);
         break;
     case LookCellModel::Kind::Community:
         if (cell.item) fetch(*cell.item);
@@ -392,27 +406,27 @@ void LookPanelState::tap(int row) {
 std::optional<std::string> LookPanelState::token() const { return m_auth ? m_auth->sessionToken() : std::nullopt; }
 
 void LookPanelState::fetch(CommunityItem item) {
-    if (m_fetching || !m_library) return;  // one download at a time
+    if (m_fetching || !m_presetUse || !m_navigation) return;  // one download at a time
     m_fetching = item.id;
     refresh();
     const bool lut = m_lutMode;
-    [](QPointer<LookPanelState> self, QPointer<Library> library, CommunityItem item, std::optional<std::string> token,
-       bool lut) -> QCoro::Task<> {
-        auto got = co_await community::download(*library->presetUse(), *library->navigation(), std::move(item),
-                                                std::move(token));
-        if (!self || !library) co_return;
+    [](QPointer<LookPanelState> self, QPointer<PresetUse> presets, QPointer<Navigation> navigation, CommunityItem item,
+       std::optional<std::string> token, bool lut) -> QCoro::Task<> {
+        auto got = co_await community::download(*presets, *navigation, std::move(item), std::move(token));
+        if (!self || !presets || !navigation) co_return;
         if (got) {
             if (lut) {
-                if (const auto ref = lutOf(*got)) applyLUT(*library, ref);
+                if (const auto ref = lutOf(*got)) self->applyLUT(ref);
             } else {
-                library->presetUse()->apply(*got);
+                presets->apply(*got);
             }
         } else {
-            library->navigation()->setLastMessage(CommunityAPI::message(got.error()));
+            navigation->setLastMessage(CommunityAPI::message(got.error()));
         }
         self->m_fetching.reset();
         self->refresh();
-    }(QPointer<LookPanelState>(this), QPointer<Library>(m_library.get()), std::move(item), token(), lut);
+    }(QPointer<LookPanelState>(this), QPointer<PresetUse>(m_presetUse.get()), QPointer<Navigation>(m_navigation.data()),
+                                                   std::move(item), token(), lut);
 }
 
 void LookPanelState::cellShown(int row) {
@@ -434,7 +448,7 @@ void LookPanelState::loadCommunity() {
 void LookPanelState::retryCommunity() { [[maybe_unused]] auto task = m_store.reload(token()); }
 
 std::optional<std::string> LookPanelState::shareableLUT() const {
-    const PhotoRef photo = m_library ? m_library->selectionState()->current() : nullptr;
+    const PhotoRef photo = current();
     if (!photo || !photo->settings().basic.extra.lut) return std::nullopt;
     const std::string& id = photo->settings().basic.extra.lut->id;
     for (const LUTChoice& choice : m_choices)
@@ -449,17 +463,17 @@ void LookPanelState::setSheet(const CommunityStart& start) {
 }
 
 void LookPanelState::runAction(const QString& command) {
-    if (!m_library) return;
+    if (!m_presetUse) return;
     if (command == u"importLUT") {
-        looks::chooseAndImportPresets(*m_library, {"cube"});
+        m_presetUse->chooseAndImportPresets({"cube"});
     } else if (command == u"shareLUT") {
         setSheet(CommunityStart::shareLUT(QString::fromStdString(shareableLUT().value_or(""))));
     } else if (command == u"savePreset") {
-        Library::defaults().setString(kPresetGroupKey, "mine");
+        UserDefaults::shared().setString(kPresetGroupKey, "mine");
         refresh();
         Q_EMIT savePresetRequested();
     } else if (command == u"importPreset") {
-        looks::chooseAndImportPresets(*m_library, {"xmp"});
+        m_presetUse->chooseAndImportPresets({"xmp"});
     } else if (command == u"share") {
         setSheet(CommunityStart::share({}));
     } else if (command == u"browse") {

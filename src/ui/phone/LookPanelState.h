@@ -1,9 +1,14 @@
 #pragma once
 
 #include "community/CommunityStart.h"
-#include "kit/LibraryBinding.h"
-#include "kit/LibraryView.h"
+#include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "kit/SelectedPhotoView.h"
+#include "library/Editing.h"
+#include "library/Importer.h"
+#include "library/Navigation.h"
+#include "library/PresetUse.h"
+#include "library/Rendering.h"
 #include "phone/LookCellModel.h"
 #include "phone/LookFolders.h"
 #include "phone/LookThumbs.h"
@@ -32,10 +37,18 @@ namespace velmora::ui {
 // the cells of the open folder with each look rendered on the current photo off the GUI thread,
 // the strength slider, the action row and the community folder with its store. A tap applies
 // what the cell's picture shows.
-class LookPanelState : public velmora::ui::LibraryView {
+class LookPanelState : public velmora::ui::SelectedPhotoView {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("service/AuthManager.h")
+    // The presets, applying them and their import; the import's preset a cell marks; the writes
+    // of a LUT and its strength; the preview's renderer and drag mode; where a download tells
+    // how it went.
+    Q_PROPERTY(velmora::PresetUse* presetUse READ presetUse WRITE setPresetUse NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Importer* importer READ importer WRITE setImporter NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Editing* editing READ editing WRITE setEditing NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering WRITE setRendering NOTIFY partsChanged)
+    Q_PROPERTY(velmora::Navigation* navigation READ navigation WRITE setNavigation NOTIFY partsChanged)
     Q_PROPERTY(bool lutMode READ lutMode WRITE setLutMode NOTIFY modeChanged)
     Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     // Folders: key, title, icon.
@@ -69,7 +82,16 @@ public:
     explicit LookPanelState(QObject* parent = nullptr);
     ~LookPanelState() override;
 
-    void setLibrary(Library* library) override;
+    PresetUse* presetUse() const { return m_presetUse; }
+    void setPresetUse(PresetUse* presetUse);
+    Importer* importer() const { return m_importer; }
+    void setImporter(Importer* importer);
+    Editing* editing() const { return m_editing; }
+    void setEditing(Editing* editing);
+    Rendering* rendering() const { return m_rendering; }
+    void setRendering(Rendering* rendering);
+    Navigation* navigation() const { return m_navigation; }
+    void setNavigation(Navigation* navigation);
 
     bool lutMode() const { return m_lutMode; }
     void setLutMode(bool lut);
@@ -114,6 +136,7 @@ public:
     Q_INVOKABLE void loadCommunity();
 
 Q_SIGNALS:
+    void partsChanged();
     void modeChanged();
     void authChanged();
     void changed();
@@ -124,6 +147,8 @@ Q_SIGNALS:
     void savePresetRequested();
 
 private:
+    void currentPhotoChanged() override { refresh(); }
+    void applyLUT(const std::optional<LUTRef>& lut);
     void setSheet(const CommunityStart& start);
     void reloadChoices();
     void refresh();
@@ -134,6 +159,11 @@ private:
     std::optional<std::string> shareableLUT() const;
     const std::vector<LookFolder>& modeFolders() const { return m_lutMode ? m_lutFolders : m_presetFolders; }
 
+    HeldPart<PresetUse> m_presetUse;
+    HeldPart<Importer> m_importer;
+    QPointer<Editing> m_editing;
+    QPointer<Rendering> m_rendering;
+    QPointer<Navigation> m_navigation;
     bool m_lutMode = false;
     QPointer<AuthManager> m_auth;
     RowsModel m_folders;
@@ -147,7 +177,6 @@ private:
     std::optional<std::string> m_fetching;  // the community item being fetched
     std::unique_ptr<LookThumbs> m_thumbs;
     std::map<std::string, std::shared_ptr<LookThumbs::Ticket>> m_tickets;  // by job key
-    CurrentPhotoWatch m_watch;
     PhoneSlider m_slider;
     double m_screenWidth = 390, m_screenHeight = 844;
     std::unique_ptr<DispatchQueue> m_queue;  // the LUT choices read the store's files

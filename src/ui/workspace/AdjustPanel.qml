@@ -18,7 +18,6 @@ import Velmora.Community
 Rectangle {
     id: panel
     objectName: "adjustPanel"
-    required property Library library
     required property SelectionState selectionState
     required property Editing editing
     required property EditToolState editTools
@@ -27,6 +26,8 @@ Rectangle {
     required property Navigation navigation
     required property PresetUse presetUse
     required property MainWindowRequests windowRequests
+    // The import's preset, which the preset list marks.
+    required property Importer importer
     // The account the preset and LUT panels hand on to the community sheet.
     property AuthManager auth: null
     readonly property alias inspectorState: inspector
@@ -349,7 +350,12 @@ Rectangle {
         id: presetList
         PresetPanel {
             objectName: "presetList"
-            library: panel.library
+            selectionState: panel.selectionState
+            presetUse: panel.presetUse
+            importer: panel.importer
+            rendering: panel.rendering
+            editing: panel.editing
+            navigation: panel.navigation
             auth: panel.auth
         }
     }

@@ -239,7 +239,6 @@ Rectangle {
             AdjustPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
-                library: workspace.library
                 selectionState: workspace.library.selectionState
                 editing: workspace.library.editing
                 editTools: workspace.library.editTools
@@ -248,6 +247,7 @@ Rectangle {
                 navigation: workspace.library.navigation
                 presetUse: workspace.library.presetUse
                 windowRequests: workspace.library.windowRequests
+                importer: workspace.library.importer
                 auth: workspace.auth
             }
         }

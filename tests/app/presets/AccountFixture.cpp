@@ -20,7 +20,7 @@ AccountFixture::Machine AccountFixture::machine(const std::string& name) {
     options.defaults = made.defaults.get();
     made.library = makeTestLibrary(options);
     unsetenv("VELMORA_CATALOG");
-    made.sync = new PresetSync(*made.library, {.debounce = std::chrono::milliseconds(800), .loop = &loop});
+    made.sync = new PresetSync(*made.library->presetUse(), {.debounce = std::chrono::milliseconds(800), .loop = &loop});
     made.sync->setToken([this] { return std::optional(token); });
     return made;
 }

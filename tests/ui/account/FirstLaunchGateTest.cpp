@@ -331,7 +331,7 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_FALSE(Library::standardDefaults().contains("phoneTab")) << "not a second store beside it";
     ASSERT_TRUE(waitForRequests("GET", "/v1/presets", 1)) << "the binding syncs the presets";
     EXPECT_EQ(service.requests("GET", "/v1/presets")[0]["authorization"], "Bearer " + user["token"].get<std::string>());
-    const PresetSync& sync = PresetSync::of(*library);
+    const PresetSync& sync = PresetSync::of(*library->presetUse());
     EXPECT_TRUE(QTest::qWaitFor([&] { return sync.note().has_value() && !sync.syncing(); }, kConditionTimeout));
 
     library->navigation()->setScreen(Screen::Project);

@@ -526,7 +526,10 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
 TEST_F(CommunitySheetTest, TheEditorsPresetAndLUTPanelsOpenTheSheetAndGetItBackClosed) {
     editThreePhotos();
     seedMany(2);
-    ui.load(QStringLiteral("import Velmora.Looks\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(QStringLiteral(
+        "import Velmora.Looks\nPresetPanel { width: 376; selectionState: testLibrary.selectionState; presetUse: "
+        "testLibrary.presetUse; importer: testLibrary.importer; rendering: testLibrary.rendering; editing: "
+        "testLibrary.editing; navigation: testLibrary.navigation; auth: testAuth }"));
     ui.settle();
     const auto sheetState = [&] {
         QQuickItem* sheet = find("communitySheet");

@@ -79,7 +79,12 @@ protected:
                 LookPanelState {
                     id: state
                     objectName: "state"
-                    library: testLibrary
+                    selectionState: testLibrary.selectionState
+                    presetUse: testLibrary.presetUse
+                    importer: testLibrary.importer
+                    editing: testLibrary.editing
+                    rendering: testLibrary.rendering
+                    navigation: testLibrary.navigation
                     auth: testAuth
                     lutMode: %1
                     screenWidth: 390

@@ -81,7 +81,12 @@ protected:
                 LookPanelState {
                     id: state
                     objectName: "state"
-                    library: testLibrary
+                    selectionState: testLibrary.selectionState
+                    presetUse: testLibrary.presetUse
+                    importer: testLibrary.importer
+                    editing: testLibrary.editing
+                    rendering: testLibrary.rendering
+                    navigation: testLibrary.navigation
                     lutMode: %1
                     screenWidth: 390
                     screenHeight: 844
@@ -179,6 +184,21 @@ TEST_F(LookPanelTest, AnImportedCubeIsALookOfItsOwnInTheLUTMode) {
     state->tap(0);
     EXPECT_FALSE(photo->settings().basic.extra.lut) << "the none cell takes the LUT off";
     ui.screenshot("phone-looks-luts");
+}
+
+// The looks still waiting on a renderer the panel lets go of are drawn by the one it gets next:
+// the first renderer's answers never come.
+TEST_F(LookPanelTest, LooksWaitingOnARendererLetGoAreDrawnByTheNextOne) {
+    const TestLibrary other = makeTestLibrary();
+    LookPanelState state;
+    state.setSelectionState(library->selectionState());
+    state.setPresetUse(library->presetUse());
+    state.setRendering(library->rendering());
+    ASSERT_GT(state.cells()->count(), 0);
+    state.setRendering(other->rendering());  // before the event loop could bring the first answers
+    const std::vector<QImage> images = pictures(state);
+    EXPECT_EQ(int(images.size()), state.cells()->count());
+    EXPECT_GT(state.thumbs()->renderCount(), 0) << "the new renderer drew them";
 }
 
 TEST_F(LookPanelTest, TheStoredFolderOfEachModeAndTheCommunityActions) {

@@ -379,7 +379,10 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
 
 TEST_F(CreativePanelsTest, ActionTilesStayInPlaceWhenThePanelsStateChanges) {
     QmlHarness ui(QSize(400, 1400));
-    loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
+    loadPanel(ui,
+              QStringLiteral("PresetPanel { width: 376; selectionState: testLibrary.selectionState; presetUse: "
+                             "testLibrary.presetUse; importer: testLibrary.importer; rendering: testLibrary.rendering; "
+                             "editing: testLibrary.editing; navigation: testLibrary.navigation }"));
     // A saved preset changes the panel's state (and the array of its actions) at once; the tap
     // that follows before any layout must still reach the tile it aims at.
     library->presetUse()->saveCurrentAsPreset("Đám cưới");
@@ -390,7 +393,10 @@ TEST_F(CreativePanelsTest, ActionTilesStayInPlaceWhenThePanelsStateChanges) {
 
 TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName) {
     QmlHarness ui(QSize(400, 1400));
-    loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }"));
+    loadPanel(ui,
+              QStringLiteral("PresetPanel { width: 376; selectionState: testLibrary.selectionState; presetUse: "
+                             "testLibrary.presetUse; importer: testLibrary.importer; rendering: testLibrary.rendering; "
+                             "editing: testLibrary.editing; navigation: testLibrary.navigation }"));
     const QVariantList sections = ui.property("presetState", "sections").value<ui::RowsModel*>()->rows();
     ASSERT_FALSE(sections.isEmpty());
     EXPECT_EQ(sections[0].toMap().value("title").toString(), QStringLiteral("Của tôi"));
@@ -460,10 +466,13 @@ private:
 
 TEST_F(CreativePanelsTest, AnExposureChangeLeavesThePresetAndLUTPanelsAsTheyWere) {
     QmlHarness ui(QSize(400, 1800));
-    loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }\n"
-                                 "LUTPanel { width: 376; selectionState: testLibrary.selectionState; editing: "
-                                 "testLibrary.editing; rendering: testLibrary.rendering; presetUse: "
-                                 "testLibrary.presetUse; navigation: testLibrary.navigation }"));
+    loadPanel(ui,
+              QStringLiteral("PresetPanel { width: 376; selectionState: testLibrary.selectionState; presetUse: "
+                             "testLibrary.presetUse; importer: testLibrary.importer; rendering: testLibrary.rendering; "
+                             "editing: testLibrary.editing; navigation: testLibrary.navigation }\n"
+                             "LUTPanel { width: 376; selectionState: testLibrary.selectionState; editing: "
+                             "testLibrary.editing; rendering: testLibrary.rendering; presetUse: "
+                             "testLibrary.presetUse; navigation: testLibrary.navigation }"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
     ui.settle();
     auto* sections = ui.property("presetState", "sections").value<ui::RowsModel*>();

@@ -443,7 +443,6 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
             AdjustPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
-                library: testLibrary
                 selectionState: testLibrary.selectionState
                 editing: testLibrary.editing
                 editTools: testLibrary.editTools
@@ -452,6 +451,7 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
                 navigation: testLibrary.navigation
                 presetUse: testLibrary.presetUse
                 windowRequests: testLibrary.windowRequests
+                importer: testLibrary.importer
             }
         })");
     ui.settle();

@@ -14,11 +14,14 @@ TEST_F(PresetPanelSyncTest, SyncNowShowsTheRunAndItsNote) {
     makeAuth();
     ASSERT_EQ(auth->status(), AuthManager::Status::SignedIn);
     const test::TestLibrary library = test::makeTestLibrary();
-    PresetSync& sync = PresetSync::of(*library);
+    PresetSync& sync = PresetSync::of(*library->presetUse());
     const std::string token = user["token"].get<std::string>();
     sync.setToken([token] { return std::optional(token); });
     ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), test::libraryObject(library.get()));
-    ui.load(QStringLiteral("import Velmora.Looks\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.load(QStringLiteral(
+        "import Velmora.Looks\nPresetPanel { width: 376; selectionState: testLibrary.selectionState; presetUse: "
+        "testLibrary.presetUse; importer: testLibrary.importer; rendering: testLibrary.rendering; editing: "
+        "testLibrary.editing; navigation: testLibrary.navigation; auth: testAuth }"));
     ui.settle();
 
     const auto note = [&] { return ui.item(ui.item("presetGroup0"), "accountNoteText")->property("text").toString(); };
