@@ -168,7 +168,26 @@ Rectangle {
 })";
 const char* kWorkspace = R"(
 ProjectWorkspace {
-    library: snapshotLibrary
+    navigation: snapshotLibrary.navigation
+    selectionState: snapshotLibrary.selectionState
+    browsing: snapshotLibrary.browsing
+    catalog: snapshotLibrary.catalog
+    culling: snapshotLibrary.culling
+    editing: snapshotLibrary.editing
+    editOperations: snapshotLibrary.editOperations
+    editTools: snapshotLibrary.editTools
+    rendering: snapshotLibrary.rendering
+    snapshots: snapshotLibrary.snapshots
+    virtualCopies: snapshotLibrary.virtualCopies
+    presetUse: snapshotLibrary.presetUse
+    importer: snapshotLibrary.importer
+    upkeep: snapshotLibrary.upkeep
+    trashBin: snapshotLibrary.trashBin
+    exports: snapshotLibrary.exports
+    uploads: snapshotLibrary.uploads
+    projects: snapshotLibrary.projects
+    cameraUse: snapshotLibrary.cameraUse
+    windowRequests: snapshotLibrary.windowRequests
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
     sessionPanel: Component {

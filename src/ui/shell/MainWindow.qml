@@ -236,7 +236,26 @@ ApplicationWindow {
     Component {
         id: projectScreen
         ProjectWorkspace {
-            library: window.library
+            navigation: window.library.navigation
+            selectionState: window.library.selectionState
+            browsing: window.library.browsing
+            catalog: window.library.catalog
+            culling: window.library.culling
+            editing: window.library.editing
+            editOperations: window.library.editOperations
+            editTools: window.library.editTools
+            rendering: window.library.rendering
+            snapshots: window.library.snapshots
+            virtualCopies: window.library.virtualCopies
+            presetUse: window.library.presetUse
+            importer: window.library.importer
+            upkeep: window.library.upkeep
+            trashBin: window.library.trashBin
+            exports: window.library.exports
+            uploads: window.library.uploads
+            projects: window.library.projects
+            cameraUse: window.library.cameraUse
+            windowRequests: window.library.windowRequests
             auth: window.auth
             activity: activityState
             notifications: window.commands

@@ -13,7 +13,26 @@ import Velmora.Canvas
 Rectangle {
     id: workspace
     objectName: "projectWorkspace"
-    required property Library library
+    required property Navigation navigation
+    required property SelectionState selectionState
+    required property BrowsingState browsing
+    required property PhotoCatalog catalog
+    required property Culling culling
+    required property Editing editing
+    required property EditOperations editOperations
+    required property EditToolState editTools
+    required property Rendering rendering
+    required property PhotoSnapshots snapshots
+    required property VirtualCopies virtualCopies
+    required property PresetUse presetUse
+    required property Importer importer
+    required property Upkeep upkeep
+    required property TrashBin trashBin
+    required property Exports exports
+    required property Uploads uploads
+    required property Projects projects
+    required property CameraUse cameraUse
+    required property MainWindowRequests windowRequests
     required property ActivityState activity
     required property WindowNotifications notifications
     // The account of the editor's community sheets.
@@ -24,7 +43,7 @@ Rectangle {
     // `closeRequested` signal.
     property Component sessionPanel: null
 
-    readonly property bool editing: library.navigation.viewMode === Screens.Edit
+    readonly property bool showsEditor: workspace.navigation.viewMode === Screens.Edit
 
     color: Theme.window
 
@@ -39,7 +58,7 @@ Rectangle {
 
         ComponentLoader {
             Layout.fillWidth: true
-            sourceComponent: workspace.editing ? editBar : projectBar
+            sourceComponent: workspace.showsEditor ? editBar : projectBar
         }
         Rectangle {
             Layout.fillWidth: true
@@ -49,22 +68,22 @@ Rectangle {
         ComponentLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: workspace.editing ? editCentre : gridCentre
+            sourceComponent: workspace.showsEditor ? editCentre : gridCentre
         }
     }
 
     Component {
         id: projectBar
         ProjectBar {
-            navigation: workspace.library.navigation
-            selectionState: workspace.library.selectionState
-            browsing: workspace.library.browsing
-            catalog: workspace.library.catalog
-            editing: workspace.library.editing
-            exports: workspace.library.exports
-            cameraUse: workspace.library.cameraUse
-            projects: workspace.library.projects
-            uploads: workspace.library.uploads
+            navigation: workspace.navigation
+            selectionState: workspace.selectionState
+            browsing: workspace.browsing
+            catalog: workspace.catalog
+            editing: workspace.editing
+            exports: workspace.exports
+            cameraUse: workspace.cameraUse
+            projects: workspace.projects
+            uploads: workspace.uploads
             activity: workspace.activity
             notifications: workspace.notifications
             showInfo: showInfoFlag
@@ -76,16 +95,16 @@ Rectangle {
     Component {
         id: editBar
         EditBar {
-            navigation: workspace.library.navigation
-            selectionState: workspace.library.selectionState
-            browsing: workspace.library.browsing
-            catalog: workspace.library.catalog
-            editing: workspace.library.editing
-            presetUse: workspace.library.presetUse
-            windowRequests: workspace.library.windowRequests
-            cameraUse: workspace.library.cameraUse
-            projects: workspace.library.projects
-            uploads: workspace.library.uploads
+            navigation: workspace.navigation
+            selectionState: workspace.selectionState
+            browsing: workspace.browsing
+            catalog: workspace.catalog
+            editing: workspace.editing
+            presetUse: workspace.presetUse
+            windowRequests: workspace.windowRequests
+            cameraUse: workspace.cameraUse
+            projects: workspace.projects
+            uploads: workspace.uploads
             activity: workspace.activity
             notifications: workspace.notifications
         }
@@ -105,30 +124,30 @@ Rectangle {
                 PickPromo {
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    browsing: workspace.library.browsing
-                    catalog: workspace.library.catalog
-                    cameraUse: workspace.library.cameraUse
+                    browsing: workspace.browsing
+                    catalog: workspace.catalog
+                    cameraUse: workspace.cameraUse
                 }
                 GridPage {
                     objectName: "gridView"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    catalog: workspace.library.catalog
-                    browsing: workspace.library.browsing
-                    selectionState: workspace.library.selectionState
-                    navigation: workspace.library.navigation
-                    culling: workspace.library.culling
-                    importer: workspace.library.importer
-                    upkeep: workspace.library.upkeep
-                    uploads: workspace.library.uploads
-                    exports: workspace.library.exports
-                    projects: workspace.library.projects
-                    trashBin: workspace.library.trashBin
-                    windowRequests: workspace.library.windowRequests
-                    presetUse: workspace.library.presetUse
-                    editing: workspace.library.editing
-                    editOperations: workspace.library.editOperations
-                    virtualCopies: workspace.library.virtualCopies
+                    catalog: workspace.catalog
+                    browsing: workspace.browsing
+                    selectionState: workspace.selectionState
+                    navigation: workspace.navigation
+                    culling: workspace.culling
+                    importer: workspace.importer
+                    upkeep: workspace.upkeep
+                    uploads: workspace.uploads
+                    exports: workspace.exports
+                    projects: workspace.projects
+                    trashBin: workspace.trashBin
+                    windowRequests: workspace.windowRequests
+                    presetUse: workspace.presetUse
+                    editing: workspace.editing
+                    editOperations: workspace.editOperations
+                    virtualCopies: workspace.virtualCopies
                     notifications: workspace.notifications
                 }
             }
@@ -142,16 +161,16 @@ Rectangle {
                 visible: showInfoFlag.value
                 Layout.fillHeight: true
                 Layout.preferredWidth: 300
-                selectionState: workspace.library.selectionState
-                catalog: workspace.library.catalog
-                browsing: workspace.library.browsing
-                culling: workspace.library.culling
-                projects: workspace.library.projects
-                navigation: workspace.library.navigation
-                exports: workspace.library.exports
+                selectionState: workspace.selectionState
+                catalog: workspace.catalog
+                browsing: workspace.browsing
+                culling: workspace.culling
+                projects: workspace.projects
+                navigation: workspace.navigation
+                exports: workspace.exports
             }
             Rectangle {
-                visible: workspace.library.cameraUse.showTether
+                visible: workspace.cameraUse.showTether
                 Layout.fillHeight: true
                 implicitWidth: 1
                 color: Theme.stroke
@@ -159,7 +178,7 @@ Rectangle {
             ComponentLoader {
                 id: sessionPanelHost
                 objectName: "sessionPanel"
-                active: workspace.library.cameraUse.showTether && workspace.sessionPanel !== null
+                active: workspace.cameraUse.showTether && workspace.sessionPanel !== null
                 visible: active
                 Layout.fillHeight: true
                 Layout.preferredWidth: 320
@@ -168,7 +187,7 @@ Rectangle {
             Connections {
                 target: sessionPanelHost.item
                 ignoreUnknownSignals: true
-                function onCloseRequested() { workspace.library.cameraUse.showTether = false }
+                function onCloseRequested() { workspace.cameraUse.showTether = false }
             }
         }
     }
@@ -182,52 +201,52 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumWidth: 0
-                selectionState: workspace.library.selectionState
-                editing: workspace.library.editing
-                editTools: workspace.library.editTools
-                rendering: workspace.library.rendering
-                navigation: workspace.library.navigation
-                culling: workspace.library.culling
-                snapshots: workspace.library.snapshots
+                selectionState: workspace.selectionState
+                editing: workspace.editing
+                editTools: workspace.editTools
+                rendering: workspace.rendering
+                navigation: workspace.navigation
+                culling: workspace.culling
+                snapshots: workspace.snapshots
                 canvas: Component {
                     CanvasView {
-                        selectionState: workspace.library.selectionState
-                        navigation: workspace.library.navigation
-                        browsing: workspace.library.browsing
-                        cameraUse: workspace.library.cameraUse
-                        editTools: workspace.library.editTools
-                        rendering: workspace.library.rendering
-                        editing: workspace.library.editing
-                        editOperations: workspace.library.editOperations
-                        importer: workspace.library.importer
+                        selectionState: workspace.selectionState
+                        navigation: workspace.navigation
+                        browsing: workspace.browsing
+                        cameraUse: workspace.cameraUse
+                        editTools: workspace.editTools
+                        rendering: workspace.rendering
+                        editing: workspace.editing
+                        editOperations: workspace.editOperations
+                        importer: workspace.importer
                         maskOverlay: Component {
                             MaskCanvasOverlay {
                                 objectName: "maskCanvasOverlay"
-                                selectionState: workspace.library.selectionState
-                                editTools: workspace.library.editTools
-                                editOperations: workspace.library.editOperations
-                                rendering: workspace.library.rendering
+                                selectionState: workspace.selectionState
+                                editTools: workspace.editTools
+                                editOperations: workspace.editOperations
+                                rendering: workspace.rendering
                             }
                         }
                     }
                 }
                 filmstrip: Component {
                     FilmstripView {
-                        catalog: workspace.library.catalog
-                        browsing: workspace.library.browsing
-                        selectionState: workspace.library.selectionState
-                        navigation: workspace.library.navigation
-                        culling: workspace.library.culling
-                        upkeep: workspace.library.upkeep
-                        uploads: workspace.library.uploads
-                        exports: workspace.library.exports
-                        projects: workspace.library.projects
-                        trashBin: workspace.library.trashBin
-                        windowRequests: workspace.library.windowRequests
-                        presetUse: workspace.library.presetUse
-                        editing: workspace.library.editing
-                        editOperations: workspace.library.editOperations
-                        virtualCopies: workspace.library.virtualCopies
+                        catalog: workspace.catalog
+                        browsing: workspace.browsing
+                        selectionState: workspace.selectionState
+                        navigation: workspace.navigation
+                        culling: workspace.culling
+                        upkeep: workspace.upkeep
+                        uploads: workspace.uploads
+                        exports: workspace.exports
+                        projects: workspace.projects
+                        trashBin: workspace.trashBin
+                        windowRequests: workspace.windowRequests
+                        presetUse: workspace.presetUse
+                        editing: workspace.editing
+                        editOperations: workspace.editOperations
+                        virtualCopies: workspace.virtualCopies
                     }
                 }
             }
@@ -239,15 +258,15 @@ Rectangle {
             AdjustPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
-                selectionState: workspace.library.selectionState
-                editing: workspace.library.editing
-                editTools: workspace.library.editTools
-                editOperations: workspace.library.editOperations
-                rendering: workspace.library.rendering
-                navigation: workspace.library.navigation
-                presetUse: workspace.library.presetUse
-                windowRequests: workspace.library.windowRequests
-                importer: workspace.library.importer
+                importer: workspace.importer
+                selectionState: workspace.selectionState
+                editing: workspace.editing
+                editTools: workspace.editTools
+                editOperations: workspace.editOperations
+                rendering: workspace.rendering
+                navigation: workspace.navigation
+                presetUse: workspace.presetUse
+                windowRequests: workspace.windowRequests
                 auth: workspace.auth
             }
         }

@@ -33,7 +33,26 @@ protected:
                 id: root
                 property string lastPosted
                 property int postCount: 0
-                library: testLibrary
+                navigation: testLibrary.navigation
+                selectionState: testLibrary.selectionState
+                browsing: testLibrary.browsing
+                catalog: testLibrary.catalog
+                culling: testLibrary.culling
+                editing: testLibrary.editing
+                editOperations: testLibrary.editOperations
+                editTools: testLibrary.editTools
+                rendering: testLibrary.rendering
+                snapshots: testLibrary.snapshots
+                virtualCopies: testLibrary.virtualCopies
+                presetUse: testLibrary.presetUse
+                importer: testLibrary.importer
+                upkeep: testLibrary.upkeep
+                trashBin: testLibrary.trashBin
+                exports: testLibrary.exports
+                uploads: testLibrary.uploads
+                projects: testLibrary.projects
+                cameraUse: testLibrary.cameraUse
+                windowRequests: testLibrary.windowRequests
                 activity: ActivityState {
                     objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive
                 }
