@@ -1,5 +1,7 @@
 #include "delivery/FileTypes.h"
 
+#include "io/PhotoFileKinds.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -19,9 +21,11 @@ const std::set<std::string, std::less<>>& FileTypes::videos() {
 }
 
 const std::set<std::string, std::less<>>& FileTypes::raws() {
-    static const std::set<std::string, std::less<>> kinds{"rw2", "cr3", "cr2", "crw", "nef", "nrw", "arw", "srf", "sr2",
-                                                          "raf", "dng", "orf", "pef", "srw", "rwl", "3fr", "fff", "iiq",
-                                                          "x3f", "erf", "mef", "mos", "kdc", "dcr", "gpr"};
+    static const std::set<std::string, std::less<>> kinds = [] {
+        std::set<std::string, std::less<>> all;
+        for (const RawKind& kind : rawKinds()) all.emplace(kind.extension);
+        return all;
+    }();
     return kinds;
 }
 

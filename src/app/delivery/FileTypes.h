@@ -11,7 +11,7 @@ namespace velmora {
 struct FileTypes {
     static const std::set<std::string, std::less<>>& pickImages();  // 9 picture kinds
     static const std::set<std::string, std::less<>>& videos();      // 11
-    static const std::set<std::string, std::less<>>& raws();        // 25
+    static const std::set<std::string, std::less<>>& raws();        // every camera RAW kind
     static const std::set<std::string, std::less<>>& sidecars();    // "xmp"
 
     static bool isSidecar(std::string_view lowerExt) { return sidecars().contains(lowerExt); }

@@ -5,9 +5,28 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr RawKind kRawKinds[] = {
+    {"arw", true, true},   {"cr2", true, true},   {"cr3", true, true},  {"dng", true, true},  {"nef", true, true},
+    {"nrw", true, true},   {"orf", true, true},   {"raf", true, true},  {"raw", true, true},  {"rw2", true, true},
+    {"sr2", true, true},   {"srf", true, true},   {"3fr", false, true}, {"crw", false, true}, {"dcr", false, true},
+    {"erf", false, true},  {"fff", false, true},  {"iiq", false, true}, {"kdc", false, true}, {"mef", false, true},
+    {"mos", false, true},  {"mrw", false, true},  {"pef", false, true}, {"rwl", false, true}, {"srw", false, true},
+    {"gpr", false, false}, {"x3f", false, false},
+};
+
+}  // namespace
+
+std::span<const RawKind> rawKinds() { return kRawKinds; }
+
 const std::set<std::string>& rawExtensions() {
-    static const std::set<std::string> extensions{"rw2", "raw", "dng", "arw", "srf", "sr2",
-                                                  "cr2", "cr3", "nef", "nrw", "orf", "raf"};
+    static const std::set<std::string> extensions = [] {
+        std::set<std::string> opened;
+        for (const RawKind& kind : kRawKinds)
+            if (kind.opened) opened.emplace(kind.extension);
+        return opened;
+    }();
     return extensions;
 }
 

@@ -2,23 +2,19 @@
 
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/PhotoFileKinds.h"
 #include "io/PixelLimits.h"
 #include "io/RawLimits.h"
 
 #include <libraw/libraw.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstring>
 #include <memory>
 
 namespace velmora {
 namespace {
-
-constexpr std::array<std::string_view, 24> kRawExtensions{"3fr", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf",
-                                                          "fff", "iiq", "kdc", "mef", "mos", "mrw", "nef", "nrw",
-                                                          "orf", "pef", "raf", "rw2", "rwl", "sr2", "srf", "srw"};
 
 // LibRaw's flip codes in EXIF orientation terms.
 int orientationOfFlip(int flip) {
@@ -42,7 +38,9 @@ bool isRawExtension(std::string_view extension) {
     if (extension.starts_with('.')) extension.remove_prefix(1);
     std::string lower(extension);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return std::find(kRawExtensions.begin(), kRawExtensions.end(), lower) != kRawExtensions.end();
+    const auto kinds = rawKinds();
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&](const RawKind& kind) { return kind.developed && kind.extension == lower; });
 }
 
 bool isRawFile(const std::filesystem::path& file) { return isRawExtension(file.extension().string()); }

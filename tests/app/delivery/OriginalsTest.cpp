@@ -3,6 +3,7 @@
 #include "delivery/Copier.h"
 #include "delivery/OriginalsFolders.h"
 #include "delivery/SourceIndex.h"
+#include "io/PhotoFileKinds.h"
 #include "util/FileOps.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,13 @@ TEST_F(OriginalsTest, ASameSizedFileOfAnotherTimeIsNotTakenForTheOriginal) {
     EXPECT_EQ(again.copied, 0);
     EXPECT_EQ(again.skipped, 1);
     EXPECT_EQ(names(out), (std::vector<std::string>{"IMG_0001 (2).CR3", "IMG_0001.CR3"}));
+}
+
+// The originals' search knows every camera RAW kind there is, including the ones the editor
+// neither opens nor develops.
+TEST(OriginalKinds, EveryCameraRawKindIsAnOriginal) {
+    for (const RawKind& kind : rawKinds()) EXPECT_TRUE(FileTypes::raws().contains(kind.extension)) << kind.extension;
+    EXPECT_EQ(FileTypes::raws().size(), rawKinds().size());
 }
 
 TEST(CopierNames, CountFromTwoAndKeepNoTrailingDot) {

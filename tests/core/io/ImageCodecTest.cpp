@@ -1,5 +1,6 @@
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/PhotoFileKinds.h"
 #include "io/Png.h"
 #include "io/RawFile.h"
 #include "io/Resample.h"
@@ -180,6 +181,18 @@ TEST(RawFile, KnowsRawExtensionsInAnyCase) {
     EXPECT_FALSE(isRawFile("/a/b/raw"));
     EXPECT_FALSE(readRawFacts("/nowhere/x.cr2"));
     EXPECT_FALSE(rawEmbeddedPreview("/nowhere/x.cr2"));
+}
+
+// The editor and the decoder read one list: a kind the editor opens is one the decoder develops
+// (a ".raw" photo read its facts as a plain picture while the lists differed).
+TEST(RawFile, TheEditorAndTheDecoderReadOneListOfRawKinds) {
+    for (const RawKind& kind : rawKinds()) {
+        const std::string extension(kind.extension);
+        EXPECT_EQ(rawExtensions().contains(extension), kind.opened) << extension;
+        EXPECT_EQ(isRawExtension(extension), kind.developed) << extension;
+        EXPECT_TRUE(!kind.opened || kind.developed) << extension;
+    }
+    EXPECT_TRUE(isRawFile("/a/P1000123.RAW"));
 }
 
 }  // namespace
