@@ -1,7 +1,8 @@
 // A batch export as the export sheet runs it, without the window: the photos of a folder become a
 // project, each gets one edit of a small table (by its place in the name order), and one export
 // job writes them all at full size through the library's export queue. Prints the wall time,
-// photos per second, CPU seconds and page faults per photo and the peak resident memory.
+// photos per second, CPU seconds and page faults per photo and the peak resident memory, each
+// beside its goal, and where a photo's time went by stage (from the export's timing lines).
 // It starts with the app's start options, as the app does (restarting itself when started without).
 //
 //   velmora_export_batch FOLDER OUT [--settings-out DIR]
@@ -18,6 +19,7 @@
 #include "library/Projects.h"
 #include "render/kernels/KernelLibrary.h"
 #include "util/Json.h"
+#include "util/Log.h"
 #include "util/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -27,11 +29,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,54 @@ void runEventsUntil(const Done& done) {
     while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The goals of a batch of 100 (a batch of 400 holds them too): CPU seconds and page faults a
+// photo, at most a third of the 25,081 measured before the heaps and buffers were reused, and the
+// peak resident memory.
+constexpr double kCpuGoal = 0.6;
+constexpr long long kFaultsGoal = 25081 / 3;
+constexpr long long kPeakGoalMB = 1536;
+
+// The stages of the exports' timing lines ("export timing NAME W×H: decoded 52 ms · waited 0 ms ·
+// pixels 55 ms · file 54 ms · …"), summed over the photos, the lines passed on to standard error.
+class StageTimes {
+public:
+    static constexpr const char* kNames[] = {"decoded", "waited", "pixels", "file"};
+
+    StageTimes() {
+        Log::shared().setSink([this](Log::Level, std::string_view category, std::string_view message) {
+            std::fprintf(stderr, "[%.*s] %.*s\n", int(category.size()), category.data(), int(message.size()),
+                         message.data());
+            add(message);
+        });
+    }
+    ~StageTimes() { Log::shared().setSink({}); }
+    StageTimes(const StageTimes&) = delete;
+    StageTimes& operator=(const StageTimes&) = delete;
+
+    // Milliseconds a photo, averaged over the lines read.
+    std::vector<double> perPhoto() {
+        std::lock_guard lock(m_lock);
+        std::vector<double> means;
+        for (const double sum : m_sums) means.push_back(m_lines ? sum / m_lines : 0);
+        return means;
+    }
+
+private:
+    void add(std::string_view message) {
+        static const std::regex line(
+            "^export timing .*: decoded (\\d+) ms · waited (\\d+) ms · pixels (\\d+) ms · file (\\d+) ms");
+        std::match_results<std::string_view::const_iterator> found;
+        if (!std::regex_search(message.begin(), message.end(), found, line)) return;
+        std::lock_guard lock(m_lock);
+        for (std::size_t i = 0; i < m_sums.size(); ++i) m_sums[i] += std::stod(found[i + 1].str());
+        ++m_lines;
+    }
+
+    std::mutex m_lock;
+    std::array<double, std::size(kNames)> m_sums{};
+    int m_lines = 0;
+};
+
 int fail(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     return 1;
@@ -128,6 +181,7 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     settings.revealAfterExport = false;
     library.exports()->setExportSettings(settings);
 
+    StageTimes stages;
     const double cpuAtExport = cpuSeconds();
     const long long faultsAtExport = pageFaults();
     const auto wallAtExport = std::chrono::steady_clock::now();
@@ -140,13 +194,24 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     const long long faults = pageFaults() - faultsAtExport;
 
     const int written = int(job->written().size());
+    const int counted = std::max(written, 1);
     const auto memory = memoryFootprint();
     std::printf("photos %d of %zu, failed %d\n", written, photos.size(), job->failures());
     std::printf("export %.2f s (%.2f s with the import), %.2f photos/s\n", wall, total, written / wall);
-    std::printf("cpu %.2f s per photo (%.2f s in all, %.1f cores busy)\n", cpu / std::max(written, 1),
+    std::printf("cpu %.2f s per photo (goal: at most %.1f; %.2f s in all, %.1f cores busy)\n", cpu / counted, kCpuGoal,
                 cpuSeconds() - cpuAtStart, cpu / wall);
-    std::printf("page faults %lld per photo\n", faults / std::max(written, 1));
-    if (memory) std::printf("peak memory %lld MB\n", (long long)(memory->peak >> 20));
+    std::printf("page faults %lld per photo (goal: at most %lld)\n", faults / counted, kFaultsGoal);
+    if (memory)
+        std::printf("peak memory %lld MB (goal: at most %lld MB)\n", (long long)(memory->peak >> 20), kPeakGoalMB);
+    // A photo's way through the queue: how long its render waited for its load (read and analysed,
+    // most of it ahead of the photo's turn), then the export's own stages.
+    double prepare = 0;
+    for (const auto& [index, took] : job->took()) prepare += took.prepare;
+    std::printf("by stage, ms a photo: waited for its load %.0f",
+                job->took().empty() ? 0.0 : 1000 * prepare / double(job->took().size()));
+    const auto means = stages.perPhoto();
+    for (std::size_t i = 0; i < means.size(); ++i) std::printf(" · %s %.0f", StageTimes::kNames[i], means[i]);
+    std::printf("\n");
     return written == int(photos.size()) ? 0 : 1;
 }
 

@@ -21,15 +21,18 @@
 #include "io/Jpeg.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
+#include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <tbb/task_arena.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -554,6 +557,113 @@ PreviewDifference differenceOf(const PixelBuffer& shown, const PixelBuffer& expo
 }
 BENCHMARK(previewAgainstExport)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A group portrait of four faces side by side at 24 MP, for the export's peak memory: the skin
+// work then spans most of the frame, and each face adds its own cuts and masks.
+constexpr double kGroupCx[4] = {0.2, 0.4, 0.6, 0.8};
+constexpr double kGroupCy = 0.55, kGroupRx = 0.07, kGroupRy = 0.16;
+
+int groupFaceAt(double u, double v) {
+    for (int f = 0; f < 4; ++f) {
+        const double a = (u - kGroupCx[f]) / kGroupRx, b = (v - kGroupCy) / kGroupRy;
+        if (a * a + b * b <= 1) return f;
+    }
+    return -1;
+}
+
+// Written once: the process that measures the export finds it there.
+const std::filesystem::path& groupFile() {
+    static const std::filesystem::path file = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "velmora-beauty-bench";
+        const auto path = folder / "P1000126.JPG";
+        if (std::filesystem::exists(path)) return path;
+        std::filesystem::create_directories(folder);
+        RgbImage picture(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            std::uint8_t* p = picture.row(y);
+            for (int x = 0; x < kWidth; ++x, p += 3) {
+                const double u = (x + 0.5) / kWidth, v = 1 - (y + 0.5) / kHeight;
+                const float grain = 0.02f * std::sin(float(x) * 1.7f) * std::cos(float(y) * 1.3f);
+                const bool skin = groupFaceAt(u, v) >= 0;
+                const float rgb[3] = {skin ? 0.6f + grain : 0.12f + 0.1f * float(u), skin ? 0.38f + grain : 0.15f,
+                                      skin ? 0.28f + grain : 0.2f + 0.1f * float(v)};
+                for (int i = 0; i < 3; ++i) p[i] = std::uint8_t(std::clamp(rgb[i] * 255.0f + 0.5f, 0.0f, 255.0f));
+            }
+        }
+        if (!jpeg::writeFile(picture, path, 92)) std::abort();
+        return path;
+    }();
+    return file;
+}
+
+// The analysis of the group portrait: four faces with eyes, eye corners and mouths, and masks.
+std::shared_ptr<const PhotoAnalysis> groupAnalysis() {
+    auto a = std::make_shared<PhotoAnalysis>();
+    for (const double cx : kGroupCx) {
+        PhotoAnalysis::Face face;
+        face.bounds = {cx - kGroupRx, kGroupCy - kGroupRy, 2 * kGroupRx, 2 * kGroupRy};
+        face.leftEye = PointD{cx - 0.025, kGroupCy + 0.05};
+        face.rightEye = PointD{cx + 0.025, kGroupCy + 0.05};
+        face.leftEyePts = {{cx - 0.035, kGroupCy + 0.05},
+                           {cx - 0.025, kGroupCy + 0.055},
+                           {cx - 0.015, kGroupCy + 0.05},
+                           {cx - 0.025, kGroupCy + 0.045}};
+        face.rightEyePts = {{cx + 0.015, kGroupCy + 0.05},
+                            {cx + 0.025, kGroupCy + 0.055},
+                            {cx + 0.035, kGroupCy + 0.05},
+                            {cx + 0.025, kGroupCy + 0.045}};
+        face.eyeWidth = 0.02;
+        face.mouth = PointD{cx, kGroupCy - 0.07};
+        face.nose = PointD{cx, kGroupCy - 0.015};
+        face.chin = PointD{cx, kGroupCy - kGroupRy};
+        a->faces.push_back(face);
+    }
+    const auto inFace = [](double u, double v) { return groupFaceAt(u, v) >= 0; };
+    a->skinMask = maskOf(inFace);
+    a->colourSkinMask = a->skinMask;
+    a->skinRect = {kGroupCx[0] - kGroupRx - 0.01, kGroupCy - kGroupRy - 0.01,
+                   kGroupCx[3] - kGroupCx[0] + 2 * kGroupRx + 0.02, 2 * kGroupRy + 0.02};
+    const auto band = [&](double v0, double v1) {
+        return maskOf([=](double u, double v) { return inFace(u, v) && v > kGroupCy + v0 && v < kGroupCy + v1; });
+    };
+    a->underEyeMask = band(0.01, 0.035);
+    a->crowsFeetMask = band(0.035, 0.06);
+    a->foreheadMask = band(0.09, 0.15);
+    a->smileLineMask = band(-0.1, -0.03);
+    a->eyeMask = band(0.045, 0.06);
+    return a;
+}
+
+// In a process of its own (the bench starts itself with --four-face-peak): the group portrait
+// exported as the app exports it, every skin and eye slider at 1; prints the peak resident memory.
+int exportGroupPortraitAlone() {
+    Exporter::Request request;
+    request.source = groupFile();
+    request.analysis = groupAnalysis();
+    request.edits = settings(true);
+    request.destination = groupFile().parent_path() / "P1000126_edit.jpg";
+    const auto before = memoryFootprint();
+    if (!Exporter::exportPhoto(request)) return 1;
+    const auto after = memoryFootprint();
+    if (!before || !after) return 1;
+    std::printf("%lld %lld\n", (long long)(before->current >> 20), (long long)(after->peak >> 20));
+    return 0;
+}
+
+// The group export's figures from a process of its own, whose peak is that export's alone.
+void printGroupPortraitPeak() {
+    (void)groupFile();  // written here, not inside the measured process
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --four-face-peak";
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child) return;
+    long long start = 0, peak = 0;
+    const bool read = std::fscanf(child, "%lld %lld", &start, &peak) == 2;
+    if (pclose(child) != 0 || !read) return (void)std::printf("exportFourFacePortrait: the export failed\n");
+    std::printf(
+        "exportFourFacePortrait 24 MP, four faces, every skin and eye slider at 1, in a process of its own: peak "
+        "%lld MB, %lld MB before the export (goal at most 2048 MB)\n",
+        peak, start);
+}
+
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0)
@@ -616,12 +726,19 @@ void printRatios(const TimingReporter& reporter) {
                 "previewAgainstExport/%d 2048 px%s, the preview against the export's render of the frame: at most %d "
                 "levels of 255 apart, %.4f on average, %.2f %% of the pixels a level or more apart\n",
                 creased, creased ? " with creases" : "", d.largest, d.mean, 100 * d.apart);
+    printGroupPortraitPeak();
 }
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--four-face-peak") {
+        velmora::restartWithStartOptions(argv, environ);  // as the app runs
+        velmora::keepFreedMemoryForReuse();
+        velmora::installKernelLibrary();
+        return velmora::exportGroupPortraitAlone();
+    }
     return velmora::runBenchmarks(
         argc, argv,
         [] {

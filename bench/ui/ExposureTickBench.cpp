@@ -106,7 +106,13 @@ RowLayout {
     EditWorkspaceCentre {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        library: benchLibrary
+        selectionState: benchLibrary.selectionState
+        editing: benchLibrary.editing
+        editTools: benchLibrary.editTools
+        rendering: benchLibrary.rendering
+        navigation: benchLibrary.navigation
+        culling: benchLibrary.culling
+        snapshots: benchLibrary.snapshots
         canvas: Component {
             CanvasView {
                 selectionState: benchLibrary.selectionState; navigation: benchLibrary.navigation
@@ -120,6 +126,14 @@ RowLayout {
         Layout.fillHeight: true
         Layout.preferredWidth: 396
         library: benchLibrary
+        selectionState: benchLibrary.selectionState
+        editing: benchLibrary.editing
+        editTools: benchLibrary.editTools
+        editOperations: benchLibrary.editOperations
+        rendering: benchLibrary.rendering
+        navigation: benchLibrary.navigation
+        presetUse: benchLibrary.presetUse
+        windowRequests: benchLibrary.windowRequests
     }
     Flickable {
         Layout.fillHeight: true

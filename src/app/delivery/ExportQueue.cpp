@@ -15,6 +15,10 @@ namespace {
 constexpr int kMaxInFlight = 2;  // one photo renders while the next one loads, or writes its file
 constexpr int kLoadsAhead = 2;   // photos of the job loaded ahead of their turn, beside the renders
 constexpr std::chrono::milliseconds kShowJobsDelay{400};
+// Photos rendered between two hand-backs of the heaps' free pages: the fragments that scatter
+// over the workers' heaps stay within a few photos' worth, and the photos in between write into
+// the pages the one before them freed.
+constexpr int kRendersPerGiveBack = 8;
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -154,9 +158,9 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
 
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
-        // What the photo's render left free in the heaps would otherwise stay resident, growing
-        // with the batch.
-        giveBackFreeMemory();
+        // What the renders left free in the heaps would otherwise stay resident, growing with the
+        // batch; given back after every photo, the next photo would fault in the same pages anew.
+        if ((m_rendersEnded.fetch_add(1) + 1) % kRendersPerGiveBack == 0) giveBackFreeMemory();
         QMetaObject::invokeMethod(
             this,
             [this, job, index, rendered, destination = request.destination, t0, t1] {

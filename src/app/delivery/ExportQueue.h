@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -150,6 +151,7 @@ private:
     ExportSettings m_settings;
     // The renders' turn at their pixels (see Exporter::Request::pixelTurn).
     std::shared_ptr<std::mutex> m_pixelTurn = std::make_shared<std::mutex>();
+    std::atomic<int> m_rendersEnded{0};  // counted on the render queue's threads
     // Last: destroyed first, so a render still running finishes before the rest goes.
     DispatchQueue m_queue{"velmora.export", DispatchQueue::Kind::Concurrent, 2, DispatchQueue::Priority::Background};
 };

@@ -63,7 +63,9 @@ Library::Library(Options options, QObject* parent)
       m_windowRequests(std::make_unique<MainWindowRequests>()),
       m_desktop(Desktop::headless()),
       m_renderer(std::make_unique<EditRenderer>()),
-      m_loading(std::make_unique<PhotoLoading>(m_catalog, *m_selectionState, *m_browsing, *m_renderer)),
+      m_loading(std::make_unique<PhotoLoading>(
+          m_catalog, *m_selectionState, *m_browsing, *m_renderer,
+          PhotoLoading::Options{options.loadedPhotoBytes.value_or(PhotoLoading::defaultLoadedBytes())})),
       m_uploads(std::make_unique<Uploads>(
           Uploads::Parts{
               .catalog = m_catalog,

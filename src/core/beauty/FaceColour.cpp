@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora::beauty {
 
@@ -70,10 +71,43 @@ Image smoothClothes(const Image& current, const PassValues& v, double amount) {
 
 }  // namespace
 
+Rect ellipseBounds(PointD centre, double halfX, double halfY, double angle) {
+    constexpr double kSampling = 4;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double w = std::hypot(halfX * c, halfY * s) + kSampling, h = std::hypot(halfX * s, halfY * c) + kSampling;
+    return Rect{centre.x - w, centre.y - h, 2 * w, 2 * h}.integral();
+}
+
+// A product per cut over the frame read each cut through a buffer the size of the frame, gigabytes
+// for a group photo at 24 MP. Cuts laid apart into one frame cost their own area alone: at any pixel
+// at most one of them is below white, and a product with white is exact, so the order of the
+// products does not show.
+Image timesCuts(const Image& mask, const std::vector<Cut>& cuts, const Rect& extent) {
+    const Rect whole = extent.integral();
+    const auto meetsAnother = [&](std::size_t i) {
+        for (std::size_t j = 0; j < cuts.size(); ++j)
+            if (j != i && !cuts[i].bounds.intersected(cuts[j].bounds).isEmpty()) return true;
+        return false;
+    };
+    Image result = mask, apart = white(extent);
+    bool anyApart = false;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const Rect inside = cuts[i].bounds.intersected(whole);
+        if (inside.isEmpty()) continue;  // white over the whole frame
+        if (meetsAnother(i)) {
+            result = product(result, cuts[i].shape, white(extent), extent);
+        } else {
+            apart = within(apart, cuts[i].shape, inside);
+            anyApart = true;
+        }
+    }
+    return anyApart ? product(result, apart, white(extent), extent) : result;
+}
+
 Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent) {
     const double W = extent.width, H = extent.height;
     const auto pixel = [&](PointD p) { return PointD{extent.minX() + p.x * W, extent.minY() + p.y * H}; };
-    Image mask = white(extent);
+    std::vector<Cut> wings;
     for (const auto& face : analysis.faces) {
         const std::pair<const std::vector<PointD>*, std::optional<PointD>> eyes[2] = {
             {&face.leftEyePts, face.rightEye}, {&face.rightEyePts, face.leftEye}};
@@ -112,10 +146,10 @@ Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent) {
                                      .then(Affine::rotation(std::atan2(d.y, d.x) + turn))
                                      .then(Affine::translation(at.x, at.y));
             const Image wing = inverted(gradient.transformed(place).cropped(extent).compositedOver(black(extent)));
-            mask = product(mask, wing, white(extent), extent);
+            wings.push_back({wing, ellipseBounds(at, r, 0.3 * E, std::atan2(d.y, d.x) + turn)});
         }
     }
-    return mask;
+    return timesCuts(white(extent), wings, extent);
 }
 
 BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
@@ -137,6 +171,7 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     Image mouthGuard = white(e);
     if (auto mouth = v.mask(a.lipsMask) ? v.mask(a.lipsMask) : v.mask(a.mouthMask))
         mouthGuard = inverted(colorKernel("levelsMask").apply(e, {blurred(*mouth, 0.03 * v.faceW, e), 0.02f, 0.2f}));
+    std::vector<Cut> profileMouths;
     for (const auto& face : a.faces) {
         if (!face.mouth || !face.leftEye || !face.rightEye) continue;
         if (!(std::abs(face.rightEye->x - face.leftEye->x) < 0.28 * face.bounds.width)) continue;
@@ -144,8 +179,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
         const double p = face.bounds.width * e.width;
         const PointD at{e.minX() + face.mouth->x * e.width, e.minY() + face.mouth->y * e.height + 0.04 * p};
         const Image cut = inverted(ellipse(at, 0.14 * p, 0.13 * p, 0.7, e).compositedOver(black(e)));
-        mouthGuard = product(mouthGuard, cut, white(e), e);
+        profileMouths.push_back({cut, ellipseBounds(at, 0.14 * p, 0.13 * p, 0)});
     }
+    mouthGuard = timesCuts(mouthGuard, profileMouths, e);
     const Image noHair = inverted(colorKernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
     const Image area = product(blemishSkin, noHair, product(mouthGuard, eyeWingsOut(a, e), white(e), e), e);
     // The area lies inside the skin masks' union, whatever the rest multiplies in.

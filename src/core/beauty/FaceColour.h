@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora::beauty {
 
@@ -43,6 +44,20 @@ struct BlemishArea {
 
 // White except in soft tilted ellipses just beyond the outer corner of each eye.
 Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent);
+
+// The whole-pixel bounds, a few pixels wider than sampling reaches, of an ellipse with these half
+// axes turned by `angle` (radians) about its centre: past them its shape is its outer colour.
+Rect ellipseBounds(PointD centre, double halfX, double halfY, double angle);
+
+// A shape multiplied into a mask, white outside its bounds.
+struct Cut {
+    Image shape;
+    Rect bounds;
+};
+
+// `mask` (r = g = b, 0…1) times each cut in turn, to the bit, each cut worked out only inside its
+// bounds where no other cut's bounds meet them.
+Image timesCuts(const Image& mask, const std::vector<Cut>& cuts, const Rect& extent);
 
 BlemishArea blemishArea(const Image& aiResult, const PassValues& v);
 Image reduceRedness(const Image& current, const PassValues& v, double redness);

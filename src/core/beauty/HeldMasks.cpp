@@ -5,9 +5,30 @@
 #include "image/Render.h"
 
 #include <tbb/task_arena.h>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace velmora::beauty {
+namespace {
+
+constexpr double kBandPixels = 2'000'000;
+
+// `image` over `rect`, rendered a band of rows at a time into one buffer: each input a step reads
+// whole (a held mask cut out of a larger frame, a blur's copy) is then as large as a band, not as
+// the rectangle, and a mask graph reads a dozen of them.
+Image heldInBands(const Image& image, const Rect& rect) {
+    PixelBuffer pixels(rect);
+    RenderResources resources;
+    const double rows = std::max(16.0, std::floor(kBandPixels / std::max(rect.width, 1.0)));
+    for (double top = rect.y; top < rect.maxY(); top += rows) {
+        const Rect band{rect.x, top, rect.width, std::min(rows, rect.maxY() - top)};
+        renderInto(image, pixels.span().sub(band), resources);
+    }
+    return Image::fromPixels(std::move(pixels));
+}
+
+}  // namespace
 
 std::optional<Image> HeldMasks::mask(const MaskImage& stored) {
     if (!stored) return std::nullopt;
@@ -35,7 +56,7 @@ Image HeldMasks::held(const Image& image, const Rect& bounds, const std::optiona
         key = m_prefix + "|held|" + *name + "|" + std::to_string(rect.x) + "," + std::to_string(rect.y) + "," +
               std::to_string(rect.width) + "," + std::to_string(rect.height);
     const Image pixels =
-        key ? keptProduct(m_store, key, [&] { return image.cropped(rect); }) : heldPixels(image.cropped(rect));
+        key ? keptProduct(m_store, key, [&] { return image.cropped(rect); }) : heldInBands(image.cropped(rect), rect);
     return Image(std::make_shared<InsetNode>(within(black(m_extent), image, bounds), pixels, rect));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,12 +64,51 @@ namespace {
 // One row of photosites into the working image with the black level taken off, as LibRaw copies
 // it: `black` by colour, the colours those of the row's even and odd photosites, two columns to a
 // pixel at half size. The brightest value written.
+// A pair of photosites a step, each put into its channel of its pixel by a shift of the whole
+// pixel, read and written as one 64-bit value: a loop the vectoriser takes, where the store to a
+// channel chosen per photosite kept the row's copy scalar. The row's two colours differ.
+template <int Shrink>
+[[gnu::always_inline]] inline std::uint16_t copyPhotositePairs(const std::uint16_t* raw, int pairs,
+                                                               std::array<int, 2> colours, const std::uint16_t* black,
+                                                               std::uint16_t (*out)[4]) {
+    const int first = 16 * colours[0], second = 16 * colours[1];
+    const std::uint64_t kept = ~(std::uint64_t(0xFFFF) << first) & ~(std::uint64_t(0xFFFF) << second);
+    const std::uint16_t firstBlack = black[colours[0]], secondBlack = black[colours[1]];
+    std::uint16_t brightest = 0;
+    for (int p = 0; p < pairs; ++p) {
+        const std::uint16_t a = raw[2 * p], b = raw[2 * p + 1];
+        const std::uint16_t takenA = a > firstBlack ? std::uint16_t(a - firstBlack) : 0;
+        const std::uint16_t takenB = b > secondBlack ? std::uint16_t(b - secondBlack) : 0;
+        brightest = std::max(brightest, std::max(takenA, takenB));
+        if constexpr (Shrink == 1) {
+            std::uint64_t pixel;
+            std::memcpy(&pixel, out[p], sizeof pixel);
+            pixel = (pixel & kept) | std::uint64_t(takenA) << first | std::uint64_t(takenB) << second;
+            std::memcpy(out[p], &pixel, sizeof pixel);
+        } else {
+            std::uint64_t pixels[2];
+            std::memcpy(pixels, out[2 * p], sizeof pixels);
+            pixels[0] = (pixels[0] & ~(std::uint64_t(0xFFFF) << first)) | std::uint64_t(takenA) << first;
+            pixels[1] = (pixels[1] & ~(std::uint64_t(0xFFFF) << second)) | std::uint64_t(takenB) << second;
+            std::memcpy(out[2 * p], pixels, sizeof pixels);
+        }
+    }
+    return brightest;
+}
+
 [[VELMORA_CLONES("avx2", "default")]] std::uint16_t copyPhotositeRow(const std::uint16_t* raw, int columns, int shrink,
                                                                      std::array<int, 2> colours,
                                                                      const std::uint16_t* black,
                                                                      std::uint16_t (*out)[4]) {
     std::uint16_t brightest = 0;
-    for (int column = 0; column < columns; ++column) {
+    int column = 0;
+    if (colours[0] != colours[1] && (shrink == 0 || shrink == 1)) {
+        const int pairs = columns / 2;
+        brightest = shrink ? copyPhotositePairs<1>(raw, pairs, colours, black, out)
+                           : copyPhotositePairs<0>(raw, pairs, colours, black, out);
+        column = 2 * pairs;
+    }
+    for (; column < columns; ++column) {
         const int own = column & 1 ? colours[1] : colours[0];
         const std::uint16_t value = raw[column], below = black[own];
         const std::uint16_t taken = value > below ? std::uint16_t(value - below) : 0;
@@ -188,7 +228,8 @@ void DevelopingLibRaw::copy_bayer(unsigned short cblack[4], unsigned short* dmax
 }
 
 // With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
-// the result: counted in parallel, the same counts.
+// the result: counted in parallel, the same counts. Only the output's automatic brightening reads
+// them; without it (as the app develops) nothing is counted.
 void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
     if (!libraw_internal_data.internal_output_params.raw_color) {
         LibRaw::convert_to_rgb_loop(out_cam);
@@ -198,6 +239,10 @@ void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
     // the same bins, count into different copies, so one count need not wait for the last.
     using Histogram = std::vector<int>;
     constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE, kCopy = 4 * kBins;
+    if (imgdata.params.no_auto_bright) {
+        std::fill_n(&libraw_internal_data.output_data.histogram[0][0], kCopy, 0);
+        return;
+    }
     tbb::combinable<Histogram> counts([] { return Histogram(2 * kCopy, 0); });
     const int width = imgdata.sizes.width, colors = imgdata.idata.colors;
     const auto* image = imgdata.image;

@@ -40,6 +40,26 @@ std::optional<MemoryFootprint> memoryFootprint() {
     return footprint;
 }
 
+std::optional<std::int64_t> memTotalOf(std::istream& meminfo) {
+    std::string key;
+    long long kilobytes = 0;
+    // "MemTotal:       24677124 kB"
+    while (meminfo >> key) {
+        if (key == "MemTotal:") {
+            if (meminfo >> kilobytes && kilobytes > 0) return std::int64_t(kilobytes) * 1024;
+            return std::nullopt;
+        }
+        meminfo.ignore(1 << 12, '\n');
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> machineMemory() {
+    std::ifstream meminfo("/proc/meminfo");
+    if (!meminfo) return std::nullopt;
+    return memTotalOf(meminfo);
+}
+
 void keepFreedMemoryForReuse() {
     constexpr int kOwnMappingFrom = 32 << 20;  // the largest the allocator accepts
     constexpr int kGiveBackAbove = 512 << 20;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 namespace velmora {
@@ -13,6 +14,11 @@ struct MemoryFootprint {
 
 // None when the kernel does not tell (no /proc).
 std::optional<MemoryFootprint> memoryFootprint();
+
+// The machine's physical memory in bytes (MemTotal of /proc/meminfo); none when it does not say.
+std::optional<std::int64_t> machineMemory();
+// The MemTotal line of a meminfo text, in bytes.
+std::optional<std::int64_t> memTotalOf(std::istream& meminfo);
 
 // Makes the allocator keep freed working buffers for the next render instead of handing them
 // back to the kernel: a fresh page costs a fault and the kernel's zeroing, more than the pixels

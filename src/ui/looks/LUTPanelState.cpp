@@ -41,6 +41,9 @@ void LUTPanelState::currentPhotoChanged() {
     const auto lut = currentLut();
     // Another LUT: whether its cube is here is read again.
     if ((lut ? lut->id : std::string()) != m_checkedLut) reload();
+    // All the panel shows of the photo is its LUT: another change of the photo wakes no binding.
+    if (lut == m_shownLut) return;
+    m_shownLut = lut;
     Q_EMIT changed();
 }
 
@@ -83,6 +86,7 @@ void LUTPanelState::reload() {
                 if (missing) self->m_missing.insert(lutId);
                 else self->m_missing.erase(lutId);
                 self->m_loaded = true;
+                self->m_shownLut = self->currentLut();
                 Q_EMIT self->changed();
             },
             Qt::QueuedConnection);

@@ -120,8 +120,9 @@ private:
                            {"title", {"lutId", "id"}, "preset"},
                            QStringLiteral("id"),
                            this};
-    std::set<std::string> m_missing;  // ids of current LUTs whose cube is not on this computer
-    std::string m_checkedLut;         // the current LUT of the last read
+    std::set<std::string> m_missing;   // ids of current LUTs whose cube is not on this computer
+    std::string m_checkedLut;          // the current LUT of the last read
+    std::optional<LUTRef> m_shownLut;  // the current LUT as the view last heard of it
     bool m_loaded = false;
     CommunityStart m_community;
 };

@@ -41,12 +41,17 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
     return typed.isEmpty() ? QStringLiteral("Preset ") + QString::number(presetCount + 1) : typed;
 }
 
-void PresetPanelState::currentPhotoChanged() { refresh(); }
+void PresetPanelState::currentPhotoChanged() {
+    const PhotoFacts facts = photoFacts();
+    if (facts == m_shown) return;
+    m_shown = facts;
+    Q_EMIT changed();
+}
 
 void PresetPanelState::wire(Library* library) {
     if (library) {
-        connect(library->importer(), &Importer::importSettingsChanged, this, [this] { followCurrent(); });
-        connect(library->presetUse(), &PresetUse::presetsChanged, this, [this] { followCurrent(); });
+        connect(library->importer(), &Importer::importSettingsChanged, this, &PresetPanelState::refreshRows);
+        connect(library->presetUse(), &PresetUse::presetsChanged, this, &PresetPanelState::refreshRows);
     }
     if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
     m_sync = library ? &PresetSync::of(*library) : nullptr;
@@ -54,6 +59,7 @@ void PresetPanelState::wire(Library* library) {
         connect(m_sync, &PresetSync::syncingChanged, this, &PresetPanelState::changed);
         connect(m_sync, &PresetSync::noteChanged, this, &PresetPanelState::changed);
     }
+    refreshRows();
 }
 
 AuthManager* PresetPanelState::auth() const { return m_auth; }
@@ -67,9 +73,10 @@ void PresetPanelState::setAuth(AuthManager* auth) {
     Q_EMIT changed();
 }
 
-void PresetPanelState::refresh() {
-    m_sections.setSections(grouped());
-    Q_EMIT changed();
+void PresetPanelState::refreshRows() { m_sections.setSections(grouped()); }
+
+PresetPanelState::PhotoFacts PresetPanelState::photoFacts() const {
+    return {.hasCurrent = hasCurrent(), .appliedId = appliedId(), .amount = amount()};
 }
 
 const Preset* PresetPanelState::find(const QString& id) const {

@@ -89,9 +89,20 @@ Q_SIGNALS:
     void communityChanged();
 
 private:
+    // What the panel shows of the current photo: a change of the photo that leaves all of it as
+    // it was (an exposure tick) wakes no binding.
+    struct PhotoFacts {
+        bool hasCurrent = false;
+        QString appliedId;
+        double amount = 100;
+        friend bool operator==(const PhotoFacts&, const PhotoFacts&) = default;
+    };
+
     void currentPhotoChanged() override;
     void wire(Library* library) override;
-    void refresh();
+    // The rows read only the preset list and the import's preset, never the photo.
+    void refreshRows();
+    PhotoFacts photoFacts() const;
     void showCommunity(CommunityStart start);
     QVariantList grouped() const;
     const Preset* find(const QString& id) const;
@@ -99,6 +110,7 @@ private:
     QPointer<AuthManager> m_auth;
     QPointer<PresetSync> m_sync;
     CommunityStart m_community;
+    PhotoFacts m_shown;
     SectionRows m_sections{{"title", {"symbol", "icon"}, "mine", "rows"},
                            QStringLiteral("title"),
                            {{"presetId", "id"}, "title", {"symbol", "icon"}, "builtIn", "colorOnly", "onShoot"},

@@ -16,7 +16,7 @@ import Velmora.Phone
 Rectangle {
     id: screen
     objectName: "compactEditView"
-    required property Library library  // the looks panel's and the filmstrip's
+    required property Library library  // the looks panel's
     required property SelectionState selectionState
     required property Editing editing
     required property EditToolState editTools
@@ -29,6 +29,14 @@ Rectangle {
     required property PhotoCatalog catalog
     required property CameraUse cameraUse
     required property Importer importer
+    // The filmstrip's photo menu.
+    required property Culling culling
+    required property Upkeep upkeep
+    required property Uploads uploads
+    required property Exports exports
+    required property Projects projects
+    required property TrashBin trashBin
+    required property VirtualCopies virtualCopies
     // The account: the looks panel's community folder and sheet.
     property AuthManager auth: null
     property var arguments: []
@@ -157,21 +165,21 @@ Rectangle {
             visible: phone.showStrip
             Layout.fillWidth: true
             Layout.preferredHeight: 120
-            catalog: screen.library.catalog
-            browsing: screen.library.browsing
-            selectionState: screen.library.selectionState
-            navigation: screen.library.navigation
-            culling: screen.library.culling
-            upkeep: screen.library.upkeep
-            uploads: screen.library.uploads
-            exports: screen.library.exports
-            projects: screen.library.projects
-            trashBin: screen.library.trashBin
-            windowRequests: screen.library.windowRequests
-            presetUse: screen.library.presetUse
-            editing: screen.library.editing
-            editOperations: screen.library.editOperations
-            virtualCopies: screen.library.virtualCopies
+            catalog: screen.catalog
+            browsing: screen.browsing
+            selectionState: screen.selectionState
+            navigation: screen.navigation
+            culling: screen.culling
+            upkeep: screen.upkeep
+            uploads: screen.uploads
+            exports: screen.exports
+            projects: screen.projects
+            trashBin: screen.trashBin
+            windowRequests: screen.windowRequests
+            presetUse: screen.presetUse
+            editing: screen.editing
+            editOperations: screen.editOperations
+            virtualCopies: screen.virtualCopies
         }
 
         // The tool rows: the grading panel or the sliders edited together, else the focused

@@ -56,6 +56,13 @@ Rectangle {
             catalog: root.library.catalog
             cameraUse: root.library.cameraUse
             importer: root.library.importer
+            culling: root.library.culling
+            upkeep: root.library.upkeep
+            uploads: root.library.uploads
+            exports: root.library.exports
+            projects: root.library.projects
+            trashBin: root.library.trashBin
+            virtualCopies: root.library.virtualCopies
             auth: root.auth
             arguments: root.arguments
             onExportRequested: root.exportRequested()

@@ -19,6 +19,14 @@ Rectangle {
     id: panel
     objectName: "adjustPanel"
     required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property EditToolState editTools
+    required property EditOperations editOperations
+    required property Rendering rendering
+    required property Navigation navigation
+    required property PresetUse presetUse
+    required property MainWindowRequests windowRequests
     // The account the preset and LUT panels hand on to the community sheet.
     property AuthManager auth: null
     readonly property alias inspectorState: inspector
@@ -28,17 +36,17 @@ Rectangle {
     InspectorState {
         id: inspector
         objectName: "inspectorState"
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
-        editTools: panel.library.editTools
-        presetUse: panel.library.presetUse
-        windowRequests: panel.library.windowRequests
+        selectionState: panel.selectionState
+        editing: panel.editing
+        editTools: panel.editTools
+        presetUse: panel.presetUse
+        windowRequests: panel.windowRequests
     }
     ColorPanelState {
         id: colourState
         objectName: "colourState"
-        selectionState: panel.library.selectionState
-        editing: panel.library.editing
+        selectionState: panel.selectionState
+        editing: panel.editing
     }
 
     component Divider: Rectangle {
@@ -232,7 +240,7 @@ Rectangle {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 2
-                rendering: panel.library.rendering
+                rendering: panel.rendering
                 colour: colourState
             }
             ScrollView {
@@ -349,11 +357,11 @@ Rectangle {
         id: lutContent
         LUTPanel {
             objectName: "lutPanel"
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
-            presetUse: panel.library.presetUse
-            navigation: panel.library.navigation
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
+            presetUse: panel.presetUse
+            navigation: panel.navigation
             auth: panel.auth
         }
     }
@@ -361,10 +369,10 @@ Rectangle {
         id: backgroundContent
         BackgroundPanel {
             objectName: "backgroundPanel"
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
-            editOperations: panel.library.editOperations
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
+            editOperations: panel.editOperations
             inspector: panel.inspectorState
         }
     }
@@ -372,10 +380,10 @@ Rectangle {
         id: beautyContent
         BeautyPanel {
             objectName: "beautyPanel"
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
-            editTools: panel.library.editTools
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
+            editTools: panel.editTools
             inspector: panel.inspectorState
         }
     }
@@ -383,47 +391,47 @@ Rectangle {
         id: localContent
         LocalPanel {
             objectName: "localPanel"
-            selectionState: panel.library.selectionState
-            editTools: panel.library.editTools
-            editOperations: panel.library.editOperations
+            selectionState: panel.selectionState
+            editTools: panel.editTools
+            editOperations: panel.editOperations
         }
     }
     Component {
         id: effectsContent
         EffectsPanel {
             objectName: "effectsPanel"
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
             inspector: panel.inspectorState
         }
     }
     Component {
         id: colorContent
         BasicPanel {
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
-            editOperations: panel.library.editOperations
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
+            editOperations: panel.editOperations
             inspector: panel.inspectorState
             colour: colourState
         }
     }
     Component {
         id: retouchContent
-        RetouchPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
+        RetouchPanel { selectionState: panel.selectionState; editTools: panel.editTools; editOperations: panel.editOperations; editing: panel.editing }
     }
     Component {
         id: bodyContent
-        BodyPanel { selectionState: panel.library.selectionState; editTools: panel.library.editTools; editOperations: panel.library.editOperations; editing: panel.library.editing }
+        BodyPanel { selectionState: panel.selectionState; editTools: panel.editTools; editOperations: panel.editOperations; editing: panel.editing }
     }
     Component {
         id: cropContent
         CropPanel {
-            selectionState: panel.library.selectionState
-            editing: panel.library.editing
-            rendering: panel.library.rendering
-            editOperations: panel.library.editOperations
+            selectionState: panel.selectionState
+            editing: panel.editing
+            rendering: panel.rendering
+            editOperations: panel.editOperations
         }
     }
     Component {
@@ -442,9 +450,9 @@ Rectangle {
                 spacing: 8
                 SettingsBinding {
                     id: clothesSmooth
-                    selectionState: panel.library.selectionState
-                    editing: panel.library.editing
-                    rendering: panel.library.rendering
+                    selectionState: panel.selectionState
+                    editing: panel.editing
+                    rendering: panel.rendering
                     path: "beauty.clothesSmooth"
                 }
                 StrengthSlider {

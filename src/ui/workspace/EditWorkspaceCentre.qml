@@ -14,7 +14,13 @@ import Velmora.Workspace
 Item {
     id: centre
     objectName: "editWorkspaceCenter"
-    required property Library library
+    required property SelectionState selectionState
+    required property Editing editing
+    required property EditToolState editTools
+    required property Rendering rendering
+    required property Navigation navigation
+    required property Culling culling
+    required property PhotoSnapshots snapshots
     // The canvas and the filmstrip (given its orientation as `vertical`); placeholders until set.
     property Component canvas: null
     property Component filmstrip: null
@@ -138,8 +144,8 @@ Item {
                     height: wide ? roomHeight : roomWidth / ratio
                     rotation: photoShape.quarterTurns * 90
                     sourceComponent: CropOverlay {
-                        selectionState: centre.library.selectionState
-                        editing: centre.library.editing
+                        selectionState: centre.selectionState
+                        editing: centre.editing
                     }
                 }
                 ToolPanel {
@@ -151,9 +157,9 @@ Item {
                     height: Math.min(implicitHeight, parent.height - 20)
                     opacity: centreState.historyOpen ? 1 : 0
                     visible: opacity > 0
-                    selectionState: centre.library.selectionState
-                    editing: centre.library.editing
-                    snapshots: centre.library.snapshots
+                    selectionState: centre.selectionState
+                    editing: centre.editing
+                    snapshots: centre.snapshots
                     onCloseRequested: centreState.closeTool()
                     Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
                     Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
@@ -169,11 +175,11 @@ Item {
                 Layout.fillWidth: true
                 visible: !viewControls.cropEditing
                 readonly property bool cropEditing: cropWatch.cropEditing
-                editTools: centre.library.editTools
-                rendering: centre.library.rendering
-                selectionState: centre.library.selectionState
-                navigation: centre.library.navigation
-                culling: centre.library.culling
+                editTools: centre.editTools
+                rendering: centre.rendering
+                selectionState: centre.selectionState
+                navigation: centre.navigation
+                culling: centre.culling
                 centre: centreState
             }
             Divider {
@@ -194,12 +200,12 @@ Item {
 
     ViewControlsState {
         id: cropWatch
-        editTools: centre.library.editTools
-        selectionState: centre.library.selectionState
+        editTools: centre.editTools
+        selectionState: centre.selectionState
     }
     CropPanelState {
         id: photoShape
-        selectionState: centre.library.selectionState
+        selectionState: centre.selectionState
     }
 
     Component {

@@ -182,7 +182,13 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumWidth: 0
-                library: workspace.library
+                selectionState: workspace.library.selectionState
+                editing: workspace.library.editing
+                editTools: workspace.library.editTools
+                rendering: workspace.library.rendering
+                navigation: workspace.library.navigation
+                culling: workspace.library.culling
+                snapshots: workspace.library.snapshots
                 canvas: Component {
                     CanvasView {
                         selectionState: workspace.library.selectionState
@@ -234,6 +240,14 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
                 library: workspace.library
+                selectionState: workspace.library.selectionState
+                editing: workspace.library.editing
+                editTools: workspace.library.editTools
+                editOperations: workspace.library.editOperations
+                rendering: workspace.library.rendering
+                navigation: workspace.library.navigation
+                presetUse: workspace.library.presetUse
+                windowRequests: workspace.library.windowRequests
                 auth: workspace.auth
             }
         }

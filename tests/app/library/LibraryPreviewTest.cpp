@@ -167,5 +167,39 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     EXPECT_EQ(unloaded, 1);
 }
 
+// Under a small budget for decoded photos the least recently used unprotected ones go first, in
+// that order, however few are loaded; the current photo and a photo someone waits for stay.
+TEST_F(LibraryPreviewTest, PastTheLoadedBytesTheLeastRecentlyUsedUnprotectedPhotosGoFirst) {
+    const PhotoRef measured = photoFile("measured.jpg", 1, 480, 320);
+    bool done = false;
+    library->loading()->ensureLoaded(measured, true, [&] { done = true; });
+    ASSERT_TRUE(test::waitFor([&] { return done; }, 60000));
+    const std::size_t one = PhotoLoading::loadedBytesOf(*measured);
+    ASSERT_GT(one, 480u * 320u * 8) << "the proxy, the picture shown and the analysis";
+
+    // Room for three such photos.
+    LibraryOptions options = fastOptions();
+    options.loadedPhotoBytes = 3 * one + one / 2;
+    library = makeLibrary(options);
+    std::vector<PhotoRef> photos;
+    for (int i = 0; i < 6; ++i) photos.push_back(photoFile("b" + std::to_string(i) + ".jpg", 1, 480, 320));
+    const auto load = [&](const PhotoRef& photo) {
+        bool done = false;
+        library->loading()->ensureLoaded(photo, true, [&] { done = true; });
+        ASSERT_TRUE(test::waitFor([&] { return done; }, 60000));
+        QCoreApplication::processEvents();
+    };
+    open(photos[0]);  // current, and the oldest
+    load(photos[0]);
+    for (int i = 1; i < 6; ++i) load(photos[std::size_t(i)]);
+    EXPECT_EQ(library->loading()->loadedOrder(), (std::vector<Uuid>{photos[0]->id, photos[4]->id, photos[5]->id}));
+    EXPECT_LE(library->loading()->loadedBytes(), 3 * one + one / 2);
+    for (int i : {1, 2, 3}) EXPECT_FALSE(photos[std::size_t(i)]->proxy) << "photo " << i << " was unloaded";
+    // A touch makes a photo the most recently used: the next load drops the other one.
+    load(photos[4]);
+    load(photos[1]);
+    EXPECT_EQ(library->loading()->loadedOrder(), (std::vector<Uuid>{photos[0]->id, photos[4]->id, photos[1]->id}));
+}
+
 }  // namespace
 }  // namespace velmora::test

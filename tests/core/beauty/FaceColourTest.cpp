@@ -2,6 +2,8 @@
 #include "BeautyTesting.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/FaceColour.h"
+#include "image/Kernels.h"
+#include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/BeautyKernels.h"
 #include "render/kernels/ReshapeKernels.h"
@@ -135,6 +137,80 @@ TEST(EyeWings, OnlyTheZoneBeyondTheOuterEyeCornerIsCutOut) {
     EXPECT_LT(test::pixelAt(wings, 54, 121).r, 0.2f);        // 0.3 eye widths beyond the outer corner
     EXPECT_NEAR(test::pixelAt(wings, 70, 120).r, 1, 1e-5);   // the eye itself
     EXPECT_NEAR(test::pixelAt(wings, 100, 120).r, 1, 1e-5);  // towards the other eye
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// An ellipse shape as the wing and mouth cuts make one: a soft disc squeezed, turned and placed,
+// black outside, inverted.
+Image turnedCut(PointD centre, double halfX, double halfY, double angle, const Rect& extent) {
+    const Image disc = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
+                                                                   {"inputRadius0", 0.5 * halfX},
+                                                                   {"inputRadius1", halfX},
+                                                                   {"inputColor0", float4{1, 1, 1, 1}},
+                                                                   {"inputColor1", float4{0, 0, 0, 1}}});
+    const Affine place =
+        Affine::scale(1, halfY / halfX).then(Affine::rotation(angle)).then(Affine::translation(centre.x, centre.y));
+    return disc.transformed(place)
+        .cropped(extent)
+        .compositedOver(beauty::black(extent))
+        .applyingFilter("CIColorInvert");
+}
+
+TEST(Cuts, AnEllipsesBoundsHoldAllOfItThatIsNotWhite) {
+    const Rect extent{0, 0, 160, 120};
+    const struct {
+        double halfX, halfY, angle;
+    } shapes[] = {{30, 12, 0}, {30, 12, 0.7}, {30, 12, -1.9}, {25, 25, 0.3}, {8, 3, 1.5708}};
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.halfX) + " × " + std::to_string(s.halfY) + " at " + std::to_string(s.angle));
+        const PointD centre{80.3, 61.7};
+        const Rect bounds = beauty::ellipseBounds(centre, s.halfX, s.halfY, s.angle);
+        const PixelBuffer pixels = render(turnedCut(centre, s.halfX, s.halfY, s.angle, extent), extent);
+        int inside = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const float4 p = pixels.view().row(y)[x];
+                const bool within = x >= bounds.x && x < bounds.maxX() && y >= bounds.y && y < bounds.maxY();
+                if (within) inside += p.r < 1;
+                else ASSERT_EQ(p, (float4{1, 1, 1, 1})) << "at " << x << ", " << y;
+            }
+        EXPECT_GT(inside, 0);
+    }
+}
+
+// Cuts apart, two that overlap and one off the frame give the pixels of a product per cut, in turn.
+TEST(Cuts, AMaskTimesItsCutsHasThePixelsOfOneProductPerCutInTurn) {
+    const Rect extent{0, 0, 200, 150};
+    const Image mask = Image()
+                           .applyingFilter("CILinearGradient", {{"inputPoint0", float2{0, 0}},
+                                                                {"inputPoint1", float2{200, 150}},
+                                                                {"inputColor0", float4{0.2f, 0.2f, 0.2f, 1}},
+                                                                {"inputColor1", float4{1, 1, 1, 1}}})
+                           .cropped(extent);
+    const struct {
+        PointD centre;
+        double halfX, halfY, angle;
+    } placed[] = {{{40, 40}, 20, 9, 0.4},
+                  {{120, 50}, 18, 10, -0.3},
+                  {{132, 58}, 15, 8, 1.1},
+                  {{400, 400}, 10, 5, 0},
+                  {{60, 120}, 25, 6, 2.5}};
+    std::vector<beauty::Cut> cuts;
+    Image inTurn = mask;
+    for (const auto& p : placed) {
+        const Image shape = turnedCut(p.centre, p.halfX, p.halfY, p.angle, extent);
+        cuts.push_back({shape, beauty::ellipseBounds(p.centre, p.halfX, p.halfY, p.angle)});
+        inTurn = Kernels::shared().color("multiplyMasks").apply(extent, {inTurn, shape, beauty::white(extent)});
+    }
+    const PixelBuffer expected = render(inTurn, extent), got = render(beauty::timesCuts(mask, cuts, extent), extent);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(got.view().row(y)[x].r, expected.view().row(y)[x].r) << "at " << x << ", " << y;
 }
 
 }  // namespace

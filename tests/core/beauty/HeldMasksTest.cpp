@@ -50,6 +50,21 @@ TEST(HeldMasks, AHeldMaskHasTheScaledMasksPixelsInsideAndAroundTheWorkRectangle)
     EXPECT_EQ(unheld.held(plain, extent).node(), plain.node()) << "without a work rectangle nothing is rendered";
 }
 
+// A large work rectangle is rendered a band of rows at a time: a blurred mask, whose every pixel
+// reads rows of the bands beside it, has the pixels it has rendered whole.
+TEST(HeldMasks, AMaskHeldOverALargeRectangleHasThePixelsOfOneWholeRender) {
+    const Rect extent{0, 0, 2400, 1800}, work{100, 60, 2200, 1700};
+    const Image blurred = PhotoAnalysis::mask(blob(), extent)
+                              ->clampedToExtent()
+                              .applyingFilter("CIGaussianBlur", {{"inputRadius", 9.0}})
+                              .cropped(extent);
+    beauty::HeldMasks masks(extent);
+    masks.holdWithin(work);
+    const Image held = masks.held(blurred, extent);
+    ASSERT_NE(held.node(), blurred.node());
+    EXPECT_TRUE(samePixels(render(held, extent), render(blurred, extent)));
+}
+
 // Kept in a store, a named held image is rendered by the first pass that holds it; a later pass
 // over the same store reads its pixels (those the image gives) without rendering it again.
 TEST(HeldMasks, ANamedHeldImageKeptInAStoreIsRenderedOnce) {

@@ -11,14 +11,15 @@
 namespace velmora {
 namespace {
 
-// Develops without demosaicing (so only the passes we replace differ from LibRaw's own) and with
-// automatic brightening, which LibRaw does from the histogram of the result when highlights are
-// clipped: the histogram shows in the memory image.
+// Develops without demosaicing (so only the passes we replace differ from LibRaw's own), with or
+// without automatic brightening, which LibRaw does from the histogram of the result when
+// highlights are clipped: the histogram shows in the memory image.
 template <class Raw>
-std::unique_ptr<Raw> developed(const std::filesystem::path& file, bool halfSize) {
+std::unique_ptr<Raw> developed(const std::filesystem::path& file, bool halfSize, bool brightens) {
     auto raw = std::make_unique<Raw>();
     auto& params = raw->imgdata.params;
     params.half_size = halfSize;
+    params.no_auto_bright = !brightens;
     params.output_bps = 16;
     params.use_camera_wb = 1;
     params.output_color = 0;  // camera colours, as the app develops
@@ -40,40 +41,43 @@ std::vector<std::uint8_t> memoryImage(LibRaw& raw) {
 
 // The photosites are copied and scaled, and the result counted, in parallel: the same values,
 // brightest value and counts as LibRaw's own loops, with and without a black level, for mosaic and
-// linear files at full and half size, on a file large enough to be split into many bands.
+// linear files at full and half size, on a file large enough to be split into many bands. Without
+// the automatic brightening the counts are left out, and the memory image is still LibRaw's.
 TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
     const auto folder = test::freshDirectory("developing-libraw");
     for (const int black : {0, 256})
         for (const bool mosaic : {true, false})
-            for (const bool halfSize : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear")
-                                                << (halfSize ? ", half size" : ""));
-                test::DngSpec spec;
-                spec.width = 640;
-                spec.height = 420;
-                spec.mosaic = mosaic;
-                spec.blackLevel = black;
-                spec.whiteLevel = 16000;
-                spec.asShotNeutral = {0.55, 1, 0.75};
-                spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
-                const auto file = folder / "scaled.dng";
-                ASSERT_TRUE(test::writeDng(spec, file));
+            for (const bool halfSize : {false, true})
+                for (const bool brightens : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear")
+                                                    << (halfSize ? ", half size" : "")
+                                                    << (brightens ? ", brightened" : ", not brightened"));
+                    test::DngSpec spec;
+                    spec.width = 640;
+                    spec.height = 420;
+                    spec.mosaic = mosaic;
+                    spec.blackLevel = black;
+                    spec.whiteLevel = 16000;
+                    spec.asShotNeutral = {0.55, 1, 0.75};
+                    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
+                    const auto file = folder / "scaled.dng";
+                    ASSERT_TRUE(test::writeDng(spec, file));
 
-                const auto reference = developed<LibRaw>(file, halfSize);
-                const auto ours = developed<DevelopingLibRaw>(file, halfSize);
-                EXPECT_EQ(ours->imgdata.color.data_maximum, reference->imgdata.color.data_maximum);
-                const auto& sizes = reference->imgdata.sizes;
-                ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
-                ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
-                ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
-                EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
-                                      std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
-                                          sizeof(*reference->imgdata.image)),
-                          0);
-                const auto expected = memoryImage(*reference);
-                ASSERT_FALSE(expected.empty());
-                EXPECT_EQ(memoryImage(*ours), expected);
-            }
+                    const auto reference = developed<LibRaw>(file, halfSize, brightens);
+                    const auto ours = developed<DevelopingLibRaw>(file, halfSize, brightens);
+                    EXPECT_EQ(ours->imgdata.color.data_maximum, reference->imgdata.color.data_maximum);
+                    const auto& sizes = reference->imgdata.sizes;
+                    ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
+                    ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
+                    ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
+                    EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
+                                          std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) *
+                                              sizeof(*reference->imgdata.image)),
+                              0);
+                    const auto expected = memoryImage(*reference);
+                    ASSERT_FALSE(expected.empty());
+                    EXPECT_EQ(memoryImage(*ours), expected);
+                }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,25 @@ TEST(ProcessMemory, GivingBackFreeMemoryLeavesEveryHeapUsable) {
     ASSERT_TRUE(footprint);
     EXPECT_GT(footprint->current, 0);
     EXPECT_LE(footprint->current, footprint->peak);
+}
+
+TEST(ProcessMemory, TheMachinesMemoryIsTheMemTotalLineInBytes) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> bytes;
+    } cases[] = {
+        {"MemTotal:       24677124 kB\nMemFree:         1000 kB\n", std::int64_t(24677124) * 1024},
+        {"MemFree:         1000 kB\nMemTotal:    8000000 kB\n", std::int64_t(8000000) * 1024},
+        {"MemFree:         1000 kB\n", std::nullopt},
+        {"MemTotal:       lots\n", std::nullopt},
+        {"MemTotal:       0 kB\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::istringstream meminfo(c.text);
+        EXPECT_EQ(memTotalOf(meminfo), c.bytes) << c.text;
+    }
+    EXPECT_GT(machineMemory().value_or(0), 0) << "this machine's /proc tells";
 }
 
 }  // namespace

@@ -17,11 +17,14 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -433,6 +436,79 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
     EXPECT_TRUE(ui.item("presetAmount")->isVisible()) << "a preset at 0 stays linked";
     ASSERT_TRUE(row) << "applying and editing keep the rows";
     EXPECT_TRUE(ui.item(row, "lookRowCheck")->isVisible());
+}
+
+// Every change a list model announces, counted.
+class RowChanges {
+public:
+    void watch(QAbstractItemModel* model) {
+        for (const char* signal :
+             {SIGNAL(modelReset()), SIGNAL(rowsInserted(QModelIndex, int, int)),
+              SIGNAL(rowsRemoved(QModelIndex, int, int)), SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)),
+              SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>))})
+            m_spies.push_back(std::make_unique<QSignalSpy>(model, signal));
+    }
+    qsizetype count() const {
+        qsizetype total = 0;
+        for (const auto& spy : m_spies) total += spy->count();
+        return total;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+TEST_F(CreativePanelsTest, AnExposureChangeLeavesThePresetAndLUTPanelsAsTheyWere) {
+    QmlHarness ui(QSize(400, 1800));
+    loadPanel(ui, QStringLiteral("PresetPanel { width: 376; library: testLibrary }\n"
+                                 "LUTPanel { width: 376; selectionState: testLibrary.selectionState; editing: "
+                                 "testLibrary.editing; rendering: testLibrary.rendering; presetUse: "
+                                 "testLibrary.presetUse; navigation: testLibrary.navigation }"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
+    ui.settle();
+    auto* sections = ui.property("presetState", "sections").value<ui::RowsModel*>();
+    RowChanges presetRows;
+    presetRows.watch(sections);
+    ui::RowsModel* mine = nullptr;
+    for (const QVariant& section : sections->rows()) {
+        auto* rows = section.toMap().value("rows").value<ui::RowsModel*>();
+        presetRows.watch(rows);
+        if (section.toMap().value("mine").toBool()) mine = rows;
+    }
+    ASSERT_TRUE(mine);
+    RowChanges lutRows;
+    lutRows.watch(ui.property("lutState", "sections").value<ui::RowsModel*>());
+    QSignalSpy presetWoken(ui.object("presetState"), SIGNAL(changed()));
+    QSignalSpy lutWoken(ui.object("lutState"), SIGNAL(changed()));
+    const Preset& builtIn = library->presetUse()->presets().front();
+    const QPointer<QQuickItem> row =
+        ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
+    ASSERT_TRUE(row);
+
+    for (double exposure : {0.3, 0.6, -0.2}) store([&](EditSettings& s) { s.basic.exposure = exposure; });
+    ui.settle();
+    EXPECT_EQ(presetRows.count(), 0) << "the preset rows stay as they were";
+    EXPECT_EQ(presetWoken.count(), 0) << "nothing the preset panel shows changed";
+    EXPECT_EQ(lutRows.count(), 0);
+    EXPECT_EQ(lutWoken.count(), 0) << "nothing the LUT panel shows changed";
+
+    // What the panels show still follows the photo and the presets.
+    library->presetUse()->apply(builtIn);
+    EXPECT_GE(presetWoken.count(), 1) << "the applied preset shows at once";
+    EXPECT_EQ(ui.property("presetState", "appliedId").toString(), QString::fromStdString(builtIn.id.string()));
+    const qsizetype mineBefore = mine->count();
+    library->presetUse()->saveCurrentAsPreset("Đám cưới");
+    EXPECT_EQ(mine->count(), mineBefore + 1) << "a saved preset joins mine";
+    ui.settle();
+    ASSERT_TRUE(row) << "the other rows keep their delegates";
+    const qsizetype lutBefore = lutWoken.count();  // the saved preset reads the LUTs again
+    store([](EditSettings& s) { s.basic.extra.lut = LUTRef{"0123456789abcdef", "Của bạn", 70}; });
+    EXPECT_GT(lutWoken.count(), lutBefore) << "a LUT shows at once";
+    EXPECT_EQ(ui.property("lutState", "amount").toDouble(), 70);
+    const qsizetype strengthBefore = lutWoken.count();
+    store([](EditSettings& s) { s.basic.extra.lut->amount = 40; });
+    EXPECT_GT(lutWoken.count(), strengthBefore) << "and so does its strength";
+    EXPECT_EQ(ui.property("lutState", "amount").toDouble(), 40);
 }
 
 }  // namespace

@@ -423,7 +423,13 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
             EditWorkspaceCentre {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                library: testLibrary
+                selectionState: testLibrary.selectionState
+                editing: testLibrary.editing
+                editTools: testLibrary.editTools
+                rendering: testLibrary.rendering
+                navigation: testLibrary.navigation
+                culling: testLibrary.culling
+                snapshots: testLibrary.snapshots
                 canvas: Component {
                     Rectangle {
                         color: Theme.canvas
@@ -438,6 +444,14 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
                 library: testLibrary
+                selectionState: testLibrary.selectionState
+                editing: testLibrary.editing
+                editTools: testLibrary.editTools
+                editOperations: testLibrary.editOperations
+                rendering: testLibrary.rendering
+                navigation: testLibrary.navigation
+                presetUse: testLibrary.presetUse
+                windowRequests: testLibrary.windowRequests
             }
         })");
     ui.settle();
@@ -479,7 +493,13 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
         import Velmora.Workspace
         EditWorkspaceCentre {
             width: 1000; height: 800
-            library: testLibrary
+            selectionState: testLibrary.selectionState
+            editing: testLibrary.editing
+            editTools: testLibrary.editTools
+            rendering: testLibrary.rendering
+            navigation: testLibrary.navigation
+            culling: testLibrary.culling
+            snapshots: testLibrary.snapshots
             canvas: Component { Rectangle { color: Theme.canvas } }
         })");
     ui.settle();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -56,6 +57,8 @@ struct LibraryOptions {
     // After an edit made outside the editor, how long the library waits for more before it
     // rechecks (and perhaps resends) the edited photos.
     std::chrono::milliseconds uploadRefreshWindow{4000};
+    // What the decoded photos may hold together; none: a share of the machine's memory.
+    std::optional<std::size_t> loadedPhotoBytes;
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "library/PhotoLoad.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
+#include "util/ProcessMemory.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -36,7 +37,41 @@ bool contains(const std::vector<Uuid>& list, const Uuid& id) {
 
 PhotoLoading::PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
                            const EditRenderer& renderer)
-    : m_catalog(catalog), m_selection(selection), m_browsing(browsing), m_renderer(renderer) {}
+    : PhotoLoading(catalog, selection, browsing, renderer, Options{defaultLoadedBytes()}) {}
+
+PhotoLoading::PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
+                           const EditRenderer& renderer, Options options)
+    : m_catalog(catalog), m_selection(selection), m_browsing(browsing), m_renderer(renderer), m_options(options) {}
+
+std::size_t PhotoLoading::loadedBytesFor(std::int64_t machineBytes) {
+    // A thirty-second of the machine, at least what four 24 MP photos hold.
+    constexpr std::size_t kLeast = std::size_t(256) << 20;
+    return std::max(kLeast, std::size_t(std::max<std::int64_t>(machineBytes, 0)) / 32);
+}
+
+std::size_t PhotoLoading::defaultLoadedBytes() {
+    static const std::size_t bytes = loadedBytesFor(machineMemory().value_or(0));
+    return bytes;
+}
+
+std::size_t PhotoLoading::loadedBytesOf(const PhotoItem& photo) {
+    std::size_t bytes = 0;
+    if (photo.proxy) {
+        const Rect e = photo.proxy->extent();
+        if (!e.isInfinite()) bytes += std::size_t(std::max(0.0, e.width * e.height)) * 8;  // half-float RGBA
+    }
+    if (photo.before) bytes += photo.before->rowBytes * std::size_t(std::max(photo.before->height, 0));
+    if (photo.analysis) bytes += photo.analysis->memoryCost();
+    if (photo.exportAnalysis && photo.exportAnalysis != photo.analysis) bytes += photo.exportAnalysis->memoryCost();
+    return bytes;
+}
+
+std::size_t PhotoLoading::loadedBytes() const {
+    std::size_t bytes = 0;
+    for (const Uuid& id : m_loadedOrder)
+        if (const PhotoRef photo = m_catalog.photo(id)) bytes += loadedBytesOf(*photo);
+    return bytes;
+}
 
 PhotoLoading::~PhotoLoading() = default;
 
@@ -182,13 +217,18 @@ void PhotoLoading::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad l
 void PhotoLoading::touch(const PhotoRef& photo) {
     erase(m_loadedOrder, photo->id);
     m_loadedOrder.push_back(photo->id);
-    for (auto it = m_loadedOrder.begin(); m_loadedOrder.size() > kLoadedLimit && it != m_loadedOrder.end();) {
-        // The current photo and photos someone waits for stay, even beyond the limit.
+    std::size_t bytes = loadedBytes();
+    const auto over = [&] { return m_loadedOrder.size() > kLoadedLimit || bytes > m_options.loadedBytes; };
+    for (auto it = m_loadedOrder.begin(); over() && it != m_loadedOrder.end();) {
+        // The current photo and photos someone waits for stay, even beyond the limits.
         if (*it == m_selection.currentID() || m_loadCallbacks.contains(*it)) {
             ++it;
             continue;
         }
-        if (const PhotoRef evicted = m_catalog.photo(*it)) evicted->unload();
+        if (const PhotoRef evicted = m_catalog.photo(*it)) {
+            bytes -= std::min(bytes, loadedBytesOf(*evicted));
+            evicted->unload();
+        }
         it = m_loadedOrder.erase(it);
     }
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -31,10 +32,17 @@ class PhotoLoading : public QObject {
     Q_OBJECT
 
 public:
+    struct Options {
+        // What the decoded photos may hold together (working proxies, pictures shown, analyses).
+        std::size_t loadedBytes = 0;
+    };
     // Loads the photos of `catalog` with `renderer`, keeping the current photo of `selection` and
-    // preloading the neighbours in what `browsing` shows; all outlive it.
+    // preloading the neighbours in what `browsing` shows; all outlive it. Without options the
+    // decoded photos hold at most defaultLoadedBytes().
     PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
                  const EditRenderer& renderer);
+    PhotoLoading(const PhotoCatalog& catalog, const SelectionState& selection, const BrowsingState& browsing,
+                 const EditRenderer& renderer, Options options);
     ~PhotoLoading() override;
 
     // Decodes and analyses the photo off the main thread unless it is loaded; `then` runs once it
@@ -49,8 +57,16 @@ public:
     void prefetch(const PhotoRef& photo);
     // Queues the previous and the next visible photo for background loading.
     void preloadNeighbours(const PhotoRef& photo);
-    // Photos holding decoded data, least recently used first; 16 at most beyond protected ones.
+    // Photos holding decoded data, least recently used first; beyond protected ones 16 at most,
+    // and no more than the loaded bytes allow.
     const std::vector<Uuid>& loadedOrder() const { return m_loadedOrder; }
+    // The bytes the loaded photos hold.
+    std::size_t loadedBytes() const;
+    // What a photo's decoded data holds: its proxy, the picture shown and its analyses.
+    static std::size_t loadedBytesOf(const PhotoItem& photo);
+    // A share of the machine's memory: a laptop keeps fewer decoded photos than a workstation.
+    static std::size_t defaultLoadedBytes();
+    static std::size_t loadedBytesFor(std::int64_t machineBytes);
     // The catalog's photos went: none of them counts as loaded any more.
     void forgetLoaded() { m_loadedOrder.clear(); }
     static constexpr std::size_t kLoadedLimit = 16;
@@ -89,6 +105,7 @@ private:
     const SelectionState& m_selection;
     const BrowsingState& m_browsing;
     const EditRenderer& m_renderer;
+    const Options m_options;
     int m_urgentLoads = 0;
     std::vector<Uuid> m_urgentWaiting;  // newest last
     int m_loadsRunning = 0;
