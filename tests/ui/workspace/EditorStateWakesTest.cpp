@@ -40,9 +40,12 @@ protected:
 
     void give(QObject& state) {
         const std::pair<const char*, QObject*> parts[] = {
-            {"selectionState", library->selectionState()}, {"editing", library->editing()},
-            {"editTools", library->editTools()},           {"editOperations", library->editOperations()},
-            {"rendering", library->rendering()},           {"navigation", library->navigation()},
+            {"selectionState", library->selectionState()},
+            {"editing", library->editing()},
+            {"editTools", library->editTools()},
+            {"editOperations", library->editOperations()},
+            {"rendering", library->rendering()},
+            {"navigation", library->navigation()},
             {"browsing", library->browsing()},
         };
         for (const auto& [name, part] : parts)
@@ -75,13 +78,9 @@ TEST_F(EditorStateWakesTest, AnExposureTickWakesOnlyTheStatesThatShowWhatChanged
         {"inspector: the modules back at their reset", [] { return std::make_unique<ui::InspectorState>(); },
          [this] { store([](EditSettings& s) { s = EditSettings::neutral(); }); }},
         {"local panel", [] { return std::make_unique<ui::LocalPanelState>(); },
-         [this] {
-             store([](EditSettings& s) { s.local.emplace_back(MaskComponent::Kind::Subject); });
-         }},
+         [this] { store([](EditSettings& s) { s.local.emplace_back(MaskComponent::Kind::Subject); }); }},
         {"mask component", [] { return std::make_unique<ui::MaskComponentState>(); },
-         [this] {
-             store([](EditSettings& s) { s.local.emplace_back(MaskComponent::Kind::Sky); });
-         }},
+         [this] { store([](EditSettings& s) { s.local.emplace_back(MaskComponent::Kind::Sky); }); }},
         {"colour points", [] { return std::make_unique<ui::PointColorState>(); },
          [this] { store([](EditSettings& s) { s.basic.extra.points.emplace_back(); }); }},
         {"body section", [] { return std::make_unique<ui::BodyAutoState>(); },
