@@ -5,6 +5,7 @@
 #include "basic/PointColorState.h"
 #include "canvas/CanvasState.h"
 #include "inspector/InspectorState.h"
+#include "looks/BackgroundState.h"
 #include "masks/LocalPanelState.h"
 #include "masks/MaskComponentState.h"
 #include "retouch/BodyAutoState.h"
@@ -87,6 +88,8 @@ TEST_F(EditorStateWakesTest, AnExposureTickWakesOnlyTheStatesThatShowWhatChanged
          [this] { store([](EditSettings& s) { s.beauty.legSlim += 0.2; }); }},
         {"retouch panel", [] { return std::make_unique<ui::RetouchPanelState>(); },
          [this] { store([](EditSettings& s) { s.manual.slim.emplace_back(); }); }},
+        {"background panel: the picture it names", [] { return std::make_unique<ui::BackgroundState>(); },
+         [this] { store([](EditSettings& s) { s.background.imagePath = "/ảnh/nền biển.jpg"; }); }},
         {"rating bar", [] { return std::make_unique<ui::RatingBarState>(); },
          [this] { photo->setRating(photo->rating() == 3 ? 4 : 3); }},
         {"canvas: the crop its panes frame", [] { return std::make_unique<ui::CanvasState>(); },
