@@ -81,16 +81,25 @@ void ColorPanelState::setGradingView(int view) {
     Q_EMIT gradingViewChanged();
 }
 
-void ColorPanelState::currentPhotoChanged() {
-    // The analysis arrives with the photo's load, announced as a change of the photo.
-    Q_EMIT changed();
+// The analysis arrives with the photo's load, announced as a change of the photo.
+void ColorPanelState::currentPhotoChanged() { showIfChanged(); }
+
+void ColorPanelState::currentPhotoMoved() {
+    m_shown.forget();
+    showIfChanged();
+}
+
+void ColorPanelState::showIfChanged() {
+    if (m_shown.changedTo({isRaw(), hasRawControls(), asShotTemperature(), asShotTint(), rawTemperature(), rawTint(),
+                           camera(), exposureText(), rawModeName()}))
+        Q_EMIT changed();
 }
 
 void ColorPanelState::setEditing(Editing* editing) {
     if (!m_editing.hold(editing)) return;
     if (editing)
         m_editing.keep(connect(editing, &Editing::photoEdited, this, [this](const Uuid& id) {
-            if (m_selection && m_selection->currentID() == id) Q_EMIT changed();
+            if (m_selection && m_selection->currentID() == id) showIfChanged();
         }));
     Q_EMIT editingChanged();
 }

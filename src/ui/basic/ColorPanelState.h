@@ -2,6 +2,7 @@
 
 #include "kit/HeldPart.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/Editing.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -94,9 +95,21 @@ Q_SIGNALS:
 private:
     template <class Change>
     void changeBasic(Change&& change);
+    // Every value the panel shows that `changed` announces.
+    struct Shown {
+        bool isRaw = false, hasRawControls = false;
+        double asShotTemperature = 0, asShotTint = 0, rawTemperature = 0, rawTint = 0;
+        QString camera, exposureText, rawModeName;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
+    // Announces a change when a value shown differs from the last announced.
+    void showIfChanged();
 
     HeldPart<Editing> m_editing;
+    ShownSlice<Shown> m_shown;
 };
 
 }  // namespace velmora::ui

@@ -45,6 +45,18 @@ CropPanelState::CropPanelState(QObject* parent) : SelectedPhotoView(parent) {
     m_aspects.setRows(aspects());
 }
 
+void CropPanelState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    if (m_shown.changedTo(photo ? Shown{photo->settings().crop, photo->fullSize.width, photo->fullSize.height}
+                                : Shown{}))
+        Q_EMIT changed();
+}
+
+void CropPanelState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
+
 void CropPanelState::setEditing(Editing* editing) {
     if (editing == m_editing) return;
     m_editing = editing;

@@ -2,6 +2,7 @@
 
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 
@@ -69,7 +70,15 @@ Q_SIGNALS:
     void levelNoteChanged();
 
 private:
-    void currentPhotoChanged() override { Q_EMIT changed(); }
+    // What the panel reads of the current photo.
+    struct Shown {
+        CropSettings crop;
+        double width = 0, height = 0;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
     template <class Change>
     void change(Change&& edit);
 
@@ -78,6 +87,7 @@ private:
     QPointer<Editing> m_editing;
     QPointer<EditOperations> m_operations;
     QString m_levelNote;
+    ShownSlice<Shown> m_shown;
     RowsModel m_aspects{{"label", "selected"}, QStringLiteral("label"), this};
 };
 

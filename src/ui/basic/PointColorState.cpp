@@ -58,7 +58,14 @@ QVariantList PointColorState::hueTrack(double hue) {
     return colours;
 }
 
-void PointColorState::currentPhotoChanged() { Q_EMIT changed(); }
+void PointColorState::currentPhotoChanged() {
+    if (m_shown.changedTo(pointsOf(current()))) Q_EMIT changed();
+}
+
+void PointColorState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 PointColorState::PointColorState(QObject* parent) : SelectedPhotoView(parent) {
     connect(this, &PointColorState::changed, this, [this] { m_swatches.setRows(swatches()); });

@@ -3,6 +3,7 @@
 #include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 #include "library/Editing.h"
 #include "library/Rendering.h"
@@ -83,10 +84,12 @@ Q_SIGNALS:
 
 private:
     void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
     std::optional<Uuid> selectedID() const;
     const PointColor* selectedPoint() const;
 
     HeldPart<EditOperations> m_operations;
+    ShownSlice<std::vector<PointColor>> m_shown;  // the photo's colour points, all the state reads of it
     QPointer<Editing> m_editing;
     QPointer<Rendering> m_rendering;
 

@@ -19,6 +19,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QMetaMethod>
+#include <QMetaProperty>
 
 #include <algorithm>
 
@@ -57,6 +59,7 @@ CanvasState::CanvasState(QObject* parent)
         m_easeProgress = 1;
         Q_EMIT zoomEaseChanged();
     });
+    connect(this, &CanvasState::changed, this, [this] { m_drawn.changedTo(drawn()); });
 }
 
 CanvasState::~CanvasState() { QObject::disconnect(m_cameraWatch); }
@@ -93,15 +96,21 @@ void CanvasState::setEditTools(EditToolState* editTools) {
 
 void CanvasState::setRendering(Rendering* rendering) {
     if (!m_rendering.hold(rendering)) return;
+    // A render starts and ends on every tick of a slider: the canvas wakes when it shows something new.
     m_rendering.follow({&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}, this,
-                       [this] { refresh(); });
+                       [this] {
+                           if (m_drawn.changedTo(drawn())) refresh();
+                       });
     partMoved();
 }
 
 void CanvasState::setEditing(Editing* editing) {
     if (!m_editing.hold(editing)) return;
     // Undo and redo of the current photo.
-    if (m_editing) m_editing.keep(connect(m_editing, &Editing::photoEdited, this, [this] { refresh(); }));
+    if (m_editing)
+        m_editing.keep(connect(m_editing, &Editing::photoEdited, this, [this] {
+            if (shownChanged()) refresh();
+        }));
     partMoved();
 }
 
@@ -111,13 +120,43 @@ void CanvasState::setEditOperations(EditOperations* operations) {
     m_editOperations.follow({&EditOperations::maskOverlayChanged, &EditOperations::visualizeImageChanged,
                              &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
                              &EditOperations::showClippingChanged, &EditOperations::colorPickChanged},
-                            this, [this] { Q_EMIT changed(); });
+                            this, [this] {
+                                if (m_drawn.changedTo(drawn())) Q_EMIT changed();
+                            });
     partMoved();
 }
 
 void CanvasState::setImporter(Importer* importer) {
     if (!m_importer.hold(importer)) return;
     partMoved();
+}
+
+void CanvasState::currentPhotoChanged() {
+    if (shownChanged()) Q_EMIT changed();
+}
+
+void CanvasState::currentPhotoMoved() {
+    m_shown.forget();
+    shownChanged();
+    refresh();
+}
+
+bool CanvasState::shownChanged() {
+    const PhotoRef item = current();
+    if (!item) return m_shown.changedTo(Shown{});
+    const EditSettings& settings = item->settings();
+    return m_shown.changedTo({item->status(), item->thumbnail(), item->before, item->analysis, settings.basic.autoTone,
+                              settings.beauty, settings.background, settings.crop, item->fullSize.width,
+                              item->fullSize.height, item->name(), !item->undoStack.empty(), !item->redoStack.empty()});
+}
+
+CanvasState::Drawn CanvasState::drawn() const {
+    Drawn now{.edited = editedPicture(), .single = singlePicture(), .detailEdited = detailEdited()};
+    const int announced = QMetaMethod::fromSignal(&CanvasState::changed).methodIndex();
+    const QMetaObject& type = *metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < type.propertyCount(); ++i)
+        if (type.property(i).notifySignalIndex() == announced) now.values.append(type.property(i).read(this));
+    return now;
 }
 
 void CanvasState::partMoved() {

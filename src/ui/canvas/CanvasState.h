@@ -6,6 +6,7 @@
 #include "canvas/ZoomPan.h"
 #include "kit/HeldPart.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/BrowsingState.h"
 #include "library/CameraUse.h"
 #include "library/EditOperations.h"
@@ -210,8 +211,35 @@ Q_SIGNALS:
     void zoomEaseChanged();
 
 private:
-    void currentPhotoChanged() override { Q_EMIT changed(); }
-    void currentPhotoMoved() override { refresh(); }
+    // What the canvas and its panes read of the current photo: its load, pictures and analysis,
+    // the fields its notes, checkerboard, faces and crop frame read, its name and its history.
+    struct Shown {
+        PhotoItem::Status status;
+        std::shared_ptr<const RgbImage> thumbnail;
+        std::shared_ptr<const Bitmap> before;
+        std::shared_ptr<const PhotoAnalysis> analysis;
+        bool autoTone = false;
+        BeautySettings beauty;
+        BackgroundSettings background;
+        CropSettings crop;
+        double width = 0, height = 0;
+        std::string name;
+        bool canUndo = false, canRedo = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    // An edit or a change of the photo announces a change only when what the canvas reads of it changed.
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
+    bool shownChanged();
+    // What the rendering and the edit operations change of what the canvas and its panes show:
+    // every value `changed` announces, and the pictures the panes draw.
+    struct Drawn {
+        QVariantList values;
+        PictureRef edited, single, detailEdited;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    Drawn drawn() const;
     void partMoved();
     void refresh();
     void followCamera();
@@ -233,6 +261,8 @@ private:
     QVariantAnimation m_ease;
     canvas::ZoomPan m_easeFrom;
     double m_easeProgress = 1;
+    ShownSlice<Shown> m_shown;
+    ShownSlice<Drawn> m_drawn;  // as last announced, whichever part announced it
 };
 
 }  // namespace velmora::ui

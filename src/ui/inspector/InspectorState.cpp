@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <span>
+
 namespace velmora::ui {
 namespace {
 
@@ -27,8 +29,10 @@ bool moduleChanged(EditModule module, const EditSettings& settings) {
     return reset != settings;
 }
 
-const SectionReset* namedSection(const QString& name) {
-    static const std::pair<const char*, const SectionReset& (*)()> sections[] = {
+using NamedSection = std::pair<const char*, const SectionReset& (*)()>;
+
+std::span<const NamedSection> namedSections() {
+    static const NamedSection sections[] = {
         {"whiteBalance", &SectionReset::whiteBalance},
         {"tone", &SectionReset::tone},
         {"presence", &SectionReset::presence},
@@ -56,9 +60,19 @@ const SectionReset* namedSection(const QString& name) {
         {"makeupAll", &SectionReset::makeupAll},
         {"hair", &SectionReset::hair},
     };
-    for (const auto& [key, section] : sections)
+    return sections;
+}
+
+const SectionReset* namedSection(const QString& name) {
+    for (const auto& [key, section] : namedSections())
         if (name == QLatin1String(key)) return &section();
     return nullptr;
+}
+
+bool sectionDiffers(const SectionReset& section, const EditSettings& settings) {
+    EditSettings reset = settings;
+    section.reset(reset);
+    return reset != settings;
 }
 
 }  // namespace
@@ -66,7 +80,10 @@ const SectionReset* namedSection(const QString& name) {
 InspectorState::InspectorState(QObject* parent)
     : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
     connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
-    connect(this, &InspectorState::changed, this, [this] { m_modules.setRows(modules()); });
+    connect(this, &InspectorState::changed, this, [this] {
+        m_shown.changedTo(shown());
+        m_modules.setRows(modules());
+    });
     m_modules.setRows(modules());
 }
 
@@ -91,7 +108,11 @@ void InspectorState::setSelectionState(SelectionState* selection) {
 
 void InspectorState::setEditing(Editing* editing) {
     if (!m_editing.hold(editing)) return;
-    if (editing) m_editing.keep(connect(editing, &Editing::photoEdited, this, &InspectorState::changed));
+    // An edit changes at most which modules and sections differ from their reset, and the links.
+    if (editing)
+        m_editing.keep(connect(editing, &Editing::photoEdited, this, [this] {
+            if (m_shown.changedTo(shown())) Q_EMIT changed();
+        }));
     given();
 }
 
@@ -135,6 +156,16 @@ QVariantList InspectorState::modules() const {
     return tiles;
 }
 
+InspectorState::Shown InspectorState::shown() const {
+    Shown now{.presetLinked = presetLinked(), .anyLinked = anyLinked()};
+    const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
+    if (!photo) return now;
+    for (EditModule module : kEditModules) now.changedModules.push_back(moduleChanged(module, photo->settings()));
+    for (const auto& [key, section] : namedSections())
+        now.changedSections.push_back(sectionDiffers(section(), photo->settings()));
+    return now;
+}
+
 bool InspectorState::presetLinked() const {
     const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     return photo && photo->presetID.has_value();
@@ -167,10 +198,7 @@ bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiter
 bool InspectorState::sectionChanged(const QString& name) const {
     const PhotoRef photo = m_selection ? m_selection->current() : nullptr;
     const SectionReset* section = namedSection(name);
-    if (!photo || !section) return false;
-    EditSettings reset = photo->settings();
-    section->reset(reset);
-    return reset != photo->settings();
+    return photo && section && sectionDiffers(*section, photo->settings());
 }
 
 void InspectorState::resetNamedSection(const QString& name, const QString& title) {

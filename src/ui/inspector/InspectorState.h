@@ -2,6 +2,7 @@
 
 #include "kit/HeldPart.h"
 #include "kit/RowsModel.h"
+#include "kit/ShownSlice.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
 #include "library/MainWindowRequests.h"
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <vector>
 
 namespace velmora::ui {
 
@@ -113,8 +116,18 @@ Q_SIGNALS:
     void uiLevelChanged();
 
 private:
+    // What an edit can change of what `changed` announces: which modules and named sections
+    // differ from their reset (what the rail's tiles and the sections' reset buttons show) and
+    // the preset links.
+    struct Shown {
+        std::vector<bool> changedModules, changedSections;
+        bool presetLinked = false, anyLinked = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void setPresetsOpen(bool open);
     void given();
+    Shown shown() const;
 
     HeldPart<SelectionState> m_selection;
     HeldPart<Editing> m_editing;
@@ -122,6 +135,7 @@ private:
     HeldPart<PresetUse> m_presetUse;
     QPointer<MainWindowRequests> m_windowRequests;
     bool m_presetsOpen = false;
+    ShownSlice<Shown> m_shown;
     RowsModel m_modules{{"module", "icon", "label", "title", "changed", "selected"}, QStringLiteral("module"), this};
 };
 

@@ -44,7 +44,14 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
     return true;
 }
 
-void BackgroundState::currentPhotoChanged() { Q_EMIT changed(); }
+void BackgroundState::currentPhotoChanged() {
+    if (m_shown.changedTo({imageName(), noPerson()})) Q_EMIT changed();
+}
+
+void BackgroundState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 BackgroundState::BackgroundState(QObject* parent) : SelectedPhotoView(parent) {
     m_modes.setRows(modes());

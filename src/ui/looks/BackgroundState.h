@@ -2,6 +2,7 @@
 
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -55,9 +56,18 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What `changed` announces: an edit of any other field leaves the panel as it is.
+    struct Shown {
+        QString imageName;
+        bool noPerson = false;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
 
     QPointer<EditOperations> m_operations;
+    ShownSlice<Shown> m_shown;
     RowsModel m_modes{{{"modeName", "mode"}, "title", "symbol"}, QStringLiteral("mode"), this};
     RowsModel m_swatches{{"red", "green", "blue"}, QStringLiteral("place"), this};
 };

@@ -111,7 +111,15 @@ void LocalPanelState::showRows() {
     m_allKinds.setRows(main + people);
 }
 
-void LocalPanelState::currentPhotoChanged() { Q_EMIT changed(); }
+void LocalPanelState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    if (m_shown.changedTo(photo ? Shown{photo->settings().local, photo->analysis} : Shown{})) Q_EMIT changed();
+}
+
+void LocalPanelState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 void LocalPanelState::setEditTools(EditToolState* editTools) {
     if (!m_editTools.hold(editTools)) return;

@@ -4,8 +4,12 @@
 #include "kit/RowsModel.h"
 #include "kit/SectionRows.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/LocalAdjustment.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -13,9 +17,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-namespace velmora {
-struct LocalAdjustment;
-}  // namespace velmora
+#include <memory>
+#include <vector>
 
 namespace velmora::ui {
 
@@ -130,7 +133,16 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // What the panel reads of the current photo: its masks, and its analysis for the kinds it offers.
+    struct Shown {
+        std::vector<LocalAdjustment> local;
+        std::shared_ptr<const PhotoAnalysis> analysis;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
     void currentPhotoChanged() override;
+    // Also the answer to another mask or component selected, or the overlay switched.
+    void currentPhotoMoved() override;
     // The shown component of the mask: the selected one, else the mask's first.
     const MaskComponent* shownComponent(const LocalAdjustment& mask) const;
     const LocalAdjustment* selected() const;
@@ -138,6 +150,7 @@ private:
 
     HeldPart<EditToolState> m_editTools;
     HeldPart<EditOperations> m_editOperations;
+    ShownSlice<Shown> m_shown;
     SectionRows m_masks{
         {{"maskID", "id"},
          "name",

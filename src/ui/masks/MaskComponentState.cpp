@@ -27,7 +27,15 @@ constexpr BoundField kFields[] = {
 
 }  // namespace
 
-void MaskComponentState::currentPhotoChanged() { Q_EMIT changed(); }
+void MaskComponentState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    if (m_shown.changedTo(photo ? photo->settings().local : std::vector<LocalAdjustment>{})) Q_EMIT changed();
+}
+
+void MaskComponentState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
 
 void MaskComponentState::setEditTools(EditToolState* editTools) {
     if (!m_editTools.hold(editTools)) return;

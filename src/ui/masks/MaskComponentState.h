@@ -2,6 +2,7 @@
 
 #include "kit/HeldPart.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 
@@ -96,12 +97,15 @@ Q_SIGNALS:
 
 private:
     void currentPhotoChanged() override;
+    // Also the answer to another mask selected.
+    void currentPhotoMoved() override;
     // The stored component, or a new one of the kind; none only without a kind.
     std::optional<MaskComponent> bound() const;
     void update(const std::function<void(MaskComponent&)>& change);
 
     HeldPart<EditToolState> m_editTools;
     HeldPart<EditOperations> m_operations;
+    ShownSlice<std::vector<LocalAdjustment>> m_shown;  // the photo's masks, all the state reads of it
     QString m_componentID;
     QString m_kind;
 };

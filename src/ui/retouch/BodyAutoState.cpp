@@ -61,6 +61,16 @@ void BodyAutoState::store(const BeautySettings& beauty) {
     m_editing->setSettings(settings, photo, true);
 }
 
+void BodyAutoState::currentPhotoChanged() {
+    const PhotoRef photo = current();
+    if (m_shown.changedTo(photo ? Shown{photo->settings().beauty, photo->analysis} : Shown{})) Q_EMIT changed();
+}
+
+void BodyAutoState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
+
 void BodyAutoState::setEditing(Editing* editing) {
     if (editing == m_editing) return;
     m_editing = editing;

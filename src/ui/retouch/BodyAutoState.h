@@ -2,6 +2,7 @@
 
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/PhotoItem.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -71,7 +72,17 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void currentPhotoChanged() override { Q_EMIT changed(); }
+    // What the section reads of the current photo.
+    struct Shown {
+        BeautySettings beauty;
+        std::shared_ptr<const PhotoAnalysis> analysis;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
+
+    ShownSlice<Shown> m_shown;
 
     // −1 everybody; a group index; or a face.
     struct Target {

@@ -30,6 +30,15 @@ void RetouchToolState::setEditing(Editing* editing) {
 
 void RetouchToolState::refresh() { Q_EMIT changed(); }
 
+void RetouchToolState::currentPhotoChanged() {
+    if (m_shown.changedTo(manual())) refresh();
+}
+
+void RetouchToolState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
+
 const ManualRetouch& RetouchToolState::manual() const {
     static const ManualRetouch none;
     const PhotoRef photo = current();

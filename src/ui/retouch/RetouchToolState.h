@@ -3,6 +3,7 @@
 #include "edit/ManualRetouch.h"
 #include "kit/HeldPart.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/EditOperations.h"
 #include "library/EditToolState.h"
 #include "library/Editing.h"
@@ -56,11 +57,14 @@ protected:
     virtual void refresh();
 
 private:
-    void currentPhotoChanged() override { refresh(); }
+    // The manual retouch is all the tools read of the photo.
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
 
     HeldPart<EditToolState> m_editTools;
     HeldPart<EditOperations> m_operations;
     QPointer<Editing> m_editing;
+    ShownSlice<ManualRetouch> m_shown;
 };
 
 }  // namespace velmora::ui

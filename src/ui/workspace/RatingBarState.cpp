@@ -19,6 +19,15 @@ void RatingBarState::setCulling(Culling* culling) {
     Q_EMIT cullingChanged();
 }
 
+void RatingBarState::currentPhotoChanged() {
+    if (m_shown.changedTo({hasCurrent(), picked(), rejected(), rating(), label()})) Q_EMIT changed();
+}
+
+void RatingBarState::currentPhotoMoved() {
+    m_shown.forget();
+    currentPhotoChanged();
+}
+
 bool RatingBarState::hasCurrent() const { return current() != nullptr; }
 
 bool RatingBarState::picked() const {

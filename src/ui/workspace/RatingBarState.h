@@ -2,6 +2,7 @@
 
 #include "kit/RowsModel.h"
 #include "kit/SelectedPhotoView.h"
+#include "kit/ShownSlice.h"
 #include "library/Culling.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -60,9 +61,18 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void currentPhotoChanged() override { Q_EMIT changed(); }
+    // The marks the bar shows: an edit of the photo leaves them as they are.
+    struct Shown {
+        bool hasCurrent = false, picked = false, rejected = false;
+        int rating = 0, label = 0;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+
+    void currentPhotoChanged() override;
+    void currentPhotoMoved() override;
 
     QPointer<Culling> m_culling;
+    ShownSlice<Shown> m_shown;
     RowsModel m_swatches{
         {"label", {"labelColour", "color"}, "title", {"labelHelp", "help"}}, QStringLiteral("label"), this};
 };

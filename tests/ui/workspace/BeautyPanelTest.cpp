@@ -1,5 +1,6 @@
 #include "CullingFixture.h"
 #include "QmlHarness.h"
+#include "StateWakes.h"
 #include "WorkspaceFixture.h"
 #include "beauty/BeautyGroupsState.h"
 #include "beauty/BeautyPanelState.h"
@@ -18,12 +19,9 @@
 
 #include <QImage>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cstring>
-#include <memory>
-#include <vector>
 
 namespace velmora::test {
 namespace {
@@ -437,31 +435,6 @@ protected:
     }
 };
 
-// Every signal by which the panel's and the card's states make their views read again: a change,
-// and any change of a tile, chip or face list.
-class Wakes {
-public:
-    explicit Wakes(const std::vector<QObject*>& states) {
-        for (QObject* state : states) {
-            m_spies.push_back(std::make_unique<QSignalSpy>(state, SIGNAL(changed())));
-            for (QAbstractItemModel* rows : state->findChildren<QAbstractItemModel*>())
-                for (const char* signal : {SIGNAL(modelReset()), SIGNAL(rowsInserted(QModelIndex, int, int)),
-                                           SIGNAL(rowsRemoved(QModelIndex, int, int)),
-                                           SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>))})
-                    m_spies.push_back(std::make_unique<QSignalSpy>(rows, signal));
-        }
-    }
-    int count() {
-        int total = 0;
-        for (auto& spy : m_spies) total += int(spy->count());
-        for (auto& spy : m_spies) spy->clear();
-        return total;
-    }
-
-private:
-    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
-};
-
 TEST_F(BeautyGroupsTest, StatesWakeOnlyForWhatTheyShow) {
     ui::BeautyPanelState panel;
     ui::BeautyGroupsState card;
@@ -469,7 +442,7 @@ TEST_F(BeautyGroupsTest, StatesWakeOnlyForWhatTheyShow) {
         state->setProperty("selectionState", QVariant::fromValue(library->selectionState()));
         state->setProperty("editing", QVariant::fromValue(library->editing()));
     }
-    Wakes panelWakes({&panel}), cardWakes({&card});
+    StateWakes panelWakes({&panel}), cardWakes({&card});
     const struct {
         const char* what;
         std::function<void()> change;
