@@ -86,6 +86,8 @@ Rectangle {
             cameraUse: workspace.cameraUse
             projects: workspace.projects
             uploads: workspace.uploads
+            importer: workspace.importer
+            trashBin: workspace.trashBin
             activity: workspace.activity
             notifications: workspace.notifications
             showInfo: showInfoFlag
@@ -107,6 +109,8 @@ Rectangle {
             cameraUse: workspace.cameraUse
             projects: workspace.projects
             uploads: workspace.uploads
+            importer: workspace.importer
+            trashBin: workspace.trashBin
             activity: workspace.activity
             notifications: workspace.notifications
         }
