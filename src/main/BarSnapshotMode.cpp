@@ -125,6 +125,8 @@ ProjectBar {
     cameraUse: snapshotLibrary.cameraUse
     projects: snapshotLibrary.projects
     uploads: snapshotLibrary.uploads
+    importer: snapshotLibrary.importer
+    trashBin: snapshotLibrary.trashBin
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
     showInfo: DefaultsFlag {}
@@ -141,6 +143,8 @@ EditBar {
     cameraUse: snapshotLibrary.cameraUse
     projects: snapshotLibrary.projects
     uploads: snapshotLibrary.uploads
+    importer: snapshotLibrary.importer
+    trashBin: snapshotLibrary.trashBin
     activity: ActivityState { library: snapshotLibrary }
     notifications: WindowNotifications {}
 })";

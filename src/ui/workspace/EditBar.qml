@@ -21,6 +21,9 @@ WorkspaceBar {
     required property CameraUse cameraUse
     required property Projects projects
     required property Uploads uploads
+    // The progress indicators' file work.
+    required property Importer importer
+    required property TrashBin trashBin
 
     EditBarState {
         id: barState
@@ -70,6 +73,8 @@ WorkspaceBar {
     ProgressIndicators {
         anchors.verticalCenter: parent.verticalCenter
         activity: bar.activity
+        importer: bar.importer
+        trashBin: bar.trashBin
     }
     SessionPill {
         objectName: "editSessionPill"

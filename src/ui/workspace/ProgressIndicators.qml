@@ -8,12 +8,14 @@ import Velmora.Workspace
 Row {
     id: root
     required property ActivityState activity
+    required property Importer importer
+    required property TrashBin trashBin
     spacing: 10
 
     FileWorkProgress {
         anchors.verticalCenter: parent.verticalCenter
-        importer: root.activity.library ? root.activity.library.importer : null
-        trashBin: root.activity.library ? root.activity.library.trashBin : null
+        importer: root.importer
+        trashBin: root.trashBin
     }
 
     Row {

@@ -23,6 +23,9 @@ WorkspaceBar {
     required property CameraUse cameraUse
     required property Projects projects
     required property Uploads uploads
+    // The progress indicators' file work.
+    required property Importer importer
+    required property TrashBin trashBin
 
     ProjectBarState {
         id: barState
@@ -71,6 +74,8 @@ WorkspaceBar {
     ProgressIndicators {
         anchors.verticalCenter: parent.verticalCenter
         activity: bar.activity
+        importer: bar.importer
+        trashBin: bar.trashBin
     }
     SessionPill {
         objectName: "sessionPill"

@@ -84,6 +84,8 @@ Rectangle {
             cameraUse: workspace.cameraUse
             projects: workspace.projects
             uploads: workspace.uploads
+            importer: workspace.importer
+            trashBin: workspace.trashBin
             activity: workspace.activity
             notifications: workspace.notifications
             showInfo: showInfoFlag
@@ -105,6 +107,8 @@ Rectangle {
             cameraUse: workspace.cameraUse
             projects: workspace.projects
             uploads: workspace.uploads
+            importer: workspace.importer
+            trashBin: workspace.trashBin
             activity: workspace.activity
             notifications: workspace.notifications
         }
